@@ -9,6 +9,8 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_fix.h"
 #include "lobby/module/module_mines.h"
+#include "lobby/module/ui_lobby_module_hud.h"
+#include "platform/widgets/sprite.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "core/ui/ui_page.h"
@@ -54,6 +56,7 @@ struct Manager::SceneSignals {
 };
 
 void Manager::Init() {
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Manager>();
   if (_sceneSignals) return;
   _sceneSignals = std::make_shared<SceneSignals>();
   _sceneSignals->intro = Zov::Data::MakeCallback<Zov::Data::Target::OnGoToIntroScene>([](const auto&) { Release_(); });
@@ -237,6 +240,26 @@ void Manager::Release_() {
 }
 
 bool Manager::IsActivated() { return IsValid() && Instance()->_activated; }
+
+Engine::Ref<Engine::SceneObject> Manager::FindSceneObject(const std::string&, const std::string& id) {
+  if (!_activated) return {};
+  int32_t number = 0;
+  try {
+    size_t used = 0;
+    number = std::stoi(id, &used);
+    if (used != id.size()) return {};
+  } catch (const std::exception&) {
+    return {};
+  }
+  for (const auto& module : GetModules(Zov::Data::EModuleType::mineplatform)) {
+    auto platform = module ? std::dynamic_pointer_cast<Zov::Data::Target::mineplatformData>(module->moduleData()) : nullptr;
+    if (!platform || platform->platform_number != number) continue;
+    auto hud = module->FindHud(0);
+    if (hud && hud->SpriteEventLocked) return hud->SpriteEventLocked->sceneObject();
+    return {};
+  }
+  return {};
+}
 
 Engine::Ref<Vantel::Framework::UI::UiPage> Manager::UiLobbyModule() {
   if (!IsValid()) return {};

@@ -12,6 +12,7 @@
 
 #include "core/data/module_type.h"
 #include "core/pool/x_singleton_scene_object.h"
+#include "core/util/scene/find_scene_object.h"
 #include "lobby/roaming/roaming_event.h"
 #include "platform/engine/object.h"
 
@@ -73,7 +74,9 @@ namespace Zov::Scene::Lobby::Module {
 
 class LobbyModule;
 
-class Manager : public XSingletonSceneObject<Manager> {
+// Guides find a mine platform's locked-event mark through the manager.
+class Manager : public XSingletonSceneObject<Manager>,
+                public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::MinePlatform> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.Manager";
   using Entry = std::pair<std::string, Engine::Ref<LobbyModule>>;
@@ -109,6 +112,10 @@ class Manager : public XSingletonSceneObject<Manager> {
   static Engine::Ref<LobbyModule> GetUniqueModule(Zov::Data::EModuleType type);
   // Refreshes the module object of the record, when there is one.
   static void RefreshLobbyModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
+
+  // The id is a platform number: the locked-event mark on that platform's
+  // plate 0 while it shows; none outside the home base.
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   // Going back to the intro or to patching releases every module object.
   void Init() override;

@@ -55,6 +55,7 @@ const bool kLobbyModuleRegistered = [] {
       .Field("state_pivots", &LobbyModule::state_pivots)
       .Field("hud_pivots", &LobbyModule::hud_pivots)
       .Field("construction_site_pivot", &LobbyModule::construction_site_pivot);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<LobbyModule>();
   return true;
 }();
 
@@ -470,6 +471,16 @@ Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> LobbyModule::OpenH
   }
   hud->Set(target ? target : transform(), HudOffset(), ModuleId());
   return hud;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> LobbyModule::FindHud(int32_t index) const {
+  auto it = _lobbyModuleHuds.find(index);
+  return it != _lobbyModuleHuds.end() ? it->second : Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>();
+}
+
+Engine::Ref<Engine::SceneObject> LobbyModule::FindSceneObject(const std::string&, const std::string& id) {
+  if (id.empty() || id != Zov::Data::ModuleTypeName(ModuleType())) return {};
+  return sceneObject();
 }
 
 void LobbyModule::CloseHud(int32_t index) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/util/scene/find_scene_object.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_state.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
@@ -47,7 +48,10 @@ class UiLobbyModuleHud;
 
 namespace Zov::Scene::Lobby::Module {
 
-class LobbyModule : public Engine::Component, public ITouchableObject {
+// Guides find a module object by its type's name ("ModuleObject").
+class LobbyModule : public Engine::Component,
+                    public ITouchableObject,
+                    public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::ModuleObject> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.LobbyModule";
   LobbyModule();
@@ -145,6 +149,10 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   virtual Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> OpenHud(int32_t index);
   Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> OpenHud() { return OpenHud(0); }
   void CloseHud(int32_t index);
+  // The plate of the index while it is known (opens nothing).
+  Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> FindHud(int32_t index) const;
+  // Its own object when the id is its module type's name (max while unbound).
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
   void CloseAllHud();
   // How long the wreck gauge fills.
   static constexpr float kWreckRemoveSeconds = 1.5f;

@@ -54,6 +54,7 @@ void RegisterModuleKinds() {
   RegisterCentreModuleKinds();
   RegisterMineModuleKinds();
   RegisterSupplyShipKind();
+  RegisterTurretKind();
 }
 
 ModuleState ModuleFix::NextStateByModuleData() {

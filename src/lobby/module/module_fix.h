@@ -25,6 +25,7 @@ void RegisterSmallModuleKinds();
 void RegisterCentreModuleKinds();
 void RegisterMineModuleKinds();
 void RegisterSupplyShipKind();
+void RegisterTurretKind();
 
 class ModuleFix : public LobbyModule {
  public:

@@ -26,6 +26,8 @@ class ModuleCrafting : public ModuleFix {
  protected:
   // A crafting past its end is collected instead of opening the ring.
   void SelectInternal(bool isOpenCommand) override;
+  // The crafting's badge, else the upgrade's.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
   void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
 };
@@ -43,6 +45,8 @@ class ModuleEmbassy : public ModuleFix {
  protected:
   // With other members' help requests open, a tap helps them all.
   void SelectInternal(bool isOpenCommand) override;
+  // Other members' open help requests, while the embassy is built and not upgrading.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
   void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
 };
@@ -51,6 +55,9 @@ class ModuleExchange : public ModuleFix {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleExchange";
  protected:
+  // Free exchanges left, unless its upgrade may be finished for free now or
+  // (in a guild) still waits for its help request.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
 };
 
@@ -123,10 +130,23 @@ class ModuleHarbor : public ModuleFixFake {
 class ModuleFundcenter : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleFundcenter";
+  ModuleFundcenter();
+  ModuleFundcenter(const ModuleFundcenter& other);
+  ~ModuleFundcenter() override;
+  // Follows the bank list, the menu and the reward list with its badge.
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+
  protected:
+  // The waiting reward of the lowest fund order, else the menu's default event.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetCommandMenu(UiLobbyModuleCommand& ring) override;
   // A closed-test build answers with a message instead of the ring.
   void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
 };
 
 // The manufacture module: shows the item being made on its progress pivot,
@@ -165,15 +185,41 @@ class ModuleManufacture : public ModuleFixFake {
 class ModuleMarket : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMarket";
+  ModuleMarket();
+  ModuleMarket(const ModuleMarket& other);
+  ~ModuleMarket() override;
+  // Follows the time boxes and the end of the capsule that ends first.
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+
  protected:
+  // A capsule ready to open, else the VIP store open, else a capsule running.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
 };
 
 class ModuleMotherTower : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMotherTower";
+  ModuleMotherTower();
+  ModuleMotherTower(const ModuleMotherTower& other);
+  ~ModuleMotherTower() override;
+  // Follows the captains, the recruitment and the trainable skills with its badge.
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+
  protected:
+  // A free recruitment, else a captain to promote, else a new skill to train.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
 };
 
 class ModuleNuclear : public ModuleFixFake {
@@ -200,6 +246,9 @@ class ModuleQuiz : public ModuleFixFake {
 class ModuleAdventureGate : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
+ protected:
+  // An exploration event running or coming, while the gate is open.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
 };
 class ModuleBroadcastCenter : public ModuleFixFake {
  public:
@@ -226,8 +275,22 @@ class ModuleRewardcenter : public ModuleFixFake {
 class ModuleSectorAchieve : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleSectorAchieve";
+  ModuleSectorAchieve();
+  ModuleSectorAchieve(const ModuleSectorAchieve& other);
+  ~ModuleSectorAchieve() override;
+  // Follows the achievement alarm with its badge, and the command centre,
+  // whose level opens it.
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+
  protected:
+  // Unread achievement logs or a reward to claim.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
 };
 
 }  // namespace Zov::Scene::Lobby::Module

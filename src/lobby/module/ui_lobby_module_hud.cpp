@@ -27,6 +27,9 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/controller/turret_controller.h"
+#include "lobby/module/module_turret.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -410,6 +413,48 @@ void UiLobbyModuleHud::Set(const Engine::Ref<Engine::Transform>& followTarget, E
     Show(widgetWreckGauge, false);
     Refresh();
   }
+}
+
+void UiLobbyModuleHud::SetTurret(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset,
+                                 const std::string& moduleId, Zov::Data::eTurret_Type turretType) {
+  UiHud::Set(followTarget, offset);
+  Show(tableContent, true);
+  Show(SpriteEventLocked, false);
+  Show(widgetConstructionPlan, false);
+  Show(widgetUpgradeAvailable, false);
+  Show(widgetWreckGauge, false);
+  StopWatchingCondition();
+  SetModuleData(nullptr);
+  Show(widgetTitle, false);
+  auto pool = TaskPool().pool;
+  for (auto& [key, row] : _timerRows) {
+    if (!row) continue;
+    row->Clear();
+    if (pool) pool->RestoreToPool(row);
+  }
+  _timerRows.clear();
+  auto turretModule = Zov::Scene::Lobby::Module::Manager::GetModule(moduleId).As<Zov::Scene::Lobby::Module::ModuleTurret>();
+  if (!turretModule) return;
+  Engine::Ref<Zov::Scene::Lobby::Module::Controller::TurretController> turret;
+  for (const auto& candidate : turretModule->turret_list) {
+    if (candidate && candidate->TurretType == turretType) {
+      turret = candidate;
+      break;
+    }
+  }
+  const TaskTimerKey key = Zov::Data::EnumExtension::TimerKey(turretType);
+  if (turret && key != TaskTimerKey::None) {
+    if (turret->IsOpenState()) {
+      Show(widgetTableRoot, true);
+      CreateTimerRow(key, "icon_hud_enterBase", {});
+    } else if (turret->IsCoolState()) {
+      Show(widgetTableRoot, true);
+      CreateTimerRow(key, "icon_hud_turretrest", {});
+    } else {
+      RemoveTimerRow(key);
+    }
+  }
+  ReorderRows();
 }
 
 void UiLobbyModuleHud::SetWreck(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset,

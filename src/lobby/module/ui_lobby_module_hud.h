@@ -22,6 +22,7 @@ class Widget;
 }  // namespace Widgets
 namespace Zov::Data {
 enum class EModuleType : int32_t;
+enum class eTurret_Type : int32_t;
 }
 namespace Zov::Data::Target {
 class DataTaskBase;
@@ -101,6 +102,10 @@ class UiLobbyModuleHud : public UiHud {
   Engine::Ref<Widgets::Sprite> spriteWreckGaugeFill;
 
   void Set(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset, const std::string& moduleId);
+  // Only the countdown of one turret ability of the turret module of that
+  // id: its active time, else its cool-down; no row while it does neither.
+  void SetTurret(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset,
+                 const std::string& moduleId, Zov::Data::eTurret_Type turretType);
   // Only the gauge, filled over `duration` seconds.
   void SetWreck(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset, float duration);
   void Refresh();

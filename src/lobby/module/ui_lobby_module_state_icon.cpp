@@ -80,6 +80,7 @@ const bool kTypes = [] {
       .Field("spriteFullRoot", &UiLobbyModuleStateIconMine::spriteFullRoot)
       .Field("spriteResourceIcon", &UiLobbyModuleStateIconMine::spriteResourceIcon)
       .Field("widgetFrontEffectPivot", &UiLobbyModuleStateIconMine::widgetFrontEffectPivot);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<BaseUiLobbyModuleStateIcon>();
   return true;
 }();
 

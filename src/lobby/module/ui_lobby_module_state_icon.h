@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/scene/find_scene_object.h"
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
 #include "ui/widgets/world/ui_hud.h"
@@ -53,14 +54,19 @@ class LobbyModuleStateIconAnimation : public Engine::Component {
   std::string _stateName;
 };
 
-class BaseUiLobbyModuleStateIcon : public UiHud {
+// Guides and the tutorial focus find a badge under two find types: its
+// button ("HudModuleState") and the module it hangs over ("ModuleState").
+class BaseUiLobbyModuleStateIcon
+    : public UiHud,
+      public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::HudModuleState>,
+      public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::ModuleState> {
  public:
   BaseUiLobbyModuleStateIcon() = default;
   BaseUiLobbyModuleStateIcon(const BaseUiLobbyModuleStateIcon& other) : UiHud(other) {}
   ~BaseUiLobbyModuleStateIcon() override;
 
   // The guide lookup: the marker type names "HudModuleState" and "ModuleState".
-  virtual Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id);
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
   virtual Engine::Ref<Widgets::Button> IconButton() = 0;
   virtual Engine::Ref<Engine::SceneObject> FindSceneObjectByHudModuleState(const std::string&) { return {}; }
   virtual Engine::Ref<Engine::SceneObject> FindSceneObjectByModuleState(const std::string&) { return {}; }

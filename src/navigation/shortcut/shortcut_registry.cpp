@@ -9,6 +9,7 @@
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -22,7 +23,9 @@ Shortcut::NodePtr Make() {
 
 // Every node class of the client: type id, full name, factory. A class whose
 // node comes with its page has its id here and no factory until that page
-// exists; looking it up logs that there is no node handle for the id.
+// exists; looking it up logs that there is no node handle for the id. The
+// HUD's station-buff and guild-battle nodes keep their values already and
+// fail naming their page while it is missing.
 const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
   static const std::vector<NodeType> table = {
       {"10001", "Zov.Shortcut.Node.GoToLobby", &Make<Node::GoToLobby>},
@@ -51,7 +54,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", nullptr},
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", nullptr},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
-      {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", nullptr},
+      {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", nullptr},
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", nullptr},
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
@@ -88,7 +91,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", nullptr},
-      {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", nullptr},
+      {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
       {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", nullptr},
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},

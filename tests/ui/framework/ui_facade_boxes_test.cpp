@@ -242,7 +242,7 @@ class ShareBoxTest : public BoxesTest {
     auto toast = Toast::ToastMessage::GetData(Toast::ToastCategory::CenterScroll);
     auto data = toast ? std::dynamic_pointer_cast<Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>(toast->Data)
                       : nullptr;
-    return data ? data->Text : std::string();
+    return data ? data->text : std::string();
   }
   std::vector<ShareType> chosen;
   UI_::ShareCallback Choose() {

@@ -223,7 +223,7 @@ TEST_F(FacadeContentTest, AModuleNotBuiltGivesItsToastAndNoScreen) {
   auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
       Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->Text.rfind("Build the ", 0), 0u) << toast->Text;
+  EXPECT_EQ(toast->text.rfind("Build the ", 0), 0u) << toast->text;
   EXPECT_TRUE(Shells().empty());
   Zov::Table::Manager::str_table.dicData.Clear();
 }

@@ -154,7 +154,7 @@ TEST_F(ItemsTest, AShipBoxToastsTheShipsItAdded) {
   EXPECT_EQ(Use(8), (std::vector<std::string>{"/api/user/account/item/inventory/ship_produce/use"}));
   auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->Text, "Corvette x3");
+  EXPECT_EQ(toast->text, "Corvette x3");
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 1);
 }
 
@@ -309,7 +309,7 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
     EXPECT_EQ(sounds, (std::vector<std::string>{"303057"}));
     auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->Text, c.toast);
+    EXPECT_EQ(toast->text, c.toast);
     Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
   }
 }

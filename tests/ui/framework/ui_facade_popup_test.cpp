@@ -135,14 +135,14 @@ TEST_F(FacadePopupTest, ToastsAreQueuedUnderTheirViewsAndCategories) {
   auto centre = Toast::ToastMessage::GetData(Toast::ToastCategory::CenterScroll);
   ASSERT_TRUE(centre);
   EXPECT_EQ(centre->UiType->Name, Views::ToastMessageCenterScroll::FullName);
-  EXPECT_EQ(std::dynamic_pointer_cast<Views::ToastMessageCenterScroll::Data>(centre->Data)->Text, "Saved");
+  EXPECT_EQ(std::dynamic_pointer_cast<Views::ToastMessageCenterScroll::Data>(centre->Data)->text, "Saved");
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 2);
   auto bottom = Toast::ToastMessage::GetData(Toast::ToastCategory::BottomScroll);
   ASSERT_TRUE(bottom);
   auto ship = std::dynamic_pointer_cast<Views::ToastMessageBottomScroll::Data>(bottom->Data);
   ASSERT_TRUE(ship);
   EXPECT_EQ(ship->ShipId, 3001);
-  EXPECT_EQ(ship->Text, "Ships ready");
+  EXPECT_EQ(ship->text, "Ships ready");
 }
 
 TEST_F(FacadePopupTest, TheReceivedItemsToastHoldsOnlyWhatWasReceived) {
@@ -152,8 +152,8 @@ TEST_F(FacadePopupTest, TheReceivedItemsToastHoldsOnlyWhatWasReceived) {
   UI_::ShowToastReceiveItems(Pairs{}, 0, 0, 5, 0);
   auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
   ASSERT_TRUE(data);
-  EXPECT_TRUE(data->Items.empty());
-  EXPECT_EQ(data->Resources, (std::vector<std::pair<int32_t, int32_t>>{{3, 5}}));
+  EXPECT_TRUE(data->RewardItems.empty());
+  EXPECT_EQ(data->RewardResources, (std::vector<std::pair<int32_t, int32_t>>{{3, 5}}));
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
 }
 
@@ -197,8 +197,8 @@ TEST_F(FacadePopupTest, EveryFormOfTheReceivedItemsToastGivesTheSameToast) {
     ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
     auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->Items, c.items);
-    EXPECT_EQ(data->Resources, c.resources);
+    EXPECT_EQ(data->RewardItems, c.items);
+    EXPECT_EQ(data->RewardResources, c.resources);
   }
   Zov::Data::Local::Manager::Reset();
   UI_::ShowToastReceiveItems(91, 0, 0, 0, 0);

@@ -173,14 +173,14 @@ std::optional<int32_t> ToastViewsParseKey(const std::string& text) {
 // ---- data builders ----
 
 ToastMessageCenterScroll::Data& ToastMessageCenterScroll::Data::SetText(const std::string& text) {
-  Text = text;
+  this->text = text;
   return *this;
 }
 ToastMessageCenterScroll::Data& ToastMessageCenterScroll::Data::SetItem(int32_t itemId, int32_t count,
                                                                         const std::string& description) {
-  ItemId = itemId;
+  this->itemId = itemId;
   Count = count;
-  Text = ItemText(itemId, count, description);
+  this->text = ItemText(itemId, count, description);
   return *this;
 }
 ToastMessageCenterScroll::Data& ToastMessageCenterScroll::Data::SetResource(int32_t resourceType, int32_t count,
@@ -190,19 +190,19 @@ ToastMessageCenterScroll::Data& ToastMessageCenterScroll::Data::SetResource(int3
   onSetSpriteIcon = [resourceType](const Engine::Ref<Widgets::Sprite>& sprite) {
     Zov::Scene::Ui::Extension::SetIconResource(sprite, static_cast<Zov::Data::EResourceType>(resourceType));
   };
-  Text = description.empty() ? CountPrefix(count) + ResourceName(resourceType) : description;
+  this->text = description.empty() ? CountPrefix(count) + ResourceName(resourceType) : description;
   return *this;
 }
 
 ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetText(const std::string& text) {
-  Text = text;
+  this->text = text;
   return *this;
 }
 ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetItem(int32_t itemId, int32_t count,
                                                                         const std::string& description) {
-  ItemId = itemId;
+  this->itemId = itemId;
   Count = count;
-  Text = ItemText(itemId, count, description);
+  this->text = ItemText(itemId, count, description);
   return *this;
 }
 ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetShip(int32_t shipId, const std::string& description) {
@@ -210,33 +210,34 @@ ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetShip(int32_t 
   onSetSpriteIcon = [shipId](const Engine::Ref<Widgets::Sprite>& sprite) {
     Zov::Scene::Ui::Extension::SetIconShip(sprite, shipId);
   };
-  Text = description;
+  this->text = description;
   return *this;
 }
 
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItem(const std::string& itemId, int32_t count) {
-  Items.emplace_back(itemId, count);
+  RewardItems.emplace_back(itemId, count);
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const std::vector<std::pair<std::string, int32_t>>& items) {
-  Items.insert(Items.end(), items.begin(), items.end());
+  RewardItems.insert(RewardItems.end(), items.begin(), items.end());
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const Zov::X::OrderedMap<std::string, int32_t>& items) {
-  for (const auto& [id, count] : items) Items.emplace_back(id, count);
+  for (const auto& [id, count] : items) RewardItems.emplace_back(id, count);
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const std::vector<Zov::Data::Target::Item>& items) {
-  for (const auto& item : items) Items.emplace_back(std::to_string(item.Id), item.Count);
+  for (const auto& item : items) RewardItems.emplace_back(std::to_string(item.Id), item.Count);
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddResource(int32_t resourceType, int32_t amount) {
-  auto it = std::find_if(Resources.begin(), Resources.end(), [resourceType](const auto& r) { return r.first == resourceType; });
-  if (it == Resources.end()) {
-    Resources.emplace_back(resourceType, amount);
+  auto it = std::find_if(RewardResources.begin(), RewardResources.end(),
+                         [resourceType](const auto& r) { return r.first == resourceType; });
+  if (it == RewardResources.end()) {
+    RewardResources.emplace_back(resourceType, amount);
   } else {
     it->second += amount;
   }
@@ -296,9 +297,9 @@ void ScrollToastView::AddMessage() {
   Zov::Data::PlaySoundUI(kLineSound);
   if (!uiframeItemList) return;
   Frame::ToastMessageFrameScrollItemData line;
-  line.itemId = data->ItemId;
+  line.itemId = data->itemId;
   line.onSetSpriteIcon = data->onSetSpriteIcon;
-  line.text = data->Text;
+  line.text = data->text;
   uiframeItemList->AddData(line, Toast::ToastMessage::GetDataCount(Lane()) > 1);
 }
 
@@ -400,14 +401,14 @@ void ToastMessageRewardItems::OnOpen() {
   UiFrame::OnOpen();
   _rewardItems.clear();
   if (const std::shared_ptr<Data> data = Toast::ToastMessage::GetData<Data>()) {
-    for (const auto& [type, amount] : data->Resources) {
+    for (const auto& [type, amount] : data->RewardResources) {
       auto resource = std::make_shared<RewardResource>(type);
       resource->AddCount(amount);
       _rewardItems.push_back(resource);
     }
     // Records of one id text are one entry; texts that are no number are dropped.
     std::map<std::string, std::shared_ptr<RewardItem>> byId;
-    for (const auto& [id, count] : data->Items) {
+    for (const auto& [id, count] : data->RewardItems) {
       const std::optional<int32_t> key = ToastViewsParseKey(id);
       if (!key) continue;
       auto& entry = byId[id];

@@ -48,8 +48,8 @@ namespace Zov::Scene::Ui::Content::ToastMessage {
 // row when onSetSpriteIcon is set, else a text row.
 struct ScrollToastData : Zov::Data::Local::ToastMessage::IToastData {
   std::function<void(const Engine::Ref<Widgets::Sprite>&)> onSetSpriteIcon;
-  std::string Text;
-  int32_t ItemId = 0;
+  std::string text;
+  int32_t itemId = 0;
   int32_t ResourceType = 0;
   int32_t ShipId = 0;
   int32_t Count = 0;
@@ -147,9 +147,9 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
   static constexpr int32_t kSoundExit = 301012;
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
     // (item id text, count) in order.
-    std::vector<std::pair<std::string, int32_t>> Items;
+    std::vector<std::pair<std::string, int32_t>> RewardItems;
     // (resource type, amount) in the order the types were first added.
-    std::vector<std::pair<int32_t, int32_t>> Resources;
+    std::vector<std::pair<int32_t, int32_t>> RewardResources;
     Data& AddItem(const std::string& itemId, int32_t count);
     Data& AddItems(const std::vector<std::pair<std::string, int32_t>>& items);
     Data& AddItems(const Zov::X::OrderedMap<std::string, int32_t>& items);

@@ -1,6 +1,7 @@
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 
 #include <string>
+#include <vector>
 
 #include "core/util/scene/component_extension.h"
 #include "data/state/base/common_targets.h"
@@ -72,8 +73,9 @@ void StatusFramesSendChildChanged(UiFrame& frame) {
   Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
-void StatusFramesRunNode(const char* node) {
-  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr);
+// Runs the node with its slots as its setters write them.
+void StatusFramesRunNode(const char* node, std::vector<std::string> values) {
+  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(node), values);
 }
 
 }  // namespace
@@ -105,7 +107,8 @@ void UiGuildAssembleWaitFrame::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiGuildAssembleWaitFrame> self(this);
   // Added to what the layout binds, not in place of it.
-  Extension::AddClickEvent(buttonAssemble, [] { StatusFramesRunNode(kGuildBattleNode); });
+  // The battle page in its plain sort, on no target (SetSortingTarget Normal).
+  Extension::AddClickEvent(buttonAssemble, [] { StatusFramesRunNode(kGuildBattleNode, {"Normal", "none"}); });
   Ext::BindEvent<T::GuildBattleInfo>(Engine::Ref<UiFrame>(this),
                                      [self](const auto& i) { if (self) self->OnRecvGuildAssembleWaitList(i); },
                                      EventBind::OpenAndClose);
@@ -209,7 +212,8 @@ void UiStationBuffFrame::Awake() {
   (void)kStatusTypes;
   UiFrame::Awake();
   Engine::Ref<UiStationBuffFrame> self(this);
-  Extension::AddClickEvent(buttonStationBuff, [] { StatusFramesRunNode(kStationBuffNode); });
+  // SetBuffKind 0, SetBuffListType Normal, SetUnFoldBuff false.
+  Extension::AddClickEvent(buttonStationBuff, [] { StatusFramesRunNode(kStationBuffNode, {"0", "Normal", "0"}); });
   Ext::BindEvent<T::StationBuffData>(Engine::Ref<UiFrame>(this),
                                      [self](const auto& b) { if (self) self->OnUpdateStationBuffData(b); },
                                      EventBind::OpenAndClose);

@@ -58,7 +58,7 @@ class UiPopupTermsTest : public WidgetsFixture {
     auto toast = Toast::ToastMessage::GetData(Toast::ToastCategory::CenterScroll);
     if (!toast) return {};
     auto data = std::dynamic_pointer_cast<Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>(toast->Data);
-    return data ? data->Text : std::string();
+    return data ? data->text : std::string();
   }
   std::optional<std::vector<bool>> answer;
 };

@@ -158,13 +158,13 @@ TEST_F(ToastViewsTest, TheDataBuildersWriteTheLinesText) {
     std::string text;
     const char* expected;
   } cases[] = {
-      {"item, count 0: the name alone", Centre().SetItem(101, 0, "").Text, "Repair Kit"},
-      {"item with a count", Centre().SetItem(101, 1500, "").Text, "X 1,500   Repair Kit"},
-      {"item without a row", Bottom().SetItem(999, 2, "").Text, "X 2   "},
-      {"item with a description", Bottom().SetItem(101, 2, "Kits").Text, "Kits"},
-      {"resource, count 0 still written", Centre().SetResource(3, 0, "").Text, "X 0   Gas"},
-      {"resource with a description", Centre().SetResource(3, 9, "Gas found").Text, "Gas found"},
-      {"ship: the description as it stands", Bottom().SetShip(3001, "").Text, ""},
+      {"item, count 0: the name alone", Centre().SetItem(101, 0, "").text, "Repair Kit"},
+      {"item with a count", Centre().SetItem(101, 1500, "").text, "X 1,500   Repair Kit"},
+      {"item without a row", Bottom().SetItem(999, 2, "").text, "X 2   "},
+      {"item with a description", Bottom().SetItem(101, 2, "Kits").text, "Kits"},
+      {"resource, count 0 still written", Centre().SetResource(3, 0, "").text, "X 0   Gas"},
+      {"resource with a description", Centre().SetResource(3, 9, "Gas found").text, "Gas found"},
+      {"ship: the description as it stands", Bottom().SetShip(3001, "").text, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
 }

@@ -111,7 +111,7 @@ TEST_F(GuildSupportTest, ATapHelpsEveryoneAndTellsSo) {
   auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
       Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->Text, Zov::Extension::ToLocalize(MF::UiGuildSupportFrame::kTextHelpedAll));
+  EXPECT_EQ(toast->text, Zov::Extension::ToLocalize(MF::UiGuildSupportFrame::kTextHelpedAll));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -102,7 +103,36 @@ TEST_F(StatusFramesTest, TheRadarRowFollowsTheApproachesAndTheBuffRowStays) {
   EXPECT_EQ(buffs->labelStationBuff->text(), "1");
   // The buff button leads to the station's buffs.
   Tap(buffs->buttonStationBuff);
-  EXPECT_EQ(shortcuts, V{MF::UiStationBuffFrame::kStationBuffNode});
+  // Buff kind 0, the normal list, folded: the node's slots in order.
+  EXPECT_EQ(shortcuts, V{std::string(MF::UiStationBuffFrame::kStationBuffNode) + "=0,Normal,0"});
+}
+
+TEST_F(StatusFramesTest, TheAssemblyRowCountsTheWaitingRalliesAndLeadsToTheBattlePage) {
+  auto assemble = menu->GetOpened<MF::UiGuildAssembleWaitFrame>();
+  ASSERT_TRUE(assemble);
+  auto waiting = [](size_t count) {
+    auto info = std::make_shared<P::GuildBattleInfo>();
+    info->assemble_wait_list.resize(count);
+    Zov::Data::Manager::UpdateSourceData({info});
+  };
+  EXPECT_FALSE(Shown(assemble->widgetRoot)) << "no board yet";
+  struct Case {
+    size_t count;
+    bool shown;
+    const char* label;
+  };
+  for (const Case& c : {Case{3, true, "3"}, Case{99, true, "99"}, Case{100, true, "+99"}, Case{0, false, ""}}) {
+    waiting(c.count);
+    StepFrames(2);
+    EXPECT_EQ(Shown(assemble->widgetRoot), c.shown) << c.count;
+    if (c.shown) EXPECT_EQ(assemble->labelAssemble->text(), c.label) << c.count;
+  }
+  waiting(2);
+  StepFrames(2);
+  shortcuts.clear();
+  Tap(assemble->buttonAssemble);
+  // The plain sort on no target: the "none" target leaves its slot alone.
+  EXPECT_EQ(shortcuts, V{std::string(MF::UiGuildAssembleWaitFrame::kGuildBattleNode) + "=Normal,none"});
 }
 
 }  // namespace

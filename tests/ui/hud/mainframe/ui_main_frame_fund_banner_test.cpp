@@ -276,7 +276,7 @@ TEST_F(FundBannerTest, ATapRunsTheOffersShortcutOrTellsThatItIsMissing) {
     auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<ToastData>();
     if (c.toast) {
       ASSERT_TRUE(toast) << c.offer;
-      EXPECT_EQ(toast->Text, c.toast);
+      EXPECT_EQ(toast->text, c.toast);
     } else {
       EXPECT_FALSE(toast) << c.offer;
     }

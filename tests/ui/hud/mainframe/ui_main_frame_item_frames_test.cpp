@@ -113,7 +113,7 @@ class ItemFramesTest : public HudFramesTest::HudFramesFixture {
   static std::string LastToast() {
     using Data = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
     auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<Data>();
-    return toast ? toast->Text : std::string();
+    return toast ? toast->text : std::string();
   }
   bool knowsCouncilShortcut = true;
 };

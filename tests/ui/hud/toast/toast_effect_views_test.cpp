@@ -107,7 +107,7 @@ TEST_F(ToastEffectViewsTest, RecordsOfOneIdTextMergeAndIdsThatAreNoNumberAreDrop
   EXPECT_EQ(second->_itemKey, 101) << "another text of the same number stays its own entry";
   EXPECT_EQ(second->_itemCount, 4);
   using Data = Views::ToastMessageRewardItems::Data;
-  EXPECT_EQ(Data().AddItems(std::vector<Zov::Data::Target::Item>{{5001, 3, false}}).Items,
+  EXPECT_EQ(Data().AddItems(std::vector<Zov::Data::Target::Item>{{5001, 3, false}}).RewardItems,
             (std::vector<std::pair<std::string, int32_t>>{{"5001", 3}}))
       << "an inventory entry as its id in decimal";
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(1), 2.0f);

@@ -45,6 +45,11 @@ class HudFixture : public UiWidgetsTest::WidgetsFixture {
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       shortcuts.push_back(node + "=" + value);
     };
+    local.RunShortcutNodeSetValues = [this](const std::string& node, const std::vector<std::string>& values) {
+      std::string line = node + "=";
+      for (size_t i = 0; i < values.size(); ++i) line += (i ? "," : "") + values[i];
+      shortcuts.push_back(line);
+    };
     local.IsGameModeLobby = [this] { return inLobby; };
     local.IsGameModeField = [this] { return !inLobby; };
     Zov::Scene::Ui::FrameworkSeamsOf().RunShortcutGroupNamed = [this](const std::string& group,

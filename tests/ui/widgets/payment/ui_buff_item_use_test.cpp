@@ -94,7 +94,7 @@ class BuffItemUseTest : public PaymentFixture {
     if (!target) return out;
     for (const auto& m : target->Messages()) {
       if (auto data = std::dynamic_pointer_cast<Zov::Scene::Ui::Content::ToastMessage::ScrollToastData>(m->Data)) {
-        out.push_back(data->Text);
+        out.push_back(data->text);
       }
     }
     return out;

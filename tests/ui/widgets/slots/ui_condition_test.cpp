@@ -120,7 +120,7 @@ class ConditionTest : public UiFacadeTest::Fixture {
   static std::string TakeToast() {
     auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
     if (!toast) return "(none)";
-    std::string text = toast->Text;
+    std::string text = toast->text;
     Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
     return text;
   }

@@ -1,0 +1,200 @@
+// The main badges of the module kinds that follow data of their own: each
+// shows its badge from the store, shows it again when that data changes
+// (the fund centre's reward list, the market's time boxes, the archive's
+// alarm), and guides find the badge's button and its module by the badge's
+// key and the module by its type's name.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/util/scene/find_scene_object.h"
+#include "data/records/commander_records.h"
+#include "data/records/fund_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/module_records.h"
+#include "data/records/skin_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/module_kinds.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/sprite.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CommonWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace Module = Zov::Scene::Lobby::Module;
+using Zov::Scene::FindSceneObject::FindSceneObject;
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIcon;
+
+constexpr int64_t kBadgeNow = 1'700'000'000;
+
+class ModuleKindBadgesTest : public CommonFixture {
+ protected:
+  void SetUp() override {
+    Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
+    Module::RegisterModuleKinds();
+    CommonFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBadgeNow));
+    Zov::Data::Manager::Reset();
+    Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+    Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon"});
+    Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [](const std::string& assetName) {
+      static const std::map<std::string, std::function<Engine::Ref<Module::LobbyModule>(Engine::SceneObject&)>> kinds = {
+          {"embassy", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleEmbassy>(); }},
+          {"exchange", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleExchange>(); }},
+          {"fundcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleFundcenter>(); }},
+          {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
+          {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
+          {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
+      };
+      auto object = Engine::SceneObject::Create(assetName);
+      auto kind = kinds.find(assetName);
+      Engine::Ref<Module::LobbyModule> module =
+          kind != kinds.end() ? kind->second(*object.Get()) : object->AddComponent<Module::ModuleFix>();
+      for (auto* pivots : {&module->hud_pivots, &module->state_pivots}) {
+        auto anchor = Engine::SceneObject::Create(assetName + "-pivot");
+        anchor->transform()->SetParent(object->transform(), false);
+        pivots->push_back(anchor->transform());
+      }
+      return object;
+    };
+    ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
+        R"([{"KEY":101,"SORT_FUND":1,"ICON_MENU":"icon_fund_bank","UI_SHORTCUT":7001},
+            {"KEY":105,"SORT_FUND":5,"ICON_MENU":"icon_fund_pass","UI_SHORTCUT":7005}])",
+        false));
+    AddModule<P::commandcenter_module>("cc", "commandcenter", 10);
+  }
+  void TearDown() override {
+    Module::Manager::Release_();
+    Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = nullptr;
+    Zov::Data::Manager::Reset();
+    Zov::Data::StateSeamsOf().GetModule = nullptr;
+    Zov::Table::Manager::event_base.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+
+  template <class R = P::ModuleBase>
+  std::shared_ptr<R> AddModule(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+    return record;
+  }
+  void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
+    Zov::Data::Manager::UpdateSourceData(records);
+    StepFrames(2);
+  }
+  void Enter() {
+    Module::Manager::OnEnter();
+    StepFrames(2);
+  }
+  // The key of the shown main badge of the module; "" without one.
+  static std::string BadgeKey(const std::string& moduleId) {
+    auto module = Module::Manager::GetModule(moduleId);
+    auto icon = module ? module->GetStateIcon(0).As<UiLobbyModuleStateIcon>() : Engine::Ref<UiLobbyModuleStateIcon>();
+    return icon && icon->IsShown() ? icon->Key() : std::string();
+  }
+  static std::shared_ptr<P::TimeBoxList> Boxes(int64_t end) {
+    P::TimeBox box;
+    box.slot = 1;
+    box.gained = 0;
+    box.time_box_start = kBadgeNow - 60;
+    box.time_box_end = end;
+    box.time_box_origin_end = end;
+    return std::make_shared<P::TimeBoxList>(std::vector<P::TimeBox>{box});
+  }
+};
+
+TEST_F(ModuleKindBadgesTest, EachKindShowsItsBadgeFromItsOwnData) {
+  auto exchange = AddModule<P::exchange_module>("ex", "exchange", 3);
+  exchange->free_count = 2;
+  Post({exchange});
+  AddModule<P::embassy_module>("em", "embassy", 2);
+  P::GuildSupportData help;
+  help.id = 7;
+  help.account_id = "someone-else";
+  help.task_id = "their-task";
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
+  AddModule<P::mothertower_module>("mt", "mothertower", 0);
+  Post({std::make_shared<P::Gacha>(1, 0, 0)});
+  AddModule<P::market_module>("mk", "market", 0);
+  Post({Boxes(kBadgeNow + 600)});
+  Enter();
+
+  EXPECT_EQ(BadgeKey("ex"), "free_exchange");
+  EXPECT_EQ(BadgeKey("em"), "guild_support_requested");
+  EXPECT_EQ(BadgeKey("mt"), "free_recruitment");
+  EXPECT_EQ(BadgeKey("mk"), "time_capsule_event") << "a capsule running";
+  EXPECT_EQ(BadgeKey("cc"), "") << "a plain module without an upgrade";
+
+  // A capsule whose time is up outranks the running one, shown at the notice.
+  Post({Boxes(kBadgeNow - 1)});
+  EXPECT_EQ(BadgeKey("mk"), "time_capsule_complete");
+  // Only the player's own help request left: nothing to help with.
+  help.account_id = "";
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{})});
+  Module::Manager::GetModule("em")->RefreshModule();
+  StepFrames(1);
+  EXPECT_EQ(BadgeKey("em"), "");
+}
+
+TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenusDefault) {
+  AddModule<P::fundcenter_module>("fc", "fundcenter", 0);
+  Post({std::make_shared<P::FundCenterReward>(std::vector<std::string>{"105", "101", "999"})});
+  Enter();
+  EXPECT_EQ(BadgeKey("fc"), "101") << "the lowest fund order; an id without a row is passed over";
+  auto icon = Module::Manager::GetModule("fc")->GetStateIcon(0).As<UiLobbyModuleStateIcon>();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->spriteExtra->spriteName, "icon_fund_bank");
+
+  // Rewards taken: the menu's default event, shown again at the notices.
+  Post({std::make_shared<P::FundCenterReward>(std::vector<std::string>{})});
+  EXPECT_EQ(BadgeKey("fc"), "");
+  Post({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"101", "105"}, Zov::X::Dict<int64_t>{}, 105)});
+  EXPECT_EQ(BadgeKey("fc"), "105");
+}
+
+TEST_F(ModuleKindBadgesTest, TheArchiveFollowsItsAlarmAndGuidesFindTheBadgeAndTheModule) {
+  AddModule<P::sectorarchive_module>("sa", "sectorarchive", 0);
+  Enter();
+  EXPECT_EQ(BadgeKey("sa"), "");
+  EXPECT_FALSE(FindSceneObject::Get("sector_archive", "ModuleState"));
+
+  Post({std::make_shared<P::SourceSectorAchievementLogIndex>(2, 5)});
+  ASSERT_EQ(BadgeKey("sa"), "sector_archive") << "three unread logs";
+  auto module = Module::Manager::GetModule("sa");
+  auto icon = module->GetStateIcon(0).As<UiLobbyModuleStateIcon>();
+  EXPECT_EQ(FindSceneObject::Get("sector_archive", "ModuleState"), module->sceneObject());
+  EXPECT_EQ(FindSceneObject::Get("sector_archive", "HudModuleState"), icon->IconButton()->sceneObject());
+  EXPECT_FALSE(FindSceneObject::Get("free_exchange", "HudModuleState"));
+  EXPECT_EQ(FindSceneObject::Get("sectorarchive", "ModuleObject"), module->sceneObject());
+  EXPECT_EQ(FindSceneObject::Get("commandcenter", "ModuleObject"), Module::Manager::GetModule("cc")->sceneObject());
+  EXPECT_FALSE(FindSceneObject::Get("harbor", "ModuleObject"));
+  EXPECT_FALSE(FindSceneObject::Get("1", "MinePlatform")) << "no mine platform in this station";
+
+  // Read: the badge goes at the alarm's notice.
+  Post({std::make_shared<P::SourceSectorAchievementLogIndex>(5, 5)});
+  EXPECT_EQ(BadgeKey("sa"), "");
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
