@@ -6,8 +6,8 @@
 #include "core/util/scene/extension.h"
 #include "lobby/module/module_state_effect.h"
 #include "lobby/module/module_turret.h"
-#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/template.h"
 
 namespace Zov::Scene::Lobby::Module::Controller {
@@ -20,8 +20,8 @@ const bool kTurretControllerRegistered = [] {
   return true;
 }();
 
-// The frame's time, which the deploy and retract waits count down.
-float TurretFrameSeconds() { return static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime); }
+// The smoothed frame time, which the deploy and retract waits count down.
+float TurretFrameSeconds() { return static_cast<float>(Engine::SmoothDeltaTime()); }
 }  // namespace
 
 TurretController::TurretController() { (void)kTurretControllerRegistered; }
