@@ -19,6 +19,7 @@
 
 namespace Zov::Data::Source::Packet {
 class IMapEntityWithOwner;
+struct FleetInfo;
 }
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFleetHud;
@@ -46,8 +47,28 @@ struct ShortcutRun {
   std::vector<int64_t> values;
 };
 
+class FixedFieldObjectBase;
+
+// What the detail popup of the player's own trade port shows: the planet
+// traded with and its owner, the term in epoch seconds, the reward and the
+// bonus (an item key as text or a resource name, with its amount), and the
+// occupation it returns.
+struct TradeDetail {
+  std::string planetName;
+  std::string ownerName;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  std::string rewardId;
+  int32_t rewardAmount = 0;
+  std::string bonusId;
+  int32_t bonusAmount = 0;
+  std::string targetId;
+  Engine::Vector2Int targetCell;
+};
+
 // What the structures ask of the layers above them (the dispatch page, the
-// scout popup and the shortcut nodes live there). Installed by start-up.
+// scout popup, the information popups and the shortcut nodes live there).
+// Installed by start-up.
 struct StructureSeamsT {
   // Opens the dispatch page titled by the text id with the object as target
   // (action type normal).
@@ -63,6 +84,14 @@ struct StructureSeamsT {
   std::function<void(Engine::Vector3)> SnapFieldCamera;
   // Plays a sound key as a UI sound (a structure's touch sound).
   std::function<void(int32_t audioKey)> PlaySoundUI;
+  // The detail popup of the player's own gathering, rescue or occupation,
+  // filled by the target's kind.
+  std::function<void(const Engine::Ref<FixedFieldObjectBase>& target)> OpenObjectDetailInfo;
+  std::function<void(const TradeDetail& trade)> OpenTradeDetailInfo;
+  // The pirate base's information popup after the server told its fleets.
+  std::function<void(const Engine::Ref<FixedFieldObjectBase>& base, int32_t maxMemberCount, int32_t maxShipCount,
+                     const std::vector<std::shared_ptr<Zov::Data::Source::Packet::FleetInfo>>& fleets)>
+      OpenPirateBaseInfo;
 };
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.

@@ -1,8 +1,12 @@
 #include "field/structures/structures.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "data/records/fleet_records.h"
+#include "platform/widgets/player_text.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager_decl.h"
@@ -58,6 +62,11 @@ bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
 
 void OpenPopupByName(const char* name) {
   if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
+}
+
+void OpenObjectDetailInfo(const Engine::Ref<FixedFieldObjectBase>& target) {
+  const auto& seam = StructureSeams().OpenObjectDetailInfo;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenObjectDetailInfo", seam)) seam(target);
 }
 }  // namespace
 
@@ -152,6 +161,28 @@ int32_t ResourcePlanet::AudioKeyTouch() const {
   if (!sounds) return 0;
   return e->AccountId().empty() ? sounds->empty : sounds->mining;
 }
+int64_t ResourcePlanet::CurrentAmount() const {
+  auto e = MapEntity();
+  return e ? int64_t{e->amount} : 0;
+}
+int64_t ResourcePlanet::TotalAmount() const {
+  auto e = MapEntity();
+  if (!e) return 0;
+  const auto* row = Zov::Table::Manager::resource_planet.GetItem(e->TableKey());
+  return row ? int64_t{row->AMOUNT} : int64_t{e->amount};
+}
+int64_t ResourcePlanet::HarvestStartTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestStartTime() : 0;
+}
+int64_t ResourcePlanet::HarvestEndTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestEndTime() : 0;
+}
+float ResourcePlanet::MiningPerSecond() const {
+  auto e = MapEntity();
+  return e ? e->mining_per_seconds : 0.0f;
+}
 std::string ResourcePlanet::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
@@ -207,7 +238,7 @@ void ResourcePlanet::OnClickInfo() {
                                                               e->amount, ToLocalize(105878)),
                           nullptr);
   } else if (P::RecordContext::IsMe(occupant)) {
-    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+    OpenObjectDetailInfo(Self());
   } else {
     ShowOtherCommander(occupant, e->server_id);
   }
@@ -296,10 +327,63 @@ void FieldOccupation::OnClickInfo() {
   CloseCommand(true);
   if (!e) return;
   if (!AccountId().empty() && P::RecordContext::IsMe(AccountId())) {
-    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+    if (IsTradePort()) {
+      OpenTradeInfo();
+    } else {
+      OpenObjectDetailInfo(Self());
+    }
   } else {
     ShowOtherCommander(AccountId(), e->server_id);
   }
+}
+
+namespace {
+// A trade row's reward or bonus: the resource of the first column set, else
+// the item key as text; the amount of that column, else the item count.
+void StructuresTradeItem(const std::string& resource, int32_t resourceAmount, int32_t itemKey, std::string& id,
+                         int32_t& amount) {
+  id = resource.empty() ? std::to_string(itemKey) : resource;
+  amount = resourceAmount;
+}
+}  // namespace
+
+void FieldOccupation::OpenTradeInfo() {
+  auto e = MapEntity();
+  if (!e) return;
+  TradeDetail trade;
+  if (e->trade_info) {
+    if (const auto* planet = Zov::Table::Manager::planet_etc.GetItem(e->trade_info->planet_key)) {
+      trade.planetName = planet->NAME();
+    }
+    if (!e->trade_info->guild_short_name.empty()) {
+      trade.planetName = "[" + Widgets::EscapeMarkup(e->trade_info->guild_short_name) + "] " + trade.planetName;
+    }
+    int32_t key = 0;
+    const auto& text = e->trade_info->trade_key;
+    const bool numeric = !text.empty() && text.size() < 10 &&
+                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (numeric) key = std::stoi(text);
+    if (const auto* row = numeric ? Zov::Table::Manager::planet_trade.GetItem(key) : nullptr) {
+      StructuresTradeItem(row->RewardResource(), row->RewardItemCount(), row->RewardItemKey(), trade.rewardId,
+                          trade.rewardAmount);
+      StructuresTradeItem(row->BonusResource(), row->BonusItemCount(), row->BonusItemKey(), trade.bonusId,
+                          trade.bonusAmount);
+    } else {
+      Debug::LogWarning("[Zov.Scene.Field.Object.FieldOccupation] : no planet_trade row for the trade key \"" + text +
+                        "\" of " + e->id + ".");
+    }
+  }
+  const std::string name = Widgets::EscapeMarkup(Name());
+  trade.ownerName = GuildShortName().empty() ? name
+                                             : "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + name;
+  if (e->trade_term) {
+    trade.startTime = e->trade_term->start_time;
+    trade.endTime = e->trade_term->end_time;
+  }
+  trade.targetId = e->id;
+  trade.targetCell = e->FieldPosition().LocationInSector;
+  const auto& seam = StructureSeams().OpenTradeDetailInfo;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenTradeDetailInfo", seam)) seam(trade);
 }
 
 void FieldOccupation::OnClickReturn() {
@@ -680,6 +764,38 @@ int32_t PirateResourceBase::Level() const {
   auto e = MapEntity();
   return e ? e->level : 0;
 }
+int64_t PirateResourceBase::CurrentAmount() const {
+  auto e = MapEntity();
+  return e ? int64_t{e->amount} : 0;
+}
+int64_t PirateResourceBase::TotalAmount() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::pirate_resource_planet.GetItem(e->TableKey()) : nullptr;
+  return row ? std::max<int64_t>(0, row->TotalAmount()) : 0;
+}
+int32_t PirateResourceBase::GuildId() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool PirateResourceBase::IsMyGuild() const { return GuildId() >= 1 && P::RecordContext::IsMyGuild(GuildId()); }
+int64_t PirateResourceBase::HarvestStartTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestStartTime() : 0;
+}
+int64_t PirateResourceBase::HarvestEndTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestEndTime() : 0;
+}
+float PirateResourceBase::MiningPerSecond() const {
+  auto e = MapEntity();
+  return e ? e->mining_per_seconds() : 0.0f;
+}
+std::string PirateResourceBase::OwnerGuildName() const {
+  auto e = MapEntity();
+  if (!e || e->GuildId() < 1) return std::string();
+  return std::string(IsMyGuild() ? "[42C7FF][" : "[FF0000][") + Widgets::EscapeMarkup(e->GuildShortName()) +
+         "]" + Widgets::EscapeMarkup(e->GuildName());
+}
 std::string PirateResourceBase::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
@@ -724,10 +840,21 @@ void PirateResourceBase::OnClickInfo() {
                               nullptr);
     return;
   }
+  auto self = Engine::Ref<FixedFieldObjectBase>(this);
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
-                               [](W::GetPirateResourcePlanetInfo& answer) {
-                                 if (!answer.IsSuccess()) return;
-                                 OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupPirateResourceBaseInfo");
+                               [self](W::GetPirateResourcePlanetInfo& answer) {
+                                 if (!answer.IsSuccess() || !self) return;
+                                 const auto& seam = StructureSeams().OpenPirateBaseInfo;
+                                 if (!Engine::SeamInstalled(
+                                         "Zov::Scene::Field::Object::StructureSeams().OpenPirateBaseInfo", seam)) {
+                                   return;
+                                 }
+                                 if (!answer.Receive) return;
+                                 std::vector<std::shared_ptr<P::FleetInfo>> fleets;
+                                 for (const auto& fleet : answer.Receive->fleet_list) {
+                                   fleets.push_back(std::make_shared<P::FleetInfo>(fleet));
+                                 }
+                                 seam(self, answer.Receive->max_member_count, answer.Receive->max_ship_count, fleets);
                                });
 }
 

@@ -82,6 +82,13 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
   bool IsWreckedShip() const;
+  // The amount left, the table row's full amount (the amount left without
+  // row), the gathering's term in epoch seconds and its rate per second.
+  int64_t CurrentAmount() const;
+  int64_t TotalAmount() const;
+  int64_t HarvestStartTime() const;
+  int64_t HarvestEndTime() const;
+  float MiningPerSecond() const;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
@@ -110,6 +117,8 @@ class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> 
  private:
   void OnClickInfo();
   void OnClickReturn();
+  // The trade port's detail popup from its trade row and term.
+  void OpenTradeInfo();
 };
 
 // The council seat and its turrets share the side rule and most clicks.
@@ -213,6 +222,17 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
   int32_t Level() const override;
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  int64_t CurrentAmount() const;
+  // The row's full amount, never below 0.
+  int64_t TotalAmount() const;
+  int32_t GuildId() const;
+  bool IsMyGuild() const;
+  int64_t HarvestStartTime() const;
+  int64_t HarvestEndTime() const;
+  float MiningPerSecond() const;
+  // Empty without occupant guild; else the guild's tag in the player's
+  // guild colour or the enemy's, then its name (both escaped).
+  std::string OwnerGuildName() const;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
