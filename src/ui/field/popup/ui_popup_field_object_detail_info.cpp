@@ -1,7 +1,7 @@
 #include "ui/field/popup/ui_popup_field_object_detail_info.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/time/timer.h"
 #include "core/util/scene/component_extension.h"
@@ -215,10 +215,11 @@ void DetailInfoPopup::ClearAll() {
 std::string DetailInfoPopup::RatePerMinute(float ratePerSecond) {
   const float perMinute = ratePerSecond * 60.0f;
   if (perMinute >= 1.0f) return Extension::ToNumberWithComma(static_cast<int64_t>(perMinute)) + "/M";
-  // The shortest text that reads back as the same single-precision value.
+  // Seven significant digits, the precision a single-precision value holds:
+  // 0.01 a second reads 0.6, not 0.59999996.
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, perMinute).ptr;
-  return std::string(buffer, end) + "/M";
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(perMinute));
+  return std::string(buffer) + "/M";
 }
 
 void DetailInfoPopup::StartCountdown(int64_t startTime, int64_t endTime) {
@@ -230,6 +231,23 @@ void DetailInfoPopup::StartCountdown(int64_t startTime, int64_t endTime) {
   }
   if (_cancelableTimerDispose) _cancelableTimerDispose->Clear();
   _cancelableTimerDispose = std::make_shared<Rx::CompositeDisposable>();
+}
+
+void DetailInfoPopup::WatchCountdown(const std::function<void(const Vantel::Utility::ITimerPtr&)>& show) {
+  // Held here: a countdown already over ends during its subscription, and
+  // the popup it closes drops its own timer and subscriptions.
+  auto timer = _timer;
+  auto group = _cancelableTimerDispose;
+  if (!timer || !group) return;
+  Engine::Ref<DetailInfoPopup> self(this);
+  show(timer);
+  timer->ObservableOnUpdate().Subscribe(show).AddTo(*group);
+  timer->ObservableOnEnd()
+      .Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+        if (self) self->Close();
+      })
+      .AddTo(*group);
+  if (group != _cancelableTimerDispose) group->Dispose();
 }
 
 void DetailInfoPopup::ShowFleet(const Engine::Ref<Widgets::Widget>& slot, const std::string& targetId) {
@@ -288,15 +306,7 @@ void DetailInfoPopup::SetPlanetView(const Scene::Field::Object::ResourcePlanet& 
       }
     };
     DetailInfoText(rescue ? LabelRescueSpeed : LabelHarvestSpeed, RatePerMinute(rate));
-    if (_timer && _cancelableTimerDispose) {
-      show(_timer);
-      _timer->ObservableOnUpdate().Subscribe(show).AddTo(*_cancelableTimerDispose);
-      _timer->ObservableOnEnd()
-          .Subscribe([self](const Vantel::Utility::ITimerPtr&) {
-            if (self) self->Close();
-          })
-          .AddTo(*_cancelableTimerDispose);
-    }
+    WatchCountdown(show);
   }
   const std::string id = entity ? entity->id : std::string();
   ShowFleet(rescue ? RescueFleetInfoRoot : HarvestFleetInfoRoot, id);
@@ -362,15 +372,7 @@ Engine::Ref<DetailInfoPopup> DetailInfoPopup::SetOccupationPlanetTradeInfo(
     if (self->ProgressRemainTime) self->ProgressRemainTime->value(term > 0 ? static_cast<float>(1.0 - remain / term) : 1.0f);
     Extension::SetDHMSFromSeconds(self->LabelRemainTime, remain);
   };
-  if (_timer) {
-    show(_timer);
-    _timer->ObservableOnUpdate().Subscribe(show).AddTo(*_cancelableTimerDispose);
-    _timer->ObservableOnEnd()
-        .Subscribe([self](const Vantel::Utility::ITimerPtr&) {
-          if (self) self->Close();
-        })
-        .AddTo(*_cancelableTimerDispose);
-  }
+  WatchCountdown(show);
   if (IconItemReward) IconItemReward->Set(rewardItemId, rewardAmount);
   if (IconItemBonus) IconItemBonus->Set(bonusItemId, bonusAmount);
   SetShown(FieldOccupationDetailInfo, true);

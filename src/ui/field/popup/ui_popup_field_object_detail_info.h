@@ -134,6 +134,8 @@ class UiPopupFieldObjectDetailInfo : public PopupContent {
   void SetPlanetView(const Scene::Field::Object::ResourcePlanet& planet, bool rescue);
   // Starts or resets the countdown and renews the subscriptions.
   void StartCountdown(int64_t startTime, int64_t endTime);
+  // Shows the countdown now and on every update; its end closes the popup.
+  void WatchCountdown(const std::function<void(const Vantel::Utility::ITimerPtr&)>& show);
   void ShowFleet(const Engine::Ref<Widgets::Widget>& slot, const std::string& targetId);
   void SetReturn(int32_t messageTextId, std::function<void()> send);
   void StopTimer();

@@ -234,12 +234,19 @@ Engine::Ref<PirateBasePopup> PirateBasePopup::SetMiningInfo(const Engine::Ref<Sc
   _miningSpeed = miningSpeed;
   _myGatherInfo = myGatherInfo ? std::make_shared<Data::Source::Packet::GatherInfo>(*myGatherInfo) : nullptr;
   StopTimer();
-  _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(startTime, endTime, int64_t{0});
-  if (_remain_timer) {
-    _remain_timer->Start();
-    _disposableUpdate = _remain_timer->ObservableOnUpdate().Subscribe([self](const Vantel::Utility::ITimerPtr& timer) {
-      if (self) self->OnTimerUpdate(timer);
+  auto timer = Vantel::Utility::Timer::CreateFromSeconds(startTime, endTime, int64_t{0});
+  _remain_timer = timer;
+  if (timer) {
+    timer->Start();
+    // A timer without span answers at once, during the subscription.
+    auto update = timer->ObservableOnUpdate().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+      if (self) self->OnTimerUpdate(t);
     });
+    if (_remain_timer == timer) {
+      _disposableUpdate = update;
+    } else {
+      update.Dispose();
+    }
   }
   if (_myGatherInfo && _myGatherInfo->mining_speed > 0.0f) {
     PirateBaseText(LabelMiningSpeed,
