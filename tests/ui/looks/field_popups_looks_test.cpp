@@ -8,12 +8,14 @@
 
 #include <memory>
 
+#include "core/time/timer.h"
 #include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/term.h"
 #include "data/store/manager.h"
+#include "field/objects/field_object_manager.h"
 #include "field/structures/structures.h"
 #include "platform/engine/scene_object.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
@@ -44,11 +46,16 @@ std::shared_ptr<FieldPopupsP::Person> FieldPopupsPerson(const std::string& id, i
 // scrolls away would.
 template <class TStructure, class TEntity>
 void FieldPopupsWith(const std::shared_ptr<TEntity>& entity, const std::function<void(const Ref<TStructure>&)>& fill) {
+  // No rendering pool outside the field: the structure shows without model.
+  auto& seams = FieldPopupsObject::FieldObjectSeamsOf();
+  const auto saved = seams.TakePooled;
+  seams.TakePooled = [](const std::string&, const std::string&) { return std::nullopt; };
   auto object = Engine::SceneObject::Create("look structure");
   auto structure = object->AddComponent<TStructure>();
   structure->SetEntity(entity, true);
   fill(structure);
   Engine::DestroyImmediate(object);
+  seams.TakePooled = saved;
 }
 
 std::shared_ptr<FieldPopupsP::pirate_resource_base_MapEntity> FieldPopupsBase(int32_t guildId) {
@@ -91,6 +98,7 @@ void AddFieldPopupLooks(Looks& looks) {
          e->occupant = FieldPopupsPerson("me", 0);
          e->mining_per_seconds = 0.01f;
          e->harvest_term = std::make_shared<FieldPopupsP::Term>();
+         e->harvest_term->start_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
          e->harvest_term->end_time = 4'000'000'000;
          FieldPopupsWith<FieldPopupsObject::ResourcePlanet>(e, [&](const Ref<FieldPopupsObject::ResourcePlanet>& planet) {
            f.As<UiPopupFieldObjectDetailInfo>()->SetResourcePlanetInfo(*planet.Get());
