@@ -1,4 +1,5 @@
-// The field's left frame with its maintenance shortcut, and the detail
+// The field's left frame with its maintenance shortcut, the council hub as
+// the space map opens it, and the detail
 // popups of the field's own fleets in the look test: the trade
 // port's view with its term bar and rewards, a gathered planet's counters,
 // and the pirate base's information for the player's guild with two fleet
@@ -18,6 +19,8 @@
 #include "field/objects/field_object_manager.h"
 #include "field/structures/structures.h"
 #include "platform/engine/scene_object.h"
+#include "data/records/council_records.h"
+#include "ui/content/council/ui_module_council_main.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/kit/element_button.h"
 #include "platform/widgets/sprite.h"
@@ -103,6 +106,16 @@ void AddFieldPopupLooks(Looks& looks) {
          FieldPopupsWith<FieldPopupsObject::ResourcePlanet>(e, [&](const Ref<FieldPopupsObject::ResourcePlanet>& planet) {
            f.As<UiPopupFieldObjectDetailInfo>()->SetResourcePlanetInfo(*planet.Get());
          });
+       }},
+  };
+  using Zov::Scene::Ui::Content::Council::UiModuleCouncilMain;
+  looks[typeid(UiModuleCouncilMain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto council = std::make_shared<FieldPopupsP::CouncilInfo>();
+         council->server_id = 1187;
+         council->server_name = kLongText;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<UiModuleCouncilMain>()->SetContent(1187);
        }},
   };
   looks[typeid(UiPopupPirateResourceBaseInfo)] = {
