@@ -191,6 +191,10 @@ class FixedFieldObjectBase : public FieldObject {
   void OnClickAddBookmark();
   // The name the bookmark takes.
   virtual std::string BookmarkName() const { return StripColorMarkup(Name()); }
+  // The kinds that show a guild's name or emblem follow the guild-info
+  // notices while they hold a record: a renamed guild reads anew on the map.
+  virtual bool ListensToGuildInfo() const { return false; }
+  bool IsListeningToGuildInfo() const { return static_cast<bool>(_guildInfo); }
 
   // A click that closes the ring (restoring the HUD) before its action.
   std::function<void()> Closing(std::function<void()> action);
@@ -227,6 +231,10 @@ class FixedFieldObjectBase : public FieldObject {
   Engine::Ref<ObjectIcon> _statusIcon;
   Engine::Ref<AssembleIconFrame> _assembleIcon;
   bool _hudOnCommand = false;
+  struct GuildInfoListener;
+  std::shared_ptr<GuildInfoListener> _guildInfo;
+  void ListenToGuildInfo();
+  void StopListeningToGuildInfo();
 };
 
 // A structure over its record class: `MapEntity` is the record, or none

@@ -73,6 +73,7 @@ class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
 class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.ResourcePlanet";
+  bool ListensToGuildInfo() const override { return true; }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -102,6 +103,7 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
 class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldOccupation";
+  bool ListensToGuildInfo() const override { return true; }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -130,6 +132,7 @@ class CouncilBase {
 class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -149,6 +152,7 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -173,6 +177,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -191,6 +196,7 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
 class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  bool ListensToGuildInfo() const override { return true; }
   // The record's flags.
   enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
   enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
@@ -218,6 +224,7 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
 class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.PirateResourceBase";
+  bool ListensToGuildInfo() const override { return true; }
   std::string NameCard() const override;
   int32_t Level() const override;
   std::string BookmarkName() const override;

@@ -9,6 +9,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "field/structures/structures.h"
+#include "data/records/socket/notice_messages.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
 
@@ -360,6 +361,43 @@ TEST_F(KindsTest, PirateBaseByOccupantGuild) {
   EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
   // The base plays its own touch sound: free, then occupied.
   EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+}
+
+TEST_F(KindsTest, ARenamedGuildReadsAnewWhileTheStructureHoldsItsRecord) {
+  Me("me", 1, 7, 3);
+  const auto notice = [](int32_t guildId, const std::string& shortName, const std::string& name) {
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::UPDATE_GUILD_INFO_NOTIFY>();
+    n->guild_info.guild_id = guildId;
+    n->guild_info.guild_short_name = shortName;
+    n->guild_info.guild_name = name;
+    n->guild_info.guild_emblem = "5";
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-g", 1, 3, 4);
+  e->occupant = Person("x", "X", 9, "OLD");
+  auto base = Show<PirateResourceBase>(e);
+  auto c = Entity<P::center_council_MapEntity>("center_council", "cc-g", 1, 600, 600);
+  c->chairman = Person("y", "Y", 9, "OLD");
+  c->occupant = Person("z", "Z", 8, "ZZ");
+  auto council = Show<CenterCouncil>(c);
+  ASSERT_TRUE(base->IsListeningToGuildInfo() && council->IsListeningToGuildInfo());
+
+  // Another guild's notice changes nothing; the holder's renames every person of it.
+  notice(4, "NEW", "Other");
+  EXPECT_EQ(e->occupant->guild_short_name, "OLD");
+  notice(9, "NEW", "Renamed");
+  EXPECT_EQ(e->occupant->guild_short_name, "NEW");
+  EXPECT_EQ(e->occupant->guild_emblem, "5");
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][NEW]Renamed");
+  EXPECT_EQ(c->chairman->guild_short_name, "NEW");
+  EXPECT_EQ(c->occupant->guild_short_name, "ZZ") << "a person of another guild keeps its texts";
+
+  // Given back to the pool, the structure no longer follows.
+  base->Deactivate();
+  EXPECT_FALSE(base->IsListeningToGuildInfo());
+  notice(9, "LAST", "Again");
+  EXPECT_EQ(e->occupant->guild_short_name, "NEW");
+  EXPECT_EQ(c->chairman->guild_short_name, "LAST");
 }
 
 }  // namespace
