@@ -77,6 +77,14 @@ bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& targ
   return true;
 }
 
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target, DepartAction action,
+                       int32_t shipCountLimit) {
+  const auto& seam = StructureSeams().OpenDepartSettingFor;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartSettingFor", seam)) return false;
+  seam(titleTextId, target, static_cast<int32_t>(action), shipCountLimit);
+  return true;
+}
+
 bool RunShortcut(const ShortcutRun& run) {
   const auto& seam = StructureSeams().RunShortcut;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().RunShortcut", seam)) return false;

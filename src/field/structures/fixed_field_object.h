@@ -73,6 +73,11 @@ struct StructureSeamsT {
   // Opens the dispatch page titled by the text id with the object as target
   // (action type normal).
   std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target)> OpenDepartSetting;
+  // The same page with a dispatch action of its own (the page's action
+  // value) and a ship count limit (0 for none).
+  std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target, int32_t actionType,
+                     int32_t shipCountLimit)>
+      OpenDepartSettingFor;
   // Opens the dispatch page for the occupation of an empty cell.
   std::function<void(int32_t titleTextId, Engine::Vector2Int cell)> OpenDepartForFieldOccupation;
   // Opens the scout popup on the object; `scout` sends the scouting.
@@ -96,6 +101,10 @@ struct StructureSeamsT {
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.
 bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target);
+// The dispatch actions the structures give the page.
+enum class DepartAction : int32_t { building = 9, attack_resouce = 11 };
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target, DepartAction action,
+                       int32_t shipCountLimit);
 bool RunShortcut(const ShortcutRun& run);
 
 // How the viewer stands to an owner.

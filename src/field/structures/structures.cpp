@@ -14,6 +14,10 @@
 #include "core/data/module_type.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
@@ -815,15 +819,17 @@ std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
   if (!InMySector(e)) return {view(true)};
   if (e->GuildId() >= 1 && P::RecordContext::IsMyGuild(e->GuildId())) {
     return {view(true), ButtonContent(ButtonType::mining, Closing([self] {
-                          if (self) OpenDepartSetting(100257, self);
+                          if (self) self->OnClickHarvest();
                         }))};
   }
   std::vector<ButtonContent> out{view(e->GuildId() >= 1)};
   out.emplace_back(ButtonType::attack, Closing([self] {
-                     if (self) OpenDepartSetting(kTextAttack, self);
+                     if (self && self->PassesAttackChecks()) {
+                       OpenDepartSetting(kTextAttack, self, DepartAction::attack_resouce, 0);
+                     }
                    }));
   out.emplace_back(ButtonType::gather_attack, Closing([self] {
-                     if (self) self->OpenCreateAssemble();
+                     if (self && self->PassesAttackChecks()) self->OpenCreateAssemble();
                    }));
   out.emplace_back(ButtonType::scouting, Closing([self] {
                      if (self) self->OnClickScout();
@@ -856,6 +862,58 @@ void PirateResourceBase::OnClickInfo() {
                                  }
                                  seam(self, answer.Receive->max_member_count, answer.Receive->max_ship_count, fleets);
                                });
+}
+
+std::string PirateResourceBase::ResourceName() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::pair<const char*, int32_t> names[] = {{"mineral", 100194}, {"metal", 100195}, {"gas", 100196},
+                                                   {"silver", 100197}, {"gold", 100198},  {"credit", 100198}};
+  for (const auto& [type, text] : names) {
+    if (e->resource_type == type) return ToLocalize(text);
+  }
+  // The wreck's name has no text of its own yet.
+  return e->resource_type == "wrecked_ship" ? std::string("(no text: wrecked_ship)") : std::string();
+}
+
+bool PirateResourceBase::PassesLevelLimit() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::pirate_resource_planet.GetItem(e->TableKey()) : nullptr;
+  const int32_t limit = row ? row->LEVEL_LIMIT : 0;
+  const auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  if ((center ? center->Level() : 0) >= limit) return true;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextLevelLimit), limit, ResourceName()));
+  return false;
+}
+
+bool PirateResourceBase::PassesAttackChecks() const {
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNoGuild), nullptr);
+    return false;
+  }
+  // A guild holds one pirate base at a time.
+  auto held = Zov::Data::Manager::Guild::GuildPirateResourceBaseCount();
+  if (held && held->Count >= 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextOneBaseHeld), nullptr);
+    return false;
+  }
+  return PassesLevelLimit();
+}
+
+void PirateResourceBase::OnClickHarvest() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNoGuild), nullptr);
+    return;
+  }
+  if (!PassesLevelLimit()) return;
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  if (slots && slots->GetFleet(e->id)) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextAlreadyMining), nullptr);
+    return;
+  }
+  OpenDepartSetting(100257, Engine::Ref<FieldObject>(this));
 }
 
 void PirateResourceBase::OnClickScout() {

@@ -240,6 +240,12 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
   // Empty without occupant guild; else the guild's tag in the player's
   // guild colour or the enemy's, then its name (both escaped).
   std::string OwnerGuildName() const;
+  // The resource's name (mineral to gold; none for other kinds).
+  std::string ResourceName() const;
+  static constexpr int32_t kTextNoGuild = 106656;
+  static constexpr int32_t kTextOneBaseHeld = 106657;
+  static constexpr int32_t kTextAlreadyMining = 106658;
+  static constexpr int32_t kTextLevelLimit = 101127;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
@@ -247,6 +253,11 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
  private:
   void OnClickInfo();
   void OnClickScout();
+  void OnClickHarvest();
+  // Attack and rally: in a guild, the guild holding no base yet, the
+  // command centre high enough; each refusal tells why.
+  bool PassesAttackChecks() const;
+  bool PassesLevelLimit() const;
 };
 
 // The hostile targets and visit objects: a touch opens their information

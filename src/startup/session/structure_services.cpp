@@ -35,6 +35,11 @@ void InstallStructureServices() {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTarget(target);
   });
+  Engine::KeepOrInstall(seams.OpenDepartSettingFor, [](int32_t title, const Engine::Ref<Object::FieldObject>& target,
+                                                       int32_t action, int32_t shipCountLimit) {
+    auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+    if (page) page->SetTarget(target, static_cast<UiDepartSetting::EActionType>(action), shipCountLimit);
+  });
   Engine::KeepOrInstall(seams.OpenDepartForFieldOccupation, [](int32_t title, Engine::Vector2Int cell) {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTargetForFieldOccupation(cell);
