@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
@@ -759,6 +760,74 @@ Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
   if (key != 0 && Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
   return OpenCommandRing();
 }
+
+bool PirateResourceBase::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e || e->GuildId() < 1) {
+    CloseStatusIcon();
+  } else {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->AccountId()),
+                                        Engine::Vector3(10.0f, 0.0f, 10.0f));
+  }
+  return made;
+}
+
+void PirateResourceBase::StopHarvestTimer() {
+  _disposable.Dispose();
+  _disposable = {};
+  if (_harvest_timer) _harvest_timer->Stop();
+  _harvest_timer.reset();
+}
+
+void PirateResourceBase::OnDeactivate() {
+  StopHarvestTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> PirateResourceBase::OpenPirateHud(bool onCommand) {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(Level(), e->Name());
+  if (onCommand) hud->SetResourcePlanetTimer(_harvest_timer, e->resource_type, CurrentAmount(), MiningPerSecond());
+  if (e->GuildId() > 0) hud->SetDesc(OwnerGuildName());
+  hud->Complete();
+  return hud;
+}
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHud() { return OpenPirateHud(false); }
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnCommand() { return OpenPirateHud(true); }
+
+void PirateResourceBase::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!InMySector(e)) return;
+  if (!e->AccountId().empty() && HarvestStartTime() > 0) {
+    if (_harvest_timer) {
+      Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
+    } else {
+      _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
+      if (_harvest_timer) _harvest_timer->Start();
+    }
+    _disposable.Dispose();
+    auto self = Engine::Ref<PirateResourceBase>(this);
+    auto timer = _harvest_timer;
+    // A gathering already over ends during the subscription.
+    auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+      if (self) self->CloseCommand(true);
+    })
+                     : Rx::Disposable();
+    if (_harvest_timer == timer) {
+      _disposable = end;
+    } else {
+      end.Dispose();
+    }
+    return;
+  }
+  StopHarvestTimer();
+}
+
+void PirateResourceBase::OnCloseCommand(bool) { StopHarvestTimer(); }
 
 std::string PirateResourceBase::NameCard() const {
   auto e = MapEntity();

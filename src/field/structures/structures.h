@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/time/itimer.h"
 #include "field/structures/fixed_field_object.h"
+#include "platform/rx/disposable.h"
 
 namespace Zov::Data::Source::Packet {
 struct revolution_station_MapEntity;
@@ -246,11 +248,23 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
   static constexpr int32_t kTextOneBaseHeld = 106657;
   static constexpr int32_t kTextAlreadyMining = 106658;
   static constexpr int32_t kTextLevelLimit = 101127;
+  // The current gathering's countdown while the ring is open, else none.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _harvest_timer; }
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
+  Engine::Ref<ObjectHud> OpenPirateHud(bool onCommand);
+  void StopHarvestTimer();
+  Vantel::Utility::ITimerPtr _harvest_timer;
+  Rx::Disposable _disposable;
   void OnClickInfo();
   void OnClickScout();
   void OnClickHarvest();

@@ -14,6 +14,7 @@
 #include "data/records/module_records.h"
 #include "data/records/fleet_records.h"
 #include "data/store/categories/module.h"
+#include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -447,6 +448,42 @@ TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
   ASSERT_FALSE(ui->boxes.empty());
   EXPECT_EQ(ui->boxes.back().message, ToLocalize(106658));
   Zov::Table::Manager::pirate_resource_planet.dicData.Clear();
+}
+
+TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-hud", 1, 7, 7);
+  e->resource_type = "metal";
+  e->level = 2;
+  e->amount = 1000;
+  e->occupant = Person("x", "X", 9, "PIR");
+  e->occupant->guild_name = "Pirates";
+  P::GatherInfo a;
+  a.account_id = "x";
+  a.gather_start_time = 4900;
+  a.mining_speed = 2.0f;
+  a.gather_max = 100000;
+  P::GatherInfo b = a;
+  b.account_id = "y";
+  b.mining_speed = 4.0f;
+  e->gather_info = {a, b};
+  auto base = Show<PirateResourceBase>(e);
+  ASSERT_TRUE(base->StatusIcon());
+  EXPECT_EQ(base->StatusIcon()->spriteIcon->spriteName, "icon_occupation_enemy");
+  EXPECT_FALSE(base->RemainTimer());
+
+  base->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(base->OpenedCommand());
+  ASSERT_TRUE(base->RemainTimer());
+  // From the earliest start; two gatherers at 2 and 4 a second gather 3 a second.
+  EXPECT_NEAR(base->RemainTimer()->PassedSeconds(), 100.0, 0.5);
+  EXPECT_FLOAT_EQ(base->MiningPerSecond(), 3.0f);
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][PIR]Pirates");
+  base->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(base->RemainTimer()) << "the countdown lives while the ring is open";
 }
 
 TEST_F(KindsTest, ARenamedGuildReadsAnewWhileTheStructureHoldsItsRecord) {
