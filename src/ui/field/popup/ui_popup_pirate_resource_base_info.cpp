@@ -249,8 +249,10 @@ Engine::Ref<PirateBasePopup> PirateBasePopup::SetMiningInfo(const Engine::Ref<Sc
     }
   }
   if (_myGatherInfo && _myGatherInfo->mining_speed > 0.0f) {
+    // A whole number per minute, rounded as the number format rounds.
     PirateBaseText(LabelMiningSpeed,
-                   Extension::ToNumberWithComma(static_cast<int64_t>(_myGatherInfo->mining_speed * 60.0f)) + "/M");
+                   Extension::ToNumberWithComma(static_cast<int64_t>(
+                       std::llround(static_cast<double>(_myGatherInfo->mining_speed) * 60.0))) + "/M");
   } else {
     PirateBaseText(LabelMining, ToLocalize(kTextNoData));
     PirateBaseText(LabelMiningSpeed, ToLocalize(kTextNoData));
