@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/util/debug/debug.h"
+#include "ui/content/council/ui_module_council_main.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/content/intro/ui_intro.h"
@@ -127,7 +128,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameEventBanner), &typeid(Content::MainFrame::UiMainFrameEventBannerItem),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
-      &typeid(Content::Focus::UiFocus),
+      &typeid(Content::Focus::UiFocus), &typeid(Content::Council::UiModuleCouncilMain),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp),
       &typeid(Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp),

@@ -77,6 +77,14 @@ bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& targ
   return true;
 }
 
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target, DepartAction action,
+                       int32_t shipCountLimit) {
+  const auto& seam = StructureSeams().OpenDepartSettingFor;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartSettingFor", seam)) return false;
+  seam(titleTextId, target, static_cast<int32_t>(action), shipCountLimit);
+  return true;
+}
+
 bool RunShortcut(const ShortcutRun& run) {
   const auto& seam = StructureSeams().RunShortcut;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().RunShortcut", seam)) return false;
@@ -168,7 +176,54 @@ void FieldObjectExtension::SetStatusIcon(FixedFieldObjectBase& object, int32_t g
 
 // ---- the base ----
 
-FixedFieldObjectBase::~FixedFieldObjectBase() = default;
+struct FixedFieldObjectBase::GuildInfoListener {
+  Zov::Data::Callback<Zov::Data::Target::OnUpdateGuildInfoNotify> callback;
+};
+
+FixedFieldObjectBase::~FixedFieldObjectBase() { StopListeningToGuildInfo(); }
+
+namespace {
+// The people of a record that carry guild texts: owners, occupants, chairmen.
+std::vector<std::shared_ptr<P::Person>> FixedFieldObjectGuildPersons(const std::shared_ptr<P::MapEntity>& e) {
+  if (auto r = std::dynamic_pointer_cast<P::station_MapEntity>(e)) return {r->owner};
+  if (auto r = std::dynamic_pointer_cast<P::resource_planet_MapEntity>(e)) return {r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::field_occupation_MapEntity>(e)) return {r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::pirate_resource_base_MapEntity>(e)) return {r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::center_council_MapEntity>(e)) return {r->chairman, r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::council_turret_MapEntity>(e)) return {r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::occupation_planet_MapEntity>(e)) return {r->owner, r->occupant};
+  if (auto r = std::dynamic_pointer_cast<P::guild_building_MapEntity>(e)) return {r->owner, r->occupant};
+  return {};
+}
+}  // namespace
+
+void FixedFieldObjectBase::ListenToGuildInfo() {
+  using Notice = Zov::Data::Target::OnUpdateGuildInfoNotify;
+  // Once per object, however many records it is given.
+  StopListeningToGuildInfo();
+  _guildInfo = std::make_shared<GuildInfoListener>();
+  Engine::Ref<FixedFieldObjectBase> self(this);
+  _guildInfo->callback = Zov::Data::MakeCallback<Notice>([self](const std::shared_ptr<Notice>& notice) {
+    if (!self || !notice || notice->Data.guild_id < 1) return;
+    bool changed = false;
+    for (const auto& person : FixedFieldObjectGuildPersons(self->EntityData())) {
+      if (!person || person->guild_id != notice->Data.guild_id) continue;
+      person->guild_name = notice->Data.guild_name;
+      person->guild_short_name = notice->Data.guild_short_name;
+      person->guild_emblem = notice->Data.guild_emblem;
+      changed = true;
+    }
+    if (changed) self->RefreshHud();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Notice>(_guildInfo->callback);
+}
+
+void FixedFieldObjectBase::StopListeningToGuildInfo() {
+  if (!_guildInfo) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUpdateGuildInfoNotify>(
+      _guildInfo->callback);
+  _guildInfo.reset();
+}
 
 std::string FixedFieldObjectBase::Name() const {
   auto entity = EntityData();
@@ -215,7 +270,10 @@ bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& c
 
 // A structure stands at the centre of its footprint, placed when its record
 // changes (OnEntityChanged); an equal record leaves it where it stands.
-bool FixedFieldObjectBase::OnSetEntity(bool) { return false; }
+bool FixedFieldObjectBase::OnSetEntity(bool) {
+  if (ListensToGuildInfo()) ListenToGuildInfo();
+  return false;
+}
 
 void FixedFieldObjectBase::OnEntityChanged() {
   auto entity = EntityData();
@@ -306,6 +364,7 @@ void FixedFieldObjectBase::CloseAssembleIcon() {
 }
 
 void FixedFieldObjectBase::OnDeactivate() {
+  StopListeningToGuildInfo();
   CloseCommand(false);
   FieldObjectExtension::CloseHud(Id);
   _hud = {};

@@ -19,6 +19,7 @@
 
 namespace Zov::Data::Source::Packet {
 class IMapEntityWithOwner;
+struct FleetInfo;
 }
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFleetHud;
@@ -46,12 +47,37 @@ struct ShortcutRun {
   std::vector<int64_t> values;
 };
 
+class FixedFieldObjectBase;
+
+// What the detail popup of the player's own trade port shows: the planet
+// traded with and its owner, the term in epoch seconds, the reward and the
+// bonus (an item key as text or a resource name, with its amount), and the
+// occupation it returns.
+struct TradeDetail {
+  std::string planetName;
+  std::string ownerName;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  std::string rewardId;
+  int32_t rewardAmount = 0;
+  std::string bonusId;
+  int32_t bonusAmount = 0;
+  std::string targetId;
+  Engine::Vector2Int targetCell;
+};
+
 // What the structures ask of the layers above them (the dispatch page, the
-// scout popup and the shortcut nodes live there). Installed by start-up.
+// scout popup, the information popups and the shortcut nodes live there).
+// Installed by start-up.
 struct StructureSeamsT {
   // Opens the dispatch page titled by the text id with the object as target
   // (action type normal).
   std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target)> OpenDepartSetting;
+  // The same page with a dispatch action of its own (the page's action
+  // value) and a ship count limit (0 for none).
+  std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target, int32_t actionType,
+                     int32_t shipCountLimit)>
+      OpenDepartSettingFor;
   // Opens the dispatch page for the occupation of an empty cell.
   std::function<void(int32_t titleTextId, Engine::Vector2Int cell)> OpenDepartForFieldOccupation;
   // Opens the scout popup on the object; `scout` sends the scouting.
@@ -63,10 +89,22 @@ struct StructureSeamsT {
   std::function<void(Engine::Vector3)> SnapFieldCamera;
   // Plays a sound key as a UI sound (a structure's touch sound).
   std::function<void(int32_t audioKey)> PlaySoundUI;
+  // The detail popup of the player's own gathering, rescue or occupation,
+  // filled by the target's kind.
+  std::function<void(const Engine::Ref<FixedFieldObjectBase>& target)> OpenObjectDetailInfo;
+  std::function<void(const TradeDetail& trade)> OpenTradeDetailInfo;
+  // The pirate base's information popup after the server told its fleets.
+  std::function<void(const Engine::Ref<FixedFieldObjectBase>& base, int32_t maxMemberCount, int32_t maxShipCount,
+                     const std::vector<std::shared_ptr<Zov::Data::Source::Packet::FleetInfo>>& fleets)>
+      OpenPirateBaseInfo;
 };
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.
 bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target);
+// The dispatch actions the structures give the page.
+enum class DepartAction : int32_t { building = 9, attack_resouce = 11 };
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target, DepartAction action,
+                       int32_t shipCountLimit);
 bool RunShortcut(const ShortcutRun& run);
 
 // How the viewer stands to an owner.
@@ -162,6 +200,10 @@ class FixedFieldObjectBase : public FieldObject {
   void OnClickAddBookmark();
   // The name the bookmark takes.
   virtual std::string BookmarkName() const { return StripColorMarkup(Name()); }
+  // The kinds that show a guild's name or emblem follow the guild-info
+  // notices while they hold a record: a renamed guild reads anew on the map.
+  virtual bool ListensToGuildInfo() const { return false; }
+  bool IsListeningToGuildInfo() const { return static_cast<bool>(_guildInfo); }
 
   // A click that closes the ring (restoring the HUD) before its action.
   std::function<void()> Closing(std::function<void()> action);
@@ -198,6 +240,10 @@ class FixedFieldObjectBase : public FieldObject {
   Engine::Ref<ObjectIcon> _statusIcon;
   Engine::Ref<AssembleIconFrame> _assembleIcon;
   bool _hudOnCommand = false;
+  struct GuildInfoListener;
+  std::shared_ptr<GuildInfoListener> _guildInfo;
+  void ListenToGuildInfo();
+  void StopListeningToGuildInfo();
 };
 
 // A structure over its record class: `MapEntity` is the record, or none

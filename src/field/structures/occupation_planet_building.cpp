@@ -272,7 +272,9 @@ void OccupationPlanetBuilding::OnClickArrange(int32_t) { OpenPopupByName(kInfoPo
 void OccupationPlanetBuilding::OnClickInfo() { OpenPopupByName(kInfoPopup); }
 void OccupationPlanetBuilding::OnClickStatus() { OpenPopupByName(kStatusPopup); }
 
-void OccupationPlanetBuilding::OnClickBuild() { OpenDepartSetting(kTextBuildTitle, Engine::Ref<FieldObject>(this)); }
+void OccupationPlanetBuilding::OnClickBuild() {
+  OpenDepartSetting(kTextBuildTitle, Engine::Ref<FieldObject>(this), DepartAction::building, 0);
+}
 
 void OccupationPlanetBuilding::OnClickCollect() {
   auto e = MapEntity();

@@ -17,6 +17,7 @@ namespace Zov::Scene::Field::Object {
 class Station : public FixedFieldObject<Zov::Data::Source::Packet::station_MapEntity>, public IFieldObjectHasAccountId {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Station";
+  bool ListensToGuildInfo() const override { return true; }
   Station() = default;
   Station(const Station& other) : FixedFieldObject(other) {}
   ~Station() override;

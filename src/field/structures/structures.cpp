@@ -1,8 +1,13 @@
 #include "field/structures/structures.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "core/time/timer.h"
+#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "data/records/fleet_records.h"
+#include "platform/widgets/player_text.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager_decl.h"
@@ -10,6 +15,10 @@
 #include "core/data/module_type.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
@@ -58,6 +67,11 @@ bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
 
 void OpenPopupByName(const char* name) {
   if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
+}
+
+void OpenObjectDetailInfo(const Engine::Ref<FixedFieldObjectBase>& target) {
+  const auto& seam = StructureSeams().OpenObjectDetailInfo;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenObjectDetailInfo", seam)) seam(target);
 }
 }  // namespace
 
@@ -152,6 +166,28 @@ int32_t ResourcePlanet::AudioKeyTouch() const {
   if (!sounds) return 0;
   return e->AccountId().empty() ? sounds->empty : sounds->mining;
 }
+int64_t ResourcePlanet::CurrentAmount() const {
+  auto e = MapEntity();
+  return e ? int64_t{e->amount} : 0;
+}
+int64_t ResourcePlanet::TotalAmount() const {
+  auto e = MapEntity();
+  if (!e) return 0;
+  const auto* row = Zov::Table::Manager::resource_planet.GetItem(e->TableKey());
+  return row ? int64_t{row->AMOUNT} : int64_t{e->amount};
+}
+int64_t ResourcePlanet::HarvestStartTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestStartTime() : 0;
+}
+int64_t ResourcePlanet::HarvestEndTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestEndTime() : 0;
+}
+float ResourcePlanet::MiningPerSecond() const {
+  auto e = MapEntity();
+  return e ? e->mining_per_seconds : 0.0f;
+}
 std::string ResourcePlanet::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
@@ -207,7 +243,7 @@ void ResourcePlanet::OnClickInfo() {
                                                               e->amount, ToLocalize(105878)),
                           nullptr);
   } else if (P::RecordContext::IsMe(occupant)) {
-    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+    OpenObjectDetailInfo(Self());
   } else {
     ShowOtherCommander(occupant, e->server_id);
   }
@@ -296,10 +332,63 @@ void FieldOccupation::OnClickInfo() {
   CloseCommand(true);
   if (!e) return;
   if (!AccountId().empty() && P::RecordContext::IsMe(AccountId())) {
-    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+    if (IsTradePort()) {
+      OpenTradeInfo();
+    } else {
+      OpenObjectDetailInfo(Self());
+    }
   } else {
     ShowOtherCommander(AccountId(), e->server_id);
   }
+}
+
+namespace {
+// A trade row's reward or bonus: the resource of the first column set, else
+// the item key as text; the amount of that column, else the item count.
+void StructuresTradeItem(const std::string& resource, int32_t resourceAmount, int32_t itemKey, std::string& id,
+                         int32_t& amount) {
+  id = resource.empty() ? std::to_string(itemKey) : resource;
+  amount = resourceAmount;
+}
+}  // namespace
+
+void FieldOccupation::OpenTradeInfo() {
+  auto e = MapEntity();
+  if (!e) return;
+  TradeDetail trade;
+  if (e->trade_info) {
+    if (const auto* planet = Zov::Table::Manager::planet_etc.GetItem(e->trade_info->planet_key)) {
+      trade.planetName = planet->NAME();
+    }
+    if (!e->trade_info->guild_short_name.empty()) {
+      trade.planetName = "[" + Widgets::EscapeMarkup(e->trade_info->guild_short_name) + "] " + trade.planetName;
+    }
+    int32_t key = 0;
+    const auto& text = e->trade_info->trade_key;
+    const bool numeric = !text.empty() && text.size() < 10 &&
+                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (numeric) key = std::stoi(text);
+    if (const auto* row = numeric ? Zov::Table::Manager::planet_trade.GetItem(key) : nullptr) {
+      StructuresTradeItem(row->RewardResource(), row->RewardItemCount(), row->RewardItemKey(), trade.rewardId,
+                          trade.rewardAmount);
+      StructuresTradeItem(row->BonusResource(), row->BonusItemCount(), row->BonusItemKey(), trade.bonusId,
+                          trade.bonusAmount);
+    } else {
+      Debug::LogWarning("[Zov.Scene.Field.Object.FieldOccupation] : no planet_trade row for the trade key \"" + text +
+                        "\" of " + e->id + ".");
+    }
+  }
+  const std::string name = Widgets::EscapeMarkup(Name());
+  trade.ownerName = GuildShortName().empty() ? name
+                                             : "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + name;
+  if (e->trade_term) {
+    trade.startTime = e->trade_term->start_time;
+    trade.endTime = e->trade_term->end_time;
+  }
+  trade.targetId = e->id;
+  trade.targetCell = e->FieldPosition().LocationInSector;
+  const auto& seam = StructureSeams().OpenTradeDetailInfo;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenTradeDetailInfo", seam)) seam(trade);
 }
 
 void FieldOccupation::OnClickReturn() {
@@ -672,6 +761,74 @@ Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
   return OpenCommandRing();
 }
 
+bool PirateResourceBase::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e || e->GuildId() < 1) {
+    CloseStatusIcon();
+  } else {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->AccountId()),
+                                        Engine::Vector3(10.0f, 0.0f, 10.0f));
+  }
+  return made;
+}
+
+void PirateResourceBase::StopHarvestTimer() {
+  _disposable.Dispose();
+  _disposable = {};
+  if (_harvest_timer) _harvest_timer->Stop();
+  _harvest_timer.reset();
+}
+
+void PirateResourceBase::OnDeactivate() {
+  StopHarvestTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> PirateResourceBase::OpenPirateHud(bool onCommand) {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(Level(), e->Name());
+  if (onCommand) hud->SetResourcePlanetTimer(_harvest_timer, e->resource_type, CurrentAmount(), MiningPerSecond());
+  if (e->GuildId() > 0) hud->SetDesc(OwnerGuildName());
+  hud->Complete();
+  return hud;
+}
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHud() { return OpenPirateHud(false); }
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnCommand() { return OpenPirateHud(true); }
+
+void PirateResourceBase::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!InMySector(e)) return;
+  if (!e->AccountId().empty() && HarvestStartTime() > 0) {
+    if (_harvest_timer) {
+      Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
+    } else {
+      _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
+      if (_harvest_timer) _harvest_timer->Start();
+    }
+    _disposable.Dispose();
+    auto self = Engine::Ref<PirateResourceBase>(this);
+    auto timer = _harvest_timer;
+    // A gathering already over ends during the subscription.
+    auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+      if (self) self->CloseCommand(true);
+    })
+                     : Rx::Disposable();
+    if (_harvest_timer == timer) {
+      _disposable = end;
+    } else {
+      end.Dispose();
+    }
+    return;
+  }
+  StopHarvestTimer();
+}
+
+void PirateResourceBase::OnCloseCommand(bool) { StopHarvestTimer(); }
+
 std::string PirateResourceBase::NameCard() const {
   auto e = MapEntity();
   return e ? e->NameCard() : std::string();
@@ -679,6 +836,38 @@ std::string PirateResourceBase::NameCard() const {
 int32_t PirateResourceBase::Level() const {
   auto e = MapEntity();
   return e ? e->level : 0;
+}
+int64_t PirateResourceBase::CurrentAmount() const {
+  auto e = MapEntity();
+  return e ? int64_t{e->amount} : 0;
+}
+int64_t PirateResourceBase::TotalAmount() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::pirate_resource_planet.GetItem(e->TableKey()) : nullptr;
+  return row ? std::max<int64_t>(0, row->TotalAmount()) : 0;
+}
+int32_t PirateResourceBase::GuildId() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool PirateResourceBase::IsMyGuild() const { return GuildId() >= 1 && P::RecordContext::IsMyGuild(GuildId()); }
+int64_t PirateResourceBase::HarvestStartTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestStartTime() : 0;
+}
+int64_t PirateResourceBase::HarvestEndTime() const {
+  auto e = MapEntity();
+  return e ? e->HarvestEndTime() : 0;
+}
+float PirateResourceBase::MiningPerSecond() const {
+  auto e = MapEntity();
+  return e ? e->mining_per_seconds() : 0.0f;
+}
+std::string PirateResourceBase::OwnerGuildName() const {
+  auto e = MapEntity();
+  if (!e || e->GuildId() < 1) return std::string();
+  return std::string(IsMyGuild() ? "[42C7FF][" : "[FF0000][") + Widgets::EscapeMarkup(e->GuildShortName()) +
+         "]" + Widgets::EscapeMarkup(e->GuildName());
 }
 std::string PirateResourceBase::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
@@ -699,15 +888,17 @@ std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
   if (!InMySector(e)) return {view(true)};
   if (e->GuildId() >= 1 && P::RecordContext::IsMyGuild(e->GuildId())) {
     return {view(true), ButtonContent(ButtonType::mining, Closing([self] {
-                          if (self) OpenDepartSetting(100257, self);
+                          if (self) self->OnClickHarvest();
                         }))};
   }
   std::vector<ButtonContent> out{view(e->GuildId() >= 1)};
   out.emplace_back(ButtonType::attack, Closing([self] {
-                     if (self) OpenDepartSetting(kTextAttack, self);
+                     if (self && self->PassesAttackChecks()) {
+                       OpenDepartSetting(kTextAttack, self, DepartAction::attack_resouce, 0);
+                     }
                    }));
   out.emplace_back(ButtonType::gather_attack, Closing([self] {
-                     if (self) self->OpenCreateAssemble();
+                     if (self && self->PassesAttackChecks()) self->OpenCreateAssemble();
                    }));
   out.emplace_back(ButtonType::scouting, Closing([self] {
                      if (self) self->OnClickScout();
@@ -724,11 +915,74 @@ void PirateResourceBase::OnClickInfo() {
                               nullptr);
     return;
   }
+  auto self = Engine::Ref<FixedFieldObjectBase>(this);
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
-                               [](W::GetPirateResourcePlanetInfo& answer) {
-                                 if (!answer.IsSuccess()) return;
-                                 OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupPirateResourceBaseInfo");
+                               [self](W::GetPirateResourcePlanetInfo& answer) {
+                                 if (!answer.IsSuccess() || !self) return;
+                                 const auto& seam = StructureSeams().OpenPirateBaseInfo;
+                                 if (!Engine::SeamInstalled(
+                                         "Zov::Scene::Field::Object::StructureSeams().OpenPirateBaseInfo", seam)) {
+                                   return;
+                                 }
+                                 if (!answer.Receive) return;
+                                 std::vector<std::shared_ptr<P::FleetInfo>> fleets;
+                                 for (const auto& fleet : answer.Receive->fleet_list) {
+                                   fleets.push_back(std::make_shared<P::FleetInfo>(fleet));
+                                 }
+                                 seam(self, answer.Receive->max_member_count, answer.Receive->max_ship_count, fleets);
                                });
+}
+
+std::string PirateResourceBase::ResourceName() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::pair<const char*, int32_t> names[] = {{"mineral", 100194}, {"metal", 100195}, {"gas", 100196},
+                                                   {"silver", 100197}, {"gold", 100198},  {"credit", 100198}};
+  for (const auto& [type, text] : names) {
+    if (e->resource_type == type) return ToLocalize(text);
+  }
+  // The wreck's name has no text of its own yet.
+  return e->resource_type == "wrecked_ship" ? std::string("(no text: wrecked_ship)") : std::string();
+}
+
+bool PirateResourceBase::PassesLevelLimit() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::pirate_resource_planet.GetItem(e->TableKey()) : nullptr;
+  const int32_t limit = row ? row->LEVEL_LIMIT : 0;
+  const auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  if ((center ? center->Level() : 0) >= limit) return true;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextLevelLimit), limit, ResourceName()));
+  return false;
+}
+
+bool PirateResourceBase::PassesAttackChecks() const {
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNoGuild), nullptr);
+    return false;
+  }
+  // A guild holds one pirate base at a time.
+  auto held = Zov::Data::Manager::Guild::GuildPirateResourceBaseCount();
+  if (held && held->Count >= 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextOneBaseHeld), nullptr);
+    return false;
+  }
+  return PassesLevelLimit();
+}
+
+void PirateResourceBase::OnClickHarvest() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNoGuild), nullptr);
+    return;
+  }
+  if (!PassesLevelLimit()) return;
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  if (slots && slots->GetFleet(e->id)) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextAlreadyMining), nullptr);
+    return;
+  }
+  OpenDepartSetting(100257, Engine::Ref<FieldObject>(this));
 }
 
 void PirateResourceBase::OnClickScout() {

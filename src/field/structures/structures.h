@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/time/itimer.h"
 #include "field/structures/fixed_field_object.h"
+#include "platform/rx/disposable.h"
 
 namespace Zov::Data::Source::Packet {
 struct revolution_station_MapEntity;
@@ -73,6 +75,7 @@ class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
 class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.ResourcePlanet";
+  bool ListensToGuildInfo() const override { return true; }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -82,6 +85,13 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
   bool IsWreckedShip() const;
+  // The amount left, the table row's full amount (the amount left without
+  // row), the gathering's term in epoch seconds and its rate per second.
+  int64_t CurrentAmount() const;
+  int64_t TotalAmount() const;
+  int64_t HarvestStartTime() const;
+  int64_t HarvestEndTime() const;
+  float MiningPerSecond() const;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
@@ -95,6 +105,7 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
 class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldOccupation";
+  bool ListensToGuildInfo() const override { return true; }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -110,6 +121,8 @@ class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> 
  private:
   void OnClickInfo();
   void OnClickReturn();
+  // The trade port's detail popup from its trade row and term.
+  void OpenTradeInfo();
 };
 
 // The council seat and its turrets share the side rule and most clicks.
@@ -121,6 +134,7 @@ class CouncilBase {
 class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -140,6 +154,7 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -164,6 +179,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override {
     const bool made = FixedFieldObject::OnSetEntity(isActivated);
     RefreshAssembleIcon();
@@ -182,6 +198,7 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
 class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  bool ListensToGuildInfo() const override { return true; }
   // The record's flags.
   enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
   enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
@@ -209,17 +226,52 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
 class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.PirateResourceBase";
+  bool ListensToGuildInfo() const override { return true; }
   std::string NameCard() const override;
   int32_t Level() const override;
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  int64_t CurrentAmount() const;
+  // The row's full amount, never below 0.
+  int64_t TotalAmount() const;
+  int32_t GuildId() const;
+  bool IsMyGuild() const;
+  int64_t HarvestStartTime() const;
+  int64_t HarvestEndTime() const;
+  float MiningPerSecond() const;
+  // Empty without occupant guild; else the guild's tag in the player's
+  // guild colour or the enemy's, then its name (both escaped).
+  std::string OwnerGuildName() const;
+  // The resource's name (mineral to gold; none for other kinds).
+  std::string ResourceName() const;
+  static constexpr int32_t kTextNoGuild = 106656;
+  static constexpr int32_t kTextOneBaseHeld = 106657;
+  static constexpr int32_t kTextAlreadyMining = 106658;
+  static constexpr int32_t kTextLevelLimit = 101127;
+  // The current gathering's countdown while the ring is open, else none.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _harvest_timer; }
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
+  Engine::Ref<ObjectHud> OpenPirateHud(bool onCommand);
+  void StopHarvestTimer();
+  Vantel::Utility::ITimerPtr _harvest_timer;
+  Rx::Disposable _disposable;
   void OnClickInfo();
   void OnClickScout();
+  void OnClickHarvest();
+  // Attack and rally: in a guild, the guild holding no base yet, the
+  // command centre high enough; each refusal tells why.
+  bool PassesAttackChecks() const;
+  bool PassesLevelLimit() const;
 };
 
 // The hostile targets and visit objects: a touch opens their information

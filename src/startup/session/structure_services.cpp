@@ -11,6 +11,8 @@
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/translation_manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/popup/ui_popup_field_object_detail_info.h"
+#include "ui/field/popup/ui_popup_pirate_resource_base_info.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/framework/ui_facade.h"
 
@@ -20,6 +22,8 @@ namespace {
 namespace Object = Zov::Scene::Field::Object;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
 using UI_ = Zov::UI_;
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldObjectDetailInfo;
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupPirateResourceBaseInfo;
 
 constexpr const char* kScoutPopup = "Zov.Scene.Ui.Content.Popup.UiPopupDepartScout";
 }  // namespace
@@ -30,6 +34,11 @@ void InstallStructureServices() {
   Engine::KeepOrInstall(seams.OpenDepartSetting, [](int32_t title, const Engine::Ref<Object::FieldObject>& target) {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTarget(target);
+  });
+  Engine::KeepOrInstall(seams.OpenDepartSettingFor, [](int32_t title, const Engine::Ref<Object::FieldObject>& target,
+                                                       int32_t action, int32_t shipCountLimit) {
+    auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+    if (page) page->SetTarget(target, static_cast<UiDepartSetting::EActionType>(action), shipCountLimit);
   });
   Engine::KeepOrInstall(seams.OpenDepartForFieldOccupation, [](int32_t title, Engine::Vector2Int cell) {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
@@ -49,6 +58,9 @@ void InstallStructureServices() {
     }
     node->Execute();
   });
+  Engine::KeepOrInstall(seams.OpenObjectDetailInfo, &UiPopupFieldObjectDetailInfo::OpenFor);
+  Engine::KeepOrInstall(seams.OpenTradeDetailInfo, &UiPopupFieldObjectDetailInfo::OpenForTrade);
+  Engine::KeepOrInstall(seams.OpenPirateBaseInfo, &UiPopupPirateResourceBaseInfo::OpenFor);
   Engine::KeepOrInstall(seams.PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
   Engine::KeepOrInstall(seams.SnapFieldCamera, [](Engine::Vector3 point) {
     if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) camera->MoveToTarget(point, false);

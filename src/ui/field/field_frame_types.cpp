@@ -20,7 +20,9 @@
 #include "ui/field/spacemap/ui_occupation_planet.h"
 #include "ui/field/spacemap/ui_space_grid.h"
 #include "ui/field/spacemap/ui_space_map.h"
+#include "ui/field/popup/ui_popup_field_object_detail_info.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/field/popup/ui_popup_pirate_resource_base_info.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
 
@@ -38,12 +40,14 @@ void LinkFieldFrameTypes() {
       &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
       &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
       &typeid(Popup::UiPopupFieldVisitObject), &typeid(CountryFlag::UiCountryFlagChange),
+      &typeid(Popup::UiPopupFieldObjectDetailInfo), &typeid(Popup::UiPopupPirateResourceBaseInfo),
       &typeid(CountryFlag::UiFrameCountryFlagItem),
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
       &typeid(Main::UiFieldMainFrame),
       &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
       &typeid(SpaceMap::UiAllianceBoomark), &typeid(Main::UiFieldMapButtonFrame),
+      &typeid(Main::UiFieldMainLeftFrame), &typeid(Main::UiFieldFleetInfoFrame),
       &typeid(Main::UiFieldMainRightFrame), &typeid(Main::UiFieldMainBottomFrame),
       &typeid(Main::UiToLobbyShortcut),
   };

@@ -110,6 +110,15 @@ TEST_F(PlanetBuildingTest, DuringThePlanetsWarAnOfficerGetsAToastAndNoRing) {
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Building::kTextWarRunning)});
 }
 
+TEST_F(PlanetBuildingTest, BuildSendsTheDispatchPageOffWithTheBuildingAction) {
+  Me("me", 1, 7, 3);
+  auto building = Show<Building>(Platform("pb-build", 1, 7, 1, 1));
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::build);
+  EXPECT_EQ(opened, std::vector<std::string>{"depart 100102 pb-build action 9 limit 0"});
+}
+
 TEST_F(PlanetBuildingTest, TheNameCardColoursTheBuildingButNotAnEmptyPlatform) {
   Me("me", 1, 7, 4);
   auto platform = Show<Building>(Platform("pb-empty", 1, 7, 0, 0));

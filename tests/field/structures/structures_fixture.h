@@ -57,6 +57,11 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
     seams.OpenDepartSetting = [this](int32_t title, const Ref<Object::FieldObject>& target) {
       opened.push_back("depart " + std::to_string(title) + " " + (target ? target->Id : std::string("-")));
     };
+    seams.OpenDepartSettingFor = [this](int32_t title, const Ref<Object::FieldObject>& target, int32_t action,
+                                        int32_t limit) {
+      opened.push_back("depart " + std::to_string(title) + " " + (target ? target->Id : std::string("-")) +
+                       " action " + std::to_string(action) + " limit " + std::to_string(limit));
+    };
     seams.OpenDepartForFieldOccupation = [this](int32_t title, Engine::Vector2Int cell) {
       opened.push_back("depart " + std::to_string(title) + " cell " + std::to_string(cell.x) + ":" +
                        std::to_string(cell.y));

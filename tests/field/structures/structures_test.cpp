@@ -9,6 +9,13 @@
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "field/structures/structures.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/records/guild_war_records.h"
+#include "data/records/module_records.h"
+#include "data/records/fleet_records.h"
+#include "data/store/categories/module.h"
+#include "core/time/timer.h"
+#include "core/util/text/string_format.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
 
@@ -360,6 +367,160 @@ TEST_F(KindsTest, PirateBaseByOccupantGuild) {
   EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
   // The base plays its own touch sound: free, then occupied.
   EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+}
+
+TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
+  using Zov::Extension::ToLocalize;
+  ASSERT_TRUE(Zov::Table::Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900,"LEVEL_LIMIT":10}])", false));
+  const auto centre = [](int32_t level) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  struct Case {
+    const char* name;
+    int32_t guild;
+    int32_t held;
+    int32_t level;
+    Kind button;
+    std::string box;
+    std::string toast;
+    std::string opened;
+  };
+  const std::string limit = Zov::Text::Format(ToLocalize(101127), 10, ToLocalize(100195));
+  const std::vector<Case> cases{
+      {"no guild", 0, 0, 10, Kind::attack, ToLocalize(106656), std::string(), std::string()},
+      {"a base already held", 7, 1, 10, Kind::gather_attack, ToLocalize(106657), std::string(), std::string()},
+      {"level 9 of 10", 7, 0, 9, Kind::attack, std::string(), limit, std::string()},
+      {"level 10 attacks", 7, 0, 10, Kind::attack, std::string(), std::string(),
+       std::string("depart 101661 pb-gate action 11 limit 0")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.guild, 3);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceGuildPirateResourceBaseCount>(c.held)});
+    centre(c.level);
+    auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-gate", 1, 7, 7);
+    e->resource_type = "metal";
+    e->level = 2;
+    auto base = Show<PirateResourceBase>(e);
+    ui->boxes.clear(), ui->toasts.clear(), opened.clear();
+    base->Selected(true);
+    StepFrames(2);
+    TapButton(c.button);
+    EXPECT_EQ(ui->boxes.empty() ? std::string() : ui->boxes.back().message, c.box);
+    EXPECT_EQ(ui->toasts.empty() ? std::string() : ui->toasts.back(), c.toast);
+    EXPECT_EQ(opened.empty() ? std::string() : opened.back(), c.opened);
+    base->Selected(false);
+    StepFrames(2);
+  }
+
+  // Mining the own guild's base: allowed though the guild holds one, refused
+  // while a fleet of the player's is already bound to it.
+  Me("me", 1, 7, 3);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceGuildPirateResourceBaseCount>(1)});
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-mine", 1, 8, 8);
+  e->resource_type = "metal";
+  e->level = 2;
+  e->occupant = Person("m", "M", 7);
+  auto base = Show<PirateResourceBase>(e);
+  const auto mine = [&] {
+    ui->boxes.clear(), opened.clear();
+    base->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::mining);
+    base->Selected(false);
+    StepFrames(2);
+  };
+  mine();
+  EXPECT_EQ(opened, std::vector<std::string>{"depart 100257 pb-mine"});
+  auto fleet = std::make_shared<P::FleetInfo>();
+  fleet->fleet_id = "f";
+  fleet->account_id = "me";
+  fleet->entity_id = "pb-mine";
+  Zov::Data::Manager::UpdateSourceData({fleet});
+  mine();
+  EXPECT_TRUE(opened.empty());
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, ToLocalize(106658));
+  Zov::Table::Manager::pirate_resource_planet.dicData.Clear();
+}
+
+TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-hud", 1, 7, 7);
+  e->resource_type = "metal";
+  e->level = 2;
+  e->amount = 1000;
+  e->occupant = Person("x", "X", 9, "PIR");
+  e->occupant->guild_name = "Pirates";
+  P::GatherInfo a;
+  a.account_id = "x";
+  a.gather_start_time = 4900;
+  a.mining_speed = 2.0f;
+  a.gather_max = 100000;
+  P::GatherInfo b = a;
+  b.account_id = "y";
+  b.mining_speed = 4.0f;
+  e->gather_info = {a, b};
+  auto base = Show<PirateResourceBase>(e);
+  ASSERT_TRUE(base->StatusIcon());
+  EXPECT_EQ(base->StatusIcon()->spriteIcon->spriteName, "icon_occupation_enemy");
+  EXPECT_FALSE(base->RemainTimer());
+
+  base->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(base->OpenedCommand());
+  ASSERT_TRUE(base->RemainTimer());
+  // From the earliest start; two gatherers at 2 and 4 a second gather 3 a second.
+  EXPECT_NEAR(base->RemainTimer()->PassedSeconds(), 100.0, 0.5);
+  EXPECT_FLOAT_EQ(base->MiningPerSecond(), 3.0f);
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][PIR]Pirates");
+  base->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(base->RemainTimer()) << "the countdown lives while the ring is open";
+}
+
+TEST_F(KindsTest, ARenamedGuildReadsAnewWhileTheStructureHoldsItsRecord) {
+  Me("me", 1, 7, 3);
+  const auto notice = [](int32_t guildId, const std::string& shortName, const std::string& name) {
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::UPDATE_GUILD_INFO_NOTIFY>();
+    n->guild_info.guild_id = guildId;
+    n->guild_info.guild_short_name = shortName;
+    n->guild_info.guild_name = name;
+    n->guild_info.guild_emblem = "5";
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-g", 1, 3, 4);
+  e->occupant = Person("x", "X", 9, "OLD");
+  auto base = Show<PirateResourceBase>(e);
+  auto c = Entity<P::center_council_MapEntity>("center_council", "cc-g", 1, 600, 600);
+  c->chairman = Person("y", "Y", 9, "OLD");
+  c->occupant = Person("z", "Z", 8, "ZZ");
+  auto council = Show<CenterCouncil>(c);
+  ASSERT_TRUE(base->IsListeningToGuildInfo() && council->IsListeningToGuildInfo());
+
+  // Another guild's notice changes nothing; the holder's renames every person of it.
+  notice(4, "NEW", "Other");
+  EXPECT_EQ(e->occupant->guild_short_name, "OLD");
+  notice(9, "NEW", "Renamed");
+  EXPECT_EQ(e->occupant->guild_short_name, "NEW");
+  EXPECT_EQ(e->occupant->guild_emblem, "5");
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][NEW]Renamed");
+  EXPECT_EQ(c->chairman->guild_short_name, "NEW");
+  EXPECT_EQ(c->occupant->guild_short_name, "ZZ") << "a person of another guild keeps its texts";
+
+  // Given back to the pool, the structure no longer follows.
+  base->Deactivate();
+  EXPECT_FALSE(base->IsListeningToGuildInfo());
+  notice(9, "LAST", "Again");
+  EXPECT_EQ(e->occupant->guild_short_name, "NEW");
+  EXPECT_EQ(c->chairman->guild_short_name, "LAST");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The field HUD's edge frames: the right frame that hosts the home
-// navigation, and the bottom frame with the button that brings the camera
-// back to the player's station while another sector is in view.
+// The field HUD's edge frames: the left frame that hosts the fleet
+// information frame with its maintenance shortcut, the right frame that hosts
+// the home navigation, and the bottom frame with the button that brings the
+// camera back to the player's station while another sector is in view.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 
 namespace Widgets {
 class Label;
+class Sprite;
 class Widget;
 }  // namespace Widgets
 namespace DevKit_::Button_ {
@@ -22,6 +24,42 @@ class OnViewSectorChanged;
 }
 
 namespace Zov::Scene::Ui::Content::Field::Main {
+
+class UiFieldMainLeftFrame : public UiPageForZov {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFieldMainLeftFrame";
+  UiFieldMainLeftFrame() = default;
+  UiFieldMainLeftFrame(const UiFieldMainLeftFrame&) = default;
+
+  Engine::Ref<Widgets::Widget> widgetFleetInfo;
+  Engine::Ref<Widgets::Widget> widgetUiConditions;
+
+  void InitializePage() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+// The maintenance shortcut: shown in the field while the built maintenance
+// bay can act (destroyed ships to repair, or a repair running to speed up).
+class UiFieldFleetInfoFrame : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFieldFleetInfoFrame";
+  static constexpr int32_t kTextNothingToRepair = 102260;
+  UiFieldFleetInfoFrame() = default;
+  UiFieldFleetInfoFrame(const UiFieldFleetInfoFrame&) = default;
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonMaintenance;
+  Engine::Ref<Widgets::Sprite> spriteMaintenanceButtonDefault;
+  Engine::Ref<Widgets::Sprite> spriteMaintenanceButtonSpeedup;
+
+  void RefreshMaintenanceButton();
+  void OnClickMaintenance();
+
+  void Awake() override;
+  void OnOpen() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
 
 class UiFieldMainRightFrame : public UiPageForZov {
  public:

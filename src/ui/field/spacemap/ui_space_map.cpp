@@ -30,6 +30,7 @@
 #include "field/objects/field_object_manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "net/protocol/council/council_calls.h"
+#include "ui/content/council/ui_module_council_main.h"
 #include "net/protocol/galaxy/galaxy_calls.h"
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
@@ -780,15 +781,11 @@ void UiSpaceMap::OnAddFieldEntities() {
 
 void UiSpaceMap::OnClickCouncil() {
   const auto sector = _serverId;
-  Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(sector), nullptr,
-                          [sector](W::CouncilInformation&) {
-                            if (auto page = UI_::FrameClassByName("Zov.Scene.Ui.Content.Council.UiModuleCouncilMain")) {
-                              UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextCouncilTitle)));
-                            } else {
-                              Debug::LogError("UI: the council page Zov.Scene.Ui.Content.Council.UiModuleCouncilMain is not built; sector " +
-                                              std::to_string(sector));
-                            }
-                          });
+  Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(sector), nullptr, [sector](W::CouncilInformation& call) {
+    if (!call.IsSuccess()) return;
+    auto page = UI_::OpenContent<Council::UiModuleCouncilMain>(ToLocalize(kTextCouncilTitle));
+    if (page) page->SetContent(sector);
+  });
 }
 
 void UiSpaceMap::OnClickGalaxyMap() {

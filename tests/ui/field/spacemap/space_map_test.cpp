@@ -42,6 +42,7 @@
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/council/ui_module_council_main.h"
 #include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/spacemap/ui_alliance_boomark.h"
 #include "ui/field/spacemap/ui_occupation_planet.h"
@@ -70,7 +71,7 @@ class SpaceMapTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiSpaceMap", "UiSpaceGrid"});
+    Open({"UiSpaceMap", "UiSpaceGrid", "UiModuleCouncilMain"});
     Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
     auto& seams = Zov::Data::StateSeamsOf();
     seams.GetFavoriteCoordinate = [](Zov::Data::StateSeams::OnText onText) { onText(""); };
@@ -428,6 +429,27 @@ TEST_F(SpaceMapTest, TheHeaderShowsTheCouncilsStateAndCountsDownItsTerm) {
   StepFrames(2);
   EXPECT_EQ(page->labelServerStatus->text(), "[FF4646]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBattle) + "[-]");
   EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+}
+
+TEST_F(SpaceMapTest, TheCouncilButtonOpensTheSectorsHubOnceItsInformationArrived) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  TakeCalls();
+  answers["/api/council/information/get"] = R"({"status":1})";
+  Tap(page->buttonCouncil);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+  using Zov::Scene::Ui::Content::Council::UiModuleCouncilMain;
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleCouncilMain>()) << "a failed answer opens nothing";
+
+  answers["/api/council/information/get"] =
+      R"({"status":0,"council":{"server_id":1,"server_name":"[b]Vega"},"council_state":"none","state_end_time":0})";
+  Tap(page->buttonCouncil);
+  Settle();
+  auto hub = Zov::UI_::GetTopContent<UiModuleCouncilMain>();
+  ASSERT_TRUE(hub && hub->IsOpened());
+  EXPECT_EQ(hub->ServerId(), kSector);
+  EXPECT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + " #1");
 }
 
 }  // namespace
