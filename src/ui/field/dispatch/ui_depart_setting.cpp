@@ -42,6 +42,8 @@
 #include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/x/xui_button.h"
@@ -77,7 +79,9 @@ const bool kDepartSettingTypes = [] {
       .Field("ButtonFleetSave", &Self::ButtonFleetSave)
       .Field("ButtonDepart", &Self::ButtonDepart)
       .Field("LabelDepartTime", &Self::LabelDepartTime)
-      .Field("ButtonConfirm", &Self::ButtonConfirm);
+      .Field("ButtonConfirm", &Self::ButtonConfirm)
+      .Field("captainSlot", &Self::captainSlot)
+      .Field("subCaptainSlot", &Self::subCaptainSlot);
   return true;
 }();
 
@@ -219,6 +223,7 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* r : {&ButtonActionPoint, &ButtonQuickSelect, &ButtonFleetSave, &ButtonDepart, &ButtonConfirm}) v(*r);
   for (auto& b : ButtonPresets) v(b);
   v(ui_ship_list);
+  v(captainSlot), v(subCaptainSlot);
   if (_target) v(_target->mapObject);
 }
 
@@ -254,6 +259,18 @@ void Self::InitializePage() {
     if (!ButtonPresets[i]) continue;
     ButtonPresets[i]->SetEvent([self, i] {
       if (self) self->OnClickPreset(static_cast<int32_t>(i));
+    });
+  }
+  if (captainSlot) {
+    captainSlot->SetEmptySlot(ToLocalize(kTextCaptainSlotTitle), ToLocalize(kTextCaptainSlotEmpty));
+    captainSlot->AddOnSelectHero([self](const std::string&) {
+      if (self) self->OnSelectCaptainSlot(false);
+    });
+  }
+  if (subCaptainSlot) {
+    subCaptainSlot->SetEmptySlot(ToLocalize(kTextSubCaptainSlotTitle), ToLocalize(kTextSubCaptainSlotEmpty));
+    subCaptainSlot->AddOnSelectHero([self](const std::string&) {
+      if (self) self->OnSelectCaptainSlot(true);
     });
   }
 }
@@ -603,6 +620,8 @@ void Self::SetOptimizeCaptain() {
     const auto sub = heroes->GetOptimizeCaptainForDepart(CaptainKey(), static_cast<int32_t>(sort_type), key);
     _sub_hero_base_item = sub ? sub->BaseItem() : nullptr;
   }
+  if (captainSlot) captainSlot->Set(CaptainKey(), true);
+  if (subCaptainSlot) subCaptainSlot->Set(SubCaptainKey(), IsAbleSubCaptainSlotOpen());
 }
 
 void Self::ApplyPreset(int32_t number) {
@@ -717,6 +736,35 @@ void Self::ChangeCaptain(const std::string& captainListKey, const std::string& s
   Refresh();
 }
 
+void Self::OnSelectCaptainSlot(bool sub) {
+  if (sub && !IsAbleSubCaptainSlotOpen()) {
+    Zov::UI::ShowToastMessage(
+        Zov::Text::Format(ToLocalize(kTextSubSlotClosed), Table::Manager::game_config.GetInt("DEPART_SUB_HERO_SLOT_OPEN")));
+    return;
+  }
+  using Picker = Module::MotherTower::UiCaptainSelect;
+  auto picker = Zov::UI_::OpenContent<Picker>();
+  if (!picker) return;
+  const auto listKeyOf = [](const Table::hero_baseTableItem* row) { return row ? row->LIST_KEY : std::string(); };
+  // A dark-zone fleet may take captains that are away; every other dispatch only free ones.
+  Picker::Filter filter;
+  if (IsDarkZoneAction(action_type)) {
+    filter = [](const Data::Target::DataHero::Hero&) { return true; };
+  } else {
+    filter = [](const Data::Target::DataHero::Hero& hero) { return !hero.IsDeparted(); };
+  }
+  Engine::Ref<Self> self(this);
+  picker
+      ->SetCaptains(listKeyOf(_hero_base_item), listKeyOf(_sub_hero_base_item),
+                    sub ? Picker::CaptainSlotType::Sub : Picker::CaptainSlotType::Main,
+                    sort_type == SortType::Loadge ? Picker::SortType::StatusCMD : Picker::SortType::StatusATK,
+                    std::move(filter))
+      .SetCategory(Picker::Category::Status)
+      .SetOnSelected([self](const std::string& main, const std::string& subKey) {
+        if (self && self->IsOpened()) self->ChangeCaptain(main, subKey);
+      });
+}
+
 void Self::OnClickQuickSetting() {
   if (!ui_ship_list) return;
   if (ui_ship_list->TotalCount() < 1) {
@@ -783,6 +831,8 @@ void Self::Refresh() {
   }
   SetText(LabelShipCount, Zov::Text::Format("{0} / {1}", StringExtentions::ToFormattedNumber(CurrentShipCount()),
                                             StringExtentions::ToFormattedNumber(_max_ship_count)));
+  if (captainSlot) captainSlot->Set(CaptainKey(), true);
+  if (subCaptainSlot) subCaptainSlot->Set(SubCaptainKey(), IsAbleSubCaptainSlotOpen());
   SetText(LabelDepartTime, SecondsText(CalcMoveTime()));
   if (ButtonQuickSelect) {
     ButtonQuickSelect->SetMainLabel(ToLocalize(CurrentShipCount() > 0 ? kTextQuickClear : kTextQuickFill));

@@ -37,6 +37,7 @@ class Hero;
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
 class UiShipListSetting;
+class UiFrameDepartSelectedCaptainItem;
 
 // What the page asks of the layers above it: the field mode's camera
 // move to the player's station after a dispatch, installed at start-up.
@@ -140,6 +141,11 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextShipsChanged = 100939;
   static constexpr int32_t kTextDarkZoneFleet = 101553;
   static constexpr int32_t kTextDeepDarkZoneFleet = 101798;
+  static constexpr int32_t kTextSubSlotClosed = 102872;
+  static constexpr int32_t kTextCaptainSlotTitle = 105901;
+  static constexpr int32_t kTextCaptainSlotEmpty = 105971;
+  static constexpr int32_t kTextSubCaptainSlotTitle = 105902;
+  static constexpr int32_t kTextSubCaptainSlotEmpty = 105972;
   static constexpr int kPresetSlots = 7;
   static constexpr const char* kActionPointPage =
       "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
@@ -167,6 +173,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<XUIButton> ButtonDepart;
   Engine::Ref<XUILabel> LabelDepartTime;
   Engine::Ref<XUIButton> ButtonConfirm;
+  Engine::Ref<UiFrameDepartSelectedCaptainItem> captainSlot;
+  Engine::Ref<UiFrameDepartSelectedCaptainItem> subCaptainSlot;
 
   // ---- state ----
   std::optional<TargetInfo> _target;
@@ -226,6 +234,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void OnChangeSortType(SortType mode);
   void MakeFormation();
   void ChangeCaptain(const std::string& captainListKey, const std::string& subCaptainListKey);
+  // A captain slot's selection: the picker for that slot, or the toast of a closed sub slot.
+  void OnSelectCaptainSlot(bool sub);
   void OnClickQuickSetting();
   void OnClickPreset(int32_t index);
   void OnClickFleetSave();

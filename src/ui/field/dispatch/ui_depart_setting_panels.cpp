@@ -117,6 +117,13 @@ void Slot::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void Slot::Awake() {
   UiFrame::Awake();
+  // A slot that carries its own button reports its taps as a selection.
+  if (auto own = sceneObject()->GetComponent<Widgets::Button>()) {
+    Engine::Ref<Slot> self(this);
+    Extension::SetClickEvent(own, [self] {
+      if (self) self->OnClick();
+    });
+  }
   if (labelHeroName) labelHeroName->SetByTableKey(kTextEmptyName);
   if (labelLockDesc) {
     labelLockDesc->Set("Lv." + std::to_string(Table::Manager::game_config.GetInt("DEPART_SUB_HERO_SLOT_OPEN")));

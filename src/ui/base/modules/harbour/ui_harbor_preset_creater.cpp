@@ -35,6 +35,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
@@ -593,9 +594,19 @@ void Page::OnClickChangeCaptain(bool sub) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), SubSlotOpenLevel()));
     return;
   }
-  // The captain selector belongs to the captain hall's pages; it answers
-  // through ChangeCaptain.
-  if (auto type = Zov::UI_::FrameClassByName(kCaptainSelect)) Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf());
+  using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+  auto picker = Zov::UI_::OpenContent<Picker>();
+  if (!picker) return;
+  const auto listKeyOf = [](const Table::hero_baseTableItem* row) { return row ? row->LIST_KEY : std::string(); };
+  Engine::Ref<Page> self(this);
+  picker
+      ->SetCaptains(listKeyOf(_hero_base_item), listKeyOf(_sub_hero_base_item),
+                    sub ? Picker::CaptainSlotType::Sub : Picker::CaptainSlotType::Main, Picker::SortType::StatusATK,
+                    [](const Data::Target::DataHero::Hero& hero) { return !hero.IsDeparted(); })
+      .SetCategory(Picker::Category::Status)
+      .SetOnSelected([self](const std::string& main, const std::string& subKey) {
+        if (self && self->IsOpened()) self->ChangeCaptain(main, subKey);
+      });
 }
 
 void Page::ChangeCaptain(const std::string& mainListKey, const std::string& subListKey) {

@@ -129,7 +129,6 @@ class UiPopupHarborFleetNameSet : public Zov::Scene::Ui::PopupContent {
 class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Harbor.UiHarborPresetCreater";
-  static constexpr const char* kCaptainSelect = "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainSelect";
   static constexpr const char* kBuffItemUse = "Zov.Scene.Ui.Content.UiBuffItemUse";
   UiHarborPresetCreater();
   UiHarborPresetCreater(const UiHarborPresetCreater& other);
