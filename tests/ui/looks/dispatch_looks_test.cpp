@@ -25,6 +25,7 @@
 #include "ui/field/fleets/ui_fleet_info.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "ui/widgets/ui_popup_ad_end.h"
 #include "data/tables/captain_tables.h"
 #include "data/records/commander_records.h"
 #include "platform/tween/tweener.h"
@@ -217,6 +218,9 @@ void AddDispatchLooks(Looks& looks) {
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
          f.As<Picker>()->SetCaptains("", "look_b", Picker::CaptainSlotType::Main, Picker::SortType::StatusATK, nullptr);
        }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupAdEnd)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>()->SetContent(nullptr); }},
   };
   looks[typeid(UiFleetSlot)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -279,6 +279,8 @@ void CaptainSelectPage::Refresh() {
     }
     if (!row) continue;
     if (grid) row->transform()->SetParent(grid->transform(), false);
+    // The grid lays its children out in sibling order: a reused row goes to the end.
+    row->transform()->SetAsLastSibling();
     row->sceneObject()->SetActive(true);
     row->Set(hero);
     row->SetCategory(static_cast<int32_t>(_currentCategory));

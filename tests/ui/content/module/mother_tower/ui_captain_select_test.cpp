@@ -19,6 +19,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -206,6 +207,14 @@ TEST_F(CaptainSelectTest, ACaptainListChangeRedrawsTheRowsKeepingTheChoice) {
   StepFrames(2);
   EXPECT_EQ(Order(picker), std::vector<std::string>{"bo"});
   EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"cy", ""}));
+  // Reused rows are laid out in the new order, the first at the top.
+  P::hero ada;
+  ada.hero_id = "ada_1";
+  ada.hero_name = "ada";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{gil, ada})});
+  StepFrames(2);
+  ASSERT_EQ(Order(picker), (std::vector<std::string>{"ada", "bo"}));
+  EXPECT_GT(picker->VisibleItems()[0]->transform()->position().y, picker->VisibleItems()[1]->transform()->position().y);
   // A player's own captain name reaches the label as text, never as markup.
   P::hero named = gil;
   named.custom_name = "[ff0000]Red";
