@@ -378,6 +378,13 @@ void PresetRow::Set(int32_t shipKey, int32_t current, int32_t max, OnChangeSlide
   _onChangeSlider = std::move(changed);
 }
 
+void PresetRow::SetSlider(int32_t value, bool force) {
+  if (!slider) return;
+  auto changed = force ? _onChangeSlider : std::exchange(_onChangeSlider, nullptr);
+  slider->SetValue(value, true);
+  _onChangeSlider = std::move(changed);
+}
+
 void PresetRow::OnSliderChanged() {
   if (_onChangeSlider) _onChangeSlider(_ship_key, CurrentCount(), slider);
 }

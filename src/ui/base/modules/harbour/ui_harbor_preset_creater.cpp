@@ -36,7 +36,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
-#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -55,7 +55,7 @@ namespace X = Zov::Scene::Ui::Extension;
 using Page = UiHarborPresetCreater;
 using Slot = UiHarborSelectedCaptainItem;
 using NameSet = UiPopupHarborFleetNameSet;
-using Row = Field::Depart::UiHarborPresetShipRow;
+using Row = Field::Depart::UiHarborPresetCreaterItem;
 
 const bool kCreatorTypes = [] {
   Engine::TemplateTypes::Register<Slot>(Slot::FullName)
@@ -473,7 +473,7 @@ void Page::RebuildList() {
       row->sceneObject()->SetActive(true);
       _rows.push_back(row);
       row->Set(ship.ship_id, _shipDepartSetting.GetShipCount(ship.ship_id), ship.preset(),
-               [self](int32_t shipId, int32_t value) {
+               [self](int32_t shipId, int32_t value, const auto&) {
                  if (self) self->OnChangeShipSlider(shipId, value);
                },
                nullptr);
@@ -484,7 +484,7 @@ void Page::RebuildList() {
 
 void Page::RefreshList() {
   for (const auto& row : _rows) {
-    if (row) row->SetSlider(_shipDepartSetting.GetShipCount(row->ShipId()), false);
+    if (row) row->SetSlider(_shipDepartSetting.GetShipCount(row->ShipKey()), false);
   }
 }
 
@@ -526,7 +526,7 @@ void Page::OnChangeShipSlider(int32_t shipId, int32_t value) {
   _shipDepartSetting.OnShipValueChanged(shipId, value, [self, shipId](int32_t accepted) {
     if (!self) return;
     for (const auto& row : self->_rows) {
-      if (row && row->ShipId() == shipId) row->SetSlider(accepted, false);
+      if (row && row->ShipKey() == shipId) row->SetSlider(accepted, false);
     }
   });
   RefreshShipInfo();

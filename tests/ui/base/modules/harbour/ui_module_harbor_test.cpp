@@ -24,7 +24,7 @@
 #include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
-#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -113,10 +113,10 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : popup->itemSetList) names.push_back(row->labelName->text());
     return names;
   }
-  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetShipRow> RowOf(
+  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem> RowOf(
       const Ref<H::UiHarborPresetCreater>& page, int32_t shipId) {
     for (const auto& row : page->Rows()) {
-      if (row->ShipId() == shipId) return row;
+      if (row->ShipKey() == shipId) return row;
     }
     return {};
   }
@@ -207,7 +207,7 @@ TEST_F(HarbourTest, AnEmptySlotIsSavedOnceSomethingIsChosenAndRenamedToItsDefaul
   EXPECT_TRUE(creator->buttonSaveDisabled->sceneObject()->activeSelf());
   // Listed: every kind held, by grade descending then key descending.
   std::vector<int32_t> listed;
-  for (const auto& row : creator->Rows()) listed.push_back(row->ShipId());
+  for (const auto& row : creator->Rows()) listed.push_back(row->ShipKey());
   EXPECT_EQ(listed, (std::vector<int32_t>{102, 201, 101}));
 
   RowOf(creator, 101)->slider->SetValue(6, true);
