@@ -21,6 +21,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "data/tables/captain_tables.h"
+#include "data/records/commander_records.h"
 #include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
@@ -49,7 +52,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiPopupHarborFleetSelect", "UiHarborPresetCreater", "UiPopupHarborFleetNameSet",
-          "UiIconShip"});
+          "UiIconShip", "UiCaptainSelect"});
     // Two kinds of kind 1 (grade 2 listed first), one of kind 2.
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"COST":1000,"LOADGE":10,"INF":2.5},
@@ -285,6 +288,35 @@ TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
   EXPECT_EQ(creator->labelSubLock->text(), Zov::Text::Format(ToLocalize(102872), 10));
   Tap(creator->subCaptain);
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(102872), 10)});
+}
+
+TEST_F(HarbourTest, TheMainSlotPicksACaptainAtHomeThroughThePicker) {
+  using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"ann","USE":1,"GRADE":4},{"KEY":"ben","USE":1,"GRADE":3}])",
+                                              false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ann_1","LIST_KEY":"ann","STAR":1},{"KEY":"ben_1","LIST_KEY":"ben","STAR":1}])", false));
+  std::vector<P::hero> heroes(2);
+  heroes[0].hero_id = "ann_1";
+  heroes[0].hero_name = "ann";
+  heroes[0].flags = static_cast<int32_t>(P::hero::HeroFlags::depart);  // away with a fleet
+  heroes[1].hero_id = "ben_1";
+  heroes[1].hero_name = "ben";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(0);
+  StepFrames(3);
+  Tap(creator->mainCaptain);
+  auto picker = Zov::UI_::GetTopContent<Picker>();
+  ASSERT_TRUE(picker);
+  ASSERT_EQ(picker->VisibleItems().size(), 1u) << "only captains at home";
+  EXPECT_EQ(picker->SelectedCaptainListKeys()[0], "ben");
+  Tap(picker->buttonSelect);
+  EXPECT_EQ(creator->captainKey(), "ben_1");
+  EXPECT_EQ(creator->subCaptainKey(), "");
+  T::Manager::hero_list.dicData.Clear();
+  T::Manager::hero_base.dicData.Clear();
 }
 
 }  // namespace
