@@ -24,6 +24,9 @@
 #include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/fleets/ui_fleet_info.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "ui/widgets/ui_popup_ad_end.h"
+#include "data/tables/captain_tables.h"
 #include "data/records/commander_records.h"
 #include "platform/tween/tweener.h"
 #include "core/time/timer.h"
@@ -195,6 +198,29 @@ void AddDispatchLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()->SetContent(kLongText); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+         Zov::Table::Manager::hero_list.LoadTable(
+             R"([{"KEY":"look_a","USE":1,"GRADE":5},{"KEY":"look_b","USE":1,"GRADE":3}])", true);
+         Zov::Table::Manager::hero_base.LoadTable(
+             R"([{"KEY":"look_a_1","LIST_KEY":"look_a","STAR":5},{"KEY":"look_b_1","LIST_KEY":"look_b","STAR":2}])",
+             true);
+         std::vector<P::hero> heroes(2);
+         heroes[0].hero_id = "look_a_1";
+         heroes[0].hero_name = "look_a";
+         heroes[0].custom_name = kLongText;
+         heroes[0].level = 60;
+         heroes[1].hero_id = "look_b_1";
+         heroes[1].hero_name = "look_b";
+         heroes[1].level = 7;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+         f.As<Picker>()->SetCaptains("", "look_b", Picker::CaptainSlotType::Main, Picker::SortType::StatusATK, nullptr);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupAdEnd)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>()->SetContent(nullptr); }},
   };
   looks[typeid(UiFleetSlot)] = {
       {"", [](const Ref<UiFrame>& f) {

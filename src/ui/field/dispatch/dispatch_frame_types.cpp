@@ -18,6 +18,7 @@
 #include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/fleets/ui_fleet_info.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -31,6 +32,7 @@ void LinkDispatchFrameTypes() {
       &typeid(UiFieldUseFleetBoostOrReturnItem), &typeid(Popup::UiPopupAssembleList),
       &typeid(Popup::UiPopupDepartScout),        &typeid(Popup::UiPopupFieldFleetInfo),
       &typeid(UiFrameFleetInfo),                 &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo),
+      &typeid(Module::MotherTower::UiCaptainSelect),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

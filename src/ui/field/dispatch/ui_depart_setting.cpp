@@ -41,7 +41,20 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
+#include "data/state/social/council_targets.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guidance_tables.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/seam.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/x/xui_button.h"
@@ -55,6 +68,8 @@ using Self = UiDepartSetting;
 using Zov::Extension::ToLocalize;
 using Type = Self::EntityType;
 using Action = Self::EActionType;
+
+constexpr const char* kResourceStoreNodeOfTrade = "Zov.Shortcut.Node.OpenUiResourceStore";
 
 const bool kDepartSettingTypes = [] {
   Engine::TemplateTypes::Register<Self>(Self::FullName)
@@ -77,7 +92,29 @@ const bool kDepartSettingTypes = [] {
       .Field("ButtonFleetSave", &Self::ButtonFleetSave)
       .Field("ButtonDepart", &Self::ButtonDepart)
       .Field("LabelDepartTime", &Self::LabelDepartTime)
-      .Field("ButtonConfirm", &Self::ButtonConfirm);
+      .Field("ButtonConfirm", &Self::ButtonConfirm)
+      .Field("captainSlot", &Self::captainSlot)
+      .Field("subCaptainSlot", &Self::subCaptainSlot)
+      .Field("LabelStaticSurvivor", &Self::LabelStaticSurvivor)
+      .Field("ButtonBuff", &Self::ButtonBuff)
+      .Field("LabelButtonBuff", &Self::LabelButtonBuff)
+      .Field("WidgetTrade", &Self::WidgetTrade)
+      .Field("IconItemReward", &Self::IconItemReward)
+      .Field("IconItemBonus", &Self::IconItemBonus)
+      .Field("LabelBonus", &Self::LabelBonus)
+      .Field("LabelTradeTime", &Self::LabelTradeTime)
+      .Field("ButtonShipCount", &Self::ButtonShipCount)
+      .Field("ButtonResource", &Self::ButtonResource)
+      .Field("SpriteResourceIcon", &Self::SpriteResourceIcon)
+      .Field("LabelStaticResource", &Self::LabelStaticResource)
+      .Field("LabelResource", &Self::LabelResource)
+      .Field("BtnPackage", &Self::BtnPackage)
+      .Field("ButtonTrade", &Self::ButtonTrade)
+      .Field("LabelStaticNeedResource", &Self::LabelStaticNeedResource)
+      .Field("LabelNeedResource", &Self::LabelNeedResource)
+      .Field("SpriteNeedResourceIcon", &Self::SpriteNeedResourceIcon)
+      .Field("IconPricedown", &Self::IconPricedown)
+      .Field("IconPriceup", &Self::IconPriceup);
   return true;
 }();
 
@@ -125,6 +162,11 @@ void SetText(const Engine::Ref<XUILabel>& label, const std::string& text) {
 
 void ShowButton(const Engine::Ref<XUIButton>& button, bool on) {
   if (button) button->sceneObject()->SetActive(on);
+}
+
+template <class W>
+void DepartShow(const Engine::Ref<W>& widget, bool on) {
+  if (widget) widget->sceneObject()->SetActive(on);
 }
 
 }  // namespace
@@ -194,7 +236,12 @@ int32_t Self::TargetInfo::TradePriceChange() const {
 
 struct Self::Bindings {
   Zov::Data::Callback<Data::Target::ShipData> ships;
+  Zov::Data::Callback<Data::Target::DataHero::HeroList> heroes;
+  Zov::Data::Callback<Data::Target::StationBuffData> buffs;
+  Zov::Data::Callback<Data::Target::CouncilInfo> council;
+  Zov::Data::Callback<Data::Target::CouncilHackingInfo> hacking;
   bool bound = false;
+  bool following = false;
   // The hangar as the page opened on it: the refresh's own answer may change it.
   std::vector<std::array<int32_t, 4>> shipsAtOpen;
 };
@@ -219,6 +266,14 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* r : {&ButtonActionPoint, &ButtonQuickSelect, &ButtonFleetSave, &ButtonDepart, &ButtonConfirm}) v(*r);
   for (auto& b : ButtonPresets) v(b);
   v(ui_ship_list);
+  v(captainSlot), v(subCaptainSlot);
+  for (auto* r : {&LabelStaticSurvivor, &LabelButtonBuff, &LabelBonus, &LabelTradeTime, &LabelStaticResource,
+                  &LabelResource, &LabelStaticNeedResource, &LabelNeedResource}) {
+    v(*r);
+  }
+  for (auto* r : {&ButtonBuff, &ButtonShipCount, &ButtonResource, &BtnPackage, &ButtonTrade}) v(*r);
+  v(WidgetTrade), v(IconItemReward), v(IconItemBonus), v(SpriteResourceIcon), v(SpriteNeedResourceIcon);
+  v(IconPricedown), v(IconPriceup);
   if (_target) v(_target->mapObject);
 }
 
@@ -256,10 +311,47 @@ void Self::InitializePage() {
       if (self) self->OnClickPreset(static_cast<int32_t>(i));
     });
   }
+  if (LabelStaticSurvivor) LabelStaticSurvivor->SetByTableKey(kTextSurvivor);
+  if (LabelButtonBuff) LabelButtonBuff->SetByTableKey(kTextBuff);
+  if (LabelBonus) LabelBonus->SetByTableKey(kTextTradeBonus);
+  if (LabelStaticNeedResource) LabelStaticNeedResource->SetByTableKey(kTextNeedResource);
+  if (BtnPackage) BtnPackage->SetMainLabel(ToLocalize(kTextPackage));
+  auto runStationBuff = [](int32_t kind, bool unfolded) {
+    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kStationBuffNode),
+                  std::vector<std::string>{std::to_string(kind), unfolded ? "true" : "false",
+                                           std::to_string(kBuffListDepart)});
+  };
+  if (ButtonBuff) ButtonBuff->SetEvent([runStationBuff] { runStationBuff(0, false); });
+  if (ButtonShipCount) ButtonShipCount->SetEvent([runStationBuff] { runStationBuff(kBuffKindDepartCount, true); });
+  if (ButtonResource) {
+    ButtonResource->SetEvent([] { Zov::UI::OpenMessageBoxOk(ToLocalize(kTextBoxTitle), ToLocalize(kTextCargoInfo), nullptr); });
+  }
+  if (BtnPackage) {
+    // The closed-test build sells no packages.
+    ShowButton(BtnPackage, Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") != 1);
+    BtnPackage->SetEvent([] {
+      const auto* row = Table::Manager::shortcut_base.GetItem(kPackageShortcutRow);
+      ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kPackageStoreNode),
+                    row ? row->PARAMETER1 : std::string());
+    });
+  }
+  if (captainSlot) {
+    captainSlot->SetEmptySlot(ToLocalize(kTextCaptainSlotTitle), ToLocalize(kTextCaptainSlotEmpty));
+    captainSlot->AddOnSelectHero([self](const std::string&) {
+      if (self) self->OnSelectCaptainSlot(false);
+    });
+  }
+  if (subCaptainSlot) {
+    subCaptainSlot->SetEmptySlot(ToLocalize(kTextSubCaptainSlotTitle), ToLocalize(kTextSubCaptainSlotEmpty));
+    subCaptainSlot->AddOnSelectHero([self](const std::string&) {
+      if (self) self->OnSelectCaptainSlot(true);
+    });
+  }
 }
 
 void Self::OnOpen() {
   UiPageForZov::OnOpen();
+  AddOnChangeTargetDataCallback();
   // Ships, captains and fleets brought up to date without blocking the player;
   // the page follows the ship data only once that answer is in.
   {
@@ -273,7 +365,7 @@ void Self::OnOpen() {
         call, nullptr,
         [self](Protocol::Refresh&) {
           if (!self || !self->IsOpened()) return;
-          self->AddOnChangeTargetDataCallback();
+          self->FollowShipsAndCaptains();
           // The answer's ships reached the store before the page listened:
           // taken now, or the page would send from the hangar it opened on.
           if (HangarNow() != self->_bindings->shipsAtOpen) self->OnRecvShipData();
@@ -321,17 +413,78 @@ void Self::AddOnChangeTargetDataCallback() {
   if (!_bindings) _bindings = std::make_shared<Bindings>();
   if (_bindings->bound) return;
   Engine::Ref<Self> self(this);
-  _bindings->ships = Zov::Data::MakeCallback<Data::Target::ShipData>([self](const auto&) {
-    if (self) self->OnRecvShipData();
+  _bindings->buffs = Zov::Data::MakeCallback<Data::Target::StationBuffData>([self](const auto&) {
+    if (self) self->OnStationBuffData();
   });
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  _bindings->council = Zov::Data::MakeCallback<Data::Target::CouncilInfo>([self](const auto&) {
+    if (self) self->OnCouncilInfo();
+  });
+  _bindings->hacking = Zov::Data::MakeCallback<Data::Target::CouncilHackingInfo>([self](const auto&) {
+    if (self) self->OnCouncilHackingInfo();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::StationBuffData>(_bindings->buffs);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::CouncilInfo>(_bindings->council);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::CouncilHackingInfo>(_bindings->hacking);
   _bindings->bound = true;
 }
 
+void Self::FollowShipsAndCaptains() {
+  if (!_bindings) _bindings = std::make_shared<Bindings>();
+  if (_bindings->following) return;
+  Engine::Ref<Self> self(this);
+  _bindings->ships = Zov::Data::MakeCallback<Data::Target::ShipData>([self](const auto&) {
+    if (self) self->OnRecvShipData();
+  });
+  _bindings->heroes = Zov::Data::MakeCallback<Data::Target::DataHero::HeroList>([self](const auto&) {
+    if (self) self->OnHeroList();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::DataHero::HeroList>(_bindings->heroes);
+  _bindings->following = true;
+}
+
 void Self::RemoveOnChangeTargetDataCallback() {
-  if (!_bindings || !_bindings->bound) return;
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
-  _bindings->bound = false;
+  if (!_bindings) return;
+  if (_bindings->following) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::DataHero::HeroList>(_bindings->heroes);
+    _bindings->following = false;
+  }
+  if (_bindings->bound) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::StationBuffData>(_bindings->buffs);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::CouncilInfo>(_bindings->council);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::CouncilHackingInfo>(_bindings->hacking);
+    _bindings->bound = false;
+  }
+}
+
+void Self::OnStationBuffData() {
+  CalcMaxShipCount();
+  Refresh();
+}
+
+void Self::OnCouncilInfo() {
+  CalcMaxShipCount();
+  Refresh();
+}
+
+void Self::OnCouncilHackingInfo() {
+  CalcMaxShipCount();
+  Refresh();
+}
+
+void Self::OnHeroList() {
+  // Each slot keeps its captain, with the row that captain has now (none when gone).
+  const auto heroes = Data::Manager::Common::HeroList();
+  auto again = [&](const Table::hero_baseTableItem* row) -> const Table::hero_baseTableItem* {
+    const auto hero = heroes && row ? heroes->GetHeroByHeroListKey(row->LIST_KEY) : nullptr;
+    // The list also holds the captains not (or no longer) owned.
+    return hero && hero->IsAccquired() ? hero->BaseItem() : nullptr;
+  };
+  _hero_base_item = again(_hero_base_item);
+  _sub_hero_base_item = again(_sub_hero_base_item);
+  CalcMaxShipCount();
+  Refresh();
 }
 
 void Self::OnRecvShipData() {
@@ -473,6 +626,29 @@ void Self::SetTarget(EActionType actionType, std::string targetId, std::string t
             MemberName(targetType), actionType, shipCountLimit, std::string(), nullptr);
 }
 
+void Self::SetTargetForOccupationPlanetTrade(const Data::Source::Packet::OccupationPlanetTradeInfo& offer) {
+  const auto* planet = Table::Manager::planet_etc.GetItem(offer.planet_key);
+  const auto* trade = Table::Manager::planet_trade.GetItem(ParseOr<int32_t>(&offer.trade_key, 0));
+  const int32_t cost = offer.need_resource_info ? offer.need_resource_info->cost : 0;
+  const int32_t change = offer.need_resource_info ? offer.need_resource_info->change : 0;
+  const std::map<std::string, std::string> extra{{"entity_size", "3"},
+                                                 {"trade_table_key", offer.trade_key},
+                                                 {"trade_resource_name", trade ? trade->NeedResource() : std::string()},
+                                                 {"trade_reource_amount", std::to_string(cost)},
+                                                 {"trade_price_change", std::to_string(change)}};
+  // The guild tag is player text: the name label escapes the whole name when it shows it.
+  std::string name = planet ? planet->NAME() : offer.planet_key;
+  if (!offer.guild_short_name.empty()) name = "[" + offer.guild_short_name + "] " + name;
+  const Engine::Vector2Int cell{planet ? planet->X : 0, planet ? planet->Y : 0};
+  SetTarget(offer.entity_id, name, cell, offer.planet_key, Type::occupation_planet, {},
+            std::string("occupation_planet"), Action::trade, 0, std::string(), &extra);
+  if (!IsOpened() || !ButtonTrade) return;
+  const std::string resource = trade ? trade->NeedResource() : std::string();
+  ButtonTrade->SetEvent([resource] {
+    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kResourceStoreNodeOfTrade), resource);
+  });
+}
+
 void Self::SetTargetForFieldOccupation(Engine::Vector2Int cell) {
   SetTarget(std::nullopt, Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y), cell, std::nullopt,
             Type::field_occupation, {}, std::string("field_occupation"), Action::occupation_emptyfield, 0,
@@ -603,6 +779,8 @@ void Self::SetOptimizeCaptain() {
     const auto sub = heroes->GetOptimizeCaptainForDepart(CaptainKey(), static_cast<int32_t>(sort_type), key);
     _sub_hero_base_item = sub ? sub->BaseItem() : nullptr;
   }
+  if (captainSlot) captainSlot->Set(CaptainKey(), true);
+  if (subCaptainSlot) subCaptainSlot->Set(SubCaptainKey(), IsAbleSubCaptainSlotOpen());
 }
 
 void Self::ApplyPreset(int32_t number) {
@@ -717,6 +895,35 @@ void Self::ChangeCaptain(const std::string& captainListKey, const std::string& s
   Refresh();
 }
 
+void Self::OnSelectCaptainSlot(bool sub) {
+  if (sub && !IsAbleSubCaptainSlotOpen()) {
+    Zov::UI::ShowToastMessage(
+        Zov::Text::Format(ToLocalize(kTextSubSlotClosed), Table::Manager::game_config.GetInt("DEPART_SUB_HERO_SLOT_OPEN")));
+    return;
+  }
+  using Picker = Module::MotherTower::UiCaptainSelect;
+  auto picker = Zov::UI_::OpenContent<Picker>();
+  if (!picker) return;
+  const auto listKeyOf = [](const Table::hero_baseTableItem* row) { return row ? row->LIST_KEY : std::string(); };
+  // A dark-zone fleet may take captains that are away; every other dispatch only free ones.
+  Picker::Filter filter;
+  if (IsDarkZoneAction(action_type)) {
+    filter = [](const Data::Target::DataHero::Hero&) { return true; };
+  } else {
+    filter = [](const Data::Target::DataHero::Hero& hero) { return !hero.IsDeparted(); };
+  }
+  Engine::Ref<Self> self(this);
+  picker
+      ->SetCaptains(listKeyOf(_hero_base_item), listKeyOf(_sub_hero_base_item),
+                    sub ? Picker::CaptainSlotType::Sub : Picker::CaptainSlotType::Main,
+                    sort_type == SortType::Loadge ? Picker::SortType::StatusCMD : Picker::SortType::StatusATK,
+                    std::move(filter))
+      .SetCategory(Picker::Category::Status)
+      .SetOnSelected([self](const std::string& main, const std::string& subKey) {
+        if (self && self->IsOpened()) self->ChangeCaptain(main, subKey);
+      });
+}
+
 void Self::OnClickQuickSetting() {
   if (!ui_ship_list) return;
   if (ui_ship_list->TotalCount() < 1) {
@@ -757,6 +964,43 @@ void Self::OnClickFleetSave() {
 
 void Self::ChangeShipList(int32_t /*total*/) { Refresh(); }
 
+void Self::RefreshTrade() {
+  DepartShow(LabelBattlepowerOther, false);
+  DepartShow(LabelResourceMiningTime, false);
+  DepartShow(WidgetTrade, true);
+  ShowButton(ButtonActionPoint, false);
+  ShowButton(ButtonResource, false);
+  ShowButton(ButtonTrade, true);
+  const int32_t change = _target->TradePriceChange();
+  DepartShow(IconPricedown, change < 0);
+  DepartShow(IconPriceup, change > 0);
+  const auto* trade = Table::Manager::planet_trade.GetItem(_target->TradeTableKey());
+  if (!trade) return;
+  // A resource reward shows the resource, else the item, each with its count.
+  if (IconItemReward) {
+    if (!trade->RewardResource().empty()) {
+      IconItemReward->SetResource(trade->RewardResource(), trade->RewardItemCount());
+    } else {
+      IconItemReward->SetCount(trade->RewardItemKey(), trade->RewardItemCount());
+    }
+  }
+  if (IconItemBonus) {
+    if (!trade->BonusResource().empty()) {
+      IconItemBonus->SetResource(trade->BonusResource(), trade->BonusItemCount());
+    } else {
+      IconItemBonus->SetCount(trade->BonusItemKey(), trade->BonusItemCount());
+    }
+  }
+  if (LabelTradeTime) Zov::Scene::Ui::Extension::SetDHMSFromSeconds(LabelTradeTime->label, trade->TIME);
+  if (SpriteNeedResourceIcon) SpriteNeedResourceIcon->spriteName = "icon_resource_" + trade->NeedResource();
+  const auto resources = Data::Manager::Common::Resources();
+  const auto resource = Data::EnumExtension::ToResourceType(trade->NeedResource());
+  if (LabelNeedResource) {
+    Zov::Scene::Ui::Extension::SetNeed(LabelNeedResource->label, resources ? resources->GetTotal(resource) : 0,
+                                       trade->NeedAmount(), 1);
+  }
+}
+
 void Self::Refresh() {
   using StringExtentions = Zov::Utility::String::Format;
   const auto captain = CaptainHero(false);
@@ -773,16 +1017,39 @@ void Self::Refresh() {
   }
   // A player's station name is player text: escaped by the label's plain setter.
   SetText(LabelTargetName, _target ? Widgets::EscapeMarkup(_target->name) : std::string());
-  SetText(LabelBattlepowerOther, GetTargetBattlePowerString());
-  SetText(LabelResourceMiningTime, GetMiningExpectTime());
-  const int32_t need = GetNeedActionPoint();
-  ShowButton(ButtonActionPoint, need >= 1);
-  if (need >= 1 && LabelActionPoint) {
-    Zov::Scene::Ui::Extension::SetCountNeed(LabelActionPoint->label, Data::Manager::Commander::CurrentActionPoint(),
-                                            need, 0);
+  DepartShow(LabelStaticSurvivor, false);
+  if (_target && _target->type == Type::occupation_planet && action_type == Action::trade) {
+    RefreshTrade();
+  } else {
+    DepartShow(LabelBattlepowerOther, true);
+    DepartShow(LabelResourceMiningTime, true);
+    DepartShow(WidgetTrade, false);
+    ShowButton(ButtonTrade, false);
+    SetText(LabelBattlepowerOther, GetTargetBattlePowerString());
+    SetText(LabelResourceMiningTime, GetMiningExpectTime());
+    const int32_t need = GetNeedActionPoint();
+    ShowButton(ButtonActionPoint, need >= 1);
+    if (need >= 1) {
+      ShowButton(ButtonResource, false);
+      if (LabelActionPoint) {
+        Zov::Scene::Ui::Extension::SetCountNeed(LabelActionPoint->label,
+                                                Data::Manager::Commander::CurrentActionPoint(), need, 0);
+      }
+    } else if (hasResource) {
+      ShowButton(ButtonResource, true);
+      const bool wreck = _target->ResourceType() == Data::EResourceType::wrecked_ship;
+      if (LabelStaticResource) LabelStaticResource->SetByTableKey(wreck ? kTextWreckCargo : kTextCargo);
+      DepartShow(LabelStaticSurvivor, wreck);
+      if (SpriteResourceIcon) SpriteResourceIcon->spriteName = GetResourceIconName(_target->ResourceType());
+      if (LabelResource) Zov::Scene::Ui::Extension::SetCount(LabelResource->label, _loadage, 1);
+    } else {
+      ShowButton(ButtonResource, false);
+    }
   }
   SetText(LabelShipCount, Zov::Text::Format("{0} / {1}", StringExtentions::ToFormattedNumber(CurrentShipCount()),
                                             StringExtentions::ToFormattedNumber(_max_ship_count)));
+  if (captainSlot) captainSlot->Set(CaptainKey(), true);
+  if (subCaptainSlot) subCaptainSlot->Set(SubCaptainKey(), IsAbleSubCaptainSlotOpen());
   SetText(LabelDepartTime, SecondsText(CalcMoveTime()));
   if (ButtonQuickSelect) {
     ButtonQuickSelect->SetMainLabel(ToLocalize(CurrentShipCount() > 0 ? kTextQuickClear : kTextQuickFill));

@@ -27,8 +27,16 @@ struct hero_baseTableItem;
 namespace Zov::Scene::Field::Object {
 class FieldObject;
 }
+namespace Widgets {
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace Zov::Scene::Ui::Content {
+class UiItem;
+}
 namespace Zov::Data::Source::Packet {
 struct AssembleInfo;
+struct OccupationPlanetTradeInfo;
 }
 namespace Zov::Data::Target::DataHero {
 class Hero;
@@ -37,6 +45,7 @@ class Hero;
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
 class UiShipListSetting;
+class UiFrameDepartSelectedCaptainItem;
 
 // What the page asks of the layers above it: the field mode's camera
 // move to the player's station after a dispatch, installed at start-up.
@@ -140,6 +149,24 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextShipsChanged = 100939;
   static constexpr int32_t kTextDarkZoneFleet = 101553;
   static constexpr int32_t kTextDeepDarkZoneFleet = 101798;
+  static constexpr int32_t kTextSubSlotClosed = 102872;
+  static constexpr int32_t kTextSurvivor = 106746;
+  static constexpr int32_t kTextBuff = 102136;
+  static constexpr int32_t kTextTradeBonus = 106644;
+  static constexpr int32_t kTextNeedResource = 106674;
+  static constexpr int32_t kTextPackage = 103002;
+  static constexpr int32_t kTextCargo = 103328;
+  static constexpr int32_t kTextWreckCargo = 106747;
+  static constexpr int32_t kTextCargoInfo = 102502;
+  static constexpr int32_t kPackageShortcutRow = 3004603;
+  static constexpr int32_t kBuffKindDepartCount = 10;
+  static constexpr int32_t kBuffListDepart = 1;
+  static constexpr const char* kStationBuffNode = "Zov.Shortcut.Node.OpenUiStationBuff";
+  static constexpr const char* kPackageStoreNode = "Zov.Shortcut.Node.OpenUiPackageStore";
+  static constexpr int32_t kTextCaptainSlotTitle = 105901;
+  static constexpr int32_t kTextCaptainSlotEmpty = 105971;
+  static constexpr int32_t kTextSubCaptainSlotTitle = 105902;
+  static constexpr int32_t kTextSubCaptainSlotEmpty = 105972;
   static constexpr int kPresetSlots = 7;
   static constexpr const char* kActionPointPage =
       "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
@@ -167,6 +194,28 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<XUIButton> ButtonDepart;
   Engine::Ref<XUILabel> LabelDepartTime;
   Engine::Ref<XUIButton> ButtonConfirm;
+  Engine::Ref<UiFrameDepartSelectedCaptainItem> captainSlot;
+  Engine::Ref<UiFrameDepartSelectedCaptainItem> subCaptainSlot;
+  Engine::Ref<XUILabel> LabelStaticSurvivor;
+  Engine::Ref<XUIButton> ButtonBuff;
+  Engine::Ref<XUILabel> LabelButtonBuff;
+  Engine::Ref<Widgets::Widget> WidgetTrade;
+  Engine::Ref<Zov::Scene::Ui::Content::UiItem> IconItemReward;
+  Engine::Ref<Zov::Scene::Ui::Content::UiItem> IconItemBonus;
+  Engine::Ref<XUILabel> LabelBonus;
+  Engine::Ref<XUILabel> LabelTradeTime;
+  Engine::Ref<XUIButton> ButtonShipCount;
+  Engine::Ref<XUIButton> ButtonResource;
+  Engine::Ref<Widgets::Sprite> SpriteResourceIcon;
+  Engine::Ref<XUILabel> LabelStaticResource;
+  Engine::Ref<XUILabel> LabelResource;
+  Engine::Ref<XUIButton> BtnPackage;
+  Engine::Ref<XUIButton> ButtonTrade;
+  Engine::Ref<XUILabel> LabelStaticNeedResource;
+  Engine::Ref<XUILabel> LabelNeedResource;
+  Engine::Ref<Widgets::Sprite> SpriteNeedResourceIcon;
+  Engine::Ref<Widgets::Widget> IconPricedown;
+  Engine::Ref<Widgets::Widget> IconPriceup;
 
   // ---- state ----
   std::optional<TargetInfo> _target;
@@ -210,6 +259,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void SetTarget(EActionType actionType, std::string targetId, std::string targetName, Engine::Vector2Int targetCell,
                  EntityType targetType, int32_t shipCountLimit);
   void SetTargetForFieldOccupation(Engine::Vector2Int cell);
+  void SetTargetForOccupationPlanetTrade(const Data::Source::Packet::OccupationPlanetTradeInfo& offer);
   void SetAssembleCreateTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject, int64_t waitTime);
   void SetAssembleJoinTarget(const Data::Source::Packet::AssembleInfo& info, int32_t shipCountLimit);
   void SetDarkZoneBattle(std::string accountId, std::string fullName, int32_t darkZoneType);
@@ -226,6 +276,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void OnChangeSortType(SortType mode);
   void MakeFormation();
   void ChangeCaptain(const std::string& captainListKey, const std::string& subCaptainListKey);
+  // A captain slot's selection: the picker for that slot, or the toast of a closed sub slot.
+  void OnSelectCaptainSlot(bool sub);
   void OnClickQuickSetting();
   void OnClickPreset(int32_t index);
   void OnClickFleetSave();
@@ -264,11 +316,11 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void InitializeShipList();
   // The chain of yes/no checks, from `step` on.
   void RunChain(int step);
-  bool NeedsShieldWarning() const;
-  bool IsRallyLate() const;
-  bool IsOtherPlayerApproaching() const;
-  bool IsMyFleetAlreadyDeparted() const;
-  bool OpensPowerUpGuide();
+  bool CheckShield() const;
+  bool CheckMoveTime() const;
+  bool CheckOtherUserApproachTarget() const;
+  bool CheckMyFleetAlreadyDepartToTarget() const;
+  bool CheckTargetGrade();
   void OnSendComplete(bool success);
   // Captain objects for the formulas; none for an empty slot.
   std::shared_ptr<Data::Target::DataHero::Hero> CaptainHero(bool sub) const;
@@ -277,6 +329,13 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void AddOnChangeTargetDataCallback();
   void RemoveOnChangeTargetDataCallback();
   void OnRecvShipData();
+  void OnHeroList();
+  void OnStationBuffData();
+  void OnCouncilInfo();
+  void OnCouncilHackingInfo();
+  // The ship data and the captain list, followed from the refresh answer on.
+  void FollowShipsAndCaptains();
+  void RefreshTrade();
   int32_t _shipListListener = 0;
   // The data-store subscriptions of one opening (held apart so the page stays copyable).
   struct Bindings;

@@ -5,6 +5,8 @@
 
 #include "core/util/game/option_extension.h"
 #include "platform/engine/seam.h"
+#include "core/data/module_type.h"
+#include "data/store/local/local_seams.h"
 #include "core/util/scene/extension.h"
 #include "ui/framework/ui_facade.h"
 #include "core/time/timer.h"
@@ -47,6 +49,7 @@ using Action = Self::EActionType;
 using Type = Self::EntityType;
 using Zov::Extension::ToLocalize;
 namespace Protocol = Zov::Net::Web::Protocol;
+constexpr const char* kResourceStoreNode = "Zov.Shortcut.Node.OpenUiResourceStore";
 
 const Table::battle_limitTableItem* LimitRow(const std::string& key) {
   return key.empty() ? nullptr : Table::Manager::battle_limit.GetItem(key);
@@ -224,8 +227,14 @@ void Self::OnClickDepart() {
     if (const auto* trade = Table::Manager::planet_trade.GetItem(_target->TradeTableKey())) {
       const auto resource = Data::EnumExtension::ToResourceType(trade->NeedResource());
       const auto resources = Data::Manager::Common::Resources();
-      if ((resources ? resources->GetTotal(resource) : 0) < trade->NeedAmount()) {
-        Zov::UI_::OpenLackOfResourcePopup(nullptr);
+      const int64_t need = trade->NeedAmount();
+      if ((resources ? resources->GetTotal(resource) : 0) < need) {
+        // Yes opens the resource store asking for the trade's whole amount, not the shortfall.
+        Zov::UI_::OpenLackOfResourcePopup([resource, need](Zov::Scene::Ui::Result r) {
+          if (r != Zov::Scene::Ui::Result::Yes) return;
+          ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kResourceStoreNode),
+                        std::vector<std::string>{std::string(Data::ResourceTypeName(resource)), std::to_string(need)});
+        });
         return;
       }
     }
@@ -235,7 +244,7 @@ void Self::OnClickDepart() {
 
 void Self::CheckAndDepart() { RunChain(1); }
 
-bool Self::NeedsShieldWarning() const {
+bool Self::CheckShield() const {
   if (GetNeedActionPoint() >= 1) return false;
   if (_target->type == Type::resource_planet && action_type != Action::attack_resouce) return false;
   if (_target->type == Type::guild_building && _target->ResourceType() != Data::EResourceType::none) return false;
@@ -245,13 +254,13 @@ bool Self::NeedsShieldWarning() const {
   return Data::Manager::Ability::IsActivate(A::Key::shield, A::Type::all, A::Target::none);
 }
 
-bool Self::IsRallyLate() const {
+bool Self::CheckMoveTime() const {
   if (action_type != Action::assemble_join) return false;
   const double left = Zov::Extension::LeftSeconds(Vantel::Utility::Timer::ToEpochFromSeconds(assemble_end_time));
   return left < static_cast<double>(CalcMoveTime());
 }
 
-bool Self::IsMyFleetAlreadyDeparted() const {
+bool Self::CheckMyFleetAlreadyDepartToTarget() const {
   const Type t = _target->type;
   const bool watched = (t == Type::guild_building && _target->GuildBuildingKind() == 1) || t == Type::center_council ||
                        t == Type::council_turret || t == Type::occupation_planet ||
@@ -261,7 +270,7 @@ bool Self::IsMyFleetAlreadyDeparted() const {
   return fleets && fleets->GetFleetCountToTarget(*_target->id) >= 1;
 }
 
-bool Self::IsOtherPlayerApproaching() const {
+bool Self::CheckOtherUserApproachTarget() const {
   if (_target->type != Type::resource_planet || !_target->id || _target->id->empty()) return false;
   for (const auto& object : Scene::Field::Object::Manager::ActivatedObjects()) {
     auto path = object.As<Scene::Field::Object::Path>();
@@ -274,7 +283,7 @@ bool Self::IsOtherPlayerApproaching() const {
   return false;
 }
 
-bool Self::OpensPowerUpGuide() {
+bool Self::CheckTargetGrade() {
   if (_target->type != Type::monster || action_type == Action::assemble_create ||
       action_type == Action::assemble_join) {
     return false;
@@ -305,16 +314,16 @@ void Self::RunChain(int step) {
   };
   switch (step) {
     case 1:
-      if (NeedsShieldWarning()) return ask(kTextShield, 2);
+      if (CheckShield()) return ask(kTextShield, 2);
       [[fallthrough]];
     case 2:
-      if (IsRallyLate()) return ask(kTextRallyLate, 3);
+      if (CheckMoveTime()) return ask(kTextRallyLate, 3);
       [[fallthrough]];
     case 3:
-      if (IsOtherPlayerApproaching()) return ask(kTextOtherApproach, 4);
+      if (CheckOtherUserApproachTarget()) return ask(kTextOtherApproach, 4);
       [[fallthrough]];
     case 4:
-      if (IsMyFleetAlreadyDeparted()) {
+      if (CheckMyFleetAlreadyDepartToTarget()) {
         Zov::UI_::OpenMessageBoxYesNoWithCheck(
             Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
             [self](Zov::Scene::Ui::Result r) {
@@ -325,7 +334,7 @@ void Self::RunChain(int step) {
       }
       [[fallthrough]];
     case 5:
-      if (OpensPowerUpGuide()) return;
+      if (CheckTargetGrade()) return;
       [[fallthrough]];
     default: SendDepart();
   }

@@ -117,6 +117,13 @@ void Slot::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void Slot::Awake() {
   UiFrame::Awake();
+  // A slot that carries its own button reports its taps as a selection.
+  if (auto own = sceneObject()->GetComponent<Widgets::Button>()) {
+    Engine::Ref<Slot> self(this);
+    Extension::SetClickEvent(own, [self] {
+      if (self) self->OnClick();
+    });
+  }
   if (labelHeroName) labelHeroName->SetByTableKey(kTextEmptyName);
   if (labelLockDesc) {
     labelLockDesc->Set("Lv." + std::to_string(Table::Manager::game_config.GetInt("DEPART_SUB_HERO_SLOT_OPEN")));
@@ -368,6 +375,13 @@ void PresetRow::Set(int32_t shipKey, int32_t current, int32_t max, OnChangeSlide
   // Quietly: filling the row is not a change of the player's.
   auto changed = std::move(_onChangeSlider);
   if (slider) slider->SetMinMaxValue(0, max, current, false);
+  _onChangeSlider = std::move(changed);
+}
+
+void PresetRow::SetSlider(int32_t value, bool force) {
+  if (!slider) return;
+  auto changed = force ? _onChangeSlider : std::exchange(_onChangeSlider, nullptr);
+  slider->SetValue(value, true);
   _onChangeSlider = std::move(changed);
 }
 

@@ -4,8 +4,8 @@
 // portrait, grade, kind, level and stars), the departure panel (ship count,
 // loading capacity, action-point cost, each with its own shortcut) and the
 // target panel (battle power, the target's name and a notice); and the ship
-// row of the harbour's fleet-preset editor (a ship icon, its name and a count
-// slider).
+// row of the fleet-preset editors, the dispatch page's and the harbour's (a
+// ship icon, its name and a count slider).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -161,6 +161,8 @@ class UiHarborPresetCreaterItem : public DevKit_::ScrollView_::IScrollViewItem {
   // The row for a ship type: its icon and name, the slider over 0..max at
   // `current` (set without a notice), and where changes and focus go.
   void Set(int32_t shipKey, int32_t current, int32_t max, OnChangeSlider onChangeSlider, OnFocused onFocused);
+  // Shows a count the owner decided; only a forced one is reported as a change.
+  void SetSlider(int32_t value, bool force);
   Engine::Ref<DevKit_::Slider_::ElementSlider> Slider() const { return slider; }
   int32_t ShipKey() const { return _ship_key; }
   int32_t CurrentCount() const;

@@ -1,3 +1,4 @@
+#include "ui/widgets/ui_popup_ad_end.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 
 #include <algorithm>
@@ -405,10 +406,17 @@ void Self::OnClickShowAd(int32_t itemId) {
                   if (result == 0) {
                     self->SendAdRewards(id);
                   } else if (result == 1 || result == 2) {
-                    // The waiting popup grants it all the same once closed;
+                    // The waiting popup grants it all the same once closed by
+                    // its button (a background tap must not lose the grant);
                     // without that popup the grant goes out at once.
-                    auto popup = Zov::UI_::FrameClassByName(kAdEndPopup);
-                    if (!popup || !Zov::UI_::OpenPopUp(*popup, true, true)) self->SendAdRewards(id);
+                    auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
+                    if (!popup) {
+                      self->SendAdRewards(id);
+                    } else {
+                      popup->SetContent([self, id] {
+                        if (self) self->SendAdRewards(id);
+                      });
+                    }
                   }
                 }));
 }

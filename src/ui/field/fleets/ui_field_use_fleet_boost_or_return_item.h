@@ -59,7 +59,6 @@ class UiFieldUseFleetBoostOrReturnItem : public UiPopupContentSocketResponse {
   static constexpr int32_t kStoreTypeConsume = 2;
   static constexpr const char* kAdKey = "FLEET_BOOST_TIME_AD";
   static constexpr const char* kBoostEffect = "fx_ui_field_usefleetbooster_e01";
-  static constexpr const char* kAdEndPopup = "Zov.Scene.Ui.Content.Popup.UiPopupAdEnd";
 
   UiFieldUseFleetBoostOrReturnItem() = default;
   // Settings only: a copy holds no rows or subscriptions.

@@ -34,14 +34,14 @@ namespace Zov::Scene::Ui {
 class UiCommanderProfile;
 }
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
-class UiAssembleCaptainLine;
-class UiAssembleShipLine;
+class UiAssembleCaptainInfo;
+class UiAssembleShipInfo;
 }  // namespace Zov::Scene::Ui::Content::Module::ControlCenter
 
 namespace Zov::Scene::Ui::Content::Field {
 
-using CaptainRow = Module::ControlCenter::UiAssembleCaptainLine;
-using ShipRow = Module::ControlCenter::UiAssembleShipLine;
+using CaptainRow = Module::ControlCenter::UiAssembleCaptainInfo;
+using ShipRow = Module::ControlCenter::UiAssembleShipInfo;
 
 class UiFrameFleetInfo : public Vantel::Framework::UI::UiFrame {
  public:

@@ -1,5 +1,7 @@
 #include "ui/field/fleets/ui_fleet_slot.h"
 
+#include "core/pool/object_pool.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -69,7 +71,6 @@ UiFleetSlot::~UiFleetSlot() {
 void UiFleetSlot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(toggleFold), v(labelSlot), v(transformFleetRoot), v(fleetTemplate);
-  for (auto& entry : _uiFleetPool) v(entry);
   for (auto& entry : _activatedUiFleets) v(entry);
 }
 
@@ -80,6 +81,7 @@ void UiFleetSlot::Awake() {
       fleetTemplate ? fleetTemplate->sceneObject()->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
   _fleetUiHeight = (rowWidget ? rowWidget->height() : 0) + 2;
   if (fleetTemplate) fleetTemplate->sceneObject()->SetActive(false);
+  _uiFleetPool = std::make_shared<Vantel::Framework::ObjectPool<UiFleet, void>>(fleetTemplate);
   // Requests of one frame lead to one reposition at the next frame's update.
   _subjectReposition = std::make_shared<Rx::Subject<bool>>();
   _repositionRequests = Rx::Observable<bool>(*_subjectReposition).BatchFrame().Subscribe(
@@ -152,19 +154,22 @@ void UiFleetSlot::OnFieldOperationSlot(const std::shared_ptr<Data::Target::Field
   }
 }
 
+size_t UiFleetSlot::PooledCount() const {
+  return _uiFleetPool ? static_cast<size_t>(_uiFleetPool->PooledObjectCount()) : 0;
+}
+
 Engine::Ref<UiFleet> UiFleetSlot::GetUiFleet(const std::string& fleetId) {
   for (const auto& entry : _activatedUiFleets) {
     if (FleetIdOf(entry) == fleetId) return entry;
   }
-  Engine::Ref<UiFleet> entry;
-  while (!entry && !_uiFleetPool.empty()) {
-    entry = _uiFleetPool.back();
-    _uiFleetPool.pop_back();
-  }
-  if (!entry && fleetTemplate) {
-    entry = Engine::Instantiate(fleetTemplate, transformFleetRoot ? transformFleetRoot : transform());
-    if (entry) entry->transform()->localScale(Engine::Vector3{1, 1, 1});
-  }
+  if (!_uiFleetPool) return {};
+  const Engine::Ref<Engine::Transform> root = transformFleetRoot ? transformFleetRoot : transform();
+  // A new entry is a clone of the template: it goes under the list's root at scale one.
+  Engine::Ref<UiFleet> entry = _uiFleetPool->GetReferenceInPool([root](const Engine::Ref<UiFleet>& taken) {
+    if (taken->transform()->parent() == root) return;
+    taken->transform()->SetParent(root, false);
+    taken->transform()->localScale(Engine::Vector3{1, 1, 1});
+  });
   if (!entry) return {};
   entry->sceneObject()->SetActive(true);
   entry->Init();
@@ -180,8 +185,7 @@ void UiFleetSlot::RestoreToPoolUiFleet(const Engine::Ref<UiFleet>& uiFleet) {
   Engine::Ref<UiFleetSlot> self(this);
   uiFleet->Release([self](const Engine::Ref<UiFleet>& entry) {
     if (!self || !entry) return;
-    self->_uiFleetPool.push_back(entry);
-    entry->sceneObject()->SetActive(false);
+    if (self->_uiFleetPool) self->_uiFleetPool->RestoreToPool(entry);
     self->RequestReposition();
   });
   // Release has emptied it: every entry that shows no fleet leaves the list.

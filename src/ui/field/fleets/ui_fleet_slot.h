@@ -24,6 +24,11 @@ namespace Zov::Data::Target {
 class FieldOperationSlot;
 }
 
+namespace Vantel::Framework {
+template <class T, class TCarrier>
+class ObjectPool;
+}  // namespace Vantel::Framework
+
 namespace Zov::Scene::Ui::Content::Field::Main {
 
 class UiFleet;
@@ -54,7 +59,7 @@ class UiFleetSlot : public Vantel::Framework::UI::UiFrame,
   Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   const std::vector<Engine::Ref<UiFleet>>& ActivatedUiFleets() const { return _activatedUiFleets; }
-  size_t PooledCount() const { return _uiFleetPool.size(); }
+  size_t PooledCount() const;
   int32_t FleetUiHeight() const { return _fleetUiHeight; }
 
   void OnOpen() override;
@@ -70,7 +75,7 @@ class UiFleetSlot : public Vantel::Framework::UI::UiFrame,
   void RequestReposition();
 
   int32_t _fleetUiHeight = 0;
-  std::vector<Engine::Ref<UiFleet>> _uiFleetPool;
+  std::shared_ptr<Vantel::Framework::ObjectPool<UiFleet, void>> _uiFleetPool;
   std::vector<Engine::Ref<UiFleet>> _activatedUiFleets;
   std::shared_ptr<Rx::Subject<bool>> _subjectReposition;
   Rx::Disposable _repositionRequests;

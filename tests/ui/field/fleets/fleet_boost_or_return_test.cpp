@@ -17,6 +17,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
+#include "ui/widgets/ui_popup_ad_end.h"
+#include "data/tables/game_config_table.h"
 #include "ui/content/commander/ui_frame_item_boost_or_return.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -40,7 +42,7 @@ class FleetBoostTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFieldUseFleetBoostOrReturnItem", "MessageBox"});
+    Open({"UiFieldUseFleetBoostOrReturnItem", "MessageBox", "UiPopupAdEnd"});
     Sync(kNow);
     // 510 owned; 520 only for sale; 530 neither; 540 a return item for sale.
     ASSERT_TRUE(T::Manager::store_consume.LoadTable(
@@ -133,6 +135,58 @@ TEST_F(FleetBoostTest, TheSpeedUpFormListsTheAdFirstThenItemsOwnedOrForSaleBySor
   EXPECT_EQ(popup->LabelTitle->text(), ToLocalize(102064));
   EXPECT_FALSE(popup->FleetMoveInfo->sceneObject()->activeSelf());
   EXPECT_EQ(RowIds(popup), (std::vector<int32_t>{540}));
+}
+
+TEST_F(FleetBoostTest, AFailedAdGrantsItsSpeedUpOnlyWhenItsWaitingPopupIsClosed) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":"3"}])", false));
+  using AdEnd = Zov::Scene::Ui::Content::Popup::UiPopupAdEnd;
+  ASSERT_TRUE(Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd == nullptr);
+  struct Case {
+    int32_t result;  // 0 watched, 1 failed to load, 2 failed to show
+    bool waits;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    SCOPED_TRACE(c.result);
+    Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [c](std::function<void(int32_t)> onResult) {
+      onResult(c.result);
+    };
+    auto popup = OpenBoost();
+    ASSERT_TRUE(popup && popup->adItem);
+    TakeCalls();
+    Tap(popup->adItem->ButtonUse());
+    StepFrames(25);
+    const std::vector<std::string> granted{"/api/user/account/battle/accelerate_fleet", "/api/common/advertising/get"};
+    if (!c.waits) {
+      Settle();
+      EXPECT_EQ(TakeCalls(), granted);
+      EXPECT_EQ(Zov::UI_::GetTopPopup<AdEnd>(), Ref<AdEnd>());
+    } else {
+      auto wait = Zov::UI_::GetTopPopup<AdEnd>();
+      ASSERT_TRUE(wait);
+      EXPECT_EQ(wait->labelMessage->text(), ToLocalize(AdEnd::kTextMessage));
+      EXPECT_EQ(wait->labelCount->text(), "3");
+      EXPECT_FALSE(wait->buttonClose->sceneObject()->activeSelf());
+      // Neither the back key nor the wait itself grants anything before the button.
+      EXPECT_TRUE(wait->Back());
+      StepFrame(1.0);
+      StepFrame(1.0);
+      EXPECT_EQ(wait->labelCount->text(), "1");
+      Settle();
+      EXPECT_TRUE(TakeCalls().empty());
+      StepFrame(1.0);
+      EXPECT_EQ(wait->labelCount->text(), "");
+      ASSERT_TRUE(wait->buttonClose->sceneObject()->activeSelf());
+      Tap(wait->buttonClose);
+      Settle();
+      EXPECT_FALSE(wait->IsOpened());
+      EXPECT_EQ(TakeCalls(), granted);
+      EXPECT_NE(bodies[bodies.size() - 2].find("\"ad\":true"), std::string::npos) << bodies[bodies.size() - 2];
+    }
+    popup->Close();
+    StepFrames(25);
+  }
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  T::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(FleetBoostTest, AnOwnedItemSpeedsUpOnceAndASecondTapWaits) {

@@ -33,7 +33,7 @@ using Zov::Scene::Ui::Content::Field::UiFrameFleetInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfoItem;
 using Zov::Scene::Ui::Content::Field::Popup::UiFrameFleetInfoItem;
-using Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleShipLine;
+using Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleShipInfo;
 
 class FleetInfoTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -59,7 +59,7 @@ class FleetInfoTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& s : ships) info->departure_ships[s] = 10;
     return std::make_shared<Zov::Data::Target::Fleet>(info);
   }
-  static std::vector<int32_t> Shown(const std::vector<Ref<UiAssembleShipLine>>& rows) {
+  static std::vector<int32_t> Shown(const std::vector<Ref<UiAssembleShipInfo>>& rows) {
     std::vector<int32_t> ids;
     for (const auto& r : rows) {
       if (r && r->sceneObject()->activeSelf()) ids.push_back(r->ShipId());

@@ -39,21 +39,9 @@ namespace {
 
 using Zov::Extension::ToLocalize;
 namespace P = Zov::Data::Source::Packet;
-using Captain = UiAssembleCaptainInfo;
-using Ship = UiAssembleShipInfo;
 using Row = UiAssembleFleetInfo;
 
 const bool kAssembleTypes = [] {
-  Engine::TemplateTypes::Register<Captain>(Captain::FullName)
-      .Field("icon_root", &Captain::icon_root)
-      .Field("label_name", &Captain::label_name)
-      .Field("hide_override", &Captain::hide_override)
-      .Field("_icon_captain", &Captain::_icon_captain);
-  Engine::TemplateTypes::Register<Ship>(Ship::FullName)
-      .Field("icon_root", &Ship::icon_root)
-      .Field("label_count", &Ship::label_count)
-      .Field("label_name", &Ship::label_name)
-      .Field("_icon_ship", &Ship::_icon_ship);
   Engine::TemplateTypes::Register<Row>(Row::FullName)
       .Inherits<XUITableViewItem>()
       .Field("BG", &Row::BG)
@@ -81,14 +69,6 @@ void AssembleInfoSetShown(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-// The localised `_NAME` of the captain's list row; empty without the rows.
-std::string CaptainName(const std::string& heroKey) {
-  const auto* base = Zov::Table::Manager::hero_base.GetItem(heroKey);
-  if (!base || base->LIST_KEY.empty()) return {};
-  const auto* list = Zov::Table::Manager::hero_list.GetItem(base->LIST_KEY);
-  return list ? ToLocalize(list->NAME_) : std::string();
-}
-
 bool ParseInt(const std::string& text, int32_t& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -96,97 +76,6 @@ bool ParseInt(const std::string& text, int32_t& out) {
 }
 
 }  // namespace
-
-// ---- captain line ----
-
-Captain::UiAssembleCaptainInfo(const UiAssembleCaptainInfo& other)
-    : Engine::Component(other), icon_root(other.icon_root), label_name(other.label_name),
-      hide_override(other.hide_override) {}
-
-Engine::Ref<UiIconCaptain> Captain::IconCaptain() const {
-  if (_icon_captain) return _icon_captain;
-  return _pooledIconCaptain ? _pooledIconCaptain->Target() : Engine::Ref<UiIconCaptain>();
-}
-
-void Captain::Initialize() {
-  if (IconCaptain()) return;
-  _pooledIconCaptain = UiIconCaptain::Get();
-  if (!_pooledIconCaptain || !_pooledIconCaptain->Target()) return;
-  Utility::Extensions::SetParentFit(_pooledIconCaptain->Target(), icon_root ? icon_root : transform());
-  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
-}
-
-void Captain::Set(const std::string& heroKey, int32_t level, bool isHide) {
-  if (heroKey.empty()) return;
-  Initialize();
-  if (auto icon = IconCaptain()) {
-    icon->sceneObject()->SetActive(true);
-    // Setting the captain starts from the icon's reset, so the option follows it.
-    icon->Set(heroKey, level, 0);
-    icon->SetOptionShowDetail(!isHide);
-  }
-  if (label_name) label_name->Set(CaptainName(heroKey));
-  if (hide_override) hide_override->SetEnable(isHide);
-}
-
-void Captain::VisitReferences(Engine::ReferenceVisitor& v) {
-  Engine::Component::VisitReferences(v);
-  v(icon_root);
-  v(label_name);
-  v(hide_override);
-  v(_icon_captain);
-}
-
-// ---- ship line ----
-
-Ship::UiAssembleShipInfo(const UiAssembleShipInfo& other)
-    : Engine::Component(other), icon_root(other.icon_root), label_count(other.label_count),
-      label_name(other.label_name) {}
-
-Engine::Ref<UiIconShip> Ship::IconShip() const {
-  if (_icon_ship) return _icon_ship;
-  return _pooledIconShip ? _pooledIconShip->Target() : Engine::Ref<UiIconShip>();
-}
-
-void Ship::Initialize() {
-  if (IconShip()) return;
-  _pooledIconShip = UiIconShip::Get();
-  if (!_pooledIconShip || !_pooledIconShip->Target()) return;
-  Utility::Extensions::SetParentFit(_pooledIconShip->Target(), icon_root ? icon_root : transform());
-  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
-}
-
-bool Ship::Show(int32_t shipId) {
-  if (shipId <= 0) return false;
-  Initialize();
-  if (auto icon = IconShip()) {
-    icon->sceneObject()->SetActive(true);
-    icon->Set(shipId);
-  }
-  if (label_name) {
-    const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
-    label_name->Set(row ? ToLocalize(row->NAME_) : std::string());
-  }
-  return true;
-}
-
-void Ship::Set(int32_t shipId, int32_t count) {
-  if (!Show(shipId)) return;
-  if (label_count) label_count->SetCount(count, 1);
-}
-
-void Ship::Set(int32_t shipId, const std::string& countText) {
-  if (!Show(shipId)) return;
-  if (label_count) label_count->Set(countText);
-}
-
-void Ship::VisitReferences(Engine::ReferenceVisitor& v) {
-  Engine::Component::VisitReferences(v);
-  v(icon_root);
-  v(label_count);
-  v(label_name);
-  v(_icon_ship);
-}
 
 // ---- fleet row ----
 

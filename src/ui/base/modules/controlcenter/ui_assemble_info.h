@@ -1,7 +1,5 @@
 #pragma once
-// The pieces of every fleet listing: one captain line (portrait, level and
-// name, optionally covered), one ship line (icon, count and name), and the
-// foldable fleet row of a table view that lists a supporting or assembling
+// The foldable fleet row of a table view that lists a supporting or assembling
 // fleet with its owner, ship total, travel state and banish button.
 #include <cstdint>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "core/x/ordered_map.h"
+#include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/widgets/icons/ui_icon.h"
 
@@ -32,55 +31,6 @@ class XUILabel;
 class XUIToggleButton;
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
-
-class UiAssembleCaptainInfo : public Engine::Component {
- public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleCaptainInfo";
-
-  UiAssembleCaptainInfo() = default;
-  // A copy takes its own icon on first use.
-  UiAssembleCaptainInfo(const UiAssembleCaptainInfo& other);
-
-  Engine::Ref<Engine::Transform> icon_root;
-  Engine::Ref<XUILabel> label_name;
-  Engine::Ref<XUIComponent> hide_override;
-  Engine::Ref<UiIconCaptain> _icon_captain;
-
-  Engine::Ref<UiIconCaptain> IconCaptain() const;
-  // An empty key leaves the piece as it was.
-  void Set(const std::string& heroKey, int32_t level, bool isHide);
-  void Initialize();
-
-  void VisitReferences(Engine::ReferenceVisitor& v) override;
-
- private:
-  IconHandle<UiIconCaptain> _pooledIconCaptain;
-};
-
-class UiAssembleShipInfo : public Engine::Component {
- public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleShipInfo";
-
-  UiAssembleShipInfo() = default;
-  UiAssembleShipInfo(const UiAssembleShipInfo& other);
-
-  Engine::Ref<Engine::Transform> icon_root;
-  Engine::Ref<XUILabel> label_count;
-  Engine::Ref<XUILabel> label_name;
-  Engine::Ref<UiIconShip> _icon_ship;
-
-  Engine::Ref<UiIconShip> IconShip() const;
-  // A ship id of 0 or below leaves the piece as it was.
-  void Set(int32_t shipId, int32_t count);
-  void Set(int32_t shipId, const std::string& countText);
-  void Initialize();
-
-  void VisitReferences(Engine::ReferenceVisitor& v) override;
-
- private:
-  bool Show(int32_t shipId);
-  IconHandle<UiIconShip> _pooledIconShip;
-};
 
 class UiAssembleFleetInfo : public XUITableViewItem {
  public:

@@ -35,7 +35,8 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
-#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -54,7 +55,7 @@ namespace X = Zov::Scene::Ui::Extension;
 using Page = UiHarborPresetCreater;
 using Slot = UiHarborSelectedCaptainItem;
 using NameSet = UiPopupHarborFleetNameSet;
-using Row = Field::Depart::UiHarborPresetShipRow;
+using Row = Field::Depart::UiHarborPresetCreaterItem;
 
 const bool kCreatorTypes = [] {
   Engine::TemplateTypes::Register<Slot>(Slot::FullName)
@@ -472,7 +473,7 @@ void Page::RebuildList() {
       row->sceneObject()->SetActive(true);
       _rows.push_back(row);
       row->Set(ship.ship_id, _shipDepartSetting.GetShipCount(ship.ship_id), ship.preset(),
-               [self](int32_t shipId, int32_t value) {
+               [self](int32_t shipId, int32_t value, const auto&) {
                  if (self) self->OnChangeShipSlider(shipId, value);
                },
                nullptr);
@@ -483,7 +484,7 @@ void Page::RebuildList() {
 
 void Page::RefreshList() {
   for (const auto& row : _rows) {
-    if (row) row->SetSlider(_shipDepartSetting.GetShipCount(row->ShipId()), false);
+    if (row) row->SetSlider(_shipDepartSetting.GetShipCount(row->ShipKey()), false);
   }
 }
 
@@ -525,7 +526,7 @@ void Page::OnChangeShipSlider(int32_t shipId, int32_t value) {
   _shipDepartSetting.OnShipValueChanged(shipId, value, [self, shipId](int32_t accepted) {
     if (!self) return;
     for (const auto& row : self->_rows) {
-      if (row && row->ShipId() == shipId) row->SetSlider(accepted, false);
+      if (row && row->ShipKey() == shipId) row->SetSlider(accepted, false);
     }
   });
   RefreshShipInfo();
@@ -593,9 +594,19 @@ void Page::OnClickChangeCaptain(bool sub) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), SubSlotOpenLevel()));
     return;
   }
-  // The captain selector belongs to the captain hall's pages; it answers
-  // through ChangeCaptain.
-  if (auto type = Zov::UI_::FrameClassByName(kCaptainSelect)) Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf());
+  using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+  auto picker = Zov::UI_::OpenContent<Picker>();
+  if (!picker) return;
+  const auto listKeyOf = [](const Table::hero_baseTableItem* row) { return row ? row->LIST_KEY : std::string(); };
+  Engine::Ref<Page> self(this);
+  picker
+      ->SetCaptains(listKeyOf(_hero_base_item), listKeyOf(_sub_hero_base_item),
+                    sub ? Picker::CaptainSlotType::Sub : Picker::CaptainSlotType::Main, Picker::SortType::StatusATK,
+                    [](const Data::Target::DataHero::Hero& hero) { return !hero.IsDeparted(); })
+      .SetCategory(Picker::Category::Status)
+      .SetOnSelected([self](const std::string& main, const std::string& subKey) {
+        if (self && self->IsOpened()) self->ChangeCaptain(main, subKey);
+      });
 }
 
 void Page::ChangeCaptain(const std::string& mainListKey, const std::string& subListKey) {

@@ -39,7 +39,7 @@ namespace Zov::Table {
 struct hero_baseTableItem;
 }
 namespace Zov::Scene::Ui::Content::Field::Depart {
-class UiHarborPresetShipRow;
+class UiHarborPresetCreaterItem;
 }
 
 namespace Zov::Scene::Ui::Content::Module::Harbor {
@@ -129,7 +129,6 @@ class UiPopupHarborFleetNameSet : public Zov::Scene::Ui::PopupContent {
 class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Harbor.UiHarborPresetCreater";
-  static constexpr const char* kCaptainSelect = "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainSelect";
   static constexpr const char* kBuffItemUse = "Zov.Scene.Ui.Content.UiBuffItemUse";
   UiHarborPresetCreater();
   UiHarborPresetCreater(const UiHarborPresetCreater& other);
@@ -142,7 +141,7 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::Widget> widgetSubLock;
   Engine::Ref<UiHarborSelectedCaptainItem> mainCaptain, subCaptain;
   Engine::Ref<Widgets::Table> tableShips;
-  Engine::Ref<Field::Depart::UiHarborPresetShipRow> itemTemplate;
+  Engine::Ref<Field::Depart::UiHarborPresetCreaterItem> itemTemplate;
 
   void SetContent(const FleetPreset& preset);
   void SetContent(int32_t index);
@@ -154,7 +153,7 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   const std::optional<int32_t>& PresetNumber() const { return _presetNumberShown; }
   const std::string& FleetName() const { return _fleetName; }
   // The list rows, one per offered ship kind.
-  const std::vector<Engine::Ref<Field::Depart::UiHarborPresetShipRow>>& Rows() const { return _rows; }
+  const std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>>& Rows() const { return _rows; }
   // Chosen by the captain selector: the list keys of the main and sub captain.
   void ChangeCaptain(const std::string& mainListKey, const std::string& subListKey);
 
@@ -182,7 +181,7 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   const Zov::Table::hero_baseTableItem* _hero_base_item = nullptr;
   const Zov::Table::hero_baseTableItem* _sub_hero_base_item = nullptr;
   ShipDepartSetting _shipDepartSetting;
-  std::vector<Engine::Ref<Field::Depart::UiHarborPresetShipRow>> _rows;
+  std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>> _rows;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Harbor

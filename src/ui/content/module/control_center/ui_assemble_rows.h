@@ -1,62 +1,77 @@
 #pragma once
-// The captain and ship lines of the galaxy map's fleet information views: a
-// captain's portrait, level and name; a ship type's icon, count and name.
-// The module pages' listings use their own pooled-icon lines
-// (`UiAssembleCaptainInfo`, `UiAssembleShipInfo`), a rung above.
+// The captain and ship lines of every fleet listing, the galaxy map's fleet
+// information views and the module pages' fleet rows alike: a captain's
+// pooled portrait (with its level) and name, optionally covered; a ship
+// type's pooled icon, its count and name.
 #include <cstdint>
 #include <string>
 
-#include "core/ui/ui_frame.h"
+#include "platform/engine/component.h"
+#include "ui/widgets/icons/ui_icon.h"
 
-namespace Widgets {
-class Label;
-class Sprite;
-class Widget;
-}  // namespace Widgets
+class XUIComponent;
+class XUILabel;
+namespace Engine {
+class Transform;
+}
+namespace Zov::Scene::Ui {
+class UiIconCaptain;
+class UiIconShip;
+}  // namespace Zov::Scene::Ui
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
-class UiAssembleCaptainLine : public Vantel::Framework::UI::UiFrame {
+class UiAssembleCaptainInfo : public Engine::Component {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleCaptainLine";
-  UiAssembleCaptainLine() = default;
-  UiAssembleCaptainLine(const UiAssembleCaptainLine&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleCaptainInfo";
 
-  Engine::Ref<Widgets::Sprite> spriteIcon;
-  Engine::Ref<Widgets::Label> labelLevel;
-  Engine::Ref<Widgets::Label> labelName;
-  Engine::Ref<Widgets::Widget> widgetDetail;
+  UiAssembleCaptainInfo() = default;
+  // A copy takes its own icon on first use.
+  UiAssembleCaptainInfo(const UiAssembleCaptainInfo& other);
 
-  // Nothing for an empty key.
-  void Set(const std::string& heroKey, int32_t level, bool hideDetail);
+  Engine::Ref<Engine::Transform> icon_root;
+  Engine::Ref<XUILabel> label_name;
+  Engine::Ref<XUIComponent> hide_override;
+  Engine::Ref<UiIconCaptain> _icon_captain;
+
+  Engine::Ref<UiIconCaptain> IconCaptain() const;
+  // An empty key leaves the piece as it was.
+  void Set(const std::string& heroKey, int32_t level, bool isHide);
+  void Initialize();
   const std::string& HeroKey() const { return _heroKey; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  IconHandle<UiIconCaptain> _pooledIconCaptain;
   std::string _heroKey;
 };
 
-class UiAssembleShipLine : public Vantel::Framework::UI::UiFrame {
+class UiAssembleShipInfo : public Engine::Component {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleShipLine";
-  UiAssembleShipLine() = default;
-  UiAssembleShipLine(const UiAssembleShipLine&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleShipInfo";
 
-  Engine::Ref<Widgets::Sprite> spriteIcon;
-  Engine::Ref<Widgets::Label> labelCount;
-  Engine::Ref<Widgets::Label> labelName;
+  UiAssembleShipInfo() = default;
+  UiAssembleShipInfo(const UiAssembleShipInfo& other);
 
-  // Nothing for an id of 0 or less.
+  Engine::Ref<Engine::Transform> icon_root;
+  Engine::Ref<XUILabel> label_count;
+  Engine::Ref<XUILabel> label_name;
+  Engine::Ref<UiIconShip> _icon_ship;
+
+  Engine::Ref<UiIconShip> IconShip() const;
+  // A ship id of 0 or below leaves the piece as it was.
   void Set(int32_t shipId, int32_t count);
+  void Set(int32_t shipId, const std::string& countText);
+  void Initialize();
   int32_t ShipId() const { return _shipId; }
-  int32_t Count() const { return _count; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  bool Show(int32_t shipId);
+  IconHandle<UiIconShip> _pooledIconShip;
   int32_t _shipId = 0;
-  int32_t _count = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::ControlCenter

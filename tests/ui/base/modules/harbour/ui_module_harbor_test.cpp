@@ -21,10 +21,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "data/tables/captain_tables.h"
+#include "data/records/commander_records.h"
 #include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
-#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -49,7 +52,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiPopupHarborFleetSelect", "UiHarborPresetCreater", "UiPopupHarborFleetNameSet",
-          "UiIconShip"});
+          "UiIconShip", "UiCaptainSelect"});
     // Two kinds of kind 1 (grade 2 listed first), one of kind 2.
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"COST":1000,"LOADGE":10,"INF":2.5},
@@ -113,10 +116,10 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : popup->itemSetList) names.push_back(row->labelName->text());
     return names;
   }
-  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetShipRow> RowOf(
+  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem> RowOf(
       const Ref<H::UiHarborPresetCreater>& page, int32_t shipId) {
     for (const auto& row : page->Rows()) {
-      if (row->ShipId() == shipId) return row;
+      if (row->ShipKey() == shipId) return row;
     }
     return {};
   }
@@ -207,7 +210,7 @@ TEST_F(HarbourTest, AnEmptySlotIsSavedOnceSomethingIsChosenAndRenamedToItsDefaul
   EXPECT_TRUE(creator->buttonSaveDisabled->sceneObject()->activeSelf());
   // Listed: every kind held, by grade descending then key descending.
   std::vector<int32_t> listed;
-  for (const auto& row : creator->Rows()) listed.push_back(row->ShipId());
+  for (const auto& row : creator->Rows()) listed.push_back(row->ShipKey());
   EXPECT_EQ(listed, (std::vector<int32_t>{102, 201, 101}));
 
   RowOf(creator, 101)->slider->SetValue(6, true);
@@ -285,6 +288,35 @@ TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
   EXPECT_EQ(creator->labelSubLock->text(), Zov::Text::Format(ToLocalize(102872), 10));
   Tap(creator->subCaptain);
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(102872), 10)});
+}
+
+TEST_F(HarbourTest, TheMainSlotPicksACaptainAtHomeThroughThePicker) {
+  using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"ann","USE":1,"GRADE":4},{"KEY":"ben","USE":1,"GRADE":3}])",
+                                              false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ann_1","LIST_KEY":"ann","STAR":1},{"KEY":"ben_1","LIST_KEY":"ben","STAR":1}])", false));
+  std::vector<P::hero> heroes(2);
+  heroes[0].hero_id = "ann_1";
+  heroes[0].hero_name = "ann";
+  heroes[0].flags = static_cast<int32_t>(P::hero::HeroFlags::depart);  // away with a fleet
+  heroes[1].hero_id = "ben_1";
+  heroes[1].hero_name = "ben";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(0);
+  StepFrames(3);
+  Tap(creator->mainCaptain);
+  auto picker = Zov::UI_::GetTopContent<Picker>();
+  ASSERT_TRUE(picker);
+  ASSERT_EQ(picker->VisibleItems().size(), 1u) << "only captains at home";
+  EXPECT_EQ(picker->SelectedCaptainListKeys()[0], "ben");
+  Tap(picker->buttonSelect);
+  EXPECT_EQ(creator->captainKey(), "ben_1");
+  EXPECT_EQ(creator->subCaptainKey(), "");
+  T::Manager::hero_list.dicData.Clear();
+  T::Manager::hero_base.dicData.Clear();
 }
 
 }  // namespace

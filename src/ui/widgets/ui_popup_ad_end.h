@@ -1,0 +1,51 @@
+#pragma once
+// Shown in place of an advertisement that failed to load or to play: a
+// message and a countdown of the game setting "BROADCASR_BTN_WAIT_TIME"
+// seconds, after which the close button appears. Closing by that button runs
+// the opener's action, which grants what the advertisement would have.
+#include <cstdint>
+#include <functional>
+
+#include "platform/rx/disposable.h"
+#include "ui/framework/popup_content.h"
+
+namespace Widgets {
+class Button;
+class Label;
+}  // namespace Widgets
+
+namespace Zov::Scene::Ui::Content::Popup {
+
+class UiPopupAdEnd : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.UiPopupAdEnd";
+  static constexpr int32_t kTextMessage = 106081;
+  static constexpr const char* kWaitSetting = "BROADCASR_BTN_WAIT_TIME";
+
+  UiPopupAdEnd() = default;
+  UiPopupAdEnd(const UiPopupAdEnd&) = default;
+
+  Engine::Ref<Widgets::Label> labelMessage;
+  Engine::Ref<Widgets::Label> labelCount;
+  Engine::Ref<Widgets::Button> buttonClose;
+
+  void InitializePage() override;
+  void SetContent(std::function<void()> onClosed);
+  // The back key waits for the countdown too, then closes as the button does.
+  bool Back() override;
+  int32_t SecondsLeft() const { return _left; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnClose() override;
+
+ private:
+  void ShowLeft();
+  void OnClickClose();
+  std::function<void()> onClosed;
+  int32_t _left = 0;
+  bool _closing = false;
+  Rx::Disposable _countdown;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Popup

@@ -1,0 +1,227 @@
+// The captain picker as the dispatch page and the preset editor use it: its
+// order, the preselection of an empty slot, taps on rows moving one captain
+// between the two slots, the closed sub slot, and what confirm and cancel hand back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/records/module_records.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+using Row = Zov::Scene::Ui::Content::Module::MotherTower::UiFrameCaptainSelectItem;
+
+class CaptainSelectTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiCaptainSelect"});
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"DEPART_SUB_HERO_SLOT_OPEN","VALUE":"12"},{"KEY":"CMD","VALUE":"1.5"},{"KEY":"SPD","VALUE":"0.25"}])",
+        false));
+    // Grade, then star, then level decide the order: ada (grade 5), then
+    // bo and cy of grade 3 (bo with more stars), then dee and eve (3 stars, eve higher).
+    ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+        R"([{"KEY":"bo","USE":1,"GRADE":3},{"KEY":"ada","USE":1,"GRADE":5},{"KEY":"cy","USE":1,"GRADE":3},
+            {"KEY":"dee","USE":1,"GRADE":2},{"KEY":"eve","USE":1,"GRADE":2},{"KEY":"fay","USE":1,"GRADE":4}])",
+        false));
+    ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+        R"([{"KEY":"bo_4","LIST_KEY":"bo","STAR":4},{"KEY":"ada_1","LIST_KEY":"ada","STAR":1},
+            {"KEY":"cy_2","LIST_KEY":"cy","STAR":2},{"KEY":"dee_3","LIST_KEY":"dee","STAR":3},
+            {"KEY":"eve_3","LIST_KEY":"eve","STAR":3},{"KEY":"fay_1","LIST_KEY":"fay","STAR":1}])",
+        false));
+    std::vector<P::hero> heroes;
+    for (const auto& [base, list, level, away] :
+         std::vector<std::tuple<const char*, const char*, int, bool>>{{"bo_4", "bo", 5, false},
+                                                                      {"ada_1", "ada", 2, false},
+                                                                      {"cy_2", "cy", 9, false},
+                                                                      {"dee_3", "dee", 3, false},
+                                                                      {"eve_3", "eve", 8, false},
+                                                                      {"fay_1", "fay", 1, true}}) {
+      P::hero h;
+      h.hero_id = base;
+      h.hero_name = list;
+      h.level = level;
+      h.flags = away ? static_cast<int32_t>(P::hero::HeroFlags::depart) : 0;
+      heroes.push_back(h);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+    CommandCentre(12);
+  }
+  void TearDown() override {
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::hero_list.dicData.Clear();
+    T::Manager::hero_base.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void CommandCentre(int32_t level) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  }
+  static bool NotAway(const Zov::Data::Target::DataHero::Hero& hero) { return !hero.IsDeparted(); }
+  Ref<Picker> OpenPicker(const std::string& main, const std::string& sub, Picker::CaptainSlotType slot,
+                         Picker::Filter filter = NotAway) {
+    auto picker = Zov::UI_::OpenContent<Picker>();
+    if (!picker) return picker;
+    picker->SetCaptains(main, sub, slot, Picker::SortType::StatusATK, std::move(filter))
+        .SetCategory(Picker::Category::Status)
+        .SetOnSelected([this](const std::string& m, const std::string& s) { results.push_back({m, s}); });
+    StepFrames(3);
+    return picker;
+  }
+  static std::vector<std::string> Order(const Ref<Picker>& picker) {
+    std::vector<std::string> keys;
+    for (const auto& row : picker->VisibleItems()) keys.push_back(row->CaptainListKey());
+    return keys;
+  }
+  static Ref<Row> RowOf(const Ref<Picker>& picker, const std::string& key) {
+    for (const auto& row : picker->VisibleItems()) {
+      if (row->CaptainListKey() == key) return row;
+    }
+    return {};
+  }
+  static bool On(const Ref<Widgets::Widget>& w) { return w && w->sceneObject()->activeInHierarchy(); }
+  void TapRow(const Ref<Picker>& picker, const std::string& key) {
+    auto row = RowOf(picker, key);
+    ASSERT_TRUE(row) << key;
+    Tap(row->button);
+  }
+  using Keys = std::array<std::string, 2>;
+  std::vector<std::pair<std::string, std::string>> results;
+};
+
+TEST_F(CaptainSelectTest, ListsFreeCaptainsByGradeStarAndLevelAndPreselectsAnEmptyMainSlot) {
+  auto picker = OpenPicker("", "", Picker::CaptainSlotType::Main);
+  ASSERT_TRUE(picker);
+  // fay is away with a fleet: the filter leaves her out.
+  EXPECT_EQ(Order(picker), (std::vector<std::string>{"ada", "bo", "cy", "eve", "dee"}));
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"ada", ""}));
+  auto ada = RowOf(picker, "ada");
+  EXPECT_TRUE(On(ada->markMain));
+  EXPECT_TRUE(On(ada->markSelected));
+  EXPECT_FALSE(On(ada->markSub));
+  // The shell carries the slot's title and only a close button.
+  auto shell = picker->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, Zov::Extension::ToLocalize(Picker::kTextMainTitle));
+  // Command 6 x 1.5 and speed 10 x 0.25 as the status part shows them.
+  EXPECT_TRUE(On(ada->widgetStatus));
+  EXPECT_FALSE(On(ada->widgetSkill));
+  EXPECT_EQ(ada->labelSpeed->text().rfind("+", 0), 0u);
+
+  // Another tab shows that part on every row.
+  Tap(picker->buttonTabs[2]);
+  EXPECT_EQ(picker->CurrentCategory(), Picker::Category::Equipment);
+  EXPECT_FALSE(On(ada->widgetStatus));
+  EXPECT_TRUE(On(ada->widgetEquipment));
+
+  // A filter that hides everyone leaves the slot empty; no filter lists fay too.
+  Tap(picker->buttonCancel);
+  auto none = OpenPicker("", "", Picker::CaptainSlotType::Main, [](const auto&) { return false; });
+  EXPECT_TRUE(Order(none).empty());
+  EXPECT_EQ(none->SelectedCaptainListKeys(), (Keys{"", ""}));
+  Tap(none->buttonCancel);
+  auto all = OpenPicker("", "", Picker::CaptainSlotType::Main, nullptr);
+  EXPECT_EQ(Order(all).size(), 6u);
+  EXPECT_TRUE(results.empty());
+}
+
+TEST_F(CaptainSelectTest, TapsMoveOneCaptainBetweenTheSlotsAndConfirmHandsBothKeys) {
+  auto picker = OpenPicker("bo", "cy", Picker::CaptainSlotType::Sub);
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"bo", "cy"}));
+  // The captain of the edited slot, tapped again, leaves it.
+  TapRow(picker, "cy");
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"bo", ""}));
+  // The main captain, tapped while the sub slot is edited, moves there.
+  TapRow(picker, "bo");
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"", "bo"}));
+  EXPECT_TRUE(On(RowOf(picker, "bo")->markSub));
+  EXPECT_FALSE(On(RowOf(picker, "bo")->markMain));
+  TapRow(picker, "eve");
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"", "eve"}));
+
+  Tap(picker->buttonSelect);
+  EXPECT_FALSE(picker->IsOpened());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], (std::pair<std::string, std::string>{"", "eve"}));
+
+  // Cancel never answers.
+  auto again = OpenPicker("bo", "", Picker::CaptainSlotType::Main);
+  TapRow(again, "ada");
+  Tap(again->buttonCancel);
+  EXPECT_FALSE(again->IsOpened());
+  EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(CaptainSelectTest, AClosedSubSlotStaysEmptyAndIgnoresTaps) {
+  CommandCentre(11);
+  auto picker = OpenPicker("bo", "cy", Picker::CaptainSlotType::Sub);
+  ASSERT_TRUE(picker);
+  // The sub key is dropped and not preselected while its slot is closed.
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"bo", ""}));
+  TapRow(picker, "ada");
+  TapRow(picker, "bo");
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"bo", ""}));
+  Tap(picker->buttonSelect);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], (std::pair<std::string, std::string>{"bo", ""}));
+}
+
+TEST_F(CaptainSelectTest, ACaptainListChangeRedrawsTheRowsKeepingTheChoice) {
+  auto picker = OpenPicker("cy", "", Picker::CaptainSlotType::Main);
+  ASSERT_TRUE(picker);
+  P::hero gil;
+  gil.hero_id = "bo_4";
+  gil.hero_name = "bo";
+  gil.level = 5;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{gil})});
+  StepFrames(2);
+  EXPECT_EQ(Order(picker), std::vector<std::string>{"bo"});
+  EXPECT_EQ(picker->SelectedCaptainListKeys(), (Keys{"cy", ""}));
+  // Reused rows are laid out in the new order, the first at the top.
+  P::hero ada;
+  ada.hero_id = "ada_1";
+  ada.hero_name = "ada";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{gil, ada})});
+  StepFrames(2);
+  ASSERT_EQ(Order(picker), (std::vector<std::string>{"ada", "bo"}));
+  EXPECT_GT(picker->VisibleItems()[0]->transform()->position().y, picker->VisibleItems()[1]->transform()->position().y);
+  // A player's own captain name reaches the label as text, never as markup.
+  P::hero named = gil;
+  named.custom_name = "[ff0000]Red";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{named})});
+  StepFrames(2);
+  ASSERT_EQ(picker->VisibleItems().size(), 1u);
+  EXPECT_NE(picker->VisibleItems()[0]->labelName->text(), "[ff0000]Red");
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The dispatch page's layouts by target: a trade run (reward, bonus, time,
+// cost and price marks), the harvest information of a resource target, and
+// neither; the trade's store button and its shortfall box; and the captain
+// list followed once the page's refresh has answered.
+#include "dispatch_fixture.h"
+
+#include "data/records/occupation_planet_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/widgets/message_box.h"
+
+namespace DispatchTest {
+namespace {
+
+class DepartLayoutTest : public DepartSettingTest {
+ protected:
+  void SetUp() override {
+    DepartSettingTest::SetUp();
+    ASSERT_TRUE(T::Manager::planet_etc.LoadTable(R"([{"KEY":"op_07","_NAME":300001,"X":70,"Y":80}])", false));
+    ASSERT_TRUE(T::Manager::planet_trade.LoadTable(
+        R"([{"KEY":5,"PLANET_KEY":"op_07","TIME":3725,"PRICE_R2":500,"REWARD_R1":900,"BONUS_ITEM":4001,"BONUS_ITEM_COUNT":2}])",
+        false));
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      shortcuts.push_back(node + "(" + value + ")");
+    };
+    local.RunShortcutNodeSetValues = [this](const std::string& node, const std::vector<std::string>& values) {
+      std::string joined;
+      for (const auto& v : values) joined += (joined.empty() ? "" : ",") + v;
+      shortcuts.push_back(node + "(" + joined + ")");
+    };
+  }
+  void TearDown() override {
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = nullptr;
+    local.RunShortcutNodeSetValues = nullptr;
+    T::Manager::planet_etc.dicData.Clear();
+    T::Manager::planet_trade.dicData.Clear();
+    T::Manager::hero_base.dicData.Clear();
+    T::Manager::hero_list.dicData.Clear();
+    DepartSettingTest::TearDown();
+  }
+  static P::OccupationPlanetTradeInfo Offer(int32_t change, const std::string& tag = "ORE") {
+    P::OccupationPlanetTradeInfo offer;
+    offer.planet_key = "op_07";
+    offer.trade_key = "5";
+    offer.guild_short_name = tag;
+    offer.entity_id = "op-1";
+    offer.need_resource_info = std::make_shared<P::TradeResourceInfo>();
+    offer.need_resource_info->cost = 500;
+    offer.need_resource_info->change = change;
+    return offer;
+  }
+  static void Metal(int64_t amount) {
+    auto resource = std::make_shared<P::Resource>();
+    resource->metal.normal = amount;
+    Post({resource});
+  }
+  template <class W>
+  static bool On(const Ref<W>& widget) {
+    return widget && widget->sceneObject()->activeInHierarchy();
+  }
+  std::vector<std::string> shortcuts;
+};
+
+TEST_F(DepartLayoutTest, ATradeRunShowsItsOfferAndItsCostWithThePriceMark) {
+  struct Case {
+    int32_t change;
+    bool down, up;
+  };
+  for (const Case c : {Case{-3, true, false}, Case{0, false, false}, Case{4, false, true}}) {
+    SCOPED_TRACE(c.change);
+    Metal(200);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetTargetForOccupationPlanetTrade(Offer(c.change, c.change == 0 ? "[b]X" : "ORE"));
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened());
+    const auto& target = *page->target();
+    EXPECT_EQ(target.position, (Engine::Vector2Int{70, 80}));
+    EXPECT_EQ(target.TradeNeedResourceName(), "metal");
+    EXPECT_EQ(target.TradeNeedResourceAmount(), 500);
+    EXPECT_TRUE(On(page->WidgetTrade));
+    EXPECT_FALSE(On(page->LabelBattlepowerOther));
+    EXPECT_FALSE(On(page->LabelResourceMiningTime));
+    EXPECT_TRUE(On(page->ButtonTrade));
+    EXPECT_FALSE(On(page->ButtonActionPoint));
+    EXPECT_FALSE(On(page->ButtonResource));
+    EXPECT_EQ(On(page->IconPricedown), c.down);
+    EXPECT_EQ(On(page->IconPriceup), c.up);
+    EXPECT_EQ(page->SpriteNeedResourceIcon->spriteName, "icon_resource_metal");
+    auto expectedTime = Engine::Ref<Widgets::Label>(page->LabelTradeTime->label);
+    const std::string shown = expectedTime->text();
+    Zov::Scene::Ui::Extension::SetDHMSFromSeconds(expectedTime, 3725);
+    EXPECT_EQ(shown, expectedTime->text());
+    EXPECT_NE(page->LabelNeedResource->label->text().find("500"), std::string::npos)
+        << page->LabelNeedResource->label->text();
+    // The guild tag is the players' text.
+    if (c.change == 0) {
+      EXPECT_EQ(page->LabelTargetName->label->text().find("[b]X"), std::string::npos)
+          << page->LabelTargetName->label->text();
+    }
+    page->Close();
+    StepFrames(3);
+  }
+}
+
+TEST_F(DepartLayoutTest, ATradeShortOfItsCostOffersTheStoreForTheWholeAmount) {
+  Metal(200);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetTargetForOccupationPlanetTrade(Offer(0));
+  StepFrames(2);
+  // The store button names the resource the trade asks for.
+  Tap(page->ButtonTrade->button);
+  EXPECT_EQ(shortcuts, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiResourceStore(metal)"});
+  shortcuts.clear();
+
+  Formation(page, {{101, 3}});
+  TakeCalls();
+  Tap(page->ButtonDepart->button);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  Tap(box->buttonOk);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "no trade is sent short of its cost";
+  EXPECT_EQ(shortcuts, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiResourceStore(metal,500)"});
+  EXPECT_TRUE(page->IsOpened());
+
+  // With enough metal the trade goes out with its cost.
+  Metal(800);
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_planet_trade"});
+  EXPECT_NE(LastBody().find(R"("need_resource_value":500)"), std::string::npos) << LastBody();
+}
+
+TEST_F(DepartLayoutTest, TheHarvestButtonNamesTheCargoOfAResourceTarget) {
+  struct Case {
+    const char* resource;
+    int32_t caption;
+    bool survivor;
+  };
+  for (const Case c : {Case{"wrecked_ship", UiDepartSetting::kTextWreckCargo, true},
+                       Case{"mineral", UiDepartSetting::kTextCargo, false}}) {
+    SCOPED_TRACE(c.resource);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    const std::map<std::string, std::string> facts{{"resource_type", c.resource}, {"lod", "3"}};
+    page->SetTarget(std::string("rp-9"), "Field", {6, 6}, std::nullopt, EntityType::resource_planet, {},
+                    std::string("resource_planet"), Action::normal, 0, "RESOURCE_PLANET", &facts);
+    StepFrames(2);
+    // 10 ships of load 100 over LOD 3.
+    Formation(page, {{101, 10}});
+    EXPECT_TRUE(On(page->ButtonResource));
+    EXPECT_FALSE(On(page->ButtonActionPoint));
+    EXPECT_FALSE(On(page->WidgetTrade));
+    EXPECT_EQ(page->LabelStaticResource->label->text(), ToLocalize(c.caption));
+    EXPECT_EQ(On(page->LabelStaticSurvivor), c.survivor);
+    EXPECT_EQ(page->LabelResource->label->text(), "333");
+    page->Close();
+    StepFrames(3);
+  }
+  // Neither a resource nor a cost: both buttons hidden.
+  auto page = OpenOn(Action::normal, EntityType::station, {2, 2});
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(On(page->ButtonResource));
+  EXPECT_FALSE(On(page->ButtonActionPoint));
+}
+
+TEST_F(DepartLayoutTest, TheBuffAndShipCountButtonsOpenTheStationBuffsOfADispatch) {
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Tap(page->ButtonBuff->button);
+  Tap(page->ButtonShipCount->button);
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiStationBuff(0,false,1)",
+                                                 "Zov.Shortcut.Node.OpenUiStationBuff(10,true,1)"}));
+}
+
+TEST_F(DepartLayoutTest, ACaptainListChangeKeepsEachSlotsCaptainWithItsNewRow) {
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"ann","USE":1,"GRADE":4}])", false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ann_1","LIST_KEY":"ann","STAR":1},{"KEY":"ann_2","LIST_KEY":"ann","STAR":2}])", false));
+  P::hero ann;
+  ann.hero_id = "ann_1";
+  ann.hero_name = "ann";
+  ann.level = 3;
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{ann})});
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Settle();  // the page's refresh has answered: it follows the captains from now on
+  page->ChangeCaptain("ann", "");
+  ASSERT_EQ(page->CaptainKey(), "ann_1");
+  // The captain rose a star: the slot keeps her, with her new row.
+  ann.hero_id = "ann_2";
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{ann})});
+  StepFrames(2);
+  EXPECT_EQ(page->CaptainKey(), "ann_2");
+  EXPECT_EQ(page->captainSlot->HeroKey(), "ann_2");
+  // Gone from the list: the slot empties.
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{})});
+  StepFrames(2);
+  EXPECT_EQ(page->CaptainKey(), "");
+}
+
+}  // namespace
+}  // namespace DispatchTest
