@@ -159,6 +159,19 @@ void BattleIn::OnEndBattle() {
   if (_fleet) _fleet->IsPlayFireEffect(false);
 }
 
+Engine::Ref<FleetCarrierBase::CarrierCommand> BattleIn::OnOpenCommand() {
+  if (auto hud = FleetHud()) hud->SetLine(true);
+  if (auto content = FleetHudContent()) content->SetType(true);
+  return {};
+}
+
+void BattleIn::OnCloseCommand(bool isOnCloseRestoreHud) {
+  FleetCarrierBase::OnCloseCommand(isOnCloseRestoreHud);
+  if (!isOnCloseRestoreHud) return;
+  if (auto hud = FleetHud()) hud->SetLine(true);
+  if (auto content = FleetHudContent()) content->SetType(false);
+}
+
 void BattleIn::OnDeactivate() { FleetCarrierBase::OnDeactivate(); }
 
 void BattleIn::OnDestroy() { StopPositioning(); }
