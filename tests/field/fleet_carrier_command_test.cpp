@@ -18,7 +18,10 @@
 #include "data/state/progress/mission_targets.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "data/records/socket/notice_messages.h"
 #include "field/objects/battle_in.h"
+#include "field/objects/battle_manager.h"
+#include "field/structures/station.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/field_ship.h"
 #include "field/objects/path.h"
@@ -93,6 +96,7 @@ class FleetCarrierCommandTest : public StructuresFixture {
     };
     Object::FieldObjectSeamsOf().FieldModeCamera = [] { return Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
     pool_.known.push_back("battle_in");
+    pool_.kinds["station"] = [](Engine::SceneObject& object) { object.AddComponent<Object::Station>(); };
     pool_.Install();
     ObjectMgr::OnEnter();
     FieldFleetManager::OnEnter();
@@ -313,6 +317,97 @@ TEST_F(FleetCarrierCommandTest, AFightingFleetOpensNoMenuButTakesItsTouchedLook)
   RunFor(card->foldDuration + 0.5);
   EXPECT_FALSE(Shown(card->widgetOnTouch));
   EXPECT_TRUE(fighting->FleetHud()->IsLineOn());
+}
+
+// A fight over a station: the station's HUD shows the defender's battle card
+// (name, HP, marks, coloured as an enemy's), each attacking fleet its own
+// card (the player's fleet its count, another's "?????"); when the last
+// attacker leaves the station's normal HUD comes back.
+TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUntilItEnds) {
+  namespace S = Zov::Net::Socket::Protocol;
+  using BattleMgr = Zov::Scene::Field::Battle::Manager;
+  BattleMgr::OnEnterGameModeField();
+  auto station = Entity<P::station_MapEntity>("station", "rival", 1, 8, 8);
+  station->owner = Person("rival", "Rival", 9, "RV");
+  station->entity_size = 2;
+  auto defender = ShowCarrier<Object::Station>(station);
+  ASSERT_TRUE(defender);
+  const auto attack = [](const std::string& id, const std::string& owner, int32_t hp) {
+    auto b = std::make_shared<P::battle_in_MapEntity>();
+    b->id = id;
+    b->type = "battle_in";
+    b->server_id = 1;
+    b->location = {8, 8};
+    b->entity_size = 2;
+    b->attacker_location = {3, 8.5f};
+    b->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
+    b->defender_object_id = "rival";
+    b->owner = Person(owner, "Cmdr " + owner);
+    P::FleetSummary summary;
+    summary.fleet_id = "fleet-" + id;
+    summary.departure_command = static_cast<int32_t>(Command::STATION_BATTLE_DEPART);
+    summary.ship_current = 5;
+    b->fleet_summaries.push_back(summary);
+    P::FleetSummary guard;
+    guard.user_name = "Guard";
+    guard.hero_id = "h1";
+    b->defender_fleet_summaries.push_back(guard);
+    b->extra_data.attacker.hp = hp;
+    b->extra_data.attacker.max_hp = 40;
+    b->extra_data.attacker.buff_atk = true;
+    b->extra_data.defender.hp = 75;
+    b->extra_data.defender.max_hp = 100;
+    b->extra_data.defender.debuff_def = true;
+    return b;
+  };
+  auto mine = ShowCarrier<Object::BattleIn>(attack("b1", "me", 30));
+  auto theirs = ShowCarrier<Object::BattleIn>(attack("b2", "other", 20));
+  ASSERT_TRUE(mine && theirs);
+  const auto notify = [](bool add, std::vector<std::shared_ptr<P::MapEntity>> entities) {
+    if (add) {
+      auto n = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+      n->entities = std::move(entities);
+      Zov::Data::Manager::UpdateSourceData({n});
+    } else {
+      auto n = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
+      n->entities = std::move(entities);
+      Zov::Data::Manager::UpdateSourceData({n});
+    }
+  };
+  notify(true, {attack("b1", "me", 30), attack("b2", "other", 20)});
+  StepFrames(3);
+
+  auto hud = defender->CurrentHud();
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->uiframeBattleContent);
+  EXPECT_TRUE(Shown(hud->widgetBattle)) << "the defender's HUD shows its battle card";
+  auto card = hud->uiframeBattleContent;
+  EXPECT_EQ(card->CurrentIff(), Hud::IFF::Enemy);
+  EXPECT_EQ(card->labelName.front()->text(), "[RV] Guard");
+  EXPECT_FLOAT_EQ(card->progressbarHp->fraction(), 0.75f);
+  EXPECT_TRUE(Shown(card->widgetDefenceDebuff));
+  EXPECT_FALSE(Shown(card->widgetAttackBuff));
+
+  struct Attacker {
+    Ref<Object::BattleIn> fleet;
+    const char* count;
+  };
+  for (const auto& [fleet, count] : {Attacker{mine, "30"}, Attacker{theirs, "?????"}}) {
+    auto attacker = Card(fleet);
+    ASSERT_TRUE(attacker);
+    EXPECT_EQ(attacker->labelNum->text(), count);
+    EXPECT_FLOAT_EQ(attacker->progressbarHp->fraction(), fleet == mine ? 0.75f : 0.5f);
+    EXPECT_TRUE(Shown(attacker->widgetAttackBuff));
+  }
+
+  notify(false, {attack("b1", "me", 30)});
+  EXPECT_TRUE(Shown(defender->CurrentHud()->widgetBattle)) << "one attacker still fights";
+  notify(false, {attack("b2", "other", 20)});
+  StepFrames(3);
+  ASSERT_TRUE(defender->CurrentHud());
+  EXPECT_FALSE(Shown(defender->CurrentHud()->widgetBattle)) << "the normal HUD is back";
+  EXPECT_FALSE(defender->IsInBattleState());
+  BattleMgr::OnLeaveGameModeField();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   // A new record while the menu is open refreshes the menu; the HUD follows.
   void OnEntityChanged() override;
   virtual Engine::Ref<CarrierHud> OpenHud();
-  virtual Engine::Ref<CarrierHud> OpenHudOnBattle() { return OpenHud(); }
+  Engine::Ref<CarrierHud> OpenHudOnBattle() override { return OpenHud(); }
   // Starts the command sound; the HUD as it stands, else a new one completed.
   virtual Engine::Ref<CarrierHud> OpenHudOnCommand();
   // The kind's command menu, or none (no menu opens).
