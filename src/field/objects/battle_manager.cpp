@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/field/field_config.h"
+#include "data/records/map_entity_records.h"
 #include "data/records/path_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/signal_records.h"
@@ -683,3 +684,23 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Manager::Battles()
 }
 
 }  // namespace Zov::Scene::Field::Battle
+
+namespace Zov::Scene::Field::Object {
+
+// The battle card of an object HUD, coloured by how the viewer stands to
+// the record's owner.
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FieldObjectExtension::IFF(
+    const Engine::Ref<ObjectHud>& hud, const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner) {
+  using Zov::Scene::Ui::Content::Field::Hud::IFF;
+  if (!hud) return {};
+  // Without an owner record the object counts as an enemy.
+  IFF iff = IFF::Enemy;
+  if (recordWithOwner && recordWithOwner->IsMine()) {
+    iff = IFF::Me;
+  } else if (recordWithOwner && recordWithOwner->IsAlliance()) {
+    iff = IFF::Ally;
+  }
+  return hud->SetIFF(iff);
+}
+
+}  // namespace Zov::Scene::Field::Object

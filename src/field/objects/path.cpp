@@ -1,5 +1,7 @@
 #include "field/objects/path.h"
 
+#include "field/objects/assemble_path.h"
+
 #include <cmath>
 
 #include "core/time/timer.h"
@@ -495,6 +497,48 @@ void Path::ResetFleetHudContent(bool isOnTouch) {
   if (Commands::IsScoutCommand(command) || (isOnTouch && Commands::IsResourceSupportCommand(command))) {
     content->HideButName();
   }
+}
+
+// ---- a rally's route ----
+namespace {
+Engine::Ref<Zov::Scene::Field::WorldPathManager> AssemblePathLineManager() {
+  return Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().WorldPathManager",
+                          FieldObjectSeamsOf().WorldPathManager);
+}
+}  // namespace
+
+AssemblePath::~AssemblePath() = default;
+
+bool AssemblePath::OnSetEntity(bool isActivated) {
+  FixedFieldObject::OnSetEntity(isActivated);
+  auto rally = MapEntity();
+  if (rally && rally->GuildId() > 0 && Zov::Data::Manager::Guild::IsMyGuild(rally->GuildId())) ShowPath(true);
+  return false;
+}
+
+void AssemblePath::ShowPath(bool bShow) {
+  auto rally = MapEntity();
+  if (bShow && rally) {
+    auto lines = AssemblePathLineManager();
+    if (!lines) return;
+    const std::vector<Engine::Vector3> positions{rally->StartPostion(), rally->EndPosition()};
+    const Engine::Color yellow(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f);
+    if (!line_path) {
+      line_path = lines->DrawPath(Id, positions, yellow, false);
+    } else {
+      line_path->Init(Id, positions, yellow);
+    }
+    return;
+  }
+  if (line_path) {
+    if (auto lines = AssemblePathLineManager()) lines->ReleasePath(Id, false);
+  }
+  line_path = {};
+}
+
+void AssemblePath::OnDeactivate() {
+  FixedFieldObject::OnDeactivate();
+  ShowPath(false);
 }
 
 }  // namespace Zov::Scene::Field::Object
