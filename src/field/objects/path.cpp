@@ -194,6 +194,8 @@ bool Path::OnSetEntity(bool isActivated) {
   }
   if (!_waypoints.empty()) UpdatePath();
   CreateFleet();
+  // The HUD follows the ships, which may have come with this record.
+  if (auto hud = CurrentHud()) hud->SetTarget(HudPivot(), Engine::Vector3());
   if (_fleet && isActivated) {
     if (auto hud = FleetHud()) hud->SetLine(false);
     ResetFleetHudContent(false);
