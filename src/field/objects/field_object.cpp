@@ -49,6 +49,7 @@ const bool kPickerType = [] {
 
 IFieldObjectSelectable::~IFieldObjectSelectable() = default;
 EffectInfo::~EffectInfo() = default;
+void EffectInfo::VisitReferences(Engine::ReferenceVisitor& v) { v(HpPivot); }
 
 std::string EffectInfo::GetHPEffectName(float hpRate) const {
   for (const auto& entry : HPEffectList) {

@@ -159,7 +159,7 @@ class EffectInfo : public Engine::Component {
   // The first effect of the list whose share the rate (0 to 1) reaches; the
   // empty text when none does.
   std::string GetHPEffectName(float hpRate) const;
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(HpPivot); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
 class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier {
