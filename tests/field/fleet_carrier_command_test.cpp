@@ -30,6 +30,7 @@
 #include "field/world/sector_manager.h"
 #include "field_fixture.h"
 #include "platform/widgets/label.h"
+#include "ui/field/hud/ui_field_npc_bubble.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_progress_bar.h"
@@ -47,6 +48,19 @@ using Vantel::Utility::Timer;
 
 constexpr int32_t kCarrierOpenArea = 2;
 constexpr int64_t kCarrierNow = 1'000'000;
+
+// A station that talks while it fights.
+class FleetCarrierCommandTestSpeaker : public Object::Station, public Object::IFieldObjectSpeechable {
+ public:
+  bool IsSpeechable() const override { return true; }
+  std::string BattleStartDialog() const override { return "start"; }
+  std::string SkillUseDialog() const override { return "skill"; }
+  std::string BattleIngDialog() const override { return "half"; }
+  std::string BattleEndWinDialog() const override { return "won"; }
+  std::string BattleEndLoseDialog() const override { return "lost"; }
+  void ShowSpeechBubble(const std::string& dialog, const Ref<Engine::Transform>&) override { bubbles.push_back(dialog); }
+  std::vector<std::string> bubbles;
+};
 
 class FleetCarrierCommandTest : public StructuresFixture {
  protected:
@@ -407,6 +421,63 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
   ASSERT_TRUE(defender->CurrentHud());
   EXPECT_FALSE(Shown(defender->CurrentHud()->widgetBattle)) << "the normal HUD is back";
   EXPECT_FALSE(defender->IsInBattleState());
+  BattleMgr::OnLeaveGameModeField();
+}
+
+// A talking defender: its start line once, the half-health line when it
+// falls to half, a line per skill, and its win line when the fight ends
+// while it stands.
+TEST_F(FleetCarrierCommandTest, ATalkingDefenderSpeaksAtTheStartAtHalfHealthOnSkillsAndWhenItWins) {
+  namespace S = Zov::Net::Socket::Protocol;
+  using BattleMgr = Zov::Scene::Field::Battle::Manager;
+  BattleMgr::OnEnterGameModeField();
+  pool_.kinds["station"] = [](Engine::SceneObject& object) { object.AddComponent<FleetCarrierCommandTestSpeaker>(); };
+  auto station = Entity<P::station_MapEntity>("station", "npc", 1, 8, 8);
+  station->owner = Person("npc", "Keeper");
+  auto defender = ShowCarrier<FleetCarrierCommandTestSpeaker>(station);
+  ASSERT_TRUE(defender);
+  const auto turn = [](int32_t hp, bool skill) {
+    auto b = std::make_shared<P::battle_in_MapEntity>();
+    b->id = "b1";
+    b->type = "battle_in";
+    b->server_id = 1;
+    b->location = {8, 8};
+    b->defender_object_id = "npc";
+    b->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
+    b->defender_fleet_summaries.resize(1);
+    b->extra_data.defender.hp = hp;
+    b->extra_data.defender.max_hp = 100;
+    if (skill) b->extra_data.defender.trigger_list.resize(1);
+    auto n = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+    n->entities = {b};
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  const auto said = [&]() -> std::string {
+    auto hud = defender->CurrentHud();
+    auto card = hud ? hud->uiframeBattleContent : Ref<Hud::UiFleetHudContent>();
+    if (!card || !card->IsSpeaking() || !card->uiframeNpcBubble) return "";
+    return card->uiframeNpcBubble->labelTalk->text();
+  };
+  turn(90, false);
+  EXPECT_EQ(said(), "start");
+  RunFor(10.0);
+  turn(70, false);
+  EXPECT_EQ(said(), "") << "above half: nothing to say";
+  turn(50, false);
+  EXPECT_EQ(said(), "half") << "just fell to half";
+  RunFor(10.0);
+  turn(40, false);
+  EXPECT_EQ(said(), "") << "still below half: said once";
+  turn(40, true);
+  EXPECT_EQ(said(), "skill");
+  auto gone = std::make_shared<P::battle_in_MapEntity>();
+  gone->id = "b1";
+  gone->type = "battle_in";
+  gone->defender_object_id = "npc";
+  auto n = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
+  n->entities = {gone};
+  Zov::Data::Manager::UpdateSourceData({n});
+  EXPECT_EQ(defender->bubbles, std::vector<std::string>{"won"});
   BattleMgr::OnLeaveGameModeField();
 }
 
