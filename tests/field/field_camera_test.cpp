@@ -19,6 +19,7 @@
 #include "field/world/world_manager.h"
 #include "field_fixture.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/mouse_wheel.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
@@ -503,6 +504,29 @@ TEST_F(FieldCameraTouchTest, TwoFingersSpreadingBringTheCameraCloser) {
   Engine::Input::EndTouch(0, c + Vector2(-51, 0));
   StepFrames(2);
   EXPECT_FLOAT_EQ(camera_->Distance, before - 2.0f * camera_->zoom_rate) << "two pixels apart";
+}
+
+// The desktop window's wheel: a notch away from the player over the map
+// brings the camera closer, one towards the player takes it back; a turn
+// over a control is not the map's and stays for the window to scroll with.
+TEST_F(FieldCameraTouchTest, TheWheelOverTheMapZoomsAndOverAControlLeavesTheMapAlone) {
+  const float start = camera_->Distance;
+  const float notch = 0.5f * camera_->zoom_rate;
+  Engine::MouseWheel::Turn(Centre(), 1.0f);
+  StepFrame();
+  EXPECT_FLOAT_EQ(camera_->Distance, start - notch);
+  EXPECT_TRUE(Engine::MouseWheel::Taken());
+  EXPECT_FALSE(Engine::MouseWheel::Pending()) << "taken once";
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(camera_->Distance, start - notch);
+  Engine::MouseWheel::Turn(Centre(), -1.0f);
+  StepFrame();
+  EXPECT_FLOAT_EQ(camera_->Distance, start);
+
+  Engine::MouseWheel::Turn(ControlOnScreen(), 1.0f);
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(camera_->Distance, start);
+  EXPECT_FALSE(Engine::MouseWheel::Taken()) << "the window scrolls with it";
 }
 
 }  // namespace

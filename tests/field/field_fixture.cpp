@@ -28,6 +28,8 @@ void FakeWorldObjectPool::Prewarm(const std::string& name, int count) {
       object->AddComponent<Zov::Scene::Field::Object::Path>();
     } else if (name == "battle_in") {
       object->AddComponent<Zov::Scene::Field::Object::BattleIn>();
+    } else if (auto kind = kinds.find(name); kind != kinds.end()) {
+      kind->second(*object.Get());
     } else {
       object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
     }

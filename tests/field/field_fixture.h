@@ -3,6 +3,7 @@
 // server list, the store's map entities kept in the culling index (as the
 // start-up wiring keeps them), a small pool of world-object templates that
 // counts what it had to make, and the field object manager entered.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ namespace ZovTest {
 class FakeWorldObjectPool {
  public:
   std::vector<std::string> known{"station", "monster", "resource_planet"};
+  // The field object class a known template's instances carry (a plain field
+  // object for a template without one).
+  std::map<std::string, std::function<void(Engine::SceneObject&)>> kinds;
   // Instances made, takes and restores, by template name.
   std::map<std::string, int> made, taken, restored;
   // Makes `count` instances of a template ready, so that takes reuse them.

@@ -15,6 +15,9 @@
 #include "data/records/path_records.h"
 #include "data/tables/battle_tables.h"
 #include "data/tables/manager.h"
+#include "data/records/guild_records.h"
+#include "data/store/manager.h"
+#include "field/objects/assemble_path.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
@@ -408,6 +411,47 @@ TEST_F(RouteLineTest, ARebelsFleetShowsItsLineOnlyForTheTargetGuildWhileTheOptio
   ours->target_guild_id = 0;
   Show(ours);
   EXPECT_TRUE(ObjectMgr::Find("r2").As<Path>()->LinePath()) << "the player's own guild (none) is the target";
+}
+
+// A rally's route shows as a yellow line to the rallying guild's members
+// only, and goes when the rally leaves use.
+TEST_F(RouteLineTest, ARallysRouteIsAYellowLineForItsGuildOnly) {
+  using Zov::Scene::Field::Object::AssemblePath;
+  pool_.known.push_back("assemble_path");
+  pool_.kinds["assemble_path"] = [](Engine::SceneObject& object) { object.AddComponent<AssemblePath>(); };
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
+  const auto rally = [](const std::string& id, int32_t guild) {
+    auto r = std::make_shared<P::assemble_path_MapEntity>();
+    r->id = id;
+    r->type = "assemble_path";
+    r->server_id = 1;
+    r->location = {10, 10};
+    r->owner = std::make_shared<P::Person>();
+    r->owner->guild_id = guild;
+    P::PathLocation a, b;
+    a.location = {10, 10};
+    a.pass_time = 1000;
+    b.location = {30, 20};
+    b.pass_time = 1100;
+    r->way_points = {a, b};
+    return r;
+  };
+  auto ours = rally("a1", 7);
+  auto theirs = rally("a2", 8);
+  records_.push_back(ours);
+  records_.push_back(theirs);
+  ObjectMgr::AddFieldObjects({ours, theirs}, false);
+  auto route = ObjectMgr::Find("a1").As<AssemblePath>();
+  ASSERT_TRUE(route && route->LinePath());
+  EXPECT_EQ(route->LinePath()->arrowLineRenderer->startColor, Engine::Color(1, 235.0f / 255.0f, 4.0f / 255.0f, 1));
+  EXPECT_EQ(route->LinePath()->arrowLineRenderer->positions(),
+            (std::vector<Engine::Vector3>{ours->StartPostion(), ours->EndPosition()}));
+  ASSERT_TRUE(ObjectMgr::Find("a2").As<AssemblePath>());
+  EXPECT_FALSE(ObjectMgr::Find("a2").As<AssemblePath>()->LinePath()) << "another guild's rally";
+  auto line = route->LinePath();
+  ObjectMgr::RemoveFieldObject("a1");
+  EXPECT_FALSE(line->sceneObject()->activeSelf());
+  EXPECT_FALSE(paths_->FindLine("a1", false));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class FieldObjectTest : public ZovTest::FieldFixture {
       FieldObjectSeams::Taken taken;
       if (free_.empty()) {
         auto model = Engine::SceneObject::Create(name);
+        auto effects = model->AddComponent<Zov::Scene::Field::Object::EffectInfo>();
+        effects->HPEffectList = {{50.0f, "fx_smoke"}, {0.0f, "fx_fire"}};
         auto plane = Engine::SceneObject::Create("Plane");
         plane->transform()->SetParent(model->transform(), false);
         plane->AddComponent<Widgets::BoxCollider>();
@@ -90,6 +92,44 @@ TEST_F(FieldObjectTest, TheRecordsModelStandsUnderTheObjectAndGoesBackWhenItLeav
   EXPECT_EQ(restored_, 2);
   EXPECT_FALSE(object->RenderingObject());
   EXPECT_FALSE(model->activeSelf());
+}
+
+// A model's effects come and go with the model; the hit-point effect is
+// the first whose share the rate reaches.
+TEST_F(FieldObjectTest, TheModelsEffectsFollowTheModelAndPickTheHitPointEffectByShare) {
+  auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+  object->SetEntity(Planet("iron"), true);
+  auto effects = object->GetEffectInfo();
+  ASSERT_TRUE(effects);
+  EXPECT_EQ(effects->Destruction, "fx_field_battle_explosion_e01") << "the defaults stand where the template sets none";
+  const std::pair<float, const char*> cases[] = {{1.0f, "fx_smoke"}, {0.5f, "fx_smoke"}, {0.49f, "fx_fire"}, {0.0f, "fx_fire"}};
+  for (const auto& [rate, name] : cases) EXPECT_EQ(effects->GetHPEffectName(rate), name) << rate;
+  effects->HPEffectList = {{50.0f, "fx_smoke"}};
+  EXPECT_EQ(effects->GetHPEffectName(0.2f), "") << "no entry reached";
+  object->SetEntity(Planet("gold"), true);
+  EXPECT_FALSE(object->GetEffectInfo()) << "no model, no effects";
+}
+
+// A structure that plays an effect when it is destroyed sees its record
+// before the object lets it go.
+class FieldObjectTestWreck : public FieldObject, public Zov::Scene::Field::Object::IFieldObjectDestructible {
+ public:
+  void ShowDestroyEffect(const std::shared_ptr<P::MapEntity>& record) override {
+    shown.push_back(record ? record->id : std::string("-"));
+    heldRecord = static_cast<bool>(EntityData());
+  }
+  std::vector<std::string> shown;
+  bool heldRecord = false;
+};
+
+TEST_F(FieldObjectTest, ADestroyedObjectShowsItsDestroyEffectBeforeItLeaves) {
+  auto object = Engine::SceneObject::Create("wreck")->AddComponent<FieldObjectTestWreck>();
+  auto planet = Planet("iron");
+  object->SetEntity(planet, true);
+  object->Destroy(planet);
+  EXPECT_EQ(object->shown, std::vector<std::string>{"planet"});
+  EXPECT_TRUE(object->heldRecord);
+  EXPECT_FALSE(object->EntityData());
 }
 
 }  // namespace

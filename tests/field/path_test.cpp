@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/records/path_records.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -116,6 +117,11 @@ TEST_F(PathTest, TheFleetDetailsAreAskedForByPathAndShownInTheirPopup) {
   http->SetResponder([](const Engine::Net::HttpRequest&) {
     return ZovTest::FakeHttpClient::Ok(R"({"status":0,"fleet_list":[{"fleet_id":"f1"},{"fleet_id":"f2"}]})");
   });
+  std::vector<std::string> shown;
+  Zov::Scene::Field::Object::PathSeams().OpenFleetInfo =
+      [&shown](const std::vector<std::shared_ptr<Zov::Data::Target::Fleet>>& fleets) {
+        for (const auto& fleet : fleets) shown.push_back(fleet->FleetId());
+      };
   auto object = Engine::SceneObject::Create("path");
   auto path = object->AddComponent<Path>();
   auto record = Record({{{10, 10}, 1000}, {{20, 10}, 1010}});
@@ -126,8 +132,8 @@ TEST_F(PathTest, TheFleetDetailsAreAskedForByPathAndShownInTheirPopup) {
   const auto& request = http->Requests()[0].request;
   EXPECT_NE(request.url.find("/api/user/account/battle/get_detail_fleet_info"), std::string::npos) << request.url;
   EXPECT_NE(ZovTest::WebCallData(request.body).find(R"("path_object_id":"path-1")"), std::string::npos);
-  ASSERT_EQ(ui->PopupClasses(), std::vector<std::string>{Path::kFleetInfoPopup});
-  EXPECT_EQ(ui->popups[0].content, "2 fleets");
+  EXPECT_EQ(shown, (std::vector<std::string>{"f1", "f2"}));
+  Zov::Scene::Field::Object::PathSeams() = {};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/records/path_records.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
+#include "field/structures/fixed_field_object.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
 #include "ui/field/hud/ui_fleet_hud.h"
@@ -146,6 +147,8 @@ void BattleIn::PositioningFleet(Engine::Vector3 targetDir, float duration) {
 
 void BattleIn::ReleaseFleet(float delay) {
   StopPositioning();
+  // The damage HUD the battle opened over the ships goes with them.
+  if (_fleet) FieldObjectExtension::CloseHud(_fleet->Id());
   FleetCarrierBase::ReleaseFleet(delay);
 }
 
@@ -157,6 +160,19 @@ void BattleIn::OnStartBattle() {
 void BattleIn::OnEndBattle() {
   FieldObject::OnEndBattle();
   if (_fleet) _fleet->IsPlayFireEffect(false);
+}
+
+Engine::Ref<FleetCarrierBase::CarrierCommand> BattleIn::OnOpenCommand() {
+  if (auto hud = FleetHud()) hud->SetLine(true);
+  if (auto content = FleetHudContent()) content->SetType(true);
+  return {};
+}
+
+void BattleIn::OnCloseCommand(bool isOnCloseRestoreHud) {
+  FleetCarrierBase::OnCloseCommand(isOnCloseRestoreHud);
+  if (!isOnCloseRestoreHud) return;
+  if (auto hud = FleetHud()) hud->SetLine(true);
+  if (auto content = FleetHudContent()) content->SetType(false);
 }
 
 void BattleIn::OnDeactivate() { FleetCarrierBase::OnDeactivate(); }

@@ -54,6 +54,12 @@ class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEnt
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
   void OnDestroy() override;
+  // A fighting fleet's HUD carries no name and plays no command sound.
+  Engine::Ref<CarrierHud> OpenHudOnBattle() override { return FleetCarrierBase::OpenHud(); }
+  Engine::Ref<CarrierHud> OpenHudOnCommand() override { return FleetCarrierBase::OpenHud(); }
+  // A tap shows the card in its touched look; no command menu opens.
+  Engine::Ref<CarrierCommand> OnOpenCommand() override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
   void StopPositioning();

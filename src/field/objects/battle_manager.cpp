@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/field/field_config.h"
+#include "data/records/map_entity_records.h"
 #include "data/records/path_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/signal_records.h"
@@ -17,6 +18,10 @@
 #include "field/objects/battle_in.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_object_manager.h"
+#include "field/structures/fixed_field_object.h"
+#include "core/util/text/text_parser.h"
+#include "platform/engine/transform.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/rx/disposable.h"
@@ -62,6 +67,25 @@ using TriggerSkill = ExtraData::Fighter::TriggerSkill;
 bool IsSelfFx(SkillFx::Type type) {
   return type == SkillFx::Type::HEAL || type == SkillFx::Type::BUFF_ATK || type == SkillFx::Type::BUFF_DEF ||
          type == SkillFx::Type::EVADE_SKILL || type == SkillFx::Type::ETC;
+}
+
+// The name and the guild tag a defender shows on its battle card.
+std::string BattleDefenderName(const Object::FieldObject& defender) {
+  if (auto* fixed = dynamic_cast<const Object::FixedFieldObjectBase*>(&defender)) return fixed->Name();
+  if (auto* carrier = dynamic_cast<const Object::FleetCarrierBase*>(&defender)) return carrier->Name();
+  return std::string();
+}
+std::string BattleDefenderGuildTag(const Object::FieldObject& defender) {
+  if (auto* fixed = dynamic_cast<const Object::FixedFieldObjectBase*>(&defender)) return fixed->GuildShortName();
+  if (auto* carrier = dynamic_cast<const Object::FleetCarrierBase*>(&defender)) return carrier->GuildShortName();
+  return std::string();
+}
+
+// A fight ends over an object: its normal HUD comes back.
+void EndObjectBattle(const Engine::Ref<Object::FieldObject>& object) {
+  if (!object) return;
+  object->OnEndBattle();
+  object->RefreshHud();
 }
 
 Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
@@ -153,7 +177,13 @@ class Manager::Battle {
   }
 
   void Release() {
-    if (auto defender = LoadedFieldObject(DefenderEntityId)) defender->OnEndBattle();
+    if (auto defender = LoadedFieldObject(DefenderEntityId)) {
+      EndObjectBattle(defender);
+      auto* speaker = dynamic_cast<Object::IFieldObjectSpeechable*>(defender.Get());
+      if (speaker && speaker->IsSpeechable() && _defenderHp > 0) {
+        speaker->ShowSpeechBubble(speaker->BattleEndWinDialog(), defender->transform());
+      }
+    }
     for (const auto& id : BattleInEntityIds) OnRemoveBattleIn(id);
     BattleInEntityIds.clear();
     OnDestroy();
@@ -297,12 +327,7 @@ class Manager::Battle {
  private:
   void OnDefender(const Engine::Ref<Object::FieldObject>& defender, const BattleInPtr& record, bool isNew) {
     StartDamageProcess();
-    if (!record->defender_fleet_summaries.empty()) {
-      defender->OnStartBattle();
-      for (const auto& trigger : record->extra_data.defender.trigger_list) {
-        UseTriggerSkill(trigger, defender, record->id);
-      }
-    }
+    if (!record->defender_fleet_summaries.empty()) ShowDefender(defender, *record);
     if (OnBattleIn(LoadedFieldObject(record->id), record, isNew)) return;
     if (!_cancelables) _cancelables = std::make_shared<Rx::CompositeDisposable>();
     const std::string id = record->id;
@@ -310,6 +335,68 @@ class Manager::Battle {
         [this, record, isNew](const Engine::Ref<Engine::Component>& found) {
           OnBattleIn(found.As<Object::FieldObject>(), record, isNew);
         }));
+  }
+
+  // The defender's battle card on its HUD: the main fleet's captains and
+  // name, its HP and marks, the hit, and a speaking defender's lines; then
+  // its captains' skills.
+  void ShowDefender(const Engine::Ref<Object::FieldObject>& defender, const P::battle_in_MapEntity& record) {
+    defender->OnStartBattle();
+    const auto& main = record.defender_fleet_summaries.front();
+    const auto& fighter = record.extra_data.defender;
+    std::string name = main.user_name.empty()
+                           ? BattleDefenderName(*defender.Get())
+                           : Zov::Utility::TextParser::TextParser::ParseParam(main.user_name, nullptr, false).Text;
+    auto hud = defender->OpenHudOnBattle();
+    auto owner = std::dynamic_pointer_cast<P::IMapEntityWithOwner>(defender->EntityData());
+    auto content = hud ? Object::FieldObjectExtension::IFF(hud, owner.get()) : nullptr;
+    if (!hud || !content) return;
+    auto* speaker = dynamic_cast<Object::IFieldObjectSpeechable*>(defender.Get());
+    const bool speaks = speaker && speaker->IsSpeechable();
+    hud->Complete();
+    const std::string tag = BattleDefenderGuildTag(*defender.Get());
+    if (!tag.empty()) name = "[" + tag + "] " + name;
+    content->SetCaptainIcon(main.hero_id)->SetSubCaptainIcon(main.sub_captain_id)->SetName(name);
+    content->SetHp(fighter.max_hp < 1 ? 1.0f : static_cast<float>(fighter.hp) / static_cast<float>(fighter.max_hp));
+    content->SetAttackBuff(fighter.buff_atk)
+        ->SetDefenceBuff(fighter.buff_def)
+        ->SetAttackDebuff(fighter.debuff_atk)
+        ->SetDefenceDebuff(fighter.debuff_def)
+        ->OnHit();
+    if (speaks) {
+      const bool overHalf = fighter.max_hp >= 1 && fighter.hp > fighter.max_hp * 0.5;
+      if (_isStartBattle) {
+        content->SetSpeech(speaker->BattleStartDialog());
+        _isStartBattle = false;
+      } else if (!overHalf && _isDefenderHpHalfOver) {
+        content->SetSpeech(speaker->BattleIngDialog());
+      }
+      _isDefenderHpHalfOver = overHalf;
+      _defenderHp = static_cast<float>(fighter.hp);
+    }
+    for (const auto& trigger : fighter.trigger_list) {
+      UseTriggerSkill(trigger, defender, record.id);
+      if (speaks) content->SetSpeech(speaker->SkillUseDialog());
+    }
+    FlashCaptains(*content.Get(), fighter.trigger_list, main);
+  }
+
+  // Each captain whose skill fired flashes once: the main captain or the sub-captain.
+  static void FlashCaptains(Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent& content,
+                            const std::vector<TriggerSkill>& triggers, const P::FleetSummary& main) {
+    std::vector<std::string> captains;
+    for (const auto& trigger : triggers) {
+      if (std::find(captains.begin(), captains.end(), trigger.captain_id) == captains.end()) {
+        captains.push_back(trigger.captain_id);
+      }
+    }
+    for (const auto& captain : captains) {
+      if (captain == main.hero_id) {
+        content.OnCaptainUseSkill();
+      } else if (captain == main.sub_captain_id) {
+        content.OnSubCaptainUseSkill();
+      }
+    }
   }
 
   bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, const BattleInPtr& record, bool isNew) {
@@ -337,22 +424,7 @@ class Manager::Battle {
         ->SetDefenceBuff(attacker.buff_def)
         ->SetAttackDebuff(attacker.debuff_atk)
         ->SetDefenceDebuff(attacker.debuff_def);
-    if (!record.fleet_summaries.empty()) {
-      const auto& main = record.fleet_summaries.front();
-      std::vector<std::string> captains;
-      for (const auto& trigger : attacker.trigger_list) {
-        if (std::find(captains.begin(), captains.end(), trigger.captain_id) == captains.end()) {
-          captains.push_back(trigger.captain_id);
-        }
-      }
-      for (const auto& captain : captains) {
-        if (captain == main.hero_id) {
-          content.OnCaptainUseSkill();
-        } else if (captain == main.sub_captain_id) {
-          content.OnSubCaptainUseSkill();
-        }
-      }
-    }
+    if (!record.fleet_summaries.empty()) FlashCaptains(content, attacker.trigger_list, record.fleet_summaries.front());
     if (record.IsMine() || record.IsAlliance()) {
       int64_t count = attacker.hp;
       if (count < 1) {
@@ -438,6 +510,11 @@ class Manager::Battle {
   std::map<std::string, std::shared_ptr<Rx::CompositeDisposable>> _cancelablesTriggerSkill;
   std::map<std::string, std::vector<Zov::Scene::Display::DisplayManager::PooledPtr>> _skillEffects;
   bool _spreadScheduled = false;
+  // The defender's lines: the start line once, the half-health line when it
+  // falls to half, the end line while it has hit points left.
+  bool _isStartBattle = true;
+  bool _isDefenderHpHalfOver = false;
+  float _defenderHp = 0.0f;
   float _fleetPositiongDuration = 2.0f;
   bool _damageRunning = false;
 };
@@ -512,9 +589,7 @@ void OnFieldRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
       }
       break;
     }
-    if (!held) {
-      if (auto defender = LoadedFieldObject(record->defender_object_id)) defender->OnEndBattle();
-    }
+    if (!held) EndObjectBattle(LoadedFieldObject(record->defender_object_id));
   }
 }
 
@@ -609,3 +684,23 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Manager::Battles()
 }
 
 }  // namespace Zov::Scene::Field::Battle
+
+namespace Zov::Scene::Field::Object {
+
+// The battle card of an object HUD, coloured by how the viewer stands to
+// the record's owner.
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FieldObjectExtension::IFF(
+    const Engine::Ref<ObjectHud>& hud, const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner) {
+  using Zov::Scene::Ui::Content::Field::Hud::IFF;
+  if (!hud) return {};
+  // Without an owner record the object counts as an enemy.
+  IFF iff = IFF::Enemy;
+  if (recordWithOwner && recordWithOwner->IsMine()) {
+    iff = IFF::Me;
+  } else if (recordWithOwner && recordWithOwner->IsAlliance()) {
+    iff = IFF::Ally;
+  }
+  return hud->SetIFF(iff);
+}
+
+}  // namespace Zov::Scene::Field::Object

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "core/time/timer.h"
+#include "core/util/scene/extension.h"
 #include "data/records/map_entity_records.h"
+#include "display/display_manager.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "field/objects/field_object_manager.h"
 #include "platform/engine/seam.h"
 #include "platform/widgets/box_collider.h"
@@ -25,11 +29,36 @@ struct Pivot : Display::Camera::IFollowable {
 };
 const bool kPickerType = [] {
   Engine::TemplateTypes::Register<IFieldObjectPicker>(IFieldObjectPicker::FullName).Field("Target", &IFieldObjectPicker::Target);
+  Engine::TemplateTypes::Register<EffectInfo>(EffectInfo::FullName)
+      .Field("Appearance", &EffectInfo::Appearance)
+      .Field("AppearanceDuration", &EffectInfo::AppearanceDuration)
+      .Field("IgnoreAppreancePivotRotation", &EffectInfo::IgnoreAppreancePivotRotation)
+      .Field("Destruction", &EffectInfo::Destruction)
+      .Field("DestructionDuration", &EffectInfo::DestructionDuration)
+      .Field("IgnoreDesturctionPivotRotation", &EffectInfo::IgnoreDesturctionPivotRotation)
+      .Field("ConstructComplete", &EffectInfo::ConstructComplete)
+      .Field("ConstructCompleteDuration", &EffectInfo::ConstructCompleteDuration)
+      .Field("ConstructCompleteObjectShowTime", &EffectInfo::ConstructCompleteObjectShowTime)
+      .Field("Disappearance", &EffectInfo::Disappearance)
+      .Field("DisappearanceDuration", &EffectInfo::DisappearanceDuration)
+      .Field("IgnoreDisappearancePivotRotation", &EffectInfo::IgnoreDisappearancePivotRotation)
+      .Field("HpPivot", &EffectInfo::HpPivot);
   return true;
 }();
 }  // namespace
 
 IFieldObjectSelectable::~IFieldObjectSelectable() = default;
+EffectInfo::~EffectInfo() = default;
+void EffectInfo::VisitReferences(Engine::ReferenceVisitor& v) { v(HpPivot); }
+
+std::string EffectInfo::GetHPEffectName(float hpRate) const {
+  for (const auto& entry : HPEffectList) {
+    if (hpRate >= entry.minHPRate * 0.01f) return entry.EffectName;
+  }
+  return std::string();
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud> FieldObject::OpenHudOnBattle() { return {}; }
 IFieldObjectPicker::~IFieldObjectPicker() = default;
 
 Engine::Ref<IFieldObjectSelectable> IFieldObjectPicker::Picked() const {
@@ -71,7 +100,21 @@ bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
   const bool made = CreateRenderingObject() == PoolingResult::Instantiated;
   const bool set = OnSetEntity(isActivated) || made;
   if (!same) OnEntityChanged();
+  PlayAppearance(*entity);
   return set;
+}
+
+void FieldObject::PlayAppearance(const Zov::Data::Source::Packet::MapEntity& entity) {
+  if (!_effectInfo || _effectInfo->Appearance.empty() || entity.update_time <= 0) return;
+  // Only an entity made moments ago appears; one met later is just there.
+  const double age = Zov::Extension::PassedTime(Vantel::Utility::Timer::ToEpochFromSeconds(entity.create_time)).TotalSeconds();
+  if (age >= _effectInfo->AppearanceDuration) return;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  auto pivot = FxPivot();
+  if (!display || !pivot) return;
+  const auto rotation = _effectInfo->IgnoreAppreancePivotRotation ? Engine::Quaternion::identity() : pivot->rotation();
+  display->PlayEffect(_effectInfo->Appearance, pivot->position(), rotation, pivot->lossyScale(),
+                      _effectInfo->AppearanceDuration);
 }
 
 struct FieldObject::RenderingHandle {
@@ -130,6 +173,7 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   IsRotatable = false;
   if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
   object->SetActive(_renderingShown);
+  _effectInfo = object->GetComponent<EffectInfo>();
   return taken->instantiated ? PoolingResult::Instantiated : PoolingResult::Reused;
 }
 
@@ -137,6 +181,7 @@ void FieldObject::ReleaseRenderingObject() {
   if (!_pooledRenderingObject) return;
   auto handle = std::move(_pooledRenderingObject);
   _pooledRenderingObject.reset();
+  _effectInfo = {};
   if (handle->object) handle->object->SetActive(false);
   if (handle->restore) handle->restore();
 }
@@ -163,7 +208,8 @@ void FieldObject::Deactivate() {
   _entityData.reset();
 }
 
-void FieldObject::Destroy(const EntityPtr&) {
+void FieldObject::Destroy(const EntityPtr& entity) {
+  if (auto* destructible = dynamic_cast<IFieldObjectDestructible*>(this)) destructible->ShowDestroyEffect(entity);
   Deactivate();
   OnDestroyed();
 }

@@ -24,6 +24,9 @@ class SceneObject;
 namespace Zov::Scene::Display::Camera {
 class IFollowable;
 }
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldObjectHud;
+}
 
 namespace Zov::Scene::Field::Object {
 
@@ -94,6 +97,71 @@ class IFleetCarrier {
   virtual void ReleaseFleet(float delay) = 0;
 };
 
+// Map structures that play an effect when they are removed from the map.
+class IFieldObjectDestructible {
+ public:
+  virtual ~IFieldObjectDestructible() = default;
+  virtual void ShowDestroyEffect(const std::shared_ptr<Zov::Data::Source::Packet::MapEntity>& record) = 0;
+};
+
+// A marker of the objects with hit points.
+class IFieldObjectHp {
+ public:
+  virtual ~IFieldObjectHp() = default;
+};
+
+// Objects that talk while they fight: the battle display shows their lines
+// on their battle card.
+class IFieldObjectSpeechable {
+ public:
+  virtual ~IFieldObjectSpeechable() = default;
+  virtual bool IsSpeechable() const = 0;
+  virtual std::string BattleStartDialog() const = 0;
+  virtual std::string SkillUseDialog() const = 0;
+  virtual std::string BattleIngDialog() const = 0;
+  virtual std::string BattleEndWinDialog() const = 0;
+  virtual std::string BattleEndLoseDialog() const = 0;
+  // A bubble with the line that follows the target.
+  virtual void ShowSpeechBubble(const std::string& dialog, const Engine::Ref<Engine::Transform>& followTarget) = 0;
+};
+
+// An effect shown while the object's hit points are at or above a share.
+struct HPEffectInfo {
+  float minHPRate = 0.0f;  // a percentage
+  std::string EffectName;
+};
+
+// The effects a model of the map plays, set on its template: when it
+// appears, is destroyed, completes its construction or disappears, and by
+// its remaining hit points.
+class EffectInfo : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.EffectInfo";
+  EffectInfo() = default;
+  EffectInfo(const EffectInfo& other) = default;
+  ~EffectInfo() override;
+
+  std::string Appearance;
+  float AppearanceDuration = 2.0f;
+  bool IgnoreAppreancePivotRotation = false;
+  std::string Destruction = "fx_field_battle_explosion_e01";
+  float DestructionDuration = 4.0f;
+  bool IgnoreDesturctionPivotRotation = false;
+  std::string ConstructComplete = "fx_field_guild_buiding_complete_center_e01";
+  float ConstructCompleteDuration = 2.0f;
+  float ConstructCompleteObjectShowTime = 2.0f;
+  std::string Disappearance;
+  float DisappearanceDuration = 2.0f;
+  bool IgnoreDisappearancePivotRotation = false;
+  Engine::Ref<Engine::Transform> HpPivot;
+  std::vector<HPEffectInfo> HPEffectList;
+
+  // The first effect of the list whose share the rate (0 to 1) reaches; the
+  // empty text when none does.
+  std::string GetHPEffectName(float hpRate) const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
 class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier {
  public:
   using EntityPtr = std::shared_ptr<Zov::Data::Source::Packet::MapEntity>;
@@ -158,6 +226,10 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   // Refreshes what the object's HUD shows (names, relations); the HUD comes
   // with the field's UI, so the base shows nothing yet.
   virtual void RefreshHud() {}
+  // The HUD a fight over the object shows; none for a kind without HUD.
+  virtual Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud> OpenHudOnBattle();
+  // The effects the model on show carries, or none.
+  Engine::Ref<EffectInfo> GetEffectInfo() const { return _effectInfo; }
 
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
@@ -175,7 +247,11 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   virtual void OnDestroyed() {}
 
  private:
+  // Plays the model's appearance effect for an entity made moments ago.
+  void PlayAppearance(const Zov::Data::Source::Packet::MapEntity& entity);
+
   std::weak_ptr<Zov::Data::Source::Packet::MapEntity> _entityData;
+  Engine::Ref<EffectInfo> _effectInfo;
   struct RenderingHandle;
   std::shared_ptr<RenderingHandle> _pooledRenderingObject;
   std::string _templateName;

@@ -18,6 +18,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "field/objects/battle_in.h"
+#include "field/objects/assemble_path.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "field/world/se_camera_game_mod.h"
@@ -52,6 +53,7 @@ const bool kFieldObjectTypes = [] {
       .Field("TemplateRoot", &FieldObject::TemplateRoot);
   Engine::TemplateTypes::Register<Path>(Path::FullName).Inherits<FieldObject>();
   Engine::TemplateTypes::Register<BattleIn>(BattleIn::FullName).Inherits<FieldObject>();
+  Engine::TemplateTypes::Register<AssemblePath>(AssemblePath::FullName).Inherits<FieldObject>();
   return true;
 }();
 

@@ -3,14 +3,22 @@
 #include "data/records/path_records.h"
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
+#include "data/state/signal_records.h"
 #include "data/store/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/field_object_manager.h"
+#include "field/objects/field_ship.h"
 #include "field/structures/fixed_field_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/player_text.h"
+#include "ui/field/command/ui_field_object_command.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "ui/field/hud/ui_fleet_hud.h"
+#include "ui/framework/ui_extension_text.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -180,8 +188,110 @@ void FleetCarrierBase::ReleaseFleet(float delay) {
 }
 
 void FleetCarrierBase::OnDeactivate() {
+  CloseCommand(false);
+  FieldObjectExtension::CloseHud(Id);
+  _hud = {};
   StopListeningToGuildInfo();
   ReleaseFleet(1.0f);
+}
+
+std::string FleetCarrierBase::StatusText() const {
+  auto record = CarrierEntity();
+  if (!record) return std::string();
+  const auto command = record->FleetCommand();
+  if (record->IsAssemble() && P::path_MapEntityCommandExtension::IsAttackCommand(command)) {
+    return Zov::Extension::ToLocalize(101662);
+  }
+  return Zov::Scene::Ui::Extension::ToText(command);
+}
+
+Engine::Ref<Engine::Transform> FleetCarrierBase::HudPivot() const {
+  if (_fleet && _fleet->transform()) {
+    if (auto pivot = FindPivot(_fleet->transform(), "pivot_hud")) return pivot;
+  }
+  return FollowPivot();
+}
+
+Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::TakeHud() {
+  if (_hud) return _hud;
+  if (!EntityData()) return {};
+  return FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), Engine::Vector3());
+}
+
+Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHud() {
+  auto hud = TakeHud();
+  if (hud) hud->Init()->Complete();
+  return hud;
+}
+
+void FleetCarrierBase::StopCommandSound() {
+  auto stop = std::move(_stopCommandSound);
+  _stopCommandSound = nullptr;
+  if (stop) stop();
+}
+
+Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHudOnCommand() {
+  StopCommandSound();
+  const auto& play = Fleet::ShipSeamsOf().PlayLoopingSound;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::Fleet::ShipSeamsOf().PlayLoopingSound", play)) {
+    // Looping until the command closes, where it stops at once.
+    if (auto stop = play(AudioKeyOpenHud(), HudPivot(), 0, nullptr)) {
+      _stopCommandSound = [stop] { stop(0.0f, 0.0f); };
+    }
+  }
+  if (_hud) return _hud;
+  auto hud = TakeHud();
+  if (hud) hud->Init()->Complete();
+  return hud;
+}
+
+void FleetCarrierBase::OnCloseCommand(bool) { StopCommandSound(); }
+
+void FleetCarrierBase::RefreshHud() {
+  auto record = EntityData();
+  // A fleet in a closed area shows nothing over it.
+  if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
+  if (IsInBattleState()) {
+    _hud = OpenHudOnBattle();
+  } else {
+    _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+  }
+}
+
+void FleetCarrierBase::OnEntityChanged() {
+  _hudOnCommand = static_cast<bool>(_command);
+  if (_command) OnRefreshCommand(_command);
+  RefreshHud();
+}
+
+void FleetCarrierBase::Selected(bool isSelect) {
+  if (isSelect) {
+    OpenCommand();
+  } else {
+    CloseCommand(true);
+  }
+}
+
+void FleetCarrierBase::OpenCommand() {
+  _hudOnCommand = true;
+  _command = OnOpenCommand();
+  // Also without a menu: another player's fleet opens none but still starts
+  // the countdown its HUD shows.
+  OnRefreshCommand(_command);
+  RefreshHud();
+}
+
+void FleetCarrierBase::CloseCommand(bool isOnCloseRestoreHud) {
+  namespace Src = Zov::Data::Source;
+  if (_command) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldCommand>()});
+    _command = {};
+  } else {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldSelectMark>()});
+  }
+  OnCloseCommand(isOnCloseRestoreHud);
+  _hudOnCommand = false;
+  if (isOnCloseRestoreHud) RefreshHud();
 }
 
 }  // namespace Zov::Scene::Field::Object

@@ -6,6 +6,7 @@
 // guild, someone attacking the player), its coloured name card, and the
 // pivots, which it looks up on the ships first.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ class FieldFleet;
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFleetHud;
 class UiFleetHudContent;
+class UiFieldObjectHud;
+class UiFieldObjectCommand;
 enum class IFF : int32_t;
 }  // namespace Zov::Scene::Ui::Content::Field::Hud
 
@@ -28,6 +31,8 @@ namespace Zov::Scene::Field::Object {
 
 class FleetCarrierBase : public FieldObject, public IFleetCarrier {
  public:
+  using CarrierHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
+  using CarrierCommand = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
   // The sound of the fleet's command menu.
   static constexpr int32_t kAudioKeyScout = 304032;
   static constexpr int32_t kAudioKeyFleet = 304018;
@@ -71,8 +76,44 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   void ReleaseFleet(float delay) override;
   virtual void CreateFleet() = 0;
 
+  // The shown text of what the fleet does: "rally attack" for a rally on an
+  // attack, else the command's own text.
+  std::string StatusText() const;
+  // The object HUD of the carrier over its HUD pivot (none outside the field
+  // mode or without record).
+  Engine::Ref<CarrierHud> CurrentHud() const { return _hud; }
+  void RefreshHud() override;
+  // Where the HUD follows the carrier: the "pivot_hud" of the ships, else
+  // where the camera follows them.
+  Engine::Ref<Engine::Transform> HudPivot() const;
+
+  // A tap selected (true) or let go (false) of the fleet.
+  void Selected(bool isSelect) override;
+  void OpenCommand();
+  void CloseCommand(bool isOnCloseRestoreHud = true);
+  // The command menu open now, or none.
+  Engine::Ref<CarrierCommand> OpenedCommand() const { return _command; }
+  // Whether the looping command sound plays (between the HUD opened from the
+  // command and the command's close).
+  bool IsCommandSoundPlaying() const { return static_cast<bool>(_stopCommandSound); }
+
  protected:
   void OnDeactivate() override;
+  // A new record while the menu is open refreshes the menu; the HUD follows.
+  void OnEntityChanged() override;
+  virtual Engine::Ref<CarrierHud> OpenHud();
+  Engine::Ref<CarrierHud> OpenHudOnBattle() override { return OpenHud(); }
+  // Starts the command sound; the HUD as it stands, else a new one completed.
+  virtual Engine::Ref<CarrierHud> OpenHudOnCommand();
+  // The kind's command menu, or none (no menu opens).
+  virtual Engine::Ref<CarrierCommand> OnOpenCommand() { return {}; }
+  virtual void OnRefreshCommand(const Engine::Ref<CarrierCommand>&) {}
+  // Stops the command sound.
+  virtual void OnCloseCommand(bool isOnCloseRestoreHud);
+  // The HUD held, else a new one over the HUD pivot; none without record.
+  Engine::Ref<CarrierHud> TakeHud();
+  bool IsHudOnCommand() const { return _hudOnCommand; }
+  void StopCommandSound();
   // Follows the guild's tag: a notice about the fleet's guild renames it and
   // refreshes the HUD. Registered once per record applied, dropped when the
   // object leaves use.
@@ -83,6 +124,10 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
  private:
   struct GuildInfoListener;
   std::shared_ptr<GuildInfoListener> _guildInfo;
+  Engine::Ref<CarrierHud> _hud;
+  Engine::Ref<CarrierCommand> _command;
+  bool _hudOnCommand = false;
+  std::function<void()> _stopCommandSound;
 };
 
 // The typed shell: the record as the kind's record class.

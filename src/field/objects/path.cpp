@@ -1,5 +1,7 @@
 #include "field/objects/path.h"
 
+#include "field/objects/assemble_path.h"
+
 #include <cmath>
 
 #include "core/time/timer.h"
@@ -20,8 +22,15 @@
 #include "display/display_manager.h"
 #include "display/map/qn_line.h"
 #include "field/objects/field_object_manager.h"
+#include "data/records/record_context.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/sector_manager.h"
 #include "field/world/world_markers.h"
+#include "net/socket/socket_manager.h"
 #include "platform/engine/seam.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Object {
@@ -40,6 +49,11 @@ Engine::Vector3 PathSub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::V
 
 float SpanSeconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
 }  // namespace
+
+PathSeamsT& PathSeams() {
+  static PathSeamsT seams;
+  return seams;
+}
 
 Path::Path() = default;
 Path::Path(const Path& other) : FleetCarrier(other) {}
@@ -180,6 +194,8 @@ bool Path::OnSetEntity(bool isActivated) {
   }
   if (!_waypoints.empty()) UpdatePath();
   CreateFleet();
+  // The HUD follows the ships, which may have come with this record.
+  if (auto hud = CurrentHud()) hud->SetTarget(HudPivot(), Engine::Vector3());
   if (_fleet && isActivated) {
     if (auto hud = FleetHud()) hud->SetLine(false);
     ResetFleetHudContent(false);
@@ -285,6 +301,7 @@ void Path::CreateFleet() {
 void Path::OnDeactivate() {
   FleetCarrierBase::OnDeactivate();
   StopListeningToOption();
+  StopArrivalTimer();
   ShowPath(false);
   _waypoints.clear();
 }
@@ -303,18 +320,159 @@ std::shared_ptr<P::FleetInfo> SharedFleetInfo(const P::FleetInfo& info) { return
 void Path::OnClickInfo() {
   auto entity = EntityData();
   if (!entity) return;
+  CloseAndFollow();
   using Call = Net::Web::Protocol::GetDetailFleetInfo;
   Net::Web::Manager::Send(
       std::make_shared<Call>(entity->id), nullptr,
       [](Call& call) {
         if (!call.Receive) return;
-        auto fleets = std::make_shared<std::vector<Zov::Data::Target::Fleet>>();
+        std::vector<std::shared_ptr<Zov::Data::Target::Fleet>> fleets;
         for (const auto& info : call.Receive->fleet_list) {
-          if (auto shared = SharedFleetInfo(info)) fleets->emplace_back(shared);
+          fleets.push_back(std::make_shared<Zov::Data::Target::Fleet>(SharedFleetInfo(info)));
         }
-        Zov::UI::OpenPopup(kFleetInfoPopup, std::to_string(fleets->size()) + " fleets", nullptr);
+        ZOV_CALL_SEAM(PathSeams().OpenFleetInfo, fleets);
       },
       nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+void Path::OnClickAcceleration() {
+  auto entity = EntityData();
+  if (!entity) return;
+  CloseAndFollow();
+  ZOV_CALL_SEAM(PathSeams().OpenBoostOrReturn, entity->id, std::make_optional(std::make_pair(StartTime(), EndTime())));
+}
+
+void Path::OnClickReturn() {
+  auto entity = EntityData();
+  if (!entity) return;
+  CloseAndFollow();
+  ZOV_CALL_SEAM(PathSeams().OpenBoostOrReturn, entity->id,
+                std::optional<std::pair<Engine::DateTime, Engine::DateTime>>());
+}
+
+void Path::OnClickGotoTarget() {
+  auto entity = MapEntity();
+  if (!entity) return;
+  const auto target = entity->TargetLocation();
+  Net::Socket::Manager::SendShortCut(target.x, target.y, std::string());
+}
+
+void Path::FollowWithCamera() {
+  auto camera = Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera",
+                                 FieldObjectSeamsOf().FieldModeCamera);
+  if (camera) camera->SetFollowTarget(Followable());
+}
+
+void Path::CloseAndFollow() {
+  CloseCommand(true);
+  FollowWithCamera();
+}
+
+std::vector<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton::Content> Path::GetCommandButtons() {
+  using Button = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton;
+  using Type = Button::ButtonType;
+  using Commands = P::path_MapEntityCommandExtension;
+  std::vector<Button::Content> buttons;
+  auto entity = MapEntity();
+  if (!entity || !Sector::FieldPositionExtension::IsInMySector(entity->FieldPosition())) return buttons;
+  Engine::Ref<Path> self(this);
+  auto on = [self](void (Path::*action)()) {
+    return [self, action] {
+      if (self) (self.Get()->*action)();
+    };
+  };
+  const auto command = entity->FleetCommand();
+  if (IsMine()) {
+    if (!Commands::IsScoutCommand(command) && !Commands::IsResourceSupportCommand(command)) {
+      buttons.emplace_back(Type::view, on(&Path::OnClickInfo));
+    }
+    buttons.emplace_back(Type::accel, on(&Path::OnClickAcceleration));
+    if (!Commands::IsReturnCommand(command)) buttons.emplace_back(Type::ship_back, on(&Path::OnClickReturn));
+    return buttons;
+  }
+  // Someone else's rally that the player has a fleet in.
+  if (entity->IsAssemble()) {
+    for (const auto& summary : entity->fleet_summaries) {
+      if (P::RecordContext::IsMe(summary.account_id)) {
+        buttons.emplace_back(Type::view, on(&Path::OnClickInfo));
+        break;
+      }
+    }
+  }
+  return buttons;
+}
+
+Engine::Ref<FleetCarrierBase::CarrierCommand> Path::OnOpenCommand() {
+  if (!EntityData()) return {};
+  FollowWithCamera();
+  auto buttons = GetCommandButtons();
+  if (buttons.empty()) return {};
+  auto menu = FieldObjectExtension::CommandMenu(Engine::Ref<FieldObject>(this));
+  if (menu) menu->SetButtons(buttons);
+  return menu;
+}
+
+void Path::StopArrivalTimer() {
+  if (_arrivalTimer) _arrivalTimer->Stop();
+  _arrivalTimer.reset();
+}
+
+void Path::OnRefreshCommand(const Engine::Ref<CarrierCommand>& command) {
+  auto entity = MapEntity();
+  if (!entity) return;
+  if (entity->way_points.size() > 1) {
+    const int64_t start = entity->way_points.front().pass_time;
+    const int64_t end = entity->way_points.back().pass_time;
+    if (!_arrivalTimer) {
+      _arrivalTimer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+      if (_arrivalTimer) _arrivalTimer->Start();
+    } else {
+      Vantel::Utility::Timer::SetFromSeconds(_arrivalTimer, start, end);
+    }
+  } else {
+    StopArrivalTimer();
+  }
+  if (!command || !Sector::FieldPositionExtension::IsInMySector(entity->FieldPosition()) || !IsMine()) return;
+  if (P::path_MapEntityCommandExtension::IsReturnCommand(entity->FleetCommand())) {
+    command->SetPosition(entity->StartLocation().LocationInSector);
+    command->SetOnShare(nullptr);
+    return;
+  }
+  command->SetPosition(entity->TargetLocation());
+  Engine::Ref<Path> self(this);
+  command->SetOnShare([self] {
+    if (self) self->OnClickGotoTarget();
+  });
+}
+
+Engine::Ref<FleetCarrierBase::CarrierHud> Path::OpenHudOnCommand() {
+  auto hud = FleetCarrierBase::OpenHudOnCommand();
+  auto entity = MapEntity();
+  if (!hud || !entity) return hud;
+  hud->Init();
+  if (!IsMine()) hud->SetPathTimer(_arrivalTimer);
+  if (auto fleetHud = FleetHud()) fleetHud->SetLine(false);
+  ResetFleetHudContent(true);
+  using Commands = P::path_MapEntityCommandExtension;
+  const auto command = entity->FleetCommand();
+  if (Commands::IsScoutCommand(command) || Commands::IsResourceSupportCommand(command)) hud->SetName(NameCard());
+  hud->SetStatus(entity->TargetResourceType() == Zov::Data::EResourceType::wrecked_ship
+                     ? Zov::Extension::ToLocalize(kWreckStatusText)
+                     : StatusText());
+  hud->SetEnableShare(false)->SetDesc(entity->TargetName())->Complete();
+  return hud;
+}
+
+void Path::OnEntityChanged() {
+  FleetCarrierBase::OnEntityChanged();
+  if (auto command = OpenedCommand()) command->SetButtons(GetCommandButtons());
+}
+
+void Path::OnCloseCommand(bool isOnCloseRestoreHud) {
+  FleetCarrierBase::OnCloseCommand(isOnCloseRestoreHud);
+  if (!isOnCloseRestoreHud || !MapEntity()) return;
+  if (auto fleetHud = FleetHud()) fleetHud->SetLine(false);
+  ResetFleetHudContent(false);
 }
 
 Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> Path::FleetHudContent() {
@@ -341,6 +499,48 @@ void Path::ResetFleetHudContent(bool isOnTouch) {
   if (Commands::IsScoutCommand(command) || (isOnTouch && Commands::IsResourceSupportCommand(command))) {
     content->HideButName();
   }
+}
+
+// ---- a rally's route ----
+namespace {
+Engine::Ref<Zov::Scene::Field::WorldPathManager> AssemblePathLineManager() {
+  return Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().WorldPathManager",
+                          FieldObjectSeamsOf().WorldPathManager);
+}
+}  // namespace
+
+AssemblePath::~AssemblePath() = default;
+
+bool AssemblePath::OnSetEntity(bool isActivated) {
+  FixedFieldObject::OnSetEntity(isActivated);
+  auto rally = MapEntity();
+  if (rally && rally->GuildId() > 0 && Zov::Data::Manager::Guild::IsMyGuild(rally->GuildId())) ShowPath(true);
+  return false;
+}
+
+void AssemblePath::ShowPath(bool bShow) {
+  auto rally = MapEntity();
+  if (bShow && rally) {
+    auto lines = AssemblePathLineManager();
+    if (!lines) return;
+    const std::vector<Engine::Vector3> positions{rally->StartPostion(), rally->EndPosition()};
+    const Engine::Color yellow(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f);
+    if (!line_path) {
+      line_path = lines->DrawPath(Id, positions, yellow, false);
+    } else {
+      line_path->Init(Id, positions, yellow);
+    }
+    return;
+  }
+  if (line_path) {
+    if (auto lines = AssemblePathLineManager()) lines->ReleasePath(Id, false);
+  }
+  line_path = {};
+}
+
+void AssemblePath::OnDeactivate() {
+  FixedFieldObject::OnDeactivate();
+  ShowPath(false);
 }
 
 }  // namespace Zov::Scene::Field::Object

@@ -4,13 +4,19 @@
 // straight line from start to end and moves its own transform along them
 // every frame against the game clock, so its position, facing, target
 // waypoint and speed are always known.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/time/itimer.h"
 #include "field/objects/fleet_carrier.h"
 #include "platform/engine/object.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
+#include "ui/field/command/ui_field_object_command.h"
 
 namespace Zov::Data::Source::Packet {
 struct path_MapEntity;
@@ -19,9 +25,22 @@ struct path_MapEntity;
 class QNLine;
 namespace Zov::Data::Target {
 class Option;
+class Fleet;
 }
 
 namespace Zov::Scene::Field::Object {
+
+// The popups a travelling fleet's command opens; they belong to the fleet
+// screens above the map. Installed by start-up.
+struct PathSeamsT {
+  // The fleet information popup with the fleets of a path.
+  std::function<void(const std::vector<std::shared_ptr<Zov::Data::Target::Fleet>>& fleets)> OpenFleetInfo;
+  // The speed-up and recall popup for the path: with its first and last pass
+  // times the speed-up, without them the recall.
+  std::function<void(const std::string& entityId, std::optional<std::pair<Engine::DateTime, Engine::DateTime>> times)>
+      OpenBoostOrReturn;
+};
+PathSeamsT& PathSeams();
 
 class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, public IFieldObjectUpdater {
  public:
@@ -75,7 +94,18 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   // The details of this fleet's fleets, from the server, shown in the fleet
   // information popup (the command menu's view button).
   void OnClickInfo();
-  static constexpr const char* kFleetInfoPopup = "Zov.Scene.Ui.Content.Field.UiPopupFieldFleetInfo";
+  // The speed-up popup (accel) and the recall popup (ship_back).
+  void OnClickAcceleration();
+  void OnClickReturn();
+  // The share button of a fleet's menu: the camera jumps to its target.
+  void OnClickGotoTarget();
+  // The menu's buttons: for the player's fleet view (not for scouts and
+  // resource support), accel, ship_back (not on a return); for a rally the
+  // player joined, view alone; none outside the player's sector.
+  std::vector<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton::Content> GetCommandButtons();
+  // From the first to the last pass time, shown on another player's fleet's HUD.
+  Vantel::Utility::ITimerPtr ArrivalTimer() const { return _arrivalTimer; }
+  static constexpr int32_t kWreckStatusText = 106614;
 
   // The waypoints of a record: first and last exact, inner ones snapped on
   // the start-end line.
@@ -88,8 +118,18 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
   void OnDestroyed() override;
+  Engine::Ref<CarrierHud> OpenHudOnCommand() override;
+  Engine::Ref<CarrierCommand> OnOpenCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CarrierCommand>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  void OnEntityChanged() override;
 
  private:
+  // Closes the menu and makes the camera follow the fleet before a button's action.
+  void CloseAndFollow();
+  void FollowWithCamera();
+  void StopArrivalTimer();
+  Vantel::Utility::ITimerPtr _arrivalTimer;
   bool UpdateCurrentPosition(Engine::DateTime now, float deltaTime);
   int32_t FindTarget(Engine::DateTime now) const;
 

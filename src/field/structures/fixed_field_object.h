@@ -149,6 +149,8 @@ struct FieldObjectExtension {
   static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> IFF(
       const Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud>& hud,
       const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner);
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> IFF(
+      const Engine::Ref<ObjectHud>& hud, const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner);
   // A new rally icon in the HUD root.
   static Engine::Ref<AssembleIconFrame> AssembleIcon(const Engine::Ref<FieldObject>& object);
   // The object's status icon for an occupant: the player's own, the player's

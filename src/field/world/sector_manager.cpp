@@ -25,6 +25,8 @@
 #include "field/world/deco_tile.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/camera.h"
@@ -389,8 +391,12 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
   auto tiles = Deco::Tile::Renderer::IsValid() ? Deco::Tile::Renderer::Instance() : Engine::Ref<Deco::Tile::Renderer>();
   // Without a tile configuration the tile plane is the map plane.
   const float tileY = tiles && tiles->Config_ ? tiles->Config_->TileY : 0.0f;
-  const Engine::Rect T = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), nullptr, tileY));
-  const Engine::Rect O = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), nullptr, 0.0f));
+  // The view is the screen the UI camera covers (the field camera's own
+  // without a UI root).
+  auto uiRoot = Zov::UI_::Root();
+  const Engine::Camera* uiCamera = uiRoot && uiRoot->UiCamera ? uiRoot->UiCamera.Get() : nullptr;
+  const Engine::Rect T = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), uiCamera, tileY));
+  const Engine::Rect O = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), uiCamera, 0.0f));
   const float vxMin = std::min(T.xMin(), O.xMin()), vyMin = std::min(T.yMin(), O.yMin());
   const Engine::Rect V(vxMin, vyMin, std::max(T.xMax(), O.xMax()) - vxMin, std::max(T.yMax(), O.yMax()) - vyMin);
   st.lastObjectView = O;
@@ -399,7 +405,7 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
   if (IsUpdateFlagOn(UpdateFlag::Tile)) UpdateTile(T, tiles);
   if (IsUpdateFlagOn(UpdateFlag::Object)) UpdateObject(O);
   if (IsUpdateFlagOn(UpdateFlag::Renderer) && Deco::Manager::IsValid()) {
-    Deco::Manager::Instance()->UpdateRenderers(*camera.Get(), nullptr);
+    Deco::Manager::Instance()->UpdateRenderers(*camera.Get(), uiCamera);
   }
 }
 

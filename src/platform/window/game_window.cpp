@@ -17,6 +17,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/input.h"
+#include "platform/engine/mouse_wheel.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
@@ -230,9 +231,14 @@ void GameWindow::PumpEvents() {
     SDL_SetClipboardText(sdl_->clipboard.c_str());
   }
   // A wheel turn's drag moves on one step a frame, so the toolkit sees it
-  // begin, move and end like a finger's.
+  // begin, move and end like a finger's; a turn a view zoomed with (the
+  // map's camera took it in the frame it came) scrolls nothing.
   switch (wheelStep_) {
     case WheelStep::Begin:
+      if (MouseWheel::Taken()) {
+        wheelStep_ = WheelStep::None;
+        break;
+      }
       Input::BeginTouch(1, wheelAt_);
       wheelStep_ = WheelStep::Move;
       break;
@@ -293,6 +299,7 @@ void GameWindow::PumpEvents() {
         const int turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         wheelBy_ = static_cast<float>(-turn) * 60.0f;
         wheelStep_ = WheelStep::Begin;
+        MouseWheel::Turn(wheelAt_, static_cast<float>(turn));
         break;
       }
       case SDL_TEXTINPUT:

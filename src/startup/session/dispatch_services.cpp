@@ -13,7 +13,10 @@
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "ui/field/dispatch/dispatch_frame_types.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "field/objects/path.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {
 
@@ -29,6 +32,23 @@ void InstallDispatchServices() {
     const auto station = Zov::Data::Manager::Common::Station();
     if (station) field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
   });
+  // A travelling fleet's menu opens the fleet screens' popups.
+  auto& path = Zov::Scene::Field::Object::PathSeams();
+  Engine::KeepOrInstall(path.OpenFleetInfo, [](const std::vector<std::shared_ptr<Zov::Data::Target::Fleet>>& fleets) {
+    auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo>(false, true);
+    if (popup) popup->SetContent(fleets);
+  });
+  Engine::KeepOrInstall(path.OpenBoostOrReturn,
+                        [](const std::string& id, std::optional<std::pair<Engine::DateTime, Engine::DateTime>> times) {
+                          using Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+                          auto popup = Zov::UI_::OpenPopUp<UiFieldUseFleetBoostOrReturnItem>(true, true);
+                          if (!popup) return;
+                          if (times) {
+                            popup->SetContent(id, times->first, times->second);
+                          } else {
+                            popup->SetContent(id);
+                          }
+                        });
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd,
                         [](std::function<void(int32_t)> onResult) {
                           using Ads = Zov::Utility::Ads::GoogleMobileAdsController;

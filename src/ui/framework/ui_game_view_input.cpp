@@ -9,6 +9,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/mouse_wheel.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -63,6 +64,9 @@ std::shared_ptr<In::Click> ClickAt(Engine::Vector2 p) {
 }
 
 float Distance(Engine::Vector2 a, Engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A wheel notch zooms as far as fingers moving this many pixels apart.
+constexpr float kGameViewWheelPinchPerNotch = 0.5f;
 
 }  // namespace
 
@@ -198,6 +202,18 @@ void UiGameViewInput::StartPinchWatcher() {
       .Subscribe([self, watch](const int64_t&) {
         if (!self) return;
         const int touches = Engine::Input::touchCount();
+        // A wheel turn over the game view, with no widget above it, zooms
+        // like a short pinch.
+        if (!watch->pinching && Engine::MouseWheel::Pending()) {
+          const auto hits = Widgets::UiCamera::RaycastAll(Engine::MouseWheel::Position());
+          if (!hits.empty() && hits.front().sceneObject == self->sceneObject()) {
+            auto r = std::make_shared<In::Pinch>();
+            r->Delta = Engine::MouseWheel::Take() * kGameViewWheelPinchPerNotch;
+            Give(std::make_shared<In::PinchStart>());
+            Give(r);
+            Give(std::make_shared<In::PinchEnd>());
+          }
+        }
         if (!watch->pinching) {
           if (Widgets::UiCamera::hoveredObject() != self->sceneObject() || touches <= 1) return;
           watch->pinching = true;

@@ -16,6 +16,7 @@
 #include "ui/field/command/ui_field_structure_command.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -79,6 +80,16 @@ void AddFieldStructureLooks(Looks& looks) {
              ->SetResourcePlanetTimer(nullptr, "metal", 1'234'567, 2.5)
              ->SetPosition(Engine::Vector2Int{1203, 87})
              ->Complete();
+         Shown(hud->root);
+       },
+       Where::On3dRoot},
+      {"battle", [](const Ref<UiFrame>& f) {
+         auto hud = f.As<H::UiFieldObjectHud>();
+         hud->Init();
+         if (auto card = hud->SetIFF(H::IFF::Enemy)) {
+           card->SetName("[RV] Guard Captain")->SetHp(0.6f)->SetAttackBuff(true)->SetDefenceDebuff(true);
+         }
+         hud->Complete();
          Shown(hud->root);
        },
        Where::On3dRoot},

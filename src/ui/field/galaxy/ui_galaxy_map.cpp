@@ -65,8 +65,7 @@ const bool kTypes = [] {
 constexpr float kPi = 3.14159265358979f;
 constexpr int32_t kUiLayer = 5;
 // A held zoom button steps by 1 each 0.1 s for 3 s, then by 5.
-constexpr double kRepeatPeriod = 0.1;
-constexpr int64_t kSlowSteps = 30;
+constexpr MapSliderZoom::Repeat kGalaxyMapZoomRepeat{1, 30};
 
 void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
@@ -166,8 +165,6 @@ UiGalaxyMap::UiGalaxyMap(const UiGalaxyMap& other)
       _gridLength(other._gridLength),
       _gridGap(other._gridGap) {}
 UiGalaxyMap::~UiGalaxyMap() {
-  _cancelableZoom.Dispose();
-  _disposableTouchZoom.Dispose();
 }
 
 void UiGalaxyMap::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -187,15 +184,8 @@ void UiGalaxyMap::InitializePage() {
   SetShown(uiframeSectorSample, false);
   if (buttonBack) buttonBack->onClick.Set([this] { Close(); });
   SetText(labelTitle, ToLocalize(kTextTitle));
-  if (sliderZoom) {
-    sliderZoom->AddOnChange([this](int64_t value) { ApplyZoom(value); });
-    if (auto minus = sliderZoom->ButtonMinus()) {
-      minus->OnLongPressButton = [this](bool held) { held ? StartZoomRepeat(-1) : StopZoomRepeat(); };
-    }
-    if (auto plus = sliderZoom->ButtonPlus()) {
-      plus->OnLongPressButton = [this](bool held) { held ? StartZoomRepeat(1) : StopZoomRepeat(); };
-    }
-  }
+  if (sliderZoom) sliderZoom->AddOnChange([this](int64_t value) { ApplyZoom(value); });
+  _zoom.Bind(sliderZoom, kGalaxyMapZoomRepeat);
   EventHandlerExtensions::BindEvent<Data::Target::OnServerInfos>(
       Engine::Ref<UiFrame>(this),
       [this](const std::shared_ptr<Data::Target::OnServerInfos>&) {
@@ -215,29 +205,23 @@ void UiGalaxyMap::OnOpen() {
   if (!sliderZoom) return;
   sliderZoom->SetValue(sliderZoom->max(), true);
   sliderZoom->UpdateForce(true);
-  if (auto minus = sliderZoom->ButtonMinus()) {
-    minus->onClick.Set([this] { sliderZoom->SetValue(sliderZoom->value() - 20, true); });
-  }
-  if (auto plus = sliderZoom->ButtonPlus()) {
-    plus->onClick.Set([this] { sliderZoom->SetValue(sliderZoom->value() + 20, true); });
-  }
+  _zoom.HookClicks();
 }
 
 void UiGalaxyMap::OnClose() {
-  StopZoomRepeat();
+  _zoom.StopRepeat();
   ReleaseAll();
   UiPageForZov::OnClose();
 }
 
 void UiGalaxyMap::OnWakeUp() {
   UiPageForZov::OnWakeUp();
-  StartTouchZoom();
+  Engine::Ref<UiGalaxyMap> self(this);
+  _zoom.StartTouch(false, [self] { return self ? self->touchZoomRate : 1.0f; }, widgetDrag);
 }
 
 void UiGalaxyMap::OnSleep() {
-  _disposableTouchZoom.Dispose();
-  _disposableTouchZoom = {};
-  _touchDistance = -1.0f;
+  _zoom.StopTouch();
   UiPageForZov::OnSleep();
 }
 
@@ -248,43 +232,6 @@ void UiGalaxyMap::ApplyZoom(int64_t value) {
     uiscrollviewGalaxy->UpdateScrollbars();
     uiscrollviewGalaxy->RestrictWithinBounds(true);
   }
-}
-
-void UiGalaxyMap::StartZoomRepeat(int32_t direction) {
-  StopZoomRepeat();
-  Engine::Ref<UiGalaxyMap> self(this);
-  _cancelableZoom = Rx::Interval(kRepeatPeriod).Subscribe([self, direction](const int64_t& tick) {
-    if (!self || !self->sliderZoom) return;
-    const int64_t step = tick < kSlowSteps ? 1 : 5;
-    self->sliderZoom->SetValue(self->sliderZoom->value() + direction * step, true);
-  });
-}
-
-void UiGalaxyMap::StopZoomRepeat() {
-  _cancelableZoom.Dispose();
-  _cancelableZoom = {};
-}
-
-void UiGalaxyMap::StartTouchZoom() {
-  _disposableTouchZoom.Dispose();
-  Engine::Ref<UiGalaxyMap> self(this);
-  _disposableTouchZoom = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
-    if (!self) return;
-    if (Engine::Input::touchCount() > 1) {
-      const auto a = Engine::Input::GetTouch(0).position, b = Engine::Input::GetTouch(1).position;
-      const float distance = std::hypot(a.x - b.x, a.y - b.y);
-      if (self->_touchDistance < 0.0f) {
-        SetShown(self->widgetDrag, false);
-      } else if (self->sliderZoom) {
-        const auto change = static_cast<int64_t>((distance - self->_touchDistance) * self->touchZoomRate);
-        if (change != 0) self->sliderZoom->SetValue(self->sliderZoom->value() + change, true);
-      }
-      self->_touchDistance = distance;
-    } else if (self->_touchDistance >= 0.0f) {
-      self->_touchDistance = -1.0f;
-      SetShown(self->widgetDrag, true);
-    }
-  });
 }
 
 void UiGalaxyMap::SetContent(int32_t viewSectorId) {

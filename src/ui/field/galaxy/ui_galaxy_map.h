@@ -17,6 +17,7 @@
 #include "platform/engine/vector2int.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/field/galaxy/map_slider_zoom.h"
 
 namespace Widgets {
 class Label;
@@ -126,9 +127,6 @@ class UiGalaxyMap : public UiPageForZov {
   void CreateGrid(int32_t width, int32_t height);
   void BuildSector();
   void ReleaseAll();
-  void StartZoomRepeat(int32_t direction);
-  void StopZoomRepeat();
-  void StartTouchZoom();
   Engine::Ref<Engine::Transform> TakeLine();
   Engine::Ref<UiSector> TakeSector();
   void Marker(const std::string& name, Engine::Vector3 position);
@@ -141,11 +139,8 @@ class UiGalaxyMap : public UiPageForZov {
   std::vector<Engine::Ref<Engine::Transform>> _gridPool, _activatedGrids;
   std::vector<Engine::Ref<UiSector>> _sectorPool, _activatedSectors;
   std::vector<Engine::Ref<Engine::SceneObject>> _markers;
-  // The running repeat of a held zoom button, and the two-finger zoom.
-  Rx::Disposable _cancelableZoom;
-  Rx::Disposable _disposableTouchZoom;
-  // The two-finger zoom's last finger distance, while two fingers are down.
-  float _touchDistance = -1.0f;
+  // The held zoom buttons and the two-finger zoom.
+  MapSliderZoom _zoom;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::GalaxyMap

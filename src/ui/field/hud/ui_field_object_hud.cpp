@@ -17,6 +17,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/widgets/world/ui_follow_target_in_game.h"
@@ -40,6 +41,7 @@ const bool kHudTypes = [] {
       .Field("root", &H::root)
       .Field("tableRoot", &H::tableRoot)
       .Field("widgetBattle", &H::widgetBattle)
+      .Field("uiframeBattleContent", &H::uiframeBattleContent)
       .Field("tableInfo", &H::tableInfo)
       .Field("widgetTitle", &H::widgetTitle)
       .Field("widgetFlag", &H::widgetFlag)
@@ -124,7 +126,7 @@ namespace Zov::Scene::Ui::Content::Field::Hud {
 
 UiFieldObjectHud::UiFieldObjectHud(const UiFieldObjectHud& other)
     : UiFrame(other), root(other.root), tableRoot(other.tableRoot), widgetBattle(other.widgetBattle),
-      tableInfo(other.tableInfo), widgetTitle(other.widgetTitle), widgetFlag(other.widgetFlag),
+      uiframeBattleContent(other.uiframeBattleContent), tableInfo(other.tableInfo), widgetTitle(other.widgetTitle), widgetFlag(other.widgetFlag),
       spriteFlag(other.spriteFlag), widgetLevel(other.widgetLevel), spriteLevelBg(other.spriteLevelBg),
       labelLevel(other.labelLevel), widgetName(other.widgetName), spriteNameBg(other.spriteNameBg),
       widgetElite(other.widgetElite), labelName(other.labelName), widgetNameTagSkin(other.widgetNameTagSkin),
@@ -140,7 +142,7 @@ UiFieldObjectHud::~UiFieldObjectHud() { EndCounter(); }
 
 void UiFieldObjectHud::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(root), v(tableRoot), v(widgetBattle), v(tableInfo), v(widgetTitle), v(widgetFlag), v(spriteFlag);
+  v(root), v(tableRoot), v(widgetBattle), v(uiframeBattleContent), v(tableInfo), v(widgetTitle), v(widgetFlag), v(spriteFlag);
   v(widgetLevel), v(spriteLevelBg), v(labelLevel), v(widgetName), v(spriteNameBg), v(widgetElite), v(labelName);
   v(widgetNameTagSkin), v(widgetGuildMark), v(spriteGuildMark), v(widgetDesc), v(labelDesc), v(widgetGrade);
   v(spriteGrade), v(widgetTrade), v(widgetGauge), v(progressGauge), v(labelGauge), v(widgetTimer);
@@ -182,6 +184,20 @@ Engine::Ref<UiFollowTargetInGame> UiFieldObjectHud::FollowTargetInGame() {
 UiFieldObjectHud* UiFieldObjectHud::SetTarget(const Engine::Ref<Engine::Transform>& target, Engine::Vector3 offset) {
   if (auto follow = FollowTargetInGame()) follow->Set(root, target, offset);
   return this;
+}
+
+Engine::Ref<UiFleetHudContent> UiFieldObjectHud::SetIFF(IFF iff) {
+  if (iff == IFF::Count) {
+    Show(widgetBattle, false);
+    return uiframeBattleContent;
+  }
+  const bool hidden = !widgetBattle || !widgetBattle->sceneObject()->activeSelf();
+  Show(widgetBattle, true);
+  if (uiframeBattleContent) {
+    if (hidden) uiframeBattleContent->Init();
+    uiframeBattleContent->SetIFF(iff);
+  }
+  return uiframeBattleContent;
 }
 
 UiFieldObjectHud* UiFieldObjectHud::Init() {

@@ -31,6 +31,10 @@ class Button;
 namespace Zov::Scene::Ui::Content {
 class UiFollowTargetInGame;
 }
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFleetHudContent;
+enum class IFF : int32_t;
+}  // namespace Zov::Scene::Ui::Content::Field::Hud
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -87,6 +91,8 @@ class UiFieldObjectHud : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Engine::Transform> root;
   Engine::Ref<Widgets::Table> tableRoot;
   Engine::Ref<Widgets::Widget> widgetBattle;
+  // The battle card shown in a fight, coloured by friend or foe.
+  Engine::Ref<UiFleetHudContent> uiframeBattleContent;
   Engine::Ref<Widgets::Table> tableInfo;
   Engine::Ref<Widgets::Widget> widgetTitle;
   Engine::Ref<Widgets::Widget> widgetFlag;
@@ -148,6 +154,9 @@ class UiFieldObjectHud : public Vantel::Framework::UI::UiFrame {
   UiFieldObjectHud* SetOccupyRemainGauge(const Vantel::Utility::ITimerPtr& remain, double occupiedSeconds);
   UiFieldObjectHud* SetTradeRemainTimeGauge(const Vantel::Utility::ITimerPtr& remain, double totalTradeSeconds);
   UiFieldObjectHud* Complete();
+  // Shows the battle card in the look of `iff` (a hidden card starts afresh);
+  // Count hides it. Gives the card.
+  Engine::Ref<UiFleetHudContent> SetIFF(IFF iff);
 
   bool IsRunningCounter() const { return _cancelableTimer.has_value(); }
   void VisitReferences(Engine::ReferenceVisitor& v) override;

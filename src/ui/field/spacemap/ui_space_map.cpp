@@ -104,8 +104,7 @@ const bool kTypes = [] {
 
 constexpr int32_t kIconKinds = 8;
 // A held zoom button steps by 2 each 0.1 s for 5 s, then by 5.
-constexpr double kRepeatPeriod = 0.1;
-constexpr int64_t kSlowSteps = 50;
+constexpr MapSliderZoom::Repeat kSpaceMapZoomRepeat{2, 50};
 
 void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
@@ -180,8 +179,6 @@ UiSpaceMap::UiSpaceMap(const UiSpaceMap& other)
 
 UiSpaceMap::~UiSpaceMap() {
   _cancelableUpdateButtonPosition.Dispose();
-  _cancelableZoom.Dispose();
-  _disposableTouchZoom.Dispose();
   _cancelableTimer.Dispose();
   _disposableOccupationPlanetState.Dispose();
 }
@@ -290,17 +287,8 @@ void UiSpaceMap::InitializePage() {
     if (*toggle) (*toggle)->SetToggle(true, false);
   }
 
-  if (sliderZoom) {
-    sliderZoom->AddOnChange([this](int64_t value) { OnZoom(value); });
-    if (auto minus = sliderZoom->ButtonMinus()) {
-      minus->OnLongPressButton = [this](bool held) { held ? StartZoomRepeat(-1) : StopZoomRepeat(); };
-      minus->onClick.Set([this] { sliderZoom->SetValue(sliderZoom->value() - 20, true); });
-    }
-    if (auto plus = sliderZoom->ButtonPlus()) {
-      plus->OnLongPressButton = [this](bool held) { held ? StartZoomRepeat(1) : StopZoomRepeat(); };
-      plus->onClick.Set([this] { sliderZoom->SetValue(sliderZoom->value() + 20, true); });
-    }
-  }
+  if (sliderZoom) sliderZoom->AddOnChange([this](int64_t value) { OnZoom(value); });
+  _zoom.Bind(sliderZoom, kSpaceMapZoomRepeat);
   if (uiscrollviewGrid) {
     uiscrollviewGrid->onDragFinished.AddListener([this] { SetCurrentViewPosition(); });
     uiscrollviewGrid->onStoppedMoving.AddListener([this] { SetCurrentViewPosition(); });
@@ -382,13 +370,12 @@ void UiSpaceMap::OnClose() {
 
 void UiSpaceMap::OnWakeUp() {
   UiPageForZov::OnWakeUp();
-  StartTouchZoom();
+  Engine::Ref<UiSpaceMap> self(this);
+  _zoom.StartTouch(true, [self] { return self ? self->touchZoomRate : 1.0f; }, buttonGrid);
 }
 
 void UiSpaceMap::OnSleep() {
-  _disposableTouchZoom.Dispose();
-  _disposableTouchZoom = {};
-  _touchDistance = -1.0f;
+  _zoom.StopTouch();
   SetShown(buttonGrid, true);
   UiPageForZov::OnSleep();
 }
@@ -496,7 +483,7 @@ void UiSpaceMap::OnCloseSpaceMap() {
   _disposableOccupationPlanetState = {};
   _cancelableUpdateButtonPosition.Dispose();
   _cancelableUpdateButtonPosition = {};
-  StopZoomRepeat();
+  _zoom.StopRepeat();
   _cancelableTimer.Dispose();
   _cancelableTimer = {};
   SetShown(buttonMyStationPosition, false);
@@ -642,44 +629,6 @@ void UiSpaceMap::OnZoom(int64_t value) {
     uiscrollviewGrid->UpdateScrollbars();
     uiscrollviewGrid->RestrictWithinBounds(true);
   }
-}
-
-void UiSpaceMap::StartZoomRepeat(int32_t direction) {
-  StopZoomRepeat();
-  Engine::Ref<UiSpaceMap> self(this);
-  _cancelableZoom = Rx::Interval(kRepeatPeriod).Subscribe([self, direction](const int64_t& tick) {
-    if (!self || !self->sliderZoom) return;
-    const int64_t step = tick < kSlowSteps ? 2 : 5;
-    self->sliderZoom->SetValue(self->sliderZoom->value() + direction * step, true);
-  });
-}
-
-void UiSpaceMap::StopZoomRepeat() {
-  _cancelableZoom.Dispose();
-  _cancelableZoom = {};
-}
-
-void UiSpaceMap::StartTouchZoom() {
-  _disposableTouchZoom.Dispose();
-  Engine::Ref<UiSpaceMap> self(this);
-  _disposableTouchZoom = Rx::EveryFixedUpdate().Subscribe([self](const int64_t&) {
-    if (!self) return;
-    if (Engine::Input::touchCount() > 1) {
-      const auto a = Engine::Input::GetTouch(0).position, b = Engine::Input::GetTouch(1).position;
-      const float distance = std::hypot(a.x - b.x, a.y - b.y);
-      if (self->_touchDistance < 0.0f) {
-        // A pinch is not a tap.
-        SetShown(self->buttonGrid, false);
-      } else if (self->sliderZoom) {
-        const auto change = static_cast<int64_t>((distance - self->_touchDistance) * self->touchZoomRate);
-        if (change != 0) self->sliderZoom->SetValue(self->sliderZoom->value() + change, true);
-      }
-      self->_touchDistance = distance;
-    } else if (self->_touchDistance >= 0.0f) {
-      self->_touchDistance = -1.0f;
-      SetShown(self->buttonGrid, true);
-    }
-  });
 }
 
 // ---- current view and taps ----

@@ -21,6 +21,7 @@
 #include "platform/engine/vector2int.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/field/galaxy/map_slider_zoom.h"
 
 namespace Widgets {
 class Label;
@@ -199,9 +200,6 @@ class UiSpaceMap : public UiPageForZov {
   void UpdateButtonPosition();
   void PlaceAt(const Engine::Ref<Engine::Transform>& position, Engine::Vector2Int cell);
   Engine::Vector2 GridSize() const;
-  void StartZoomRepeat(int32_t direction);
-  void StopZoomRepeat();
-  void StartTouchZoom();
   void OnZoom(int64_t value);
   void OnClickCouncil();
   void OnClickGalaxyMap();
@@ -231,11 +229,10 @@ class UiSpaceMap : public UiPageForZov {
   // Readiness reports of the marker kinds since the page opened.
   int32_t _readyToDepthOrderCount = 0;
   bool _iconDepthOrdered = false;
-  Rx::Disposable _cancelableZoom;
-  Rx::Disposable _disposableTouchZoom;
+  // The held zoom buttons and the two-finger zoom.
+  MapSliderZoom _zoom;
   Rx::Disposable _cancelableTimer;
   Rx::Disposable _disposableOccupationPlanetState;
-  float _touchDistance = -1.0f;
   Engine::Vector3 _currentView{0, 0, 0};
 
   std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> _guildMemberButtonPool, _guildFortressButtonPool,

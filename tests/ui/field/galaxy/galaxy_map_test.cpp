@@ -15,11 +15,13 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -129,6 +131,44 @@ TEST_F(GalaxyMapTest, ATapOnATileMovesTheCameraToItsSector) {
   Tap(tile->buttonSector);
   EXPECT_EQ(moved, std::vector<int32_t>{2});
   EXPECT_EQ(ui->mainPageOpened, 1);
+}
+
+// The zoom the map shares with the space map: a click steps by 20, a hold
+// steps by 1 for three seconds and by 5 after; two fingers hide the drag
+// area while they pinch and it comes back when the page sleeps mid-pinch.
+TEST_F(GalaxyMapTest, TheZoomButtonsStepAndRepeatAndAPinchHidesTheDragArea) {
+  auto page = OpenMap(1);
+  ASSERT_TRUE(page && page->sliderZoom);
+  page->sliderZoom->SetValue(50, true);
+  Tap(page->sliderZoom->ButtonMinus());
+  EXPECT_EQ(page->sliderZoom->value(), 30);
+
+  const auto plus = page->sliderZoom->ButtonPlus();
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(plus->transform()->position());
+  page->sliderZoom->SetValue(0, true);
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(25, 0.1);
+  const int64_t slow = page->sliderZoom->value();
+  EXPECT_GE(slow, 15);
+  EXPECT_LE(slow, 22);
+  StepFrames(20, 0.1);  // past three seconds the steps are 5
+  const int64_t before = page->sliderZoom->value();
+  StepFrames(2, 0.1);
+  EXPECT_EQ(page->sliderZoom->value() - before, 10);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(3, 0.1);
+
+  ASSERT_TRUE(page->widgetDrag);
+  const Engine::Vector2 c(360, 640);
+  Engine::Input::BeginTouch(0, c + Engine::Vector2(-40, 0));
+  Engine::Input::BeginTouch(1, c + Engine::Vector2(40, 0));
+  StepFrames(2);
+  EXPECT_FALSE(page->widgetDrag->sceneObject()->activeSelf()) << "a pinch is not a drag";
+  page->OnSleep();
+  EXPECT_TRUE(page->widgetDrag->sceneObject()->activeSelf()) << "a pinch cut short leaves the drag area usable";
+  Engine::Input::EndTouch(1, c + Engine::Vector2(40, 0));
+  Engine::Input::EndTouch(0, c + Engine::Vector2(-40, 0));
+  StepFrames(2);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(FleetHudTest, TheOwnersRelationColoursTheCard) {
     ASSERT_TRUE(card) << c.what;
     EXPECT_EQ(card->CurrentIff(), c.iff) << c.what;
   }
-  EXPECT_FALSE(Object::IFF(nullptr, nullptr)) << "none without HUD";
+  EXPECT_FALSE(Object::IFF(Ref<H::UiFleetHud>(), nullptr)) << "none without HUD";
 }
 
 TEST_F(FleetHudTest, TheLineUnfoldsOnceOnRealTimeAndFoldsAtOnceByDefault) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 
 namespace StructuresTest {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(ObjectHudTest, NameLine) {
     EXPECT_FALSE(Shown(part)) << part->sceneObject()->name();
   }
   EXPECT_TRUE(Shown(hud->spriteShare));
+}
+
+// The battle card: shown in the look of the relation asked for, fresh when
+// it was hidden, hidden by Count and by Init.
+TEST_F(ObjectHudTest, BattleCard) {
+  EXPECT_FALSE(Shown(hud->widgetBattle));
+  auto card = hud->SetIFF(Hud::IFF::Enemy);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(Shown(hud->widgetBattle));
+  EXPECT_EQ(card->CurrentIff(), Hud::IFF::Enemy);
+  card->SetType(true);
+  hud->SetIFF(Hud::IFF::Me);
+  EXPECT_EQ(card->CurrentIff(), Hud::IFF::Me);
+  EXPECT_TRUE(Shown(card->widgetOnTouch)) << "a shown card keeps its state";
+  EXPECT_EQ(hud->SetIFF(Hud::IFF::Count), card);
+  EXPECT_FALSE(Shown(hud->widgetBattle));
+  hud->SetIFF(Hud::IFF::Ally);
+  EXPECT_FALSE(Shown(card->widgetOnTouch)) << "a hidden card starts afresh";
+  hud->Init();
+  EXPECT_FALSE(Shown(hud->widgetBattle));
 }
 
 TEST_F(ObjectHudTest, HitPointGauge) {
