@@ -7,6 +7,7 @@
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
@@ -27,6 +28,7 @@ const bool kTypes = [] {
 void RegisterLobbyHudFrames() {
   (void)kTypes;
   Main::RegisterStationStateFrames();
+  Main::RegisterWorkBenchFrames();
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
   Popup::ShortenTime::RegisterProductWithAccelerateFrames();

@@ -43,7 +43,15 @@ UiLobbyRootFrame::~UiLobbyRootFrame() = default;
 
 void UiLobbyMainFrame::InitializePage() {
   UiMainFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
+  OnOpenEvent.AddListener([this] {
+    // The home base's top-left menu (with the build queues) belongs to its
+    // own screens; without them linked the plain top-left buttons stand in.
+    if (auto topLeft = Zov::UI_::FindFrameClass(kTopLeftMenuClass)) {
+      MainFrame::OpenMainFrameMenus(*this, *topLeft);
+    } else {
+      MainFrame::OpenMainFrameMenus(*this);
+    }
+  });
 }
 
 void UiLobbyRootFrame::InitializePage() {

@@ -31,6 +31,7 @@ namespace Main {
 
 class UiLobbyMainFrame : public UiMainFrame {
  public:
+  static constexpr const char* kTopLeftMenuClass = "Zov.Scene.Ui.Content.Lobby.Main.UiLobbyMainFrameTopLeftMenu";
   UiLobbyMainFrame() = default;
   UiLobbyMainFrame(const UiLobbyMainFrame& other);
   ~UiLobbyMainFrame() override;
