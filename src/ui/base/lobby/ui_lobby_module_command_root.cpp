@@ -6,6 +6,7 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
+#include "ui/base/lobby/ui_lobby_mine_move.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
@@ -29,6 +30,7 @@ void RegisterLobbyHudFrames() {
   (void)kTypes;
   Main::RegisterStationStateFrames();
   Main::RegisterWorkBenchFrames();
+  RegisterMineMoveFrames();
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
   Popup::ShortenTime::RegisterProductWithAccelerateFrames();
