@@ -31,7 +31,10 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/popup/ui_task_state_popup.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -65,20 +68,26 @@ class UiLobbyWorkBenchFrameTest : public CommonFixture {
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"WORKBENCH_CREDITS","VALUE":"500"}])", false));
     ASSERT_TRUE(T::Manager::ui_open.LoadTable(
         R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
-            {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
+            {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
+            {"KEY":13,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateShortcutFrame","NOT_OPEN":""},
+            {"KEY":14,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""}])",
         false));
     ASSERT_TRUE(T::Manager::module_storage.LoadTable(R"([{"KEY":"storage_03"},{"KEY":"storage_04"},{"KEY":"storage_05"}])",
                                                      false));
     ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", false));
     ASSERT_TRUE(T::Manager::module_radar.LoadTable(R"([{"KEY":"radar_04"},{"KEY":"radar_05"}])", false));
-    Open({"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox"});
+    Open({"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox", "UiLobbyMainFrameTopLeftMenu",
+          "UiMainFrameTopLeftButtons", "UiLobbyStationStateShortcutFrame", "UiLobbyStationStateSpeechBubbleFrame",
+          "UiTaskStatePopup"});
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + " " + value);
     };
+    local.RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
   }
   void TearDown() override {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
     Zov::Scene::Lobby::Module::Manager::OnLeave();
     Zov::Data::Manager::Reset();
     Zov::Data::StateSeamsOf().GetModule = nullptr;
@@ -266,6 +275,37 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheUpgradePagesTapsGoWhenTheFrameOpensAgain) {
   Tap(frame->Slot1()->ActivateSlotItem()->buttonSlot);
   EXPECT_EQ(taps.size(), 1u);
   EXPECT_EQ(storage->SelectCount(), 1);
+}
+
+TEST_F(UiLobbyWorkBenchFrameTest, TheTopLeftMenuHoldsTheQueuesTheTaskButtonAndTheBubbleAndTheyTakeTaps) {
+  AddModule<P::storage_module>("module-storage-1", "storage", 3);
+  AddModule<P::laboratory_module>("lab", "laboratory", 1);
+  Benches("", 0, 0);
+  auto menu = mode->OpenUiFrame<Main::UiLobbyMainFrameTopLeftMenu>(false);
+  StepFrames(3);
+  ASSERT_TRUE(menu);
+  auto benches = menu->GetOpened(typeid(UiLobbyWorkBenchFrame)).As<UiLobbyWorkBenchFrame>();
+  ASSERT_TRUE(benches && benches->Slot1() && benches->Slot2());
+  EXPECT_FALSE(WorkBenchShown(benches->Slot1()->ActivateSlotItem()->labelModule)) << "the menu hides module names";
+  EXPECT_TRUE(menu->GetOpened(typeid(Zov::Scene::Ui::Content::MainFrame::UiMainFrameTopLeftButtons)));
+
+  // The idle laboratory's bubble takes the player there.
+  auto bubble = menu->GetOpened(typeid(Main::UiLobbyStationStateSpeechBubbleFrame))
+                    .As<Main::UiLobbyStationStateSpeechBubbleFrame>();
+  ASSERT_TRUE(bubble);
+  ASSERT_TRUE(WorkBenchShown(bubble->buttonSpeechBubble));
+  Tap(bubble->buttonSpeechBubble);
+  EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiLaboratory"});
+
+  // The task button opens the task panel.
+  auto tasks = menu->GetOpened(typeid(Main::UiLobbyStationStateShortcutFrame))
+                   .As<Main::UiLobbyStationStateShortcutFrame>();
+  ASSERT_TRUE(tasks);
+  Tap(tasks->buttonTaskState);
+  StepFrames(25);
+  auto panel = Zov::UI_::PopupPage()->GetOpened<Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->IsOpened());
 }
 
 }  // namespace
