@@ -52,6 +52,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 
 namespace Zov::Scene::Ui::Content::Module {
@@ -617,6 +618,8 @@ void ModuleUpgradeSelf::OnOpen() {
   UiPageForZov::OnOpen();
   Enable(buttonUpgradeGold, false);
   Enable(buttonUpgrade, false);
+  // The player's stock stands over the page while it asks for resources.
+  OpenUiFrame<Zov::Scene::Ui::Content::UiTopResource>(false);
   ReportTriggerUI("UiModuleUpgrade", true);
   // Opened by class name with a module in its shell's content: bind to it
   // here, so an opener need not know this class.

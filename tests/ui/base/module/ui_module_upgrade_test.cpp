@@ -38,6 +38,7 @@
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/base/module/module_page_seams.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
@@ -59,7 +60,7 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
     CommonFixture::SetUp();
-    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot"});
+    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource"});
     ASSERT_TRUE(TTable::Manager::ui_open.LoadTable(
         R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
             {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
@@ -356,6 +357,7 @@ TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
     Post({benches});
     auto page = OpenOnRadar();
     ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_TRUE(page->GetOpened(typeid(Zov::Scene::Ui::Content::UiTopResource))) << "the stock over the page";
     auto root = Zov::UI_::ContentRoot();
     ASSERT_TRUE(root);
     auto frame = root->GetOpened(typeid(Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame))
