@@ -31,7 +31,13 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/local/data_local.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
@@ -78,7 +84,7 @@ class UiLobbyWorkBenchFrameTest : public CommonFixture {
     ASSERT_TRUE(T::Manager::module_radar.LoadTable(R"([{"KEY":"radar_04"},{"KEY":"radar_05"}])", false));
     Open({"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox", "UiLobbyMainFrameTopLeftMenu",
           "UiMainFrameTopLeftButtons", "UiLobbyStationStateShortcutFrame", "UiLobbyStationStateSpeechBubbleFrame",
-          "UiTaskStatePopup"});
+          "UiTaskStatePopup", "UiLobbyMainFrame", "UiMainFrameTopRightMenu", "UiMainFrameBottomRightMenu"});
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + " " + value);
@@ -306,6 +312,42 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheTopLeftMenuHoldsTheQueuesTheTaskButtonAndTh
   auto panel = Zov::UI_::PopupPage()->GetOpened<Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup>();
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->IsOpened());
+}
+
+TEST_F(UiLobbyWorkBenchFrameTest, TheHomeBasesMainFrameQueuesAFirstKillAndASectorMoveOnce) {
+  namespace OT = Zov::Data::Local::OrderedToast;
+  const auto queued = [](auto* kind) {
+    using K = std::remove_pointer_t<decltype(kind)>;
+    int n = 0;
+    if (auto toasts = Zov::Data::Local::DataLocal::OrderedToastMessage()) {
+      if (std::dynamic_pointer_cast<K>(toasts->CurrentProcess())) ++n;
+      for (const auto& process : toasts->Processes()) n += std::dynamic_pointer_cast<K>(process) ? 1 : 0;
+    }
+    return n;
+  };
+  auto kill = Zov::Data::Manager::GetTargetData<Zov::Data::Target::LastKill>();
+  ASSERT_TRUE(kill);
+  kill->EnemyGroupKey = "pirate_01";
+  kill->IsNotNoticed = true;
+  auto account = std::make_shared<Zov::Data::Target::Account>();
+  account->sector_move_first_connect = true;
+  Zov::Data::Manager::Common::SetAccount(account);
+
+  auto frame = mode->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>(false);
+  StepFrames(3);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->GetOpened(typeid(Main::UiLobbyMainFrameTopLeftMenu))) << "the home base's own top-left menu";
+  EXPECT_EQ(queued(static_cast<OT::Process::PlayFirstKill*>(nullptr)), 1);
+  EXPECT_EQ(queued(static_cast<OT::Process::NotifyMoveSector*>(nullptr)), 1);
+  EXPECT_FALSE(kill->IsNotNoticed);
+  EXPECT_FALSE(account->sector_move_first_connect);
+
+  mode->CloseUiFrame(frame);
+  StepFrames(2);
+  frame = mode->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>(false);
+  StepFrames(3);
+  EXPECT_EQ(queued(static_cast<OT::Process::PlayFirstKill*>(nullptr)), 1) << "announced once";
+  EXPECT_EQ(queued(static_cast<OT::Process::NotifyMoveSector*>(nullptr)), 1);
 }
 
 }  // namespace
