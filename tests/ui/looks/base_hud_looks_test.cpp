@@ -34,6 +34,7 @@
 #include "ui/base/lobby/ui_lobby_mine_move.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/lobby/ui_to_field_shortcut.h"
 #include "data/tables/system_tables.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
@@ -227,7 +228,8 @@ void AddBaseHudLooks(Looks& looks) {
       R"([{"KEY":11,"_NAME":102077,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
           {"KEY":12,"_NAME":102077,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
           {"KEY":13,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateShortcutFrame","NOT_OPEN":""},
-          {"KEY":14,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""}])",
+          {"KEY":14,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""},
+          {"KEY":15,"_NAME":101106,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiToFieldShortcut","NOT_OPEN":""}])",
       true);
   looks[typeid(Main::UiLobbyWorkBenchSlot)] = {
       {"busy", [](const Ref<UiFrame>& f) {
@@ -244,6 +246,7 @@ void AddBaseHudLooks(Looks& looks) {
          UpgradingStorage();
          f.As<Main::UiLobbyWorkBenchFrame>()->SetShowModuleName(true);
        }}};
+  looks[typeid(Main::UiToFieldShortcut)] = {{"", Nothing}};
   looks[typeid(Main::UiLobbyMainFrameTopLeftMenu)] = {{"", [](const Ref<UiFrame>&) { IdleLaboratoryAndAttendance(); }}};
 
   // The move mode with no mine on screen, and the resource choice over an

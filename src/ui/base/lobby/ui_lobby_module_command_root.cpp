@@ -9,6 +9,7 @@
 #include "ui/base/lobby/ui_lobby_mine_move.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/lobby/ui_to_field_shortcut.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
@@ -31,6 +32,7 @@ void RegisterLobbyHudFrames() {
   Main::RegisterStationStateFrames();
   Main::RegisterWorkBenchFrames();
   RegisterMineMoveFrames();
+  Main::RegisterToFieldShortcut();
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
   Popup::ShortenTime::RegisterProductWithAccelerateFrames();

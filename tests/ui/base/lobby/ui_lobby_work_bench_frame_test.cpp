@@ -37,7 +37,9 @@
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/lobby/ui_to_field_shortcut.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "data/tables/to_localize.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
@@ -76,7 +78,8 @@ class UiLobbyWorkBenchFrameTest : public CommonFixture {
         R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
             {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
             {"KEY":13,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateShortcutFrame","NOT_OPEN":""},
-            {"KEY":14,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""}])",
+            {"KEY":14,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""},
+            {"KEY":15,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiToFieldShortcut","NOT_OPEN":""}])",
         false));
     ASSERT_TRUE(T::Manager::module_storage.LoadTable(R"([{"KEY":"storage_03"},{"KEY":"storage_04"},{"KEY":"storage_05"}])",
                                                      false));
@@ -84,7 +87,8 @@ class UiLobbyWorkBenchFrameTest : public CommonFixture {
     ASSERT_TRUE(T::Manager::module_radar.LoadTable(R"([{"KEY":"radar_04"},{"KEY":"radar_05"}])", false));
     Open({"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox", "UiLobbyMainFrameTopLeftMenu",
           "UiMainFrameTopLeftButtons", "UiLobbyStationStateShortcutFrame", "UiLobbyStationStateSpeechBubbleFrame",
-          "UiTaskStatePopup", "UiLobbyMainFrame", "UiMainFrameTopRightMenu", "UiMainFrameBottomRightMenu"});
+          "UiTaskStatePopup", "UiLobbyMainFrame", "UiMainFrameTopRightMenu", "UiMainFrameBottomRightMenu",
+          "UiToFieldShortcut"});
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + " " + value);
@@ -302,6 +306,13 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheTopLeftMenuHoldsTheQueuesTheTaskButtonAndTh
   ASSERT_TRUE(WorkBenchShown(bubble->buttonSpeechBubble));
   Tap(bubble->buttonSpeechBubble);
   EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiLaboratory"});
+
+  // The galaxy-map button leaves the home base.
+  auto toField = menu->GetOpened(typeid(Main::UiToFieldShortcut)).As<Main::UiToFieldShortcut>();
+  ASSERT_TRUE(toField);
+  EXPECT_EQ(toField->labelField->text(), Zov::Extension::ToLocalize(Main::UiToFieldShortcut::kTextField));
+  Tap(toField->buttonField);
+  EXPECT_EQ(nodes.back(), "Zov.Shortcut.Node.GoToField");
 
   // The task button opens the task panel.
   auto tasks = menu->GetOpened(typeid(Main::UiLobbyStationStateShortcutFrame))
