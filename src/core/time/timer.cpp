@@ -278,7 +278,13 @@ void Timer::TimerBase::OnStep(const std::shared_ptr<Run>& run, int64_t delta) {
 
   // The passed time is the clock's, plus this step's own length (the delta
   // without what a sync jumped, which the clock reading already holds).
-  const int64_t stepLength = delta - Timer::StepSyncJump();
+  // A frame longer than the loop's longest step (the client resumed after a
+  // pause, a long hitch) counts for no more than that step: its whole length
+  // is in the clock reading already, and counting it twice would end a
+  // countdown that much too early.
+  const int64_t longestStep = static_cast<int64_t>(
+      std::llround(Engine::FrameLoop::Main().Time().maximumDeltaTime * static_cast<double>(kTicksPerSecond)));
+  const int64_t stepLength = std::min(delta - Timer::StepSyncJump(), std::max<int64_t>(longestStep, 0));
   passed_ticks_ = (Timer::SynchronizedTick() - started_tick_) + (_isPaused ? 0 : stepLength);
   if (passed_ticks_ >= duration_ticks_) {
     if (is_loop_ && duration_ticks_ > 0) {

@@ -20,6 +20,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -106,9 +107,34 @@ ModuleState ModuleMineSlot::NextStateByModuleData() {
 void ModuleMineSlot::SelectInternal(bool isOpenCommand) {
   const auto& data = moduleData();
   if (!data || data->ModuleType() == EModuleType::none) return;
-  // The resource choice of an empty slot belongs to the home-base HUD.
-  if (!data->IsUpgrading() && !data->IsConstructed()) return;
+  if (!data->IsUpgrading() && !data->IsConstructed()) {
+    OpenSelectMineType();
+    return;
+  }
   if (isOpenCommand && !CheckUpgradeFreeTime()) OpenCommand();
+}
+
+void ModuleMineSlot::OpenSelectMineType() {
+  // The resource choice is a frame of the home-base HUD, found by its class.
+  CloseAllHud();
+  auto root = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+  auto type = Zov::UI_::FrameClassByName(kSelectMineTypeClass);
+  if (!root || !type) return;
+  auto frame = root->OpenNewUiFrame(*type, false);
+  if (!frame) return;
+  frame->SetContent(Zov::UI_::ContentDataOf(moduleData()));
+  // Its plates come back once the choice is gone.
+  Engine::Ref<ModuleMineSlot> self(this);
+  auto handle = std::make_shared<uint64_t>(0);
+  Engine::Ref<Vantel::Framework::UI::UiFrame> opened = frame;
+  *handle = frame->OnCloseEvent.AddListener([self, opened, handle] {
+    // Locals first: removing the listener destroys this closure.
+    const auto module = self;
+    const auto closed = opened;
+    const uint64_t listener = *handle;
+    if (module) module->RefreshModule();
+    if (closed) closed->OnCloseEvent.RemoveListener(listener);
+  });
 }
 
 void ModuleMineSlot::SetHudContents(UiLobbyModuleCommand& ring) {

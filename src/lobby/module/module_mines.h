@@ -33,6 +33,9 @@ class ModuleMineSlot : public ModuleFix {
   ModuleState NextStateByModuleData() override;
   void MineBuild(const std::string& resource_type, bool isUseGold);
   void MineDestory(bool isUseGold);
+  // An empty slot's choice of resource, over the slot.
+  static constexpr const char* kSelectMineTypeClass = "Zov.Scene.Ui.Content.Lobby.UiLobbyHudSelectMineType";
+  void OpenSelectMineType();
 
  protected:
   // Its removal, else the collect badge.

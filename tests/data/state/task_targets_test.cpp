@@ -478,4 +478,16 @@ TEST_F(TaskTargetsTest, TheMiddleStageOfAShipBuildRefreshesItsFactoryAfterItsEnd
   EXPECT_EQ(refreshed.size(), 2u);
 }
 
+TEST_F(TaskTargetsTest, ASecondSlotWithoutItsTypeLeavesTheFreeQueuesCountdownAlone) {
+  Add<P::radar_module>("r", "radar");
+  const auto benches = Manager::Task::Workbenchs();
+  // The paid slot's record leaves its type out: it reads as 0.
+  Benches(Slot("w1", "r", 0, kHomeBaseNow + 400), Slot("", "", 0, 0));
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1), nullptr) << "the free queue still counts down";
+  EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1)->RemainSeconds(), 400.0, 0.01);
+  EXPECT_EQ(benches->MU1->TaskId(), "w1");
+  EXPECT_TRUE(benches->MU2->IsNeedPaid()) << "the second place is the paid queue";
+  EXPECT_EQ(benches->MU2->SlotIndex, 1);
+}
+
 }  // namespace

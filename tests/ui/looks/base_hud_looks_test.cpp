@@ -31,7 +31,11 @@
 #include "platform/tween/tweener.h"
 #include "platform/engine/scene_object.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/ui_lobby_mine_move.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/lobby/ui_to_field_shortcut.h"
+#include "data/tables/system_tables.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/base/popup/ui_task_state_popup.h"
@@ -215,6 +219,51 @@ void AddBaseHudLooks(Looks& looks) {
          // Drawn slid in: the few frames a look waits would catch the slide half way.
          if (panel->tweenpositionRoot) panel->tweenpositionRoot->duration = 0.01f;
        }}};
+
+  // The build queues: the free one busy with the storage's upgrade, the paid
+  // one locked; the slots alone, the frame, and the top-left menu holding
+  // them with the task button and the bubble. Their condition slots read
+  // their rows when they are made, before any fill.
+  Zov::Table::Manager::ui_open.LoadTable(
+      R"([{"KEY":11,"_NAME":102077,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
+          {"KEY":12,"_NAME":102077,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
+          {"KEY":13,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateShortcutFrame","NOT_OPEN":""},
+          {"KEY":14,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateSpeechBubbleFrame","NOT_OPEN":""},
+          {"KEY":15,"_NAME":101106,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiToFieldShortcut","NOT_OPEN":""}])",
+      true);
+  looks[typeid(Main::UiLobbyWorkBenchSlot)] = {
+      {"busy", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         auto slot = f.As<Main::UiLobbyWorkBenchSlot>();
+         slot->SetSlotIndex(0);
+         slot->IsShowModuleName(true);
+       }},
+      {"locked", [](const Ref<UiFrame>& f) { f.As<Main::UiLobbyWorkBenchSlot>()->SetSlotIndex(1); }}};
+  looks[typeid(Main::UiLobbyWorkBenchFrame)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         f.As<Main::UiLobbyWorkBenchFrame>()->SetShowModuleName(true);
+       }}};
+  looks[typeid(Main::UiToFieldShortcut)] = {{"", Nothing}};
+  looks[typeid(Main::UiLobbyMainFrameTopLeftMenu)] = {{"", [](const Ref<UiFrame>&) { IdleLaboratoryAndAttendance(); }}};
+
+  // The move mode with no mine on screen, and the resource choice over an
+  // empty slot with every resource open.
+  looks[typeid(Lobby::UiLobbyMineMove)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Lobby::UiLobbyHudSelectMineType)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto slot = std::make_shared<P::mine_module>();
+         slot->module_id = "mine-slot-look";
+         slot->module_type = "mine";
+         Zov::Data::Manager::Module::Resister(slot);
+         Zov::Data::Manager::UpdateSourceData({slot});
+         auto anchor = Engine::SceneObject::Create("mine-slot-pivot");
+         f.As<Lobby::UiLobbyHudSelectMineType>()->SetContent(Zov::Data::Manager::Module::Get("mine-slot-look"),
+                                                              anchor->transform());
+       },
+       Where::On3dRoot}};
 }
 
 const LookArea kBaseHud(AddBaseHudLooks);

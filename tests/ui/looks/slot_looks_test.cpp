@@ -50,7 +50,7 @@ void AddSlotLooks(Looks& looks) {
   Zov::Table::Manager::ui_open.LoadTable(
       R"([{"KEY":0, "_NAME":100001, "UI_TYPE":"Zov.Scene.Ui.Content.UiRequiredResources", "CODE":13001,
            "VALUE":10, "_DESC1":100001, "NOT_OPEN":"lock"}])",
-      false);
+      true);
   looks[typeid(Content::UiCondition)] = {{"", Nothing}};
   // A fresh list view per drawing (Set adds rows after the ones there), laid
   // out by its owner once the rows are set.

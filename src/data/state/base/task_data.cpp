@@ -519,8 +519,14 @@ bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workbenchnet>
     CheckTaskTimes(*slot);
     CheckServerTimes({{"paid_workbench_end_time", slot->paid_workbench_end_time}});
   }
-  MU1->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU1));
-  MU2->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU2));
+  // In the whole bench the place names the queue: a second slot that leaves
+  // out its type (read as 0) must not take the free queue's countdown.
+  auto first = std::make_shared<Source::Packet::workslotTasknet>(source->MU1);
+  auto second = std::make_shared<Source::Packet::workslotTasknet>(source->MU2);
+  first->workbench_type = 0;
+  second->workbench_type = 1;
+  MU1->UpdateBy(first);
+  MU2->UpdateBy(second);
   return true;
 }
 

@@ -6,7 +6,10 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
+#include "ui/base/lobby/ui_lobby_mine_move.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/lobby/ui_to_field_shortcut.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
@@ -27,6 +30,9 @@ const bool kTypes = [] {
 void RegisterLobbyHudFrames() {
   (void)kTypes;
   Main::RegisterStationStateFrames();
+  Main::RegisterWorkBenchFrames();
+  RegisterMineMoveFrames();
+  Main::RegisterToFieldShortcut();
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
   Popup::ShortenTime::RegisterProductWithAccelerateFrames();

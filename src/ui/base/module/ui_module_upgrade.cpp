@@ -51,6 +51,8 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 
 namespace Zov::Scene::Ui::Content::Module {
@@ -494,7 +496,15 @@ Engine::Ref<Engine::SceneObject> ModuleUpgradeSelf::FindSceneObject(const std::s
       Data::Helper::CalcNeedGoldForModuleUpgrade(*_moduleTableItem) == 0) {
     return buttonUpgradeGold->sceneObject();
   }
-  if (AllSlotsWorking(_workBenchData)) return {};
+  if (AllSlotsWorking(_workBenchData)) {
+    // Both queues busy: the guide points at the queue to finish.
+    auto root = UI_::ContentRoot();
+    auto benches = root ? root->GetOpened(typeid(Lobby::Main::UiLobbyWorkBenchFrame)).As<Lobby::Main::UiLobbyWorkBenchFrame>()
+                        : Engine::Ref<Lobby::Main::UiLobbyWorkBenchFrame>();
+    auto slot = benches ? benches->FreeTimeOrFirstWorkBenchSlot() : Engine::Ref<Lobby::Main::UiLobbyWorkBenchSlot>();
+    auto item = slot ? slot->ActivateSlotItem() : Engine::Ref<Lobby::Main::UiLobbyWorkBenchSlotItem>();
+    return item ? item->sceneObject() : Engine::Ref<Engine::SceneObject>();
+  }
   Engine::Ref<Engine::SceneObject> found;
   if (auto* condition = uiframeUiModuleUpgradeCondition.Get()) {
     for (const char* group : {"WorkBench", "Module", "Item"}) {
@@ -608,6 +618,8 @@ void ModuleUpgradeSelf::OnOpen() {
   UiPageForZov::OnOpen();
   Enable(buttonUpgradeGold, false);
   Enable(buttonUpgrade, false);
+  // The player's stock stands over the page while it asks for resources.
+  OpenUiFrame<Zov::Scene::Ui::Content::UiTopResource>(false);
   ReportTriggerUI("UiModuleUpgrade", true);
   // Opened by class name with a module in its shell's content: bind to it
   // here, so an opener need not know this class.
@@ -617,6 +629,16 @@ void ModuleUpgradeSelf::OnOpen() {
 
 void ModuleUpgradeSelf::OnTop() {
   UiPageForZov::OnTop();
+  // The build queues stand beside the page, their taps the page's own.
+  if (auto root = UI_::ContentRoot()) {
+    if (auto benches = root->OpenUiFrame<Lobby::Main::UiLobbyWorkBenchFrame>(false)) {
+      auto self = Engine::Ref<ModuleUpgradeSelf>(this);
+      auto onSlot = [self](const std::shared_ptr<Data::Target::WorkBenchSlotTask>& slot, bool isFreeTime) {
+        if (self) self->OnClickWorkbenchSlot(slot, isFreeTime);
+      };
+      benches->SetShowModuleName(true)->SetCustomOnClickSlot1(onSlot)->SetCustomOnClickSlot2(onSlot);
+    }
+  }
   if (_moduleData && _moduleData->ModuleType() != EModuleType::none) ReloadModule();
 }
 
@@ -640,6 +662,10 @@ void ModuleUpgradeSelf::OnSleep() {
 
 void ModuleUpgradeSelf::OnClose() {
   _cancelableTimer->Clear();
+  // The queues it put beside itself go with it.
+  if (auto root = UI_::ContentRoot()) {
+    if (auto benches = root->GetOpened(typeid(Lobby::Main::UiLobbyWorkBenchFrame))) root->CloseUiFrame(benches);
+  }
   _upgradeTimer.reset();
   if (_moduleCallback && !_boundModuleId.empty()) {
     Data::Manager::Module::RemoveOnChangeCallback(_boundModuleId, _moduleCallback);

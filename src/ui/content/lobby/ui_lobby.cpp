@@ -1,10 +1,21 @@
 #include "ui/content/lobby/ui_lobby.h"
 
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/signal_records.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
+#include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
@@ -43,7 +54,44 @@ UiLobbyRootFrame::~UiLobbyRootFrame() = default;
 
 void UiLobbyMainFrame::InitializePage() {
   UiMainFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
+  Engine::Ref<UiFrame> self(this);
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::LastKill>(
+      self, [this](const std::shared_ptr<Zov::Data::Target::LastKill>& t) { OnRecvMonsterFirstKill(t); },
+      EventBind::OpenAndClose);
+  OnOpenEvent.AddListener([this] {
+    OnRecvMonsterFirstKill(Zov::Data::Manager::Field::LastKillInfo());
+    // The player's profile, when the client has it.
+    if (auto profile = Zov::UI_::FindFrameClass(kProfileClass)) OpenUiFrame(*profile, false);
+    // The home base's top-left menu (with the build queues) belongs to its
+    // own screens; without them linked the plain top-left buttons stand in.
+    if (auto topLeft = Zov::UI_::FindFrameClass(kTopLeftMenuClass)) {
+      MainFrame::OpenMainFrameMenus(*this, *topLeft);
+    } else {
+      MainFrame::OpenMainFrameMenus(*this);
+    }
+    // The first connection after a sector move tells the player once.
+    if (auto account = Zov::Data::Manager::Common::Account(); account && account->sector_move_first_connect) {
+      namespace OT = Zov::Data::Local::OrderedToast;
+      OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::NotifyMoveSector>(), true);
+      account->sector_move_first_connect = false;
+    }
+  });
+}
+
+void UiLobbyMainFrame::OnRecvMonsterFirstKill(const std::shared_ptr<Zov::Data::Target::LastKill>& target) {
+  if (!target || !target->IsNotNoticed) return;
+  namespace OT = Zov::Data::Local::OrderedToast;
+  auto data = std::make_shared<OT::Process::FirstKillData>();
+  data->_enemyKey = target->EnemyGroupKey;
+  // A missing row or a kill without reward still announces the kill.
+  const auto* row = Zov::Table::Manager::enemy_group.GetItem(target->EnemyGroupKey);
+  if (row && row->FIRST_KILL != 0) {
+    for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(row->FIRST_KILL)) {
+      data->_rewardItems.push_back(std::to_string(item.Id) + ":" + std::to_string(item.Count));
+    }
+  }
+  OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::PlayFirstKill>()->SetData(data), true);
+  target->IsNotNoticed = false;
 }
 
 void UiLobbyRootFrame::InitializePage() {

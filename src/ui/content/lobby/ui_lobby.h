@@ -15,6 +15,7 @@
 namespace Zov::Data::Target {
 class OnShowMainUi;
 class OnHideMainUi;
+class LastKill;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Scene::Ui::Content::Lobby {
@@ -31,11 +32,15 @@ namespace Main {
 
 class UiLobbyMainFrame : public UiMainFrame {
  public:
+  static constexpr const char* kTopLeftMenuClass = "Zov.Scene.Ui.Content.Lobby.Main.UiLobbyMainFrameTopLeftMenu";
+  static constexpr const char* kProfileClass = "Zov.Scene.Ui.Content.UiProfile";
   UiLobbyMainFrame() = default;
   UiLobbyMainFrame(const UiLobbyMainFrame& other);
   ~UiLobbyMainFrame() override;
   // Opens the HUD menus it holds whenever it opens.
   void InitializePage() override;
+  // Queues the celebration of a monster group's first kill, once per notice.
+  void OnRecvMonsterFirstKill(const std::shared_ptr<Zov::Data::Target::LastKill>& target);
 };
 
 class UiLobbyRootFrame : public UiRootFrame {

@@ -461,6 +461,12 @@ void OpenMainFrameMenus(Vantel::Framework::UI::UiPage& mainFrame) {
   mainFrame.OpenUiFrame<UiMainFrameTopLeftButtons>(false);
 }
 
+void OpenMainFrameMenus(Vantel::Framework::UI::UiPage& mainFrame, std::type_index topLeftMenu) {
+  mainFrame.OpenUiFrame<UiMainFrameTopRightMenu>(false);
+  mainFrame.OpenUiFrame<UiMainFrameBottomRightMenu>(false);
+  mainFrame.OpenUiFrame(topLeftMenu, false);
+}
+
 void OpenRootFrameMenus(Vantel::Framework::UI::UiPage& rootFrame) {
   rootFrame.OpenUiFrame<UiMainFrameBottomLeft>(false);
 }

@@ -32,6 +32,14 @@
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "data/state/base/task_data.h"
+#include "data/state/state_seams.h"
+#include "data/tables/system_tables.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/base/module/module_page_seams.h"
+#include "ui/widgets/hud/ui_top_resource.h"
+#include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
@@ -50,8 +58,13 @@ constexpr const char* kUpgradePath = "/api/user/station/module/upgrade";
 class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
+    Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
     CommonFixture::SetUp();
-    Open({"UiModuleUpgrade", "MessageBox"});
+    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource"});
+    ASSERT_TRUE(TTable::Manager::ui_open.LoadTable(
+        R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
+            {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
+        false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
         R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1}])", false));
@@ -73,6 +86,10 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
     TTable::Manager::module_base.dicData.Clear();
     TTable::Manager::module_commandcenter.dicData.Clear();
     TTable::Manager::module_radar.dicData.Clear();
+    TTable::Manager::ui_open.dicData.Clear();
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime = nullptr;
+    Zov::Data::StateSeamsOf().GetModule = nullptr;
+    Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
     CommonFixture::TearDown();
   }
   static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
@@ -304,6 +321,59 @@ TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhe
     Zov::UI_::CloseAllPopUp();
     if (page->IsOpened()) page->Close();
     StepFrames(3);
+  }
+}
+
+TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = [] { return 300.0; };
+  std::vector<std::string> shortened;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime =
+      [&shortened](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+        shortened.push_back(task ? task->TaskId() : "none");
+        return true;
+      };
+  struct Case {
+    const char* name;
+    int64_t left;
+    std::vector<std::string> sent;
+    std::vector<std::string> shortened;
+  };
+  const Case cases[] = {{"twenty minutes left: the speed-up", 1200, {}, {"w1"}},
+                        {"four minutes left: finished for free", 240, {"/api/user/station/workbench/complete"}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shortened.clear();
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU1.task_id = "w1";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.owner_module_id = "cc";
+    benches->MU1.related_module_id = "cc";
+    benches->MU1.time_start = 1'000'000 - 60;
+    benches->MU1.time_end = 1'000'000 + c.left;
+    benches->MU1.origin_end_time = 1'000'000 + c.left;
+    benches->MU2.workbench_type = 1;
+    Post({benches});
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_TRUE(page->GetOpened(typeid(Zov::Scene::Ui::Content::UiTopResource))) << "the stock over the page";
+    auto root = Zov::UI_::ContentRoot();
+    ASSERT_TRUE(root);
+    auto frame = root->GetOpened(typeid(Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame))
+                     .As<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame>();
+    ASSERT_TRUE(frame && frame->Slot1());
+    EXPECT_TRUE(frame->Slot1()->HasCustomOnClick());
+    EXPECT_TRUE(frame->Slot1()->ActivateSlotItem()->labelModule->sceneObject()->activeSelf()) << "names shown";
+    TakeCalls();
+    Tap(frame->Slot1()->ActivateSlotItem()->buttonSlot);
+    Settle();
+    EXPECT_EQ(TakeCalls(), c.sent);
+    EXPECT_EQ(shortened, c.shortened);
+    page->Close();
+    StepFrames(3);
+    EXPECT_FALSE(root->GetOpened(typeid(Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame)))
+        << "the queues go with the page";
   }
 }
 

@@ -178,6 +178,8 @@ TEST_F(FundBannerTest, OffersComeFromTheFundCentreInFundOrderAndTurnOnTheGameClo
   EXPECT_EQ(Entries()[0], "icon_20 (01:01:50)") << "the countdown counts";
   // The event's end builds the list again: the offer shows its name then.
   RunFor(3711, 10.0);
+  // The end comes with the clock's last step; the list is built again a moment later.
+  RunFor(1.0, 0.1);
   EXPECT_EQ(Entries()[0], "icon_20 " + name);
 }
 

@@ -1,5 +1,6 @@
 // The ship factory's production page: tiers, the count and its needs, and the
 // two orders.
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 
 #include "core/data/module_type.h"
@@ -336,6 +337,11 @@ void Self::SendProduction() {
   }
   auto self = Engine::Ref<Self>(this);
   const int32_t count = slider ? static_cast<int32_t>(slider->value()) : 0;
+  // The acceleration offer, when it opens, sends the order itself.
+  if (Popup::ShortenTime::UiPopupProductWithAccelerate::ApplyVipPopup(_moduleData->ModuleId(), ship->KEY, count)) {
+    Close();
+    return;
+  }
   Net::Web::Manager::Send(
       std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, _moduleData->ModuleId(), count, false),
       std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {

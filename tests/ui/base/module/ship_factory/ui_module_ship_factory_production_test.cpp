@@ -20,6 +20,13 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/item_tables.h"
+#include "platform/engine/player_prefs.h"
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
@@ -35,6 +42,7 @@ namespace P = Zov::Data::Source::Packet;
 namespace TTable = Zov::Table;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 using Engine::Ref;
+using Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate;
 
 constexpr const char* kBuildPath = "/api/user/station/ship/build";
 constexpr const char* kCompletePath = "/api/user/station/ship/complete";
@@ -43,7 +51,8 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleShipFactoryProduction", "MessageBox"});
+    Open({"UiModuleShipFactoryProduction", "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem",
+          "UiPopupShortenTimeAcquisition"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
@@ -140,6 +149,47 @@ TEST_F(ShipFactoryTest, ATimedBuildIsOrderedByTapAndClosesThePage) {
   EXPECT_NE(bodies.back().find(R"("ship_count":50)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
   EXPECT_FALSE(page->IsOpened());
+}
+
+TEST_F(ShipFactoryTest, WithItemsThatCoverTheBuildTheAccelerationOfferTakesTheOrder) {
+  // The automatic use of items, and one ten-minute ship-production item.
+  std::vector<std::unique_ptr<TTable::ability_baseTableItem>> abilities;
+  auto row = std::make_unique<TTable::ability_baseTableItem>();
+  row->KEY = 9001;
+  row->ABILITY = "makeship_item_auto_use";
+  row->TYPE = "all";
+  row->TARGET = "none";
+  abilities.push_back(std::move(row));
+  TTable::Manager::ability_base.LoadTable(std::move(abilities), false);
+  P::StationBuff buff;
+  buff.id = "auto-use";
+  buff.ability_key = 9001;
+  buff.ability_value = 1;
+  buff.end_time = 1'000'000 + 86'400;
+  Post({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+  ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002}])", false));
+  ASSERT_TRUE(TTable::Manager::item_use.LoadTable(R"([{"KEY":12040001,"KIND":104,"VALUE":600}])", false));
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  inventory->Items[12040001] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{12040001, 1});
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  Engine::PlayerPrefs::SetString(UiPopupProductWithAccelerate::KEY_DISABLE_POPUP_TODAY, "0");
+
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  // Fifty six-second ships: five minutes, which the item covers.
+  Tap(page->buttonProduction);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "the offer sends the order, not the page";
+  EXPECT_FALSE(page->IsOpened());
+  auto offer = Zov::UI_::GetTopPopup<UiPopupProductWithAccelerate>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->List(), (std::vector<std::pair<int32_t, int32_t>>{{12040001, 1}}));
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(3);
+  TTable::Manager::ability_base.dicData.Clear();
+  TTable::Manager::item_base.dicData.Clear();
+  TTable::Manager::item_use.dicData.Clear();
 }
 
 TEST_F(ShipFactoryTest, LackingResourcesAreRefusedBeforeAnyRequest) {

@@ -178,6 +178,24 @@ TEST_F(ShipFactoryProgressTest, ABroughtForwardTaskShowsFurtherOnAndTheEndCloses
   EXPECT_FALSE(page->IsOpened()) << "the countdown's end closes the page";
 }
 
+TEST_F(ShipFactoryProgressTest, OneLongFrameCountsOnlyItsOwnLength) {
+  // The client comes back after ten minutes away: a single frame of 600 s.
+  auto task = Task<P::build_shipTaskNet>("build_ship", 600, 1200, 0);
+  task->unit_key = 103;
+  task->unit_count = 5;
+  Run(task);
+  auto page = OpenProgress();
+  ASSERT_TRUE(page && page->IsOpened());
+  StepFrame(600.0);
+  StepFrames(2);
+  EXPECT_TRUE(page->IsOpened()) << "ten of the twenty minutes are still to go";
+  const auto dhms = [](int64_t s) { return Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(s)); };
+  EXPECT_TRUE(page->labelTimer->text() == dhms(600) || page->labelTimer->text() == dhms(599)) << page->labelTimer->text();
+  StepFrame(600.0);
+  StepFrames(2);
+  EXPECT_FALSE(page->IsOpened()) << "the end comes with the clock";
+}
+
 TEST_F(ShipFactoryProgressTest, TheSpeedUpButtonHandsTheTaskToTheSpeedUpPopup) {
   auto task = Task<P::upgrade_shipTaskNet>("upgrade_ship", 60, 600, 0);
   task->upgrade_unit_key = 104;
