@@ -37,6 +37,7 @@
 #include "ui/base/modules/radar/ui_module_radar_detail.h"
 #include "ui/base/modules/shelter/ui_shelter.h"
 #include "ui/base/modules/supplyship/ui_popup_supply_ship.h"
+#include "ui/base/modules/turret/ui_module_turret.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -117,6 +118,8 @@ void LinkModuleFrameTypes() {
       &typeid(Exchange::UiExchangeSupply),
       &typeid(Exchange::UiExchangeSupplyItem),
       &typeid(Exchange::UiExchangeSupplyItemLocked),
+      &typeid(Turret::UiModuleTurret),
+      &typeid(Turret::TurretViewAsset),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
