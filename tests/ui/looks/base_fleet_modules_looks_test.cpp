@@ -31,6 +31,7 @@
 #include "data/records/guild_records.h"
 #include "data/tables/battle_tables.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
+#include "ui/base/modules/turret/ui_module_turret.h"
 #include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/kit/x/xui_toggle_button.h"
@@ -169,6 +170,43 @@ void AddFleetModuleLooks(Looks& looks) {
          f.As<UiExchangeSupply>()->SetContent("look-mate");
        }},
   };
+  using Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret;
+  // A turret whose first skill is in the state given (ready, active, cooling).
+  auto turret = [](int state) {
+    return [state](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      T::Manager::module_base.LoadTable(R"([{"KEY":"turret","UPGRADE":1}])", true);
+      T::Manager::module_turret.LoadTable(
+          R"([{"KEY":"turret_03","USE1":12000,"USE2":8000,"USE3":5000,"USE4":900000000,"EFFECT_TIME":20,
+               "TURRET1":11,"TURRET2":12,"TURRET3":13}])",
+          true);
+      T::Manager::skill_turret.LoadTable(
+          R"([{"KEY":11,"_NAME":100194,"VALUE":15,"_DESC1":100195,"_DESC2":100196},
+              {"KEY":12,"_NAME":100195,"VALUE":10,"_DESC1":100195,"_DESC2":100196},
+              {"KEY":13,"_NAME":100196,"VALUE":5,"_DESC1":100195,"_DESC2":100196}])",
+          true);
+      T::Manager::game_config.LoadTable(
+          R"([{"KEY":"TURRET_BUFF_ACTIVE_TIME","VALUE":"3600"},{"KEY":"TURRET_BUFF_COOL_TIME","VALUE":"7200"}])", true);
+      const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+      auto record = std::make_shared<P::turret_module>();
+      record->module_id = "look-turret";
+      record->module_type = "turret";
+      record->level = 3;
+      for (int i = 0; i < 3; ++i) {
+        P::turretData d;
+        d.turret_name = "TURRET_ABILITY_" + std::to_string(i + 1);
+        const int64_t start = i == 0 && state == 1 ? now - 600 : i == 0 && state == 2 ? now - 5000 : now - 20000;
+        d.start_time = start;
+        d.end_time = start + 4320;
+        d.cool_end_time = start + 4320 + 7200;
+        record->turret_abilities.push_back(d);
+      }
+      Zov::Data::Manager::Module::Resister(record);
+      Zov::Data::Manager::UpdateSourceData({record});
+      f.As<UiModuleTurret>()->SetContent(Zov::Data::Manager::Module::Get("look-turret"), 0);
+    };
+  };
+  looks[typeid(UiModuleTurret)] = {{"", turret(0)}, {"active", turret(1)}, {"cooling", turret(2)}};
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {
