@@ -22,6 +22,7 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/commandcenter/ui_command_center_buff.h"
 #include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
@@ -120,6 +121,9 @@ void LinkModuleFrameTypes() {
       &typeid(Exchange::UiExchangeSupplyItemLocked),
       &typeid(Turret::UiModuleTurret),
       &typeid(Turret::TurretViewAsset),
+      &typeid(CommandCenter::UiCommandCenterBuff),
+      &typeid(CommandCenter::UiCommandCenterBuffCategory),
+      &typeid(CommandCenter::UiCommandCenterBuffProduct),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
