@@ -32,6 +32,11 @@
 #include "data/tables/battle_tables.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 #include "ui/base/modules/turret/ui_module_turret.h"
+#include "ui/base/modules/commandcenter/ui_command_center_buff.h"
+#include "data/records/commander_records.h"
+#include "data/records/skin_records.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/kit/x/xui_toggle_button.h"
@@ -207,6 +212,46 @@ void AddFleetModuleLooks(Looks& looks) {
     };
   };
   looks[typeid(UiModuleTurret)] = {{"", turret(0)}, {"active", turret(1)}, {"cooling", turret(2)}};
+  using Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff;
+  // The buff store: attack (a buff running, unfolded), departure count and shield.
+  auto stationBuffs = [](bool unfold) {
+    return [unfold](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      IconTemplates();
+      T::Manager::store_buff.LoadTable(
+          R"([{"KEY":501,"KIND":1,"IS_SELL":1,"ITEM":100194,"SORT":1,"_DESC1":100194,"_DESC2":100195,"DEPART":1},
+              {"KEY":502,"KIND":1,"IS_SELL":1,"ITEM":100195,"SORT":2,"_DESC1":100194,"_DESC2":100195,"DEPART":1},
+              {"KEY":503,"KIND":10,"IS_SELL":1,"ITEM":100196,"SORT":1,"_DESC1":100196,"_DESC2":100195,"DEPART":1},
+              {"KEY":504,"KIND":5,"IS_SELL":1,"ITEM":100197,"SORT":1,"_DESC1":100197,"_DESC2":100195,"DEPART":0}])",
+          true);
+      T::Manager::item_base.LoadTable(
+          R"([{"KEY":100194,"_NAME":100194,"CASH":300},{"KEY":100195,"_NAME":100195,"CASH":1500},
+              {"KEY":100196,"_NAME":100196,"CASH":800},{"KEY":100197,"_NAME":100197,"CASH":200}])",
+          true);
+      Zov::X::Dict<P::ProductInfo> products;
+      for (int i = 0; i < 4; ++i) {
+        P::ProductInfo info;
+        info.ITEM = 100194 + i;
+        products[std::to_string(501 + i)] = info;
+      }
+      const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+      P::StationBuff buff;
+      buff.id = "look-buff";
+      buff.use_item_id = 100194;
+      buff.start_time = now - 600;
+      buff.end_time = now + 3000;
+      P::Item held;
+      held.item_id = "100194";
+      held.amount = 3;
+      Zov::Data::Manager::UpdateSourceData(
+          {std::make_shared<P::Cash>(1000), std::make_shared<P::Items>(std::vector<P::Item>{held}),
+           std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff}),
+           std::make_shared<P::StoreBuffProductList>(products, std::vector<P::DiscountInfo>{})});
+      auto page = f.As<UiCommandCenterBuff>();
+      page->Set(Zov::Scene::Ui::Content::Module::CommandCenter::StoreBuffList::Normal).Focus(1, unfold, nullptr);
+    };
+  };
+  looks[typeid(UiCommandCenterBuff)] = {{"", stationBuffs(false)}, {"unfolded", stationBuffs(true)}};
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {
