@@ -134,7 +134,7 @@ std::vector<ButtonContent> Station::GetCommandButtons() {
     buttons.emplace_back(ButtonType::buff, Closing([] {
                            ShortcutRun run;
                            run.node = "Zov.Shortcut.Node.OpenUiStationBuff";
-                           run.values = {0, 0, 0};  // buff kind 0, not unfolded, the normal list
+                           run.values = {0, 0, 0};  // buff kind 0, the normal list, not unfolded
                            RunShortcut(run);
                          }));
     buttons.emplace_back(ButtonType::enter_station, Closing([] { RunShortcut({"Zov.Shortcut.Node.GoToLobby", {}, "", {}}); }));

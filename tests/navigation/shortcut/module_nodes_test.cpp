@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -21,6 +24,8 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/system_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/lobby_module_manager.h"
@@ -31,8 +36,10 @@
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
+#include "support/web_call_data.h"
 
 namespace {
 
@@ -239,6 +246,117 @@ TEST_F(ModuleNodesTest, TheFleetModulePageNodesOpenOnlyABuiltModule) {
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiMainternance>()), 0) << "not built: refused";
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiExchange>()), 0) << "no exchange: refused";
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiHarbor>()), 1) << "the harbour ends without waiting for its presets";
+}
+
+}  // namespace
+
+namespace {
+
+// Web answers by path for the nodes that ask the server first.
+class ModuleNodesWebTest : public ModuleNodesTest {
+ protected:
+  void SetUp() override {
+    ModuleNodesTest::SetUp();
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      const std::string path = r.url.substr(r.url.find("/api"));
+      paths.push_back(path);
+      bodies.push_back(ZovTest::WebCallData(r.body));
+      auto answer = answers.find(path);
+      return ZovTest::FakeHttpClient::Ok(answer == answers.end() ? R"({"status":0})" : answer->second);
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+  }
+  void TearDown() override {
+    Zov::Net::Web::Manager::Clear();
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::ad_ui.dicData.Clear();
+    ModuleNodesTest::TearDown();
+  }
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::map<std::string, std::string> answers;
+  std::vector<std::string> paths, bodies;
+};
+
+TEST_F(ModuleNodesTest, TheTurretNodeBringsItsModuleOnScreenWithTheSlotToSelect) {
+  auto turret = SceneModule<P::turret_module>("tu", "turret", 2);
+  auto node = Shortcut::Create<Node::OpenUiTurret>();
+  node->SetTurretID("2");
+  EXPECT_EQ(node->ValueText(0), "2");
+  EXPECT_EQ(Run(*node), 1);
+  EXPECT_EQ(camera->target(), turret);
+  EXPECT_EQ(Shortcut::Create<Node::OpenUiTurret>()->ValueText(0), "") << "unset: the first slot";
+}
+
+TEST_F(ModuleNodesWebTest, TheExchangeSupplyChecksTheGuildThenTheMembersExchange) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"2"}])", false));
+  auto run = [this](const std::string& account) {
+    auto node = Shortcut::Create<Node::OpenUiExchangeSupply>();
+    node->SetTargetAccountId(account);
+    return Run(*node);
+  };
+  EXPECT_EQ(run("mate"), 0) << "outside a guild";
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Node::OpenUiExchangeSupply::kTextNoGuild)});
+  EXPECT_TRUE(paths.empty());
+
+  // In a guild, without an exchange of one's own: the member list is asked.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 2)});
+  answers["/api/guild/member_exchange_list"] =
+      R"({"status":0,"user_list":[{"account_id":"mate","exchange_level":0},{"account_id":"trader","exchange_level":3}]})";
+  const struct {
+    const char* account;
+    int32_t toast;
+  } cases[] = {{"stranger", Node::OpenUiExchangeSupply::kTextNoMember},
+               {"mate", Node::OpenUiExchangeSupply::kTextNoExchange},
+               {"trader", 0}};
+  for (const auto& c : cases) {
+    ui->toasts.clear();
+    paths.clear();
+    EXPECT_EQ(run(c.account), 1) << c.account << ": ends with success also after a toast";
+    EXPECT_EQ(paths, std::vector<std::string>{"/api/guild/member_exchange_list"}) << c.account;
+    EXPECT_EQ(ui->toasts, c.toast ? std::vector<std::string>{ToLocalize(c.toast)} : std::vector<std::string>{})
+        << c.account;
+  }
+  // An exchange of one's own that is not built yet refuses.
+  SceneModule<P::exchange_module>("ex", "exchange", 0);
+  ui->toasts.clear();
+  EXPECT_EQ(run("trader"), 0);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Node::OpenUiExchangeSupply::kTextNotBuilt)});
+}
+
+TEST_F(ModuleNodesWebTest, TheStationBuffNodeAsksTheBuffsThenTheStoreAndEndsWithoutThePageOnAFailure) {
+  struct Case {
+    const char* list;
+    int32_t type;
+  };
+  const Case lists[] = {{"Depart", 1}, {"1", 1}, {"Normal", 0}, {"", 0}, {"sideways", 0}};
+  for (const auto& c : lists) {
+    auto node = Shortcut::Create<Node::OpenUiStationBuff>();
+    node->SetValues({"10", c.list, "1"});
+    EXPECT_EQ(node->BuffListType(), c.type) << c.list;
+  }
+  auto node = Shortcut::Create<Node::OpenUiStationBuff>();
+  node->SetBuffKind(10).SetBuffListType(1).SetUnFoldBuff(true);
+  EXPECT_EQ(node->ValueText(1), "Depart");
+  EXPECT_EQ(node->ValueText(2), "1");
+  EXPECT_EQ(Run(*node), 1);
+  ASSERT_EQ(paths, (std::vector<std::string>{"/api/user/account/refresh/flag", "/api/user/account/store/product/list"}));
+  EXPECT_NE(bodies[0].find(R"("refresh_flag":4096)"), std::string::npos) << bodies[0];
+  EXPECT_NE(bodies[1].find(R"("store_type":4)"), std::string::npos) << bodies[1];
+
+  paths.clear();
+  answers["/api/user/account/refresh/flag"] = R"({"status":1})";
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiStationBuff>()), 1) << "a failed refresh still ends the run";
+  EXPECT_EQ(paths, std::vector<std::string>{"/api/user/account/refresh/flag"}) << "and asks nothing more";
+}
+
+TEST_F(ModuleNodesWebTest, TheBroadcastCentreIsRefusedWithANoticeWhileItIsOff) {
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiBroadcastCenter>()), 0);
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(Node::OpenUiBroadcastCenter::kTextUnavailable)});
+  ASSERT_TRUE(T::Manager::ad_ui.LoadTable(R"([{"KEY":"BROADCAST_CENTER_ON","USE":1}])", false));
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiBroadcastCenter>()), 1);
 }
 
 }  // namespace

@@ -31,6 +31,12 @@
 #include "data/records/guild_records.h"
 #include "data/tables/battle_tables.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
+#include "ui/base/modules/turret/ui_module_turret.h"
+#include "ui/base/modules/commandcenter/ui_command_center_buff.h"
+#include "data/records/commander_records.h"
+#include "data/records/skin_records.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/kit/x/xui_toggle_button.h"
@@ -169,6 +175,83 @@ void AddFleetModuleLooks(Looks& looks) {
          f.As<UiExchangeSupply>()->SetContent("look-mate");
        }},
   };
+  using Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret;
+  // A turret whose first skill is in the state given (ready, active, cooling).
+  auto turret = [](int state) {
+    return [state](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      T::Manager::module_base.LoadTable(R"([{"KEY":"turret","UPGRADE":1}])", true);
+      T::Manager::module_turret.LoadTable(
+          R"([{"KEY":"turret_03","USE1":12000,"USE2":8000,"USE3":5000,"USE4":900000000,"EFFECT_TIME":20,
+               "TURRET1":11,"TURRET2":12,"TURRET3":13}])",
+          true);
+      T::Manager::skill_turret.LoadTable(
+          R"([{"KEY":11,"_NAME":100194,"VALUE":15,"_DESC1":100195,"_DESC2":100196},
+              {"KEY":12,"_NAME":100195,"VALUE":10,"_DESC1":100195,"_DESC2":100196},
+              {"KEY":13,"_NAME":100196,"VALUE":5,"_DESC1":100195,"_DESC2":100196}])",
+          true);
+      T::Manager::game_config.LoadTable(
+          R"([{"KEY":"TURRET_BUFF_ACTIVE_TIME","VALUE":"3600"},{"KEY":"TURRET_BUFF_COOL_TIME","VALUE":"7200"}])", true);
+      const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+      auto record = std::make_shared<P::turret_module>();
+      record->module_id = "look-turret";
+      record->module_type = "turret";
+      record->level = 3;
+      for (int i = 0; i < 3; ++i) {
+        P::turretData d;
+        d.turret_name = "TURRET_ABILITY_" + std::to_string(i + 1);
+        const int64_t start = i == 0 && state == 1 ? now - 600 : i == 0 && state == 2 ? now - 5000 : now - 20000;
+        d.start_time = start;
+        d.end_time = start + 4320;
+        d.cool_end_time = start + 4320 + 7200;
+        record->turret_abilities.push_back(d);
+      }
+      Zov::Data::Manager::Module::Resister(record);
+      Zov::Data::Manager::UpdateSourceData({record});
+      f.As<UiModuleTurret>()->SetContent(Zov::Data::Manager::Module::Get("look-turret"), 0);
+    };
+  };
+  looks[typeid(UiModuleTurret)] = {{"", turret(0)}, {"active", turret(1)}, {"cooling", turret(2)}};
+  using Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff;
+  // The buff store: attack (a buff running, unfolded), departure count and shield.
+  auto stationBuffs = [](bool unfold) {
+    return [unfold](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      IconTemplates();
+      T::Manager::store_buff.LoadTable(
+          R"([{"KEY":501,"KIND":1,"IS_SELL":1,"ITEM":100194,"SORT":1,"_DESC1":100194,"_DESC2":100195,"DEPART":1},
+              {"KEY":502,"KIND":1,"IS_SELL":1,"ITEM":100195,"SORT":2,"_DESC1":100194,"_DESC2":100195,"DEPART":1},
+              {"KEY":503,"KIND":10,"IS_SELL":1,"ITEM":100196,"SORT":1,"_DESC1":100196,"_DESC2":100195,"DEPART":1},
+              {"KEY":504,"KIND":5,"IS_SELL":1,"ITEM":100197,"SORT":1,"_DESC1":100197,"_DESC2":100195,"DEPART":0}])",
+          true);
+      T::Manager::item_base.LoadTable(
+          R"([{"KEY":100194,"_NAME":100194,"CASH":300},{"KEY":100195,"_NAME":100195,"CASH":1500},
+              {"KEY":100196,"_NAME":100196,"CASH":800},{"KEY":100197,"_NAME":100197,"CASH":200}])",
+          true);
+      Zov::X::Dict<P::ProductInfo> products;
+      for (int i = 0; i < 4; ++i) {
+        P::ProductInfo info;
+        info.ITEM = 100194 + i;
+        products[std::to_string(501 + i)] = info;
+      }
+      const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+      P::StationBuff buff;
+      buff.id = "look-buff";
+      buff.use_item_id = 100194;
+      buff.start_time = now - 600;
+      buff.end_time = now + 3000;
+      P::Item held;
+      held.item_id = "100194";
+      held.amount = 3;
+      Zov::Data::Manager::UpdateSourceData(
+          {std::make_shared<P::Cash>(1000), std::make_shared<P::Items>(std::vector<P::Item>{held}),
+           std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff}),
+           std::make_shared<P::StoreBuffProductList>(products, std::vector<P::DiscountInfo>{})});
+      auto page = f.As<UiCommandCenterBuff>();
+      page->Set(Zov::Scene::Ui::Content::Module::CommandCenter::StoreBuffList::Normal).Focus(1, unfold, nullptr);
+    };
+  };
+  looks[typeid(UiCommandCenterBuff)] = {{"", stationBuffs(false)}, {"unfolded", stationBuffs(true)}};
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -4,14 +4,26 @@
 #include "core/ui/ui_seam.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
+#include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/data_helper.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
+#include "core/ui/ui_seam.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "navigation/shortcut/shortcut.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
 #include "net/web_manager.h"
+#include "ui/base/modules/exchange/ui_exchange_supply.h"
 #include "ui/base/modules/exchange/ui_module_exchange.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 #include "ui/base/modules/shelter/ui_shelter.h"
+#include "ui/base/modules/turret/ui_module_turret.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -63,6 +75,15 @@ void ModulePageNodeBase::Process() {
   EndProcess(ResultEndProcess::Success);
 }
 
+OpenUiTurret& OpenUiTurret::SetTurretID(const std::string& turretId) {
+  SetValue(0, turretId);
+  return *this;
+}
+
+void OpenUiTurret::OpenPage(const std::shared_ptr<Data::Target::ModuleData>& module) {
+  if (auto page = UI_::OpenContent<Mod::Turret::UiModuleTurret>(module)) page->SetContent(module, GetValue<int32_t>(0));
+}
+
 void OpenUiShelter::OpenPage(const std::shared_ptr<Data::Target::ModuleData>& module) {
   UI_::OpenContent<Mod::Shelter::UiShelter>(module);
 }
@@ -73,6 +94,77 @@ void OpenUiMainternance::OpenPage(const std::shared_ptr<Data::Target::ModuleData
 
 void OpenUiExchange::OpenPage(const std::shared_ptr<Data::Target::ModuleData>& module) {
   if (auto page = UI_::OpenContent<Mod::Exchange::UiModuleExchange>(module)) page->SetContent(module);
+}
+
+// ---- resources for a guild member ----
+
+OpenUiExchangeSupply& OpenUiExchangeSupply::SetTargetAccountId(const std::string& accountId) {
+  SetValue(0, accountId);
+  return *this;
+}
+
+bool OpenUiExchangeSupply::InspectProcess() {
+  if (!Data::Manager::Guild::IsGuildJoined()) {
+    UI::ShowToastMessage(Extension::ToLocalize(kTextNoGuild));
+    return false;
+  }
+  // Every field slot taken: the check itself takes the player back and says why.
+  if (!Data::Helper::CheckFieldSlot()) return false;
+  auto exchange = Data::Manager::Module::GetUnique(Data::EModuleType::exchange);
+  if (exchange && !exchange->IsConstructed()) {
+    UI::ShowToastMessage(Extension::ToLocalize(kTextNotBuilt));
+    return false;
+  }
+  return true;
+}
+
+void OpenUiExchangeSupply::Process() {
+  auto guild = Data::Manager::Guild::MyGuild();
+  const int32_t guildId = guild ? guild->guild_id : 0;
+  const std::string accountId = GetValue<std::string>(0);
+  auto end = EndLater();
+  using Members = Net::Web::Protocol::GuildMemberWithExchangeList;
+  Net::Web::Manager::Send(std::make_shared<Members>(guildId), Members::OnComplete([end, accountId](Members& answer) {
+    auto list = Data::Manager::Guild::GuildMemberList();
+    auto member = list ? list->GetGuildMemeber(accountId) : nullptr;
+    if (!member) {
+      UI::ShowToastMessage(Extension::ToLocalize(kTextNoMember));
+    } else if (answer.IsSuccess() && member->exchange_level != 0) {
+      auto page = UI_::OpenContent<Mod::Exchange::UiExchangeSupply>(Extension::ToLocalize(kTitle));
+      if (page) page->SetContent(accountId);
+    } else {
+      UI::ShowToastMessage(Extension::ToLocalize(kTextNoExchange));
+    }
+    end(ResultEndProcess::Success);
+  }));
+}
+
+// ---- the broadcast centre ----
+
+bool OpenUiBroadcastCenter::InspectProcess() {
+  const auto* row = Table::Manager::ad_ui.GetBroadcastCenterAD();
+  if (row && row->USE != 0) return true;
+  UI::OpenMessageBoxOk(Extension::ToLocalize(kTextUnavailable));
+  return false;
+}
+
+void OpenUiBroadcastCenter::Process() {
+  if (auto popup = UI_::FrameClassByName(kPopup)) UI_::OpenPopUp(*popup, false, true);
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiBroadcastCenter::CheckRefresh() {
+  auto popup = UI_::FindFrameClass(kPopup);
+  return popup && UI_::GetTopPopup(*popup);
+}
+
+void OpenUiBroadcastCenter::Refresh() {
+  if (auto popup = UI_::FindFrameClass(kPopup)) {
+    if (auto top = UI_::GetTopPopup(*popup)) {
+      Engine::Messages::Send(top->sceneObject(), "Refresh", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -16,12 +16,15 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
+#include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/station/production_calls.h"
+#include "net/protocol/store/store_calls.h"
 #include "net/web_manager.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
+#include "ui/base/modules/commandcenter/ui_command_center_buff.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
@@ -243,6 +246,62 @@ void OpenUiManufacture::Process() {
     }
     Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
       }));
+}
+
+// ---- the station buff page ----
+
+OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(int32_t kind) {
+  SetValue(0, kind);
+  return *this;
+}
+
+OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(int32_t list) {
+  SetValue(1, std::string(list == 1 ? "Depart" : "Normal"));
+  return *this;
+}
+
+OpenUiStationBuff& OpenUiStationBuff::SetUnFoldBuff(bool unfold) {
+  SetValue(2, std::string(unfold ? "1" : "0"));
+  return *this;
+}
+
+int32_t OpenUiStationBuff::BuffListType() const {
+  const std::string text = GetValue<std::string>(1);
+  return text == "Depart" || text == "1" ? 1 : 0;
+}
+
+void OpenUiStationBuff::Process() {
+  auto end = EndLater();
+  auto self = std::static_pointer_cast<OpenUiStationBuff>(shared_from_this());
+  using Refresh = Net::Web::Protocol::Refresh;
+  using List = Net::Web::Protocol::StoreProductList;
+  Net::Web::Manager::Send(
+      std::make_shared<Refresh>(static_cast<int32_t>(Refresh::Flag::StationBuffList)),
+      Refresh::OnComplete([self, end](Refresh& refresh) {
+        if (!refresh.IsSuccess()) {
+          end(ResultEndProcess::Success);
+          return;
+        }
+        Net::Web::Manager::Send(std::make_shared<List>(Data::Source::Packet::EStoreType::Buff),
+                                List::OnComplete([self, end](List& list) {
+                                  if (!list.IsSuccess()) {
+                                    end(ResultEndProcess::Success);
+                                    return;
+                                  }
+                                  self->OpenPage(end);
+                                }));
+      }));
+}
+
+void OpenUiStationBuff::OpenPage(std::function<void(ResultEndProcess)> end) {
+  using Page = Mod::CommandCenter::UiCommandCenterBuff;
+  auto page = UI_::OpenContent<Page>(Extension::ToLocalize(kTitle));
+  if (!page) {
+    end(ResultEndProcess::Success);
+    return;
+  }
+  page->Set(static_cast<Mod::CommandCenter::StoreBuffList>(BuffListType()))
+      .Focus(GetValue<int32_t>(0), GetValue<std::string>(2) == "1", [end](bool) { end(ResultEndProcess::Success); });
 }
 
 }  // namespace Zov::Shortcut::Node

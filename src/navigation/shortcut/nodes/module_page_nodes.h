@@ -5,6 +5,7 @@
 // screen and the camera to the module first; a laboratory or factory busy
 // with its own work is selected instead of opened.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,29 @@ class OpenUiManufacture : public BaseShortcutNode_<BaseShortcutNode> {
 
  private:
   void OpenPage();
+};
+
+// The station buff page: the station's buffs and the buff store asked afresh,
+// then the page for the list type, focused on a buff kind; the run ends when
+// the focus ends (at once when no shown category has the kind). A failed
+// request ends the run without the page.
+class OpenUiStationBuff : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30058", "Zov.Shortcut.Node.OpenUiStationBuff")
+  static constexpr int32_t kTitle = 100978;
+  // Slot 0: the buff kind, a decimal number (unset: 0).
+  OpenUiStationBuff& SetBuffKind(int32_t kind);
+  // Slot 1: the list, by its member name ("Normal", "Depart").
+  OpenUiStationBuff& SetBuffListType(int32_t list);
+  // Slot 2: 1 unfolds the kind's category.
+  OpenUiStationBuff& SetUnFoldBuff(bool unfold);
+  // Slot 1 read: a member name or its number; anything else is the normal list.
+  int32_t BuffListType() const;
+
+ protected:
+  void Process() override;
+
+ private:
+  void OpenPage(std::function<void(ResultEndProcess)> end);
 };
 
 }  // namespace Zov::Shortcut::Node

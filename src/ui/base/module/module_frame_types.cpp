@@ -22,6 +22,7 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/commandcenter/ui_command_center_buff.h"
 #include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
@@ -37,6 +38,7 @@
 #include "ui/base/modules/radar/ui_module_radar_detail.h"
 #include "ui/base/modules/shelter/ui_shelter.h"
 #include "ui/base/modules/supplyship/ui_popup_supply_ship.h"
+#include "ui/base/modules/turret/ui_module_turret.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -117,6 +119,11 @@ void LinkModuleFrameTypes() {
       &typeid(Exchange::UiExchangeSupply),
       &typeid(Exchange::UiExchangeSupplyItem),
       &typeid(Exchange::UiExchangeSupplyItemLocked),
+      &typeid(Turret::UiModuleTurret),
+      &typeid(Turret::TurretViewAsset),
+      &typeid(CommandCenter::UiCommandCenterBuff),
+      &typeid(CommandCenter::UiCommandCenterBuffCategory),
+      &typeid(CommandCenter::UiCommandCenterBuffProduct),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

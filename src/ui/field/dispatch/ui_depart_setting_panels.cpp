@@ -99,8 +99,7 @@ void Enable(const Engine::Ref<XUILabel>& label, bool on) {
 
 void RunStationBuff(int32_t kind, bool unfolded) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(DepartInfo::kStationBuffNode),
-                std::vector<std::string>{std::to_string(kind), unfolded ? "true" : "false",
-                                         std::to_string(DepartInfo::kBuffListDepart)});
+                std::vector<std::string>{std::to_string(kind), "Depart", unfolded ? "1" : "0"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dispatch_fixture.h"
 
 #include "data/records/commander_records.h"
+#include "data/store/local/local_seams.h"
 #include "data/tables/captain_tables.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
@@ -149,6 +150,26 @@ TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {
   ui->boxes.clear();
   UiDepartSettingDepartInfo::OnClickLoadgeInfo();
   EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiDepartSettingDepartInfo::kTextLoadingInfo)});
+}
+
+// The ship count's button asks for the station buffs a departing fleet may
+// take, with the departure count's category unfolded.
+TEST_F(DepartPanelsTest, TheShipCountOpensTheDepartureBuffsUnfoldedAtTheDepartureCount) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [&runs](const std::string& node,
+                                                                      const std::vector<std::string>& values) {
+    runs.emplace_back(node, values);
+  };
+  auto info = OpenFrame<UiDepartSettingDepartInfo>();
+  ASSERT_TRUE(info);
+  info->Initialize();
+  info->Set(40, 100, 0, Action::normal, 0, nullptr);
+  StepFrames(2);
+  Tap(info->label_count);
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, UiDepartSettingDepartInfo::kStationBuffNode);
+  EXPECT_EQ(runs[0].second, (std::vector<std::string>{"10", "Depart", "1"}));
 }
 
 TEST_F(DepartPanelsTest, TheTargetInfoTellsTheOutcomeOrTheRallyNote) {

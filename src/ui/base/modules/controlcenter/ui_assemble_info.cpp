@@ -32,6 +32,8 @@
 #include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "core/time/timer.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
@@ -257,9 +259,12 @@ void Row::OnClickShowDetail() {
 
 void Row::OnClickBtnAccelerator() {
   if (!_fleetInfo) return;
-  auto type = Zov::UI_::FrameClassByName(kSpeedUpPopup);
-  if (!type) return;
-  Zov::UI_::OpenPopUp(*type, true, true);
+  // The popup offers the speed-up items of this moving fleet.
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  if (auto popup = Zov::UI_::OpenPopUp<SpeedUp>(true, true)) {
+    popup->SetContent(_fleetInfo->entity_id, Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->start_time),
+                      Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->end_time));
+  }
 }
 
 void Row::OnRemove() {

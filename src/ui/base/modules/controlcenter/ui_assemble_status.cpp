@@ -40,6 +40,8 @@
 #include "ui/kit/x/xui_progress.h"
 #include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "core/time/timer.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
@@ -254,7 +256,12 @@ void Item::OnClickShowDetail() {
 
 void Item::OnClickBtnAccelerator() {
   if (!_fleetInfo) return;
-  if (auto type = Zov::UI_::FrameClassByName(UiAssembleFleetInfo::kSpeedUpPopup)) Zov::UI_::OpenPopUp(*type, true, true);
+  // As the fleet row does: the speed-up items of this moving fleet.
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  if (auto popup = Zov::UI_::OpenPopUp<SpeedUp>(true, true)) {
+    popup->SetContent(_fleetInfo->entity_id, Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->start_time),
+                      Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->end_time));
+  }
 }
 
 void Item::OnClickBanishAssembleMember() {

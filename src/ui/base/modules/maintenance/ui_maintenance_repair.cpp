@@ -32,7 +32,13 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/base_keypad_ui.h"
+#include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
+#include "data/state/social/council_targets.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
@@ -216,6 +222,10 @@ void Page::InitializePage() {
   EventHandlerExtensions::BindEvent<Zov::Data::Target::ShipData>(
       frame, [self](const std::shared_ptr<Zov::Data::Target::ShipData>&) { if (self) self->RefreshShipList(ESelect::Keep); },
       EventBind::OpenAndClose);
+  // Council abilities change the repair's costs and times.
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::CouncilAbilityInfo>(
+      frame, [self](const std::shared_ptr<Zov::Data::Target::CouncilAbilityInfo>&) { if (self) self->RefreshInfo(); },
+      EventBind::OpenAndClose);
 }
 
 void Page::OnOpen() {
@@ -231,9 +241,60 @@ void Page::OnClose() {
 
 void Page::OnWakeUp() {
   UiPageForZov::OnWakeUp();
+  UnsubscribeKeypad();
+  _keypad = Zov::UI_::NumberKeypad();
+  if (_keypad) {
+    auto self = Engine::Ref<Page>(this);
+    _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
+      if (self) self->OnKeypadOpened();
+    });
+    _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
+      if (self) self->OnKeypadClosed();
+    });
+  }
   _moduleData = Zov::Data::Manager::Module::GetUnique<Zov::Data::Target::MaintenanceData>();
   _maxShip = _moduleData ? Formula::CalculateMaxShip(_moduleData->ModuleKey()) : 0;
   RefreshShipList(ESelect::SelectWithinResource);
+}
+
+void Page::OnSleep() {
+  UnsubscribeKeypad();
+  UiPageForZov::OnSleep();
+}
+
+void Page::UnsubscribeKeypad() {
+  if (_keypad) {
+    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
+    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
+  }
+  _keypad = {};
+  _selectFocus = {};
+}
+
+void Page::OnRowFocus(const Engine::Ref<Engine::Transform>& row) {
+  auto keypad = Zov::UI_::NumberKeypad();
+  if (keypad && keypad->IsAnimation()) {
+    _selectFocus = row;
+    return;
+  }
+  if (scrollview) {
+    Zov::Scene::Ui::ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollview->ScrollView(), row, false,
+                                                                    Zov::Scene::Ui::ExtensionUIScrollView::Location::Center);
+  }
+}
+
+void Page::OnKeypadOpened() {
+  if (!_selectFocus) return;
+  if (scrollview) {
+    Zov::Scene::Ui::ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollview->ScrollView(), _selectFocus, false,
+                                                                    Zov::Scene::Ui::ExtensionUIScrollView::Location::Center);
+  }
+  _selectFocus = {};
+}
+
+void Page::OnKeypadClosed() {
+  if (!scrollview) return;
+  if (auto view = scrollview->ScrollView()) view->RestrictWithinBounds(false);
 }
 
 void Page::RefreshShipList(ESelect mode) {
@@ -342,6 +403,14 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
   }
   auto it = _dicSelectShips.find(shipId);
   auto self = Engine::Ref<Page>(this);
+  if (row->slider) {
+    if (auto input = row->slider->Input()) {
+      Engine::Ref<Engine::Transform> place = row->transform();
+      input->SetFocusEvent([self, place](bool focused) {
+        if (self && focused) self->OnRowFocus(place);
+      });
+    }
+  }
   row->Set(shipId, destroyed, it == _dicSelectShips.end() ? 0 : it->second,
            [self](int32_t id, const Engine::Ref<DevKit_::Slider_::ElementSlider>& s) {
              if (self) self->OnSliderCallback(id, s);
@@ -403,6 +472,8 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetEmtpy);
   v(widgetWarrning);
   v(scrollview);
+  v(_selectFocus);
+  v(_keypad);
   v(scrollviewitem);
   for (auto* r : {&uiframeMineral, &uiframeGas, &uiframeMetal, &uiframeSilver}) v(*r);
   for (auto* r : {&buttonSelect, &buttonRepairGold, &buttonRepair}) v(*r);

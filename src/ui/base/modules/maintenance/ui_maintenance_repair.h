@@ -25,6 +25,12 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace DevKit_::Input_ {
+class BaseKeypadUi;
+}
+namespace Engine {
+class Transform;
+}
 namespace DevKit_::Slider_ {
 class ElementSlider;
 }
@@ -125,13 +131,27 @@ class UiMaintenanceRepair : public Zov::Scene::Ui::UiPageForZov, public DevKit_:
   void OnClickRepairInstant();
   void OnClickRepair();
 
+  // A row's number field took the focus: it is scrolled to the centre, once
+  // the keypad has finished opening when it is still moving.
+  void OnRowFocus(const Engine::Ref<Engine::Transform>& row);
+  void OnKeypadOpened();
+  void OnKeypadClosed();
+
   void InitializePage() override;
   void OnWakeUp() override;
+  void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void OnOpen() override;
   void OnClose() override;
+
+ private:
+  void UnsubscribeKeypad();
+  Engine::Ref<Engine::Transform> _selectFocus;
+  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
+  uint64_t _keypadOpened = 0;
+  uint64_t _keypadClosed = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Maintenance
