@@ -15,6 +15,7 @@
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
@@ -97,6 +98,9 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiModuleManufactureProduction),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
+      &typeid(Manufacture::Popup::UiPopupManufactureProcess),
+      &typeid(Manufacture::Popup::UiManufactureProcessCompose),
+      &typeid(Manufacture::Popup::UiManufactureProcessFragment),
       &typeid(ControlCenter::UiAssembleCaptainInfo),
       &typeid(ControlCenter::UiAssembleShipInfo),
       &typeid(ControlCenter::UiAssembleFleetInfo),
