@@ -14,6 +14,7 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
@@ -101,6 +102,8 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::Popup::UiPopupManufactureProcess),
       &typeid(Manufacture::Popup::UiManufactureProcessCompose),
       &typeid(Manufacture::Popup::UiManufactureProcessFragment),
+      &typeid(Locker::UiLockerInventory),
+      &typeid(Locker::UiLockerMaterials),
       &typeid(ControlCenter::UiAssembleCaptainInfo),
       &typeid(ControlCenter::UiAssembleShipInfo),
       &typeid(ControlCenter::UiAssembleFleetInfo),

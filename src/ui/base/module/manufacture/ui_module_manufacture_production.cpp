@@ -40,6 +40,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -688,7 +689,8 @@ void Self::OnClickTierup() {
 }
 
 void Self::OnClickContentPageRightTopButton() {
-  if (auto type = UI_::FrameClassByName(kLockerPage)) UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kTextLocker)));
+  auto locker = UI_::OpenContent<Locker::UiLockerInventory>(ToLocalize(kTextLocker));
+  if (locker) locker->SetContent(Locker::LockerInventoryType::Material);
 }
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -66,7 +66,6 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kResearchGroup = 154;
   static constexpr const char* kBgIdle = "#747474BE";
   static constexpr const char* kBgPreview = "#00FFEAFF";
-  static constexpr const char* kLockerPage = "Zov.Scene.Ui.Content.Locker.UiLockerInventory";
 
   UiModuleManufactureProduction();
   UiModuleManufactureProduction(const UiModuleManufactureProduction& other);

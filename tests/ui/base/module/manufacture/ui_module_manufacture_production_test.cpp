@@ -25,6 +25,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
@@ -51,7 +52,8 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleManufactureProduction", "MessageBox", "UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck"});
+    Open({"UiModuleManufactureProduction", "MessageBox", "UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck",
+          "UiLockerInventory", "UiLockerMaterials"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
         R"([{"KEY":170101,"KIND":17,"GRADE":1,"CODE":1701},{"KEY":170201,"KIND":17,"GRADE":1,"CODE":1702},
@@ -212,6 +214,17 @@ TEST_F(ManufactureProductionTest, TheTooltipTimeAndTheGradeSwitchWithoutTheResea
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<M::Popup::UiPopupManufactureResearchCheck>());
   EXPECT_EQ(page->ManufactureMode(), UiModuleManufactureProduction::EManufactureMode::Level1);
+}
+
+TEST_F(ManufactureProductionTest, TheLockerButtonOpensTheLockerOnItsMaterialTab) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonLocker);
+  auto locker = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Locker::UiLockerInventory>();
+  ASSERT_TRUE(locker) << "the locker";
+  EXPECT_EQ(locker->CurrentType(), Zov::Scene::Ui::Content::Locker::LockerInventoryType::Material);
+  ASSERT_TRUE(locker->Materials());
+  EXPECT_TRUE(locker->Materials()->IsOpened());
 }
 
 }  // namespace
