@@ -120,6 +120,8 @@ void ProcessFillLadder(const ProcessRow* row, const std::vector<Engine::Ref<Cont
   }
 }
 
+const ProcessRow* ProcessRowOf(int32_t key) { return key ? Zov::Table::Manager::item_base.GetItem(key) : nullptr; }
+
 void ProcessItemName(const Engine::Ref<Widgets::Label>& label, const ProcessRow* row) {
   if (!row) return;
   ProcessX::SetText(label, row->NAME());
@@ -129,6 +131,10 @@ void ProcessItemName(const Engine::Ref<Widgets::Label>& label, const ProcessRow*
 }  // namespace
 
 // ---- compose ----
+
+const ProcessRow* ProcessCompose::GetCurrentItem() const { return ProcessRowOf(_currentItem); }
+const ProcessRow* ProcessFragment::GetCurrentItem() const { return ProcessRowOf(_currentItem); }
+const ProcessRow* ProcessPopup::BaseData() const { return ProcessRowOf(_argBaseData); }
 
 int32_t ProcessCompose::ComposeNum() { return Zov::Table::Manager::game_config.GetInt("MAKE_PARTS_COMPOSE_NEED_NUM"); }
 
@@ -156,7 +162,7 @@ void ProcessCompose::SetUpgradeProcess(const ProcessRow* row) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextMaxGrade));
     return;
   }
-  _currentItem = row;
+  _currentItem = row->KEY;
   const ProcessRow* next = row->GetNextGradeMaterialItem();
   if (next) {
     if (itemResult) itemResult->SetGrade(next->KEY, next->GRADE);
@@ -190,7 +196,7 @@ void ProcessCompose::SetUpgradeProcess(const ProcessRow* row) {
 }
 
 void ProcessCompose::Confirm() {
-  const ProcessRow* current = _currentItem;
+  const ProcessRow* current = GetCurrentItem();
   const int32_t need = ComposeNum();
   auto inventory = Data::Manager::Common::Inventory();
   const int32_t count = current && inventory && inventory->HasItem(current->KEY) ? ProcessHeldCount(current) : 0;
@@ -210,10 +216,9 @@ void ProcessCompose::Confirm() {
       ->SetSliderContentsMinMaxValue(1, most)
       ->SetSliderContentsValue(most)
       ->AddOnButtonLeftClick([](int32_t) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); })
-      ->AddOnButtonRightClick([current](int32_t value) {
-        const std::string name = current->NAME();
+      ->AddOnButtonRightClick([key = current->KEY, name = current->NAME()](int32_t value) {
         Net::Web::Manager::Send(
-            std::make_shared<Net::Web::Protocol::ManufactureCompose>(std::to_string(current->KEY), value),
+            std::make_shared<Net::Web::Protocol::ManufactureCompose>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureCompose&)>(
                 [name, value](Net::Web::Protocol::ManufactureCompose&) {
                   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value));
@@ -263,7 +268,7 @@ void ProcessFragment::SetUpgradeProcess(const ProcessRow* row) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextMinGrade));
     return;
   }
-  _currentItem = row;
+  _currentItem = row->KEY;
   const int32_t count = ProcessHeldCount(row);
   if (buttonConfirm) buttonConfirm->SetGrayScaler(count < 1);
   if (itemResult) itemResult->SetGrade(row->KEY, row->GRADE);
@@ -283,7 +288,7 @@ void ProcessFragment::SetUpgradeProcess(const ProcessRow* row) {
 }
 
 void ProcessFragment::Confirm() {
-  const ProcessRow* current = _currentItem;
+  const ProcessRow* current = GetCurrentItem();
   auto inventory = Data::Manager::Common::Inventory();
   const int32_t count = current && inventory && inventory->HasItem(current->KEY) ? ProcessHeldCount(current) : 0;
   if (!current || count <= 0) {
@@ -301,11 +306,11 @@ void ProcessFragment::Confirm() {
       ->SetSliderContentsMinMaxValue(1, count)
       ->SetSliderContentsValue(1)
       ->AddOnButtonLeftClick([](int32_t) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); })
-      ->AddOnButtonRightClick([current](int32_t value) {
-        const ProcessRow* lower = current->GetPrevMaterialGradelItem();
+      ->AddOnButtonRightClick([key = current->KEY, lowerKey = current->KEY - 1](int32_t value) {
+        const ProcessRow* lower = ProcessRowOf(lowerKey);
         const std::string name = lower ? lower->NAME() : std::string();
         Net::Web::Manager::Send(
-            std::make_shared<Net::Web::Protocol::ManufactureDissolve>(std::to_string(current->KEY), value),
+            std::make_shared<Net::Web::Protocol::ManufactureDissolve>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureDissolve&)>(
                 [name, value](Net::Web::Protocol::ManufactureDissolve&) {
                   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value * kPartsPerBreakDown));
@@ -362,7 +367,7 @@ void ProcessPopup::InitializePage() {
 }
 
 void ProcessPopup::SetContent(const ProcessRow* row) {
-  _argBaseData = row;
+  _argBaseData = row ? row->KEY : 0;
   const int tab = row && row->GRADE == 6 ? 1 : 0;
   if (togglegroup) {
     togglegroup->Select(tab, true);
@@ -382,25 +387,28 @@ void ProcessPopup::OnTabChange(int index) {
 }
 
 void ProcessPopup::OpenProcessCompose() {
-  if (!_argBaseData) return;
+  const ProcessRow* base = BaseData();
+  if (!base) return;
   ProcessX::SetLocalized(labelCombineDesc, kTextDescCompose);
   ProcessShow(uiframeProcessCompose, true);
   ProcessShow(uiframeProcessFragment, false);
-  if (uiframeProcessCompose) uiframeProcessCompose->SetContent(_argBaseData);
+  if (uiframeProcessCompose) uiframeProcessCompose->SetContent(base);
 }
 
 void ProcessPopup::OpenProcessFragment() {
-  if (!_argBaseData) return;
+  const ProcessRow* base = BaseData();
+  if (!base) return;
   ProcessX::SetLocalized(labelCombineDesc, kTextDescFragment);
   ProcessShow(uiframeProcessCompose, false);
   ProcessShow(uiframeProcessFragment, true);
-  if (uiframeProcessFragment) uiframeProcessFragment->SetContent(_argBaseData);
+  if (uiframeProcessFragment) uiframeProcessFragment->SetContent(base);
 }
 
 // Every change brings both tabs back to the popup's own part.
 void ProcessPopup::OnUpdateData() {
-  if (uiframeProcessCompose) uiframeProcessCompose->SetContent(_argBaseData);
-  if (uiframeProcessFragment) uiframeProcessFragment->SetContent(_argBaseData);
+  const ProcessRow* base = BaseData();
+  if (uiframeProcessCompose) uiframeProcessCompose->SetContent(base);
+  if (uiframeProcessFragment) uiframeProcessFragment->SetContent(base);
 }
 
 void ProcessPopup::VisitReferences(Engine::ReferenceVisitor& v) {

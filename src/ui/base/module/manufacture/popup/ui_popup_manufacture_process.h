@@ -60,7 +60,7 @@ class UiManufactureProcessCompose : public Vantel::Framework::UI::UiFrame {
   void SetContent(const Table::item_baseTableItem* row);
   void SetUpgradeProcess(const Table::item_baseTableItem* row);
   void Confirm();
-  const Table::item_baseTableItem* GetCurrentItem() const { return _currentItem; }
+  const Table::item_baseTableItem* GetCurrentItem() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -68,7 +68,8 @@ class UiManufactureProcessCompose : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 
  private:
-  const Table::item_baseTableItem* _currentItem = nullptr;
+  // Kept by key: a table loaded again leaves no row pointer behind.
+  int32_t _currentItem = 0;
 };
 
 // The break-down tab: the grade ladder, the chosen grade and the output
@@ -100,7 +101,7 @@ class UiManufactureProcessFragment : public Vantel::Framework::UI::UiFrame {
   void SetContent(const Table::item_baseTableItem* row);
   void SetUpgradeProcess(const Table::item_baseTableItem* row);
   void Confirm();
-  const Table::item_baseTableItem* GetCurrentItem() const { return _currentItem; }
+  const Table::item_baseTableItem* GetCurrentItem() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -108,7 +109,8 @@ class UiManufactureProcessFragment : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 
  private:
-  const Table::item_baseTableItem* _currentItem = nullptr;
+  // Kept by key: a table loaded again leaves no row pointer behind.
+  int32_t _currentItem = 0;
 };
 
 class UiPopupManufactureProcess : public Zov::Scene::Ui::PopupContent {
@@ -131,7 +133,7 @@ class UiPopupManufactureProcess : public Zov::Scene::Ui::PopupContent {
 
   // The part the popup is about; a grade-6 part opens on the break-down tab.
   void SetContent(const Table::item_baseTableItem* row);
-  const Table::item_baseTableItem* BaseData() const { return _argBaseData; }
+  const Table::item_baseTableItem* BaseData() const;
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -142,7 +144,7 @@ class UiPopupManufactureProcess : public Zov::Scene::Ui::PopupContent {
   void OpenProcessFragment();
   void OnUpdateData();
 
-  const Table::item_baseTableItem* _argBaseData = nullptr;
+  int32_t _argBaseData = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup
