@@ -21,6 +21,8 @@
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
@@ -59,6 +61,10 @@ void LinkModuleFrameTypes() {
       &typeid(Information::UiFrameScrollViewItmeValueNode),
       &typeid(ShipFactory::UiModuleShipFactoryProduction),
       &typeid(ShipFactory::UiModuleShipFactoryProgress),
+      &typeid(ShipFactory::UiModuleShipFactoryTierUpgrade),
+      &typeid(ShipFactory::UiShipTierInfo),
+      &typeid(ShipFactory::ShipViewAsset),
+      &typeid(ShipFactory::Popup::UiPopupShipProperty),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
