@@ -35,6 +35,8 @@
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade.h"
 
 namespace UiWidgetsTest {
@@ -207,6 +209,20 @@ void AddBaseModuleLooks(Looks& looks) {
          f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
        }},
   };
+  // 40 waiting tier-1 ships turned into the grade-3 factory's own tier.
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         P::Ship ship;
+         ship.ship_id = 880201;
+         ship.anchor = 40;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{ship})});
+         f.As<Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade>()->SetContent(
+             Zov::Data::Manager::Module::Get("look-f1"), Zov::Table::Manager::unit_ship.GetItem(880201));
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipProperty)] = {{"", [](const Ref<UiFrame>&) {}}};
   // A build of 25 tier-3 ships a quarter done, ten minutes already brought forward.
   looks[typeid(UiModuleShipFactoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {

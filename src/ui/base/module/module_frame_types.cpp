@@ -22,6 +22,7 @@
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
 #include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
@@ -63,6 +64,8 @@ void LinkModuleFrameTypes() {
       &typeid(ShipFactory::UiModuleShipFactoryProgress),
       &typeid(ShipFactory::UiModuleShipFactoryTierUpgrade),
       &typeid(ShipFactory::UiShipTierInfo),
+      &typeid(ShipFactory::UiShipInfo),
+      &typeid(ShipFactory::UiShipInfoTier),
       &typeid(ShipFactory::ShipViewAsset),
       &typeid(ShipFactory::Popup::UiPopupShipProperty),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),

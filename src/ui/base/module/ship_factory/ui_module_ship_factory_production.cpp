@@ -27,6 +27,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
@@ -50,6 +51,7 @@ namespace X = Zov::Scene::Ui::Extension;
 const bool kShipFactoryTypes = [] {
   Engine::TemplateTypes::Register<Self>(Self::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("uiframeShipInfo", &Self::uiframeShipInfo)
       .Field("indicatorTier", &Self::indicatorTier)
       .Field("buttonLeft", &Self::buttonLeft)
       .Field("buttonRight", &Self::buttonRight)
@@ -221,6 +223,7 @@ void Self::ShipDataRefresh() {
   const auto* ship = GetCurrentSelectShipItem();
   X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
   if (!ship) return;
+  if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, ship);
   if (tryProductionShip(ship)) {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);
@@ -388,6 +391,7 @@ Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*type
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
+  v(uiframeShipInfo);
   v(indicatorTier);
   v(buttonLeft);
   v(buttonRight);
