@@ -31,6 +31,9 @@
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/item_popups/item_popups_fixture.h"
 #include "ui/widgets/message_box.h"
 
 namespace ManufactureProductionTest {
@@ -52,6 +55,8 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
+    // Parts and slots show pooled item icons made from their templates.
+    UiWidgetsTest::UseGameFrameAssets();
     Open({"UiModuleManufactureProduction", "MessageBox", "UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck",
           "UiLockerInventory", "UiLockerMaterials"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
@@ -70,6 +75,7 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Task::UnresisterAll();
     T::Manager::item_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    Zov::Scene::Ui::UiIcon::ClearIconPool();
     CommonFixture::TearDown();
   }
   static void Manufacture(const std::vector<int32_t>& queued, int32_t openSlots) {
@@ -141,6 +147,13 @@ TEST_F(ManufactureProductionTest, TheGridTheReserveSlotsAndTheFocus) {
   std::vector<std::string> states;
   for (const auto& slot : page->ReserveSlots()) states.push_back(SlotState(slot));
   EXPECT_EQ(states, (std::vector<std::string>{"170201", "empty", "locked", "locked"}));
+  // The grid's parts and the queued part are shown on pooled item icons.
+  auto icon = page->PartItems()[0]->itemManufactureIcon();
+  ASSERT_TRUE(icon && icon->TableItem());
+  EXPECT_EQ(icon->TableItem()->KEY, 170101);
+  auto queued = page->ReserveSlots()[0]->Item();
+  ASSERT_TRUE(queued && queued->TableItem());
+  EXPECT_EQ(queued->TableItem()->KEY, 170201);
 
   // No slot open yet: the first shows the free label, and its tap offers the free box.
   page->Close();
