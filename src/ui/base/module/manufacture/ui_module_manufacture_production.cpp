@@ -30,6 +30,7 @@
 #include "net/protocol/station/production_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -91,6 +92,7 @@ const bool kProductionTypes = [] {
       .Field("widgetFxItemPut", &Self::widgetFxItemPut)
       .Field("uiframeReserveItem", &Self::uiframeReserveItem)
       .Field("grid", &Self::grid);
+  Engine::Messages::Register<Self>("OnClickContentPageRightTopButton", &Self::OnClickContentPageRightTopButton);
   return true;
 }();
 

@@ -21,6 +21,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -28,6 +29,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/module/ship_factory/ui_ship_info.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
@@ -76,6 +78,7 @@ const bool kShipFactoryTypes = [] {
       .Field("widgetButtonDisable", &Self::widgetButtonDisable)
       .Field("labelDisableProduction", &Self::labelDisableProduction)
       .Field("labelDisableProductionGold", &Self::labelDisableProductionGold);
+  Engine::Messages::Register<Self>("OnClickContentPageRightTopButton", &Self::OnClickContentPageRightTopButton);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Self>();
   return true;
 }();
@@ -208,6 +211,8 @@ const Table::unit_shipTableItem* Self::GetCurrentSelectShipItem() const {
   if (_currentSelectIndex < 0 || _currentSelectIndex >= static_cast<int32_t>(_shipTableItemList.size())) return nullptr;
   return _shipTableItemList[static_cast<size_t>(_currentSelectIndex)];
 }
+
+void Self::OnClickContentPageRightTopButton() { UI_::OpenPopUp<Popup::UiPopupShipProperty>(); }
 
 bool Self::tryProductionShip(const Table::unit_shipTableItem* ship) const {
   return ship && _shipFactoryData && _shipFactoryData->GRADE_() >= ship->GRADE;

@@ -95,6 +95,8 @@ class UiModuleShipFactoryProduction
   Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   void InitializePage() override;
+  // The content shell's top-right button: the ship kinds popup.
+  void OnClickContentPageRightTopButton();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

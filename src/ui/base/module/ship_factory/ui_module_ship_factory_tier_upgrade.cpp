@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
@@ -65,6 +66,7 @@ const bool kTierUpgradeTypes = [] {
       .Field("buttonProduction", &TierUpgrade::buttonProduction)
       .Field("labelProductionTime", &TierUpgrade::labelProductionTime)
       .Field("labelProduction", &TierUpgrade::labelProduction);
+  Engine::Messages::Register<TierUpgrade>("OnClickContentPageRightTopButton", &TierUpgrade::OnClickContentPageRightTopButton);
   return true;
 }();
 

@@ -22,6 +22,7 @@
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
 #include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -191,6 +192,17 @@ TEST_F(ShipTierUpgradeTest, AGoldUpgradeWaitsForTheBoxAndLeavesOnlyWhenNoShipWai
     page->Close();
     StepFrames(25);
   }
+}
+
+TEST_F(ShipTierUpgradeTest, TheShellsInformationButtonOpensTheShipKinds) {
+  Waiting(3);
+  auto page = OpenTierUpgrade();
+  ASSERT_TRUE(page);
+  auto* shell = dynamic_cast<Zov::Scene::Ui::UiContentPage*>(page->ParentPage().Get());
+  ASSERT_TRUE(shell && shell->buttonInformation);
+  Tap(shell->buttonInformation);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<SF::Popup::UiPopupShipProperty>());
 }
 
 TEST_F(ShipTierUpgradeTest, RenderPlacementsAreReadByKindAndTier) {
