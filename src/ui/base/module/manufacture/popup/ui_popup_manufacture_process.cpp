@@ -351,13 +351,13 @@ void ProcessPopup::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::ManufactureData>(
       frame,
       [self](const auto&) {
-        if (self) self->OnUpdateData();
+        if (self) self->OnUpdateManufactureData();
       },
       EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::Inventory>(
       frame,
       [self](const auto&) {
-        if (self) self->OnUpdateData();
+        if (self) self->OnUpdateHeroInventory();
       },
       EventBind::OpenAndClose);
   ProcessX::SetLocalized(labelTab1On, kTextTabCompose);
@@ -404,8 +404,10 @@ void ProcessPopup::OpenProcessFragment() {
   if (uiframeProcessFragment) uiframeProcessFragment->SetContent(base);
 }
 
+void ProcessPopup::OnUpdateManufactureData() { OnUpdateHeroInventory(); }
+
 // Every change brings both tabs back to the popup's own part.
-void ProcessPopup::OnUpdateData() {
+void ProcessPopup::OnUpdateHeroInventory() {
   const ProcessRow* base = BaseData();
   if (uiframeProcessCompose) uiframeProcessCompose->SetContent(base);
   if (uiframeProcessFragment) uiframeProcessFragment->SetContent(base);

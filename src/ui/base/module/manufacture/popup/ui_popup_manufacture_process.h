@@ -142,7 +142,8 @@ class UiPopupManufactureProcess : public Zov::Scene::Ui::PopupContent {
   void OnTabChange(int index);
   void OpenProcessCompose();
   void OpenProcessFragment();
-  void OnUpdateData();
+  void OnUpdateManufactureData();
+  void OnUpdateHeroInventory();
 
   int32_t _argBaseData = 0;
 };
