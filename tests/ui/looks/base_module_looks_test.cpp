@@ -7,6 +7,7 @@
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/state_seams.h"
@@ -29,9 +30,13 @@
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade.h"
 
 namespace UiWidgetsTest {
@@ -52,6 +57,7 @@ using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProductio
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProgress;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
+using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureProcess;
 using Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction;
 
 
@@ -203,6 +209,20 @@ void AddBaseModuleLooks(Looks& looks) {
          f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
        }},
   };
+  // 40 waiting tier-1 ships turned into the grade-3 factory's own tier.
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         P::Ship ship;
+         ship.ship_id = 880201;
+         ship.anchor = 40;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{ship})});
+         f.As<Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade>()->SetContent(
+             Zov::Data::Manager::Module::Get("look-f1"), Zov::Table::Manager::unit_ship.GetItem(880201));
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipProperty)] = {{"", [](const Ref<UiFrame>&) {}}};
   // A build of 25 tier-3 ships a quarter done, ten minutes already brought forward.
   looks[typeid(UiModuleShipFactoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -332,6 +352,58 @@ void AddBaseModuleLooks(Looks& looks) {
                                                         nullptr);
        }},
   };
+  // A part's six grades, some held: the compose tab on grade 2 (two places
+  // filled of four), and the break-down tab of the top grade.
+  auto processPart = [](int grade) {
+    return [grade](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      std::string rows = "[";
+      for (int g = 1; g <= 6; ++g) {
+        rows += (g > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(881750 + g) +
+                R"(,"KIND":17,"CODE":8875,"_NAME":100004,"GRADE":)" + std::to_string(g) + "}";
+      }
+      T::Manager::item_base.LoadTable(rows + "]", true);
+      T::Manager::game_config.LoadTable(R"([{"KEY":"MAKE_PARTS_COMPOSE_NEED_NUM","VALUE":"4"}])", true);
+      auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+      for (const auto& [key, count] : std::vector<std::pair<int32_t, int32_t>>{{881751, 37}, {881752, 2}, {881756, 3}}) {
+        auto item = std::make_shared<Zov::Data::Target::Item>();
+        item->Id = key;
+        item->Count = count;
+        inventory->Items[key] = item;
+      }
+      Zov::Data::Manager::Common::SetInventory(inventory);
+      f.As<UiPopupManufactureProcess>()->SetContent(T::Manager::item_base.GetItem(881750 + grade));
+    };
+  };
+  // The locker's material tab with parts of three grades and a captain material.
+  auto lockerHeld = [] {
+    namespace T = Zov::Table;
+    T::Manager::item_base.LoadTable(
+        R"([{"KEY":881761,"KIND":17,"CODE":8876,"GRADE":1,"_NAME":100004},
+            {"KEY":881763,"KIND":17,"CODE":8876,"GRADE":3,"_NAME":100004},
+            {"KEY":881766,"KIND":17,"CODE":8876,"GRADE":6,"_NAME":100004},
+            {"KEY":883701,"KIND":37,"CODE":8837,"GRADE":4,"_NAME":100004}])",
+        true);
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    for (const auto& [key, count] : std::vector<std::pair<int32_t, int32_t>>{
+             {881761, 120}, {881763, 8}, {881766, 1}, {883701, 35}}) {
+      auto item = std::make_shared<Zov::Data::Target::Item>();
+      item->Id = key;
+      item->Count = count;
+      inventory->Items[key] = item;
+    }
+    Zov::Data::Manager::Common::SetInventory(inventory);
+  };
+  namespace Lk = Zov::Scene::Ui::Content::Locker;
+  looks[typeid(Lk::UiLockerInventory)] = {{"", [lockerHeld](const Ref<UiFrame>& f) {
+                                             lockerHeld();
+                                             f.As<Lk::UiLockerInventory>()->SetContent(Lk::LockerInventoryType::Material);
+                                           }}};
+  looks[typeid(Lk::UiLockerMaterials)] = {{"", [lockerHeld](const Ref<UiFrame>& f) {
+                                             lockerHeld();
+                                             f.As<Lk::UiLockerMaterials>()->SetContent(Lk::LockerInventorySort::HighGrade);
+                                           }}};
+  looks[typeid(UiPopupManufactureProcess)] = {{"compose", processPart(2)}, {"break-down", processPart(6)}};
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiPopupLaboratoryWrapUp>()->Set(LookResearch()); }},
   };

@@ -14,11 +14,16 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
@@ -59,6 +64,12 @@ void LinkModuleFrameTypes() {
       &typeid(Information::UiFrameScrollViewItmeValueNode),
       &typeid(ShipFactory::UiModuleShipFactoryProduction),
       &typeid(ShipFactory::UiModuleShipFactoryProgress),
+      &typeid(ShipFactory::UiModuleShipFactoryTierUpgrade),
+      &typeid(ShipFactory::UiShipTierInfo),
+      &typeid(ShipFactory::UiShipInfo),
+      &typeid(ShipFactory::UiShipInfoTier),
+      &typeid(ShipFactory::ShipViewAsset),
+      &typeid(ShipFactory::Popup::UiPopupShipProperty),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
@@ -99,6 +110,11 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiModuleManufactureProduction),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
+      &typeid(Manufacture::Popup::UiPopupManufactureProcess),
+      &typeid(Manufacture::Popup::UiManufactureProcessCompose),
+      &typeid(Manufacture::Popup::UiManufactureProcessFragment),
+      &typeid(Locker::UiLockerInventory),
+      &typeid(Locker::UiLockerMaterials),
       &typeid(ControlCenter::UiAssembleCaptainInfo),
       &typeid(ControlCenter::UiAssembleShipInfo),
       &typeid(ControlCenter::UiAssembleFleetInfo),

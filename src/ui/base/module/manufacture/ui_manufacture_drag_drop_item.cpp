@@ -17,7 +17,9 @@
 #include "platform/widgets/trigger_area.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "core/ui/ui_frame_extension.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture {
 
@@ -54,19 +56,16 @@ void ShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-// The part's icon and count under an icon holder: its first sprite and label.
-void ShowPartIn(const Engine::Ref<Widgets::Widget>& holder, const Table::item_baseTableItem* part, bool withCount) {
-  if (!holder) return;
-  auto icon = holder->sceneObject()->GetComponentInChildren<Widgets::Sprite>(true);
-  auto count = holder->sceneObject()->GetComponentInChildren<Widgets::Label>(true);
-  if (icon) {
-    if (part) X::SetIconItem(icon, part->KEY);
-    icon->sceneObject()->SetActive(part != nullptr);
-  }
-  if (count) {
-    const int64_t have = part && withCount ? Data::Manager::Common::GetItemCountInInventory(part->KEY) : 0;
-    X::SetText(count, have > 0 ? Zov::Text::Format(ToLocalize(Item::kTextCount), have) : std::string());
-  }
+// A pooled item icon fitted under a holder, activated; none when the pool gives none.
+Engine::Ref<UiIconItem> ManufactureTakeIcon(IconHandle<UiIconItem>& handle, const Engine::Ref<Widgets::Widget>& holder,
+                                            const Engine::Ref<Engine::Transform>& depthRoot) {
+  if (!handle) handle = UiIconItem::Get();
+  auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>();
+  if (!icon) return {};
+  icon->sceneObject()->SetActive(true);
+  if (holder) Zov::Scene::Ui::Utility::Extensions::SetParentFit(icon, holder->transform());
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(depthRoot);
+  return icon;
 }
 
 }  // namespace
@@ -79,7 +78,22 @@ void Reserve::Awake() {
   ShowW(spriteLock, false);
 }
 
-void Reserve::ShowPart(const Table::item_baseTableItem* part) { ShowPartIn(widgetIcon, part, false); }
+Engine::Ref<UiIconItem> Reserve::Item() {
+  if (_pooledIconItem && _pooledIconItem->Target()) return _pooledIconItem->Target();
+  return ManufactureTakeIcon(_pooledIconItem, widgetIcon, transform());
+}
+
+// The part and its grade without a count, never grey; none empties the icon.
+void Reserve::ShowPart(const Table::item_baseTableItem* part) {
+  auto icon = Item();
+  if (!icon) return;
+  if (part) {
+    icon->SetHideDetail(part->KEY, part->GRADE);
+  } else {
+    icon->SetEmpty();
+  }
+  icon->SetGrayScaler(false);
+}
 
 void Reserve::SetBaseItem(const Table::item_baseTableItem* part) {
   _item = part;
@@ -144,12 +158,20 @@ void Reserve::VisitReferences(Engine::ReferenceVisitor& v) {
 void Item::Awake() {
   DragDropItem::Awake();
   cloneOnDrag = true;
+  _iconItem = sceneObject()->GetComponentInChildren<UiIconItem>(true);
+  if (!_iconItem) _pooledIcon = ManufactureTakeIcon(_pooledIconItem, widgetManufactureIcon, transform());
   SetFocus(false);
 }
 
 void Item::SetItem(const Table::item_baseTableItem* part) {
   _item = part;
-  ShowPartIn(widgetManufactureIcon, part, true);
+  auto icon = itemManufactureIcon();
+  if (!icon) return;
+  if (!part) {
+    icon->SetEmpty();
+    return;
+  }
+  icon->Set(part->KEY, Data::Manager::Common::GetItemCountInInventory(part->KEY), ToLocalize(kTextCount));
 }
 
 void Item::SetFocus(bool on) { ShowW(spriteFocus, on); }
@@ -209,6 +231,8 @@ void Item::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetTooltipPivot);
   v(_onHover);
   v(_original);
+  v(_pooledIcon);
+  v(_iconItem);
 }
 
 // ---- drop target ----

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/ui/ui_frame.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 #include "platform/widgets/drag_drop_item.h"
 
 namespace Widgets {
@@ -31,6 +32,12 @@ class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiReserveManufactureItem";
   using RemoveCallback = std::function<void(const Table::item_baseTableItem* part, int32_t slot)>;
 
+  UiReserveManufactureItem() = default;
+  // A copy takes an icon of its own when it wakes.
+  UiReserveManufactureItem(const UiReserveManufactureItem& other)
+      : UiFrame(other), Button(other.Button), widgetIcon(other.widgetIcon), spriteLock(other.spriteLock),
+        buttonClose(other.buttonClose), labelFree(other.labelFree) {}
+
   Engine::Ref<Widgets::Button> Button;
   Engine::Ref<Widgets::Widget> widgetIcon;
   Engine::Ref<Widgets::Sprite> spriteLock;
@@ -44,6 +51,8 @@ class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
   bool HasReserve() const { return !_IsLock && _item; }
   bool IsLock() const { return _IsLock; }
   bool HasBaseItem() const { return _item != nullptr; }
+  // The slot's pooled part icon; none when the pool gave none.
+  Engine::Ref<UiIconItem> Item();
 
   void SetBaseItem(const Table::item_baseTableItem* part);
   void SetEmpty();
@@ -60,6 +69,7 @@ class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
   void ShowPart(const Table::item_baseTableItem* part);
   const Table::item_baseTableItem* _item = nullptr;
   bool _IsLock = false;
+  IconHandle<UiIconItem> _pooledIconItem;
 };
 
 // A part in the grade grid, and while dragging the copy that follows the finger.
@@ -71,7 +81,11 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem {
   static constexpr float kHitBox = 30.f;
 
   UiManufactureDragDropItem() = default;
-  UiManufactureDragDropItem(const UiManufactureDragDropItem&) = default;
+  // A copy (the dragged one too) uses the icon cloned with it, none of the pool's.
+  UiManufactureDragDropItem(const UiManufactureDragDropItem& other)
+      : Widgets::DragDropItem(other), spriteBg(other.spriteBg), spriteFocus(other.spriteFocus),
+        widgetManufactureIcon(other.widgetManufactureIcon), widgetTooltipPivot(other.widgetTooltipPivot),
+        OnItemDrag(other.OnItemDrag) {}
 
   Engine::Ref<Widgets::Sprite> spriteBg;
   Engine::Ref<Widgets::Sprite> spriteFocus;
@@ -88,6 +102,8 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem {
 
   void SetItem(const Table::item_baseTableItem* part);
   void SetFocus(bool on);
+  // The part icon: the one found among the item's children, else the pooled one.
+  Engine::Ref<UiIconItem> itemManufactureIcon() const { return _iconItem ? _iconItem : _pooledIcon; }
 
   void OnClone(Engine::Ref<Engine::SceneObject> original) override;
   void OnDragDropStart() override;
@@ -105,6 +121,9 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem {
   Engine::Ref<UiManufactureDropSlot> _onHover;
   const Table::item_baseTableItem* _item = nullptr;
   Engine::Ref<Engine::SceneObject> _original;
+  IconHandle<UiIconItem> _pooledIconItem;
+  Engine::Ref<UiIconItem> _pooledIcon;
+  Engine::Ref<UiIconItem> _iconItem;
 };
 
 // A drop target: the production slot, or a reserve slot (with its frame on

@@ -8,6 +8,7 @@
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
+#include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/type_extensions.h"
 #include "data/state/base/inventory_targets.h"
@@ -29,6 +30,7 @@
 #include "net/protocol/station/production_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -40,12 +42,14 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -88,6 +92,7 @@ const bool kProductionTypes = [] {
       .Field("widgetFxItemPut", &Self::widgetFxItemPut)
       .Field("uiframeReserveItem", &Self::uiframeReserveItem)
       .Field("grid", &Self::grid);
+  Engine::Messages::Register<Self>("OnClickContentPageRightTopButton", &Self::OnClickContentPageRightTopButton);
   return true;
 }();
 
@@ -105,15 +110,26 @@ Engine::Color Html(const char* text) {
   return {hex(1), hex(3), hex(5), hex(7)};
 }
 
-// The part's icon in a holder (the holder's first sprite), greyed or not;
-// none empties it.
-void ShowIcon(const Engine::Ref<Widgets::Widget>& holder, const Part* part, bool gray) {
-  if (!holder) return;
-  auto icon = holder->sceneObject()->GetComponentInChildren<Widgets::Sprite>(true);
+// A part on an item icon (its grade, no count), greyed or not; none empties it.
+void ManufactureProductionShowIcon(const Engine::Ref<UiIconItem>& icon, const Part* part, bool gray) {
   if (!icon) return;
-  if (part) X::SetIconItem(icon, part->KEY);
-  icon->sceneObject()->SetActive(part != nullptr);
-  icon->color = gray ? Engine::Color{0.5f, 0.5f, 0.5f, 1.f} : Engine::Color::white();
+  if (part) {
+    icon->SetHideDetail(part->KEY, part->GRADE);
+  } else {
+    icon->SetEmpty();
+  }
+  icon->SetGrayScaler(gray);
+}
+
+// An icon of the pool fitted under a holder.
+Engine::Ref<UiIconItem> ManufactureProductionIcon(IconHandle<UiIconItem>& handle,
+                                                  const Engine::Ref<Widgets::Widget>& holder) {
+  if (!handle) handle = UiIconItem::Get();
+  auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>();
+  if (!icon) return {};
+  icon->sceneObject()->SetActive(true);
+  if (holder) Zov::Scene::Ui::Utility::Extensions::SetParentFit(icon, holder->transform());
+  return icon;
 }
 
 int32_t Config(const char* key) { return T::Manager::game_config.GetInt(key); }
@@ -174,10 +190,21 @@ Self::~UiModuleManufactureProduction() {
 
 // ---- set-up ----
 
+Engine::Ref<UiIconItem> Self::ProgressIcon() const {
+  return _pooledProgressIconItem ? _pooledProgressIconItem->Target() : Engine::Ref<UiIconItem>();
+}
+
+Engine::Ref<UiIconItem> Self::MainProgressIcon() const {
+  return _pooledMainProgressIconItem ? _pooledMainProgressIconItem->Target() : Engine::Ref<UiIconItem>();
+}
+
 void Self::InitializePage() {
   UiPageForZov::InitializePage();
   _bindings = std::make_shared<Bindings>();
   LoadPartLists();
+  ManufactureProductionIcon(_pooledProgressIconItem, widgetProgressIcon);
+  ManufactureProductionIcon(_pooledMainProgressIconItem, widgetMainProgressIcon);
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   auto self = Engine::Ref<Self>(this);
   for (const auto& slot : {uiframeMainProgressDropSlot, uiframeProgressDropSlot}) {
     if (!slot) continue;
@@ -441,14 +468,14 @@ void Self::SetTooltip(const Engine::Ref<Widgets::Widget>& pivot, const Part* par
 void Self::ShowGrayScaleProduction(const Part* part) {
   TintBackgrounds(kBgPreview);
   if (!MainTask()) {
-    ShowIcon(widgetProgressIcon, part, true);
+    ManufactureProductionShowIcon(ProgressIcon(), part, true);
     return;
   }
   _reserveIndex = -1;
   for (size_t i = 0; i < _pooledReserveIconItem.size(); ++i) {
     const auto& slot = _pooledReserveIconItem[i];
     if (!slot || !slot->ShouldReserve()) continue;
-    ShowIcon(slot->widgetIcon, part, true);
+    ManufactureProductionShowIcon(slot->Item(), part, true);
     _reserveIndex = static_cast<int32_t>(i);
     return;
   }
@@ -459,13 +486,13 @@ void Self::HideGrayScaleProduction() {
   if (MainTask()) {
     if (_reserveIndex != -1 && _reserveIndex < static_cast<int32_t>(_pooledReserveIconItem.size())) {
       if (const auto& slot = _pooledReserveIconItem[static_cast<size_t>(_reserveIndex)]) {
-        ShowIcon(slot->widgetIcon, nullptr, false);
+        ManufactureProductionShowIcon(slot->Item(), nullptr, false);
       }
     }
     _reserveIndex = -1;
     return;
   }
-  ShowIcon(widgetProgressIcon, nullptr, false);
+  ManufactureProductionShowIcon(ProgressIcon(), nullptr, false);
 }
 
 // ---- drops ----
@@ -580,8 +607,8 @@ void Self::UpdateProgress() {
   auto self = Engine::Ref<Self>(this);
   if (_task) {
     const auto* part = T::Manager::item_base.GetItem(_task->item_key);
-    ShowIcon(widgetProgressIcon, part, false);
-    ShowIcon(widgetMainProgressIcon, part, false);
+    ManufactureProductionShowIcon(ProgressIcon(), part, false);
+    ManufactureProductionShowIcon(MainProgressIcon(), part, false);
     X::SetText(labelProgressName, part ? part->NAME() : std::string());
     ModuleManufactureProductionShowW(labelProgress, true);
     X::ClearClickEvent(buttonProgressImmediatly);
@@ -589,8 +616,8 @@ void Self::UpdateProgress() {
       if (self) self->OnClickProgressButton();
     });
   } else {
-    ShowIcon(widgetProgressIcon, nullptr, false);
-    ShowIcon(widgetMainProgressIcon, nullptr, false);
+    ManufactureProductionShowIcon(ProgressIcon(), nullptr, false);
+    ManufactureProductionShowIcon(MainProgressIcon(), nullptr, false);
     X::SetText(labelProgressName, std::string());
     ModuleManufactureProductionShowW(labelProgress, false);
     X::ClearClickEvent(buttonProgressImmediatly);
@@ -688,7 +715,8 @@ void Self::OnClickTierup() {
 }
 
 void Self::OnClickContentPageRightTopButton() {
-  if (auto type = UI_::FrameClassByName(kLockerPage)) UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kTextLocker)));
+  auto locker = UI_::OpenContent<Locker::UiLockerInventory>(ToLocalize(kTextLocker));
+  if (locker) locker->SetContent(Locker::LockerInventoryType::Material);
 }
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {

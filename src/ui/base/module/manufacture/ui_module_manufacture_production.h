@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Widgets {
 class Button;
@@ -66,7 +67,6 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kResearchGroup = 154;
   static constexpr const char* kBgIdle = "#747474BE";
   static constexpr const char* kBgPreview = "#00FFEAFF";
-  static constexpr const char* kLockerPage = "Zov.Scene.Ui.Content.Locker.UiLockerInventory";
 
   UiModuleManufactureProduction();
   UiModuleManufactureProduction(const UiModuleManufactureProduction& other);
@@ -135,6 +135,8 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiManufactureDragDropItem> TakePart();
   Engine::Ref<UiReserveManufactureItem> TakeReserve();
   void TintBackgrounds(const char* color);
+  Engine::Ref<UiIconItem> ProgressIcon() const;
+  Engine::Ref<UiIconItem> MainProgressIcon() const;
 
   std::vector<Engine::Ref<UiManufactureDragDropItem>> _pooledManufactureItem, _manufacturePool;
   std::vector<Engine::Ref<UiReserveManufactureItem>> _pooledReserveIconItem, _reserveIconPool;
@@ -149,6 +151,8 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   int32_t _openFreeSlotCount = 1;
   bool _dragging = false;
   std::shared_ptr<void> _bindings;
+  // The production slot's and the main production's part icons, from the pool.
+  IconHandle<UiIconItem> _pooledProgressIconItem, _pooledMainProgressIconItem;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Manufacture

@@ -22,12 +22,15 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
@@ -51,6 +54,7 @@ namespace X = Zov::Scene::Ui::Extension;
 const bool kShipFactoryTypes = [] {
   Engine::TemplateTypes::Register<Self>(Self::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("uiframeShipInfo", &Self::uiframeShipInfo)
       .Field("indicatorTier", &Self::indicatorTier)
       .Field("buttonLeft", &Self::buttonLeft)
       .Field("buttonRight", &Self::buttonRight)
@@ -75,6 +79,7 @@ const bool kShipFactoryTypes = [] {
       .Field("widgetButtonDisable", &Self::widgetButtonDisable)
       .Field("labelDisableProduction", &Self::labelDisableProduction)
       .Field("labelDisableProductionGold", &Self::labelDisableProductionGold);
+  Engine::Messages::Register<Self>("OnClickContentPageRightTopButton", &Self::OnClickContentPageRightTopButton);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Self>();
   return true;
 }();
@@ -208,6 +213,8 @@ const Table::unit_shipTableItem* Self::GetCurrentSelectShipItem() const {
   return _shipTableItemList[static_cast<size_t>(_currentSelectIndex)];
 }
 
+void Self::OnClickContentPageRightTopButton() { UI_::OpenPopUp<Popup::UiPopupShipProperty>(); }
+
 bool Self::tryProductionShip(const Table::unit_shipTableItem* ship) const {
   return ship && _shipFactoryData && _shipFactoryData->GRADE_() >= ship->GRADE;
 }
@@ -222,6 +229,7 @@ void Self::ShipDataRefresh() {
   const auto* ship = GetCurrentSelectShipItem();
   X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
   if (!ship) return;
+  if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, ship);
   if (tryProductionShip(ship)) {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);
@@ -394,6 +402,7 @@ Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*type
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
+  v(uiframeShipInfo);
   v(indicatorTier);
   v(buttonLeft);
   v(buttonRight);

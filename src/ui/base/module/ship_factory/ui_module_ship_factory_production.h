@@ -42,6 +42,8 @@ class UiModuleUpgradeConditionItem;
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
+class UiShipInfo;
+
 class UiModuleShipFactoryProduction
     : public Zov::Scene::Ui::UiPageForZov,
       public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::SelectShipTier> {
@@ -60,6 +62,7 @@ class UiModuleShipFactoryProduction
   UiModuleShipFactoryProduction() = default;
   UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction&) = default;
 
+  Engine::Ref<UiShipInfo> uiframeShipInfo;
   Engine::Ref<Utility::UiIndicater> indicatorTier;
   Engine::Ref<Widgets::Button> buttonLeft, buttonRight;
   Engine::Ref<Widgets::Label> labelShipName;
@@ -92,6 +95,8 @@ class UiModuleShipFactoryProduction
   Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   void InitializePage() override;
+  // The content shell's top-right button: the ship kinds popup.
+  void OnClickContentPageRightTopButton();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

@@ -22,6 +22,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -42,7 +43,7 @@ class ResearchTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiPopupLaboratoryResearch", "MessageBox"});
+    Open({"UiPopupLaboratoryResearch", "MessageBox", "UiPopupLaboratoryTechList"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     // Group 10's first grade needs a level-2 laboratory and group 20's first
     // grade, and costs 100 metal, 200 gas and a minute.
@@ -131,6 +132,19 @@ TEST_F(ResearchTest, TheConditionsAndCostsOfTheNextGrade) {
     popup->Close();
     StepFrames(2);
   }
+}
+
+TEST_F(ResearchTest, TheLevelDetailButtonOpensTheLevelListWhichClosesWithThePopup) {
+  auto popup = OpenOnGroup(10);
+  ASSERT_TRUE(popup);
+  Tap(popup->ButtonLevelDetail);
+  StepFrames(25);
+  auto list = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechList>();
+  ASSERT_TRUE(list && list->IsOpened()) << "the level list";
+  EXPECT_FALSE(list->Rows().empty()) << "one row per grade of the group";
+  popup->Close();
+  StepFrames(25);
+  EXPECT_FALSE(list->IsOpened());
 }
 
 TEST_F(ResearchTest, AResearchIsStartedByATap) {

@@ -25,11 +25,15 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/item_popups/item_popups_fixture.h"
 #include "ui/widgets/message_box.h"
 
 namespace ManufactureProductionTest {
@@ -51,7 +55,10 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleManufactureProduction", "MessageBox", "UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck"});
+    // Parts and slots show pooled item icons made from their templates.
+    UiWidgetsTest::UseGameFrameAssets();
+    Open({"UiModuleManufactureProduction", "MessageBox", "UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck",
+          "UiLockerInventory", "UiLockerMaterials"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
         R"([{"KEY":170101,"KIND":17,"GRADE":1,"CODE":1701},{"KEY":170201,"KIND":17,"GRADE":1,"CODE":1702},
@@ -68,6 +75,7 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Task::UnresisterAll();
     T::Manager::item_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    Zov::Scene::Ui::UiIcon::ClearIconPool();
     CommonFixture::TearDown();
   }
   static void Manufacture(const std::vector<int32_t>& queued, int32_t openSlots) {
@@ -139,6 +147,13 @@ TEST_F(ManufactureProductionTest, TheGridTheReserveSlotsAndTheFocus) {
   std::vector<std::string> states;
   for (const auto& slot : page->ReserveSlots()) states.push_back(SlotState(slot));
   EXPECT_EQ(states, (std::vector<std::string>{"170201", "empty", "locked", "locked"}));
+  // The grid's parts and the queued part are shown on pooled item icons.
+  auto icon = page->PartItems()[0]->itemManufactureIcon();
+  ASSERT_TRUE(icon && icon->TableItem());
+  EXPECT_EQ(icon->TableItem()->KEY, 170101);
+  auto queued = page->ReserveSlots()[0]->Item();
+  ASSERT_TRUE(queued && queued->TableItem());
+  EXPECT_EQ(queued->TableItem()->KEY, 170201);
 
   // No slot open yet: the first shows the free label, and its tap offers the free box.
   page->Close();
@@ -212,6 +227,17 @@ TEST_F(ManufactureProductionTest, TheTooltipTimeAndTheGradeSwitchWithoutTheResea
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<M::Popup::UiPopupManufactureResearchCheck>());
   EXPECT_EQ(page->ManufactureMode(), UiModuleManufactureProduction::EManufactureMode::Level1);
+}
+
+TEST_F(ManufactureProductionTest, TheLockerButtonOpensTheLockerOnItsMaterialTab) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonLocker);
+  auto locker = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Locker::UiLockerInventory>();
+  ASSERT_TRUE(locker) << "the locker";
+  EXPECT_EQ(locker->CurrentType(), Zov::Scene::Ui::Content::Locker::LockerInventoryType::Material);
+  ASSERT_TRUE(locker->Materials());
+  EXPECT_TRUE(locker->Materials()->IsOpened());
 }
 
 }  // namespace

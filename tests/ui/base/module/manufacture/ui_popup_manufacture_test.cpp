@@ -8,6 +8,7 @@
 #include "core/time/timer.h"
 #include "platform/widgets/button.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/module_page_seams.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace ManufacturePopupTest {
@@ -23,8 +24,37 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
   }
+  void TearDown() override {
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = nullptr;
+    CommonFixture::TearDown();
+  }
   std::vector<Result> answers;
 };
+
+// A watched advertisement finishes the production; one that failed to load or
+// show does too (here with no advert-end popup to wait for); any other answer
+// leaves the offer open.
+TEST_F(ManufacturePopupTest, AnAdvertFinishesTheProductionEvenWhenItFailed) {
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  const std::pair<int32_t, bool> cases[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+  for (const auto& [result, finished] : cases) {
+    SCOPED_TRACE(result);
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [r = result](std::function<void(int32_t)> done) {
+      done(r);
+    };
+    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    ASSERT_TRUE(popup);
+    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
+    TakeCalls();
+    popup->OnClickAD();
+    Settle();
+    EXPECT_EQ(TakeCalls(), finished ? std::vector<std::string>{"/api/common/advertising/get"} : std::vector<std::string>{});
+    EXPECT_EQ(popup->IsOpened(), !finished);
+    if (popup->IsOpened()) popup->Close();
+    StepFrames(25);
+  }
+}
 
 TEST_F(ManufacturePopupTest, TheGoldOfferAnswersByItsButtonsAndGoesWhenTheTimeIsUp) {
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();

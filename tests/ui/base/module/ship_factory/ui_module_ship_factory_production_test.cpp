@@ -28,6 +28,8 @@
 #include "platform/engine/player_prefs.h"
 #include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_button.h"
@@ -52,7 +54,7 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem",
-          "UiPopupShortenTimeAcquisition"});
+          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
@@ -222,6 +224,36 @@ TEST_F(ShipFactoryTest, AGoldBuildWaitsForTheBoxThenCompletesAndStays) {
   ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuildPath, kCompletePath}));
   EXPECT_NE(bodies.back().find(R"("task_id":"b1")"), std::string::npos) << bodies.back();
   EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
+  P::Ship waiting;
+  waiting.ship_id = 101;
+  waiting.anchor = 5;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  auto page = OpenFactory(2);
+  ASSERT_TRUE(page && page->uiframeShipInfo);
+  auto tier = page->uiframeShipInfo->ShipInfoTier();
+  ASSERT_TRUE(tier);
+  // The factory's own tier has nothing to upgrade to.
+  EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeSelf());
+  EXPECT_EQ(page->uiframeShipInfo->labelTier->text(), "T3");
+  // Tier 1 with five waiting ships: the offer, and its page on a tap.
+  Tap(page->indicatorTier->GetItem(0));
+  EXPECT_EQ(page->uiframeShipInfo->labelWaitValue->text(), "5");
+  ASSERT_TRUE(tier->widgetTierUp->sceneObject()->activeSelf());
+  EXPECT_EQ(tier->labelAfterTier->text(), "T3");
+  Tap(tier->buttonTierUp);
+  auto upgrade = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade>();
+  ASSERT_TRUE(upgrade) << "the tier upgrade page";
+  ASSERT_TRUE(upgrade->ShipNow() && upgrade->ShipUpgrade());
+  EXPECT_EQ(upgrade->ShipNow()->KEY, 101);
+  EXPECT_EQ(upgrade->ShipUpgrade()->KEY, 103);
+  // Tier 2 has no waiting ships: no offer.
+  upgrade->Close();
+  StepFrames(3);
+  Tap(page->indicatorTier->GetItem(1));
+  EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -328,6 +329,9 @@ void Self::InitializePage() {
   X::SetClickEvent(ButtonImmediate, [self] {
     if (self) self->OnClickImmediate();
   });
+  X::SetClickEvent(ButtonLevelDetail, [self] {
+    if (self) self->OnClickLevelDetail();
+  });
   X::SetClickEvent(ButtonResearch, [self] {
     if (self) self->OnClickResearch();
   });
@@ -352,7 +356,13 @@ void Self::OnOpen() {
 
 void Self::OnClose() {
   Clear();
+  // The level list belongs to this research: it goes with it.
+  if (UI_::GetPopUp<UiPopupLaboratoryTechList>()) UI_::ClosePopUp<UiPopupLaboratoryTechList>();
   PopupContent::OnClose();
+}
+
+void Self::OnClickLevelDetail() {
+  if (auto list = UI_::OpenPopUp<UiPopupLaboratoryTechList>(false, true)) list->Set(TechGroup);
 }
 
 Engine::Ref<Row> Self::TakeRow() {

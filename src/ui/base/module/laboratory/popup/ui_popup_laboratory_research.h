@@ -107,6 +107,8 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   void Clear();
   void OnClickResearch();
   void OnClickImmediate();
+  // The research's level list.
+  void OnClickLevelDetail();
   int32_t NeedCredit() const { return _needCredit; }
   const Needs& NeedResources() const { return _needResources; }
   const std::vector<Engine::Ref<UiLaboratoryConditionItem>>& Rows() const { return _pooledItems; }

@@ -27,6 +27,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
+#include "platform/engine/engine_event.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup {
 
@@ -161,8 +162,28 @@ void Gold::OnClickAD() {
   auto self = Engine::Ref<Gold>(this);
   WatchAd([self](int32_t result) {
     if (!self) return;
-    // A failed advertisement still finishes the production.
-    if (result == 0 || result == 1 || result == 2) self->FinishByAd();
+    if (result == 0) {
+      self->FinishByAd();
+      return;
+    }
+    if (result != 1 && result != 2) return;
+    // An advertisement that failed to load or show still finishes the
+    // production, once the advert-end popup (with its waiting time) closes.
+    auto type = UI_::FrameClassByName(kAdEndPopup);
+    auto popup = type ? UI_::OpenPopUp(*type) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+    if (!popup) {
+      self->FinishByAd();
+      return;
+    }
+    auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+    *handle = popup->OnCloseEvent.AddListener([self, popup, handle] {
+      // Copied first: removing the listener destroys this closure.
+      const auto gold = self;
+      const auto end = popup;
+      const auto id = *handle;
+      if (end) end->OnCloseEvent.RemoveListener(id);
+      if (gold) gold->FinishByAd();
+    });
   });
 }
 
