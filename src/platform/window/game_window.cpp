@@ -288,15 +288,16 @@ void GameWindow::PumpEvents() {
         }
         break;
       case SDL_MOUSEWHEEL: {
-        if (e.wheel.y != 0)
-          Mouse::Scroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
-        if (pressed_ || wheelStep_ != WheelStep::None || e.wheel.y == 0) break;
+        // Steps away from the player count up: the tools read them as the
+        // wheel axis, a map zooms with them, and else they scroll.
+        const int turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (turn != 0) Mouse::Scroll(static_cast<float>(turn));
+        if (pressed_ || wheelStep_ != WheelStep::None || turn == 0) break;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         wheelAt_ = ToScreen(x, y);
         // A turn away from the player moves the content up, as a finger
         // pushing it up would.
-        const int turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         wheelBy_ = static_cast<float>(-turn) * 60.0f;
         wheelStep_ = WheelStep::Begin;
         MouseWheel::Turn(wheelAt_, static_cast<float>(turn));

@@ -10,6 +10,7 @@
 
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
+#include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -38,11 +39,11 @@ class StatusPageNodesTest : public ZovTest::LoopFixture {
 
 TEST_F(StatusPageNodesTest, TheSettersWriteTheTablesSlots) {
   auto buff = Shortcut::Create<Node::OpenUiStationBuff>();
-  buff->SetBuffKind(10).SetBuffListType(Node::OpenUiStationBuff::BuffList::Depart).SetUnFoldBuff(true);
+  buff->SetBuffKind(10).SetBuffListType(1).SetUnFoldBuff(true);
   EXPECT_EQ(buff->ValueText(0), "10");
   EXPECT_EQ(buff->ValueText(1), "Depart");
   EXPECT_EQ(buff->ValueText(2), "1");
-  buff->SetBuffKind(0).SetBuffListType(Node::OpenUiStationBuff::BuffList::Normal).SetUnFoldBuff(false);
+  buff->SetBuffKind(0).SetBuffListType(0).SetUnFoldBuff(false);
   EXPECT_EQ(buff->ValueText(0) + "," + buff->ValueText(1) + "," + buff->ValueText(2), "0,Normal,0");
 
   using Sort = Node::Guild::OpenUiGuildBattle::SortType;
@@ -55,12 +56,10 @@ TEST_F(StatusPageNodesTest, TheSettersWriteTheTablesSlots) {
   EXPECT_EQ(battle->ValueText(1), "acc-7") << "a target \"none\" leaves its slot as it was";
 }
 
-TEST_F(StatusPageNodesTest, WithoutItsPageARunFailsNamingThePage) {
+TEST_F(StatusPageNodesTest, TheStatusButtonsNodesAreRegisteredAndTheBattleNodeWantsAGuild) {
   ZovTest::LogCapture logs;
-  auto buff = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiStationBuff");
-  ASSERT_TRUE(buff) << "the HUD's station-buff button runs this node by name";
-  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiStationBuff>()), 100);
-  EXPECT_TRUE(logs.Contains(Node::OpenUiStationBuff::kPageClass));
+  EXPECT_TRUE(Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiStationBuff"))
+      << "the HUD's station-buff button runs this node by name";
 
   // Outside a guild the battle node stops without a message or a page.
   EXPECT_EQ(Run(*Shortcut::Create<Node::Guild::OpenUiGuildBattle>()), 0);

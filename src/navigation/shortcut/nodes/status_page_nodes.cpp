@@ -19,25 +19,6 @@ bool StatusPageNodesOpen(const char* pageClass, int32_t title) {
 }
 }  // namespace
 
-OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(int32_t buffKind) {
-  SetValue(0, std::to_string(buffKind));
-  return *this;
-}
-
-OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(BuffList list) {
-  SetValue(1, std::string(list == BuffList::Depart ? "Depart" : "Normal"));
-  return *this;
-}
-
-OpenUiStationBuff& OpenUiStationBuff::SetUnFoldBuff(bool unfold) {
-  SetValue(2, std::string(unfold ? "1" : "0"));
-  return *this;
-}
-
-void OpenUiStationBuff::Process() {
-  EndProcess(StatusPageNodesOpen(kPageClass, kTitle) ? ResultEndProcess::Success : ResultEndProcess::Fail);
-}
-
 namespace Guild {
 
 OpenUiGuildBattle& OpenUiGuildBattle::SetSortingTarget(SortType sort, const std::string& targetId) {
