@@ -46,6 +46,10 @@ bool BadgeIsInteractable(const std::shared_ptr<BadgeTargets::ModuleData>& data) 
   return data && data->IsInteractable();
 }
 
+}  // namespace
+
+// Named, not file-local: the kinds' watch records, which have linkage, hold it.
+namespace ModuleKindsBadgesWatch {
 // Follows one target of the store while subscribed.
 template <class TTarget>
 struct BadgeWatchOf {
@@ -64,7 +68,8 @@ struct BadgeWatchOf {
     subscribed = false;
   }
 };
-}  // namespace
+}  // namespace ModuleKindsBadgesWatch
+using ModuleKindsBadgesWatch::BadgeWatchOf;
 
 // ---- modules built by levels ----
 

@@ -58,8 +58,8 @@ Engine::Ref<UiPopupBigMessage> UiPopupBigMessage::SetContent(const std::string& 
   }
   if (labelTitle) labelTitle->text(title);
   if (labelContent) labelContent->text(desc);
-  if (labelLeftButton) labelLeftButton->text(left ? *left : Extension::ToLocalize(kTextLeft));
-  if (labelRightButton) labelRightButton->text(right ? *right : Extension::ToLocalize(kTextRight));
+  if (labelLeftButton) labelLeftButton->text(left ? *left : Zov::Extension::ToLocalize(kTextLeft));
+  if (labelRightButton) labelRightButton->text(right ? *right : Zov::Extension::ToLocalize(kTextRight));
   return Engine::Ref<UiPopupBigMessage>(this);
 }
 

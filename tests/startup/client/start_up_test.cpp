@@ -1457,8 +1457,6 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
 }
 
-}  // namespace
-
 // The development server's station has no modules: a command centre of a level.
 void AddCommandCenter(int32_t level) {
   auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
@@ -1819,3 +1817,5 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     Zov::Net::Socket::Manager::Disconnect();
   }
 }
+
+}  // namespace

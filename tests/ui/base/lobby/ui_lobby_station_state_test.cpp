@@ -42,7 +42,7 @@ using Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup;
 constexpr int64_t kNow = 1'700'000'000;
 
 template <class W>
-bool Shown(const Ref<W>& w) {
+bool LobbyStationStateShown(const Ref<W>& w) {
   return w && w->sceneObject()->activeInHierarchy();
 }
 
@@ -208,13 +208,13 @@ TEST_F(UiLobbyStationStateTest, TheBubbleShowsTheFirstMessageInOrderAndATapRunsI
   SupplyShip(0, kNow - 10);
   auto frame = OpenFrame<UiLobbyStationStateSpeechBubbleFrame>();
   ASSERT_TRUE(frame);
-  ASSERT_TRUE(Shown(frame->buttonSpeechBubble));
+  ASSERT_TRUE(LobbyStationStateShown(frame->buttonSpeechBubble));
   EXPECT_EQ(frame->labelName->text(), ToLocalize(UiLobbyStationStateSpeechBubbleFrame::kTextLaboratory));
   EXPECT_EQ(frame->labelSpeech->text(), ToLocalize(UiLobbyStationStateSpeechBubbleFrame::kTextIdle));
 
   Tap(frame->buttonSpeechBubble);
   EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiLaboratory"}));
-  EXPECT_FALSE(Shown(frame->buttonSpeechBubble));
+  EXPECT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble));
   Tap(frame->buttonIcon);
   EXPECT_EQ(nodes.size(), 1u) << "the action runs once until the next look";
 
@@ -222,7 +222,7 @@ TEST_F(UiLobbyStationStateTest, TheBubbleShowsTheFirstMessageInOrderAndATapRunsI
   StartTask<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 600);
   Zov::Data::Manager::Module::Unresister("supply");
   frame->Refresh();
-  EXPECT_FALSE(Shown(frame->buttonSpeechBubble));
+  EXPECT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble));
 }
 
 TEST_F(UiLobbyStationStateTest, AnUpgradeEnteringItsFreeFinishBringsTheBubbleAtThatSecond) {
@@ -239,13 +239,13 @@ TEST_F(UiLobbyStationStateTest, AnUpgradeEnteringItsFreeFinishBringsTheBubbleAtT
   Zov::Data::Manager::UpdateSourceData({benches});
   auto frame = OpenFrame<UiLobbyStationStateSpeechBubbleFrame>();
   ASSERT_TRUE(frame);
-  EXPECT_FALSE(Shown(frame->buttonSpeechBubble)) << "310 s left, the free finish starts at 300 s";
+  EXPECT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble)) << "310 s left, the free finish starts at 300 s";
 
   for (int64_t t = kNow + 1; t <= kNow + 12; ++t) {
     Clock(t);
     StepFrame(1.0);
   }
-  ASSERT_TRUE(Shown(frame->buttonSpeechBubble));
+  ASSERT_TRUE(LobbyStationStateShown(frame->buttonSpeechBubble));
   EXPECT_EQ(frame->labelName->text(), ToLocalize(UiLobbyStationStateSpeechBubbleFrame::kTextWorkBench));
   EXPECT_EQ(frame->labelSpeech->text(), ToLocalize(UiLobbyStationStateSpeechBubbleFrame::kTextWorkBenchFree));
   Tap(frame->buttonSpeechBubble);

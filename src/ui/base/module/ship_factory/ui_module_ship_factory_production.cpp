@@ -346,7 +346,8 @@ void Self::SendProduction() {
   auto self = Engine::Ref<Self>(this);
   const int32_t count = slider ? static_cast<int32_t>(slider->value()) : 0;
   // The acceleration offer, when it opens, sends the order itself.
-  if (Popup::ShortenTime::UiPopupProductWithAccelerate::ApplyVipPopup(_moduleData->ModuleId(), ship->KEY, count)) {
+  using Content::Popup::ShortenTime::UiPopupProductWithAccelerate;
+  if (UiPopupProductWithAccelerate::ApplyVipPopup(_moduleData->ModuleId(), ship->KEY, count)) {
     Close();
     return;
   }

@@ -201,11 +201,6 @@ Engine::Ref<T> CloneUnder(const Engine::Ref<T>& sample, const Engine::Ref<Engine
   return copy;
 }
 
-bool IsSupportType(Type type) {
-  return type == Type::defense_assemble || type == Type::defense_support || type == Type::resource_support ||
-         type == Type::defense_assemble_join;
-}
-
 }  // namespace
 
 // ---- fleet block ----
