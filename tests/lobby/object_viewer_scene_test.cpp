@@ -3,6 +3,7 @@
 // from the list with its event markers, the stand turned by holding a
 // button, and the module states listed on request.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ class ObjectViewerSceneTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     log = std::make_unique<ZovTest::LogCapture>();
     Engine::Application::SetResourcesPath("assets/resources");
-    folder = std::filesystem::temp_directory_path() / "zov_object_viewer_scene_test";
+    folder = std::filesystem::temp_directory_path() / ("zov_object_viewer_scene_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const auto models = folder / "AssetData/ResourcesBundle/BundleData/lobbymodule";
     std::filesystem::create_directories(models);

@@ -2,6 +2,7 @@
 // project's definitions folder, the stand's rotation, the markers of an
 // animation's events with their checks, the speed slider and the overlay.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,7 @@ class ObjectViewerToolTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     log = std::make_unique<ZovTest::LogCapture>();
-    folder = std::filesystem::temp_directory_path() / "zov_object_viewer_test";
+    folder = std::filesystem::temp_directory_path() / ("zov_object_viewer_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const auto effects = folder / "AssetData/ResourcesBundle/BundleData/Effects/Json";
     std::filesystem::create_directories(effects);

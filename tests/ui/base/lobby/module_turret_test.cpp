@@ -202,6 +202,9 @@ TEST_F(ModuleTurretTest, AnAbilityStartedWhileShownDeploysForItsClipHoldsAndRetr
   ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/turret/use"}));
   EXPECT_NE(bodies.back().find("\"turret_type\":\"TURRET_ABILITY_3\""), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find("\"module_id\":\"turret-1\""), std::string::npos) << bodies.back();
+  // The turrets count the smoothed frame time: a second of frames of the
+  // length this test steps by first, so that it follows them.
+  Run(1.0);
   const auto start = static_cast<int64_t>(now);
   PostTurret(3, {{"TURRET_ABILITY_1", 0, 0, 0},
                  {"TURRET_ABILITY_2", 0, 0, 0},

@@ -33,7 +33,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
-namespace ModuleTurretTest {
+namespace UiModuleTurretPageTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
@@ -51,7 +51,7 @@ struct TurretSkill {
   int64_t start, end, cool;
 };
 
-class ModuleTurretTest : public CommonWidgetsTest::CommonFixture {
+class UiModuleTurretPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
@@ -144,7 +144,7 @@ class ModuleTurretTest : public CommonWidgetsTest::CommonFixture {
 // Skills 0 and 2 ready, skill 1 active for 100 seconds more.
 const std::vector<TurretSkill> kTurretReady = {{0, -7200, -3600, -10}, {1, -10, 100, 200}, {2, -7200, -3600, -10}};
 
-TEST_F(ModuleTurretTest, TheBuffAndCoolTimesFollowTheSettingAndTheAbilityBonuses) {
+TEST_F(UiModuleTurretPageTest, TheBuffAndCoolTimesFollowTheSettingAndTheAbilityBonuses) {
   struct Case {
     int32_t key;
     float bonus;
@@ -173,7 +173,7 @@ TEST_F(ModuleTurretTest, TheBuffAndCoolTimesFollowTheSettingAndTheAbilityBonuses
   }
 }
 
-TEST_F(ModuleTurretTest, ACoolingSkillCountsDownIntoTheReadyView) {
+TEST_F(UiModuleTurretPageTest, ACoolingSkillCountsDownIntoTheReadyView) {
   // Used until 10 seconds ago, cooling for 50 seconds more.
   Turret({{0, -100, -10, 50}, {1, -7200, -3600, -10}, {2, -7200, -3600, -10}});
   auto page = OpenPage(0);
@@ -195,7 +195,7 @@ TEST_F(ModuleTurretTest, ACoolingSkillCountsDownIntoTheReadyView) {
   EXPECT_FALSE(Grey(page->buttonTurretUse));
 }
 
-TEST_F(ModuleTurretTest, AShortCostGreysTheUseButtonAndACoveredOneSendsTheSkillByName) {
+TEST_F(UiModuleTurretPageTest, AShortCostGreysTheUseButtonAndACoveredOneSendsTheSkillByName) {
   Resources(399);
   Turret(kTurretReady);
   auto page = OpenPage(0);
@@ -226,7 +226,7 @@ TEST_F(ModuleTurretTest, AShortCostGreysTheUseButtonAndACoveredOneSendsTheSkillB
   EXPECT_EQ(page->progressbarOperation->max(), kTurretNow + 4320);
 }
 
-TEST_F(ModuleTurretTest, TheSwipeButtonsMoveOnePageAtATimeAndGreyAtTheEnds) {
+TEST_F(UiModuleTurretPageTest, TheSwipeButtonsMoveOnePageAtATimeAndGreyAtTheEnds) {
   Turret(kTurretReady);
   auto page = OpenPage(0);
   ASSERT_TRUE(page);
@@ -251,7 +251,7 @@ TEST_F(ModuleTurretTest, TheSwipeButtonsMoveOnePageAtATimeAndGreyAtTheEnds) {
   EXPECT_FALSE(Grey(page->buttonLeft));
 }
 
-TEST_F(ModuleTurretTest, ASelectionOutsideTheSkillsFillsNothingAndTheLastGreysRight) {
+TEST_F(UiModuleTurretPageTest, ASelectionOutsideTheSkillsFillsNothingAndTheLastGreysRight) {
   Turret(kTurretReady);
   // Opened with no module, as a caller that sets its own does.
   auto page = Zov::UI_::OpenContent<UiModuleTurret>();
@@ -265,7 +265,7 @@ TEST_F(ModuleTurretTest, ASelectionOutsideTheSkillsFillsNothingAndTheLastGreysRi
   EXPECT_TRUE(Grey(page->buttonRight));
 }
 
-TEST_F(ModuleTurretTest, OpeningForTheModuleAloneShowsTheFirstSkillAsTheCommandRingDoes) {
+TEST_F(UiModuleTurretPageTest, OpeningForTheModuleAloneShowsTheFirstSkillAsTheCommandRingDoes) {
   Turret(kTurretReady);
   auto page = Zov::UI_::OpenContent<UiModuleTurret>(Zov::Data::Manager::Module::Get("tur"));
   StepFrames(3);
@@ -275,4 +275,4 @@ TEST_F(ModuleTurretTest, OpeningForTheModuleAloneShowsTheFirstSkillAsTheCommandR
 }
 
 }  // namespace
-}  // namespace ModuleTurretTest
+}  // namespace UiModuleTurretPageTest
