@@ -5,14 +5,16 @@
 
 namespace Zov::Data::detail {
 
-namespace {
-
+// Named, not file-local: the container's shared state, which has linkage,
+// holds them.
 struct Subscription {
   std::shared_ptr<const void> callback;
   ManagedDataCore::CallFunction call;
 };
 
 using Subscriptions = std::vector<Subscription>;
+
+namespace {
 
 void CallInterface(const void* callback, const ITargetDataPtr& target, void*) {
   (*static_cast<const OnChange<ITargetData<>>*>(callback))(target);

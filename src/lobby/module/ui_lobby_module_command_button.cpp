@@ -20,6 +20,7 @@
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "data/store/categories/task.h"
 #include "data/store/formulas/production_formulas.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/store/account_state.h"
@@ -28,6 +29,7 @@
 #include "data/tables/to_localize.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "net/net_seams.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/guild/guild_territory_calls.h"
@@ -37,6 +39,7 @@
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/rx/disposable.h"
 #include "platform/widgets/button.h"
@@ -351,6 +354,18 @@ void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const
 void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& data, Type type,
                                             const std::vector<Value>& values) {
   const std::string moduleId = data ? data->ModuleId() : std::string();
+  if (type == Type::FundCenter) {
+    // Built from the event row its values name: [event key, new flag]. A key
+    // with no row leaves the button as it was.
+    const int64_t* key = values.empty() ? nullptr : std::get_if<int64_t>(&values[0]);
+    const auto* event = key ? Zov::Table::Manager::event_base.GetItem(static_cast<int32_t>(*key)) : nullptr;
+    if (!event) return;
+    const bool* isNew = values.size() > 1 ? std::get_if<bool>(&values[1]) : nullptr;
+    const int32_t shortcut = event->UI_SHORTCUT;
+    SetContent(event->ICON_MENU, event->NAME(), isNew && *isNew,
+               [shortcut] { ZOV_CALL_SEAM(Zov::Net::Seams().RunShortcut, shortcut); }, event->BUTTON_AUDIO);
+    return;
+  }
   if (const PlainRow* row = FindRow(type)) {
     PlainRow copy = *row;
     SetContent(row->sprite, ToLocalize(row->text), false, [copy, data] { OpenByName(copy, data); }, row->sound);

@@ -74,14 +74,16 @@ std::string Describe(const std::map<std::string, std::vector<std::string>>& list
   return text + "}";
 }
 
-struct FetchState {
+}  // namespace
+
+// One fetch's outcome: named, not file-local, since the routine's frame holds
+// it.
+struct ResourcesFetchState {
   bool done = false;
   bool ok = false;
   std::string body;
   std::string error;
 };
-
-}  // namespace
 
 Resources& Resources::Instance() { return *Current(); }
 
@@ -142,12 +144,12 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
   const auto keep = Keep(this);
   // One state for every try (a try ends before the next starts), and no
   // co_return inside the loop: both keep the coroutine frame simple.
-  const auto state = std::make_shared<FetchState>();
+  const auto state = std::make_shared<ResourcesFetchState>();
   double wait = kFirstRetrySeconds;
   int attempt = 0;
   while (true) {
     ++attempt;
-    *state = FetchState{};
+    *state = ResourcesFetchState{};
     Engine::Net::HttpRequest request;
     request.url = url;
     request.timeoutSeconds = TimeOut;
@@ -159,7 +161,7 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
     });
     // A named predicate, not a lambda in the co_await (see routine.h), over
     // a plain pointer: the frame owns the state.
-    const FetchState* pending = state.get();
+    const ResourcesFetchState* pending = state.get();
     std::function<bool()> done = [pending] { return pending->done; };
     co_await Engine::WaitUntil(done);
     if (state->ok || attempt >= kMaxFetchTries) break;
@@ -180,7 +182,8 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
 Engine::Routine Resources::InitAssetBundle(std::string patch_url, std::string patch_list_url,
                                            std::string manifest_name, std::function<void(bool)> onManifestResult) {
   const auto keep = Keep(this);
-  auto fail = [&](const std::string& why) {
+  // A function object, not a lambda's own type: the routine's frame holds it.
+  const std::function<void(const std::string&)> fail = [&onManifestResult](const std::string& why) {
     Debug::LogError("asset bundle preparation failed: " + why);
     if (onManifestResult) onManifestResult(false);
   };

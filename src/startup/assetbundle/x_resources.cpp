@@ -18,15 +18,17 @@ namespace Zov::X {
 
 using Zov::Utility::Asset;
 
-namespace {
-
-struct Transfer {
+// One download's outcome: named, not file-local, since the routines' frames
+// hold it.
+struct XResourcesTransfer {
   bool done = false;
   bool ok = false;
   std::string body;
   std::string error;
   uint64_t received = 0;
 };
+
+namespace {
 
 std::string Printable(std::string_view text) {
   std::string out;
@@ -107,7 +109,7 @@ std::shared_ptr<BundleInfo> XResources::Find(const std::string& name) const {
 
 Engine::Routine XResources::Get(std::string url, std::shared_ptr<std::optional<std::string>> body,
                                 std::shared_ptr<std::string> error) {
-  const auto transfer = std::make_shared<Transfer>();
+  const auto transfer = std::make_shared<XResourcesTransfer>();
   Engine::Net::HttpRequest request;
   request.url = url;
   Engine::Net::Http::Send(std::move(request), [transfer](const Engine::Net::HttpResponse& response) {
@@ -118,7 +120,7 @@ Engine::Routine XResources::Get(std::string url, std::shared_ptr<std::optional<s
   });
   // A named predicate, not a lambda in the co_await (see routine.h), over a
   // plain pointer: the frame keeps the transfer alive.
-  const Transfer* pending = transfer.get();
+  const XResourcesTransfer* pending = transfer.get();
   std::function<bool()> done = [pending] { return pending->done; };
   co_await Engine::WaitUntil(done);
   if (transfer->ok) {
@@ -377,7 +379,7 @@ Engine::Routine XResources::PatchBundleInternal(std::shared_ptr<BundleInfo> info
   bool restart = true;
   while (restart) {
     restart = false;
-    auto transfer = std::make_shared<Transfer>();
+    auto transfer = std::make_shared<XResourcesTransfer>();
     Engine::Net::HttpRequest request;
     request.url = info->url;
     // The header tells the size; more bytes than that are no bundle of it.

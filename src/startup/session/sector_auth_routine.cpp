@@ -149,11 +149,14 @@ void SendFirstRequests() {
   Send(std::make_shared<Protocol::CommonAdGet>());
 }
 
-// The socket connection of step 7, followed until its observable finished.
-struct SocketConnectWait {
+}  // namespace
+
+// The socket connection of step 7, followed until its observable finished:
+// named, not file-local, since the routine's frame holds it.
+struct SectorAuthSocketConnectWait {
   bool finished = false;
   Rx::Disposable subscription;
-  SocketConnectWait() {
+  SectorAuthSocketConnectWait() {
     subscription = Socket::Manager::ObservableConnect().Subscribe(
         [](const bool&) {}, [this](std::exception_ptr) { finished = true; }, [this] { finished = true; });
   }
@@ -163,8 +166,6 @@ struct SocketConnectWait {
     return finished || Socket::Manager::ReconnectCount() < 0 || !Socket::Manager::IsAuthorized();
   }
 };
-
-}  // namespace
 
 Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDelegate onProgress) {
   auto& session = Startup::SessionStart();
@@ -208,7 +209,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   // 7. Connect and log in the socket. Its result is not examined; the wait
   // also ends when the manager gave up reconnecting or the session was torn
   // down, so a socket that never logs in cannot hold the routine for ever.
-  auto connected = std::make_shared<SocketConnectWait>();
+  auto connected = std::make_shared<SectorAuthSocketConnectWait>();
   const std::function<bool()> connectEnded = [connected] { return connected->Ended(); };
   co_await Engine::WaitUntil(connectEnded);
   connected->subscription.Dispose();

@@ -140,6 +140,13 @@ Rx::Observable<Rx::Unit> Manager::Meta::Initialize(std::string url, std::string 
   });
 }
 
+// What the server meta routine waits on: named, since the routine's frame
+// holds it.
+struct MetaServerInitializeWait {
+  bool done = false;
+  std::exception_ptr error;
+};
+
 Engine::Routine Manager::Meta::InitializeServerMeta(OnError onError, OnProgress onProgress) {
   TableArchive::Recover();
   const std::shared_ptr<Target::MetaCDN> target = MetaCDN();
@@ -151,11 +158,7 @@ Engine::Routine Manager::Meta::InitializeServerMeta(OnError onError, OnProgress 
   if (SystemData::LastMetaVersion() == record->version && SystemData::LastMetaSubVersion() == record->sub_version) {
     co_return;
   }
-  struct Wait {
-    bool done = false;
-    std::exception_ptr error;
-  };
-  auto wait = std::make_shared<Wait>();
+  auto wait = std::make_shared<MetaServerInitializeWait>();
   Rx::Disposable subscription =
       Initialize(record->url, record->version, record->sub_version, std::move(onError), std::move(onProgress))
           .Subscribe([](const Rx::Unit&) {},

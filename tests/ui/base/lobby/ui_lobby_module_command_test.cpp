@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "data/tables/event_tables.h"
+#include "net/net_seams.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
@@ -45,9 +47,15 @@ using BT = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
 class ScriptedModule : public LobbyModule {
  public:
   std::function<std::vector<BT>()> buttons;
+  // A ring of its own instead, for buttons that take values.
+  std::function<void(UiLobbyModuleCommand&)> menu;
 
  protected:
   void SetCommandMenu(UiLobbyModuleCommand& ring) override {
+    if (menu) {
+      menu(ring);
+      return;
+    }
     for (BT t : buttons ? buttons() : std::vector<BT>{}) ring.SetNextButton(t);
   }
 };
@@ -213,6 +221,35 @@ TEST_F(UiLobbyModuleCommandTest, ATapClosesTheRingThenActs) {
   Tap(BT::Info);
   EXPECT_FALSE(ring->IsOpened());
   EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation"));
+}
+
+// A fund-centre button is built from the event row its values name: the
+// row's icon and name, the new mark of its second value, and a tap runs the
+// row's shortcut.
+TEST_F(UiLobbyModuleCommandTest, AFundCentreButtonShowsItsEventRowAndRunsItsShortcut) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
+      R"([{"KEY":301,"_NAME":100001,"UI_SHORTCUT":4321,"ICON_MENU":"icon_fund_beginner","BUTTON_AUDIO":0}])", false));
+  std::vector<int> ran;
+  auto& seam = Zov::Net::Seams().RunShortcut;
+  const auto before = seam;
+  seam = [&ran](int key) { ran.push_back(key); };
+  using Value = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Value;
+  module->menu = [](UiLobbyModuleCommand& r) {
+    r.SetNextButton(BT::Info);
+    r.SetNextButton(BT::FundCenter, {Value(int64_t{301}), Value(true)});
+  };
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  auto object = ring->FindButtonSceneObject(BT::FundCenter);
+  ASSERT_TRUE(object);
+  auto button = object->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
+  EXPECT_EQ(button->ShownText(), Zov::Extension::ToLocalize(100001));
+  EXPECT_EQ(button->Icon->spriteName, "icon_fund_beginner");
+  EXPECT_TRUE(button->IconNew->enabled()) << "the second value is the new mark";
+  Tap(BT::FundCenter);
+  EXPECT_EQ(ran, std::vector<int>{4321});
+  seam = before;
+  Zov::Table::Manager::event_base.dicData.Clear();
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ TEST_F(ToastViewsTest, EachLineShowsTheRowOfItsKind) {
       EXPECT_EQ(line->spriteItemGrade->spriteName, cases[i].grade);
       EXPECT_EQ(line->WidgetHeight(), line->widgetItem->height());
     }
-    if (row == "icon") EXPECT_FALSE(line->spriteIcon->spriteName.empty()) << "the resource's icon is set";
+    if (row == "icon") {
+      EXPECT_FALSE(line->spriteIcon->spriteName.empty()) << "the resource's icon is set";
+    }
   }
 }
 

@@ -142,10 +142,16 @@ TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {
     EXPECT_TRUE(On(info->label_count));
     EXPECT_EQ(info->label_count->label->text(), "40/100");
     EXPECT_EQ(On(info->label_actionpoint), c.costShown);
-    if (c.costShown) EXPECT_EQ(info->label_actionpoint->label->text(), "10");
+    if (c.costShown) {
+      EXPECT_EQ(info->label_actionpoint->label->text(), "10");
+    }
     EXPECT_EQ(On(info->label_loadage), c.loadingShown);
-    if (c.loading) EXPECT_EQ(info->label_loadage->label->text(), c.loading);
-    if (c.icon) EXPECT_EQ(info->img_loadage->spriteName, c.icon);
+    if (c.loading) {
+      EXPECT_EQ(info->label_loadage->label->text(), c.loading);
+    }
+    if (c.icon) {
+      EXPECT_EQ(info->img_loadage->spriteName, c.icon);
+    }
   }
   ui->boxes.clear();
   UiDepartSettingDepartInfo::OnClickLoadgeInfo();
@@ -195,7 +201,9 @@ TEST_F(DepartPanelsTest, TheTargetInfoTellsTheOutcomeOrTheRallyNote) {
     SCOPED_TRACE(c.name);
     info->Set(c.type, c.action, "[ff0000]Nest", c.expect, 1234567);
     EXPECT_EQ(On(info->widgetNotice), c.notice.has_value());
-    if (c.notice) EXPECT_EQ(info->label_notice->label->text(), *c.notice);
+    if (c.notice) {
+      EXPECT_EQ(info->label_notice->label->text(), *c.notice);
+    }
     EXPECT_EQ(info->label_battle_point->label->text(), "1,234,567");
     // The name is shown as typed, its markup as letters.
     EXPECT_EQ(info->label_target_name->label->text(), Widgets::EscapeMarkup("[ff0000]Nest"));

@@ -107,7 +107,9 @@ TEST_F(SortSelectTest, ThePopupShowsPresetsOnlyWhileThePlayerMayKeepAny) {
     EXPECT_EQ(popup->spriteBackground->height(), c.height);
     ASSERT_EQ(popup->preset_buttons.size(), 7u);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(Shown(popup->preset_buttons[static_cast<size_t>(i)]), i < c.shown) << i;
-    if (c.shown) EXPECT_EQ(popup->buttonPreset2->main_label->label->text(), "Guard");
+    if (c.shown) {
+      EXPECT_EQ(popup->buttonPreset2->main_label->label->text(), "Guard");
+    }
     EXPECT_EQ(popup->labelTitle->label->text(), ToLocalize(Zov::Scene::Ui::Content::Field::Depart::kTextSortTitle));
     reported.clear();
     Tap(popup->buttonGrade->button);

@@ -120,7 +120,9 @@ TEST_F(DepartScoutTest, TheCostIsTheFirstPositiveColumnUnderTheScoutAbility) {
     // No stock: red unless the cost is nothing.
     const bool free = c.cost == "0";
     EXPECT_EQ(Text(popup->LabelCost), free ? c.cost : "[ff0000]" + c.cost + "[-]");
-    if (c.icon) EXPECT_EQ(popup->IconResource->spriteName, c.icon);
+    if (c.icon) {
+      EXPECT_EQ(popup->IconResource->spriteName, c.icon);
+    }
     popup->Close();
     StepFrames(25);
   }

@@ -187,7 +187,9 @@ TEST_F(FleetSlotTest, TheRowAndItsActionFollowTheCommand) {
     auto entry = panel->ActivatedUiFleets()[0];
     auto row = Row(entry);
     EXPECT_EQ(row == entry->uiframeUnfoldBattle, c.command == Command::MONSTER_BATTLE_IN);
-    if (!c.status.empty()) EXPECT_EQ(row->labelStatus->text(), c.status);
+    if (!c.status.empty()) {
+      EXPECT_EQ(row->labelStatus->text(), c.status);
+    }
     if (c.caption == 0) {
       EXPECT_FALSE(row->buttonAction->sceneObject()->activeSelf());
       // The battle bar starts from the ship total.

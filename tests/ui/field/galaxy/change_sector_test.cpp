@@ -85,7 +85,9 @@ TEST_F(ChangeSectorTest, TheGalaxyListFillsOneRowPerSectorInTheServersOrder) {
     EXPECT_EQ(info->labelSever->text(), expect[i].name);
     EXPECT_EQ(info->labelConsulName->sceneObject()->activeSelf(), expect[i].consulShown);
     EXPECT_EQ(info->labelNoConsul->sceneObject()->activeSelf(), !expect[i].consulShown);
-    if (expect[i].consulShown) EXPECT_EQ(info->labelConsulName->text(), expect[i].consul);
+    if (expect[i].consulShown) {
+      EXPECT_EQ(info->labelConsulName->text(), expect[i].consul);
+    }
   }
   EXPECT_TRUE(rows[0]->uiframeOtherSectorInfo->widgetPossible->sceneObject()->activeSelf());
   EXPECT_TRUE(rows[2]->uiframeOtherSectorInfo->widgetImpossible->sceneObject()->activeSelf());

@@ -125,7 +125,9 @@ TEST_F(StatusFramesTest, TheAssemblyRowCountsTheWaitingRalliesAndLeadsToTheBattl
     waiting(c.count);
     StepFrames(2);
     EXPECT_EQ(Shown(assemble->widgetRoot), c.shown) << c.count;
-    if (c.shown) EXPECT_EQ(assemble->labelAssemble->text(), c.label) << c.count;
+    if (c.shown) {
+      EXPECT_EQ(assemble->labelAssemble->text(), c.label) << c.count;
+    }
   }
   waiting(2);
   StepFrames(2);

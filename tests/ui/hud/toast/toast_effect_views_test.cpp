@@ -127,7 +127,7 @@ TEST_F(ToastEffectViewsTest, AManufactureBurstPlaysItsItemsASecondApartWithFalli
   auto view = views[0];
   auto made = [&] {
     std::vector<Ref<Zov::Effect::EffectFrame::FrameData::FxUiLobbyUimodulemanufactureproductionItem>> out;
-    for (size_t i = 0; i < view->widgetPivotItem->transform()->childCount(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(view->widgetPivotItem->transform()->childCount()); ++i) {
       auto child = view->widgetPivotItem->transform()->GetChild(static_cast<int>(i));
       if (!child->sceneObject()->activeSelf()) continue;
       if (auto fx = child->GetComponent<Zov::Effect::EffectFrame::FrameData::FxUiLobbyUimodulemanufactureproductionItem>()) {

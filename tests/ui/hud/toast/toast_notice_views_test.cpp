@@ -190,7 +190,9 @@ TEST_F(NoticeViewsTest, BattleAlarmsPlayTheirSoundsShowPortraitOrMonsterAndFollo
         EXPECT_EQ(now->labelViewReportButton->text(), "Report");
         EXPECT_EQ(now->commanderUser->sceneObject()->activeSelf(), *c.profile != '\0');
         EXPECT_EQ(now->spriteIconMonster->sceneObject()->activeSelf(), *c.monster != '\0');
-        if (*c.monster) EXPECT_EQ(now->spriteIconMonster->spriteName, c.monster);
+        if (*c.monster) {
+          EXPECT_EQ(now->spriteIconMonster->spriteName, c.monster);
+        }
       }
       card = now;
     }
