@@ -322,6 +322,23 @@ TEST_F(FieldFleetTest, AReturnPathTurnsBackTheFleetOfABattleThatLeftFirst) {
   EXPECT_TRUE(fleet->IsEndAttackState());
 }
 
+TEST_F(FieldFleetTest, AStageThatLeavesAfterTheNextOneTookItsFleetLeavesTheFleetAlone) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  // The next stage arrives before the old one is removed.
+  auto back = Show(Trip("p2", "f1", Command::RETURN_FLEET_MOVE));
+  ASSERT_EQ(back, fleet);
+  ASSERT_EQ(fleet->BelongEntityId(), "p2");
+  ObjectMgr::RemoveFieldObject("p1");
+  EXPECT_FALSE(FieldFleetManager::IsReleasePending("f1"));
+  RunFor(1.5);
+  EXPECT_EQ(FieldFleetManager::Find("f1"), fleet) << "still shown for the return path";
+  EXPECT_EQ(fleet->BelongEntityId(), "p2");
+  EXPECT_TRUE(fleet->Anchor);
+  EXPECT_EQ(pool_.restored["field_battle_enemy01"], 0);
+}
+
 TEST_F(FieldFleetTest, AReleasedFleetNobodyTakesGoesBackToItsPool) {
   ClockAt(kT0 + 2);
   auto fleet = Show(Trip("p1", "f1", Command::SCOUT_DEPART));
