@@ -305,6 +305,40 @@ TEST_F(FieldFleetTest, TheSameShipsGoFromThePathToItsBattleAndBackWithinTheRelea
   EXPECT_EQ(pool_.made["field_battle_enemy01"], 2);
 }
 
+TEST_F(FieldFleetTest, AReturnPathTurnsBackTheFleetOfABattleThatLeftFirst) {
+  ClockAt(kT0 + 2);
+  auto fleet = FieldFleetManager::Get(*Battle("b1", "f1"));
+  ASSERT_TRUE(fleet);
+  ASSERT_TRUE(fleet->IsAttackState());
+  // The battle leaves use before its return path arrives.
+  FieldFleetManager::Release(fleet, 1.0f);
+  EXPECT_FALSE(fleet->BelongFieldObject());
+  EXPECT_EQ(fleet->BelongEntityId(), "b1") << "the owner's id stays while the release waits";
+  RunFor(0.5);
+  auto back = Show(Trip("p2", "f1", Command::RETURN_FLEET_MOVE));
+  EXPECT_EQ(back, fleet);
+  EXPECT_TRUE(fleet->IsReturnState());
+  RunFor(0.1);
+  EXPECT_TRUE(fleet->IsEndAttackState());
+}
+
+TEST_F(FieldFleetTest, AStageThatLeavesAfterTheNextOneTookItsFleetLeavesTheFleetAlone) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  // The next stage arrives before the old one is removed.
+  auto back = Show(Trip("p2", "f1", Command::RETURN_FLEET_MOVE));
+  ASSERT_EQ(back, fleet);
+  ASSERT_EQ(fleet->BelongEntityId(), "p2");
+  ObjectMgr::RemoveFieldObject("p1");
+  EXPECT_FALSE(FieldFleetManager::IsReleasePending("f1"));
+  RunFor(1.5);
+  EXPECT_EQ(FieldFleetManager::Find("f1"), fleet) << "still shown for the return path";
+  EXPECT_EQ(fleet->BelongEntityId(), "p2");
+  EXPECT_TRUE(fleet->Anchor);
+  EXPECT_EQ(pool_.restored["field_battle_enemy01"], 0);
+}
+
 TEST_F(FieldFleetTest, AReleasedFleetNobodyTakesGoesBackToItsPool) {
   ClockAt(kT0 + 2);
   auto fleet = Show(Trip("p1", "f1", Command::SCOUT_DEPART));

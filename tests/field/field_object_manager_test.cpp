@@ -190,6 +190,16 @@ TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAnd
 
 // ---- one object per entity id ----
 
+TEST_F(FieldObjectManagerTest, ARecordIsFoundAtItsCellByKind) {
+  auto station = Station("st-1", 100, 100, "Ann");
+  AddLive({station});
+  const auto cell = station->FieldPosition().LocationInGalaxy;
+  EXPECT_EQ(ObjectMgr::Find(cell), station);
+  EXPECT_EQ(ObjectMgr::Find<P::station_MapEntity>(cell), station);
+  EXPECT_FALSE(ObjectMgr::Find<P::path_MapEntity>(cell)) << "no record of that kind lies there";
+  EXPECT_FALSE(ObjectMgr::Find<P::station_MapEntity>(Engine::Vector2Int{cell.x + 1, cell.y}));
+}
+
 TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemove) {
   auto station = Station("st-1", 100, 100, "Ann");
   AddLive({station});

@@ -98,6 +98,39 @@ TEST_F(FieldShipTest, TheShipsAreTheModelsShipPartsEachBackUnderItsSlot) {
   bare->StopFireEffect();
 }
 
+TEST_F(FieldShipTest, AFleetFindsPivotsBelowItselfAndBelowShipsFlyingDetached) {
+  auto fleet = Model();
+  fleet->SetShips();
+  auto named = [](const Engine::Ref<Engine::Transform>& parent, const std::string& name) {
+    auto object = Engine::SceneObject::Create(name);
+    object->transform()->SetParent(parent, false);
+    return object->transform();
+  };
+  auto slotHit = named(fleet->transform()->Find("slot1"), "fx_hit");
+  auto shipHit = named(fleet->Ships()[0]->transform(), "fx_hit");
+  auto gunA = named(fleet->Ships()[0]->transform(), "fx_gun");
+  auto gunB = named(fleet->Ships()[1]->transform(), "fx_gun");
+  fleet->FollowAnchor(1.0f);
+  ASSERT_FALSE(fleet->Ships()[0]->transform()->parent()) << "the ships fly detached";
+
+  EXPECT_EQ(fleet->GetPivot(""), fleet->transform());
+  EXPECT_EQ(fleet->GetPivot("fx_hit"), slotHit) << "the fleet's own descendants come first";
+  EXPECT_EQ(fleet->GetPivot("fx_gun"), gunA) << "then the ships, in list order";
+  EXPECT_FALSE(fleet->GetPivot("none"));
+
+  std::vector<Engine::Ref<Engine::Transform>> found;
+  EXPECT_TRUE(fleet->GetAllPivots("fx_hit", found));
+  EXPECT_EQ(found, (std::vector<Engine::Ref<Engine::Transform>>{slotHit})) << "the ships are not searched then";
+  found.clear();
+  EXPECT_TRUE(fleet->GetAllPivots("fx_gun", found));
+  EXPECT_EQ(found, (std::vector<Engine::Ref<Engine::Transform>>{gunA, gunB}));
+  found.clear();
+  EXPECT_FALSE(fleet->GetAllPivots("", found));
+  EXPECT_FALSE(fleet->GetAllPivots("none", found));
+  EXPECT_TRUE(found.empty());
+  (void)shipHit;
+}
+
 TEST_F(FieldShipTest, AShipShootsAtOnceThenEveryPeriodUntilStoppedOrDisabled) {
   auto fleet = Model();
   fleet->SetShips();

@@ -4,9 +4,9 @@
 
 #include "data/store/formulas/production_formulas.h"
 #include "display/map/qn_resources.h"
-#include "platform/engine/frame_loop.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/material.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/texture2d.h"
 
 QNLine::QNLine(const QNLine& other)
@@ -78,7 +78,9 @@ void QNLine::Initialize() {
 }
 
 void QNLine::Update() {
-  const float dt = static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
+  // The smoothed frame time: one long frame (a load, a stall) does not make
+  // the sweep jump along the whole line.
+  const float dt = static_cast<float>(Engine::SmoothDeltaTime());
   if (length > uv.x) {
     uv.x += dt * uv_factor;
   } else {

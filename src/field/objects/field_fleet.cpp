@@ -141,6 +141,8 @@ void FieldFleet::BelongEntityId(const std::string& id) {
   }
 }
 
+void FieldFleet::ForgetBelongFieldObject() { _belongFieldObject = {}; }
+
 Path* FieldFleet::GetPath() const {
   return _belongFieldObject ? dynamic_cast<Path*>(_belongFieldObject.Get()) : nullptr;
 }
@@ -395,19 +397,45 @@ void FieldFleet::IsReturn(bool value) {
                                                              [this] { _cancelableOnWaitAnchor.reset(); });
 }
 
+namespace {
+// Depth first, in child order; all matches when `all`, else the first only.
+bool FieldFleetFindPivots(const Engine::Ref<Engine::Transform>& at, const std::string& name, bool all,
+                          std::vector<Engine::Ref<Engine::Transform>>& found) {
+  if (!at) return false;
+  for (int32_t i = 0; i < at->childCount(); ++i) {
+    auto child = at->GetChild(i);
+    if (!child) continue;
+    if (child->name() == name) {
+      found.push_back(child);
+      if (!all) return true;
+    }
+    if (FieldFleetFindPivots(child, name, all, found) && !all) return true;
+  }
+  return !found.empty();
+}
+}  // namespace
+
 Engine::Ref<Engine::Transform> FieldFleet::GetPivot(const std::string& name) const {
   if (name.empty()) return transform();
-  std::function<Engine::Ref<Engine::Transform>(const Engine::Ref<Engine::Transform>&)> search =
-      [&](const Engine::Ref<Engine::Transform>& at) -> Engine::Ref<Engine::Transform> {
-    for (int32_t i = 0; i < at->childCount(); ++i) {
-      auto child = at->GetChild(i);
-      if (child->name() == name) return child;
-      if (auto found = search(child)) return found;
-    }
-    return {};
-  };
-  auto root = transform();
-  return root ? search(root) : Engine::Ref<Engine::Transform>();
+  std::vector<Engine::Ref<Engine::Transform>> found;
+  if (FieldFleetFindPivots(transform(), name, false, found)) return found.front();
+  for (const auto& ship : _ships) {
+    if (ship && FieldFleetFindPivots(ship->transform(), name, false, found)) return found.front();
+  }
+  return {};
+}
+
+bool FieldFleet::GetAllPivots(const std::string& name, std::vector<Engine::Ref<Engine::Transform>>& result) const {
+  if (name.empty()) return false;
+  std::vector<Engine::Ref<Engine::Transform>> found;
+  if (FieldFleetFindPivots(transform(), name, true, found)) {
+    result.insert(result.end(), found.begin(), found.end());
+    return true;
+  }
+  for (const auto& ship : _ships) {
+    if (ship) FieldFleetFindPivots(ship->transform(), name, true, result);
+  }
+  return !result.empty();
 }
 
 bool FieldFleet::SetShips() {

@@ -86,6 +86,9 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   const std::string& BelongEntityId() const { return _belongEntityId; }
   void BelongEntityId(const std::string& id);
   Engine::Ref<FieldObject> BelongFieldObject() const { return _belongFieldObject; }
+  // Lets go of the owner object but keeps its id: the next stage that takes
+  // the fleet over tells from it where the fleet comes from.
+  void ForgetBelongFieldObject();
   // The path the fleet travels with, or none.
   Path* GetPath() const;
   // What a tap on the fleet picks: the object it belongs to, else itself.
@@ -140,8 +143,12 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   float GetArrivalRemainDuration(Command fleetCommand) const;
   void OnArrival(Command fleetCommand, Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation);
   // A pivot by name: the fleet's own transform for an empty name, else its
-  // first descendant of that name.
+  // first descendant of that name, else the first one below a ship (ships
+  // flying detached from the fleet are searched too); none when nothing has it.
   Engine::Ref<Engine::Transform> GetPivot(const std::string& name) const;
+  // Every pivot of the name: the fleet's own descendants when any has it,
+  // else those below every ship. False for an empty name or no match.
+  bool GetAllPivots(const std::string& name, std::vector<Engine::Ref<Engine::Transform>>& result) const;
   // The ship list from the template's combination component: each ship
   // part re-attached to its slot. False when the fleet has no ships.
   bool SetShips();

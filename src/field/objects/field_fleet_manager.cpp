@@ -206,7 +206,9 @@ void FieldFleetManager::Release(const Engine::Ref<FieldFleet>& fleet, float dela
   if (!fleet) return;
   fleet->CancelArrivalObservable();
   fleet->Anchor = {};
-  fleet->BelongEntityId(std::string());
+  // The owner's id stays: a return path taking the fleet over within the
+  // delay sees that it comes from its battle and turns it back.
+  fleet->ForgetBelongFieldObject();
   ReleaseFleetAfter(fleet->FleetId, delay);
 }
 

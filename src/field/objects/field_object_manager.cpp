@@ -369,6 +369,14 @@ EntityPtr Manager::Find(Engine::Vector2Int cell) {
 
 EntityPtr Manager::Find(const Zov::FieldPosition& position) { return Find(position.LocationInGalaxy); }
 
+EntityPtr Manager::FindFirst(Engine::Vector2Int cell, bool (*match)(const P::MapEntity&)) {
+  for (const auto& carrier : CullEntities::Get(cell)) {
+    auto entity = std::dynamic_pointer_cast<P::MapEntity>(carrier);
+    if (entity && (!match || match(*entity))) return entity;
+  }
+  return nullptr;
+}
+
 Rx::Observable<Engine::Ref<Engine::Component>> Manager::ObservableFind(const std::string& id) {
   if (auto found = Find(id)) return Rx::Return(found);
   return Rx::Create<Engine::Ref<Engine::Component>>([id](const Rx::ObserverPtr<Engine::Ref<Engine::Component>>& down) {

@@ -88,6 +88,17 @@ class Manager {
   // The first map entity the culling index holds at a galaxy cell.
   static EntityPtr Find(Engine::Vector2Int locationInGalaxy);
   static EntityPtr Find(const Zov::FieldPosition& position);
+  // The first record of that kind the culling index holds at a galaxy cell;
+  // none when no record of the kind lies there.
+  template <class TMapEntity>
+  static std::shared_ptr<TMapEntity> Find(Engine::Vector2Int locationInGalaxy) {
+    return std::dynamic_pointer_cast<TMapEntity>(FindFirst(locationInGalaxy, [](const Zov::Data::Source::Packet::MapEntity& e) {
+      return dynamic_cast<const TMapEntity*>(&e) != nullptr;
+    }));
+  }
+  // The first map entity at the cell that `match` accepts.
+  static EntityPtr FindFirst(Engine::Vector2Int locationInGalaxy,
+                             bool (*match)(const Zov::Data::Source::Packet::MapEntity&));
   // The object of the id at once when in use, else when it appears (none
   // when it is removed meanwhile); then the end.
   static Rx::Observable<Engine::Ref<Engine::Component>> ObservableFind(const std::string& id);

@@ -183,7 +183,11 @@ Engine::Ref<Engine::Transform> FleetCarrierBase::FollowPivot() const {
 
 void FleetCarrierBase::ReleaseFleet(float delay) {
   if (!_fleet) return;
-  if (Fleet::FieldFleetManager::IsValid()) Fleet::FieldFleetManager::Release(_fleet, delay);
+  // A fleet the next stage of the trip has taken over already is that
+  // stage's now: handing it back would make its ships vanish mid-trip.
+  const std::string& owner = _fleet->BelongEntityId();
+  const bool stillMine = owner.empty() || owner == Id;
+  if (stillMine && Fleet::FieldFleetManager::IsValid()) Fleet::FieldFleetManager::Release(_fleet, delay);
   _fleet = {};
 }
 

@@ -221,6 +221,11 @@ TEST_F(QNMapGraphicsTest, APathLineFadesItsEndsAndSweepsAtTheFleetsPace) {
   EXPECT_NEAR(reachedAt, 249, 2);
   EXPECT_TRUE(restarted);
   EXPECT_EQ(renderer->propertyBlock().GetVector("_UV").z, 10.0f);
+  // A stalled frame moves the sweep by the smoothed frame time, not by the
+  // whole stall: 2 x (0.02 + (0.3 - 0.02) x 0.2).
+  line->uv.x = 1;
+  StepFrame(0.3);
+  EXPECT_NEAR(line->uv.x, 1 + 2 * (0.02 + 0.28 * 0.2), 1e-3);
   // Without game settings the base speed is unusable: the pace stays finite.
   line->ResetLineSpeed(12);
   EXPECT_FLOAT_EQ(line->uv_factor, 2.0f);
