@@ -4,14 +4,21 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/module_type.h"
+#include "core/time/itimer.h"
+#include "core/ui/ui_page.h"
+#include "data/records/task_records.h"
+#include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/task.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -20,6 +27,8 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory_progress.h"
+#include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
@@ -50,7 +59,9 @@ const bool kLaboratoryTypes = [] {
       .Field("ScrollView", &Categories::ScrollView)
       .Field("GridIcons", &Categories::GridIcons)
       .Field("TemplateIcon", &Categories::TemplateIcon);
-  Engine::TemplateTypes::Register<UiLaboratory>(UiLaboratory::FullName).Inherits<Zov::Scene::Ui::UiShellPageForZov>();
+  Engine::TemplateTypes::Register<UiLaboratory>(UiLaboratory::FullName)
+      .Inherits<Zov::Scene::Ui::UiShellPageForZov>()
+      .Field("Progress", &UiLaboratory::Progress);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Categories>();
   return true;
 }();
@@ -91,10 +102,20 @@ void Icon::Refresh() {
   ShowW(widgetMax, done >= total);
   const float share = Category->ActivatePercentage();
   X::SetText(labelPercentage, std::to_string(std::isnan(share) ? 0 : static_cast<int>(std::floor(share * 100))) + "%");
+  // The mark needs a research that is still running: a task whose timer has
+  // ended but that the server has not removed yet shows none.
   bool researching = false;
-  if (auto tree = Data::Manager::Common::Technology()) {
-    for (const auto& [id, technology] : tree->Researchings) {
-      if (technology && technology->Group() && technology->Group()->Category() == Category) researching = true;
+  auto task = std::dynamic_pointer_cast<Data::Target::tech_researchTask>(
+      Data::Manager::Task::GetMain(Data::EModuleType::laboratory, Data::ETaskType::tech_research));
+  auto timer = task ? task->TaskTimer() : nullptr;
+  if (timer && timer->IsWorking()) {
+    if (auto tree = Data::Manager::Common::Technology()) {
+      for (const auto& [id, technology] : tree->Researchings) {
+        if (technology && technology->Group() && technology->Group()->Category() == Category &&
+            technology->Id() == task->research_key) {
+          researching = true;
+        }
+      }
     }
   }
   ShowW(spriteResearching, researching);
@@ -197,9 +218,69 @@ void Categories::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
+void UiLaboratory::InitializePage() {
+  UiShellPageForZov::InitializePage();
+  auto self = Engine::Ref<UiLaboratory>(this);
+  EventHandlerExtensions::BindEvent<Data::Target::TechnologyData>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<Data::Target::TechnologyData>&) {
+        if (self) self->RefreshProgress();
+      },
+      EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::TaskDestroyNotify>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<Data::Target::TaskDestroyNotify>& notice) {
+        if (self) self->OnTaskDestroyed(notice);
+      },
+      EventBind::OpenAndClose);
+}
+
 void UiLaboratory::OnOpen() {
   UiShellPageForZov::OnOpen();
+  auto self = Engine::Ref<UiLaboratory>(this);
+  _disposable.Dispose();
+  _disposable = OnTopPageChangedObservable().Subscribe([self](const Engine::Ref<UiFrame>& frame) {
+    if (self) self->OnOpenChildPage(frame);
+  });
   OpenUiFrame<UiLaboratoryCategory>(true);
+}
+
+void UiLaboratory::OnClose() {
+  _disposable.Dispose();
+  _disposable = Rx::Disposable();
+  UiShellPageForZov::OnClose();
+}
+
+// Technology changes and ended tasks refresh the strip as the page itself:
+// the idle line waits for the next change of the top frame.
+void UiLaboratory::RefreshProgress() {
+  if (Progress) Progress->Refresh(std::type_index(typeid(UiLaboratory)));
+}
+
+void UiLaboratory::OnTaskDestroyed(const std::shared_ptr<Data::Target::TaskDestroyNotify>& notice) {
+  auto record = notice ? std::dynamic_pointer_cast<Data::Source::Packet::tech_researchTaskNet>(notice->taskData())
+                       : nullptr;
+  if (!record) return;
+  auto tree = Data::Manager::Common::Technology();
+  if (tree && tree->Researchings.erase(record->research_key) > 0) RefreshProgress();
+}
+
+void UiLaboratory::OnOpenChildPage(const Engine::Ref<UiFrame>& frame) {
+  if (!frame) return;
+  if (Progress) Progress->Refresh(std::type_index(typeid(*frame.Get())));
+  for (const auto& panel : sceneObject()->GetComponentsInChildren<Widgets::Panel>(true)) {
+    if (panel) panel->UpdateAnchors();
+  }
+  for (const auto& view : sceneObject()->GetComponentsInChildren<Widgets::ScrollView>(true)) {
+    if (!view) continue;
+    view->UpdateScrollbars();
+    view->RestrictWithinBounds(true, false, true);
+  }
+}
+
+void UiLaboratory::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiShellPageForZov::VisitReferences(v);
+  v(Progress);
 }
 
 void UiLaboratory::OpenTree(Data::TechnologyGroup* group, bool select) {

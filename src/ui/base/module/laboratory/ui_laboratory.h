@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
+#include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -25,12 +26,17 @@ namespace Zov::Data {
 class TechnologyCategory;
 class TechnologyGroup;
 }  // namespace Zov::Data
+namespace Zov::Data::Target {
+class TaskDestroyNotify;
+}
 namespace Zov::Scene::Ui::Utility {
 template <class T>
 class UiFrameItemPool;
 }
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory {
+
+class UiLaboratoryProgress;
 
 class UiIconLaboratoryCategory : public Vantel::Framework::UI::UiFrame {
  public:
@@ -88,16 +94,29 @@ class UiLaboratory : public Zov::Scene::Ui::UiShellPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.UiLaboratory";
 
+  // The research progress strip over the page's frames.
+  Engine::Ref<UiLaboratoryProgress> Progress;
+
   void Focus(int32_t groupId);
   void SelectSkill(int32_t groupId);
   // Opens the one popup that fits the group's state and closes the others.
   static void ControlTechPopup(Data::TechnologyGroup* group);
+  // A research task that ended leaves the researching list at once, so the
+  // strip does not wait for the next technology update.
+  void OnTaskDestroyed(const std::shared_ptr<Data::Target::TaskDestroyNotify>& notice);
+  void OnOpenChildPage(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame);
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void OnOpen() override;
+  void OnClose() override;
 
  private:
   void OpenTree(Data::TechnologyGroup* group, bool select);
+  void RefreshProgress();
+  Rx::Disposable _disposable;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory
