@@ -28,6 +28,10 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
+#include <map>
+#include <string>
 #include "ui/widgets/common/common_fixture.h"
 
 namespace LaboratoryTest {
@@ -44,6 +48,13 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiLaboratory", "UiLaboratoryCategory", "UiLaboratoryTechTree", "UiPopupLaboratoryResearch",
           "UiPopupLaboratoryProgress", "UiPopupLaboratoryComplete", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    // The icon bundle: the icon templates of the assets.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+      auto& t = kept[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
         R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1},{"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1},
             {"KEY":2001,"GROUP":20,"GRADE":1,"CATEGORY":2}])",
@@ -61,6 +72,7 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::skill_lab_preview.dicData.Clear();
     CommonFixture::TearDown();
@@ -260,6 +272,67 @@ TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
   EXPECT_NE(body.find(R"("task_id":"t")"), std::string::npos) << body;
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101393)});
   EXPECT_FALSE(popup->OffersGuildHelp()) << "help already asked: the button speeds up with items";
+}
+
+}  // namespace
+}  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+// Six categories to a circle: one circle sits on its own anchor, more go on
+// the circle anchors, the last with the layout of its own icon count.
+TEST_F(LaboratoryTest, TheCategoriesAreLaidOutInCirclesOfSix) {
+  struct Case {
+    int32_t categories;
+    bool one;
+    std::vector<int32_t> iconsPerCircle;
+  };
+  const Case cases[] = {{6, true, {6}}, {7, false, {6, 1}}, {0, false, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.categories);
+    std::string lab = "[", preview = "[";
+    for (int32_t i = 1; i <= c.categories; ++i) {
+      const std::string sep = i > 1 ? "," : "";
+      lab += sep + R"({"KEY":)" + std::to_string(i * 1000 + 1) + R"(,"GROUP":)" + std::to_string(i * 10) +
+             R"(,"GRADE":1,"CATEGORY":)" + std::to_string(i) + "}";
+      preview += sep + R"({"KEY":)" + std::to_string(i) + R"(,"CATEGORY":)" + std::to_string(i) +
+                 R"(,"ORDER":1,"GROUP1":)" + std::to_string(i * 10) + "}";
+    }
+    Zov::Table::Manager::skill_lab.dicData.Clear();
+    Zov::Table::Manager::skill_lab_preview.dicData.Clear();
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(lab + "]", false));
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab_preview.LoadTable(preview + "]", false));
+    Zov::Data::Manager::Common::Technology()->Initialize();
+    auto page = LaboratoryTestOpenPage();
+    StepFrames(3);
+    auto categories = page ? page->GetTop().As<LLaboratory::UiLaboratoryCategory>() : nullptr;
+    ASSERT_TRUE(categories);
+    EXPECT_EQ(categories->GoPivotOne->activeSelf(), c.one);
+    ASSERT_GE(categories->GoPivotCircles.size(), 2u);
+    EXPECT_EQ(categories->GoPivotCircles[0]->activeSelf(), c.iconsPerCircle.size() > 1);
+    EXPECT_EQ(categories->GoPivotCircles[1]->activeSelf(), c.iconsPerCircle.size() > 1);
+    ASSERT_EQ(categories->Circles().size(), c.iconsPerCircle.size());
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < c.iconsPerCircle.size(); ++i) {
+      const auto& circle = categories->Circles()[i];
+      ASSERT_EQ(circle->Icons().size(), static_cast<size_t>(c.iconsPerCircle[i]));
+      EXPECT_TRUE(circle->Placements[c.iconsPerCircle[i] - 1]->activeSelf()) << "the layout of its icon count";
+      const auto anchor = c.one ? categories->GoPivotOne : categories->GoPivotCircles[i];
+      EXPECT_EQ(circle->transform()->parent(), anchor->transform());
+      for (const auto& icon : circle->Icons()) ids.push_back(icon->Category->Id());
+    }
+    std::vector<int32_t> expected;
+    for (int32_t i = 1; i <= c.categories; ++i) expected.push_back(i);
+    EXPECT_EQ(ids, expected) << "categories in id order, circle by circle";
+    if (c.categories > 0) {
+      EXPECT_EQ(categories->FindSceneObject("IconTechCategory", std::to_string(c.categories)),
+                categories->GetCategoryIcon(c.categories)->sceneObject());
+      EXPECT_FALSE(categories->FindSceneObject("IconTechCategory", "1x"));
+    }
+    page->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace
