@@ -141,7 +141,8 @@ Icon& Icon::Set(Data::TechnologyCategory* category) {
     X::SetBgLaboratoryCategory(spriteCategoryBg, row->CATEGORY);
   }
   X::SetText(labelName, row ? ToLocalize(row->CATEGORY_NAME_) : std::string());
-  if (_techUpdateHandler) _techUpdateHandler->Bind();
+  // A hidden icon binds when it is shown.
+  if (_techUpdateHandler && sceneObject()->activeInHierarchy()) _techUpdateHandler->Bind();
   Refresh();
   return *this;
 }
@@ -153,6 +154,16 @@ Icon& Icon::SetClickEvent(std::function<void(UiIconLaboratoryCategory&)> onClick
 
 void Icon::Refresh() {
   if (!Category) return;
+  // A reload of the technology tables replaces its categories: an icon still
+  // showing an old one lets it go instead of reading it.
+  bool held = false;
+  if (auto tree = Data::Manager::Common::Technology()) {
+    for (const auto& category : tree->Categories()) held = held || category.get() == Category;
+  }
+  if (!held) {
+    Category = nullptr;
+    return;
+  }
   const int32_t total = Category->TotalSkillCount();
   const int32_t done = Category->ActivateSkillCount();
   ShowW(widgetMax, done >= total);
@@ -260,7 +271,10 @@ void UiLaboratoryCategoryCircle::OnClickIcon(Icon& icon) {
 
 void UiLaboratoryCategoryCircle::Clear() {
   for (const auto& handle : _pooledIcons) {
-    if (handle) handle->RestoreToPool();
+    if (!handle) continue;
+    // An idle icon must not follow a category the next table load replaces.
+    if (auto icon = handle->Target()) icon->Category = nullptr;
+    handle->RestoreToPool();
   }
   _pooledIcons.clear();
 }
