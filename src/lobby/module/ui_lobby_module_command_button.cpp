@@ -563,6 +563,45 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       SetContent("icon_lobby_nonmodule_resourcetime", ToLocalize(101636), 0, end, false, nullptr, 0);
       return;
     }
+    case Type::PlanetResourceTrade:
+      SetContent("icon_lobby_module_occupied_planet_trade_list", ToLocalize(106634), false,
+                 [] {
+                   using TradeListCall = Protocol::GetOccupationPlanetTradeList;
+                   Zov::Net::Web::Manager::Send(
+                       std::make_shared<TradeListCall>(std::nullopt),
+                       std::function<void(TradeListCall&)>([](TradeListCall& call) {
+                         if (!call.Receive) return;
+                         switch (call.Receive->trade_avail_state) {
+                           case 0:
+                             Zov::UI::ShowToastMessage(ToLocalize(106711));
+                             return;
+                           case 1:
+                             if (auto type = Zov::UI_::FrameClassByName(
+                                     "Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetTradeList")) {
+                               Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(
+                                                                ToLocalize(106637),
+                                                                Zov::UI_::EContentType::information));
+                             }
+                             return;
+                           case 2:
+                             Zov::UI::ShowToastMessage(ToLocalize(106636));
+                             return;
+                           case 3: {
+                             // The list reopens ten minutes after its reset.
+                             const int64_t remain = call.Receive->trade_list_reset_time + 600 -
+                                                    static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+                             Zov::UI::ShowToastMessage(Zov::Text::Format(
+                                 ToLocalize(106713),
+                                 Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));
+                             return;
+                           }
+                           default:
+                             return;
+                         }
+                       }));
+                 },
+                 0);
+      return;
     default:
       // Types that need systems this client does not have yet show their
       // caption and close the ring; a value outside the list changes nothing.

@@ -67,6 +67,8 @@ bool SetTaskSupportId(const std::string& taskId, int64_t supportId) {
   const auto task = Zov::Data::Manager::Task::Get(taskId);
   if (!task || !task->Record()) return false;
   task->Record()->support_id = supportId;
+  // The task's own copy too, so that help is not offered again for it.
+  task->support_id = supportId;
   return true;
 }
 void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) {

@@ -52,6 +52,7 @@ using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechL
 using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
 using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
 using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
+using Zov::Scene::Ui::Content::Module::Laboratory::UiIconLaboratoryCategory;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProgress;
@@ -324,6 +325,14 @@ void AddBaseModuleLooks(Looks& looks) {
   // The page opens its categories itself; the categories read the technology tree when they open.
   looks[typeid(UiLaboratory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
   looks[typeid(UiLaboratoryCategory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
+  looks[typeid(UiIconLaboratoryCategory)] = {{"", [](const Ref<UiFrame>& f) {
+                                                LookResearch();
+                                                for (const auto& category :
+                                                     Zov::Data::Manager::Common::Technology()->Categories()) {
+                                                  f.As<UiIconLaboratoryCategory>()->Set(category.get());
+                                                  break;
+                                                }
+                                              }}};
   // The research of the shared look fixture is a quarter done.
   looks[typeid(UiPopupLaboratoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -13,6 +13,13 @@
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/store/categories/common.h"
+#include "data/state/commander/common_targets.h"
+#include "data/tables/system_tables.h"
+#include "net/protocol/common/common_calls.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/widgets/ui_popup_ad_end.h"
+#include "ui/framework/event_handler.h"
+#include "platform/engine/seam.h"
 #include "data/store/categories/task.h"
 #include "data/store/categories/vip.h"
 #include "data/store/formulas/production_formulas.h"
@@ -226,6 +233,13 @@ void UiPopupShortenTime::InitializePage() {
     slider->Input()->AddFocusButton(buttons);
   }
   Engine::Ref<UiPopupShortenTime> self(this);
+  _ad = Zov::Table::Manager::ad_ui.GetShortenAD();
+  EventHandlerExtensions::BindEvent<Target::AdInfo>(
+      Engine::Ref<UiFrame>(this),
+      Zov::Data::OnChange<Target::AdInfo>([self](const std::shared_ptr<Target::AdInfo>&) {
+        if (self && self->_task) self->Refresh();
+      }),
+      EventBind::OpenAndClose);
   Extension::SetClickEvent(buttonItemNext, [self] {
     if (self && self->_selectedIndex < static_cast<int32_t>(self->_accItems.size()) - 1) {
       self->SetSelectedIndex(self->_selectedIndex + 1);
@@ -385,6 +399,9 @@ void UiPopupShortenTime::Unsubscribe() {
 
 void UiPopupShortenTime::RefreshInventoryAccItem() {
   _accItems.clear();
+  auto ads = Zov::Data::Manager::Common::AdData();
+  _isAddedAdItem = _ad && _ad->USE >= 1 && ads && ads->ShouldShowShortenAd();
+  if (_isAddedAdItem) _accItems.emplace_back(0, 1, 1, false, Engine::DateTime::Now(), 0, true);
   auto inventory = Zov::Data::Manager::Common::Inventory();
   if (inventory) {
     for (const auto& [id, item] : inventory->Items) {
@@ -478,6 +495,10 @@ void UiPopupShortenTime::UpdateSlider(int64_t max, int64_t proposed) {
 
 void UiPopupShortenTime::OnChangeSliderValue() {
   if (!IsVaildSelectItem()) return;
+  if (IsAdItem(_selectedIndex)) {
+    UpdateTimeInfo(_ad ? _ad->VALUE : 0, 1);
+    return;
+  }
   const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
   UpdateTimeInfo(item.Value, slider ? slider->value() : 1);
 }
@@ -500,6 +521,14 @@ void UiPopupShortenTime::EnableConfirm(bool enabled) {
 void UiPopupShortenTime::OnConfirm() {
   if (!_confirmEnabled) return;
   EnableConfirm(false);
+  if (IsVaildSelectItem() && IsAdItem(_selectedIndex)) {
+    Engine::Ref<UiPopupShortenTime> self(this);
+    ZOV_CALL_SEAM(Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd,
+                  std::function<void(int32_t)>([self](int32_t result) {
+                    if (self) self->OnAdWatched(result);
+                  }));
+    return;
+  }
   if (!IsVaildSelectItem()) return;
   const auto& config = Zov::Table::Manager::game_config;
   const auto type = _task ? _task->TaskType() : ETaskType::none;
@@ -527,6 +556,73 @@ void UiPopupShortenTime::OnConfirm() {
     return;
   }
   SendUseItem(reenable);
+}
+
+// A watched advertisement (0) or one that could not be loaded or shown (1, 2:
+// granted once the waiting popup is closed by its button) speeds the task up;
+// closed without a reward (3), the player may choose again.
+void UiPopupShortenTime::OnAdWatched(int32_t result) {
+  Engine::Ref<UiPopupShortenTime> self(this);
+  auto grant = [self] {
+    if (!self) return;
+    self->SendUseAD([self](bool) {
+      if (self) self->EnableConfirm(true);
+    });
+    Zov::Net::Web::Manager::Send(std::make_shared<Protocol::CommonAdGet>());
+  };
+  if (result == 0) {
+    grant();
+  } else if (result == 1 || result == 2) {
+    auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
+    if (popup) {
+      popup->SetContent(grant);
+    } else {
+      grant();
+    }
+  } else {
+    EnableConfirm(true);
+  }
+}
+
+void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
+  if (!_task) return;
+  const std::string taskId = _task->TaskId();
+  auto done = [onReceive](auto& call) {
+    if (onReceive) onReceive(call.IsSuccess());
+  };
+  switch (_task->TaskType()) {
+    case ETaskType::upgrade:
+    case ETaskType::destroy: {
+      auto slot = std::dynamic_pointer_cast<Target::WorkBenchSlotTask>(_task);
+      if (!slot || !slot->IsWorking()) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, true),
+                                   std::function<void(Protocol::InventoryAccWorkbench&)>(done));
+      return;
+    }
+    case ETaskType::build_ship:
+    case ETaskType::upgrade_ship:
+      if (_task->IsCompleted()) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(taskId, true),
+                                   std::function<void(Protocol::InventoryBuildShip&)>(done));
+      return;
+    case ETaskType::repair_ship:
+      if (_task->IsCompleted()) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, true),
+                                   std::function<void(Protocol::InventoryAccRepairShip&)>(done));
+      return;
+    case ETaskType::crafting:
+      if (_task->IsCompleted()) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, true),
+                                   std::function<void(Protocol::InventoryAccCraftEquip&)>(done));
+      return;
+    case ETaskType::tech_research:
+      if (_task->IsCompleted()) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, true),
+                                   std::function<void(Protocol::InventoryAccTechResearch&)>(done));
+      return;
+    default:
+      return;
+  }
 }
 
 void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
@@ -638,7 +734,8 @@ void UiPopupShortenTime::OnUpdateScrollViewInstance(int index,
   if (!row) return;
   const ItemInfo& info = _accItems[static_cast<size_t>(index)];
   Engine::Ref<UiPopupShortenTime> self(this);
-  row->Set(info.Id, info.Count, index, index == _selectedIndex, info.isAd, 0, [self](int32_t i) {
+  row->Set(info.Id, info.Count, index, index == _selectedIndex, IsAdItem(index), _ad ? _ad->DAILY_LIMIT : 0,
+           [self](int32_t i) {
     if (self) self->OnClickShortenTimeItem(i);
   });
 }

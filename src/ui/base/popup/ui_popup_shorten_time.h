@@ -18,6 +18,9 @@
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
 
+namespace Zov::Table {
+struct ad_uiTableItem;
+}
 namespace Widgets {
 class Button;
 class Label;
@@ -141,6 +144,8 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
   const std::vector<ItemInfo>& AccItems() const { return _accItems; }
   int32_t SelectedIndex() const { return _selectedIndex; }
   bool IsVaildSelectItem() const;
+  // Entry 0 is the advertisement entry when one was added.
+  bool IsAdItem(int32_t index) const { return index == 0 && _isAddedAdItem; }
   bool HasFreeTime() const;
   int32_t RemainSec() const;
   const std::shared_ptr<Zov::Data::Target::DataTaskBase>& Task() const { return _task; }
@@ -166,6 +171,9 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
   void UpdateTimeInfo(int32_t value, int64_t count);
   void OnConfirm();
   void SendUseItem(std::function<void(bool)> onReceive);
+  // The same speed-up for a watched advertisement instead of items.
+  void SendUseAD(std::function<void(bool)> onReceive);
+  void OnAdWatched(int32_t result);
   void OnClickGold();
   void OnRequestImmediate();
   void OpenAcquisition();
@@ -183,6 +191,9 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
   std::unique_ptr<Handlers> _handlers;
   Engine::Color _originalNeedGoldColor;
   bool _confirmEnabled = true;
+  bool _isAddedAdItem = false;
+  // The advertisement row of the speed-up popup (none without the table row).
+  const Zov::Table::ad_uiTableItem* _ad = nullptr;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup::ShortenTime

@@ -32,6 +32,8 @@
 #include "platform/engine/camera.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "data/tables/to_localize.h"
+#include "core/util/text/string_format.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -250,6 +252,43 @@ TEST_F(UiLobbyModuleCommandTest, AFundCentreButtonShowsItsEventRowAndRunsItsShor
   EXPECT_EQ(ran, std::vector<int>{4321});
   seam = before;
   Zov::Table::Manager::event_base.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
+
+namespace CommonWidgetsTest {
+namespace {
+
+// The planet trade button asks the server whether trading is open and says
+// why not in a toast; an open list goes to its page.
+TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
+  struct Case {
+    int32_t state;
+    std::string toast;  // empty: no toast
+  };
+  const Case cases[] = {
+      {0, Zov::Extension::ToLocalize(106711)},
+      {2, Zov::Extension::ToLocalize(106636)},
+      {3, Zov::Text::Format(Zov::Extension::ToLocalize(106713),
+                            Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(700)))},
+      {9, ""},
+  };
+  shown = {BT::Info, BT::PlanetResourceTrade};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    // The list resets in 100 s and reopens 600 s after that.
+    answers["/api/planet/trade_list"] = R"({"status":0,"trade_avail_state":)" + std::to_string(c.state) +
+                                        R"(,"trade_list_reset_time":)" + std::to_string(kNow + 100) + "}";
+    ui->toasts.clear();
+    TakeCalls();
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    Tap(BT::PlanetResourceTrade);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
+    EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "data/tables/system_tables.h"
+#include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/message_box.h"
@@ -185,6 +188,57 @@ TEST_F(UiPopupShortenTimeTest, ATaskThatCannotBeShortenedClosesThePopup) {
   EXPECT_FALSE(popup->SetContent(nullptr));
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
+
+namespace UiWidgetsTest {
+namespace {
+
+// An advertisement that may be watched now stands first in the list; it is
+// never picked for the player, and once watched it asks for the speed-up by
+// advertisement and reloads the advertisement state.
+TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOnceWatched) {
+  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
+      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
+  Zov::Data::Source::AdData views;
+  views.count = 1;
+  views.last_time = kNow - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> ads;
+  ads["SHORTEN_TIME_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  int watched = 0;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
+    ++watched;
+    onResult(0);
+  };
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->AccItems().size(), 4u);
+  EXPECT_TRUE(popup->AccItems()[0].isAd);
+  EXPECT_TRUE(popup->IsAdItem(0));
+  EXPECT_EQ(popup->SelectedIndex(), 1) << "the automatic pick passes the advertisement over";
+
+  Tap(popup->buttonItemPrev);
+  EXPECT_EQ(popup->SelectedIndex(), 0);
+  EXPECT_EQ(popup->slider->value(), 1);
+  EXPECT_NE(popup->labelTimeInfo->text().find("15"), std::string::npos)
+      << "the advertisement's 900 s: " << popup->labelTimeInfo->text();
+
+  urls.clear();
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  EXPECT_EQ(watched, 1);
+  ASSERT_GE(urls.size(), 2u);
+  EXPECT_EQ(urls[0], "/api/user/account/item/inventory/accelerator/workbench");
+  const std::string data = RequestData(*http, http->Requests().size() - urls.size());
+  EXPECT_EQ(data.find("12020001"), std::string::npos) << "no items with the advertisement: " << data;
+  EXPECT_NE(data.find("true"), std::string::npos) << data;
+  EXPECT_TRUE(popup->ConfirmButtonEnabled()) << "the answer enables Confirm again";
+
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  Zov::Table::Manager::ad_ui.dicData.Clear();
 }
 
 }  // namespace

@@ -22,7 +22,16 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/laboratory/ui_laboratory_progress.h"
+#include "data/records/guild_records.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
+#include <map>
+#include <string>
 #include "ui/widgets/common/common_fixture.h"
 
 namespace LaboratoryTest {
@@ -39,6 +48,13 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiLaboratory", "UiLaboratoryCategory", "UiLaboratoryTechTree", "UiPopupLaboratoryResearch",
           "UiPopupLaboratoryProgress", "UiPopupLaboratoryComplete", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    // The icon bundle: the icon templates of the assets.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+      auto& t = kept[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
         R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1},{"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1},
             {"KEY":2001,"GROUP":20,"GRADE":1,"CATEGORY":2}])",
@@ -56,6 +72,7 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::skill_lab_preview.dicData.Clear();
     CommonFixture::TearDown();
@@ -135,6 +152,187 @@ TEST_F(LaboratoryTest, EachGroupGoesToThePopupOfItsState) {
   auto complete = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryComplete>();
   ASSERT_TRUE(complete);
   EXPECT_EQ(complete->LabelLevelValue->text(), "2");
+}
+
+}  // namespace
+}  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+namespace Popup = LLaboratory::Popup;
+
+bool LaboratoryTestShown(const Engine::Ref<Engine::Component>& w) { return w && w->sceneObject()->activeInHierarchy(); }
+
+// A research of group 10's second grade planned for 1000 s, cut by 200 s, run for 100 s.
+std::shared_ptr<P::tech_researchTaskNet> LaboratoryTestResearch() {
+  auto record = std::make_shared<P::tech_researchTaskNet>();
+  record->task_id = "t";
+  record->task_type = "tech_research";
+  record->owner_module_id = "lab";
+  record->time_start = 1'000'000 - 100;
+  record->time_end = 1'000'000 + 700;
+  record->origin_end_time = 1'000'000 + 900;
+  record->research_key = 1002;
+  return record;
+}
+
+Ref<LLaboratory::UiLaboratory> LaboratoryTestOpenPage() {
+  auto type = Zov::UI_::FrameClassByName(LLaboratory::UiLaboratory::FullName);
+  if (!type) return {};
+  return Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(Zov::Data::Manager::Module::Get("lab")))
+      .As<LLaboratory::UiLaboratory>();
+}
+
+// The strip's idle line shows only over the categories; a running research
+// shows its bar on the task's own clock, and its detail button opens the
+// progress popup; a research that ends hides the strip until the top changes.
+TEST_F(LaboratoryTest, TheProgressStripFollowsTheTopFrameAndTheResearch) {
+  auto page = LaboratoryTestOpenPage();
+  StepFrames(3);
+  ASSERT_TRUE(page && page->Progress);
+  auto strip = page->Progress;
+  auto categories = page->GetTop().As<LLaboratory::UiLaboratoryCategory>();
+  ASSERT_TRUE(categories);
+  EXPECT_TRUE(LaboratoryTestShown(strip->WidgetDisable)) << "idle line over the categories";
+  EXPECT_FALSE(LaboratoryTestShown(strip->WidgetActive));
+  EXPECT_EQ(strip->Panel->topAnchor.absolute, strip->WidgetDisable->height());
+  EXPECT_EQ(strip->LabelDisableDesc->text(), Zov::Extension::ToLocalize(103031));
+
+  Tap(categories->Icons()[0]);
+  ASSERT_TRUE(page->GetTop().As<LLaboratory::TechTree::UiLaboratoryTechTree>());
+  EXPECT_FALSE(LaboratoryTestShown(strip->Main)) << "nothing researched, the tree on top";
+  EXPECT_EQ(strip->Panel->topAnchor.absolute, 0);
+
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  StepFrames(2);
+  ASSERT_TRUE(LaboratoryTestShown(strip->WidgetActive));
+  EXPECT_NEAR(strip->progressbar->value(), 0.3f, 0.01f) << "100 s run plus 200 s cut of 1000 s";
+  EXPECT_EQ(strip->Panel->topAnchor.absolute, strip->WidgetActive->height());
+  const std::string before = strip->labelProgressTime->text();
+  StepFrames(60, 0.05);
+  EXPECT_NE(strip->labelProgressTime->text(), before) << "the time ticks";
+
+  Tap(strip->ButtonDetail);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>()) << "the running group's progress popup";
+  Zov::UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
+  StepFrames(25);
+
+  ASSERT_TRUE(page->Back());
+  StepFrames(3);
+  ASSERT_TRUE(page->GetTop().As<LLaboratory::UiLaboratoryCategory>());
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::OnTaskDestroyNotify>(P::OnTaskDestroyNotify::Reason::Completed, record)});
+  StepFrames(2);
+  EXPECT_TRUE(Zov::Data::Manager::Common::Technology()->Researchings.empty());
+  EXPECT_FALSE(LaboratoryTestShown(strip->Main)) << "no idle line until the top frame changes";
+}
+
+// The researching mark needs the laboratory's research countdown to be running.
+TEST_F(LaboratoryTest, TheCategoryMarksItsRunningResearch) {
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  auto page = LaboratoryTestOpenPage();
+  StepFrames(3);
+  auto categories = page ? page->GetTop().As<LLaboratory::UiLaboratoryCategory>() : nullptr;
+  ASSERT_TRUE(categories);
+  ASSERT_EQ(categories->Icons().size(), 2u);
+  EXPECT_TRUE(LaboratoryTestShown(categories->Icons()[0]->spriteResearching));
+  EXPECT_FALSE(LaboratoryTestShown(categories->Icons()[1]->spriteResearching));
+}
+
+// The accelerate button asks the guild for help once; after that it speeds up.
+TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
+  auto embassy = std::make_shared<P::embassy_module>();
+  embassy->module_id = "e";
+  embassy->module_type = "embassy";
+  embassy->level = 1;
+  Zov::Data::Manager::Module::Resister(embassy);
+  Zov::Data::Manager::UpdateSourceData({embassy, std::make_shared<P::MyGuild>(3, 1)});
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  LLaboratory::UiLaboratory::ControlTechPopup(Zov::Data::Manager::Common::Technology()->Groups().Get(10).get());
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->OffersGuildHelp());
+  answers["/api/guild/action/call_support"] = R"({"status":0,"result":true,"support_id":9})";
+  TakeCalls();
+  Tap(popup->ButtonAccelerate);
+  Settle();
+  const auto sent = TakeCalls();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), "/api/guild/action/call_support");
+  const std::string& body = bodies[bodies.size() - sent.size()];
+  EXPECT_NE(body.find(R"("task_id":"t")"), std::string::npos) << body;
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101393)});
+  EXPECT_FALSE(popup->OffersGuildHelp()) << "help already asked: the button speeds up with items";
+}
+
+}  // namespace
+}  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+// Six categories to a circle: one circle sits on its own anchor, more go on
+// the circle anchors, the last with the layout of its own icon count.
+TEST_F(LaboratoryTest, TheCategoriesAreLaidOutInCirclesOfSix) {
+  struct Case {
+    int32_t categories;
+    bool one;
+    std::vector<int32_t> iconsPerCircle;
+  };
+  const Case cases[] = {{6, true, {6}}, {7, false, {6, 1}}, {0, false, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.categories);
+    std::string lab = "[", preview = "[";
+    for (int32_t i = 1; i <= c.categories; ++i) {
+      const std::string sep = i > 1 ? "," : "";
+      lab += sep + R"({"KEY":)" + std::to_string(i * 1000 + 1) + R"(,"GROUP":)" + std::to_string(i * 10) +
+             R"(,"GRADE":1,"CATEGORY":)" + std::to_string(i) + "}";
+      preview += sep + R"({"KEY":)" + std::to_string(i) + R"(,"CATEGORY":)" + std::to_string(i) +
+                 R"(,"ORDER":1,"GROUP1":)" + std::to_string(i * 10) + "}";
+    }
+    Zov::Table::Manager::skill_lab.dicData.Clear();
+    Zov::Table::Manager::skill_lab_preview.dicData.Clear();
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(lab + "]", false));
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab_preview.LoadTable(preview + "]", false));
+    Zov::Data::Manager::Common::Technology()->Initialize();
+    auto page = LaboratoryTestOpenPage();
+    StepFrames(3);
+    auto categories = page ? page->GetTop().As<LLaboratory::UiLaboratoryCategory>() : nullptr;
+    ASSERT_TRUE(categories);
+    EXPECT_EQ(categories->GoPivotOne->activeSelf(), c.one);
+    ASSERT_GE(categories->GoPivotCircles.size(), 2u);
+    EXPECT_EQ(categories->GoPivotCircles[0]->activeSelf(), c.iconsPerCircle.size() > 1);
+    EXPECT_EQ(categories->GoPivotCircles[1]->activeSelf(), c.iconsPerCircle.size() > 1);
+    ASSERT_EQ(categories->Circles().size(), c.iconsPerCircle.size());
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < c.iconsPerCircle.size(); ++i) {
+      const auto& circle = categories->Circles()[i];
+      ASSERT_EQ(circle->Icons().size(), static_cast<size_t>(c.iconsPerCircle[i]));
+      EXPECT_TRUE(circle->Placements[c.iconsPerCircle[i] - 1]->activeSelf()) << "the layout of its icon count";
+      const auto anchor = c.one ? categories->GoPivotOne : categories->GoPivotCircles[i];
+      EXPECT_EQ(circle->transform()->parent(), anchor->transform());
+      for (const auto& icon : circle->Icons()) ids.push_back(icon->Category->Id());
+    }
+    std::vector<int32_t> expected;
+    for (int32_t i = 1; i <= c.categories; ++i) expected.push_back(i);
+    EXPECT_EQ(ids, expected) << "categories in id order, circle by circle";
+    if (c.categories > 0) {
+      EXPECT_EQ(categories->FindSceneObject("IconTechCategory", std::to_string(c.categories)),
+                categories->GetCategoryIcon(c.categories)->sceneObject());
+      EXPECT_FALSE(categories->FindSceneObject("IconTechCategory", "1x"));
+    }
+    page->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

@@ -211,3 +211,42 @@ TEST_F(ResearchTest, TheGoldOrderWaitsForTheBox) {
 
 }  // namespace
 }  // namespace ResearchTest
+
+namespace ResearchTest {
+namespace {
+
+// While the laboratory is being upgraded, its row comes before the level row
+// with the time left, ticks each second, offers only the guide box, and goes
+// when the upgrade ends.
+TEST_F(ResearchTest, TheLaboratoryUpgradeRowTicksAndGoesWithTheUpgrade) {
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "task-up";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.owner_module_id = "lab";
+  benches->MU1.related_module_id = "lab";
+  benches->MU1.workbench_type = 0;
+  benches->MU1.time_start = kNow - 60;
+  benches->MU1.time_end = kNow + 3;
+  benches->MU1.origin_end_time = kNow + 3;
+  benches->MU2.workbench_type = 1;
+  Post({benches});
+  auto popup = OpenOnGroup(10);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(RowStates(popup).size(), 5u);
+  EXPECT_EQ(RowStates(popup)[0], "module unmet") << "the upgrade row first";
+  auto row = popup->Rows()[0];
+  const std::string before = row->LabelTitle->text();
+  EXPECT_NE(before.find("Lv.2"), std::string::npos) << before;
+  StepFrames(25, 0.05);
+  EXPECT_NE(row->LabelTitle->text(), before) << "the remaining time ticks";
+  Tap(row->ButtonShortCut);
+  EXPECT_EQ(ui->BoxMessages().back(), UiPopupLaboratoryResearch::kGuideUnavailableText);
+  if (auto box = TopBox()) box->Close();
+  StepFrames(60, 0.05);
+  EXPECT_EQ(RowStates(popup), (std::vector<std::string>{"module met", "technology unmet", "resource met",
+                                                        "resource met"}))
+      << "the upgrade's end rebuilt the rows without it";
+}
+
+}  // namespace
+}  // namespace ResearchTest

@@ -10,9 +10,12 @@
 #include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/task.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/disposable.h"
@@ -139,7 +142,12 @@ void Progress::InitializePage() {
     if (self) self->OnClickImmediate();
   });
   X::SetClickEvent(ButtonAccelerate, [self] {
-    if (self) self->OnClickAccelerate();
+    if (!self) return;
+    if (self->_offerGuildHelp) {
+      self->OnClickGuildHelp();
+    } else {
+      self->OnClickAccelerate();
+    }
   });
   X::SetLocalized(LabelTitle, 100181);
   X::SetLocalized(LabelCurrentLevelTitle, 102454);
@@ -183,7 +191,24 @@ void Progress::Refresh() {
     self->UpdateBar();
   }));
   if (auto timer = _task->TaskTimer()) X::SetDHMSFromSeconds(labelProgressTime, std::max(0.0, timer->RemainSeconds()));
+  // Guild help is offered once per task; after it was asked for, the button speeds up with items.
+  _offerGuildHelp = _task->IsGuildSupportType() && Data::Manager::Guild::IsGuildSupportAvailable() &&
+                    !_task->HasSupportId();
+  Caption(ButtonAccelerate, _offerGuildHelp ? 102553 : 100037);
   UpdateByTime();
+}
+
+void Progress::OnClickGuildHelp() {
+  if (!_task) return;
+  using ProgressGuildHelpCall = Net::Web::Protocol::GuildActionCallSupport;
+  auto self = Engine::Ref<Progress>(this);
+  Net::Web::Manager::Send(
+      std::make_shared<ProgressGuildHelpCall>(_task->TaskId()), nullptr,
+      [self](ProgressGuildHelpCall& call) {
+        if (self && self->IsOpened()) self->Refresh();
+        if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(ToLocalize(101393));
+      },
+      nullptr, Net::Web::Manager::LockType::Delayed);
 }
 
 // The bar runs on the task's own clock: the time a speed-up cut counts as done.

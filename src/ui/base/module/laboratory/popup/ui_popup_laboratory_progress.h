@@ -50,6 +50,10 @@ class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
   void UpdateByTime();
   void OnClickImmediate();
   void OnClickAccelerate();
+  // Asks the guild for help with the running research.
+  void OnClickGuildHelp();
+  // Whether the accelerate button asks the guild for help instead of speeding up.
+  bool OffersGuildHelp() const { return _offerGuildHelp; }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -60,6 +64,7 @@ class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
  private:
   void UpdateBar();
   int32_t _needCredit = 0;
+  bool _offerGuildHelp = false;
   std::shared_ptr<Data::Target::tech_researchTask> _task;
   std::shared_ptr<Rx::CompositeDisposable> _onUpdateTask;
 };

@@ -216,6 +216,36 @@ void Row::SetModuleLevel(const Data::Technology& research) {
   }
 }
 
+void Row::SetModuleUpgrade(const Data::Technology& research) {
+  Clear();
+  ShowW(SpriteIconModule, true);
+  ShowW(WidgetIconCheck, false);
+  ShowW(ButtonShortCut, true);
+  if (ButtonShortCut) {
+    if (auto caption = ButtonShortCut->sceneObject()->GetComponentInChildren<Widgets::Label>()) {
+      X::SetLocalized(caption, 100037);
+    }
+  }
+  X::SetClickEvent(ButtonShortCut, [] { Zov::UI::OpenMessageBoxOk(UiPopupLaboratoryResearch::kGuideUnavailableText); });
+  X::SetColor(LabelTitle, COLOR_INDEX_NOT_ENOUGH);
+  auto lab = Laboratory();
+  auto benches = Data::Manager::Task::Workbenchs();
+  auto slot = lab && benches ? benches->GetSlot(lab->ModuleId()) : nullptr;
+  auto timer = slot ? slot->TaskTimer() : nullptr;
+  if (!timer) return;
+  const int32_t level = research.TableItem() ? research.TableItem()->LEVEL : 0;
+  const std::string name = lab->Name();
+  auto label = LabelTitle;
+  auto write = [label, level, name](const Vantel::Utility::ITimerPtr& t) {
+    if (!t) return;
+    X::SetText(label, Zov::Text::Format(ToLocalize(100152), level, name,
+                                        X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(
+                                            static_cast<int64_t>(std::max(0.0, t->RemainSeconds()))))));
+  };
+  write(timer);
+  _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));
+}
+
 void Row::SetResearching(const Data::Technology& researching) {
   Clear();
   ShowW(SpriteIconSkill, true);
@@ -411,6 +441,22 @@ void Self::Refresh() {
     for (const auto& [id, researching] : tree->Researchings) {
       if (!researching) continue;
       if (auto row = TakeRow()) row->SetResearching(*researching);
+    }
+  }
+  // While the laboratory is being upgraded, its row shows the time left; the
+  // upgrade's end or cancel rebuilds the rows without it.
+  if (auto benches = _moduleData ? Data::Manager::Task::Workbenchs() : nullptr) {
+    auto slot = benches->GetSlot(_moduleData->ModuleId());
+    // An ended countdown whose slot the server has not freed yet is no upgrade any more.
+    auto timer = slot ? slot->TaskTimer() : nullptr;
+    if (timer && timer->IsWorking()) {
+      if (auto row = TakeRow()) row->SetModuleUpgrade(*_researchTarget);
+      auto self = Engine::Ref<Self>(this);
+      auto again = [self](const Vantel::Utility::ITimerPtr&) {
+        if (self) self->Set(self->TechGroup);
+      };
+      _disposables->Add(timer->ObservableOnEnd().Subscribe(again));
+      _disposables->Add(timer->ObservableOnCanceled().Subscribe(again));
     }
   }
   if (_researchTarget->HasConditionModuleLevel()) {

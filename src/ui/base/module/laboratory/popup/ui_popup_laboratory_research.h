@@ -56,6 +56,8 @@ class UiLaboratoryConditionItem : public Vantel::Framework::UI::UiFrame {
   int32_t COLOR_INDEX_NOT_ENOUGH = 0;
 
   void SetResource(const Data::Technology& research, Data::EResourceType type, const Needs& lowResources);
+  // The laboratory is being upgraded: its remaining upgrade time, ticking each second.
+  void SetModuleUpgrade(const Data::Technology& research);
   void SetModuleLevel(const Data::Technology& research);
   void SetResearching(const Data::Technology& researching);
   void SetTechnology(const Data::Technology& target, const Data::Technology& research);
@@ -83,6 +85,7 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   static constexpr int32_t kTextNextLevel = 101937;
   // A fixed developer text.
   static constexpr const char* kOneResearchText = "Another research is running: only one research at a time.";
+  static constexpr const char* kGuideUnavailableText = "This guide is not available yet.";
   using Needs = UiLaboratoryConditionItem::Needs;
 
   UiPopupLaboratoryResearch();
