@@ -8,6 +8,7 @@
 #include "display/display_manager.h"
 #include "ui/field/hud/ui_field_object_hud.h"
 #include "field/objects/field_object_manager.h"
+#include "field/structures/fixed_field_object.h"
 #include "platform/engine/seam.h"
 #include "platform/widgets/box_collider.h"
 #include "field/world/se_camera_game_mod.h"
@@ -214,11 +215,13 @@ void FieldObject::Destroy(const EntityPtr& entity) {
   OnDestroyed();
 }
 
-void FieldObject::TextEffect(const std::string& text, int32_t, Engine::Color, Engine::Vector2) {
+void FieldObject::TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo) {
   // Bounded: an object in a long battle is asked for a number every pass.
   constexpr size_t kKeptTexts = 16;
   if (_shownTexts.size() == kKeptTexts) _shownTexts.erase(_shownTexts.begin());
   _shownTexts.push_back(text);
+  FieldObjectExtension::TextEffect(Engine::Ref<FieldObject>(this), text, fontSize, color,
+                                   Engine::Vector3(moveTo.x, moveTo.y, 0.0f));
 }
 
 Engine::Ref<Engine::Transform> FieldObject::FollowPivot() const { return transform(); }

@@ -202,8 +202,8 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   int32_t SetCount() const { return _setCount; }
 
   // A floating text over the object (a damage number), rising to `moveTo`
-  // (screen offset). The UI's text-effect layer draws it once it exists;
-  // until then the object keeps the last texts it was asked to show.
+  // (screen offset) on the field's text-effect page; the object also keeps
+  // the last texts it was asked to show.
   void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo);
   const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
   // In a battle on screen (between the battle display's start and end).

@@ -17,6 +17,7 @@
 #include "platform/widgets/player_text.h"
 #include "ui/field/command/ui_field_object_command.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/field/hud/ui_field_object_icons.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_text.h"
 
@@ -197,6 +198,8 @@ void FleetCarrierBase::OnDeactivate() {
   _hud = {};
   StopListeningToGuildInfo();
   ReleaseFleet(1.0f);
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(icon_captain);
+  icon_captain = {};
 }
 
 std::string FleetCarrierBase::StatusText() const {
@@ -260,6 +263,7 @@ void FleetCarrierBase::RefreshHud() {
   } else {
     _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
   }
+  if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
 }
 
 void FleetCarrierBase::OnEntityChanged() {

@@ -24,6 +24,7 @@ class UiFleetHud;
 class UiFleetHudContent;
 class UiFieldObjectHud;
 class UiFieldObjectCommand;
+class UiFieldObjectIconCaptain;
 enum class IFF : int32_t;
 }  // namespace Zov::Scene::Ui::Content::Field::Hud
 
@@ -86,6 +87,9 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   // Where the HUD follows the carrier: the "pivot_hud" of the ships, else
   // where the camera follows them.
   Engine::Ref<Engine::Transform> HudPivot() const;
+  // A captain icon a kind may attach: it follows the HUD pivot whenever the
+  // HUD is refreshed and closes when the carrier leaves use.
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconCaptain> icon_captain;
 
   // A tap selected (true) or let go (false) of the fleet.
   void Selected(bool isSelect) override;

@@ -8,7 +8,7 @@
 namespace Zov::Scene::Field::Object {
 
 void CenterCouncil::OnRecvDamaged(int32_t damage) {
-  TextEffect(std::to_string(damage), 0, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), Engine::Vector2());
+  FieldObjectExtension::DamageText(Engine::Ref<FieldObject>(this), damage);
 }
 
 void CouncilTurret::OnRecvFire() { ++_recvFireCount; }

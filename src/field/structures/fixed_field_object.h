@@ -27,6 +27,8 @@ class UiFleetHudContent;
 class UiFieldObjectHud;
 class UiFieldObjectIcon;
 class UiFieldObjectIconAssemble;
+class UiFieldObjectDamageText;
+class UiFieldObjectTextEffect;
 }  // namespace Zov::Scene::Ui::Content::Field::Hud
 
 namespace Zov::Scene::Field::Object {
@@ -38,6 +40,8 @@ using CommandPage = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
 using ObjectHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
 using ObjectIcon = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon;
 using AssembleIconFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble;
+using DamageTextFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectDamageText;
+using TextEffectFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectTextEffect;
 
 // A shortcut node to run, with what its setters are given.
 struct ShortcutRun {
@@ -156,6 +160,13 @@ struct FieldObjectExtension {
   // The object's status icon for an occupant: the player's own, the player's
   // guild's or an enemy's.
   static void SetStatusIcon(class FixedFieldObjectBase& object, int32_t guildId, bool isMine, Engine::Vector3 offset);
+  // Damage numbers and rising texts over the object (field_object_texts.cpp).
+  static Engine::Ref<DamageTextFrame> DamageText(const Engine::Ref<FieldObject>& object, int64_t damage,
+                                                 Engine::Vector3 travelTarget);
+  static Engine::Ref<DamageTextFrame> DamageText(const Engine::Ref<FieldObject>& object, int64_t damage);
+  static Engine::Ref<TextEffectFrame> TextEffect(const Engine::Ref<FieldObject>& object, const std::string& text,
+                                                 int32_t fontSize, Engine::Color color,
+                                                 std::optional<Engine::Vector3> travelTarget = std::nullopt);
 };
 
 class FixedFieldObjectBase : public FieldObject {

@@ -69,6 +69,12 @@ void InstallStructureServices() {
                         [](const std::string& text, std::function<void(const std::string&)> done) {
                           Zov::Utility::Translation::TranslationManager::Instance()->Translate(text, std::move(done));
                         });
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Hud::HudSeams().PlaySound3DAttenuate,
+                        [](int32_t key, const Engine::Ref<Engine::Transform>& follow) {
+                          Zov::Sound::SoundHelper::GetAudio(key, Zov::Sound::SourceType::Source3D, false)
+                              .SetTraceTarget(follow)
+                              .PlayAttenuate();
+                        });
 }
 
 }  // namespace Zov::Startup

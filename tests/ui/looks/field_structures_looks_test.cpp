@@ -1,7 +1,8 @@
 // The field's HUD pages in the look test: the command ring with its five
 // menus (coordinates, share button and zone line), the placement command,
-// the object HUD with every row, the status and rally icons, the council
-// boards and the guild-flag card. They open on the 3D root, as the field
+// the object HUD with every row, the status, rally, beacon and captain
+// icons, the council boards, the guild-flag card, the speech bubble and the
+// rising texts. They open on the 3D root, as the field
 // mode opens them; their roots follow a map object, so the looks place them
 // where the follower would.
 #include "looks.h"
@@ -16,6 +17,8 @@
 #include "ui/field/command/ui_field_structure_command.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/field/hud/ui_field_object_icons.h"
+#include "ui/field/hud/ui_field_object_text_effect.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 
 namespace UiWidgetsTest {
@@ -104,6 +107,28 @@ void AddFieldStructureLooks(Looks& looks) {
          f.As<H::UiFieldObjectCouncilStatus>()->Set(0x400, 0, 0, true, true)->SetOwner("LONG", "The Longest Guild");
        },
        Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectBeaconIcon)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(H::UiFieldIcon)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(H::UiFieldObjectIconCaptain)] = {
+      {"sprite", [](const Ref<UiFrame>& f) { f.As<H::UiFieldObjectIconCaptain>()->Set("look-hero", false); },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectSpeechBubble)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<H::UiFieldObjectSpeechBubble>()->SetContens("Your fleet is no match for the Red Nebula!", -1.0f);
+       },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectTextEffect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<H::UiFieldObjectTextEffect>()->Set("+1,250,000", 28, Engine::Color(0.3f, 1.0f, 0.5f, 1.0f),
+                                                 Engine::Vector3(0, 335, 0));
+       },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectDamageText)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<H::UiFieldObjectDamageText>()->Set(int64_t{9'876'543}); }, Where::On3dRoot},
   };
   looks[typeid(H::UiFieldGuildFlag)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -134,6 +134,9 @@ namespace Zov::Scene::Ui::Content::Field::Hud {
 struct HudSeamsT {
   // Translates a player's text; the callback gets the translation.
   std::function<void(const std::string& text, std::function<void(const std::string&)> done)> Translate;
+  // Plays a sound key as a 3D sound that follows the transform, quieter for
+  // every copy of the same sound already playing.
+  std::function<void(int32_t soundKey, const Engine::Ref<Engine::Transform>& follow)> PlaySound3DAttenuate;
 };
 HudSeamsT& HudSeams();
 }  // namespace Zov::Scene::Ui::Content::Field::Hud
