@@ -247,8 +247,8 @@ void AddBaseModuleLooks(Looks& looks) {
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipProperty)] = {{"", [](const Ref<UiFrame>&) {}}};
-  // Three tiers of a grade-2 factory with icons, the third locked and centred,
-  // 40 of tier 2 waiting; and one ship alone, as the harbour opens it.
+  // Three tiers of a grade-2 factory with icons, the third locked, the first
+  // centred; and one ship alone with 40 waiting, as the harbour opens it.
   looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
          LookDetailShips();
@@ -256,7 +256,7 @@ void AddBaseModuleLooks(Looks& looks) {
          for (int32_t key : {1101, 1102, 1103}) list.push_back(Zov::Table::Manager::unit_ship.GetItem(key));
          f.As<Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo>()->SetContent(
              Zov::Table::Manager::module_shipfactory_1.GetItem("shipfactory_1_02"), list,
-             Zov::Table::Manager::unit_ship.GetItem(1103));
+             Zov::Table::Manager::unit_ship.GetItem(1101));
        }},
       {"single", [](const Ref<UiFrame>& f) {
          LookDetailShips();

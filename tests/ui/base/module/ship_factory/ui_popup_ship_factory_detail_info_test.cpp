@@ -3,8 +3,8 @@
 // dots, the tier-4 page centred after a frame, the title and skills following
 // the centred page), the removal of waiting ships by its slider and box (the
 // call's fields, the popup closed when none is left), the refusal when none
-// waits, pages following the ship data, the single-ship form, and the further
-// statistics frame's locked state.
+// waits, pages following the ship data, the single-ship form, the further
+// statistics frame's locked state, and the dispatch page's ship kinds button.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +29,9 @@
 #include "ui/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_ship_info.h"
+#include "ui/base/module/ship_factory/ui_ship_tier_info.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_button.h"
@@ -54,7 +57,9 @@ class ShipDetailInfoTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "UiPopupShipFactoryDetailInfo", "UiShipFactoryDetailInfo", "UiPopupSlider",
-          "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem", "UiModuleShipFactoryTierUpgrade"});
+          "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem", "UiModuleShipFactoryTierUpgrade",
+          "UiPopupShipProperty", "UiDepartSetting", "UiFrameDepartSelectedCaptainItem", "UiDepartSettingDepartInfo",
+          "UiDepartSettingTargetInfo"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
         R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
@@ -247,6 +252,23 @@ TEST_F(ShipDetailInfoTest, ListPagesFollowTheShipDataWhileTheSingleFormShowsOneS
   EXPECT_EQ(single->resourceShipInformation->selectShipWaitingBattleship->text(), "1,234");
   EXPECT_EQ(single->titleShipTier->text(), "T1");
   for (int n = 0; n < 3; ++n) EXPECT_TRUE(Shown(single->widgetSkill[n])) << n;
+
+  // Closed while a list's centring still glided, then opened on one ship: the page stays in view.
+  single->Close();
+  StepFrames(25);
+  popup = OpenFromFactory();
+  ASSERT_TRUE(popup);
+  Centre(popup, 0);
+  popup->ShipInfoCenterOnChildGrid->CenterOn(popup->uiPopupShipInformations[3]->transform());
+  StepFrames(1);
+  popup->Close();
+  StepFrames(1);
+  single = Zov::UI_::OpenPopUp<UiPopupShipFactoryDetailInfo>();
+  ASSERT_TRUE(single);
+  single->SetContent(TTable::Manager::unit_ship.GetItem(102));
+  StepFrames(60);
+  EXPECT_NEAR(single->resourceShipInformation->transform()->position().x, single->scrollview->transform()->position().x,
+              0.01f);
 }
 
 TEST_F(ShipDetailInfoTest, TheFurtherStatisticsFrameGreysTiersAboveTheFactory) {
@@ -266,6 +288,19 @@ TEST_F(ShipDetailInfoTest, TheFurtherStatisticsFrameGreysTiersAboveTheFactory) {
   }
   EXPECT_EQ(frame->LabelPowerValue->label->text(), "0");
   EXPECT_EQ(frame->LabelCostValue->label->text(), SF::Popup::UiShipFactoryDetailInfo::kCostPlaceholder);
+}
+
+// The fleet dispatch page sits a layer below the factory screens and reaches
+// their ship kinds popup by its class name.
+TEST_F(ShipDetailInfoTest, TheDispatchPagesInformationButtonOpensTheShipKinds) {
+  auto page = Zov::UI_::OpenContent<Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting>(std::string("Dispatch"));
+  ASSERT_TRUE(page);
+  StepFrames(3);
+  auto* shell = dynamic_cast<Zov::Scene::Ui::UiContentPage*>(page->ParentPage().Get());
+  ASSERT_TRUE(shell && shell->buttonInformation);
+  Tap(shell->buttonInformation);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<SF::Popup::UiPopupShipProperty>());
 }
 
 }  // namespace

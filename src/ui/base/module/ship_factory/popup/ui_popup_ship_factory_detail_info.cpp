@@ -26,6 +26,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/spring_panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
@@ -253,7 +254,11 @@ void DetailPopup::SetContent(const Table::unit_shipTableItem* data) {
   DetailInfoShow(Indicator, false);
   if (ShipInfoCenterOnChildGrid) ShipInfoCenterOnChildGrid->enabled(false);
   if (ShipInfoGrid) ShipInfoGrid->Reposition();
-  if (scrollview) scrollview->ResetPosition();
+  if (scrollview) {
+    // A centring of an earlier list may still be gliding the content.
+    Widgets::SpringPanel::Stop(scrollview->sceneObject());
+    scrollview->ResetPosition();
+  }
   Refrash(data);
 }
 
