@@ -33,6 +33,7 @@
 #include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
+#include "ui/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
@@ -111,6 +112,29 @@ void FactoryTables() {
                                   true);
   LookModule<P::shipfactory_1_module>("look-f1", "shipfactory_1", 3);
   LookModule<P::shipresearch_module>("look-sr", "shipresearch", 2);
+}
+
+// The sample ships with icons, two ship skills and a grade-2 factory row.
+void LookDetailShips() {
+  namespace T = Zov::Table;
+  T::Manager::module_shipfactory_1.LoadTable(R"([{"KEY":"shipfactory_1_02","GRADE":2}])", true);
+  T::Manager::skill_ship.LoadTable(R"([{"KEY":"look-s1","_NAME":100560,"ICON":"none","ABILITY_KEY":880900},
+                                       {"KEY":"look-s2","_NAME":101661,"ICON":"none","ABILITY_KEY":880900}])",
+                                   true);
+  T::Manager::ability_base.LoadTable(
+      R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", true);
+  T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":1101,"GRADE":1,"KIND":1,"_NAME":300002,"INF":15.5,"HP":1200,"ATK":300,"DEF":4.5,"LOADGE":2000,
+           "SPEED":120,"COST":1.5,"ABILITY1":"look-s1","ABILITY2":"none","ABILITY3":"none"},
+          {"KEY":1102,"GRADE":2,"KIND":1,"_NAME":300004,"INF":32.25,"HP":2600,"ATK":640,"DEF":8,"LOADGE":4500,
+           "SPEED":115,"COST":2.75,"ABILITY1":"look-s1","ABILITY2":"none","ABILITY3":"look-s2"},
+          {"KEY":1103,"GRADE":3,"KIND":1,"_NAME":300003,"INF":70,"HP":5400,"ATK":1320,"DEF":12.5,"LOADGE":9000,
+           "SPEED":110,"COST":5,"ABILITY1":"look-s1","ABILITY2":"look-s2","ABILITY3":"none"}])",
+      true);
+  P::Ship ship;
+  ship.ship_id = 1102;
+  ship.anchor = 40;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{ship})});
 }
 
 std::shared_ptr<Zov::Data::Target::tech_researchTask> LookResearch() {
@@ -224,6 +248,32 @@ void AddBaseModuleLooks(Looks& looks) {
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipProperty)] = {{"", [](const Ref<UiFrame>&) {}}};
+  // Three tiers of a grade-2 factory with icons, the third locked, the first
+  // centred; and one ship alone with 40 waiting, as the harbour opens it.
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookDetailShips();
+         std::vector<Zov::Table::unit_shipTableItem*> list;
+         for (int32_t key : {1101, 1102, 1103}) list.push_back(Zov::Table::Manager::unit_ship.GetItem(key));
+         f.As<Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo>()->SetContent(
+             Zov::Table::Manager::module_shipfactory_1.GetItem("shipfactory_1_02"), list,
+             Zov::Table::Manager::unit_ship.GetItem(1101));
+       }},
+      {"single", [](const Ref<UiFrame>& f) {
+         LookDetailShips();
+         f.As<Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo>()->SetContent(
+             Zov::Table::Manager::unit_ship.GetItem(1102));
+       }},
+  };
+  // A tier above the factory's grade: greyed and marked locked.
+  looks[typeid(Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiShipFactoryDetailInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         f.As<Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiShipFactoryDetailInfo>()->SetShipData(
+             Zov::Data::Manager::Module::Get("look-f1"), Zov::Table::Manager::unit_ship.GetItem(880204));
+       }},
+  };
   // A build of 25 tier-3 ships a quarter done, ten minutes already brought forward.
   looks[typeid(UiModuleShipFactoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -19,6 +19,7 @@
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/manufacture/ui_module_manufacture_production.h"
+#include "ui/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
@@ -70,6 +71,9 @@ void LinkModuleFrameTypes() {
       &typeid(ShipFactory::UiShipInfoTier),
       &typeid(ShipFactory::ShipViewAsset),
       &typeid(ShipFactory::Popup::UiPopupShipProperty),
+      &typeid(ShipFactory::Popup::UiPopupShipFactoryDetailInfo),
+      &typeid(ShipFactory::Popup::UiPopupShipInformation),
+      &typeid(ShipFactory::Popup::UiShipFactoryDetailInfo),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),

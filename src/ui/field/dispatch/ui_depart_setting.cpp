@@ -10,6 +10,7 @@
 
 #include "core/field/field_position.h"
 #include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/records/fleet_records.h"
@@ -40,7 +41,9 @@
 #include "data/state/state_seams.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/player_text.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "platform/engine/messages.h"
 #include "data/state/social/council_targets.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/state/base/common_targets.h"
@@ -115,6 +118,8 @@ const bool kDepartSettingTypes = [] {
       .Field("SpriteNeedResourceIcon", &Self::SpriteNeedResourceIcon)
       .Field("IconPricedown", &Self::IconPricedown)
       .Field("IconPriceup", &Self::IconPriceup);
+  Engine::Messages::Register<Self>(Zov::Scene::Ui::UiContentPage::kRightTopButtonMessage,
+                                   &Self::OnClickContentPageRightTopButton);
   return true;
 }();
 
@@ -371,6 +376,11 @@ void Self::OnOpen() {
           if (HangarNow() != self->_bindings->shipsAtOpen) self->OnRecvShipData();
         },
         nullptr, Zov::Scene::Ui::LockType::None);
+  }
+  // The shell shows the information button, which reaches this page.
+  if (auto shell = FindParentUpwards<Zov::Scene::Ui::UiContentPage>(); shell && shell->Contents) {
+    shell->Contents->ContentType = Zov::Scene::Ui::UiContentPage::EContentType::information;
+    shell->Refresh();
   }
   // The presets this player may use; none picked yet on this opening.
   const int32_t usable = UsablePresetCount();
@@ -963,6 +973,17 @@ void Self::OnClickFleetSave() {
 // ---- redraw -----------------------------------------------------------------------------------
 
 void Self::ChangeShipList(int32_t /*total*/) { Refresh(); }
+
+void Self::OnClickContentPageRightTopButton() {
+  // The popup belongs to the home base's factory screens, a layer above.
+  constexpr const char* kShipProperty = "Zov.Scene.Ui.Content.Module.ShipFactory.Popup.UiPopupShipProperty";
+  auto type = Zov::UI_::FrameClassByName(kShipProperty);
+  if (!type) {
+    Debug::LogError(std::string("UiDepartSetting: no popup ") + kShipProperty);
+    return;
+  }
+  Zov::UI_::OpenPopUp(*type);
+}
 
 void Self::RefreshTrade() {
   DepartShow(LabelBattlepowerOther, false);

@@ -304,6 +304,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   // ---- display ----
   void Refresh();
   void ChangeShipList(int32_t total);
+  // The content shell's top-right button: the ship kinds popup.
+  void OnClickContentPageRightTopButton();
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

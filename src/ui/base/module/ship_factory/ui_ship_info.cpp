@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/ship_targets.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
 #include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/framework/ui_extension_label.h"
@@ -88,17 +88,18 @@ int32_t ShipInfoWaiting(int32_t key) {
 
 std::string ShipInfoNumber(int32_t value) { return std::to_string(value); }
 
-// The factory's list of its kind's tiers, for the detail popup.
-void ShipInfoOpenDetail() {
-  auto type = UI_::FrameClassByName(UiShipTierInfo::kDetailPopup);
-  if (!type) {
-    Debug::LogError(std::string("UiShipInfo: no popup ") + UiShipTierInfo::kDetailPopup);
-    return;
-  }
-  UI_::OpenPopUp(*type);
-}
-
 }  // namespace
+
+// The factory's list of its kind's tiers, `ship`'s page centred.
+void OpenShipFactoryDetailList(const std::shared_ptr<Data::Target::ModuleData>& moduleData, int32_t ship) {
+  if (!moduleData) return;
+  const auto* row = Table::Helper::GetModuleShipFactoryTableItem(moduleData->ModuleType(), moduleData->Level());
+  const auto list = Table::Helper::GetShipList(moduleData->ModuleType());
+  auto popup = UI_::OpenPopUp<Popup::UiPopupShipFactoryDetailInfo>();
+  if (!popup) return;
+  popup->SetContent(row, list ? *list : std::vector<Table::unit_shipTableItem*>{},
+                    Table::Manager::unit_ship.GetItem(ship));
+}
 
 // ---- tier-up part ----
 
@@ -219,7 +220,8 @@ void ShipInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& modu
     ExtensionUIWidget::AttachTooltip(widget, ToLocalize(row->NAME_), row->DESC(),
                                      Table::Manager::game_config.GetInt("UI_TOOLTIP_HOLD_ON_TIME"));
   }
-  ShipInfoX::SetClickEvent(buttonInfo, [] { ShipInfoOpenDetail(); });
+  const int32_t key = shipData->KEY;
+  ShipInfoX::SetClickEvent(buttonInfo, [moduleData, key] { OpenShipFactoryDetailList(moduleData, key); });
   if (_shipInfoTier) _shipInfoTier->SetShipTierData(moduleData, shipData);
 }
 

@@ -27,6 +27,10 @@ namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
 struct UiShipInfoBinding;
 
+// Opens the ship detail popup on every tier of the factory's kind, `ship`'s
+// page centred and the tiers above the factory's level locked.
+void OpenShipFactoryDetailList(const std::shared_ptr<Data::Target::ModuleData>& moduleData, int32_t ship);
+
 class UiShipInfoTier : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiShipInfoTier";

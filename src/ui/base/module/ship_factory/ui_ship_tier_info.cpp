@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "ui/base/module/ship_factory/ui_ship_info.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
@@ -143,7 +143,6 @@ const Table::unit_shipTableItem* TierInfo::ShipData() const {
 
 void TierInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& moduleData,
                            const Table::unit_shipTableItem* shipData) {
-  (void)moduleData;
   _shipData = shipData ? shipData->KEY : 0;
   ShipModelRefresh();
   if (!shipData) return;
@@ -155,16 +154,8 @@ void TierInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& modu
   TierX::SetText(labelTier, Zov::Text::Format("T{0}", shipData->GRADE));
   TierX::SetText(labelShipName, shipData->NAME());
   TierX::SetLocalized(labelType, kTextType);
-  TierX::SetClickEvent(buttonInfo, [] {
-    // The ship detail popup belongs to the fleet screens; without it the
-    // button has nothing to show.
-    auto type = UI_::FrameClassByName(kDetailPopup);
-    if (!type) {
-      Debug::LogError(std::string("UiShipTierInfo: no popup ") + kDetailPopup);
-      return;
-    }
-    UI_::OpenPopUp(*type);
-  });
+  const int32_t key = shipData->KEY;
+  TierX::SetClickEvent(buttonInfo, [moduleData, key] { OpenShipFactoryDetailList(moduleData, key); });
 }
 
 void TierInfo::ShipModelRefresh() {

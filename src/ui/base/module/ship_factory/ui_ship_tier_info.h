@@ -60,7 +60,6 @@ class UiShipTierInfo : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiShipTierInfo";
   static constexpr int32_t kTextType = 101157;
-  static constexpr const char* kDetailPopup = "Zov.Scene.Ui.Content.Module.ShipFactory.Popup.UiPopupShipFactoryDetailInfo";
 
   UiShipTierInfo() = default;
   // A clone shows no ship and holds no render.

@@ -34,6 +34,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "ui/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "ui/base/modules/fleet_module_seams.h"
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
 #include "ui/framework/event_handler.h"
@@ -141,12 +142,8 @@ void Item::SetShip(const P::Ship& ship) {
   if (!button) return;
   const int32_t shipId = ship.ship_id;
   X::SetClickEvent(button, [shipId] {
-    // The detail popup belongs to the ship factory's pages.
-    if (auto type = Zov::UI_::FrameClassByName(kDetailPopup)) {
-      auto popup = Zov::UI_::OpenPopUp(*type);
-      (void)popup;
-      (void)shipId;
-    }
+    auto popup = Zov::UI_::OpenPopUp<ShipFactory::Popup::UiPopupShipFactoryDetailInfo>();
+    if (popup) popup->SetContent(ModuleHarborShipRow(shipId));
   });
 }
 

@@ -37,7 +37,6 @@ namespace Zov::Scene::Ui::Content::Module::Harbor {
 class UiHarborShipItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Harbor.UiHarborShipItem";
-  static constexpr const char* kDetailPopup = "Zov.Scene.Ui.Content.Module.ShipFactory.Popup.UiPopupShipFactoryDetailInfo";
   UiHarborShipItem() = default;
   UiHarborShipItem(const UiHarborShipItem&) = default;
 
