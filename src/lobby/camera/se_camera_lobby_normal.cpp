@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "lobby/module/lobby_module.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -14,6 +15,7 @@ namespace Zov::Scene::Display::Camera {
 namespace {
 const bool kNormalRigRegistered = [] {
   Engine::TemplateTypes::Register<SECameraLobby_Normal>(SECameraLobby_Normal::FullName)
+      .Field("pivot_camera", &SECameraLobby_Normal::pivot_camera)
       .Field("base_width", &SECameraLobby_Normal::base_width)
       .Field("touch_move_rate", &SECameraLobby_Normal::touch_move_rate)
       .Field("max_pos", &SECameraLobby_Normal::max_pos)
@@ -30,23 +32,20 @@ Engine::Vector3 FlatNormalized(Engine::Vector3 v) {
 
 SECameraLobby_Normal::SECameraLobby_Normal(const SECameraLobby_Normal& other)
     : SECameraLobby(other),
+      pivot_camera(other.pivot_camera),
       base_width(other.base_width),
       touch_move_rate(other.touch_move_rate),
       max_pos(other.max_pos),
       min_pos(other.min_pos),
       bg_object_list(other.bg_object_list) {}
 
-void SECameraLobby_Normal::Awake() {
+void SECameraLobby_Normal::InitCamera() {
   (void)kNormalRigRegistered;
-  InitCamera();
+  SECameraLobby::InitCamera();
+  _orgTouchMoveRate = touch_move_rate;
 }
 
-void SECameraLobby_Normal::InitCamera() {
-  _orgTouchMoveRate = touch_move_rate;
-  def_height = transform()->position().y;
-  def_pos = transform()->position();
-  ResetCamera(base_width);
-}
+void SECameraLobby_Normal::ResetCamera() { ResetCamera(static_cast<float>(Engine::Screen::width())); }
 
 void SECameraLobby_Normal::ResetCamera(float screenWidth) {
   const float scale = screenWidth > 0.0f ? base_width / screenWidth : 1.0f;
@@ -95,7 +94,13 @@ void SECameraLobby_Normal::OnCameraMove(const Engine::Vector3& delta) {
 }
 
 void SECameraLobby_Normal::MoveTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, std::function<void()> onEnd) {
+  _stateNormal.is_active = false;
   _curState = EState::MoveTo;
+  if (pivot_camera && game_camera) {
+    game_camera->transform()->position(pivot_camera->position());
+    game_camera->transform()->rotation(pivot_camera->rotation());
+  }
+  Fov(def_fov);
   _clickObject = module;
   _moveRate = 0.0f;
   _moveStartPos = transform()->localPosition();
@@ -114,7 +119,7 @@ void SECameraLobby_Normal::TickMoveTo() {
     return;
   }
   if (_moveRate < 1.0f) {
-    _moveRate = std::min(1.0f, _moveRate + static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime) * 5.0f);
+    _moveRate = std::min(1.0f, _moveRate + SmoothedFrameTime() * 5.0f);
     SetCameraPos(Engine::Vector3::Lerp(_moveStartPos, _moveEndPos, _moveRate));
     if (_moveRate < 1.0f) return;
   }
@@ -125,13 +130,28 @@ void SECameraLobby_Normal::TickMoveTo() {
   }
 }
 
-void SECameraLobby_Normal::Update() {
-  if (_curState == EState::MoveTo) TickMoveTo();
+void SECameraLobby_Normal::ZoomTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, const std::string& moduleId,
+                                  int32_t zoomIndex) {
+  const bool wasZoomed = _curState == EState::Zoom;
+  if (!PrepareZoom(module, zoomIndex)) return;
+  Engine::Vector3 over = module->CameraClickPosition();
+  over.y = def_height;
+  // Not yet zoomed, the rig jumps over the module; a switch keeps sliding
+  // from wherever the last zoom left it.
+  if (!wasZoomed) SetCameraPos(over);
+  _stateInfo.click_start_pos = transform()->localPosition();
+  _stateInfo.click_end_pos = over;
+  BeginZoom(module, moduleId, zoomIndex);
+}
+
+void SECameraLobby_Normal::PlaceWhileZoomingIn(float rate) {
+  SetCameraPos(Engine::Vector3::Lerp(_stateInfo.click_start_pos, _stateInfo.click_end_pos, rate));
 }
 
 void SECameraLobby_Normal::VisitReferences(Engine::ReferenceVisitor& v) {
   SECameraLobby::VisitReferences(v);
   v(_clickObject);
+  v(pivot_camera);
   for (auto& background : bg_object_list) v(background.transform);
 }
 
