@@ -10,7 +10,10 @@
 #include "display/display_shaders.h"
 #include "display/fx/pivot_structure_effect.h"
 #include "display/map/qn_post_process_effect.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/tutorial.h"
 #include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/camera/se_camera_lobby_zoom.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_fix.h"
@@ -24,6 +27,8 @@ namespace {
 namespace ZoomTestModules = Zov::Scene::Lobby::Module;
 using Zov::Scene::Display::Camera::SECameraLobby;
 using Zov::Scene::Display::Camera::SECameraLobby_Normal;
+using Zov::Scene::Display::Camera::SECameraLobby_Zoom;
+namespace ZoomTestInput = Zov::Data::Source::GameViewInput;
 using ZoomTestState = Zov::Scene::Lobby::Module::ModuleState;
 
 void ZoomTestExpectNear(const Engine::Vector3& at, const Engine::Vector3& expected, const char* what) {
@@ -214,6 +219,77 @@ TEST_F(LobbyCameraZoomTest, TheZoomedLooksOfAModuleByKindAndFocus) {
   // A factory that was zoomed in plays its zoom-out look once.
   factory->SetState(ZoomTestState::NormalZoomIn, true, false);
   EXPECT_EQ(factory->GetStateByCameraFocus(ZoomTestState::Normal, false), ZoomTestState::NormalZoomOut);
+}
+
+class LobbyCameraPinchTest : public LobbyCameraZoomTest {
+ protected:
+  void SetUp() override {
+    LobbyCameraZoomTest::SetUp();
+    auto object = Engine::SceneObject::Create("zoom_target");
+    object->transform()->SetParent(rig->transform(), false);
+    pinch = rig->sceneObject()->AddComponent<SECameraLobby_Zoom>();
+    pinch->target = object->transform();
+    rig->zoom = pinch;
+  }
+  void Pinch(float delta) {
+    auto step = std::make_shared<ZoomTestInput::Pinch>();
+    step->Delta = delta;
+    Post({step});
+  }
+  float Depth() const { return pinch->target->localPosition().z; }
+
+  Engine::Ref<SECameraLobby_Zoom> pinch;
+};
+
+TEST_F(LobbyCameraPinchTest, APinchZoomsBetweenTheLimitsFromTheInitialZoom) {
+  rig->ResetCamera();
+  EXPECT_FLOAT_EQ(pinch->CurrentZoom(), 0.2f);
+  EXPECT_NEAR(Depth(), -56.0f, 1e-3) << "70 x (0.2 - 1) behind the scene depth";
+  Post({std::make_shared<ZoomTestInput::PinchStart>()});
+  struct Step {
+    float delta;
+    float zoom;
+    float depth;
+  };
+  const std::vector<Step> steps = {
+      {0.5f, 0.7f, -21.0f}, {5.0f, 1.3f, 21.0f}, {1.0f, 1.3f, 21.0f}, {-10.0f, 0.2f, -56.0f}};
+  for (const auto& step : steps) {
+    Pinch(step.delta);
+    EXPECT_NEAR(pinch->CurrentZoom(), step.zoom, 1e-4) << step.delta;
+    EXPECT_NEAR(Depth(), step.depth, 1e-3) << step.delta;
+  }
+  Post({std::make_shared<ZoomTestInput::PinchEnd>()});
+  EXPECT_FALSE(pinch->IsActive);
+  // A later restore starts one initial zoom further back.
+  rig->ResetCamera();
+  EXPECT_NEAR(Depth(), -112.0f, 1e-3);
+}
+
+TEST_F(LobbyCameraPinchTest, AWideScreenHalvesTheDragAndQuartersThePinch) {
+  Engine::Screen::SetResolution(1440, 2560);
+  rig->ResetCamera();
+  EXPECT_FLOAT_EQ(rig->touch_move_rate.x, 0.5f);
+  EXPECT_FLOAT_EQ(rig->touch_move_rate.y, 0.5f);
+  Post({std::make_shared<ZoomTestInput::PinchStart>()});
+  Pinch(1.0f);
+  EXPECT_NEAR(pinch->CurrentZoom(), 0.45f, 1e-4) << "0.2 + 1 x 0.25";
+}
+
+TEST_F(LobbyCameraPinchTest, TheCinematicsLastPoseIsTakenOnceAtReset) {
+  const Engine::Vector3 home = rig->transform()->position();
+  auto pose = std::make_shared<Zov::Data::Source::InitCamera>();
+  pose->WorldPosition = Engine::Vector3{300, 80, -40};
+  pose->WorldRotation = Engine::Quaternion::AngleAxis(30.0f, Engine::Vector3{0, 1, 0});
+  pose->ZoomPivotValue = -30.0f;
+  Post({pose});
+  rig->ResetCamera();
+  ZoomTestExpectNear(rig->transform()->position(), pose->WorldPosition, "the cinematic's pose");
+  EXPECT_NEAR(Depth(), -30.0f, 1e-3) << "the zoom target at the cinematic's depth";
+  EXPECT_NEAR(pinch->CurrentZoom(), 1.0f - 30.0f / 70.0f, 1e-4);
+
+  Zov::Data::Manager::Tutorial::InitCamera()->IsUnused = false;  // the home base has begun
+  rig->ResetCamera();
+  ZoomTestExpectNear(rig->transform()->position(), home, "back at the rig's own pose");
 }
 
 }  // namespace

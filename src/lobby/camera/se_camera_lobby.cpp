@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/store/categories/tutorial.h"
 #include "display/map/qn_post_process_effect.h"
+#include "lobby/camera/se_camera_lobby_zoom.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/transform.h"
 
@@ -24,7 +27,9 @@ void SECameraLobby::Awake() {
 }
 
 void SECameraLobby::InitCamera() {
-  _initialised = true;
+  _orgPosition = transform()->position();
+  _orgRotation = transform()->rotation();
+  _orgTouchMoveRate = touch_move_rate;
   if (game_camera) def_fov = game_camera->fieldOfView;
   def_height = transform()->position().y;
   def_pos = transform()->position();
@@ -32,6 +37,26 @@ void SECameraLobby::InitCamera() {
     _postProcessEffectParameterForModule.vignettePower = effect->vignettePower;
     _postProcessEffectParameterForModule.vignetteArea = effect->vignetteArea;
     _postProcessEffectParameterForModule.vignetteColor = effect->vignetteColor;
+  }
+}
+
+void SECameraLobby::ResetCamera() {
+  auto handover = Zov::Data::Manager::Tutorial::InitCamera();
+  const bool useHandover = handover && handover->IsUnused && handover->Info;
+  if (useHandover) {
+    transform()->position(handover->Info->WorldPosition);
+    transform()->rotation(handover->Info->WorldRotation);
+  } else {
+    transform()->position(_orgPosition);
+    transform()->rotation(_orgRotation);
+  }
+  if (game_camera) game_camera->transform()->localPosition(Engine::Vector3{});
+  const int width = Engine::Screen::width();
+  touch_move_rate = _orgTouchMoveRate * (width > 0 ? base_width / static_cast<float>(width) : 1.0f);
+  if (zoom) {
+    // The pinch rate carries the screen factor again inside the restore.
+    zoom->Restore(base_width, touch_move_rate.z);
+    if (useHandover) zoom->SetZoomByPivot(handover->Info->ZoomPivotValue);
   }
 }
 
@@ -183,6 +208,7 @@ float SECameraLobby::SmoothedFrameTime() { return static_cast<float>(Engine::Smo
 
 void SECameraLobby::VisitReferences(Engine::ReferenceVisitor& v) {
   SECamera::VisitReferences(v);
+  v(zoom);
   v(_target);
   v(_stateInfo.zoom_object);
 }

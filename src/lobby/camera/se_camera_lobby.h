@@ -19,6 +19,8 @@ struct CameraZoomInfo;
 
 namespace Zov::Scene::Display::Camera {
 
+class SECameraLobby_Zoom;
+
 class SECameraLobby : public SECamera {
  public:
   static constexpr const char* FullName = "Zov.Scene.Display.Camera.SECameraLobby";
@@ -51,7 +53,8 @@ class SECameraLobby : public SECamera {
 
   SECameraLobby() = default;
   // A clone looks at nothing.
-  SECameraLobby(const SECameraLobby& other) : SECamera(other) {}
+  SECameraLobby(const SECameraLobby& other)
+      : SECamera(other), base_width(other.base_width), touch_move_rate(other.touch_move_rate), zoom(other.zoom) {}
   ~SECameraLobby() override;
 
   // The home base's camera in the loaded scenes; none outside the home base.
@@ -84,12 +87,21 @@ class SECameraLobby : public SECamera {
   // The module the camera was last moved to.
   const Engine::Ref<Lobby::Module::LobbyModule>& target() const { return _target; }
 
+  // Scene settings: the reference screen width of the touch rates, the drag
+  // rates along x and y and the pinch rate (z), the optional pinch zoom.
+  float base_width = 720.0f;
+  Engine::Vector3 touch_move_rate{1, 1, 1};
+  Engine::Ref<SECameraLobby_Zoom> zoom;
+
   float def_fov = 30.0f;
   float def_height = 0.0f;
   Engine::Vector3 def_pos{};
 
+  // Saves the rig's pose, rates, field of view and vignette as its own.
   void InitCamera() override;
-  void ResetCamera() override {}
+  // The rig at its own pose (or the opening cinematic's last one while that
+  // is unused), the touch rates for this screen, the pinch zoom restored.
+  void ResetCamera() override;
   void OnUpdate() override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -125,7 +137,9 @@ class SECameraLobby : public SECamera {
   // Blend units per second of a zoom.
   float _zoomToTimeRate = 2.0f;
   FX::PivotStructureEffect::StructureEffect _postProcessEffectParameterForModule;
-  bool _initialised = false;
+  Engine::Vector3 _orgPosition{};
+  Engine::Quaternion _orgRotation = Engine::Quaternion::identity();
+  Engine::Vector3 _orgTouchMoveRate{1, 1, 1};
 
  private:
   Engine::Ref<Lobby::Module::LobbyModule> _target;

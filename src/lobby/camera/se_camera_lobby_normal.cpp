@@ -18,6 +18,7 @@ const bool kNormalRigRegistered = [] {
       .Field("pivot_camera", &SECameraLobby_Normal::pivot_camera)
       .Field("base_width", &SECameraLobby_Normal::base_width)
       .Field("touch_move_rate", &SECameraLobby_Normal::touch_move_rate)
+      .Field("zoom", &SECameraLobby_Normal::zoom)
       .Field("max_pos", &SECameraLobby_Normal::max_pos)
       .Field("min_pos", &SECameraLobby_Normal::min_pos);
   return true;
@@ -33,23 +34,13 @@ Engine::Vector3 FlatNormalized(Engine::Vector3 v) {
 SECameraLobby_Normal::SECameraLobby_Normal(const SECameraLobby_Normal& other)
     : SECameraLobby(other),
       pivot_camera(other.pivot_camera),
-      base_width(other.base_width),
-      touch_move_rate(other.touch_move_rate),
       max_pos(other.max_pos),
       min_pos(other.min_pos),
       bg_object_list(other.bg_object_list) {}
 
-void SECameraLobby_Normal::InitCamera() {
+void SECameraLobby_Normal::ResetCamera() {
   (void)kNormalRigRegistered;
-  SECameraLobby::InitCamera();
-  _orgTouchMoveRate = touch_move_rate;
-}
-
-void SECameraLobby_Normal::ResetCamera() { ResetCamera(static_cast<float>(Engine::Screen::width())); }
-
-void SECameraLobby_Normal::ResetCamera(float screenWidth) {
-  const float scale = screenWidth > 0.0f ? base_width / screenWidth : 1.0f;
-  touch_move_rate = _orgTouchMoveRate * scale;
+  SECameraLobby::ResetCamera();
   const Engine::Vector3 f = FlatNormalized(transform()->forward());
   const float yaw = std::atan2(f.x, f.z) * 180.0f / 3.14159265358979f;
   _heading = Engine::Quaternion::AngleAxis(yaw, Engine::Vector3{0, 1, 0});

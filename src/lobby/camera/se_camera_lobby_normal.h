@@ -27,17 +27,12 @@ class SECameraLobby_Normal : public SECameraLobby {
   // Scene settings.
   // The camera's pose in the rig's own view; flights and zoom-outs return to it.
   Engine::Ref<Engine::Transform> pivot_camera;
-  float base_width = 720.0f;
-  Engine::Vector3 touch_move_rate{1, 1, 1};
   Engine::Vector3 max_pos{};
   Engine::Vector3 min_pos{};
   std::vector<BackgroundObject> bg_object_list;
 
-  // Takes the rig's pose and height as its own, and the heading of its view.
-  void InitCamera() override;
-  // The drag rates for the screen's width, and the heading frame.
+  // The shared reset, then the heading frame of the drag bounds.
   void ResetCamera() override;
-  void ResetCamera(float screenWidth);
   // Places the rig (and the parallax of the background objects).
   void SetCameraPos(const Engine::Vector3& position);
   void OnCameraMove(const Engine::Vector3& delta) override;
@@ -56,7 +51,6 @@ class SECameraLobby_Normal : public SECameraLobby {
   Engine::Vector3 ToHeading(const Engine::Vector3& p) const;
   Engine::Vector3 FromHeading(const Engine::Vector3& p) const;
 
-  Engine::Vector3 _orgTouchMoveRate{1, 1, 1};
   Engine::Quaternion _heading = Engine::Quaternion::identity();
   Engine::Ref<Lobby::Module::LobbyModule> _clickObject;
   float _moveRate = 0.0f;
