@@ -12,7 +12,7 @@
 
 namespace Zov::Scene::Display::Camera {
 
-namespace In = Zov::Data::Target::GameViewInput;
+namespace LobbyZoomInput = Zov::Data::Target::GameViewInput;
 
 namespace {
 const bool kLobbyZoomRegistered = [] {
@@ -29,9 +29,9 @@ float LobbyZoomFrameTime() { return static_cast<float>(Engine::FrameLoop::Main()
 }  // namespace
 
 struct SECameraLobby_Zoom::Handlers {
-  Zov::Data::Callback<In::OnPinchStartInput> start;
-  Zov::Data::Callback<In::OnPinchInput> pinch;
-  Zov::Data::Callback<In::OnPinchEndInput> end;
+  Zov::Data::Callback<LobbyZoomInput::OnPinchStartInput> start;
+  Zov::Data::Callback<LobbyZoomInput::OnPinchInput> pinch;
+  Zov::Data::Callback<LobbyZoomInput::OnPinchEndInput> end;
 };
 
 SECameraLobby_Zoom::SECameraLobby_Zoom() { (void)kLobbyZoomRegistered; }
@@ -125,25 +125,25 @@ void SECameraLobby_Zoom::Tick() {
 void SECameraLobby_Zoom::OnEnable() {
   if (!_handlers) _handlers = std::make_shared<Handlers>();
   Engine::Ref<SECameraLobby_Zoom> self(this);
-  _handlers->start = Zov::Data::MakeCallback<In::OnPinchStartInput>([self](const std::shared_ptr<In::OnPinchStartInput>&) {
+  _handlers->start = Zov::Data::MakeCallback<LobbyZoomInput::OnPinchStartInput>([self](const std::shared_ptr<LobbyZoomInput::OnPinchStartInput>&) {
     if (self) self->BeginZoom(0.0f);
   });
-  _handlers->pinch = Zov::Data::MakeCallback<In::OnPinchInput>([self](const std::shared_ptr<In::OnPinchInput>& t) {
+  _handlers->pinch = Zov::Data::MakeCallback<LobbyZoomInput::OnPinchInput>([self](const std::shared_ptr<LobbyZoomInput::OnPinchInput>& t) {
     if (self && t) self->OnPinch(t->Delta);
   });
-  _handlers->end = Zov::Data::MakeCallback<In::OnPinchEndInput>([self](const std::shared_ptr<In::OnPinchEndInput>&) {
+  _handlers->end = Zov::Data::MakeCallback<LobbyZoomInput::OnPinchEndInput>([self](const std::shared_ptr<LobbyZoomInput::OnPinchEndInput>&) {
     if (self) self->IsActive = false;
   });
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<In::OnPinchStartInput>(_handlers->start);
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<In::OnPinchInput>(_handlers->pinch);
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<In::OnPinchEndInput>(_handlers->end);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyZoomInput::OnPinchStartInput>(_handlers->start);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyZoomInput::OnPinchInput>(_handlers->pinch);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyZoomInput::OnPinchEndInput>(_handlers->end);
 }
 
 void SECameraLobby_Zoom::OnDisable() {
   if (!_handlers) return;
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<In::OnPinchStartInput>(_handlers->start);
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<In::OnPinchInput>(_handlers->pinch);
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<In::OnPinchEndInput>(_handlers->end);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyZoomInput::OnPinchStartInput>(_handlers->start);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyZoomInput::OnPinchInput>(_handlers->pinch);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyZoomInput::OnPinchEndInput>(_handlers->end);
 }
 
 void SECameraLobby_Zoom::VisitReferences(Engine::ReferenceVisitor& v) {
