@@ -9,6 +9,7 @@
 #include "lobby/camera/se_camera_lobby_normal.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
 
@@ -18,7 +19,8 @@ using Zov::Scene::Display::Camera::SECameraLobby_Normal;
 
 class LobbyCameraTest : public ZovTest::LoopFixture {
  protected:
-  Engine::Ref<SECameraLobby_Normal> MakeRig(float yawDegrees) {
+  Engine::Ref<SECameraLobby_Normal> MakeRig(float yawDegrees, int screenWidth = 720) {
+    Engine::Screen::SetResolution(screenWidth, 1280);
     auto object = Engine::SceneObject::Create("LobbyCamera");
     object->transform()->position(Engine::Vector3{0, 50, 0});
     object->transform()->rotation(Engine::Quaternion::AngleAxis(yawDegrees, Engine::Vector3{0, 1, 0}));
@@ -55,6 +57,12 @@ TEST_F(LobbyCameraTest, DragsSlideTheGroundWithTheFingerAndStopAtTheBounds) {
     rig->OnCameraMove(drag.delta);
     ExpectAt(rig, drag.x, drag.z);
   }
+}
+
+TEST_F(LobbyCameraTest, AWiderScreenSlowsTheDragToTheReferenceWidth) {
+  auto rig = MakeRig(0.0f, 1440);
+  rig->OnCameraMove(Engine::Vector3{10, 20, 0});
+  ExpectAt(rig, -5, -10);
 }
 
 TEST_F(LobbyCameraTest, TheBoundsFollowTheRigsHeadingAndTheBackgroundShifts) {

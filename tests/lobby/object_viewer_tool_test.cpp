@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/module/lobby_module.h"
 #include "lobby/tool/object_viewer_tool.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/frame_loop.h"
@@ -196,6 +200,35 @@ TEST_F(ObjectViewerToolTest, TheOverlayTurnsRedAboveTwoThousandFiveHundredPolygo
     EXPECT_FLOAT_EQ(line.rect.y, 20.0f);
     EXPECT_FLOAT_EQ(line.rect.width, 800.0f);
   }
+}
+
+TEST_F(ObjectViewerToolTest, TheModuleInfoSwitchesToTheHomeBaseCameraAndStepsThroughTheZoomTargets) {
+  auto rig = Engine::SceneObject::Create("main_camera");
+  auto controller = rig->AddComponent<Zov::Scene::Display::Camera::SECameraLobby_Normal>();
+  rig->SetActive(false);
+  viewer->lobbyCamera = rig->transform();
+  auto object = Engine::SceneObject::Create("lab");
+  object->SetActive(false);
+  auto module = object->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  for (int i = 0; i < 2; ++i) {
+    auto pivot = Engine::SceneObject::Create("lab_zoom" + std::to_string(i));
+    pivot->transform()->SetParent(object->transform(), false);
+    Zov::Scene::Lobby::Module::CameraZoomInfo info;
+    info.camera_zoom_pivot = pivot->transform();
+    module->zoom_info_list.push_back(info);
+  }
+  object->SetActive(true);
+
+  // The index runs one past the last target (which falls back to the first)
+  // before it wraps; a call landing on the target already shown changes nothing.
+  const std::vector<int> targets = {0, 1, 0, 0, 1};
+  for (size_t call = 0; call < targets.size(); ++call) {
+    viewer->ShowCameraObjectInfo(module);
+    EXPECT_EQ(controller->state_info().zoom_info, &module->zoom_info_list[static_cast<size_t>(targets[call])])
+        << "call " << call;
+  }
+  EXPECT_TRUE(rig->activeSelf()) << "the home-base camera is the one in use";
+  EXPECT_TRUE(controller->IsSelectModule(module->ModuleId()));
 }
 
 }  // namespace

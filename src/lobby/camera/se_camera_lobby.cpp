@@ -1,9 +1,17 @@
 #include "lobby/camera/se_camera_lobby.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "data/store/categories/tutorial.h"
+#include "display/map/qn_post_process_effect.h"
+#include "lobby/camera/se_camera_lobby_zoom.h"
+#include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/transform.h"
 
 namespace Zov::Scene::Display::Camera {
@@ -12,10 +20,197 @@ SECameraLobby::~SECameraLobby() = default;
 
 Engine::Ref<SECameraLobby> SECameraLobby::Instance() { return Engine::FindObjectOfType<SECameraLobby>(); }
 
+void SECameraLobby::Awake() {
+  SECamera::Awake();
+  InitCamera();
+  ResetCamera();
+}
+
+void SECameraLobby::InitCamera() {
+  _orgPosition = transform()->position();
+  _orgRotation = transform()->rotation();
+  _orgTouchMoveRate = touch_move_rate;
+  if (game_camera) def_fov = game_camera->fieldOfView;
+  def_height = transform()->position().y;
+  def_pos = transform()->position();
+  if (effect) {
+    _postProcessEffectParameterForModule.vignettePower = effect->vignettePower;
+    _postProcessEffectParameterForModule.vignetteArea = effect->vignetteArea;
+    _postProcessEffectParameterForModule.vignetteColor = effect->vignetteColor;
+  }
+}
+
+void SECameraLobby::ResetCamera() {
+  auto handover = Zov::Data::Manager::Tutorial::InitCamera();
+  const bool useHandover = handover && handover->IsUnused && handover->Info;
+  if (useHandover) {
+    transform()->position(handover->Info->WorldPosition);
+    transform()->rotation(handover->Info->WorldRotation);
+  } else {
+    transform()->position(_orgPosition);
+    transform()->rotation(_orgRotation);
+  }
+  if (game_camera) game_camera->transform()->localPosition(Engine::Vector3{});
+  const int width = Engine::Screen::width();
+  touch_move_rate = _orgTouchMoveRate * (width > 0 ? base_width / static_cast<float>(width) : 1.0f);
+  if (zoom) {
+    // The pinch rate carries the screen factor again inside the restore.
+    zoom->Restore(base_width, touch_move_rate.z);
+    if (useHandover) zoom->SetZoomByPivot(handover->Info->ZoomPivotValue);
+  }
+}
+
+void SECameraLobby::OnUpdate() {
+  if (_curState == EState::MoveTo) {
+    TickMoveTo();
+  } else if (_curState == EState::Zoom) {
+    TickZoomTo();
+  }
+}
+
 void SECameraLobby::MoveTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, std::function<void()> onEnd) {
   _target = module;
   if (module) transform()->position(module->transform()->position());
   if (onEnd) onEnd();
+}
+
+void SECameraLobby::ZoomTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, const std::string& moduleId,
+                           int32_t zoomIndex) {
+  if (!PrepareZoom(module, zoomIndex)) return;
+  BeginZoom(module, moduleId, zoomIndex);
+}
+
+bool SECameraLobby::PrepareZoom(const Engine::Ref<Lobby::Module::LobbyModule>& module, int32_t zoomIndex) {
+  if (!module) return false;
+  if (_curState == EState::Zoom && _stateInfo.zoom_object && module->GetZoomInfo(zoomIndex) == _stateInfo.zoom_info) {
+    return false;
+  }
+  if (_curState != EState::Zoom && game_camera) {
+    game_camera->transform()->localPosition(Engine::Vector3{});
+    game_camera->transform()->localRotation(Engine::Quaternion::identity());
+    Fov(def_fov);
+  }
+  return true;
+}
+
+void SECameraLobby::TickZoomTo() {
+  auto& info = _stateInfo;
+  // A module destroyed mid-zoom takes its pivot with it: back to the rig's view.
+  if (!info.zoom_object || !info.zoom_info) {
+    if (game_camera) {
+      game_camera->transform()->localPosition(Engine::Vector3{});
+      game_camera->transform()->localRotation(Engine::Quaternion::identity());
+    }
+    info.is_zoom_in = false;
+    info.move_rate = 0.0f;
+    SetStateNormal();
+    return;
+  }
+  const auto* zoom = info.zoom_info;
+  const auto cameraTransform = game_camera ? game_camera->transform() : Engine::Ref<Engine::Transform>();
+  const auto pivot = zoom->camera_zoom_pivot;
+  if (info.zoom_object->IsZoomState()) {
+    if (info.move_rate >= 1.0f) return;
+    info.move_rate = std::min(1.0f, info.move_rate + SmoothedFrameTime() * _zoomToTimeRate);
+    // The camera hangs below the rig: the rig moves first, so the camera
+    // lands on the pivot instead of one frame's slide beside it.
+    PlaceWhileZoomingIn(info.move_rate);
+    if (cameraTransform && pivot) {
+      cameraTransform->position(Engine::Vector3::Lerp(info.start_pos, pivot->position(), info.move_rate));
+      cameraTransform->rotation(Engine::Quaternion::Lerp(info.start_rot, pivot->rotation(), info.move_rate));
+    }
+    Fov(Engine::Mathf::Lerp(info.start_fov, zoom->camera_zoom_fov, info.move_rate));
+  } else {
+    if (info.is_zoom_in) {
+      info.is_zoom_in = false;
+      info.zoom_object->OnZoomOut();
+    }
+    if (info.move_rate <= 0.0f) {
+      SetStateNormal();
+      return;
+    }
+    info.move_rate = std::max(0.0f, info.move_rate - SmoothedFrameTime() * _zoomToTimeRate);
+    const auto home = HomeCameraPivot();
+    const Engine::Vector3 homePos = home ? home->position() : transform()->position();
+    const Engine::Quaternion homeRot = home ? home->rotation() : transform()->rotation();
+    if (cameraTransform && pivot) {
+      cameraTransform->position(Engine::Vector3::Lerp(homePos, pivot->position(), info.move_rate));
+      cameraTransform->rotation(Engine::Quaternion::Lerp(homeRot, pivot->rotation(), info.move_rate));
+    }
+    Fov(Engine::Mathf::Lerp(def_fov, zoom->camera_zoom_fov, info.move_rate));
+  }
+  ApplyPostEffect(info);
+}
+
+void SECameraLobby::BeginZoom(const Engine::Ref<Lobby::Module::LobbyModule>& module, const std::string& moduleId,
+                              int32_t zoomIndex) {
+  const std::string previous =
+      _stateInfo.is_zoom_in && _stateInfo.selectModuleId != moduleId ? _stateInfo.selectModuleId : std::string();
+  _stateNormal.is_active = false;
+  _stateInfo.zoom_object = module;
+  _stateInfo.selectModuleId = moduleId;
+  _stateInfo.is_zoom_in = true;
+  _stateInfo.move_rate = 0.0f;
+  _stateInfo.zoom_index = zoomIndex;
+  _stateInfo.zoom_info = module->GetZoomInfo(zoomIndex);
+  const auto cameraTransform = GameCameraTransform();
+  _stateInfo.start_pos = cameraTransform ? cameraTransform->position() : transform()->position();
+  _stateInfo.start_rot = cameraTransform ? cameraTransform->rotation() : transform()->rotation();
+  _stateInfo.start_fov = Fov();
+  if (_stateInfo.zoom_info) _curState = EState::Zoom;
+  if (!previous.empty()) {
+    if (auto before = Lobby::Module::Manager::GetModule(previous)) before->UpdateState();
+  }
+  module->OnZoomIn();
+}
+
+bool SECameraLobby::IsModuleZoomState(const std::string& moduleId) const {
+  return _curState == EState::Zoom && _stateInfo.is_zoom_in && IsSelectModule(moduleId);
+}
+
+bool SECameraLobby::IsSelectModule(const std::string& moduleId) const { return _stateInfo.selectModuleId == moduleId; }
+
+void SECameraLobby::SetStateNormal() {
+  _curState = EState::Normal;
+  Fov(def_fov);
+  _stateNormal.is_active = false;
+  if (effect && effect->enabled()) {
+    effect->vignette = false;
+    effect->vignettePower = _postProcessEffectParameterForModule.vignettePower;
+    effect->vignetteArea = _postProcessEffectParameterForModule.vignetteArea;
+    effect->vignetteColor = _postProcessEffectParameterForModule.vignetteColor;
+    effect->Initialize();
+  }
+}
+
+void SECameraLobby::ApplyPostEffect(const StateInfo& info) {
+  if (!info.zoom_info || !info.zoom_info->_effect) return;
+  ApplyPostEffect(info.zoom_info->_effect->_Effect, info.move_rate);
+}
+
+void SECameraLobby::ApplyPostEffect(const FX::PivotStructureEffect::StructureEffect& target, float rate) {
+  if (!effect || !effect->enabled()) return;
+  // Each frame blends on from the last frame's look, so the vignette eases in.
+  effect->vignette = target.vignette;
+  effect->vignettePower = Engine::Mathf::Lerp(effect->vignettePower, target.vignettePower, rate);
+  effect->vignetteArea = Engine::Mathf::Lerp(effect->vignetteArea, target.vignetteArea, rate);
+  effect->vignetteColor = Engine::Color::Lerp(effect->vignetteColor, target.vignetteColor, rate);
+  effect->Initialize();
+}
+
+float SECameraLobby::Fov() const { return game_camera ? game_camera->fieldOfView : 0.0f; }
+
+void SECameraLobby::Fov(float value) {
+  if (game_camera) game_camera->fieldOfView = value;
+}
+
+float SECameraLobby::SmoothedFrameTime() { return static_cast<float>(Engine::SmoothDeltaTime()); }
+
+void SECameraLobby::VisitReferences(Engine::ReferenceVisitor& v) {
+  SECamera::VisitReferences(v);
+  v(zoom);
+  v(_target);
+  v(_stateInfo.zoom_object);
 }
 
 }  // namespace Zov::Scene::Display::Camera

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "lobby/module/lobby_module.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -14,8 +15,10 @@ namespace Zov::Scene::Display::Camera {
 namespace {
 const bool kNormalRigRegistered = [] {
   Engine::TemplateTypes::Register<SECameraLobby_Normal>(SECameraLobby_Normal::FullName)
+      .Field("pivot_camera", &SECameraLobby_Normal::pivot_camera)
       .Field("base_width", &SECameraLobby_Normal::base_width)
       .Field("touch_move_rate", &SECameraLobby_Normal::touch_move_rate)
+      .Field("zoom", &SECameraLobby_Normal::zoom)
       .Field("max_pos", &SECameraLobby_Normal::max_pos)
       .Field("min_pos", &SECameraLobby_Normal::min_pos);
   return true;
@@ -30,27 +33,14 @@ Engine::Vector3 FlatNormalized(Engine::Vector3 v) {
 
 SECameraLobby_Normal::SECameraLobby_Normal(const SECameraLobby_Normal& other)
     : SECameraLobby(other),
-      base_width(other.base_width),
-      touch_move_rate(other.touch_move_rate),
+      pivot_camera(other.pivot_camera),
       max_pos(other.max_pos),
       min_pos(other.min_pos),
       bg_object_list(other.bg_object_list) {}
 
-void SECameraLobby_Normal::Awake() {
+void SECameraLobby_Normal::ResetCamera() {
   (void)kNormalRigRegistered;
-  InitCamera();
-}
-
-void SECameraLobby_Normal::InitCamera() {
-  _orgTouchMoveRate = touch_move_rate;
-  def_height = transform()->position().y;
-  def_pos = transform()->position();
-  ResetCamera(base_width);
-}
-
-void SECameraLobby_Normal::ResetCamera(float screenWidth) {
-  const float scale = screenWidth > 0.0f ? base_width / screenWidth : 1.0f;
-  touch_move_rate = _orgTouchMoveRate * scale;
+  SECameraLobby::ResetCamera();
   const Engine::Vector3 f = FlatNormalized(transform()->forward());
   const float yaw = std::atan2(f.x, f.z) * 180.0f / 3.14159265358979f;
   _heading = Engine::Quaternion::AngleAxis(yaw, Engine::Vector3{0, 1, 0});
@@ -95,7 +85,13 @@ void SECameraLobby_Normal::OnCameraMove(const Engine::Vector3& delta) {
 }
 
 void SECameraLobby_Normal::MoveTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, std::function<void()> onEnd) {
+  _stateNormal.is_active = false;
   _curState = EState::MoveTo;
+  if (pivot_camera && game_camera) {
+    game_camera->transform()->position(pivot_camera->position());
+    game_camera->transform()->rotation(pivot_camera->rotation());
+  }
+  Fov(def_fov);
   _clickObject = module;
   _moveRate = 0.0f;
   _moveStartPos = transform()->localPosition();
@@ -114,7 +110,7 @@ void SECameraLobby_Normal::TickMoveTo() {
     return;
   }
   if (_moveRate < 1.0f) {
-    _moveRate = std::min(1.0f, _moveRate + static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime) * 5.0f);
+    _moveRate = std::min(1.0f, _moveRate + SmoothedFrameTime() * 5.0f);
     SetCameraPos(Engine::Vector3::Lerp(_moveStartPos, _moveEndPos, _moveRate));
     if (_moveRate < 1.0f) return;
   }
@@ -125,13 +121,28 @@ void SECameraLobby_Normal::TickMoveTo() {
   }
 }
 
-void SECameraLobby_Normal::Update() {
-  if (_curState == EState::MoveTo) TickMoveTo();
+void SECameraLobby_Normal::ZoomTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, const std::string& moduleId,
+                                  int32_t zoomIndex) {
+  const bool wasZoomed = _curState == EState::Zoom;
+  if (!PrepareZoom(module, zoomIndex)) return;
+  Engine::Vector3 over = module->CameraClickPosition();
+  over.y = def_height;
+  // Not yet zoomed, the rig jumps over the module; a switch keeps sliding
+  // from wherever the last zoom left it.
+  if (!wasZoomed) SetCameraPos(over);
+  _stateInfo.click_start_pos = transform()->localPosition();
+  _stateInfo.click_end_pos = over;
+  BeginZoom(module, moduleId, zoomIndex);
+}
+
+void SECameraLobby_Normal::PlaceWhileZoomingIn(float rate) {
+  SetCameraPos(Engine::Vector3::Lerp(_stateInfo.click_start_pos, _stateInfo.click_end_pos, rate));
 }
 
 void SECameraLobby_Normal::VisitReferences(Engine::ReferenceVisitor& v) {
   SECameraLobby::VisitReferences(v);
   v(_clickObject);
+  v(pivot_camera);
   for (auto& background : bg_object_list) v(background.transform);
 }
 

@@ -16,7 +16,9 @@
 #include "data/store/data_helper.h"
 #include "data/store/manager.h"
 #include "lobby/camera/se_camera_lobby.h"
+#include "display/fx/pivot_structure_effect.h"
 #include "lobby/module/module_state_effect.h"
+#include "ui/framework/ui_content_page.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
 #include "core/ui/ui_seam.h"
@@ -38,6 +40,9 @@ using Zov::Data::EModuleType;
 using Zov::Data::ETaskType;
 
 namespace {
+
+// The page whose opening zooms the camera onto its module.
+constexpr const char* kLobbyModuleUpgradePage = "Zov.Scene.Ui.Content.Module.UiModuleUpgrade";
 
 // New icons take their place in the drawing order under the 3D contents root.
 void AdjustStateIconDepths() {
@@ -103,6 +108,12 @@ LobbyModule::~LobbyModule() {
 
 void LobbyModule::Awake() {
   _mainState = ModuleState::None;
+  _defaultZoomPivot._effect = {};
+  _defaultZoomPivot.camera_zoom_fov = 60.0f;
+  _defaultZoomPivot.camera_zoom_pivot = transform();
+  for (auto& zoom : zoom_info_list) {
+    if (zoom.camera_zoom_pivot) zoom._effect = zoom.camera_zoom_pivot->GetComponent<Display::FX::PivotStructureEffect>();
+  }
   // The pivots are anchors only.
   for (const auto& pivot : hud_pivots) {
     if (pivot) pivot->sceneObject()->SetActive(false);
@@ -609,7 +620,21 @@ Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine> LobbyMod
   return icon;
 }
 
-bool LobbyModule::IsZoomState() const { return !_moduleData; }
+bool LobbyModule::IsZoomState() const {
+  if (!_moduleData) return true;
+  auto root = Zov::UI_::ContentRoot();
+  if (!root) return false;
+  auto page = root->GetOpened<Zov::Scene::Ui::UiContentPage>();
+  if (!page) return false;
+  const auto upgradePage = Zov::UI_::FrameClassByName(kLobbyModuleUpgradePage);
+  return upgradePage && page->GetOpened(*upgradePage);
+}
+
+const CameraZoomInfo* LobbyModule::GetZoomInfo(int32_t index) const {
+  if (zoom_info_list.empty()) return &_defaultZoomPivot;
+  if (index < 0 || index >= static_cast<int32_t>(zoom_info_list.size())) return &zoom_info_list.front();
+  return &zoom_info_list[static_cast<size_t>(index)];
+}
 
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
@@ -619,6 +644,11 @@ void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto& [index, hud] : _lobbyModuleHuds) v(hud);
   for (auto& [pivot, icon] : _stateIcons) v(icon);
   v(construction_site_pivot);
+  for (auto& zoom : zoom_info_list) {
+    v(zoom._effect);
+    v(zoom.camera_zoom_pivot);
+  }
+  v(_defaultZoomPivot.camera_zoom_pivot);
 }
 
 }  // namespace Zov::Scene::Lobby::Module

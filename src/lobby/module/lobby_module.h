@@ -46,7 +46,19 @@ class UiLobbyModuleCommand;
 class UiLobbyModuleHud;
 }
 
+namespace Zov::Scene::Display::FX {
+class PivotStructureEffect;
+}
+
 namespace Zov::Scene::Lobby::Module {
+
+// Where the home-base camera sits when its zoom onto a module is complete,
+// its field of view there, and the vignette it blends to (none: untouched).
+struct CameraZoomInfo {
+  Engine::Ref<Zov::Scene::Display::FX::PivotStructureEffect> _effect;
+  float camera_zoom_fov = 45.0f;
+  Engine::Ref<Engine::Transform> camera_zoom_pivot;
+};
 
 // Guides find a module object by its type's name ("ModuleObject").
 class LobbyModule : public Engine::Component,
@@ -66,6 +78,8 @@ class LobbyModule : public Engine::Component,
   // The anchors of the module's HUDs, by HUD index.
   std::vector<Engine::Ref<Engine::Transform>> hud_pivots;
   Engine::Ref<Engine::Transform> construction_site_pivot;
+  // The camera's zoom targets; empty means the module's own transform.
+  std::vector<CameraZoomInfo> zoom_info_list;
 
   // Binds the record and registers this object under the record's module id
   // with the manager (what the manager's own binding does on entry).
@@ -132,9 +146,13 @@ class LobbyModule : public Engine::Component,
   // effect shows its selection look.
   virtual void OnSelect(bool isSelect);
   bool IsSelected() const { return _isSelected; }
-  // True without a record; else while the module upgrade page is open (that
-  // page is not part of the client yet, so never).
+  // True without a record; else while the module upgrade page is open on
+  // the mode page's content root.
   bool IsZoomState() const;
+  // The zoom target of the index: entry 0 for an index out of range, the
+  // default target (field of view 60, this object) without a list. It lives
+  // as long as the module object and its list stay unchanged.
+  const CameraZoomInfo* GetZoomInfo(int32_t index) const;
 
   bool IsRelatedTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) const;
   const std::vector<std::string>& TaskIds() const { return _taskIds; }
@@ -195,6 +213,7 @@ class LobbyModule : public Engine::Component,
     RefreshModule();
   }
 
+  CameraZoomInfo _defaultZoomPivot;
   bool _isCurrentLocked = false;
   bool _isCurrentWrecked = false;
 

@@ -14,6 +14,7 @@
 #include "data/tables/helper.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
+#include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/station/module_calls.h"
@@ -55,6 +56,29 @@ void RegisterModuleKinds() {
   RegisterMineModuleKinds();
   RegisterSupplyShipKind();
   RegisterTurretKind();
+}
+
+ModuleState ModuleFix::NextState() {
+  const ModuleState state = LobbyModule::NextState();
+  auto camera = Display::Camera::SECameraLobby::Instance();
+  const std::string id = ModuleId();
+  if (!camera || !camera->IsSelectModule(id)) return state;
+  return GetStateByCameraFocus(state, camera->IsModuleZoomState(id));
+}
+
+ModuleState ModuleFix::GetStateByCameraFocus(ModuleState state, bool isZoomed) const {
+  switch (state) {
+    case ModuleState::Normal:
+      if (!IsShipFactory(ModuleType())) return ModuleState::Normal;
+      if (isZoomed) return ModuleState::NormalZoomIn;
+      return MainState() == ModuleState::NormalZoomIn ? ModuleState::NormalZoomOut : ModuleState::Normal;
+    case ModuleState::AbleOpen:
+      return isZoomed ? ModuleState::AbleOpenZoomIn : ModuleState::AbleOpen;
+    case ModuleState::NotOpen:
+      return isZoomed ? ModuleState::NotOpenZoomIn : ModuleState::NotOpen;
+    default:
+      return state;
+  }
 }
 
 ModuleState ModuleFix::NextStateByModuleData() {

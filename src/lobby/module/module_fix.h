@@ -34,6 +34,11 @@ class ModuleFix : public LobbyModule {
   ModuleFix(const ModuleFix& other) = default;
 
   ModuleState NextStateByModuleData() override;
+  // The base rule, refined by the home-base camera's zoom on this module.
+  ModuleState NextState() override;
+  // The zoom looks of a state, zoomed in or not (the ship factories alone
+  // have idle zoom looks).
+  ModuleState GetStateByCameraFocus(ModuleState state, bool isZoomed) const;
   void UpdateState() override;
   void Clear() override;
   // The base refresh, then the module's plate.

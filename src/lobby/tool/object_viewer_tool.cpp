@@ -17,6 +17,8 @@
 #include "display/fx/particle_manager.h"
 #include "display/memory/object_pool_manager.h"
 #include "display/tool/view_camera.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/lobby_module.h"
 #include "lobby/module/module_state.h"
 #include "lobby/module/module_state_effect.h"
 #include "platform/engine/animator.h"
@@ -269,6 +271,7 @@ void ObjectViewer_Tool::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
   v(_Uitool);
   v(lobbyCamera);
+  v(_lobbyCameraController);
   v(_ViewCamera);
   v(_Animator);
   v(_moduleState);
@@ -606,6 +609,24 @@ void ObjectViewer_Tool::ShowLobbyCamera() {
   auto lobby = lobbyCamera ? lobbyCamera->sceneObject() : Engine::Ref<Engine::SceneObject>();
   if (lobby) lobby->SetActive(!wasLobby);
   if (view) view->SetActive(wasLobby);
+}
+
+void ObjectViewer_Tool::ShowCameraObjectInfo(const Engine::Ref<Zov::Scene::Lobby::Module::LobbyModule>& module) {
+  if (!bShowLobby) ShowLobbyCamera();
+  if (!_lobbyCameraController && lobbyCamera) {
+    _lobbyCameraController = lobbyCamera->GetComponent<Zov::Scene::Display::Camera::SECameraLobby>();
+    if (!_lobbyCameraController) {
+      _lobbyCameraController = lobbyCamera->GetComponentInParent<Zov::Scene::Display::Camera::SECameraLobby>();
+    }
+  }
+  if (!module) return;
+  if (index > static_cast<int>(module->zoom_info_list.size())) index = 0;
+  if (_lobbyCameraController) {
+    _lobbyCameraController->ZoomTo(module, module->ModuleId(), index);
+  } else {
+    Debug::LogError("ObjectViewer_Tool: the home-base scene has no camera controller to zoom with");
+  }
+  ++index;
 }
 
 }  // namespace Zov::Utility::Tool

@@ -34,6 +34,12 @@ struct ParticleBase;
 namespace Zov::Scene::Display {
 struct DisplayBase;
 }
+namespace Zov::Scene::Display::Camera {
+class SECameraLobby;
+}
+namespace Zov::Scene::Lobby::Module {
+class LobbyModule;
+}
 namespace Zov::Scene::Lobby {
 class ModuleStateEffect;
 }
@@ -177,6 +183,7 @@ class ObjectViewer_Tool : public Engine::Component {
   Engine::Ref<Engine::Transform> lobbyCamera;
   bool bShowLobby = false;
   int index = 0;
+  Engine::Ref<Zov::Scene::Display::Camera::SECameraLobby> _lobbyCameraController;
   Engine::Ref<ViewCamera> _ViewCamera;
   int animationLayer = 0;
   Engine::Ref<Engine::Animator> _Animator;
@@ -201,6 +208,9 @@ class ObjectViewer_Tool : public Engine::Component {
   void ChangeAniSpeed(float value);
   void MakePolygonCount();
   void ShowLobbyCamera();
+  // Looks through the home-base camera at the module's zoom targets, the
+  // next one on every call, round again after the last.
+  void ShowCameraObjectInfo(const Engine::Ref<Zov::Scene::Lobby::Module::LobbyModule>& module);
 
   bool SaveParticle(std::string& strResason);
   bool ApplyParticle();

@@ -26,6 +26,7 @@
 #include "startup/client/run_report.h"
 #include "startup/session/home_base_services.h"
 #include "startup/mode/game_mode_manager.h"
+#include "lobby/camera/se_camera_lobby.h"
 #include "startup/mode/scene_transition_config.h"
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "startup/preload/loaded_object.h"
@@ -485,8 +486,9 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   Engine::Routine base = GameMode::OnBeginMode();
   co_await std::move(base);
   Assetbundle::ResourceManager::Instance()->LoadBundleSync(::BundleDefine::bundleKind::lobbyship);
-  // The home base has no camera of its own yet; a pending pose of the opening
-  // cinematic is used up all the same.
+  // The camera starts at the opening cinematic's last pose when one is
+  // pending; the pose is used up either way.
+  if (auto camera = GameModeManager::LobbyCamera()) camera->ResetCamera();
   if (auto initCamera = Zov::Data::Manager::Tutorial::InitCamera()) initCamera->IsUnused = false;
 
   using Zov::Scene::PreLoad::LoadedObject;

@@ -194,7 +194,7 @@ void ModuleUpgradeSelf::SetContent(const std::shared_ptr<Data::Target::ModuleDat
   Data::Manager::Module::AddOnChangeCallback(_boundModuleId, _moduleCallback);
   _workBenchData = Data::Manager::Task::Workbenchs();
   if (auto camera = Scene::Display::Camera::SECameraLobby::Instance()) {
-    if (auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(data)) camera->MoveTo(module, nullptr);
+    if (auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(data)) camera->ZoomTo(module, data->ModuleId(), 0);
   }
   RefreshQueueSlot();
   RefreshContents();
@@ -646,7 +646,9 @@ void ModuleUpgradeSelf::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   if (!_moduleData || _moduleData->ModuleType() == EModuleType::none) return;
   if (auto camera = Scene::Display::Camera::SECameraLobby::Instance()) {
-    if (auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(_moduleData)) camera->MoveTo(module, nullptr);
+    if (auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(_moduleData)) {
+      camera->ZoomTo(module, _moduleData->ModuleId(), 0);
+    }
   }
   UpdateTriggerUpgradeUi(_moduleData, true);
   UpdateTriggerUpgradeUiGuide(true);

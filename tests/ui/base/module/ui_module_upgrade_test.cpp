@@ -16,7 +16,10 @@
 #include "data/store/manager.h"
 #include "data/state/signal_records.h"
 #include "data/store/local/toast_message.h"
+#include "lobby/camera/se_camera_lobby_normal.h"
 #include "lobby/module/lobby_module.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "platform/engine/scene_object.h"
 #include "data/tables/manager_decl.h"
@@ -411,6 +414,51 @@ TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
   // Level 3 brings no more influence: no icons.
   done(3);
   EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+}
+
+TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBack) {
+  using Zov::Scene::Display::Camera::SECameraLobby;
+  auto rigObject = Engine::SceneObject::Create("LobbyCamera");
+  rigObject->SetActive(false);
+  auto cameraObject = Engine::SceneObject::Create("main_camera");
+  cameraObject->transform()->SetParent(rigObject->transform(), false);
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->fieldOfView = 30.0f;
+  auto rig = rigObject->AddComponent<Zov::Scene::Display::Camera::SECameraLobby_Normal>();
+  rig->game_camera = camera;
+  rig->pivot_camera = rigObject->transform();
+  rigObject->SetActive(true);
+
+  auto radarObject = Engine::SceneObject::Create("radar");
+  radarObject->SetActive(false);
+  auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  auto pivot = Engine::SceneObject::Create("radar_zoom");
+  pivot->transform()->SetParent(radarObject->transform(), false);
+  pivot->transform()->localPosition(Engine::Vector3{0, 12, 20});
+  Zov::Scene::Lobby::Module::CameraZoomInfo zoom;
+  zoom.camera_zoom_fov = 42.0f;
+  zoom.camera_zoom_pivot = pivot->transform();
+  radar->zoom_info_list.push_back(zoom);
+  radarObject->SetActive(true);
+  radar->SetModuleData(Zov::Data::Manager::Module::Get("r"));
+
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_TRUE(radar->IsZoomState()) << "the open upgrade page holds the zoom";
+  EXPECT_TRUE(rig->IsModuleZoomState("r"));
+  StepFrames(30);
+  const auto at = camera->transform()->position();
+  const auto target = pivot->transform()->position();
+  EXPECT_NEAR(at.y, target.y, 1e-2);
+  EXPECT_NEAR(at.z, target.z, 1e-2);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 42.0f);
+
+  page->Close();
+  StepFrames(30);
+  EXPECT_FALSE(radar->IsZoomState());
+  EXPECT_EQ(rig->cur_state(), SECameraLobby::EState::Normal);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
+  EXPECT_TRUE(rig->IsSelectModule("r")) << "the module stays the camera's last zoom";
 }
 
 }  // namespace
