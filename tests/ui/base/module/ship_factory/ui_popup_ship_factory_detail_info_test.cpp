@@ -209,7 +209,9 @@ TEST_F(ShipDetailInfoTest, RemovingWaitingShipsAsksTwiceSendsAndClosesWhenNoneIs
     EXPECT_NE(bodies.back().find(R"("disuse_count":)" + std::to_string(c.remove)), std::string::npos) << bodies.back();
     StepFrames(25);
     EXPECT_EQ(popup->IsOpened(), !c.closed);
-    if (!c.closed) EXPECT_EQ(page->selectShipWaitingBattleship->text(), std::to_string(c.left));
+    if (!c.closed) {
+      EXPECT_EQ(page->selectShipWaitingBattleship->text(), std::to_string(c.left));
+    }
     Zov::UI_::CloseAllPopUp();
     StepFrames(25);
   }

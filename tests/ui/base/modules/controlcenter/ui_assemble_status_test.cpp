@@ -288,8 +288,12 @@ TEST_F(AssembleStatusTest, TheTargetAreaFollowsTheTargetKind) {
     ASSERT_TRUE(page);
     EXPECT_EQ(Active(page->SpriteTargetType), c.icon);
     EXPECT_EQ(Active(page->ProfileTarget), !c.icon);
-    if (!c.sprite.empty()) EXPECT_EQ(page->SpriteTargetType->spriteName, c.sprite);
-    if (c.name != "\x01") EXPECT_EQ(page->LabelTargetName->text(), c.name);
+    if (!c.sprite.empty()) {
+      EXPECT_EQ(page->SpriteTargetType->spriteName, c.sprite);
+    }
+    if (c.name != "\x01") {
+      EXPECT_EQ(page->LabelTargetName->text(), c.name);
+    }
     page->Close();
     StepFrames(2);
   }
