@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pool/object_pool.h"
+#include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/tables/commander_tables.h"
 #include "display/display_manager.h"
@@ -21,6 +22,7 @@
 #include "data/store/data_helper.h"
 #include "data/tables/to_localize.h"
 #include "field/world/sector_manager.h"
+#include "platform/engine/seam.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
@@ -44,7 +46,6 @@ constexpr int32_t kTextDefenceSupport = 101046;
 constexpr int32_t kTextAttack = 101661;
 // The fleet command of a defence support at a station.
 constexpr int32_t kStationDefenceSupport = 311;
-constexpr const char* kDefenceSupportPage = "Zov.Scene.Ui.Content.Support.UiDefenceSupport";
 constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
 bool IsExchangeConstructed() {
   auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
@@ -318,15 +319,25 @@ void Station::OnClickDefenseSupport() {
   auto e = MapEntity();
   if (!e) return;
   CloseCommand(true);
-  const std::string id = e->id;
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(id),
-                               [id](W::GetDefenseSupportersOther& answer) {
+  DefenceSupportView view;
+  view.targetId = e->id;
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  view.guildShortName = guild ? guild->short_name : std::string();
+  view.ownerName = OwnerName();
+  view.location = e->FieldPosition().LocationInSector;
+  view.typeName = TypeName();
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
+                               [view](W::GetDefenseSupportersOther& answer) mutable {
                                  if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
-                                 // The defence-support page comes with the support screens; it is
-                                 // opened by its class and filled there from the answer.
-                                 if (auto page = UI_::FrameClassByName(kDefenceSupportPage)) {
-                                   UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextDefenceSupport)));
+                                 const auto& seam = StructureSeams().OpenDefenceSupport;
+                                 if (!Engine::SeamInstalled(
+                                         "Zov::Scene::Field::Object::StructureSeams().OpenDefenceSupport", seam)) {
+                                   return;
                                  }
+                                 view.supporters = std::make_shared<std::vector<P::FleetInfo>>(
+                                     answer.Receive->defence_supporter_list);
+                                 view.maxShipCount = answer.Receive->max_ship_count;
+                                 seam(kTextDefenceSupport, view);
                                });
 }
 

@@ -108,14 +108,41 @@ TEST_F(StationTest, GuildMateCommands) {
   e->is_waiting_assemble = true;
   auto mate = Show<Station>(e);
 
-  // Defence support: the supporters of the station are asked for.
-  mate->Selected(true);
-  StepFrames(2);
-  TakeCalls();
-  TapButton(Kind::gather_defense_station);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/get_defence_supporters_v2"});
-  EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+  // Defence support: the supporters of the station are asked for, and the
+  // page shows them with the station and its owner; a refusal shows nothing.
+  std::vector<Object::DefenceSupportView> pages;
+  Object::StructureSeams().OpenDefenceSupport = [&pages](int32_t title, const Object::DefenceSupportView& view) {
+    EXPECT_EQ(title, 101046);
+    pages.push_back(view);
+  };
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->short_name = "AL";
+  Zov::Data::Manager::UpdateSourceData({guild});
+  for (const int reason : {3, 0}) {
+    SCOPED_TRACE(reason);
+    answers["/api/user/account/battle/get_defence_supporters_v2"] =
+        R"({"status":0,"reason":)" + std::to_string(reason) +
+        R"(,"max_ship_count":40,"defence_supporter_list":[{"fleet_id":"f-1"},{"fleet_id":"f-2"}]})";
+    mate->Selected(true);
+    StepFrames(2);
+    TakeCalls();
+    TapButton(Kind::gather_defense_station);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/get_defence_supporters_v2"});
+    EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+  }
+  ASSERT_EQ(pages.size(), 1u) << "only the accepted answer opens the page";
+  const auto& page = pages.front();
+  EXPECT_EQ(page.targetId, "mate");
+  EXPECT_EQ(page.guildShortName, "AL");
+  EXPECT_EQ(page.ownerName, "Mate");
+  EXPECT_EQ(page.location, Engine::Vector2Int(120, 340));
+  EXPECT_EQ(page.typeName, "station");
+  EXPECT_EQ(page.maxShipCount, 40);
+  EXPECT_FALSE(page.isOwner);
+  ASSERT_TRUE(page.supporters);
+  EXPECT_EQ(page.supporters->size(), 2u);
 
   // Joining the mate's rally sorts the guild battles by the owner.
   mate->Selected(true);
