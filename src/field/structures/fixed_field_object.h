@@ -234,6 +234,9 @@ class FixedFieldObjectBase : public FieldObject {
 
  protected:
   bool OnSetEntity(bool isActivated) override;
+  // A template that carries the turn marker faces a random way, drawn anew
+  // for each placed instance.
+  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnEntityChanged() override;
   void OnDeactivate() override;
   virtual Engine::Ref<ObjectHud> OpenHud();

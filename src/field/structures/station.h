@@ -43,6 +43,7 @@ class Station : public FixedFieldObject<Zov::Data::Source::Packet::station_MapEn
   std::string AccountId() const override;
 
   std::vector<ButtonContent> GetCommandButtons() override;
+  const char* RenderingBundleKind() const override { return "fieldobjects_station"; }
 
   // The protection and burning terms as the station runs them (epoch
   // seconds; both 0 without a valid shield term), and whether each effect

@@ -58,6 +58,7 @@ class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
   GuildFlag() = default;
   GuildFlag(const GuildFlag& other) : FixedFieldObject(other) {}
   int32_t Radius() const override { return 3; }
+  const char* RenderingBundleKind() const override { return "effects_prefabs"; }
   // A flag never blocks the placement of another structure.
   bool CheckOverlap(const std::vector<Engine::Vector2Int>&) const override { return false; }
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> Card() const { return _card; }

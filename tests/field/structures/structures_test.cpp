@@ -15,6 +15,8 @@
 #include "data/records/fleet_records.h"
 #include "data/store/categories/module.h"
 #include "core/time/timer.h"
+#include "field/objects/field_object_manager.h"
+#include "platform/engine/random.h"
 #include "core/util/text/string_format.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -266,6 +268,45 @@ TEST_F(KindsTest, SmallKinds) {
   flag->Deactivate();
   StepFrames(2);
   EXPECT_FALSE(card->IsOpened());
+}
+
+// Each kind draws from its own bundle; a template that carries the turn
+// marker faces a random way, drawn again for every placed instance.
+TEST_F(KindsTest, TemplatesComeFromTheKindsBundleAndMarkedOnesTurn) {
+  using Seams = Object::FieldObjectSeams;
+  auto& take = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<std::string> asked;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&](const std::string& bundle, const std::string& name) -> std::optional<Seams::Taken> {
+    asked.push_back(bundle + "/" + name);
+    auto model = Engine::SceneObject::Create(name);
+    if (name == "event_npc_rebelforces") model->AddComponent<RotateNpc>();
+    made.push_back(model);
+    Seams::Taken taken;
+    taken.object = model;
+    taken.instantiated = true;
+    return taken;
+  };
+  Engine::Random::InitState(7);
+  auto rebel = Show<RevolutionStation>(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 5, 5));
+  Zov::Data::Source::GuildFlag entry;
+  entry.x_pos = 10, entry.y_pos = 11, entry.flag_key = 2;
+  auto flag = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(entry));
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], "fieldobjects/event_npc_rebelforces");
+  EXPECT_EQ(asked[1], "effects_prefabs/fx_field_bookmark_alliance_02");
+  EXPECT_TRUE(rebel->IsRotatable);
+  EXPECT_FALSE(flag->IsRotatable);
+  const auto turned = made[0]->transform()->localRotation();
+  EXPECT_NE(turned, Engine::Quaternion::identity());
+  EXPECT_EQ(made[1]->transform()->localRotation(), Engine::Quaternion::identity());
+  // The same template again is the same instance, not turned again.
+  rebel->SetEntity(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 6, 6), true);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(made[0]->transform()->localRotation(), turned);
+  for (auto& model : made) Engine::DestroyImmediate(model);
+  take = saved;
 }
 
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
