@@ -6,6 +6,7 @@
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/records/fleet_records.h"
 #include "platform/widgets/player_text.h"
 #include "data/records/map_entity_records.h"
@@ -22,6 +23,8 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/records/path_records.h"
+#include "field/objects/field_object_manager.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/council/council_calls.h"
@@ -191,6 +194,150 @@ float ResourcePlanet::MiningPerSecond() const {
 std::string ResourcePlanet::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
+std::string ResourcePlanet::OwnerName() const {
+  auto e = MapEntity();
+  if (!e || e->AccountName().empty()) return std::string();
+  const int32_t guild = e->GuildId();
+  const std::string tag = guild >= 1 ? e->GuildShortName() : std::string();
+  if (P::RecordContext::IsMe(e->AccountId())) return NameCardOf(NameColor::own, tag, e->AccountName());
+  if (guild >= 1 && guild == MyGuildId()) return NameCardOf(kNameColorPlanetGuild, tag, e->AccountName());
+  return NameCardOf("", tag, e->AccountName());
+}
+
+std::string ResourcePlanet::ResourceName() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::pair<const char*, int32_t> names[] = {{"mineral", 100194}, {"metal", 100195}, {"gas", 100196},
+                                                   {"silver", 100197}, {"gold", 100198},  {"credit", 100198}};
+  for (const auto& [type, text] : names) {
+    if (e->resource_type == type) return ToLocalize(text);
+  }
+  // The wreck's name has no text of its own yet.
+  return e->resource_type == "wrecked_ship" ? std::string("(no text: wrecked_ship)") : std::string();
+}
+
+bool ResourcePlanet::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  FixedFieldObjectBase::Level(e->level);
+  if (e->AccountId().empty()) {
+    CloseStatusIcon();
+  } else {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->AccountId()),
+                                        Engine::Vector3(5.0f, 0.0f, 5.0f));
+  }
+  return made;
+}
+
+void ResourcePlanet::OnDeactivate() {
+  StopHarvestTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+// On the open field a planet shows its level and no name (a wreck its name).
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), IsWreckedShip() ? StripColorMarkup(Name()) : std::string())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (!hud) return hud;
+  hud->HideName();
+  hud->SetTimer(nullptr);
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(Level(), OwnerName());
+  hud->SetResourcePlanetTimer(_harvest_timer, e->resource_type, CurrentAmount(), MiningPerSecond());
+  auto zone = Sector::Manager::GetAreaInfo(e->FieldPosition());
+  const auto* planet = zone ? Zov::Table::Manager::planet_etc.GetItem(zone->planet_key) : nullptr;
+  if (planet) {
+    std::string desc = ToLocalize(planet->NAME_) + " " + ToLocalize(105299);
+    if (zone->guild_id > 0) desc = "[" + Widgets::EscapeMarkup(zone->guild_short_name) + "] " + desc;
+    hud->SetDesc(desc);
+  }
+  hud->Complete();
+  return hud;
+}
+
+void ResourcePlanet::StopHarvestTimer() {
+  _harvestEnd.Dispose();
+  _harvestEnd = {};
+  if (_harvest_timer) _harvest_timer->Stop();
+  _harvest_timer.reset();
+}
+
+void ResourcePlanet::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!InMySector(e)) return;
+  // Without a gathering term there is nothing to count down (and a timer
+  // over no span would end at once and shut the ring).
+  if (e->AccountId().empty() || HarvestStartTime() <= 0 || HarvestEndTime() <= 0) {
+    StopHarvestTimer();
+    return;
+  }
+  if (_harvest_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
+  } else {
+    _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
+    if (_harvest_timer) _harvest_timer->Start();
+  }
+  _harvestEnd.Dispose();
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  auto timer = _harvest_timer;
+  // A term already over ends during the subscription, which closes the ring
+  // and forgets the timer: keep the end only when the timer is still ours.
+  auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    if (self) self->CloseCommand(true);
+  })
+                   : Rx::Disposable();
+  if (_harvest_timer == timer) {
+    _harvestEnd = end;
+  } else {
+    end.Dispose();
+  }
+}
+
+void ResourcePlanet::OnCloseCommand(bool) { StopHarvestTimer(); }
+
+bool ResourcePlanet::PassesLevelLimit() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::resource_planet.GetItem(e->TableKey()) : nullptr;
+  // A planet without table row sets no limit.
+  const int32_t limit = row ? row->LEVEL_LIMIT : 0;
+  const auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  if ((center ? center->Level() : 0) >= limit) return true;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextLevelLimit), limit, ResourceName()));
+  return false;
+}
+
+bool ResourcePlanet::HasRivalOnTheWay() const {
+  for (const auto& object : Manager::ActivatedObjects()) {
+    if (!object) continue;
+    auto path = std::dynamic_pointer_cast<P::path_MapEntity>(object->EntityData());
+    if (!path || path->TargetType() != P::MapEntity::Type::resource_planet) continue;
+    if (path->owner && P::RecordContext::IsMe(path->owner->account_id)) continue;
+    if (path->target_object_id == Id) return true;
+  }
+  return false;
+}
+
+void ResourcePlanet::OnClickAttack() {
+  if (PassesLevelLimit()) OpenDepartSetting(100257, Engine::Ref<FieldObject>(this), DepartAction::attack_resouce, 0);
+  CloseCommand(true);
+}
+
 std::string ResourcePlanet::NameCard() const {
   auto e = MapEntity();
   if (!e || e->AccountId().empty()) return Name();
@@ -226,9 +373,7 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
             self->OpenScout(occupant, profile);
             self->CloseCommand(true);
           }),
-          ButtonContent(ButtonType::attack, Closing([self] {
-                          if (self) self->OpenAttack(100257);
-                        }))};
+          ButtonContent(ButtonType::attack, On(this, &ResourcePlanet::OnClickAttack))};
 }
 
 void ResourcePlanet::OnClickInfo() {
@@ -238,10 +383,11 @@ void ResourcePlanet::OnClickInfo() {
   const std::string occupant = e->AccountId();
   if (occupant.empty()) {
     Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
-                          IsWreckedShip() ? ToLocalize(106616)
-                                          : Zov::Text::Format("[{0}]\n{1}\n{2}", StripColorMarkup(Name()),
-                                                              e->amount, ToLocalize(105878)),
-                          nullptr);
+                              IsWreckedShip() ? ToLocalize(106616)
+                                              : "[" + ResourceName() + "]\n" +
+                                                    Zov::Text::FormatValues("{0:N0}", int64_t{e->amount}) + "\n" +
+                                                    ToLocalize(105878),
+                              nullptr);
   } else if (P::RecordContext::IsMe(occupant)) {
     OpenObjectDetailInfo(Self());
   } else {
@@ -264,7 +410,26 @@ void ResourcePlanet::OnClickReturn() {
 }
 
 void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
-  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  auto e = MapEntity();
+  if (!e) return;
+  if (!PassesLevelLimit()) {
+    CloseCommand(true);
+    return;
+  }
+  if (!e->AccountId().empty() && P::RecordContext::IsGuildJoined() && P::RecordContext::IsMyGuild(e->GuildId())) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextOwnGuildPlanet));
+    CloseCommand(true);
+    return;
+  }
+  if (HasRivalOnTheWay()) {
+    Engine::Ref<FieldObject> self(this);
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
+                                 [self, titleTextId](Zov::Scene::Ui::Result r) {
+                                   if (r == Zov::Scene::Ui::Result::Yes && self) OpenDepartSetting(titleTextId, self);
+                                 });
+  } else {
+    OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  }
   CloseCommand(true);
 }
 

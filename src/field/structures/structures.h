@@ -93,14 +93,39 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   int64_t HarvestStartTime() const;
   int64_t HarvestEndTime() const;
   float MiningPerSecond() const;
+  // The occupant's name coloured by relation (own, guild mate; others
+  // bare), with the guild tag; empty without occupant.
+  std::string OwnerName() const;
+  // The resource's name text (none for a wreck or another kind).
+  std::string ResourceName() const;
+  // The gathering's countdown while the ring is open on an occupied planet.
+  const Vantel::Utility::ITimerPtr& HarvestTimer() const { return _harvest_timer; }
+  static constexpr int32_t kTextLevelLimit = 101127;
+  static constexpr int32_t kTextOwnGuildPlanet = 103610;
+  static constexpr int32_t kTextRivalOnTheWay = 101045;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
   void OnClickInfo();
   void OnClickReturn();
   void OnClickHarvest(int32_t titleTextId);
+  void OnClickAttack();
+  // The command centre reaches the planet's level limit; else a toast says so.
+  bool PassesLevelLimit() const;
+  // Another player's fleet is on its way to the planet.
+  bool HasRivalOnTheWay() const;
+  void StopHarvestTimer();
+  Vantel::Utility::ITimerPtr _harvest_timer;
+  Rx::Disposable _harvestEnd;
 };
 
 class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {

@@ -15,6 +15,7 @@
 #include "data/records/fleet_records.h"
 #include "data/store/categories/module.h"
 #include "core/time/timer.h"
+#include "data/records/term.h"
 #include "field/objects/field_object_manager.h"
 #include "platform/engine/random.h"
 #include "core/util/text/string_format.h"
@@ -88,6 +89,144 @@ TEST_F(KindsTest, ResourcePlanetReturnAsksThenSends) {
   EXPECT_NE(LastBody().find(R"("target_entity_id":"rp-1")"), std::string::npos) << LastBody();
   EXPECT_TRUE(Ring().empty());
   EXPECT_EQ(planet->BookmarkName(), planet->Name() + " Lv0");
+}
+
+TEST_F(KindsTest, ResourcePlanetOwnerNameAndStatusIconByRelation) {
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    std::shared_ptr<P::Person> occupant;
+    std::string owner;
+    std::string icon;  // empty: no status icon
+  };
+  const std::vector<Case> cases{
+      {"free", nullptr, "", ""},
+      {"mine, no guild", Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
+      {"mine, in a guild", Person("me", "Me", 7, "AL"), "[FFBA00][AL]Me", "icon_occupation_me"},
+      {"guild mate", Person("m", "Mate", 7, "AL"), "[42C7FF][AL]Mate", "icon_occupation_guild"},
+      {"other guild: not coloured", Person("x", "Rival", 9, "RV"), "[RV]Rival", "icon_occupation_enemy"},
+      {"no guild: the bare name", Person("y", "Lone"), "Lone", "icon_occupation_enemy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", std::string("rp-") + c.name, 1, 50, 60);
+    e->occupant = c.occupant;
+    e->resource_type = "gas";
+    auto planet = Show<ResourcePlanet>(e);
+    EXPECT_EQ(planet->OwnerName(), c.owner);
+    if (c.icon.empty()) {
+      EXPECT_FALSE(planet->StatusIcon());
+    } else {
+      ASSERT_TRUE(planet->StatusIcon());
+      EXPECT_EQ(planet->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
+  }
+}
+
+TEST_F(KindsTest, AResourcePlanetCountsItsGatheringDownWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
+  const auto planetOf = [this](const std::string& id, int32_t sector) {
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", id, sector, 50, 60);
+    e->occupant = Person("x", "X", 9, "RV");
+    e->resource_type = "metal";
+    e->amount = 900;
+    e->mining_per_seconds = 2.0f;
+    auto term = std::make_shared<P::Term>();
+    term->start_time = 4900;
+    term->end_time = 5010;
+    e->harvest_term = term;
+    return Show<ResourcePlanet>(e);
+  };
+  // Another sector: only view, no countdown.
+  auto far = planetOf("rp-far", 2);
+  far->Selected(true);
+  StepFrames(2);
+  EXPECT_FALSE(far->HarvestTimer());
+  far->Selected(false);
+  StepFrames(2);
+
+  auto planet = planetOf("rp-near", 1);
+  EXPECT_FALSE(planet->HarvestTimer()) << "only once the ring opens";
+  planet->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(planet->HarvestTimer());
+  EXPECT_NEAR(planet->HarvestTimer()->PassedSeconds(), 100.0, 0.5);
+  planet->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(planet->HarvestTimer()) << "closing the ring ends it";
+
+  // The term's end closes the ring by itself.
+  planet->Selected(true);
+  StepFrames(2);
+  ASSERT_FALSE(Ring().empty());
+  RunFor(11.0, 0.25);
+  EXPECT_TRUE(Ring().empty());
+  EXPECT_FALSE(planet->HarvestTimer());
+}
+
+TEST_F(KindsTest, ResourcePlanetGatheringAndAttackAreGatedWithTheirReasons) {
+  using Zov::Extension::ToLocalize;
+  ASSERT_TRUE(Zov::Table::Manager::resource_planet.LoadTable(
+      R"([{"KEY":"metal_03","LEVEL":3,"AMOUNT":5000,"LEVEL_LIMIT":10}])", false));
+  const auto centre = [](int32_t level) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  const std::string limit = Zov::Text::Format(ToLocalize(101127), 10, ToLocalize(100195));
+  struct Case {
+    const char* name;
+    int32_t level;
+    std::shared_ptr<P::Person> occupant;
+    Kind button;
+    std::string toast;
+    std::string opened;
+  };
+  const std::vector<Case> cases{
+      {"gathering below the limit", 9, nullptr, Kind::mining, limit, ""},
+      {"gathering at the limit", 10, nullptr, Kind::mining, "", "depart 100257 rp-gate"},
+      {"attack below the limit", 9, Person("x", "X", 9), Kind::attack, limit, ""},
+      {"attack: the resource attack", 10, Person("x", "X", 9), Kind::attack, "",
+       "depart 100257 rp-gate action 11 limit 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, 7, 3);
+    centre(c.level);
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-gate", 1, 50, 60);
+    e->resource_type = "metal";
+    e->level = 3;
+    e->occupant = c.occupant;
+    auto planet = Show<ResourcePlanet>(e);
+    ui->toasts.clear(), opened.clear();
+    planet->Selected(true);
+    StepFrames(2);
+    TapButton(c.button);
+    EXPECT_EQ(ui->toasts.empty() ? std::string() : ui->toasts.back(), c.toast);
+    EXPECT_EQ(opened.empty() ? std::string() : opened.back(), c.opened);
+    EXPECT_TRUE(Ring().empty()) << "the ring closes either way";
+  }
+  EXPECT_EQ(Show<ResourcePlanet>(Entity<P::resource_planet_MapEntity>("resource_planet", "rp-t", 1, 1, 1))
+                ->TotalAmount(),
+            0);
+
+  // A free planet's view tells its resource and amount with separators.
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-view", 1, 50, 60);
+  e->resource_type = "metal";
+  e->level = 3;
+  e->amount = 1234567;
+  auto planet = Show<ResourcePlanet>(e);
+  EXPECT_EQ(planet->TotalAmount(), 5000);
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::view);
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, "[" + ToLocalize(100195) + "]\n1,234,567\n" + ToLocalize(105878));
+  Zov::Table::Manager::resource_planet.dicData.Clear();
 }
 
 TEST_F(KindsTest, FieldOccupationByOccupant) {
