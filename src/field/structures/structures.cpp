@@ -467,6 +467,79 @@ std::string FieldOccupation::NameCard() const {
   return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
 }
 
+bool FieldOccupation::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  if (!MapEntity()) return made;
+  if (IsTradePort()) {
+    SetStatusIcon(Engine::Vector3(5.0f, 0.0f, 5.0f), "icon_occupation_planet_trade");
+  } else if (AccountId().empty()) {
+    CloseStatusIcon();
+  } else {
+    SetStatusIcon(Engine::Vector3(5.0f, 0.0f, 5.0f), "icon_occupation_occupy");
+  }
+  return made;
+}
+
+void FieldOccupation::OnDeactivate() {
+  StopRemainTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+void FieldOccupation::StopRemainTimer() {
+  if (_remain_timer) _remain_timer->Stop();
+  _remain_timer.reset();
+}
+
+bool FieldOccupation::IsMyTradePort() const {
+  auto e = MapEntity();
+  return e && IsTradePort() && e->IsMine();
+}
+
+// An occupation shows no name line and no level badge.
+Engine::Ref<ObjectHud> FieldOccupation::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  if (IsMyTradePort() && e->trade_term && _remain_timer) {
+    hud->SetTradeRemainTimeGauge(_remain_timer, static_cast<double>(e->trade_term->TotalSeconds()));
+  }
+  hud->Complete();
+  return hud;
+}
+
+// The gauge runs over the trade term while the ring is open.
+void FieldOccupation::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!e || !IsMyTradePort() || !e->trade_term || e->trade_term->end_time <= e->trade_term->start_time) {
+    StopRemainTimer();
+    return;
+  }
+  const int64_t start = e->trade_term->start_time, end = e->trade_term->end_time;
+  if (_remain_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, start, end);
+  } else {
+    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+    if (_remain_timer) _remain_timer->Start();
+  }
+}
+
+void FieldOccupation::OnCloseCommand(bool) { StopRemainTimer(); }
+
 std::vector<ButtonContent> FieldOccupation::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};

@@ -140,11 +140,24 @@ class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> 
   std::string AccountId() const;
   int32_t GuildId() const;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The trade's remaining time on the HUD gauge while the ring is open on the
+  // player's own trade port.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
+  bool IsMyTradePort() const;
+  void StopRemainTimer();
+  Vantel::Utility::ITimerPtr _remain_timer;
   void OnClickInfo();
   void OnClickReturn();
   // The trade port's detail popup from its trade row and term.

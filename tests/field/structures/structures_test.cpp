@@ -237,22 +237,62 @@ TEST_F(KindsTest, FieldOccupationByOccupant) {
     std::shared_ptr<P::Person> occupant;
     std::string subType;
     std::vector<Kind> buttons;
+    std::string icon;  // empty: none
   };
   const std::vector<Case> cases{
-      {"mine", 1, Person("me", "Me", 7), "", {Kind::view, Kind::back}},
-      {"my trade port", 1, Person("me", "Me", 7), "trade_port", {Kind::trade_view, Kind::back}},
-      {"guildless other", 1, Person("x", "X", 0), "", {Kind::view, Kind::scouting, Kind::attack}},
-      {"other guild", 1, Person("x", "X", 9), "", {Kind::view, Kind::scouting, Kind::attack}},
-      {"guild mate", 1, Person("m", "M", 7), "", {Kind::view}},
-      {"mine, other sector", 2, Person("me", "Me", 7), "", {Kind::view}},
+      {"mine", 1, Person("me", "Me", 7), "", {Kind::view, Kind::back}, "icon_occupation_occupy"},
+      {"my trade port", 1, Person("me", "Me", 7), "trade_port", {Kind::trade_view, Kind::back},
+       "icon_occupation_planet_trade"},
+      {"guildless other", 1, Person("x", "X", 0), "", {Kind::view, Kind::scouting, Kind::attack},
+       "icon_occupation_occupy"},
+      {"other guild", 1, Person("x", "X", 9), "", {Kind::view, Kind::scouting, Kind::attack}, "icon_occupation_occupy"},
+      {"guild mate", 1, Person("m", "M", 7), "", {Kind::view}, "icon_occupation_occupy"},
+      {"mine, other sector", 2, Person("me", "Me", 7), "", {Kind::view}, "icon_occupation_occupy"},
+      {"empty", 1, nullptr, "", {Kind::view, Kind::scouting, Kind::attack}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto e = Entity<P::field_occupation_MapEntity>("field_occupation", std::string("fo-") + c.name, c.sector, 9, 8);
     e->occupant = c.occupant;
     e->sub_type = c.subType;
+    auto occupation = Show<FieldOccupation>(e);
+    if (c.icon.empty()) {
+      EXPECT_FALSE(occupation->StatusIcon());
+    } else {
+      ASSERT_TRUE(occupation->StatusIcon());
+      EXPECT_EQ(occupation->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
     EXPECT_EQ(RingOf<FieldOccupation>(e), c.buttons);
   }
+}
+
+TEST_F(KindsTest, TheOwnTradePortRunsItsGaugeWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{8000}));
+  const auto portOf = [this](const std::string& id, std::shared_ptr<P::Person> occupant) {
+    auto e = Entity<P::field_occupation_MapEntity>("field_occupation", id, 1, 9, 8);
+    e->occupant = std::move(occupant);
+    e->sub_type = "trade_port";
+    auto term = std::make_shared<P::Term>();
+    term->start_time = 7900;
+    term->end_time = 8300;
+    e->trade_term = term;
+    return Show<FieldOccupation>(e);
+  };
+  auto mine = portOf("tp-mine", Person("me", "Me"));
+  EXPECT_FALSE(mine->RemainTimer());
+  mine->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(mine->RemainTimer());
+  EXPECT_NEAR(mine->RemainTimer()->PassedSeconds(), 100.0, 0.5);
+  mine->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(mine->RemainTimer());
+
+  auto theirs = portOf("tp-theirs", Person("x", "X", 9));
+  theirs->Selected(true);
+  StepFrames(2);
+  EXPECT_FALSE(theirs->RemainTimer()) << "another player's trade shows no gauge";
 }
 
 TEST_F(KindsTest, FieldOccupationReturnSendsItsCell) {
