@@ -21,6 +21,7 @@
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
+#include "display/display_manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/path_records.h"
@@ -1234,6 +1235,142 @@ void PirateResourceBase::OnClickScout() {
 }
 
 // ---- popup targets ----
+
+// ---- enemy camps ----
+
+HostileCamp::~HostileCamp() { ReleaseEffect(); }
+
+const Zov::Table::enemy_groupTableItem* HostileCamp::GroupRow() const {
+  auto e = EntityData();
+  return e ? Zov::Table::Manager::enemy_group.GetItem(e->TableKey()) : nullptr;
+}
+
+bool HostileCamp::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  // A later record without row keeps the last name and level.
+  if (const auto* row = GroupRow()) {
+    _campName = row->NAME();
+    Level(row->LEVEL);
+  }
+  SetEffect();
+  return made;
+}
+
+void HostileCamp::OnDeactivate() {
+  ReleaseEffect();
+  PopupTarget::OnDeactivate();
+}
+
+void HostileCamp::ReleaseEffect() {
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  _hpEffectName.clear();
+}
+
+void HostileCamp::SetEffect() {
+  auto info = GetEffectInfo();
+  auto e = EntityData();
+  const auto hp = e ? HpOf(*e) : std::nullopt;
+  if (!info || info->HPEffectList.empty() || !hp) {
+    ReleaseEffect();
+    return;
+  }
+  const float rate = hp->first > 0 ? static_cast<float>(static_cast<double>(hp->second) / static_cast<double>(hp->first))
+                                   : 0.0f;
+  const std::string name = info->GetHPEffectName(rate);
+  // The band's effect keeps playing while the rate stays in it.
+  if (name.empty() || name == _hpEffectName) return;
+  auto parent = info->HpPivot ? info->HpPivot : FxPivot();
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && parent) _pooledEffect = display->PlayEffect(name, parent, 0.0f);
+  _hpEffectName = name;
+}
+
+void HostileCamp::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) {
+  if (!record || !HpOf(*record)) return;
+  auto info = GetEffectInfo();
+  std::string name;
+  float duration = 0.0f;
+  bool ignoreRotation = false;
+  if (IsDestroyedBy(*record)) {
+    name = info ? info->Destruction : std::string(kDefaultDestruction);
+    duration = info ? info->DestructionDuration : 4.0f;
+    ignoreRotation = info && info->IgnoreDesturctionPivotRotation;
+  } else if (info) {
+    // A camp that vanishes with hit points left fades out, if its model says how.
+    name = info->Disappearance;
+    duration = info->DisappearanceDuration;
+    ignoreRotation = info->IgnoreDisappearancePivotRotation;
+  }
+  auto pivot = FxPivot();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (name.empty() || !pivot || !display) return;
+  display->PlayEffect(name, pivot->position(), ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
+                      pivot->lossyScale(), duration);
+}
+
+Engine::Ref<ObjectHud> HostileCamp::OpenHud() {
+  auto hud = TakeHud();
+  auto e = EntityData();
+  const auto hp = e ? HpOf(*e) : std::nullopt;
+  if (!hud) return hud;
+  hud->SetName(HudLevel(), NameCard());
+  if (hp) hud->SetHp(hp->first, hp->second);
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> HostileCamp::OpenHudOnBattle() {
+  auto hud = CurrentHud();
+  if (hud) {
+    hud->SetHp(0, 0);
+  } else {
+    hud = TakeHud();
+  }
+  if (!hud) return hud;
+  // The level badge without a name.
+  hud->SetName(HudLevel(), std::string());
+  hud->Complete();
+  return hud;
+}
+
+std::optional<std::pair<int64_t, int64_t>> FreeCamp::HpOf(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::free_camp_MapEntity*>(&record);
+  if (!camp) return std::nullopt;
+  return std::make_pair(int64_t{camp->max_hp}, int64_t{camp->current_hp});
+}
+
+std::string EventCamp::Name() const {
+  const auto* row = GroupRow();
+  return row ? row->NAME() : std::string();
+}
+
+std::string EventCamp::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  if (!e || e->sub_type.empty()) return HostileCamp::BattleLimitTableKey();
+  std::string key = e->sub_type;
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::optional<std::pair<int64_t, int64_t>> EventCamp::HpOf(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::event_camp_MapEntity*>(&record);
+  if (!camp) return std::nullopt;
+  return std::make_pair(camp->max_hp, camp->current_hp);
+}
+
+int32_t EventCamp::HudLevel() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  return e ? e->level : Level();
+}
+
+bool EventCamp::IsDestroyedBy(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::event_camp_MapEntity*>(&record);
+  return camp && camp->current_hp < 1;
+}
 
 Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
   if (!EntityData()) return {};

@@ -3,7 +3,10 @@
 // card and the buttons its state and the viewer's relation allow. The kinds
 // that show an information popup in place of a ring (camps, monsters, visit
 // objects) open it by its class through the UI facade.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/itimer.h"
@@ -28,6 +31,13 @@ struct pirate_resource_base_MapEntity;
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldGuildFlag;
+}
+namespace Zov::Table {
+struct enemy_groupTableItem;
+}
+namespace Vantel::Framework {
+template <class TBase, class TRef>
+class PooledObject;
 }
 
 namespace Zov::Scene::Field::Object {
@@ -325,15 +335,64 @@ class PopupTarget : public FixedFieldObjectBase {
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
 };
-class FreeCamp : public PopupTarget {
+// An enemy camp: named and levelled from its enemy group, its hit points on
+// the HUD and as a damage effect on the model, an end effect when it goes.
+class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public IFieldObjectHp {
+ public:
+  HostileCamp() = default;
+  HostileCamp(const HostileCamp& other) : PopupTarget(other) {}
+  ~HostileCamp() override;
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+  std::string Name() const override { return _campName; }
+  std::string NameCard() const override { return "[FE6161]" + Name(); }
+  int32_t AudioKeyTouch() const override { return 304004; }
+  void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  // The damage effect playing now (empty for none).
+  const std::string& HPEffectName() const { return _hpEffectName; }
+  static constexpr const char* kDefaultDestruction = "fx_field_battle_explosion_e01";
+
+ protected:
+  // The hit points of a record of the kind (maximum, current); none for another kind.
+  virtual std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const = 0;
+  // The level the HUD badge shows.
+  virtual int32_t HudLevel() const { return Level(); }
+  // Whether a camp that left the map with this record was destroyed (else it vanished).
+  virtual bool IsDestroyedBy(const P_::MapEntity&) const { return true; }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  // The row of the camp's enemy group, or none.
+  const Zov::Table::enemy_groupTableItem* GroupRow() const;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetEffect();
+  void ReleaseEffect();
+  std::string _campName;
+  std::string _hpEffectName;
+  PooledEffect _pooledEffect;
+};
+
+class FreeCamp : public HostileCamp {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FreeCamp";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+
+ protected:
+  std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
 };
-class EventCamp : public PopupTarget {
+class EventCamp : public HostileCamp {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.EventCamp";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+  // The row's name; empty without record or row.
+  std::string Name() const override;
+  // The sub type in upper case when set (the invasion fleet has its own limits).
+  std::string BattleLimitTableKey() const override;
+
+ protected:
+  std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
+  int32_t HudLevel() const override;
+  bool IsDestroyedBy(const P_::MapEntity& record) const override;
 };
 class Monster : public PopupTarget {
  public:

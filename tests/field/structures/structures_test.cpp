@@ -18,6 +18,10 @@
 #include "data/records/term.h"
 #include "field/objects/field_object_manager.h"
 #include "platform/engine/random.h"
+#include "core/pool/object_pool.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "platform/engine/template.h"
 #include "core/util/text/string_format.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -486,6 +490,126 @@ TEST_F(KindsTest, TemplatesComeFromTheKindsBundleAndMarkedOnesTurn) {
   EXPECT_EQ(made[0]->transform()->localRotation(), turned);
   for (auto& model : made) Engine::DestroyImmediate(model);
   take = saved;
+}
+
+// Enemy camps on a model with damage bands: the band's effect plays while
+// the hit points stay in it, and the camp leaves with its end effect.
+class CampEffectsTest : public KindsTest {
+ protected:
+  void SetUp() override {
+    KindsTest::SetUp();
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
+      played.push_back(name);
+      auto& pool = pools_[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+      }
+      return pool->GetPooledObject(nullptr, nullptr, nullptr);
+    };
+    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
+      return std::nullopt;
+    };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(
+        R"([{"KEY":"fcamp_01","LEVEL":4,"_NAME":0,"PREFAB":"camp_banded"},
+            {"KEY":"acamp_01","LEVEL":6,"_NAME":0,"PREFAB":"camp_plain"}])",
+        false));
+    saved_ = Object::FieldObjectSeamsOf().TakePooled;
+    Object::FieldObjectSeamsOf().TakePooled = [this](const std::string&, const std::string& name)
+        -> std::optional<Object::FieldObjectSeams::Taken> {
+      auto model = Engine::SceneObject::Create(name);
+      if (name == "camp_banded") {
+        auto info = model->AddComponent<Object::EffectInfo>();
+        info->HPEffectList = {{100.0f, "fx_full"}, {50.0f, "fx_smoke"}, {0.0f, "fx_fire"}};
+        info->Disappearance = "fx_fade";
+      }
+      models_.push_back(model);
+      Object::FieldObjectSeams::Taken taken;
+      taken.object = model;
+      taken.instantiated = true;
+      return taken;
+    };
+  }
+  void TearDown() override {
+    Object::FieldObjectSeamsOf().TakePooled = saved_;
+    for (auto& model : models_) Engine::DestroyImmediate(model);
+    Zov::Table::Manager::enemy_group.dicData.Clear();
+    pools_.clear();
+    KindsTest::TearDown();
+  }
+  std::vector<std::string> played;
+
+ private:
+  decltype(Object::FieldObjectSeams::TakePooled) saved_;
+  std::vector<Ref<Engine::SceneObject>> models_;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+};
+
+TEST_F(CampEffectsTest, TheDamageBandsEffectPlaysOncePerBand) {
+  const auto campAt = [](int32_t hp) {
+    auto e = Entity<P::free_camp_MapEntity>("free_camp", "fc-1", 1, 4, 4);
+    e->enemy_group = "fcamp_01";
+    e->max_hp = 1000;
+    e->current_hp = hp;
+    return e;
+  };
+  auto camp = Show<FreeCamp>(campAt(1000));
+  EXPECT_EQ(camp->Level(), 4);
+  EXPECT_EQ(camp->NameCard().rfind("[FE6161]", 0), 0u);
+  EXPECT_EQ(camp->AudioKeyTouch(), 304004);
+  EXPECT_EQ(camp->HPEffectName(), "fx_full") << "full hit points reach the first band";
+  struct Step {
+    int32_t hp;
+    std::string effect;
+    size_t played;
+  };
+  for (const Step& step : std::vector<Step>{{900, "fx_smoke", 2}, {600, "fx_smoke", 2}, {100, "fx_fire", 3}}) {
+    SCOPED_TRACE(step.hp);
+    camp->SetEntity(campAt(step.hp), true);
+    EXPECT_EQ(camp->HPEffectName(), step.effect);
+    EXPECT_EQ(played.size(), step.played) << "a new effect only when the band changes";
+  }
+  camp->Deactivate();
+  EXPECT_EQ(camp->HPEffectName(), "");
+}
+
+TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
+  // A model without effect settings explodes with the default effect.
+  auto plain = Entity<P::free_camp_MapEntity>("free_camp", "fc-plain", 1, 4, 4);
+  plain->enemy_group = "acamp_01";
+  plain->max_hp = 10;
+  plain->current_hp = 0;
+  auto camp = Show<FreeCamp>(plain);
+  EXPECT_EQ(camp->HPEffectName(), "") << "no bands, no damage effect";
+  camp->Destroy(plain);
+  EXPECT_EQ(played, std::vector<std::string>{FreeCamp::kDefaultDestruction});
+
+  // An event camp that vanishes with hit points left fades out; one beaten
+  // explodes.
+  const auto eventCamp = [](const std::string& id, int64_t hp) {
+    auto e = Entity<P::event_camp_MapEntity>("event_camp", id, 1, 4, 4);
+    e->enemy_group = "fcamp_01";
+    e->level = 9;
+    e->max_hp = 100;
+    e->current_hp = hp;
+    e->sub_type = "invasion_fleet";
+    return e;
+  };
+  auto vanished = eventCamp("ec-1", 40);
+  auto left = Show<EventCamp>(vanished);
+  EXPECT_EQ(left->BattleLimitTableKey(), "INVASION_FLEET");
+  played.clear();
+  left->Destroy(vanished);
+  EXPECT_EQ(played, (std::vector<std::string>{"fx_fade"}));
+  auto beaten = eventCamp("ec-2", 0);
+  auto lost = Show<EventCamp>(beaten);
+  played.clear();
+  lost->Destroy(beaten);
+  EXPECT_EQ(played, std::vector<std::string>{FreeCamp::kDefaultDestruction})
+      << "the banded model keeps the default destruction";
 }
 
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
