@@ -7,6 +7,7 @@
 #include "data/records/map_entity_records.h"
 #include "data/tables/commander_tables.h"
 #include "display/display_manager.h"
+#include "field/structures/term_effect.h"
 #include "field/world/world_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -159,32 +160,14 @@ void Station::StopEffects() {
 
 void Station::RunTerm(int64_t start, int64_t end, bool shield) {
   Engine::Ref<Station> self(this);
-  auto show = [self, shield](bool on) {
+  RunTermEffect(*_cancelableEffects, start, end, [self, shield](bool on) {
     if (!self) return;
     if (shield) {
       self->ShowShield(on);
     } else {
       self->ShowFire(on);
     }
-  };
-  auto group = _cancelableEffects;
-  // From the on-time (the start, or now when it has passed) to the end.
-  auto begin = [show, end, group] {
-    const double left = static_cast<double>(end) - P::RecordContext::SynchronizedSecond();
-    if (left <= 0.0) {
-      show(false);
-      return;
-    }
-    show(true);
-    group->Add(Rx::Timer(left).Subscribe([show](const int64_t&) { show(false); }));
-  };
-  group->Add(Rx::Disposable::Create([show] { show(false); }));
-  const double wait = static_cast<double>(start) - P::RecordContext::SynchronizedSecond();
-  if (wait > 0.0) {
-    group->Add(Rx::Timer(wait).Subscribe([begin](const int64_t&) { begin(); }));
-  } else {
-    begin();
-  }
+  });
 }
 
 void Station::ShowShield(bool show) {

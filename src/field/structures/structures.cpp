@@ -26,6 +26,7 @@
 #include "data/tables/to_localize.h"
 #include "data/records/path_records.h"
 #include "field/objects/field_object_manager.h"
+#include "field/structures/term_effect.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/council/council_calls.h"
@@ -715,9 +716,127 @@ bool OwnSide(const std::string& accountId, int32_t guildId) {
 }
 }  // namespace
 
+CenterCouncil::~CenterCouncil() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+}
+
+void CenterCouncil::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_councilStatus);
+  v(_councilNotice);
+  v(_fxShield);
+}
+
 std::string CenterCouncil::Name() const {
   auto e = MapEntity();
-  return e ? e->OwnerName() : std::string();
+  const std::string owner = e ? e->OwnerName() : std::string();
+  return owner.empty() ? ToLocalize(kTextNoOwner) : owner;
+}
+
+bool CenterCouncil::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  if (!_fxShield) {
+    auto rendering = RenderingObject();
+    auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+    _fxShield = child ? child : transform();
+  }
+  if (e->IsBattleState() && !e->OwnerId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OwnerId()),
+                                        Engine::Vector3(15.0f, 0.0f, 15.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  auto root = UI_::FieldObjectHudRoot();
+  if (!_councilStatus && root) {
+    _councilStatus = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus>(false);
+  }
+  if (_councilStatus) {
+    _councilStatus->Set(e->flags, e->ConquerStartTime(), e->ConquerEndTime(), false, true);
+    _councilStatus->SetTarget(transform(), Engine::Vector3(25.0f, 0.0f, 25.0f));
+  }
+  RefreshNotice();
+  // Each record runs its shield term anew.
+  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+  _cancelableEffects->Clear();
+  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
+    Engine::Ref<CenterCouncil> self(this);
+    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+      if (self) self->SetShield(on);
+    });
+  }
+  return made;
+}
+
+void CenterCouncil::RefreshNotice() {
+  auto e = MapEntity();
+  int32_t text = 0;
+  if (e->IsBuildWaitState()) {
+    text = 106199;
+  } else if (e->IsBuildState()) {
+    text = 100698;
+  } else if (e->IsProtectState() && e->OccupantGuildId() >= 1 && !e->OwnerId().empty()) {
+    text = 103713;
+  }
+  if (text == 0) {
+    Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilNotice);
+    _councilNotice = {};
+    return;
+  }
+  auto root = UI_::FieldObjectHudRoot();
+  if (!_councilNotice && root) {
+    _councilNotice = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice>(false);
+  }
+  if (!_councilNotice) return;
+  _councilNotice->SetTarget(transform(), Engine::Vector3(-25.0f, 0.0f, -25.0f));
+  _councilNotice->SetNotice(ToLocalize(text));
+}
+
+void CenterCouncil::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void CenterCouncil::OnDeactivate() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  _cancelableEffects.reset();
+  SetShield(false);
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+  _councilStatus = {};
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilNotice);
+  _councilNotice = {};
+  _fxShield = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> CenterCouncil::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(NameCard())->SetGuildMark(e->GuildMark())->SetFlag(e->nation)->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> CenterCouncil::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (auto hud = CurrentHud()) {
+    hud->SetGuildMark(std::string())->HideName()->Complete();
+    return hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
 }
 std::string CenterCouncil::GuildShortName() const {
   auto e = MapEntity();
@@ -725,9 +844,14 @@ std::string CenterCouncil::GuildShortName() const {
 }
 std::string CenterCouncil::NameCard() const {
   auto e = MapEntity();
-  if (!e || e->OwnerId().empty()) return std::string();
-  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
-  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+  if (!e || e->OwnerId().empty()) return ToLocalize(kTextNoOwner);
+  const std::string name = e->OwnerName(), tag = e->GuildShortName();
+  const bool joined = P::RecordContext::IsGuildJoined(), battle = e->IsBattleState();
+  if (P::RecordContext::IsMe(e->OwnerId())) return NameCardOf(NameColor::own, joined ? tag : std::string(), name, true);
+  if (e->GuildId() < 1) return NameCardOf(battle ? NameColor::hostile : "", "", name);
+  if (!battle) return NameCardOf("", tag, name, true);
+  const bool mine = joined && e->GuildId() == MyGuildId();
+  return NameCardOf(mine ? NameColor::guild : NameColor::hostile, tag, name, true);
 }
 
 std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {

@@ -31,6 +31,8 @@ struct pirate_resource_base_MapEntity;
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldGuildFlag;
+class UiFieldObjectCouncilStatus;
+class UiFieldObjectCouncilNotice;
 }
 namespace Zov::Table {
 struct enemy_groupTableItem;
@@ -183,21 +185,45 @@ class CouncilBase {
 class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  CenterCouncil() = default;
+  CenterCouncil(const CenterCouncil& other) : FixedFieldObject(other) {}
+  ~CenterCouncil() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
+  // The council's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
   // A turret of the council hit it: the damage number over the seat.
   void OnRecvDamaged(int32_t damage);
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> CouncilStatus() const {
+    return _councilStatus;
+  }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice> CouncilNotice() const {
+    return _councilNotice;
+  }
+  bool IsShieldShown() const { return _shieldShown; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  static constexpr int32_t kTextNoOwner = 101596;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
+  void RefreshNotice();
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice> _councilNotice;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
 };
 
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {

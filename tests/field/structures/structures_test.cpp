@@ -373,7 +373,108 @@ TEST_F(KindsTest, CouncilViewAsksForTheSectorsCouncil) {
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
   EXPECT_NE(LastBody().find(R"("server_id":)"), std::string::npos) << LastBody();
-  EXPECT_EQ(council->NameCard(), "[FF0000][RV] X");
+  EXPECT_EQ(council->NameCard(), "[RV] X") << "in peace an owner is not coloured";
+}
+
+TEST_F(KindsTest, CouncilNameCardByHolderAndPhase) {
+  using Zov::Extension::ToLocalize;
+  struct Case {
+    const char* name;
+    int32_t myGuild;
+    int32_t flags;
+    std::shared_ptr<P::Person> chairman, occupant;
+    std::string card;
+  };
+  const std::vector<Case> cases{
+      {"nobody", 7, 0x800, nullptr, nullptr, ToLocalize(101596)},
+      {"me, joined", 7, 0x800, Person("me", "Me", 7, "AL"), nullptr, "[FFBA00][AL] Me"},
+      {"me, no guild", 0, 0x800, Person("me", "Me"), nullptr, "[FFBA00]Me"},
+      {"guildless, peace", 7, 0x800, Person("x", "X"), nullptr, "X"},
+      {"guildless occupant, battle", 7, 0x400, Person("c", "C", 9, "RV"), Person("x", "X"), "[FF0000]X"},
+      {"mate occupies, battle", 7, 0x400, nullptr, Person("m", "M", 7, "AL"), "[89D8FF][AL] M"},
+      {"rival occupies, battle", 7, 0x400, nullptr, Person("r", "R", 9, "RV"), "[FF0000][RV] R"},
+      {"rival chairs, peace", 7, 0x800, Person("r", "R", 9, "RV"), nullptr, "[RV] R"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.myGuild, 3);
+    auto e = Entity<P::center_council_MapEntity>("center_council", std::string("cc-") + c.name, 1, 600, 600);
+    e->flags = c.flags;
+    e->chairman = c.chairman;
+    e->occupant = c.occupant;
+    EXPECT_EQ(Show<CenterCouncil>(e)->NameCard(), c.card);
+  }
+}
+
+TEST_F(KindsTest, CouncilBoardNoticeAndShieldFollowThePhase) {
+  using Zov::Extension::ToLocalize;
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{40000}));
+  const auto term = [](int64_t start, int64_t end) {
+    auto t = std::make_shared<P::Term>();
+    t->start_time = start;
+    t->end_time = end;
+    return t;
+  };
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc-phase", 1, 600, 600);
+  auto council = Show<CenterCouncil>(e);
+  ASSERT_TRUE(council->CouncilStatus()) << "the status board opens with the first record";
+  auto board = council->CouncilStatus();
+  ASSERT_TRUE(council->CouncilNotice());
+  EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(106199)) << "waiting to be built";
+
+  struct Step {
+    const char* name;
+    int32_t flags;
+    std::shared_ptr<P::Term> conquer;
+    std::shared_ptr<P::Person> occupant;
+    int32_t notice;  // 0: none
+  };
+  const std::vector<Step> steps{
+      {"being built", 0, term(39000, 41000), nullptr, 100698},
+      {"battle", 0x400, term(39000, 41000), Person("r", "R", 9, "RV"), 0},
+      {"protected, occupied", 0x800, nullptr, Person("r", "R", 9, "RV"), 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    auto next = std::make_shared<P::center_council_MapEntity>(*e);
+    next->flags = step.flags;
+    next->conquer_term = step.conquer;
+    next->occupant = step.occupant;
+    next->chairman = step.flags == 0x800 ? Person("r", "R", 9, "RV") : nullptr;
+    council->SetEntity(next, true);
+    e = next;
+    EXPECT_EQ(council->CouncilStatus(), board) << "one board for the council's life";
+    if (step.notice == 0 && step.flags != 0x800) {
+      EXPECT_FALSE(council->CouncilNotice());
+    } else if (step.notice != 0) {
+      ASSERT_TRUE(council->CouncilNotice());
+      EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(step.notice));
+    }
+    EXPECT_EQ(static_cast<bool>(council->StatusIcon()), step.flags == 0x400) << "the occupant's icon in battle";
+  }
+  ASSERT_TRUE(council->CouncilNotice());
+  EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(103713)) << "protected with an occupant";
+
+  // A shield that starts later shows from its start to its end.
+  auto shielded = std::make_shared<P::center_council_MapEntity>(*e);
+  shielded->shield_term = term(40003, 40008);
+  council->SetEntity(shielded, true);
+  EXPECT_FALSE(council->IsShieldShown());
+  RunFor(4.0, 0.25);
+  EXPECT_TRUE(council->IsShieldShown());
+  RunFor(5.0, 0.25);
+  EXPECT_FALSE(council->IsShieldShown());
+  // One already over shows nothing.
+  auto over = std::make_shared<P::center_council_MapEntity>(*e);
+  over->shield_term = term(39000, 39500);
+  council->SetEntity(over, true);
+  EXPECT_FALSE(council->IsShieldShown());
+
+  council->Deactivate();
+  StepFrames(2);
+  EXPECT_FALSE(council->CouncilStatus());
+  EXPECT_FALSE(board->IsOpened()) << "the board closes with the council";
 }
 
 TEST_F(KindsTest, TurretByBattleAndSide) {
