@@ -26,6 +26,7 @@
 #include "data/tables/to_localize.h"
 #include "data/records/path_records.h"
 #include "field/objects/field_object_manager.h"
+#include "field/structures/council_turret_controller.h"
 #include "field/structures/term_effect.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
@@ -881,9 +882,96 @@ std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
   return {};
 }
 
+CouncilTurret::~CouncilTurret() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+}
+
+void CouncilTurret::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_controller);
+  v(_fxShield);
+}
+
 std::string CouncilTurret::Name() const {
   auto e = MapEntity();
-  return e ? e->OwnerName() : std::string();
+  const std::string owner = e ? e->OwnerName() : std::string();
+  return owner.empty() ? ToLocalize(kTextNoOccupant) : owner;
+}
+
+void CouncilTurret::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  FixedFieldObject::OnPlaceRenderingObject(object);
+  _controller = object ? object->GetComponentInChildren<CouncilTurretController>(true)
+                       : Engine::Ref<CouncilTurretController>();
+  _fxShield = {};
+}
+
+bool CouncilTurret::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  if (!_fxShield) {
+    auto rendering = RenderingObject();
+    auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+    _fxShield = child ? child : transform();
+  }
+  // An occupied turret shows whose it is in peace too.
+  if (!e->OwnerId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OwnerId()),
+                                        Engine::Vector3(5.0f, 0.0f, 5.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+  _cancelableEffects->Clear();
+  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
+    Engine::Ref<CouncilTurret> self(this);
+    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+      if (self) self->SetShield(on);
+    });
+  }
+  return made;
+}
+
+void CouncilTurret::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void CouncilTurret::OnDeactivate() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  _cancelableEffects.reset();
+  SetShield(false);
+  _fxShield = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> CouncilTurret::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(NameCard())->SetGuildMark(e->GuildMark())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> CouncilTurret::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (auto hud = CurrentHud()) {
+    hud->SetGuildMark(std::string())->HideName()->Complete();
+    return hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
 }
 std::string CouncilTurret::GuildShortName() const {
   auto e = MapEntity();
@@ -891,9 +979,13 @@ std::string CouncilTurret::GuildShortName() const {
 }
 std::string CouncilTurret::NameCard() const {
   auto e = MapEntity();
-  if (!e || e->OwnerId().empty()) return std::string();
-  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
-  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+  if (!e || e->OwnerId().empty()) return ToLocalize(kTextNoOccupant);
+  const std::string name = e->OwnerName(), tag = e->GuildShortName();
+  const bool joined = P::RecordContext::IsGuildJoined();
+  if (P::RecordContext::IsMe(e->OwnerId())) return NameCardOf(NameColor::own, joined ? tag : std::string(), name, true);
+  if (e->GuildId() < 1) return NameCardOf(NameColor::hostile, "", name);
+  const bool mine = joined && e->GuildId() == MyGuildId();
+  return NameCardOf(mine ? NameColor::guild : NameColor::hostile, tag, name, true);
 }
 
 std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {

@@ -37,6 +37,9 @@ class UiFieldObjectCouncilNotice;
 namespace Zov::Table {
 struct enemy_groupTableItem;
 }
+namespace Zov::Scene::Field::Object {
+class CouncilTurretController;
+}
 namespace Vantel::Framework {
 template <class TBase, class TRef>
 class PooledObject;
@@ -229,26 +232,42 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  CouncilTurret() = default;
+  CouncilTurret(const CouncilTurret& other) : FixedFieldObject(other) {}
+  ~CouncilTurret() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
+  // The turret's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
-  // The server says this turret fired. Its aiming comes with the turret's
-  // controller; until then a shot is only counted.
+  // The server says this turret fired: its model's controller fires (a
+  // model without one shows nothing); every report is counted.
   void OnRecvFire();
   int32_t RecvFireCount() const { return _recvFireCount; }
+  Engine::Ref<class CouncilTurretController> Controller() const { return _controller; }
+  bool IsShieldShown() const { return _shieldShown; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  static constexpr int32_t kTextNoOccupant = 100680;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
 
  private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
   int32_t _recvFireCount = 0;
+  Engine::Ref<class CouncilTurretController> _controller;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
 };
 
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {

@@ -8,6 +8,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
+#include <cmath>
+
+#include "field/structures/council_turret_controller.h"
 #include "field/structures/structures.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/records/guild_war_records.h"
@@ -493,6 +496,78 @@ TEST_F(KindsTest, TurretByBattleAndSide) {
             (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
   EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9)),
             (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+}
+
+TEST_F(KindsTest, TurretNameCardAndIconWhateverThePhase) {
+  using Zov::Extension::ToLocalize;
+  struct Case {
+    const char* name;
+    int32_t myGuild;
+    std::shared_ptr<P::Person> occupant;
+    std::string card;
+    std::string icon;
+  };
+  const std::vector<Case> cases{
+      {"empty", 7, nullptr, ToLocalize(100680), ""},
+      {"me, joined", 7, Person("me", "Me", 7, "AL"), "[FFBA00][AL] Me", "icon_occupation_me"},
+      {"me, no guild", 0, Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
+      {"guildless", 7, Person("x", "X"), "[FF0000]X", "icon_occupation_enemy"},
+      {"guild mate", 7, Person("m", "M", 7, "AL"), "[89D8FF][AL] M", "icon_occupation_guild"},
+      {"rival", 7, Person("r", "R", 9, "RV"), "[FF0000][RV] R", "icon_occupation_enemy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.myGuild, 3);
+    auto e = Entity<P::council_turret_MapEntity>("council_turret", std::string("ct-") + c.name, 1, 598, 598);
+    e->occupant = c.occupant;  // peace: no battle bit
+    auto turret = Show<CouncilTurret>(e);
+    EXPECT_EQ(turret->NameCard(), c.card);
+    EXPECT_EQ(turret->Name(), c.occupant ? c.occupant->nickname : ToLocalize(100680));
+    if (c.icon.empty()) {
+      EXPECT_FALSE(turret->StatusIcon());
+    } else {
+      ASSERT_TRUE(turret->StatusIcon());
+      EXPECT_EQ(turret->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
+  }
+}
+
+// The barrel's cycle on a fire report: 3 seconds up, 1 second back down,
+// then the sweep; a report during the return starts the pose again.
+TEST_F(KindsTest, TheTurretControllerFiresReturnsAndSweeps) {
+  auto model = Engine::SceneObject::Create("conclavecannon");
+  auto barrel = Engine::SceneObject::Create("cannon");
+  barrel->transform()->SetParent(model->transform(), false);
+  auto controller = model->AddComponent<CouncilTurretController>();
+  controller->cannon = barrel->transform();
+  const auto pitch = [&] { return barrel->transform()->localEulerAngles().x; };
+  controller->OnRecvAttack();
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f);
+  EXPECT_FLOAT_EQ(controller->attack_timer, 3.0f);
+  for (int i = 0; i < 30; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f) << "the firing pose holds for 3 seconds";
+  controller->Step(0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(controller->attack_timer, 0.0f);
+  EXPECT_FLOAT_EQ(controller->headup_timer, 1.0f);
+  for (int i = 0; i < 5; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 10.0f, 0.05f) << "half way back";
+  controller->OnRecvAttack();
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f) << "a report during the return snaps it up again";
+  EXPECT_FLOAT_EQ(controller->attack_timer, 3.0f);
+  for (int i = 0; i < 31; ++i) controller->Step(0.1f, 0.1f);
+  for (int i = 0; i < 10; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 0.0f, 0.05f);
+  const float heading = model->transform()->localEulerAngles().y;
+  controller->Step(0.5f, 0.5f);
+  EXPECT_NEAR(std::fmod(model->transform()->localEulerAngles().y - heading + 360.0f, 360.0f), 3.0f, 0.05f)
+      << "6 degrees a second";
+
+  // Without a barrel nothing moves.
+  auto bare = Engine::SceneObject::Create("bare")->AddComponent<CouncilTurretController>();
+  bare->OnRecvAttack();
+  EXPECT_FLOAT_EQ(bare->attack_timer, 0.0f);
+  Engine::DestroyImmediate(bare->sceneObject());
+  Engine::DestroyImmediate(model);
 }
 
 TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
