@@ -1006,12 +1006,85 @@ std::string OccupationPlanet::GuildShortName() const {
   auto e = MapEntity();
   return e ? e->GuildShortName() : std::string();
 }
+OccupationPlanet::~OccupationPlanet() = default;
+
+void OccupationPlanet::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_councilStatus);
+  v(_fxShield);
+}
+
+bool OccupationPlanet::IsPlanetActivate() const {
+  auto e = MapEntity();
+  return e && e->conquer_term && e->conquer_term->start_time > 0 && e->conquer_term->end_time > 0;
+}
+
+bool OccupationPlanet::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  if (!e->IsBattleState()) {
+    if (!_fxShield) {
+      auto rendering = RenderingObject();
+      auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+      _fxShield = child ? child : transform();
+    }
+    SetShield(true);
+  } else {
+    SetShield(false);
+  }
+  RefreshAssembleIcon();
+  if (e->IsBattleState() && !e->OccupantId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OccupantId()),
+                                        Engine::Vector3(10.0f, 0.0f, 10.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  if (IsPlanetActivate()) {
+    auto root = UI_::FieldObjectHudRoot();
+    if (!_councilStatus && root) {
+      _councilStatus = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus>(false);
+    }
+    if (_councilStatus) {
+      _councilStatus->Set(e->flags, e->conquer_term->start_time, e->conquer_term->end_time, e->IsBattleState(), false);
+      _councilStatus->SetTarget(transform(), Engine::Vector3(20.0f, 0.0f, 20.0f));
+      if (e->flags >= 1) {
+        _councilStatus->SetOwner(e->owner ? e->owner->guild_short_name : std::string(),
+                                 e->owner ? e->owner->guild_name : std::string());
+      }
+    }
+  } else {
+    Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+    _councilStatus = {};
+  }
+  return made;
+}
+
+void OccupationPlanet::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void OccupationPlanet::OnDeactivate() {
+  SetShield(false);
+  _fxShield = {};
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+  _councilStatus = {};
+  FixedFieldObject::OnDeactivate();
+}
+
 std::string OccupationPlanet::NameCard() const {
   auto e = MapEntity();
-  if (!e) return std::string();
-  const std::string tag = e->GuildShortName();
-  const char* color = e->IsAlliance() ? NameColor::guild : NameColor::other;
-  return NameCardOf(color, tag, Name());
+  if (!e || !e->occupant || e->occupant->guild_id < 1) return std::string();
+  return NameCardOf("", e->occupant->guild_short_name, e->occupant->guild_name, true);
 }
 
 std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {

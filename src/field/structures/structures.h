@@ -273,18 +273,37 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  OccupationPlanet() = default;
+  OccupationPlanet(const OccupationPlanet& other) : FixedFieldObject(other) {}
+  ~OccupationPlanet() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string GuildShortName() const override;
+  // The occupying guild, "[tag] name" without colour; empty without one.
   std::string NameCard() const override;
+  // The planet's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The conquest's term is set.
+  bool IsPlanetActivate() const;
+  // A planet is shielded whenever it is not fought over.
+  bool IsShieldShown() const { return _shieldShown; }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> CouncilStatus() const {
+    return _councilStatus;
+  }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnDeactivate() override;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
 };
 
 // A building a guild placed on the map: a fortress, a storage, a

@@ -595,6 +595,39 @@ TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
   EXPECT_EQ(planet("p_plain", 0x1000, true, 9), (std::vector<Kind>{Kind::view, Kind::trade_list}));
 }
 
+TEST_F(KindsTest, AnOccupationPlanetIsShieldedUnlessFoughtOver) {
+  Me("me", 1, 7, 3);
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-shield", 1, 100, 100);
+  auto planet = Show<OccupationPlanet>(e);
+  EXPECT_TRUE(planet->IsShieldShown());
+  EXPECT_FALSE(planet->CouncilStatus()) << "no conquest term, no board";
+  EXPECT_EQ(planet->NameCard(), "") << "nobody occupies it";
+
+  auto war = std::make_shared<P::occupation_planet_MapEntity>(*e);
+  war->flags = 0x1000;
+  war->occupant = Person("r", "R", 9, "RV");
+  war->occupant->guild_name = "Rivals";
+  war->conquer_term = std::make_shared<P::Term>();
+  war->conquer_term->start_time = 100;
+  war->conquer_term->end_time = 200;
+  planet->SetEntity(war, true);
+  EXPECT_FALSE(planet->IsShieldShown());
+  ASSERT_TRUE(planet->StatusIcon());
+  EXPECT_EQ(planet->StatusIcon()->spriteIcon->spriteName, "icon_occupation_enemy");
+  EXPECT_TRUE(planet->CouncilStatus());
+  EXPECT_EQ(planet->NameCard(), "[RV] Rivals");
+
+  auto held = std::make_shared<P::occupation_planet_MapEntity>(*war);
+  held->occupied = true;  // the war bit stays, but the planet is taken
+  held->conquer_term = nullptr;
+  planet->SetEntity(held, true);
+  EXPECT_TRUE(planet->IsShieldShown());
+  EXPECT_FALSE(planet->StatusIcon());
+  EXPECT_FALSE(planet->CouncilStatus());
+  planet->Deactivate();
+  EXPECT_FALSE(planet->IsShieldShown());
+}
+
 TEST_F(KindsTest, SmallKinds) {
   // The rebel station: one button that keeps the ring open, no name line.
   auto rebel = Show<RevolutionStation>(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 5, 5));
