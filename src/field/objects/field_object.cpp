@@ -137,7 +137,7 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   }
   ReleaseRenderingObject();
   auto taken = Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled",
-                                FieldObjectSeamsOf().TakePooled, std::string(kRenderingBundle), name);
+                                FieldObjectSeamsOf().TakePooled, std::string(RenderingBundleKind()), name);
   if (!taken || !taken->object) {
     IsRotatable = false;
     ShowRenderingObject(true);
@@ -169,10 +169,11 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   object->transform()->SetParent(root, false);
   object->transform()->localPosition(Engine::Vector3(0, 0, 0));
   object->transform()->localRotation(Engine::Quaternion::identity());
-  // Rotatable models (a marker component of the map structures) come with
-  // those structures; until then every model keeps its authored facing.
+  // Models keep their authored facing unless the kind turns them (a marker
+  // component the map structures know).
   IsRotatable = false;
   if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
+  OnPlaceRenderingObject(object);
   object->SetActive(_renderingShown);
   _effectInfo = object->GetComponent<EffectInfo>();
   return taken->instantiated ? PoolingResult::Instantiated : PoolingResult::Reused;

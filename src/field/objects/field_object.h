@@ -208,6 +208,9 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
   // In a battle on screen (between the battle display's start and end).
   virtual void OnStartBattle() { _inBattle = true; }
+  // A new rendering instance was placed under the object (not when the same
+  // one is reused).
+  virtual void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
   virtual void OnEndBattle() { _inBattle = false; }
   bool IsInBattleState() const { return _inBattle; }
 
@@ -216,6 +219,9 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   // without one). Reused while the record names the same template.
   enum class PoolingResult : int32_t { Reused = 0, Instantiated = 1, Failed = 2 };
   static constexpr const char* kRenderingBundle = "fieldobjects";
+  // The bundle kind the object's templates come from (a kind may draw from
+  // its own bundle).
+  virtual const char* RenderingBundleKind() const { return kRenderingBundle; }
   PoolingResult CreateRenderingObject();
   void ReleaseRenderingObject();
   Engine::Ref<Engine::SceneObject> RenderingObject() const;

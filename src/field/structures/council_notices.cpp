@@ -2,6 +2,7 @@
 // turret attack (the field HUD hands it to them).
 #include <string>
 
+#include "field/structures/council_turret_controller.h"
 #include "field/structures/structures.h"
 #include "platform/engine/math.h"
 
@@ -11,6 +12,9 @@ void CenterCouncil::OnRecvDamaged(int32_t damage) {
   FieldObjectExtension::DamageText(Engine::Ref<FieldObject>(this), damage);
 }
 
-void CouncilTurret::OnRecvFire() { ++_recvFireCount; }
+void CouncilTurret::OnRecvFire() {
+  ++_recvFireCount;
+  if (_controller) _controller->OnRecvAttack();
+}
 
 }  // namespace Zov::Scene::Field::Object

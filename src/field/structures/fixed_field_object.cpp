@@ -10,7 +10,9 @@
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
+#include "field/structures/structures.h"
 #include "field/world/sector_manager.h"
+#include "platform/engine/random.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
@@ -273,6 +275,15 @@ bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& c
 bool FixedFieldObjectBase::OnSetEntity(bool) {
   if (ListensToGuildInfo()) ListenToGuildInfo();
   return false;
+}
+
+void FixedFieldObjectBase::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  if (!object || !object->GetComponent<RotateNpc>()) return;
+  IsRotatable = true;
+  // The instance itself when there is no template root: the object's own
+  // transform carries the HUD pivots and stays unturned.
+  auto root = TemplateRoot ? TemplateRoot : object->transform();
+  if (root) root->localRotation(Engine::Quaternion::Euler(0.0f, Engine::Random::Range(0.0f, 360.0f), 0.0f));
 }
 
 void FixedFieldObjectBase::OnEntityChanged() {

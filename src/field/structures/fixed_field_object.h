@@ -70,6 +70,19 @@ struct TradeDetail {
   Engine::Vector2Int targetCell;
 };
 
+// What the defence-support page of a guild mate's target shows: the
+// supporters the server told, the target and its owner, and the page's limit.
+struct DefenceSupportView {
+  std::shared_ptr<std::vector<Zov::Data::Source::Packet::FleetInfo>> supporters;
+  std::string targetId;
+  std::string guildShortName;
+  std::string ownerName;
+  Engine::Vector2Int location;
+  std::string typeName;
+  int32_t maxShipCount = 0;
+  bool isOwner = false;
+};
+
 // What the structures ask of the layers above them (the dispatch page, the
 // scout popup, the information popups and the shortcut nodes live there).
 // Installed by start-up.
@@ -101,6 +114,9 @@ struct StructureSeamsT {
   std::function<void(const Engine::Ref<FixedFieldObjectBase>& base, int32_t maxMemberCount, int32_t maxShipCount,
                      const std::vector<std::shared_ptr<Zov::Data::Source::Packet::FleetInfo>>& fleets)>
       OpenPirateBaseInfo;
+  // The defence-support page (titled by the text id) after the server told
+  // the target's supporters.
+  std::function<void(int32_t titleTextId, const DefenceSupportView& view)> OpenDefenceSupport;
 };
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.
@@ -229,6 +245,9 @@ class FixedFieldObjectBase : public FieldObject {
 
  protected:
   bool OnSetEntity(bool isActivated) override;
+  // A template that carries the turn marker faces a random way, drawn anew
+  // for each placed instance.
+  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnEntityChanged() override;
   void OnDeactivate() override;
   virtual Engine::Ref<ObjectHud> OpenHud();

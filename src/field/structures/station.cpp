@@ -1,6 +1,17 @@
 #include "field/structures/station.h"
 
+#include <algorithm>
+
+#include "core/pool/object_pool.h"
+#include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
+#include "data/tables/commander_tables.h"
+#include "display/display_manager.h"
+#include "field/structures/term_effect.h"
+#include "field/world/world_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
 #include "data/records/record_context.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
@@ -12,6 +23,7 @@
 #include "data/store/data_helper.h"
 #include "data/tables/to_localize.h"
 #include "field/world/sector_manager.h"
+#include "platform/engine/seam.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
@@ -35,7 +47,6 @@ constexpr int32_t kTextDefenceSupport = 101046;
 constexpr int32_t kTextAttack = 101661;
 // The fleet command of a defence support at a station.
 constexpr int32_t kStationDefenceSupport = 311;
-constexpr const char* kDefenceSupportPage = "Zov.Scene.Ui.Content.Support.UiDefenceSupport";
 constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
 bool IsExchangeConstructed() {
   auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
@@ -43,7 +54,11 @@ bool IsExchangeConstructed() {
 }
 }  // namespace
 
-Station::~Station() = default;
+// The pooled effects go back to their pools; the waits end with the group.
+Station::~Station() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  _cancelableEffects.reset();
+}
 
 std::string Station::OwnerName() const {
   auto e = MapEntity();
@@ -97,6 +112,29 @@ bool Station::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
+  // Every record runs the terms anew, so the effects match the latest ones.
+  StopEffects();
+  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+  if (e->shield_term && e->shield_term->start_time > 0 && e->shield_term->end_time > 0) {
+    _shieldStart = e->shield_term->start_time;
+    _shieldEnd = e->shield_term->end_time;
+    RunTerm(_shieldStart, _shieldEnd, true);
+  } else {
+    _shieldStart = _shieldEnd = 0;
+  }
+  if (e->fire_term && e->fire_term->start_time > 0 && e->fire_term->end_time > 0) {
+    _fireStart = e->fire_term->start_time;
+    _fireEnd = e->fire_term->end_time;
+    RunTerm(_fireStart, _fireEnd, false);
+  } else {
+    _fireStart = _fireEnd = 0;
+  }
+  // A station that moved moments ago warps in; the player's own takes twice as long.
+  const double sinceMove = P::RecordContext::SynchronizedSecond() - static_cast<double>(e->last_move_time);
+  const float limit = Zov::Scene::Field::WorldManager::WarpOutEffectDuration * (IsMine() ? 2.0f : 1.0f);
+  if (e->last_move_time > 0 && sinceMove < limit) {
+    Zov::Scene::Field::WorldManager::PlayWarpOutEffect(Engine::Ref<FieldObject>(this), e->CenterPosition(), limit);
+  }
   RefreshAssembleIcon();
   // A guild mate's station that gathers a rally shows the gathering icon.
   if (GuildID() > 0 && GuildID() == MyGuildId() && e->is_waiting_assemble) {
@@ -107,11 +145,85 @@ bool Station::OnSetEntity(bool isActivated) {
   return made;
 }
 
+void Station::OnDeactivate() {
+  StopEffects();
+  _shieldStart = _shieldEnd = _fireStart = _fireEnd = 0;
+  FixedFieldObject::OnDeactivate();
+}
+
+void Station::StopEffects() {
+  // Clearing the group runs each running term's cancel, which hides its effect.
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  ShowShield(false);
+  ShowFire(false);
+}
+
+void Station::RunTerm(int64_t start, int64_t end, bool shield) {
+  Engine::Ref<Station> self(this);
+  RunTermEffect(*_cancelableEffects, start, end, [self, shield](bool on) {
+    if (!self) return;
+    if (shield) {
+      self->ShowShield(on);
+    } else {
+      self->ShowFire(on);
+    }
+  });
+}
+
+void Station::ShowShield(bool show) {
+  if (!show) {
+    if (_shieldFx) _shieldFx->RestoreToPool();
+    _shieldFx.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  auto rendering = RenderingObject();
+  if (!display || !rendering) return;
+  // Under the template's shield pivot when it has an active one.
+  Engine::Ref<Engine::Transform> parent = rendering->transform();
+  for (const auto& child : rendering->transform()->GetComponentsInChildren<Engine::Transform>(false)) {
+    if (child && child->sceneObject()->name() == "fx_shield" && child->sceneObject()->activeInHierarchy()) {
+      parent = child;
+      break;
+    }
+  }
+  _shieldFx = display->PlayEffect(kShieldEffect, parent, 0.0f);
+}
+
+void Station::ShowFire(bool show) {
+  if (!show) {
+    if (_fireFx) _fireFx->RestoreToPool();
+    _fireFx.reset();
+    _fireShown = false;
+    return;
+  }
+  if (_fireShown) return;
+  _fireShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  auto pivot = FxPivot();
+  if (!display || !pivot) return;
+  _fireFx = display->PlayEffect(kFireEffect, pivot, 0.0f);
+}
+
+int32_t Station::NameTagSkinKey() const {
+  auto e = MapEntity();
+  if (!e || !e->owner) return 0;
+  for (const auto& skin : e->owner->skin) {
+    const auto* base = Zov::Table::Manager::skin_base.GetItem(skin.SkinKey());
+    if (base && base->KIND == 2) return skin.SkinKey();
+  }
+  return 0;
+}
+
 Engine::Ref<ObjectHud> Station::OpenHud() {
   ShowStatusIcon(true);
   auto hud = TakeHud();
   auto e = MapEntity();
   if (hud) hud->SetName(Level(), NameCard())->SetFlag(e ? e->nation : std::string())->Complete();
+  if (const int32_t nameTag = NameTagSkinKey(); hud && nameTag != 0) hud->SetNameTagSkin(nameTag);
   return hud;
 }
 
@@ -190,15 +302,25 @@ void Station::OnClickDefenseSupport() {
   auto e = MapEntity();
   if (!e) return;
   CloseCommand(true);
-  const std::string id = e->id;
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(id),
-                               [id](W::GetDefenseSupportersOther& answer) {
+  DefenceSupportView view;
+  view.targetId = e->id;
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  view.guildShortName = guild ? guild->short_name : std::string();
+  view.ownerName = OwnerName();
+  view.location = e->FieldPosition().LocationInSector;
+  view.typeName = TypeName();
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
+                               [view](W::GetDefenseSupportersOther& answer) mutable {
                                  if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
-                                 // The defence-support page comes with the support screens; it is
-                                 // opened by its class and filled there from the answer.
-                                 if (auto page = UI_::FrameClassByName(kDefenceSupportPage)) {
-                                   UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextDefenceSupport)));
+                                 const auto& seam = StructureSeams().OpenDefenceSupport;
+                                 if (!Engine::SeamInstalled(
+                                         "Zov::Scene::Field::Object::StructureSeams().OpenDefenceSupport", seam)) {
+                                   return;
                                  }
+                                 view.supporters = std::make_shared<std::vector<P::FleetInfo>>(
+                                     answer.Receive->defence_supporter_list);
+                                 view.maxShipCount = answer.Receive->max_ship_count;
+                                 seam(kTextDefenceSupport, view);
                                });
 }
 

@@ -1,3 +1,4 @@
+#include "field/structures/council_turret_controller.h"
 #include "field/structures/fixed_field_object.h"
 #include "field/structures/occupation_planet_building.h"
 #include "field/structures/station.h"
@@ -29,6 +30,8 @@ const bool kStructureTypes = [] {
   RegisterStructure<Monster>();
   RegisterStructure<VisitObject>();
   Engine::TemplateTypes::Register<RotateNpc>(RotateNpc::FullName);
+  Engine::TemplateTypes::Register<CouncilTurretController>(CouncilTurretController::FullName)
+      .Field("cannon", &CouncilTurretController::cannon);
   return true;
 }();
 }  // namespace

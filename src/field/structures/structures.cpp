@@ -6,6 +6,7 @@
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/records/fleet_records.h"
 #include "platform/widgets/player_text.h"
 #include "data/records/map_entity_records.h"
@@ -20,8 +21,13 @@
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
+#include "display/display_manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/records/path_records.h"
+#include "field/objects/field_object_manager.h"
+#include "field/structures/council_turret_controller.h"
+#include "field/structures/term_effect.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/council/council_calls.h"
@@ -191,6 +197,150 @@ float ResourcePlanet::MiningPerSecond() const {
 std::string ResourcePlanet::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
+std::string ResourcePlanet::OwnerName() const {
+  auto e = MapEntity();
+  if (!e || e->AccountName().empty()) return std::string();
+  const int32_t guild = e->GuildId();
+  const std::string tag = guild >= 1 ? e->GuildShortName() : std::string();
+  if (P::RecordContext::IsMe(e->AccountId())) return NameCardOf(NameColor::own, tag, e->AccountName());
+  if (guild >= 1 && guild == MyGuildId()) return NameCardOf(kNameColorPlanetGuild, tag, e->AccountName());
+  return NameCardOf("", tag, e->AccountName());
+}
+
+std::string ResourcePlanet::ResourceName() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::pair<const char*, int32_t> names[] = {{"mineral", 100194}, {"metal", 100195}, {"gas", 100196},
+                                                   {"silver", 100197}, {"gold", 100198},  {"credit", 100198}};
+  for (const auto& [type, text] : names) {
+    if (e->resource_type == type) return ToLocalize(text);
+  }
+  // The wreck's name has no text of its own yet.
+  return e->resource_type == "wrecked_ship" ? std::string("(no text: wrecked_ship)") : std::string();
+}
+
+bool ResourcePlanet::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  FixedFieldObjectBase::Level(e->level);
+  if (e->AccountId().empty()) {
+    CloseStatusIcon();
+  } else {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->AccountId()),
+                                        Engine::Vector3(5.0f, 0.0f, 5.0f));
+  }
+  return made;
+}
+
+void ResourcePlanet::OnDeactivate() {
+  StopHarvestTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+// On the open field a planet shows its level and no name (a wreck its name).
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), IsWreckedShip() ? StripColorMarkup(Name()) : std::string())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (!hud) return hud;
+  hud->HideName();
+  hud->SetTimer(nullptr);
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(Level(), OwnerName());
+  hud->SetResourcePlanetTimer(_harvest_timer, e->resource_type, CurrentAmount(), MiningPerSecond());
+  auto zone = Sector::Manager::GetAreaInfo(e->FieldPosition());
+  const auto* planet = zone ? Zov::Table::Manager::planet_etc.GetItem(zone->planet_key) : nullptr;
+  if (planet) {
+    std::string desc = ToLocalize(planet->NAME_) + " " + ToLocalize(105299);
+    if (zone->guild_id > 0) desc = "[" + Widgets::EscapeMarkup(zone->guild_short_name) + "] " + desc;
+    hud->SetDesc(desc);
+  }
+  hud->Complete();
+  return hud;
+}
+
+void ResourcePlanet::StopHarvestTimer() {
+  _harvestEnd.Dispose();
+  _harvestEnd = {};
+  if (_harvest_timer) _harvest_timer->Stop();
+  _harvest_timer.reset();
+}
+
+void ResourcePlanet::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!InMySector(e)) return;
+  // Without a gathering term there is nothing to count down (and a timer
+  // over no span would end at once and shut the ring).
+  if (e->AccountId().empty() || HarvestStartTime() <= 0 || HarvestEndTime() <= 0) {
+    StopHarvestTimer();
+    return;
+  }
+  if (_harvest_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
+  } else {
+    _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
+    if (_harvest_timer) _harvest_timer->Start();
+  }
+  _harvestEnd.Dispose();
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  auto timer = _harvest_timer;
+  // A term already over ends during the subscription, which closes the ring
+  // and forgets the timer: keep the end only when the timer is still ours.
+  auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    if (self) self->CloseCommand(true);
+  })
+                   : Rx::Disposable();
+  if (_harvest_timer == timer) {
+    _harvestEnd = end;
+  } else {
+    end.Dispose();
+  }
+}
+
+void ResourcePlanet::OnCloseCommand(bool) { StopHarvestTimer(); }
+
+bool ResourcePlanet::PassesLevelLimit() const {
+  auto e = MapEntity();
+  const auto* row = e ? Zov::Table::Manager::resource_planet.GetItem(e->TableKey()) : nullptr;
+  // A planet without table row sets no limit.
+  const int32_t limit = row ? row->LEVEL_LIMIT : 0;
+  const auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  if ((center ? center->Level() : 0) >= limit) return true;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextLevelLimit), limit, ResourceName()));
+  return false;
+}
+
+bool ResourcePlanet::HasRivalOnTheWay() const {
+  for (const auto& object : Manager::ActivatedObjects()) {
+    if (!object) continue;
+    auto path = std::dynamic_pointer_cast<P::path_MapEntity>(object->EntityData());
+    if (!path || path->TargetType() != P::MapEntity::Type::resource_planet) continue;
+    if (path->owner && P::RecordContext::IsMe(path->owner->account_id)) continue;
+    if (path->target_object_id == Id) return true;
+  }
+  return false;
+}
+
+void ResourcePlanet::OnClickAttack() {
+  if (PassesLevelLimit()) OpenDepartSetting(100257, Engine::Ref<FieldObject>(this), DepartAction::attack_resouce, 0);
+  CloseCommand(true);
+}
+
 std::string ResourcePlanet::NameCard() const {
   auto e = MapEntity();
   if (!e || e->AccountId().empty()) return Name();
@@ -226,9 +376,7 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
             self->OpenScout(occupant, profile);
             self->CloseCommand(true);
           }),
-          ButtonContent(ButtonType::attack, Closing([self] {
-                          if (self) self->OpenAttack(100257);
-                        }))};
+          ButtonContent(ButtonType::attack, On(this, &ResourcePlanet::OnClickAttack))};
 }
 
 void ResourcePlanet::OnClickInfo() {
@@ -238,10 +386,11 @@ void ResourcePlanet::OnClickInfo() {
   const std::string occupant = e->AccountId();
   if (occupant.empty()) {
     Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
-                          IsWreckedShip() ? ToLocalize(106616)
-                                          : Zov::Text::Format("[{0}]\n{1}\n{2}", StripColorMarkup(Name()),
-                                                              e->amount, ToLocalize(105878)),
-                          nullptr);
+                              IsWreckedShip() ? ToLocalize(106616)
+                                              : "[" + ResourceName() + "]\n" +
+                                                    Zov::Text::FormatValues("{0:N0}", int64_t{e->amount}) + "\n" +
+                                                    ToLocalize(105878),
+                              nullptr);
   } else if (P::RecordContext::IsMe(occupant)) {
     OpenObjectDetailInfo(Self());
   } else {
@@ -264,7 +413,26 @@ void ResourcePlanet::OnClickReturn() {
 }
 
 void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
-  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  auto e = MapEntity();
+  if (!e) return;
+  if (!PassesLevelLimit()) {
+    CloseCommand(true);
+    return;
+  }
+  if (!e->AccountId().empty() && P::RecordContext::IsGuildJoined() && P::RecordContext::IsMyGuild(e->GuildId())) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextOwnGuildPlanet));
+    CloseCommand(true);
+    return;
+  }
+  if (HasRivalOnTheWay()) {
+    Engine::Ref<FieldObject> self(this);
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
+                                 [self, titleTextId](Zov::Scene::Ui::Result r) {
+                                   if (r == Zov::Scene::Ui::Result::Yes && self) OpenDepartSetting(titleTextId, self);
+                                 });
+  } else {
+    OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  }
   CloseCommand(true);
 }
 
@@ -301,6 +469,79 @@ std::string FieldOccupation::NameCard() const {
   if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kTextMyStation);
   return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
 }
+
+bool FieldOccupation::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  if (!MapEntity()) return made;
+  if (IsTradePort()) {
+    SetStatusIcon(Engine::Vector3(5.0f, 0.0f, 5.0f), "icon_occupation_planet_trade");
+  } else if (AccountId().empty()) {
+    CloseStatusIcon();
+  } else {
+    SetStatusIcon(Engine::Vector3(5.0f, 0.0f, 5.0f), "icon_occupation_occupy");
+  }
+  return made;
+}
+
+void FieldOccupation::OnDeactivate() {
+  StopRemainTimer();
+  FixedFieldObject::OnDeactivate();
+}
+
+void FieldOccupation::StopRemainTimer() {
+  if (_remain_timer) _remain_timer->Stop();
+  _remain_timer.reset();
+}
+
+bool FieldOccupation::IsMyTradePort() const {
+  auto e = MapEntity();
+  return e && IsTradePort() && e->IsMine();
+}
+
+// An occupation shows no name line and no level badge.
+Engine::Ref<ObjectHud> FieldOccupation::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  if (IsMyTradePort() && e->trade_term && _remain_timer) {
+    hud->SetTradeRemainTimeGauge(_remain_timer, static_cast<double>(e->trade_term->TotalSeconds()));
+  }
+  hud->Complete();
+  return hud;
+}
+
+// The gauge runs over the trade term while the ring is open.
+void FieldOccupation::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
+  auto e = MapEntity();
+  if (!e || !IsMyTradePort() || !e->trade_term || e->trade_term->end_time <= e->trade_term->start_time) {
+    StopRemainTimer();
+    return;
+  }
+  const int64_t start = e->trade_term->start_time, end = e->trade_term->end_time;
+  if (_remain_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, start, end);
+  } else {
+    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+    if (_remain_timer) _remain_timer->Start();
+  }
+}
+
+void FieldOccupation::OnCloseCommand(bool) { StopRemainTimer(); }
 
 std::vector<ButtonContent> FieldOccupation::GetCommandButtons() {
   auto e = MapEntity();
@@ -476,9 +717,127 @@ bool OwnSide(const std::string& accountId, int32_t guildId) {
 }
 }  // namespace
 
+CenterCouncil::~CenterCouncil() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+}
+
+void CenterCouncil::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_councilStatus);
+  v(_councilNotice);
+  v(_fxShield);
+}
+
 std::string CenterCouncil::Name() const {
   auto e = MapEntity();
-  return e ? e->OwnerName() : std::string();
+  const std::string owner = e ? e->OwnerName() : std::string();
+  return owner.empty() ? ToLocalize(kTextNoOwner) : owner;
+}
+
+bool CenterCouncil::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  if (!_fxShield) {
+    auto rendering = RenderingObject();
+    auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+    _fxShield = child ? child : transform();
+  }
+  if (e->IsBattleState() && !e->OwnerId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OwnerId()),
+                                        Engine::Vector3(15.0f, 0.0f, 15.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  auto root = UI_::FieldObjectHudRoot();
+  if (!_councilStatus && root) {
+    _councilStatus = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus>(false);
+  }
+  if (_councilStatus) {
+    _councilStatus->Set(e->flags, e->ConquerStartTime(), e->ConquerEndTime(), false, true);
+    _councilStatus->SetTarget(transform(), Engine::Vector3(25.0f, 0.0f, 25.0f));
+  }
+  RefreshNotice();
+  // Each record runs its shield term anew.
+  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+  _cancelableEffects->Clear();
+  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
+    Engine::Ref<CenterCouncil> self(this);
+    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+      if (self) self->SetShield(on);
+    });
+  }
+  return made;
+}
+
+void CenterCouncil::RefreshNotice() {
+  auto e = MapEntity();
+  int32_t text = 0;
+  if (e->IsBuildWaitState()) {
+    text = 106199;
+  } else if (e->IsBuildState()) {
+    text = 100698;
+  } else if (e->IsProtectState() && e->OccupantGuildId() >= 1 && !e->OwnerId().empty()) {
+    text = 103713;
+  }
+  if (text == 0) {
+    Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilNotice);
+    _councilNotice = {};
+    return;
+  }
+  auto root = UI_::FieldObjectHudRoot();
+  if (!_councilNotice && root) {
+    _councilNotice = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice>(false);
+  }
+  if (!_councilNotice) return;
+  _councilNotice->SetTarget(transform(), Engine::Vector3(-25.0f, 0.0f, -25.0f));
+  _councilNotice->SetNotice(ToLocalize(text));
+}
+
+void CenterCouncil::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void CenterCouncil::OnDeactivate() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  _cancelableEffects.reset();
+  SetShield(false);
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+  _councilStatus = {};
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilNotice);
+  _councilNotice = {};
+  _fxShield = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> CenterCouncil::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(NameCard())->SetGuildMark(e->GuildMark())->SetFlag(e->nation)->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> CenterCouncil::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (auto hud = CurrentHud()) {
+    hud->SetGuildMark(std::string())->HideName()->Complete();
+    return hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
 }
 std::string CenterCouncil::GuildShortName() const {
   auto e = MapEntity();
@@ -486,9 +845,14 @@ std::string CenterCouncil::GuildShortName() const {
 }
 std::string CenterCouncil::NameCard() const {
   auto e = MapEntity();
-  if (!e || e->OwnerId().empty()) return std::string();
-  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
-  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+  if (!e || e->OwnerId().empty()) return ToLocalize(kTextNoOwner);
+  const std::string name = e->OwnerName(), tag = e->GuildShortName();
+  const bool joined = P::RecordContext::IsGuildJoined(), battle = e->IsBattleState();
+  if (P::RecordContext::IsMe(e->OwnerId())) return NameCardOf(NameColor::own, joined ? tag : std::string(), name, true);
+  if (e->GuildId() < 1) return NameCardOf(battle ? NameColor::hostile : "", "", name);
+  if (!battle) return NameCardOf("", tag, name, true);
+  const bool mine = joined && e->GuildId() == MyGuildId();
+  return NameCardOf(mine ? NameColor::guild : NameColor::hostile, tag, name, true);
 }
 
 std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
@@ -518,9 +882,96 @@ std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
   return {};
 }
 
+CouncilTurret::~CouncilTurret() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+}
+
+void CouncilTurret::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_controller);
+  v(_fxShield);
+}
+
 std::string CouncilTurret::Name() const {
   auto e = MapEntity();
-  return e ? e->OwnerName() : std::string();
+  const std::string owner = e ? e->OwnerName() : std::string();
+  return owner.empty() ? ToLocalize(kTextNoOccupant) : owner;
+}
+
+void CouncilTurret::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  FixedFieldObject::OnPlaceRenderingObject(object);
+  _controller = object ? object->GetComponentInChildren<CouncilTurretController>(true)
+                       : Engine::Ref<CouncilTurretController>();
+  _fxShield = {};
+}
+
+bool CouncilTurret::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  if (!_fxShield) {
+    auto rendering = RenderingObject();
+    auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+    _fxShield = child ? child : transform();
+  }
+  // An occupied turret shows whose it is in peace too.
+  if (!e->OwnerId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OwnerId()),
+                                        Engine::Vector3(5.0f, 0.0f, 5.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+  _cancelableEffects->Clear();
+  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
+    Engine::Ref<CouncilTurret> self(this);
+    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+      if (self) self->SetShield(on);
+    });
+  }
+  return made;
+}
+
+void CouncilTurret::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void CouncilTurret::OnDeactivate() {
+  if (_cancelableEffects) _cancelableEffects->Clear();
+  _cancelableEffects.reset();
+  SetShield(false);
+  _fxShield = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> CouncilTurret::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (!hud || !e) return hud;
+  hud->SetName(NameCard())->SetGuildMark(e->GuildMark())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> CouncilTurret::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (auto hud = CurrentHud()) {
+    hud->SetGuildMark(std::string())->HideName()->Complete();
+    return hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
 }
 std::string CouncilTurret::GuildShortName() const {
   auto e = MapEntity();
@@ -528,9 +979,13 @@ std::string CouncilTurret::GuildShortName() const {
 }
 std::string CouncilTurret::NameCard() const {
   auto e = MapEntity();
-  if (!e || e->OwnerId().empty()) return std::string();
-  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
-  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+  if (!e || e->OwnerId().empty()) return ToLocalize(kTextNoOccupant);
+  const std::string name = e->OwnerName(), tag = e->GuildShortName();
+  const bool joined = P::RecordContext::IsGuildJoined();
+  if (P::RecordContext::IsMe(e->OwnerId())) return NameCardOf(NameColor::own, joined ? tag : std::string(), name, true);
+  if (e->GuildId() < 1) return NameCardOf(NameColor::hostile, "", name);
+  const bool mine = joined && e->GuildId() == MyGuildId();
+  return NameCardOf(mine ? NameColor::guild : NameColor::hostile, tag, name, true);
 }
 
 std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
@@ -551,12 +1006,85 @@ std::string OccupationPlanet::GuildShortName() const {
   auto e = MapEntity();
   return e ? e->GuildShortName() : std::string();
 }
+OccupationPlanet::~OccupationPlanet() = default;
+
+void OccupationPlanet::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_councilStatus);
+  v(_fxShield);
+}
+
+bool OccupationPlanet::IsPlanetActivate() const {
+  auto e = MapEntity();
+  return e && e->conquer_term && e->conquer_term->start_time > 0 && e->conquer_term->end_time > 0;
+}
+
+bool OccupationPlanet::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  if (!e->IsBattleState()) {
+    if (!_fxShield) {
+      auto rendering = RenderingObject();
+      auto child = rendering ? rendering->transform()->Find("fx_shield") : Engine::Ref<Engine::Transform>();
+      _fxShield = child ? child : transform();
+    }
+    SetShield(true);
+  } else {
+    SetShield(false);
+  }
+  RefreshAssembleIcon();
+  if (e->IsBattleState() && !e->OccupantId().empty()) {
+    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OccupantId()),
+                                        Engine::Vector3(10.0f, 0.0f, 10.0f));
+  } else {
+    CloseStatusIcon();
+  }
+  if (IsPlanetActivate()) {
+    auto root = UI_::FieldObjectHudRoot();
+    if (!_councilStatus && root) {
+      _councilStatus = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus>(false);
+    }
+    if (_councilStatus) {
+      _councilStatus->Set(e->flags, e->conquer_term->start_time, e->conquer_term->end_time, e->IsBattleState(), false);
+      _councilStatus->SetTarget(transform(), Engine::Vector3(20.0f, 0.0f, 20.0f));
+      if (e->flags >= 1) {
+        _councilStatus->SetOwner(e->owner ? e->owner->guild_short_name : std::string(),
+                                 e->owner ? e->owner->guild_name : std::string());
+      }
+    }
+  } else {
+    Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+    _councilStatus = {};
+  }
+  return made;
+}
+
+void OccupationPlanet::SetShield(bool show) {
+  if (!show) {
+    if (_pooledShieldEffect) _pooledShieldEffect->RestoreToPool();
+    _pooledShieldEffect.reset();
+    _shieldShown = false;
+    return;
+  }
+  if (_shieldShown) return;
+  _shieldShown = true;
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && _fxShield) _pooledShieldEffect = display->PlayEffect("fx_fieldmap_shield01", _fxShield, 0.0f);
+}
+
+void OccupationPlanet::OnDeactivate() {
+  SetShield(false);
+  _fxShield = {};
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
+  _councilStatus = {};
+  FixedFieldObject::OnDeactivate();
+}
+
 std::string OccupationPlanet::NameCard() const {
   auto e = MapEntity();
-  if (!e) return std::string();
-  const std::string tag = e->GuildShortName();
-  const char* color = e->IsAlliance() ? NameColor::guild : NameColor::other;
-  return NameCardOf(color, tag, Name());
+  if (!e || !e->occupant || e->occupant->guild_id < 1) return std::string();
+  return NameCardOf("", e->occupant->guild_short_name, e->occupant->guild_name, true);
 }
 
 std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
@@ -996,6 +1524,142 @@ void PirateResourceBase::OnClickScout() {
 }
 
 // ---- popup targets ----
+
+// ---- enemy camps ----
+
+HostileCamp::~HostileCamp() { ReleaseEffect(); }
+
+const Zov::Table::enemy_groupTableItem* HostileCamp::GroupRow() const {
+  auto e = EntityData();
+  return e ? Zov::Table::Manager::enemy_group.GetItem(e->TableKey()) : nullptr;
+}
+
+bool HostileCamp::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  // A later record without row keeps the last name and level.
+  if (const auto* row = GroupRow()) {
+    _campName = row->NAME();
+    Level(row->LEVEL);
+  }
+  SetEffect();
+  return made;
+}
+
+void HostileCamp::OnDeactivate() {
+  ReleaseEffect();
+  PopupTarget::OnDeactivate();
+}
+
+void HostileCamp::ReleaseEffect() {
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  _hpEffectName.clear();
+}
+
+void HostileCamp::SetEffect() {
+  auto info = GetEffectInfo();
+  auto e = EntityData();
+  const auto hp = e ? HpOf(*e) : std::nullopt;
+  if (!info || info->HPEffectList.empty() || !hp) {
+    ReleaseEffect();
+    return;
+  }
+  const float rate = hp->first > 0 ? static_cast<float>(static_cast<double>(hp->second) / static_cast<double>(hp->first))
+                                   : 0.0f;
+  const std::string name = info->GetHPEffectName(rate);
+  // The band's effect keeps playing while the rate stays in it.
+  if (name.empty() || name == _hpEffectName) return;
+  auto parent = info->HpPivot ? info->HpPivot : FxPivot();
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (display && parent) _pooledEffect = display->PlayEffect(name, parent, 0.0f);
+  _hpEffectName = name;
+}
+
+void HostileCamp::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) {
+  if (!record || !HpOf(*record)) return;
+  auto info = GetEffectInfo();
+  std::string name;
+  float duration = 0.0f;
+  bool ignoreRotation = false;
+  if (IsDestroyedBy(*record)) {
+    name = info ? info->Destruction : std::string(kDefaultDestruction);
+    duration = info ? info->DestructionDuration : 4.0f;
+    ignoreRotation = info && info->IgnoreDesturctionPivotRotation;
+  } else if (info) {
+    // A camp that vanishes with hit points left fades out, if its model says how.
+    name = info->Disappearance;
+    duration = info->DisappearanceDuration;
+    ignoreRotation = info->IgnoreDisappearancePivotRotation;
+  }
+  auto pivot = FxPivot();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (name.empty() || !pivot || !display) return;
+  display->PlayEffect(name, pivot->position(), ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
+                      pivot->lossyScale(), duration);
+}
+
+Engine::Ref<ObjectHud> HostileCamp::OpenHud() {
+  auto hud = TakeHud();
+  auto e = EntityData();
+  const auto hp = e ? HpOf(*e) : std::nullopt;
+  if (!hud) return hud;
+  hud->SetName(HudLevel(), NameCard());
+  if (hp) hud->SetHp(hp->first, hp->second);
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> HostileCamp::OpenHudOnBattle() {
+  auto hud = CurrentHud();
+  if (hud) {
+    hud->SetHp(0, 0);
+  } else {
+    hud = TakeHud();
+  }
+  if (!hud) return hud;
+  // The level badge without a name.
+  hud->SetName(HudLevel(), std::string());
+  hud->Complete();
+  return hud;
+}
+
+std::optional<std::pair<int64_t, int64_t>> FreeCamp::HpOf(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::free_camp_MapEntity*>(&record);
+  if (!camp) return std::nullopt;
+  return std::make_pair(int64_t{camp->max_hp}, int64_t{camp->current_hp});
+}
+
+std::string EventCamp::Name() const {
+  const auto* row = GroupRow();
+  return row ? row->NAME() : std::string();
+}
+
+std::string EventCamp::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  if (!e || e->sub_type.empty()) return HostileCamp::BattleLimitTableKey();
+  std::string key = e->sub_type;
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::optional<std::pair<int64_t, int64_t>> EventCamp::HpOf(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::event_camp_MapEntity*>(&record);
+  if (!camp) return std::nullopt;
+  return std::make_pair(camp->max_hp, camp->current_hp);
+}
+
+int32_t EventCamp::HudLevel() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  return e ? e->level : Level();
+}
+
+bool EventCamp::IsDestroyedBy(const P_::MapEntity& record) const {
+  const auto* camp = dynamic_cast<const P::event_camp_MapEntity*>(&record);
+  return camp && camp->current_hp < 1;
+}
 
 Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
   if (!EntityData()) return {};

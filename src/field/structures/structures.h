@@ -3,7 +3,10 @@
 // card and the buttons its state and the viewer's relation allow. The kinds
 // that show an information popup in place of a ring (camps, monsters, visit
 // objects) open it by its class through the UI facade.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/itimer.h"
@@ -28,6 +31,18 @@ struct pirate_resource_base_MapEntity;
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldGuildFlag;
+class UiFieldObjectCouncilStatus;
+class UiFieldObjectCouncilNotice;
+}
+namespace Zov::Table {
+struct enemy_groupTableItem;
+}
+namespace Zov::Scene::Field::Object {
+class CouncilTurretController;
+}
+namespace Vantel::Framework {
+template <class TBase, class TRef>
+class PooledObject;
 }
 
 namespace Zov::Scene::Field::Object {
@@ -58,6 +73,7 @@ class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
   GuildFlag() = default;
   GuildFlag(const GuildFlag& other) : FixedFieldObject(other) {}
   int32_t Radius() const override { return 3; }
+  const char* RenderingBundleKind() const override { return "effects_prefabs"; }
   // A flag never blocks the placement of another structure.
   bool CheckOverlap(const std::vector<Engine::Vector2Int>&) const override { return false; }
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> Card() const { return _card; }
@@ -92,14 +108,39 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   int64_t HarvestStartTime() const;
   int64_t HarvestEndTime() const;
   float MiningPerSecond() const;
+  // The occupant's name coloured by relation (own, guild mate; others
+  // bare), with the guild tag; empty without occupant.
+  std::string OwnerName() const;
+  // The resource's name text (none for a wreck or another kind).
+  std::string ResourceName() const;
+  // The gathering's countdown while the ring is open on an occupied planet.
+  const Vantel::Utility::ITimerPtr& HarvestTimer() const { return _harvest_timer; }
+  static constexpr int32_t kTextLevelLimit = 101127;
+  static constexpr int32_t kTextOwnGuildPlanet = 103610;
+  static constexpr int32_t kTextRivalOnTheWay = 101045;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
   void OnClickInfo();
   void OnClickReturn();
   void OnClickHarvest(int32_t titleTextId);
+  void OnClickAttack();
+  // The command centre reaches the planet's level limit; else a toast says so.
+  bool PassesLevelLimit() const;
+  // Another player's fleet is on its way to the planet.
+  bool HasRivalOnTheWay() const;
+  void StopHarvestTimer();
+  Vantel::Utility::ITimerPtr _harvest_timer;
+  Rx::Disposable _harvestEnd;
 };
 
 class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {
@@ -114,11 +155,24 @@ class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> 
   std::string AccountId() const;
   int32_t GuildId() const;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The trade's remaining time on the HUD gauge while the ring is open on the
+  // player's own trade port.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
+  void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
 
  private:
+  bool IsMyTradePort() const;
+  void StopRemainTimer();
+  Vantel::Utility::ITimerPtr _remain_timer;
   void OnClickInfo();
   void OnClickReturn();
   // The trade port's detail popup from its trade row and term.
@@ -134,63 +188,122 @@ class CouncilBase {
 class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  CenterCouncil() = default;
+  CenterCouncil(const CenterCouncil& other) : FixedFieldObject(other) {}
+  ~CenterCouncil() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
+  // The council's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
   // A turret of the council hit it: the damage number over the seat.
   void OnRecvDamaged(int32_t damage);
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> CouncilStatus() const {
+    return _councilStatus;
+  }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice> CouncilNotice() const {
+    return _councilNotice;
+  }
+  bool IsShieldShown() const { return _shieldShown; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  static constexpr int32_t kTextNoOwner = 101596;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
+  void RefreshNotice();
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice> _councilNotice;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
 };
 
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  CouncilTurret() = default;
+  CouncilTurret(const CouncilTurret& other) : FixedFieldObject(other) {}
+  ~CouncilTurret() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
+  // The turret's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
-  // The server says this turret fired. Its aiming comes with the turret's
-  // controller; until then a shot is only counted.
+  // The server says this turret fired: its model's controller fires (a
+  // model without one shows nothing); every report is counted.
   void OnRecvFire();
   int32_t RecvFireCount() const { return _recvFireCount; }
+  Engine::Ref<class CouncilTurretController> Controller() const { return _controller; }
+  bool IsShieldShown() const { return _shieldShown; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  static constexpr int32_t kTextNoOccupant = 100680;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
 
  private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
   int32_t _recvFireCount = 0;
+  Engine::Ref<class CouncilTurretController> _controller;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
 };
 
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  OccupationPlanet() = default;
+  OccupationPlanet(const OccupationPlanet& other) : FixedFieldObject(other) {}
+  ~OccupationPlanet() override;
   bool ListensToGuildInfo() const override { return true; }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
   std::string GuildShortName() const override;
+  // The occupying guild, "[tag] name" without colour; empty without one.
   std::string NameCard() const override;
+  // The planet's HUD shows wherever it lies.
+  bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The conquest's term is set.
+  bool IsPlanetActivate() const;
+  // A planet is shielded whenever it is not fought over.
+  bool IsShieldShown() const { return _shieldShown; }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> CouncilStatus() const {
+    return _councilStatus;
+  }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  void OnDeactivate() override;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetShield(bool show);
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
+  Engine::Ref<Engine::Transform> _fxShield;
+  PooledEffect _pooledShieldEffect;
+  bool _shieldShown = false;
 };
 
 // A building a guild placed on the map: a fortress, a storage, a
@@ -286,15 +399,64 @@ class PopupTarget : public FixedFieldObjectBase {
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override;
 };
-class FreeCamp : public PopupTarget {
+// An enemy camp: named and levelled from its enemy group, its hit points on
+// the HUD and as a damage effect on the model, an end effect when it goes.
+class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public IFieldObjectHp {
+ public:
+  HostileCamp() = default;
+  HostileCamp(const HostileCamp& other) : PopupTarget(other) {}
+  ~HostileCamp() override;
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+  std::string Name() const override { return _campName; }
+  std::string NameCard() const override { return "[FE6161]" + Name(); }
+  int32_t AudioKeyTouch() const override { return 304004; }
+  void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  // The damage effect playing now (empty for none).
+  const std::string& HPEffectName() const { return _hpEffectName; }
+  static constexpr const char* kDefaultDestruction = "fx_field_battle_explosion_e01";
+
+ protected:
+  // The hit points of a record of the kind (maximum, current); none for another kind.
+  virtual std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const = 0;
+  // The level the HUD badge shows.
+  virtual int32_t HudLevel() const { return Level(); }
+  // Whether a camp that left the map with this record was destroyed (else it vanished).
+  virtual bool IsDestroyedBy(const P_::MapEntity&) const { return true; }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  // The row of the camp's enemy group, or none.
+  const Zov::Table::enemy_groupTableItem* GroupRow() const;
+
+ private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
+  void SetEffect();
+  void ReleaseEffect();
+  std::string _campName;
+  std::string _hpEffectName;
+  PooledEffect _pooledEffect;
+};
+
+class FreeCamp : public HostileCamp {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FreeCamp";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+
+ protected:
+  std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
 };
-class EventCamp : public PopupTarget {
+class EventCamp : public HostileCamp {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.EventCamp";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+  // The row's name; empty without record or row.
+  std::string Name() const override;
+  // The sub type in upper case when set (the invasion fleet has its own limits).
+  std::string BattleLimitTableKey() const override;
+
+ protected:
+  std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
+  int32_t HudLevel() const override;
+  bool IsDestroyedBy(const P_::MapEntity& record) const override;
 };
 class Monster : public PopupTarget {
  public:

@@ -80,7 +80,10 @@ void InstallFieldServices() {
   Engine::KeepOrInstall(objects.TakePooled, [](const std::string& bundleKind,
                                                const std::string& templateName) -> std::optional<Taken> {
     using Kind = ::BundleDefine::bundleKind;
-    const Kind kind = bundleKind == "fieldobjects" ? Kind::fieldobjects : Kind::worldobject;
+    const Kind kind = bundleKind == "fieldobjects"           ? Kind::fieldobjects
+                      : bundleKind == "fieldobjects_station" ? Kind::fieldobjects_station
+                      : bundleKind == "effects_prefabs"      ? Kind::effects_prefabs
+                                                             : Kind::worldobject;
     auto taken = Zov::Scene::AssetManager::Instance()->GetPooledObjectWithResult(kind, templateName);
     if (!taken || !taken->first) return std::nullopt;
     Taken result;

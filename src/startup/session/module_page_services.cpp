@@ -8,10 +8,13 @@
 #include "platform/engine/seam.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "startup/platform/social_share_utility.h"
 #include "ui/base/module/module_frame_types.h"
 #include "ui/base/module/module_page_seams.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
 #include "ui/base/modules/fleet_module_seams.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/framework/ui_facade.h"
@@ -47,6 +50,16 @@ void InstallModulePageServices() {
     Trigger::Trigger::Update(std::make_shared<TriggerSelect>(what));
     Trigger::Trigger::Update(std::make_shared<TriggerSelect>("none"));
   });
+  // The field's structures open the defence-support page of a guild mate's
+  // target with the supporters the server told.
+  Engine::KeepOrInstall(Scene::Field::Object::StructureSeams().OpenDefenceSupport,
+                        [](int32_t title, const Scene::Field::Object::DefenceSupportView& view) {
+                          using Scene::Ui::Content::Module::Embassy::UiDefenceSupport;
+                          auto page = UI_::OpenContent<UiDefenceSupport>(Extension::ToLocalize(title));
+                          if (!page) return;
+                          page->SetContent(view.supporters, view.targetId, view.guildShortName, view.ownerName,
+                                           view.location, view.typeName, view.maxShipCount, view.isOwner);
+                        });
   // The harbour's share goes out through the platform's social share.
   Engine::KeepOrInstall(Scene::Ui::Content::Module::FleetModuleSeams().Share, [](const std::string& shareKey) {
     if (const auto* row = Table::Manager::event_sns_share.GetItem(shareKey)) Utility::SocialShareUtility::Share(*row);

@@ -2,8 +2,13 @@
 // button sends or opens, its name card and its share action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/time/timer.h"
+#include "data/records/term.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/station.h"
+#include "field/world/world_manager.h"
 #include "structures_fixture.h"
 
 namespace StructuresTest {
@@ -103,14 +108,41 @@ TEST_F(StationTest, GuildMateCommands) {
   e->is_waiting_assemble = true;
   auto mate = Show<Station>(e);
 
-  // Defence support: the supporters of the station are asked for.
-  mate->Selected(true);
-  StepFrames(2);
-  TakeCalls();
-  TapButton(Kind::gather_defense_station);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/get_defence_supporters_v2"});
-  EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+  // Defence support: the supporters of the station are asked for, and the
+  // page shows them with the station and its owner; a refusal shows nothing.
+  std::vector<Object::DefenceSupportView> pages;
+  Object::StructureSeams().OpenDefenceSupport = [&pages](int32_t title, const Object::DefenceSupportView& view) {
+    EXPECT_EQ(title, 101046);
+    pages.push_back(view);
+  };
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->short_name = "AL";
+  Zov::Data::Manager::UpdateSourceData({guild});
+  for (const int reason : {3, 0}) {
+    SCOPED_TRACE(reason);
+    answers["/api/user/account/battle/get_defence_supporters_v2"] =
+        R"({"status":0,"reason":)" + std::to_string(reason) +
+        R"(,"max_ship_count":40,"defence_supporter_list":[{"fleet_id":"f-1"},{"fleet_id":"f-2"}]})";
+    mate->Selected(true);
+    StepFrames(2);
+    TakeCalls();
+    TapButton(Kind::gather_defense_station);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/get_defence_supporters_v2"});
+    EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+  }
+  ASSERT_EQ(pages.size(), 1u) << "only the accepted answer opens the page";
+  const auto& page = pages.front();
+  EXPECT_EQ(page.targetId, "mate");
+  EXPECT_EQ(page.guildShortName, "AL");
+  EXPECT_EQ(page.ownerName, "Mate");
+  EXPECT_EQ(page.location, Engine::Vector2Int(120, 340));
+  EXPECT_EQ(page.typeName, "station");
+  EXPECT_EQ(page.maxShipCount, 40);
+  EXPECT_FALSE(page.isOwner);
+  ASSERT_TRUE(page.supporters);
+  EXPECT_EQ(page.supporters->size(), 2u);
 
   // Joining the mate's rally sorts the guild battles by the owner.
   mate->Selected(true);
@@ -175,6 +207,94 @@ TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
   hudRoot->CloseHudItem("x");
   StepFrames(2);
   EXPECT_EQ(hudRoot->HudCount(), 0u);
+}
+
+std::shared_ptr<P::Term> StationTestTerm(int64_t start, int64_t end) {
+  auto term = std::make_shared<P::Term>();
+  term->start_time = start;
+  term->end_time = end;
+  return term;
+}
+
+TEST_F(StationTest, ShieldAndFireFollowTheirTermsOnTheGameClock) {
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{10000}));
+  struct Case {
+    const char* name;
+    int64_t start, end;  // relative to now; 0 for an unset time
+    bool shownNow, shownAfter5s, shownAfter15s;
+  };
+  const std::vector<Case> cases{
+      {"running", -10, 10, true, true, false},
+      {"starts later", 5, 10, false, true, false},
+      {"already over", -20, -1, false, false, false},
+      {"no start time", 0, 10, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    auto e = StationOf(std::string("s-") + c.name, 1, Person("x", "X"));
+    e->shield_term = StationTestTerm(c.start ? now + c.start : 0, now + c.end);
+    e->fire_term = StationTestTerm(c.start ? now + c.start : 0, now + c.end);
+    auto station = Show<Station>(e);
+    EXPECT_EQ(station->IsShieldShown(), c.shownNow);
+    EXPECT_EQ(station->IsFireShown(), c.shownNow);
+    EXPECT_EQ(station->IsProtected(), c.shownNow);
+    RunFor(5.5, 0.25);
+    EXPECT_EQ(station->IsShieldShown(), c.shownAfter5s);
+    EXPECT_EQ(station->IsFireShown(), c.shownAfter5s);
+    RunFor(10.0, 0.25);
+    EXPECT_EQ(station->IsShieldShown(), c.shownAfter15s);
+    EXPECT_EQ(station->IsFireShown(), c.shownAfter15s);
+    if (c.start == 0) EXPECT_EQ(station->ShieldStartTime(), 0) << "an invalid term leaves the station unprotected";
+  }
+}
+
+TEST_F(StationTest, ANewRecordOrLeavingTheAreaEndsTheEffects) {
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{20000}));
+  auto e = StationOf("burning", 1, Person("x", "X"));
+  e->shield_term = StationTestTerm(19990, 20100);
+  e->fire_term = StationTestTerm(19990, 20100);
+  auto station = Show<Station>(e);
+  ASSERT_TRUE(station->IsFireShown() && station->IsShieldShown());
+
+  // The next record without fire term puts the fire out at once; the shield
+  // runs on from its own term.
+  auto next = std::make_shared<P::station_MapEntity>(*e);
+  next->fire_term = nullptr;
+  station->SetEntity(next, true);
+  EXPECT_FALSE(station->IsFireShown());
+  EXPECT_TRUE(station->IsShieldShown());
+  // Leaving the area hides what is left, and no wait fires later.
+  station->Deactivate();
+  EXPECT_FALSE(station->IsShieldShown());
+  RunFor(2.0, 0.25);
+  EXPECT_FALSE(station->IsShieldShown() || station->IsFireShown());
+}
+
+TEST_F(StationTest, AStationThatJustMovedWarpsInTheOwnOneTwiceAsLong) {
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{30000}));
+  using Zov::Scene::Field::WorldManager;
+  const auto warping = [](const std::string& id) {
+    const auto& ids = WorldManager::WarpOutMapEntityIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  auto own = StationOf("me", 1, Person("me", "Me"));
+  own->last_move_time = 29999;
+  auto other = StationOf("moved", 1, Person("moved", "M"));
+  other->last_move_time = 29999;
+  auto settled = StationOf("settled", 1, Person("settled", "S"));
+  settled->last_move_time = 29000;
+  Show<Station>(own);
+  Show<Station>(other);
+  Show<Station>(settled);
+  EXPECT_TRUE(warping("me"));
+  EXPECT_TRUE(warping("moved"));
+  EXPECT_FALSE(warping("settled")) << "moved long ago";
+  RunFor(WorldManager::WarpOutEffectDuration + 0.5, 0.1);
+  EXPECT_FALSE(warping("moved"));
+  EXPECT_TRUE(warping("me")) << "the player's own station warps in twice as long";
+  RunFor(WorldManager::WarpOutEffectDuration, 0.1);
+  EXPECT_FALSE(warping("me"));
 }
 
 }  // namespace

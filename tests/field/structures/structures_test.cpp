@@ -8,6 +8,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
+#include <cmath>
+
+#include "field/structures/council_turret_controller.h"
 #include "field/structures/structures.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/records/guild_war_records.h"
@@ -15,6 +18,13 @@
 #include "data/records/fleet_records.h"
 #include "data/store/categories/module.h"
 #include "core/time/timer.h"
+#include "data/records/term.h"
+#include "field/objects/field_object_manager.h"
+#include "platform/engine/random.h"
+#include "core/pool/object_pool.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "platform/engine/template.h"
 #include "core/util/text/string_format.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -88,6 +98,144 @@ TEST_F(KindsTest, ResourcePlanetReturnAsksThenSends) {
   EXPECT_EQ(planet->BookmarkName(), planet->Name() + " Lv0");
 }
 
+TEST_F(KindsTest, ResourcePlanetOwnerNameAndStatusIconByRelation) {
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    std::shared_ptr<P::Person> occupant;
+    std::string owner;
+    std::string icon;  // empty: no status icon
+  };
+  const std::vector<Case> cases{
+      {"free", nullptr, "", ""},
+      {"mine, no guild", Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
+      {"mine, in a guild", Person("me", "Me", 7, "AL"), "[FFBA00][AL]Me", "icon_occupation_me"},
+      {"guild mate", Person("m", "Mate", 7, "AL"), "[42C7FF][AL]Mate", "icon_occupation_guild"},
+      {"other guild: not coloured", Person("x", "Rival", 9, "RV"), "[RV]Rival", "icon_occupation_enemy"},
+      {"no guild: the bare name", Person("y", "Lone"), "Lone", "icon_occupation_enemy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", std::string("rp-") + c.name, 1, 50, 60);
+    e->occupant = c.occupant;
+    e->resource_type = "gas";
+    auto planet = Show<ResourcePlanet>(e);
+    EXPECT_EQ(planet->OwnerName(), c.owner);
+    if (c.icon.empty()) {
+      EXPECT_FALSE(planet->StatusIcon());
+    } else {
+      ASSERT_TRUE(planet->StatusIcon());
+      EXPECT_EQ(planet->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
+  }
+}
+
+TEST_F(KindsTest, AResourcePlanetCountsItsGatheringDownWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
+  const auto planetOf = [this](const std::string& id, int32_t sector) {
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", id, sector, 50, 60);
+    e->occupant = Person("x", "X", 9, "RV");
+    e->resource_type = "metal";
+    e->amount = 900;
+    e->mining_per_seconds = 2.0f;
+    auto term = std::make_shared<P::Term>();
+    term->start_time = 4900;
+    term->end_time = 5010;
+    e->harvest_term = term;
+    return Show<ResourcePlanet>(e);
+  };
+  // Another sector: only view, no countdown.
+  auto far = planetOf("rp-far", 2);
+  far->Selected(true);
+  StepFrames(2);
+  EXPECT_FALSE(far->HarvestTimer());
+  far->Selected(false);
+  StepFrames(2);
+
+  auto planet = planetOf("rp-near", 1);
+  EXPECT_FALSE(planet->HarvestTimer()) << "only once the ring opens";
+  planet->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(planet->HarvestTimer());
+  EXPECT_NEAR(planet->HarvestTimer()->PassedSeconds(), 100.0, 0.5);
+  planet->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(planet->HarvestTimer()) << "closing the ring ends it";
+
+  // The term's end closes the ring by itself.
+  planet->Selected(true);
+  StepFrames(2);
+  ASSERT_FALSE(Ring().empty());
+  RunFor(11.0, 0.25);
+  EXPECT_TRUE(Ring().empty());
+  EXPECT_FALSE(planet->HarvestTimer());
+}
+
+TEST_F(KindsTest, ResourcePlanetGatheringAndAttackAreGatedWithTheirReasons) {
+  using Zov::Extension::ToLocalize;
+  ASSERT_TRUE(Zov::Table::Manager::resource_planet.LoadTable(
+      R"([{"KEY":"metal_03","LEVEL":3,"AMOUNT":5000,"LEVEL_LIMIT":10}])", false));
+  const auto centre = [](int32_t level) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  const std::string limit = Zov::Text::Format(ToLocalize(101127), 10, ToLocalize(100195));
+  struct Case {
+    const char* name;
+    int32_t level;
+    std::shared_ptr<P::Person> occupant;
+    Kind button;
+    std::string toast;
+    std::string opened;
+  };
+  const std::vector<Case> cases{
+      {"gathering below the limit", 9, nullptr, Kind::mining, limit, ""},
+      {"gathering at the limit", 10, nullptr, Kind::mining, "", "depart 100257 rp-gate"},
+      {"attack below the limit", 9, Person("x", "X", 9), Kind::attack, limit, ""},
+      {"attack: the resource attack", 10, Person("x", "X", 9), Kind::attack, "",
+       "depart 100257 rp-gate action 11 limit 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, 7, 3);
+    centre(c.level);
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-gate", 1, 50, 60);
+    e->resource_type = "metal";
+    e->level = 3;
+    e->occupant = c.occupant;
+    auto planet = Show<ResourcePlanet>(e);
+    ui->toasts.clear(), opened.clear();
+    planet->Selected(true);
+    StepFrames(2);
+    TapButton(c.button);
+    EXPECT_EQ(ui->toasts.empty() ? std::string() : ui->toasts.back(), c.toast);
+    EXPECT_EQ(opened.empty() ? std::string() : opened.back(), c.opened);
+    EXPECT_TRUE(Ring().empty()) << "the ring closes either way";
+  }
+  EXPECT_EQ(Show<ResourcePlanet>(Entity<P::resource_planet_MapEntity>("resource_planet", "rp-t", 1, 1, 1))
+                ->TotalAmount(),
+            0);
+
+  // A free planet's view tells its resource and amount with separators.
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-view", 1, 50, 60);
+  e->resource_type = "metal";
+  e->level = 3;
+  e->amount = 1234567;
+  auto planet = Show<ResourcePlanet>(e);
+  EXPECT_EQ(planet->TotalAmount(), 5000);
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::view);
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, "[" + ToLocalize(100195) + "]\n1,234,567\n" + ToLocalize(105878));
+  Zov::Table::Manager::resource_planet.dicData.Clear();
+}
+
 TEST_F(KindsTest, FieldOccupationByOccupant) {
   Me("me", 1, 7, 3);
   struct Case {
@@ -96,22 +244,62 @@ TEST_F(KindsTest, FieldOccupationByOccupant) {
     std::shared_ptr<P::Person> occupant;
     std::string subType;
     std::vector<Kind> buttons;
+    std::string icon;  // empty: none
   };
   const std::vector<Case> cases{
-      {"mine", 1, Person("me", "Me", 7), "", {Kind::view, Kind::back}},
-      {"my trade port", 1, Person("me", "Me", 7), "trade_port", {Kind::trade_view, Kind::back}},
-      {"guildless other", 1, Person("x", "X", 0), "", {Kind::view, Kind::scouting, Kind::attack}},
-      {"other guild", 1, Person("x", "X", 9), "", {Kind::view, Kind::scouting, Kind::attack}},
-      {"guild mate", 1, Person("m", "M", 7), "", {Kind::view}},
-      {"mine, other sector", 2, Person("me", "Me", 7), "", {Kind::view}},
+      {"mine", 1, Person("me", "Me", 7), "", {Kind::view, Kind::back}, "icon_occupation_occupy"},
+      {"my trade port", 1, Person("me", "Me", 7), "trade_port", {Kind::trade_view, Kind::back},
+       "icon_occupation_planet_trade"},
+      {"guildless other", 1, Person("x", "X", 0), "", {Kind::view, Kind::scouting, Kind::attack},
+       "icon_occupation_occupy"},
+      {"other guild", 1, Person("x", "X", 9), "", {Kind::view, Kind::scouting, Kind::attack}, "icon_occupation_occupy"},
+      {"guild mate", 1, Person("m", "M", 7), "", {Kind::view}, "icon_occupation_occupy"},
+      {"mine, other sector", 2, Person("me", "Me", 7), "", {Kind::view}, "icon_occupation_occupy"},
+      {"empty", 1, nullptr, "", {Kind::view, Kind::scouting, Kind::attack}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto e = Entity<P::field_occupation_MapEntity>("field_occupation", std::string("fo-") + c.name, c.sector, 9, 8);
     e->occupant = c.occupant;
     e->sub_type = c.subType;
+    auto occupation = Show<FieldOccupation>(e);
+    if (c.icon.empty()) {
+      EXPECT_FALSE(occupation->StatusIcon());
+    } else {
+      ASSERT_TRUE(occupation->StatusIcon());
+      EXPECT_EQ(occupation->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
     EXPECT_EQ(RingOf<FieldOccupation>(e), c.buttons);
   }
+}
+
+TEST_F(KindsTest, TheOwnTradePortRunsItsGaugeWhileTheRingIsOpen) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{8000}));
+  const auto portOf = [this](const std::string& id, std::shared_ptr<P::Person> occupant) {
+    auto e = Entity<P::field_occupation_MapEntity>("field_occupation", id, 1, 9, 8);
+    e->occupant = std::move(occupant);
+    e->sub_type = "trade_port";
+    auto term = std::make_shared<P::Term>();
+    term->start_time = 7900;
+    term->end_time = 8300;
+    e->trade_term = term;
+    return Show<FieldOccupation>(e);
+  };
+  auto mine = portOf("tp-mine", Person("me", "Me"));
+  EXPECT_FALSE(mine->RemainTimer());
+  mine->Selected(true);
+  StepFrames(2);
+  ASSERT_TRUE(mine->RemainTimer());
+  EXPECT_NEAR(mine->RemainTimer()->PassedSeconds(), 100.0, 0.5);
+  mine->Selected(false);
+  StepFrames(2);
+  EXPECT_FALSE(mine->RemainTimer());
+
+  auto theirs = portOf("tp-theirs", Person("x", "X", 9));
+  theirs->Selected(true);
+  StepFrames(2);
+  EXPECT_FALSE(theirs->RemainTimer()) << "another player's trade shows no gauge";
 }
 
 TEST_F(KindsTest, FieldOccupationReturnSendsItsCell) {
@@ -188,7 +376,108 @@ TEST_F(KindsTest, CouncilViewAsksForTheSectorsCouncil) {
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
   EXPECT_NE(LastBody().find(R"("server_id":)"), std::string::npos) << LastBody();
-  EXPECT_EQ(council->NameCard(), "[FF0000][RV] X");
+  EXPECT_EQ(council->NameCard(), "[RV] X") << "in peace an owner is not coloured";
+}
+
+TEST_F(KindsTest, CouncilNameCardByHolderAndPhase) {
+  using Zov::Extension::ToLocalize;
+  struct Case {
+    const char* name;
+    int32_t myGuild;
+    int32_t flags;
+    std::shared_ptr<P::Person> chairman, occupant;
+    std::string card;
+  };
+  const std::vector<Case> cases{
+      {"nobody", 7, 0x800, nullptr, nullptr, ToLocalize(101596)},
+      {"me, joined", 7, 0x800, Person("me", "Me", 7, "AL"), nullptr, "[FFBA00][AL] Me"},
+      {"me, no guild", 0, 0x800, Person("me", "Me"), nullptr, "[FFBA00]Me"},
+      {"guildless, peace", 7, 0x800, Person("x", "X"), nullptr, "X"},
+      {"guildless occupant, battle", 7, 0x400, Person("c", "C", 9, "RV"), Person("x", "X"), "[FF0000]X"},
+      {"mate occupies, battle", 7, 0x400, nullptr, Person("m", "M", 7, "AL"), "[89D8FF][AL] M"},
+      {"rival occupies, battle", 7, 0x400, nullptr, Person("r", "R", 9, "RV"), "[FF0000][RV] R"},
+      {"rival chairs, peace", 7, 0x800, Person("r", "R", 9, "RV"), nullptr, "[RV] R"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.myGuild, 3);
+    auto e = Entity<P::center_council_MapEntity>("center_council", std::string("cc-") + c.name, 1, 600, 600);
+    e->flags = c.flags;
+    e->chairman = c.chairman;
+    e->occupant = c.occupant;
+    EXPECT_EQ(Show<CenterCouncil>(e)->NameCard(), c.card);
+  }
+}
+
+TEST_F(KindsTest, CouncilBoardNoticeAndShieldFollowThePhase) {
+  using Zov::Extension::ToLocalize;
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{40000}));
+  const auto term = [](int64_t start, int64_t end) {
+    auto t = std::make_shared<P::Term>();
+    t->start_time = start;
+    t->end_time = end;
+    return t;
+  };
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc-phase", 1, 600, 600);
+  auto council = Show<CenterCouncil>(e);
+  ASSERT_TRUE(council->CouncilStatus()) << "the status board opens with the first record";
+  auto board = council->CouncilStatus();
+  ASSERT_TRUE(council->CouncilNotice());
+  EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(106199)) << "waiting to be built";
+
+  struct Step {
+    const char* name;
+    int32_t flags;
+    std::shared_ptr<P::Term> conquer;
+    std::shared_ptr<P::Person> occupant;
+    int32_t notice;  // 0: none
+  };
+  const std::vector<Step> steps{
+      {"being built", 0, term(39000, 41000), nullptr, 100698},
+      {"battle", 0x400, term(39000, 41000), Person("r", "R", 9, "RV"), 0},
+      {"protected, occupied", 0x800, nullptr, Person("r", "R", 9, "RV"), 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    auto next = std::make_shared<P::center_council_MapEntity>(*e);
+    next->flags = step.flags;
+    next->conquer_term = step.conquer;
+    next->occupant = step.occupant;
+    next->chairman = step.flags == 0x800 ? Person("r", "R", 9, "RV") : nullptr;
+    council->SetEntity(next, true);
+    e = next;
+    EXPECT_EQ(council->CouncilStatus(), board) << "one board for the council's life";
+    if (step.notice == 0 && step.flags != 0x800) {
+      EXPECT_FALSE(council->CouncilNotice());
+    } else if (step.notice != 0) {
+      ASSERT_TRUE(council->CouncilNotice());
+      EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(step.notice));
+    }
+    EXPECT_EQ(static_cast<bool>(council->StatusIcon()), step.flags == 0x400) << "the occupant's icon in battle";
+  }
+  ASSERT_TRUE(council->CouncilNotice());
+  EXPECT_EQ(council->CouncilNotice()->labelNotice->text(), ToLocalize(103713)) << "protected with an occupant";
+
+  // A shield that starts later shows from its start to its end.
+  auto shielded = std::make_shared<P::center_council_MapEntity>(*e);
+  shielded->shield_term = term(40003, 40008);
+  council->SetEntity(shielded, true);
+  EXPECT_FALSE(council->IsShieldShown());
+  RunFor(4.0, 0.25);
+  EXPECT_TRUE(council->IsShieldShown());
+  RunFor(5.0, 0.25);
+  EXPECT_FALSE(council->IsShieldShown());
+  // One already over shows nothing.
+  auto over = std::make_shared<P::center_council_MapEntity>(*e);
+  over->shield_term = term(39000, 39500);
+  council->SetEntity(over, true);
+  EXPECT_FALSE(council->IsShieldShown());
+
+  council->Deactivate();
+  StepFrames(2);
+  EXPECT_FALSE(council->CouncilStatus());
+  EXPECT_FALSE(board->IsOpened()) << "the board closes with the council";
 }
 
 TEST_F(KindsTest, TurretByBattleAndSide) {
@@ -207,6 +496,78 @@ TEST_F(KindsTest, TurretByBattleAndSide) {
             (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
   EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9)),
             (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+}
+
+TEST_F(KindsTest, TurretNameCardAndIconWhateverThePhase) {
+  using Zov::Extension::ToLocalize;
+  struct Case {
+    const char* name;
+    int32_t myGuild;
+    std::shared_ptr<P::Person> occupant;
+    std::string card;
+    std::string icon;
+  };
+  const std::vector<Case> cases{
+      {"empty", 7, nullptr, ToLocalize(100680), ""},
+      {"me, joined", 7, Person("me", "Me", 7, "AL"), "[FFBA00][AL] Me", "icon_occupation_me"},
+      {"me, no guild", 0, Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
+      {"guildless", 7, Person("x", "X"), "[FF0000]X", "icon_occupation_enemy"},
+      {"guild mate", 7, Person("m", "M", 7, "AL"), "[89D8FF][AL] M", "icon_occupation_guild"},
+      {"rival", 7, Person("r", "R", 9, "RV"), "[FF0000][RV] R", "icon_occupation_enemy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.myGuild, 3);
+    auto e = Entity<P::council_turret_MapEntity>("council_turret", std::string("ct-") + c.name, 1, 598, 598);
+    e->occupant = c.occupant;  // peace: no battle bit
+    auto turret = Show<CouncilTurret>(e);
+    EXPECT_EQ(turret->NameCard(), c.card);
+    EXPECT_EQ(turret->Name(), c.occupant ? c.occupant->nickname : ToLocalize(100680));
+    if (c.icon.empty()) {
+      EXPECT_FALSE(turret->StatusIcon());
+    } else {
+      ASSERT_TRUE(turret->StatusIcon());
+      EXPECT_EQ(turret->StatusIcon()->spriteIcon->spriteName, c.icon);
+    }
+  }
+}
+
+// The barrel's cycle on a fire report: 3 seconds up, 1 second back down,
+// then the sweep; a report during the return starts the pose again.
+TEST_F(KindsTest, TheTurretControllerFiresReturnsAndSweeps) {
+  auto model = Engine::SceneObject::Create("conclavecannon");
+  auto barrel = Engine::SceneObject::Create("cannon");
+  barrel->transform()->SetParent(model->transform(), false);
+  auto controller = model->AddComponent<CouncilTurretController>();
+  controller->cannon = barrel->transform();
+  const auto pitch = [&] { return barrel->transform()->localEulerAngles().x; };
+  controller->OnRecvAttack();
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f);
+  EXPECT_FLOAT_EQ(controller->attack_timer, 3.0f);
+  for (int i = 0; i < 30; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f) << "the firing pose holds for 3 seconds";
+  controller->Step(0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(controller->attack_timer, 0.0f);
+  EXPECT_FLOAT_EQ(controller->headup_timer, 1.0f);
+  for (int i = 0; i < 5; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 10.0f, 0.05f) << "half way back";
+  controller->OnRecvAttack();
+  EXPECT_NEAR(pitch(), 20.0f, 0.01f) << "a report during the return snaps it up again";
+  EXPECT_FLOAT_EQ(controller->attack_timer, 3.0f);
+  for (int i = 0; i < 31; ++i) controller->Step(0.1f, 0.1f);
+  for (int i = 0; i < 10; ++i) controller->Step(0.1f, 0.1f);
+  EXPECT_NEAR(pitch(), 0.0f, 0.05f);
+  const float heading = model->transform()->localEulerAngles().y;
+  controller->Step(0.5f, 0.5f);
+  EXPECT_NEAR(std::fmod(model->transform()->localEulerAngles().y - heading + 360.0f, 360.0f), 3.0f, 0.05f)
+      << "6 degrees a second";
+
+  // Without a barrel nothing moves.
+  auto bare = Engine::SceneObject::Create("bare")->AddComponent<CouncilTurretController>();
+  bare->OnRecvAttack();
+  EXPECT_FLOAT_EQ(bare->attack_timer, 0.0f);
+  Engine::DestroyImmediate(bare->sceneObject());
+  Engine::DestroyImmediate(model);
 }
 
 TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
@@ -232,6 +593,39 @@ TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
             (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
   // An occupied planet is out of the war whatever its bits say.
   EXPECT_EQ(planet("p_plain", 0x1000, true, 9), (std::vector<Kind>{Kind::view, Kind::trade_list}));
+}
+
+TEST_F(KindsTest, AnOccupationPlanetIsShieldedUnlessFoughtOver) {
+  Me("me", 1, 7, 3);
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-shield", 1, 100, 100);
+  auto planet = Show<OccupationPlanet>(e);
+  EXPECT_TRUE(planet->IsShieldShown());
+  EXPECT_FALSE(planet->CouncilStatus()) << "no conquest term, no board";
+  EXPECT_EQ(planet->NameCard(), "") << "nobody occupies it";
+
+  auto war = std::make_shared<P::occupation_planet_MapEntity>(*e);
+  war->flags = 0x1000;
+  war->occupant = Person("r", "R", 9, "RV");
+  war->occupant->guild_name = "Rivals";
+  war->conquer_term = std::make_shared<P::Term>();
+  war->conquer_term->start_time = 100;
+  war->conquer_term->end_time = 200;
+  planet->SetEntity(war, true);
+  EXPECT_FALSE(planet->IsShieldShown());
+  ASSERT_TRUE(planet->StatusIcon());
+  EXPECT_EQ(planet->StatusIcon()->spriteIcon->spriteName, "icon_occupation_enemy");
+  EXPECT_TRUE(planet->CouncilStatus());
+  EXPECT_EQ(planet->NameCard(), "[RV] Rivals");
+
+  auto held = std::make_shared<P::occupation_planet_MapEntity>(*war);
+  held->occupied = true;  // the war bit stays, but the planet is taken
+  held->conquer_term = nullptr;
+  planet->SetEntity(held, true);
+  EXPECT_TRUE(planet->IsShieldShown());
+  EXPECT_FALSE(planet->StatusIcon());
+  EXPECT_FALSE(planet->CouncilStatus());
+  planet->Deactivate();
+  EXPECT_FALSE(planet->IsShieldShown());
 }
 
 TEST_F(KindsTest, SmallKinds) {
@@ -266,6 +660,165 @@ TEST_F(KindsTest, SmallKinds) {
   flag->Deactivate();
   StepFrames(2);
   EXPECT_FALSE(card->IsOpened());
+}
+
+// Each kind draws from its own bundle; a template that carries the turn
+// marker faces a random way, drawn again for every placed instance.
+TEST_F(KindsTest, TemplatesComeFromTheKindsBundleAndMarkedOnesTurn) {
+  using Seams = Object::FieldObjectSeams;
+  auto& take = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<std::string> asked;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&](const std::string& bundle, const std::string& name) -> std::optional<Seams::Taken> {
+    asked.push_back(bundle + "/" + name);
+    auto model = Engine::SceneObject::Create(name);
+    if (name == "event_npc_rebelforces") model->AddComponent<RotateNpc>();
+    made.push_back(model);
+    Seams::Taken taken;
+    taken.object = model;
+    taken.instantiated = true;
+    return taken;
+  };
+  Engine::Random::InitState(7);
+  auto rebel = Show<RevolutionStation>(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 5, 5));
+  Zov::Data::Source::GuildFlag entry;
+  entry.x_pos = 10, entry.y_pos = 11, entry.flag_key = 2;
+  auto flag = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(entry));
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], "fieldobjects/event_npc_rebelforces");
+  EXPECT_EQ(asked[1], "effects_prefabs/fx_field_bookmark_alliance_02");
+  EXPECT_TRUE(rebel->IsRotatable);
+  EXPECT_FALSE(flag->IsRotatable);
+  const auto turned = made[0]->transform()->localRotation();
+  EXPECT_NE(turned, Engine::Quaternion::identity());
+  EXPECT_EQ(made[1]->transform()->localRotation(), Engine::Quaternion::identity());
+  // The same template again is the same instance, not turned again.
+  rebel->SetEntity(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 6, 6), true);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(made[0]->transform()->localRotation(), turned);
+  for (auto& model : made) Engine::DestroyImmediate(model);
+  take = saved;
+}
+
+// Enemy camps on a model with damage bands: the band's effect plays while
+// the hit points stay in it, and the camp leaves with its end effect.
+class CampEffectsTest : public KindsTest {
+ protected:
+  void SetUp() override {
+    KindsTest::SetUp();
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
+      played.push_back(name);
+      auto& pool = pools_[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+      }
+      return pool->GetPooledObject(nullptr, nullptr, nullptr);
+    };
+    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
+      return std::nullopt;
+    };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(
+        R"([{"KEY":"fcamp_01","LEVEL":4,"_NAME":0,"PREFAB":"camp_banded"},
+            {"KEY":"acamp_01","LEVEL":6,"_NAME":0,"PREFAB":"camp_plain"}])",
+        false));
+    saved_ = Object::FieldObjectSeamsOf().TakePooled;
+    Object::FieldObjectSeamsOf().TakePooled = [this](const std::string&, const std::string& name)
+        -> std::optional<Object::FieldObjectSeams::Taken> {
+      auto model = Engine::SceneObject::Create(name);
+      if (name == "camp_banded") {
+        auto info = model->AddComponent<Object::EffectInfo>();
+        info->HPEffectList = {{100.0f, "fx_full"}, {50.0f, "fx_smoke"}, {0.0f, "fx_fire"}};
+        info->Disappearance = "fx_fade";
+      }
+      models_.push_back(model);
+      Object::FieldObjectSeams::Taken taken;
+      taken.object = model;
+      taken.instantiated = true;
+      return taken;
+    };
+  }
+  void TearDown() override {
+    Object::FieldObjectSeamsOf().TakePooled = saved_;
+    for (auto& model : models_) Engine::DestroyImmediate(model);
+    Zov::Table::Manager::enemy_group.dicData.Clear();
+    pools_.clear();
+    KindsTest::TearDown();
+  }
+  std::vector<std::string> played;
+
+ private:
+  decltype(Object::FieldObjectSeams::TakePooled) saved_;
+  std::vector<Ref<Engine::SceneObject>> models_;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+};
+
+TEST_F(CampEffectsTest, TheDamageBandsEffectPlaysOncePerBand) {
+  const auto campAt = [](int32_t hp) {
+    auto e = Entity<P::free_camp_MapEntity>("free_camp", "fc-1", 1, 4, 4);
+    e->enemy_group = "fcamp_01";
+    e->max_hp = 1000;
+    e->current_hp = hp;
+    return e;
+  };
+  auto camp = Show<FreeCamp>(campAt(1000));
+  EXPECT_EQ(camp->Level(), 4);
+  EXPECT_EQ(camp->NameCard().rfind("[FE6161]", 0), 0u);
+  EXPECT_EQ(camp->AudioKeyTouch(), 304004);
+  EXPECT_EQ(camp->HPEffectName(), "fx_full") << "full hit points reach the first band";
+  struct Step {
+    int32_t hp;
+    std::string effect;
+    size_t played;
+  };
+  for (const Step& step : std::vector<Step>{{900, "fx_smoke", 2}, {600, "fx_smoke", 2}, {100, "fx_fire", 3}}) {
+    SCOPED_TRACE(step.hp);
+    camp->SetEntity(campAt(step.hp), true);
+    EXPECT_EQ(camp->HPEffectName(), step.effect);
+    EXPECT_EQ(played.size(), step.played) << "a new effect only when the band changes";
+  }
+  camp->Deactivate();
+  EXPECT_EQ(camp->HPEffectName(), "");
+}
+
+TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
+  // A model without effect settings explodes with the default effect.
+  auto plain = Entity<P::free_camp_MapEntity>("free_camp", "fc-plain", 1, 4, 4);
+  plain->enemy_group = "acamp_01";
+  plain->max_hp = 10;
+  plain->current_hp = 0;
+  auto camp = Show<FreeCamp>(plain);
+  EXPECT_EQ(camp->HPEffectName(), "") << "no bands, no damage effect";
+  camp->Destroy(plain);
+  EXPECT_EQ(played, std::vector<std::string>{FreeCamp::kDefaultDestruction});
+
+  // An event camp that vanishes with hit points left fades out; one beaten
+  // explodes.
+  const auto eventCamp = [](const std::string& id, int64_t hp) {
+    auto e = Entity<P::event_camp_MapEntity>("event_camp", id, 1, 4, 4);
+    e->enemy_group = "fcamp_01";
+    e->level = 9;
+    e->max_hp = 100;
+    e->current_hp = hp;
+    e->sub_type = "invasion_fleet";
+    return e;
+  };
+  auto vanished = eventCamp("ec-1", 40);
+  auto left = Show<EventCamp>(vanished);
+  EXPECT_EQ(left->BattleLimitTableKey(), "INVASION_FLEET");
+  played.clear();
+  left->Destroy(vanished);
+  EXPECT_EQ(played, (std::vector<std::string>{"fx_fade"}));
+  auto beaten = eventCamp("ec-2", 0);
+  auto lost = Show<EventCamp>(beaten);
+  played.clear();
+  lost->Destroy(beaten);
+  EXPECT_EQ(played, std::vector<std::string>{FreeCamp::kDefaultDestruction})
+      << "the banded model keeps the default destruction";
 }
 
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {

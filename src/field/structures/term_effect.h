@@ -1,0 +1,16 @@
+#pragma once
+// A timed term (start and end in epoch seconds) run on the game clock: the
+// effect shows from the start (at once when it has passed) until the end; a
+// term already over shows nothing. Clearing the group before the end hides
+// the effect, so an owner that clears it on every record always matches
+// the latest term.
+#include <cstdint>
+#include <functional>
+
+#include "platform/rx/disposable.h"
+
+namespace Zov::Scene::Field::Object {
+
+void RunTermEffect(Rx::CompositeDisposable& group, int64_t start, int64_t end, std::function<void(bool)> show);
+
+}  // namespace Zov::Scene::Field::Object
