@@ -6,6 +6,7 @@
 #include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/tables/commander_tables.h"
+#include "data/tables/manager_decl.h"
 #include "display/display_manager.h"
 #include "field/structures/term_effect.h"
 #include "field/world/world_manager.h"

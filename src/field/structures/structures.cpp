@@ -51,11 +51,11 @@ using Zov::Extension::ToLocalize;
 using UI_ = Zov::UI_;
 using Sector::FieldPositionExtension;
 
-constexpr int32_t kTextReturnTitle = 101671;
-constexpr int32_t kTextReturnMessage = 102191;
-constexpr int32_t kTextAttack = 101661;
+constexpr int32_t kStructuresTextReturnTitle = 101671;
+constexpr int32_t kStructuresTextReturnMessage = 102191;
+constexpr int32_t kStructuresTextAttack = 101661;
 constexpr int32_t kTextAllyAttack = 102921;
-constexpr int32_t kTextMyStation = 103052;
+constexpr int32_t kStructuresTextMyStation = 103052;
 constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
 
 // A click that runs `action` on the object while it lives.
@@ -385,7 +385,7 @@ void ResourcePlanet::OnClickInfo() {
   if (!e) return;
   const std::string occupant = e->AccountId();
   if (occupant.empty()) {
-    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kStructuresTextReturnTitle),
                               IsWreckedShip() ? ToLocalize(106616)
                                               : "[" + ResourceName() + "]\n" +
                                                     Zov::Text::FormatValues("{0:N0}", int64_t{e->amount}) + "\n" +
@@ -403,7 +403,7 @@ void ResourcePlanet::OnClickReturn() {
   if (!e) return;
   auto self = Engine::Ref<ResourcePlanet>(this);
   const std::string id = e->id;
-  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kTextReturnMessage),
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kStructuresTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kStructuresTextReturnMessage),
                         [self, id](Zov::Scene::Ui::Result r) {
                           if (r == Zov::Scene::Ui::Result::Ok) {
                             Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
@@ -426,7 +426,7 @@ void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
   }
   if (HasRivalOnTheWay()) {
     Engine::Ref<FieldObject> self(this);
-    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kStructuresTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
                                  [self, titleTextId](Zov::Scene::Ui::Result r) {
                                    if (r == Zov::Scene::Ui::Result::Yes && self) OpenDepartSetting(titleTextId, self);
                                  });
@@ -466,7 +466,7 @@ std::string FieldOccupation::BattleLimitTableKey() const {
 }
 std::string FieldOccupation::NameCard() const {
   const auto relation = RelationOf(AccountId(), GuildId());
-  if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kTextMyStation);
+  if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kStructuresTextMyStation);
   return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
 }
 
@@ -562,7 +562,7 @@ std::vector<ButtonContent> FieldOccupation::GetCommandButtons() {
               self->CloseCommand(true);
             }),
             ButtonContent(ButtonType::attack, Closing([self] {
-                            if (self) self->OpenAttack(kTextAttack);
+                            if (self) self->OpenAttack(kStructuresTextAttack);
                           }))};
   }
   return {ButtonContent(ButtonType::view, info)};
@@ -638,7 +638,7 @@ void FieldOccupation::OnClickReturn() {
   auto self = Engine::Ref<FieldOccupation>(this);
   const std::string id = e->id;
   const auto at = e->FieldPosition().LocationInSector;
-  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kTextReturnMessage),
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kStructuresTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kStructuresTextReturnMessage),
                         [self, id, at](Zov::Scene::Ui::Result r) {
                           if (r != Zov::Scene::Ui::Result::Ok) return;
                           if (self) self->CloseCommand(true);
@@ -667,7 +667,7 @@ void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool ral
       if (!self) return;
       self->CloseCommand(true);
       if (MyGuildId() < 1) {
-        OpenDepartSetting(kTextAttack, self);
+        OpenDepartSetting(kStructuresTextAttack, self);
         return;
       }
       Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(self->Id));
@@ -678,7 +678,7 @@ void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool ral
       self->OpenCreateAssemble();
     });
   } else {
-    const int32_t title = guildId > 0 && guildId == MyGuildId() ? kTextAllyAttack : kTextAttack;
+    const int32_t title = guildId > 0 && guildId == MyGuildId() ? kTextAllyAttack : kStructuresTextAttack;
     out.emplace_back(ButtonType::attack, [self, title] {
       if (!self) return;
       self->CloseCommand(true);
@@ -1107,7 +1107,7 @@ std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
                        }));
     } else {
       out.emplace_back(ButtonType::attack, Closing([self] {
-                         if (self) OpenDepartSetting(kTextAttack, self);
+                         if (self) OpenDepartSetting(kStructuresTextAttack, self);
                        }));
       out.emplace_back(ButtonType::gather_attack, Closing([self] {
                          if (self) self->OpenCreateAssemble();
@@ -1171,7 +1171,7 @@ GuildBuilding::State GuildBuilding::BuildingState() const {
 void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
   auto e = MapEntity();
   if (!e) return;
-  if (e->IsEmpty() || (titleTextId == kTextAttack && !e->IsMyGuildAttack())) {
+  if (e->IsEmpty() || (titleTextId == kStructuresTextAttack && !e->IsMyGuildAttack())) {
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
   } else {
     OnClickStatus();
@@ -1221,7 +1221,7 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
         case State::NORMAL: out.emplace_back(ButtonType::defense_support, dispatch(102921)); break;
         case State::ATTACKED:
           out.erase(out.begin());
-          out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+          out.emplace_back(ButtonType::attack, dispatch(kStructuresTextAttack));
           if (RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
           if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
           break;
@@ -1260,10 +1260,10 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
                    }));
   const bool ours = e->IsMyGuildAttack() || (!e->OccupantId().empty() && P::RecordContext::IsMe(e->OccupantId()));
   if (ours) {
-    out.emplace_back(ButtonType::ship_support, dispatch(kTextAttack));
+    out.emplace_back(ButtonType::ship_support, dispatch(kStructuresTextAttack));
     if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_ship, assemble);
   } else {
-    out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+    out.emplace_back(ButtonType::attack, dispatch(kStructuresTextAttack));
     if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
     const std::string owner = e->OwnerId();
     out.emplace_back(ButtonType::scouting, [self, owner] {
@@ -1422,7 +1422,7 @@ std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
   std::vector<ButtonContent> out{view(e->GuildId() >= 1)};
   out.emplace_back(ButtonType::attack, Closing([self] {
                      if (self && self->PassesAttackChecks()) {
-                       OpenDepartSetting(kTextAttack, self, DepartAction::attack_resouce, 0);
+                       OpenDepartSetting(kStructuresTextAttack, self, DepartAction::attack_resouce, 0);
                      }
                    }));
   out.emplace_back(ButtonType::gather_attack, Closing([self] {

@@ -245,7 +245,9 @@ TEST_F(StationTest, ShieldAndFireFollowTheirTermsOnTheGameClock) {
     RunFor(10.0, 0.25);
     EXPECT_EQ(station->IsShieldShown(), c.shownAfter15s);
     EXPECT_EQ(station->IsFireShown(), c.shownAfter15s);
-    if (c.start == 0) EXPECT_EQ(station->ShieldStartTime(), 0) << "an invalid term leaves the station unprotected";
+    if (c.start == 0) {
+      EXPECT_EQ(station->ShieldStartTime(), 0) << "an invalid term leaves the station unprotected";
+    }
   }
 }
 
