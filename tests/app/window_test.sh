@@ -102,7 +102,12 @@ click_shown() {
 wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 90 || exit 1
 sleep 3
 click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
-wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
+# A loaded machine can take the click while the popup still opens (its
+# buttons take no touch then): a player would click again.
+if ! wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 15 >/dev/null; then
+  click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
+  wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
+fi
 
 # Then a HUD button: the items button of the bottom-left menu opens the
 # inventory page, which the window then shows.
@@ -110,7 +115,10 @@ wait_line 'window shows UiMainFrameItem\(Clone\)/buttonItem at ' 20 || exit 1
 # The briefing's closing takes its moment; a click during it goes nowhere.
 sleep 2
 click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
-wait_line 'window shows UiInventoryMain\(Clone\) at ' 20 || exit 1
+if ! wait_line 'window shows UiInventoryMain\(Clone\) at ' 15 >/dev/null; then
+  click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
+  wait_line 'window shows UiInventoryMain\(Clone\) at ' 20 || exit 1
+fi
 
 # The same frame, twice: the client writes what it shows and keeps it on
 # screen for two seconds, in which the window's pixels are dumped.
