@@ -584,45 +584,50 @@ void UiPopupShortenTime::OnAdWatched(int32_t result) {
   }
 }
 
-void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
-  if (!_task) return;
-  const std::string taskId = _task->TaskId();
+namespace {
+// The speed-up call of the task's kind, sent with `use` (the advertisement's
+// flag or the items to spend) as the call's second argument; a task that is
+// no longer running sends nothing.
+template <class TTask, class TUse>
+void UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
+  const std::string taskId = task->TaskId();
   auto done = [onReceive](auto& call) {
     if (onReceive) onReceive(call.IsSuccess());
   };
-  switch (_task->TaskType()) {
+  auto send = [&](auto call) {
+    using Call = typename decltype(call)::element_type;
+    Zov::Net::Web::Manager::Send(call, std::function<void(Call&)>(done));
+  };
+  switch (task->TaskType()) {
     case ETaskType::upgrade:
     case ETaskType::destroy: {
-      auto slot = std::dynamic_pointer_cast<Target::WorkBenchSlotTask>(_task);
+      auto slot = std::dynamic_pointer_cast<Target::WorkBenchSlotTask>(task);
       if (!slot || !slot->IsWorking()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, true),
-                                   std::function<void(Protocol::InventoryAccWorkbench&)>(done));
+      send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, use));
       return;
     }
     case ETaskType::build_ship:
     case ETaskType::upgrade_ship:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(taskId, true),
-                                   std::function<void(Protocol::InventoryBuildShip&)>(done));
+      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryBuildShip>(taskId, use));
       return;
     case ETaskType::repair_ship:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, true),
-                                   std::function<void(Protocol::InventoryAccRepairShip&)>(done));
+      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, use));
       return;
     case ETaskType::crafting:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, true),
-                                   std::function<void(Protocol::InventoryAccCraftEquip&)>(done));
+      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, use));
       return;
     case ETaskType::tech_research:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, true),
-                                   std::function<void(Protocol::InventoryAccTechResearch&)>(done));
+      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, use));
       return;
     default:
       return;
   }
+}
+}  // namespace
+
+void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
+  if (!_task) return;
+  UiPopupShortenTimeSendSpeedUp(_task, true, std::move(onReceive));
 }
 
 void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
@@ -630,43 +635,7 @@ void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
   const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
   Zov::X::Dict<int32_t> items;
   items[std::to_string(item.Id)] = static_cast<int32_t>(slider ? slider->value() : 1);
-  const std::string taskId = _task->TaskId();
-  auto done = [onReceive](auto& call) {
-    if (onReceive) onReceive(call.IsSuccess());
-  };
-  switch (_task->TaskType()) {
-    case ETaskType::upgrade:
-    case ETaskType::destroy: {
-      auto slot = std::dynamic_pointer_cast<Target::WorkBenchSlotTask>(_task);
-      if (!slot || !slot->IsWorking()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, items),
-                                   std::function<void(Protocol::InventoryAccWorkbench&)>(done));
-      return;
-    }
-    case ETaskType::build_ship:
-    case ETaskType::upgrade_ship:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(taskId, items),
-                                   std::function<void(Protocol::InventoryBuildShip&)>(done));
-      return;
-    case ETaskType::repair_ship:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, items),
-                                   std::function<void(Protocol::InventoryAccRepairShip&)>(done));
-      return;
-    case ETaskType::crafting:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, items),
-                                   std::function<void(Protocol::InventoryAccCraftEquip&)>(done));
-      return;
-    case ETaskType::tech_research:
-      if (_task->IsCompleted()) return;
-      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, items),
-                                   std::function<void(Protocol::InventoryAccTechResearch&)>(done));
-      return;
-    default:
-      return;
-  }
+  UiPopupShortenTimeSendSpeedUp(_task, items, std::move(onReceive));
 }
 
 void UiPopupShortenTime::OnClickGold() {
