@@ -233,6 +233,32 @@ bool ResourcePlanet::OnSetEntity(bool isActivated) {
   return made;
 }
 
+// Starts the gathering's countdown (or moves the running one to the term)
+// and keeps in `endWatch` its end, which closes the object's ring. A term
+// already over ends during the subscription, which closes the ring and
+// forgets the timer: the watch is kept only while the timer is still ours.
+template <class TObject>
+void StructuresWatchHarvestEnd(const Engine::Ref<TObject>& self, Vantel::Utility::ITimerPtr& timer,
+                               Rx::Disposable& endWatch, int64_t start, int64_t end) {
+  if (timer) {
+    Vantel::Utility::Timer::SetFromSeconds(timer, start, end);
+  } else {
+    timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+    if (timer) timer->Start();
+  }
+  endWatch.Dispose();
+  const auto watched = timer;
+  auto watch = watched ? watched->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    if (self) self->CloseCommand(true);
+  })
+                       : Rx::Disposable();
+  if (timer == watched) {
+    endWatch = watch;
+  } else {
+    watch.Dispose();
+  }
+}
+
 void ResourcePlanet::OnDeactivate() {
   StopHarvestTimer();
   FixedFieldObject::OnDeactivate();
@@ -290,26 +316,8 @@ void ResourcePlanet::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
     StopHarvestTimer();
     return;
   }
-  if (_harvest_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
-  } else {
-    _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
-    if (_harvest_timer) _harvest_timer->Start();
-  }
-  _harvestEnd.Dispose();
-  auto self = Engine::Ref<ResourcePlanet>(this);
-  auto timer = _harvest_timer;
-  // A term already over ends during the subscription, which closes the ring
-  // and forgets the timer: keep the end only when the timer is still ours.
-  auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
-    if (self) self->CloseCommand(true);
-  })
-                   : Rx::Disposable();
-  if (_harvest_timer == timer) {
-    _harvestEnd = end;
-  } else {
-    end.Dispose();
-  }
+  StructuresWatchHarvestEnd(Engine::Ref<ResourcePlanet>(this), _harvest_timer, _harvestEnd, HarvestStartTime(),
+                            HarvestEndTime());
 }
 
 void ResourcePlanet::OnCloseCommand(bool) { StopHarvestTimer(); }
@@ -1331,25 +1339,8 @@ void PirateResourceBase::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
   auto e = MapEntity();
   if (!InMySector(e)) return;
   if (!e->AccountId().empty() && HarvestStartTime() > 0) {
-    if (_harvest_timer) {
-      Vantel::Utility::Timer::SetFromSeconds(_harvest_timer, HarvestStartTime(), HarvestEndTime());
-    } else {
-      _harvest_timer = Vantel::Utility::Timer::CreateFromSeconds(HarvestStartTime(), HarvestEndTime(), int64_t{0});
-      if (_harvest_timer) _harvest_timer->Start();
-    }
-    _disposable.Dispose();
-    auto self = Engine::Ref<PirateResourceBase>(this);
-    auto timer = _harvest_timer;
-    // A gathering already over ends during the subscription.
-    auto end = timer ? timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
-      if (self) self->CloseCommand(true);
-    })
-                     : Rx::Disposable();
-    if (_harvest_timer == timer) {
-      _disposable = end;
-    } else {
-      end.Dispose();
-    }
+    StructuresWatchHarvestEnd(Engine::Ref<PirateResourceBase>(this), _harvest_timer, _disposable, HarvestStartTime(),
+                              HarvestEndTime());
     return;
   }
   StopHarvestTimer();
