@@ -10,14 +10,25 @@
 // --fast` has it (the timed waits of the logo and the popups count frames,
 // not seconds), and the share of the table loading in it.
 //
+// With --lobby --frames N it goes on to time N frames of the home base as the
+// client shows it after LoadEnd (the sample account's modules, the roaming
+// ships and the HUD), each frame's time and heap allocations; with --field
+// too, it then goes on to the galaxy map as `zov-client --field` does (the
+// map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
+// over a galaxy of about 10,000 entities with 50 fleets under way, and times
+// N frames of the map with its HUD.
+//
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
 //   for i in 1 2 3 4 5; do build/release/bench/startup_bench; done
 //   for i in 1 2 3 4 5; do build/release/bench/startup_bench --lobby; done
+//   build/release/bench/startup_bench --lobby --frames 600 --field
 // The table step is timed from the first table text asked for to the end of
 // the step (the listeners registered after it are included, they are small);
 // the tables are then loaded once more alone from the unpacked archive, as a
 // check of the load's own time.
+#include "alloc_counter.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +57,7 @@
 #include "platform/net/http.h"
 #include "data/tables/table_services.h"
 #include "startup/client/client_run.h"
+#include "startup/client/field_run.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 
@@ -80,9 +92,49 @@ std::string SourceDir() {
   return dir ? dir : ".";
 }
 
+struct FrameRun {
+  int frames = 0;     // frames to time after LoadEnd (0: none)
+  bool field = false;  // then go on to the galaxy map and time as many there
+};
+
+// Steps `count` frames of the loop on the fixed clock, each timed alone, and
+// prints the median, the 90th percentile, the slowest and the heap
+// allocations a frame. The server in this process answers on the loop's
+// frames too, as it does for the start-up.
+void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(count));
+  // ZOV_ALLOC_SAMPLES=N: keep the call stack of every N-th allocation of
+  // these frames and print them (stderr) for addr2line.
+  const char* sample = std::getenv("ZOV_ALLOC_SAMPLES");
+  if (sample) ZovBench::StartSampling(std::strtoull(sample, nullptr, 10));
+  const uint64_t before = ZovBench::Allocations();
+  const uint64_t beforeAll = ZovBench::AllThreadsAllocations();
+  for (int i = 0; i < count; ++i) {
+    clock.Advance(1.0 / 30.0);
+    const Clock::time_point start = Clock::now();
+    Engine::FrameLoop::Main().Step();
+    times.push_back(Seconds(Clock::now() - start));
+  }
+  const uint64_t allocations = ZovBench::Allocations() - before;
+  const uint64_t allocationsAll = ZovBench::AllThreadsAllocations() - beforeAll;
+  if (sample) {
+    ZovBench::StopSampling();
+    std::fprintf(stderr, "@@\n");
+  }
+  std::sort(times.begin(), times.end());
+  auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
+  std::printf(
+      "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, slowest %.3f ms, %.1f allocations a frame "
+      "(%.1f with the server's threads)\n",
+      what, count, at(0.5) * 1e3, at(0.9) * 1e3, times.back() * 1e3,
+      static_cast<double>(allocations) / static_cast<double>(count),
+      static_cast<double>(allocationsAll) / static_cast<double>(count));
+}
+
 // The real start-up to the home base's LoadEnd; the tables are timed from the
 // first table text asked for to the last one handed over.
-int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevServer& server) {
+int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevServer& server, const FrameRun& after) {
   auto fast = std::make_shared<Engine::FakeClock>();
   Engine::FrameLoop::Main().SetClock(fast);
   Zov::Startup::ClientSetup setup;
@@ -118,8 +170,8 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       },
       [&] { return Seconds(Clock::now() - runStart) > 60.0; });
   const Clock::time_point end = Clock::now();
-  Zov::Net::Socket::Manager::Disconnect();
   if (code != 0 || !tablesFrom) {
+    Zov::Net::Socket::Manager::Disconnect();
     std::fprintf(stderr, "startup_bench: the start-up did not reach the home base (exit %d)\n", code);
     return 1;
   }
@@ -130,14 +182,72 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
               atMain, Seconds(runStart - mainStart), Seconds(end - runStart), static_cast<long long>(frames));
   std::printf("  table loading: %.3f s, %.1f %% of the start-up (%zu tables, %.2f MB)\n", tables,
               100.0 * tables / total, Zov::Table::Manager::Tables().size(), static_cast<double>(tableBytes) / 1e6);
-  return 0;
+  int result = 0;
+  if (after.frames > 0) {
+    // The first boxes of the home base settle before the frames are timed.
+    for (int i = 0; i < 60; ++i) {
+      fast->Advance(1.0 / 30.0);
+      Engine::FrameLoop::Main().Step();
+    }
+    TimeFrames("home base frames", after.frames, *fast);
+  }
+  if (after.field) {
+    Zov::Startup::FieldRunOptions field;
+    const int fieldCode = Zov::Startup::RunField(
+        field,
+        [&] {
+          fast->Advance(1.0 / 30.0);
+          Engine::FrameLoop::Main().Step();
+          if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
+        },
+        [] { return false; });
+    if (fieldCode != 0) {
+      std::fprintf(stderr, "startup_bench: the galaxy map did not settle (exit %d)\n", fieldCode);
+      result = 1;
+    } else if (after.frames > 0) {
+      TimeFrames("galaxy map frames", after.frames, *fast);
+    }
+  }
+  Zov::Net::Socket::Manager::Disconnect();
+  return result;
+}
+
+// The development server's data folder with a larger galaxy: a copy of the
+// sample data whose galaxy settings hold about 10,000 entities in the
+// account's sector, 50 of them fleets under way.
+std::string LargeGalaxyData(const std::filesystem::path& under) {
+  const std::filesystem::path dir = under / "devserver";
+  std::filesystem::create_directories(under);
+  std::filesystem::copy(SourceDir() + "/assets/devserver", dir, std::filesystem::copy_options::recursive);
+  std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 2500,
+  "planets_per_sector": 3000, "monsters_per_sector": 3000, "camps_per_sector": 1450, "fleets_per_sector": 50,
+  "fleet_min_seconds": 60, "fleet_max_seconds": 240})";
+  return dir.string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const double atMain = SinceProcessStart();
-  const bool toLobby = argc > 1 && std::string(argv[1]) == "--lobby";
+  bool toLobby = false;
+  FrameRun after;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--lobby") {
+      toLobby = true;
+    } else if (arg == "--field") {
+      after.field = true;
+    } else if (arg == "--frames" && i + 1 < argc) {
+      after.frames = std::max(0, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: startup_bench [--lobby [--frames N] [--field]]\n");
+      return 2;
+    }
+  }
+  if ((after.field || after.frames > 0) && !toLobby) {
+    std::fprintf(stderr, "startup_bench: --frames and --field go with --lobby\n");
+    return 2;
+  }
   const Clock::time_point mainStart = Clock::now();
   Engine::LogSink::SetEcho(false);
   const std::filesystem::path data =
@@ -150,15 +260,22 @@ int main(int argc, char** argv) {
   Zov::DevServer::DevServer server;
   Zov::DevServer::Options options;
   options.dataDir = SourceDir() + "/assets/devserver";
+  if (after.field) {
+    std::filesystem::create_directories(data);
+    options.dataDir = LargeGalaxyData(data.parent_path() / (data.filename().string() + "-server"));
+    options.assetsDir = SourceDir() + "/assets";
+    options.tablesDir = SourceDir() + "/assets/tables";
+  }
   if (!server.Start(options)) {
     std::fprintf(stderr, "startup_bench: the development server did not start: %s\n", server.Error().c_str());
     return 1;
   }
 
   if (toLobby) {
-    const int code = RunToLobby(atMain, mainStart, server);
+    const int code = RunToLobby(atMain, mainStart, server, after);
     server.Stop();
     std::filesystem::remove_all(data);
+    std::filesystem::remove_all(data.parent_path() / (data.filename().string() + "-server"));
     return code;
   }
 

@@ -24,7 +24,7 @@ using Zov::Scene::Field::ICarrying;
 class CellCarrier : public ICarrying {
  public:
   CellCarrier(std::string id, int32_t sector, int32_t x, int32_t y) : id_(std::move(id)), sector_(sector), x_(x), y_(y) {}
-  std::string Id() const override { return id_; }
+  const std::string& Id() const override { return id_; }
   int32_t SectorId() const override { return sector_; }
   bool IsContained(const Engine::Rect& r) const override {
     return Zov::Scene::Field::RectContains(r, static_cast<float>(x_), static_cast<float>(y_));

@@ -13,7 +13,8 @@ namespace Zov::Scene::Field {
 class ICarrying {
  public:
   virtual ~ICarrying() = default;
-  virtual std::string Id() const = 0;
+  // A reference: the culling reads every carrier's id every step.
+  virtual const std::string& Id() const = 0;
   virtual int32_t SectorId() const = 0;
   virtual bool IsContained(const Engine::Rect& rect) const = 0;
   virtual bool IsContains(Engine::Vector2Int locationInGalaxy) const = 0;

@@ -33,8 +33,11 @@ class XSingletonSceneObject : public Engine::Component, public IMonoSinglton {
     _instance = Engine::FindObjectOfType<T>();
     if (_instance) _instance->Init();
     if (!_instance) {
-      Engine::Ref<Engine::SceneObject> o =
-          Engine::SceneObject::Create(std::string("XSingletonSceneObject_") + T::FullName);
+      // Appended, not a sum of temporaries: g++ 12 at -O2 misreads the inlined
+      // sum as a copy past a string's small buffer and warns.
+      std::string name = "XSingletonSceneObject_";
+      name += T::FullName;
+      Engine::Ref<Engine::SceneObject> o = Engine::SceneObject::Create(name);
       _instance = o->template AddComponent<T>();
       if (_instance) _instance->Init();
     }

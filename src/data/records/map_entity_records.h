@@ -134,7 +134,7 @@ struct MapEntity : Zov::X::XObject,
   bool IsEnableAttack() const override { return true; }
   bool IsEnableArrival() const override { return true; }
 
-  std::string Id() const override { return id; }
+  const std::string& Id() const override { return id; }
   int32_t SectorId() const override { return server_id; }
   // The entity's cell as a field position, computed once.
   const ::Zov::FieldPosition& FieldPosition() const;

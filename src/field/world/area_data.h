@@ -39,7 +39,7 @@ class AreaData : public ICarrying {
   int32_t OwnerId = 0;
   Engine::Rect AreaRect;
 
-  std::string Id() const override { return _id; }
+  const std::string& Id() const override { return _id; }
   int32_t SectorId() const override { return FieldPosition.SectorId; }
   bool IsContained(const Engine::Rect& rect) const override;
   bool IsContains(Engine::Vector2Int locationInGalaxy) const override;

@@ -70,7 +70,7 @@ class Carrier : public ICarrying {
   Engine::Vector3 PositionInGalaxy;
   const Engine::Rect& LogicalRect() const { return _logicalRect; }
 
-  std::string Id() const override { return _id; }
+  const std::string& Id() const override { return _id; }
   int32_t SectorId() const override { return _sectorId; }
   bool IsContained(const Engine::Rect& rect) const override;
   bool IsContains(Engine::Vector2Int locationInGalaxy) const override;

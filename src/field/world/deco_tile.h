@@ -61,7 +61,7 @@ class Carrier : public ICarrying {
   int32_t TileIndex = -1;
   Engine::Vector3 WorldCenter;
 
-  std::string Id() const override { return _id; }
+  const std::string& Id() const override { return _id; }
   int32_t SectorId() const override { return _sectorId; }
   bool IsContained(const Engine::Rect& rect) const override;
   bool IsContains(Engine::Vector2Int locationInGalaxy) const override;

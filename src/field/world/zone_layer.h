@@ -38,7 +38,7 @@ class Carrier : public ICarrying {
   bool IsOpen = false;
   Engine::Vector3 WorldCenter;
 
-  std::string Id() const override { return _id; }
+  const std::string& Id() const override { return _id; }
   int32_t SectorId() const override { return _sectorId; }
   // The zone overlaps the rectangle (touching edges do not count).
   bool IsContained(const Engine::Rect& rect) const override;

@@ -57,9 +57,11 @@ int32_t Animator::StringToHash(const std::string& name) {
 }
 
 const AnimatorState* Animator::FindState(const std::string& name) const {
-  for (const auto& state : GetComponentsInChildren<AnimatorState>(true))
-    if (state && state->stateName == name) return state.Get();
-  return nullptr;
+  // Asked every frame a state plays: found without a list.
+  const auto o = sceneObject();
+  if (!o) return nullptr;
+  return o->FindComponentInChildren<AnimatorState>(true, [&](const AnimatorState& s) { return s.stateName == name; })
+      .Get();
 }
 
 std::string Animator::DefaultStateName() const {
@@ -176,16 +178,20 @@ void Animator::FireEvents(double from, double to, bool inclusiveFrom) {
 }
 
 bool Animator::TakeTransition() {
-  for (const auto& transition : GetComponentsInChildren<AnimatorTransition>(true)) {
-    if (!transition || transition->toState.empty()) continue;
-    if (!transition->fromState.empty() && transition->fromState != current_) continue;
-    if (transition->fromState.empty() && transition->toState == current_) continue;  // no re-entry from "any"
-    if (GetBool(transition->parameter) != transition->value) continue;
-    if (transition->hasExitTime && NormalizedTime() < 1.0f) continue;
-    Play(transition->toState);
-    return true;
-  }
-  return false;
+  // Asked every frame a state plays: the first transition that holds is
+  // found without a list.
+  const auto o = sceneObject();
+  if (!o) return false;
+  const auto transition = o->FindComponentInChildren<AnimatorTransition>(true, [&](const AnimatorTransition& t) {
+    if (t.toState.empty()) return false;
+    if (!t.fromState.empty() && t.fromState != current_) return false;
+    if (t.fromState.empty() && t.toState == current_) return false;  // no re-entry from "any"
+    if (GetBool(t.parameter) != t.value) return false;
+    return !(t.hasExitTime && NormalizedTime() < 1.0f);
+  });
+  if (!transition) return false;
+  Play(std::string(transition->toState));
+  return true;
 }
 
 void Animator::Update() {

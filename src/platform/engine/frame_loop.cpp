@@ -50,7 +50,8 @@ FrameLoop::Handle FrameLoop::Add(Phase phase, Callback callback, int order, bool
   // for the run after that).
   const bool defer = current_phase_ == p;
   auto& target = defer ? pending_[p] : phases_[p];
-  target.push_back(Entry{h, order, next_seq_++, std::move(callback), once, false, system});
+  target.push_back(
+      Entry{h, order, next_seq_++, std::make_shared<const Callback>(std::move(callback)), once, false, system});
   if (!defer) {
     std::stable_sort(target.begin(), target.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -99,10 +100,10 @@ void FrameLoop::RunPhase(Phase phase) {
     if (e.removed) continue;
     if (e.once) e.removed = true;
     try {
-      // Copy: the callback may unsubscribe itself and we must not run a
-      // destroyed std::function.
-      Callback cb = e.callback;
-      cb();
+      // Held: the callback may unsubscribe itself, or a nested step may
+      // move the list, and we must not run a destroyed std::function.
+      const std::shared_ptr<const Callback> cb = e.callback;
+      (*cb)();
     } catch (const std::exception& ex) {
       LogSink::Write(LogLevel::Exception, std::string("Unhandled exception in frame loop: ") + ex.what());
     } catch (...) {

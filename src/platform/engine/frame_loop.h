@@ -98,7 +98,10 @@ class FrameLoop {
     Handle handle;
     int order;
     uint64_t seq;
-    Callback callback;
+    // Shared, so the walk holds the function it runs by a count instead of a
+    // copy (a copy allocates for every capture past the small buffer, each
+    // callback of each frame).
+    std::shared_ptr<const Callback> callback;
     bool once;
     bool removed;
     bool system;

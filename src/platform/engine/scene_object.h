@@ -79,6 +79,11 @@ class SceneObject final : public Object {
   Ref<T> GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  // The first component of the class in this object or below, depth-first
+  // (the order of GetComponentsInChildren), for which `pred` holds; made
+  // without a list, for questions asked every frame.
+  template <class T, class Pred>
+  Ref<T> FindComponentInChildren(bool includeInactive, const Pred& pred) const;
   // This object, then its ancestors nearest first.
   template <class T>
   Ref<T> GetComponentInParent(bool includeInactive = false) const;
@@ -229,11 +234,25 @@ std::vector<Ref<T>> SceneObject::GetComponents() const {
   return out;
 }
 
+template <class T, class Pred>
+Ref<T> SceneObject::FindComponentInChildren(bool includeInactive, const Pred& pred) const {
+  if (!IsAlive() || (!includeInactive && !activeInHierarchy())) return {};
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    if (T* t = dynamic_cast<T*>(c.get()); t && pred(*t)) return Ref<T>(t);
+  }
+  if (transform_ == nullptr) return {};
+  for (Transform* child : transform_->children_) {
+    SceneObject* o = child->object_;
+    if (o == nullptr || !o->IsAlive()) continue;
+    if (auto r = o->FindComponentInChildren<T>(includeInactive, pred); r.IsSet()) return r;
+  }
+  return {};
+}
+
 template <class T>
 Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<Ref<T>> out;
-  if (IsAlive()) CollectInChildren<T>(out, includeInactive, true);
-  return out.empty() ? Ref<T>() : out.front();
+  return FindComponentInChildren<T>(includeInactive, [](const T&) { return true; });
 }
 
 template <class T>

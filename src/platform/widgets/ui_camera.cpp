@@ -112,19 +112,39 @@ void UiCamera::OnEnable() {
   });
 }
 
-std::vector<Engine::Ref<UiCamera>> UiCamera::list() {
-  // Every UI camera, active or not, found again only when the structure
-  // changed; which of them are active is asked each time (activating an
-  // object changes no structure).
+namespace {
+// Every UI camera, active or not, found again only when the structure
+// changed; which of them are active is asked each time (activating an
+// object changes no structure).
+const std::vector<Engine::Ref<UiCamera>>& AllUiCameras() {
   static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
   static std::vector<Engine::Ref<UiCamera>>* found = new std::vector<Engine::Ref<UiCamera>>();
   if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
     *found = Engine::FindObjectsOfType<UiCamera>(true);
     foundAt = now;
   }
+  return *found;
+}
+
+bool UiCameraIsLive(const Engine::Ref<UiCamera>& c) {
+  return c && c->sceneObject()->activeInHierarchy() && c->enabled() && c->camera();
+}
+
+// The first of list(), found without making the list: the deepest live
+// camera, the earliest found among equals (list() sorts stably).
+UiCamera* TopUiCamera() {
+  UiCamera* top = nullptr;
+  for (const auto& c : AllUiCameras()) {
+    if (UiCameraIsLive(c) && (!top || c->camera()->depth > top->camera()->depth)) top = c.Get();
+  }
+  return top;
+}
+}  // namespace
+
+std::vector<Engine::Ref<UiCamera>> UiCamera::list() {
   std::vector<Engine::Ref<UiCamera>> out;
-  for (auto& c : *found) {
-    if (c && c->sceneObject()->activeInHierarchy() && c->enabled() && c->camera()) out.push_back(c);
+  for (const auto& c : AllUiCameras()) {
+    if (UiCameraIsLive(c)) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Engine::Ref<UiCamera>& a, const Engine::Ref<UiCamera>& b) {
     return a->camera()->depth > b->camera()->depth;
@@ -328,8 +348,8 @@ bool UiCamera::isDragging() {
 void UiCamera::Update() {
   // One camera dispatches for all, so a touch reaches only the top hit
   // across every UI root.
-  std::vector<Engine::Ref<UiCamera>> cameras = list();
-  if (cameras.empty() || cameras.front().Get() != this) return;
+  // Asked every frame by every UI camera: found without a list.
+  if (TopUiCamera() != this) return;
   Dispatch& d = D();
   d.camera = camera();
   for (const Engine::Touch& touch : Engine::Input::touches()) {

@@ -36,8 +36,9 @@ std::vector<IAbilityContainer*> Manager::Ability::Containers() {
 }
 
 float Manager::Ability::Get(Data::Ability::Key key, Data::Ability::Type type, Data::Ability::Target target) {
+  Manager::EnsureCreated();
   float sum = 0.0f;
-  for (IAbilityContainer* container : Containers()) {
+  for (IAbilityContainer* container : detail::AbilityContainerArray()) {
     if (container) sum += IAbilityContainerExtension::GetCachedAbilityValue(*container, key, type, target);
   }
   return sum;

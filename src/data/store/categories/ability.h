@@ -3,6 +3,8 @@
 // buff and sums the store's 14 ability containers; the shortcut properties of
 // the most used keys; and the rounding formulas that apply a summed
 // percentage or amount to a base number.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +57,9 @@ namespace detail {
 // The 14 containers of an ability sum as their categories hold them now
 // (ability_containers.cpp); null for a container no category holds.
 std::vector<IAbilityContainer*> AbilityContainers();
+// The same, without a list (an ability sum is asked many times a frame).
+inline constexpr size_t kAbilityContainerCount = 14;
+std::array<IAbilityContainer*, kAbilityContainerCount> AbilityContainerArray();
 }  // namespace detail
 
 namespace Ability {

@@ -22,6 +22,11 @@ IAbilityContainer* AsContainer(const std::shared_ptr<T>& target) {
 }  // namespace
 
 std::vector<IAbilityContainer*> AbilityContainers() {
+  const auto all = AbilityContainerArray();
+  return {all.begin(), all.end()};
+}
+
+std::array<IAbilityContainer*, kAbilityContainerCount> AbilityContainerArray() {
   return {
       AsContainer(Manager::Common::Technology()),    // 1 technologies
       AsContainer(Manager::Common::Ships()),         // 2 ships

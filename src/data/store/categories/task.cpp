@@ -67,6 +67,17 @@ Manager::Task::Tasks Filter(Keep keep) {
   return found;
 }
 
+// The first task in registration order that `keep` takes, found without a
+// list: the home base's modules ask for their main task every frame.
+template <class Keep>
+std::shared_ptr<T::DataTask> FirstRegisteredTask(Keep keep) {
+  Manager::EnsureCreated();
+  for (const std::string& id : S()._resisteredTaskIds) {
+    if (auto task = TaskOf(Manager::GetManagedData(id)); task && keep(*task)) return task;
+  }
+  return nullptr;
+}
+
 const Manager::Task::Tasks& Fill(Manager::Task::Tasks tasks) {
   auto& buffer = S()._tempDataTaskBuffer;
   buffer = std::move(tasks);
@@ -176,18 +187,15 @@ Manager::Task::Tasks Manager::Task::Gather(EModuleType moduleType, ETaskType typ
 const Manager::Task::Tasks& Manager::Task::GetAll() { return Fill(Gather()); }
 
 std::shared_ptr<T::DataTask> Manager::Task::GetMain(EModuleType moduleType) {
-  const Tasks& tasks = Fill(Gather(moduleType));
-  return tasks.empty() ? nullptr : tasks.front();
+  return FirstRegisteredTask([moduleType](const T::DataTask& t) { return t.BindModuleType() == moduleType; });
 }
 
 std::shared_ptr<T::DataTask> Manager::Task::GetMain(EModuleType moduleType, ETaskType type) {
-  const Tasks& tasks = Fill(Gather(moduleType, type));
-  return tasks.empty() ? nullptr : tasks.front();
+  return FirstRegisteredTask([=](const T::DataTask& t) { return t.BindModuleType() == moduleType && t.TaskType() == type; });
 }
 
 std::shared_ptr<T::DataTask> Manager::Task::GetUnique(ETaskType type) {
-  const Tasks& tasks = Fill(Gather(type));
-  return tasks.empty() ? nullptr : tasks.front();
+  return FirstRegisteredTask([type](const T::DataTask& t) { return t.TaskType() == type; });
 }
 
 std::vector<IManagedDataPtr> Manager::Task::GatherManagedTasks(ETaskType type) {
