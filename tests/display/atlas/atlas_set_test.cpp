@@ -335,6 +335,18 @@ TEST_F(AtlasSetTest, AShaderWithoutAPropertyLeavesItOutOfTheBlock) {
   Zov::Scene::Display::RegisterBuiltInShaders();
 }
 
+TEST_F(AtlasSetTest, ABuiltInTextureIsFoundByPathOrFallsBackToWhiteOnlyWhenAsked) {
+  Engine::Application::SetResourcesPath("assets/resources");
+  auto manager = MaterialManager::Instance();
+  const auto found = manager->LoadTexture("Shader/Images/MapLine", false);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, "MapLine");
+  const auto white = manager->LoadTexture("Shader/Images/NoSuchImage", true);
+  ASSERT_TRUE(white);
+  EXPECT_EQ(white->name, "white");
+  EXPECT_FALSE(manager->LoadTexture("Shader/Images/NoSuchImage", false));
+}
+
 TEST_F(AtlasSetTest, AReturnToTheIntroDropsTheSetsAndMaterialsAndTheNextUseBuildsFreshOnes) {
   AddSet("Atlas_LobbyShip", 1, {"hull"});
   auto manager = MaterialManager::Instance();
