@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/util/debug/debug.h"
+#include "core/util/game/bundle_define.h"
 #include "core/util/scene/find.h"
 #include "display/display_manager.h"
 #include "display/material_manager.h"
@@ -18,9 +19,9 @@ namespace {
 using TextureType = Utility::Atlas::AtlasDefine::TextureType;
 
 // The bundle kinds the pooled parts come from.
-constexpr int32_t kFieldObjects = 3;
-constexpr int32_t kFieldObjectsStation = 4;
-constexpr int32_t kLobbyShip = 7;
+constexpr int32_t kFieldObjects = static_cast<int32_t>(BundleDefine::bundleKind::fieldobjects);
+constexpr int32_t kFieldObjectsStation = static_cast<int32_t>(BundleDefine::bundleKind::fieldobjects_station);
+constexpr int32_t kLobbyShip = static_cast<int32_t>(BundleDefine::bundleKind::lobbyship);
 
 // "name,type,AttachName,AtlasName"; a missing tail reads as empty, a type
 // that is not a number as Max (skipped).

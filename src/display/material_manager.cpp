@@ -1,6 +1,7 @@
 #include "display/material_manager.h"
 
 #include "display/atlas/atlas_base.h"
+#include "display/map/qn_resources.h"
 #include "display/scene_exit_subscription.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
@@ -68,6 +69,11 @@ void MaterialManager::Initialize() {
 std::shared_ptr<const Engine::Shader> MaterialManager::LoadShader(const std::string& path) const {
   auto shader = Engine::Shader::Find(path);
   return shader ? shader : _defaultShader;
+}
+
+std::shared_ptr<Engine::Texture> MaterialManager::LoadTexture(const std::string& path, bool useDefault) const {
+  if (auto texture = QNGraphic::LoadTextureResource(path)) return texture;
+  return useDefault ? _defaultTexture : nullptr;
 }
 
 std::shared_ptr<const Engine::Shader> MaterialManager::GetShader(ShaderType shaderType) const {

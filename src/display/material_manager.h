@@ -66,6 +66,9 @@ class MaterialManager : public XSingletonSceneObject<MaterialManager> {
 
   // The shader registered under the path; the default shader when none is.
   std::shared_ptr<const Engine::Shader> LoadShader(const std::string& path) const;
+  // The built-in texture at the path; when there is none, the default white
+  // texture with `useDefault`, else null.
+  std::shared_ptr<Engine::Texture> LoadTexture(const std::string& path, bool useDefault) const;
   std::shared_ptr<const Engine::Shader> GetShader(ShaderType shaderType) const;
   // The five channel textures of the page; null for an unknown set or key.
   std::vector<std::shared_ptr<Engine::Texture>> GetTextures(int32_t textureKey, TextureType textureType) const;

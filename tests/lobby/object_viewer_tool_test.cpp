@@ -27,6 +27,15 @@ namespace {
 using Zov::Utility::Tool::ObjectViewer_Tool;
 using Zov::Utility::Tool::ObjectViewer_ToolUI;
 
+// Records the animation events its object's animator calls.
+class ObjectViewerHeardEvents : public Engine::Component, public Engine::AnimationEventReceiver {
+ public:
+  std::vector<std::string> names;
+  void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override {
+    names.push_back(animationEvent.functionName);
+  }
+};
+
 class ObjectViewerToolTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
@@ -179,16 +188,23 @@ TEST_F(ObjectViewerToolTest, TheSpeedSliderScalesTimeAndScrubbingMovesOnlyAPause
   EXPECT_EQ(ui->_AniSpeed->GetComponent<Widgets::Label>()->text(), "SPEED: 150%");
   viewer->ChangeAniSpeed(0.5f);
 
+  auto heard = animator->sceneObject()->AddComponent<ObjectViewerHeardEvents>();
   viewer->ClickPause();
-  viewer->ChangeAniprogressBarSpeed(0.5f);
-  EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-3);
-  EXPECT_FALSE(animator->enabled()) << "still paused";
   const auto plays = animator->PlayCount();
-  viewer->ChangeAniprogressBarSpeed(0.505f);
-  EXPECT_EQ(animator->PlayCount(), plays) << "within 0.01 the pose stays";
+  viewer->ChangeAniprogressBarSpeed(0.6f);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.6f, 1e-3);
+  EXPECT_FALSE(animator->enabled()) << "still paused";
+  EXPECT_EQ(animator->PlayCount(), plays) << "the state is advanced, not replayed";
+  EXPECT_EQ(heard->names, (std::vector<std::string>{"OnFootstep", "Event_PlayDisplay"}))
+      << "a scrub forward passes the events between the two times";
+  viewer->ChangeAniprogressBarSpeed(0.605f);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.6f, 1e-3) << "within 0.01 the pose stays";
+  viewer->ChangeAniprogressBarSpeed(0.1f);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-3);
+  EXPECT_EQ(heard->names.size(), 2u) << "a scrub back fires nothing";
   viewer->ClickPlay();
   viewer->ChangeAniprogressBarSpeed(0.9f);
-  EXPECT_EQ(animator->PlayCount(), plays) << "a playing animation is only shown";
+  EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-3) << "a playing animation is only shown";
 }
 
 TEST_F(ObjectViewerToolTest, TheOverlayTurnsRedAboveTwoThousandFiveHundredPolygons) {

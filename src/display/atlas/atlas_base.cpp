@@ -14,13 +14,6 @@ namespace Zov::Utility::Atlas {
 
 namespace {
 
-// The last texture key handed out: shared by every set and never reset, so
-// a key names one page for the life of the process.
-int32_t& AtlasTextureCreatedIndex() {
-  static int32_t index = -1;
-  return index;
-}
-
 std::string LowerOfModelKey(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -28,7 +21,11 @@ std::string LowerOfModelKey(std::string s) {
 
 }  // namespace
 
-int32_t AtlasBase::LastTextureKey() { return AtlasTextureCreatedIndex(); }
+// Shared by every set and never reset, so a key names one page for the life
+// of the process.
+int32_t AtlasBase::_atlasTextureCreatedIndex = -1;
+
+int32_t AtlasBase::LastTextureKey() { return _atlasTextureCreatedIndex; }
 
 void AtlasBase::Load(int32_t bundleKind, const std::string& assetName) {
   _bundleKind = bundleKind;
@@ -52,7 +49,7 @@ void AtlasBase::Init(const std::optional<AtlasPacker>& atlasPacker) {
   // keeps a tree made in code just as safe.
   const int32_t pages = std::min<int32_t>(head.AtlasCount, static_cast<int32_t>(atlasPacker->BodyBodies.size()));
   for (int32_t a = 0; a < pages; ++a) {
-    const int32_t key = ++AtlasTextureCreatedIndex();
+    const int32_t key = ++_atlasTextureCreatedIndex;
     AtlasTexture& page = (*_atlasTextures)[key];
     for (int channel = 0; channel < AtlasDefine::kChannelCount; ++channel) {
       page.textures[static_cast<size_t>(channel)] =

@@ -75,6 +75,8 @@ class AtlasBase {
   void Load(int32_t bundleKind, const std::string& assetName);
 
   int32_t _bundleKind = 0;
+  // The last texture key handed out (-1 before the first).
+  static int32_t _atlasTextureCreatedIndex;
   // None until a file was read: every lookup of an empty set answers null.
   std::optional<std::map<int32_t, AtlasTexture>> _atlasTextures;
   std::optional<std::map<std::string, std::shared_ptr<const PackData>>> _atlasStringUVs;

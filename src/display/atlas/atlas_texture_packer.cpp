@@ -22,6 +22,7 @@ std::map<AtlasDefine::eFROMAT, std::vector<AtlasTexturePacker::AtlasTextureData>
 std::map<AtlasDefine::eFROMAT, std::vector<AtlasTexturePacker::TexturePtr>> AtlasTexturePacker::lstFilesFounds;
 AtlasPacker AtlasTexturePacker::_atlasPackers;
 std::map<std::string, std::string> AtlasTexturePacker::_files;
+bool AtlasTexturePacker::enginePacking = false;
 
 namespace {
 
@@ -208,6 +209,21 @@ bool AtlasTexturePacker::IsSuccessPack(const std::vector<TexturePtr>& textures,
   return true;
 }
 
+void AtlasTexturePacker::AddAtlasTexture(AtlasDefine::eFROMAT channel, const TexturePtr& page,
+                                         const std::vector<TexturePtr>& textures,
+                                         const std::vector<Engine::Rect>& rects) {
+  _atlasTexture[channel].push_back(AtlasTextureData{page, textures, rects});
+}
+
+AtlasTexturePacker::TexturePtr AtlasTexturePacker::LoadTextureByAsset(const std::string&, const std::string&) {
+  return nullptr;
+}
+
+bool AtlasTexturePacker::LoadMatrial(bool, const std::string&, const std::string&, float&, float&, float&,
+                                     Engine::Color&) {
+  return true;
+}
+
 bool AtlasTexturePacker::GenerateAtlasTexture(AtlasDefine::eFROMAT channel, const std::vector<TexturePtr>& textures,
                                               size_t offset, size_t count, int32_t tileSize,
                                               const std::string* pageName) {
@@ -215,11 +231,17 @@ bool AtlasTexturePacker::GenerateAtlasTexture(AtlasDefine::eFROMAT channel, cons
   if (pageName != nullptr) page->name = *pageName;
   std::vector<TexturePtr> range(textures.begin() + static_cast<std::ptrdiff_t>(offset),
                                 textures.begin() + static_cast<std::ptrdiff_t>(offset + count));
-  TexturePacker::forceSquareAtlas = true;
-  auto rects = TexturePacker::PackTextures(*page, range, 4, 4, 0, kMaxPageSide - 1,
-                                           TexturePacker::FreeRectChoiceHeuristic::RectBestAreaFit);
+  std::optional<std::vector<Engine::Rect>> rects;
+  if (enginePacking) {
+    const std::vector<std::shared_ptr<Engine::Texture>> sources(range.begin(), range.end());
+    rects = page->PackTextures(sources, 0, kMaxPageSide);
+  } else {
+    TexturePacker::forceSquareAtlas = true;
+    rects = TexturePacker::PackTextures(*page, range, 4, 4, 0, kMaxPageSide - 1,
+                                        TexturePacker::FreeRectChoiceHeuristic::RectBestAreaFit);
+  }
   if (IsSuccessPack(range, rects, page)) {
-    _atlasTexture[channel].push_back(AtlasTextureData{page, range, *rects});
+    AddAtlasTexture(channel, page, range, *rects);
     return true;
   }
   if (count < static_cast<size_t>(_minimumTextureCount)) return false;

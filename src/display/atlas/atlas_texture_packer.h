@@ -60,6 +60,8 @@ class AtlasTexturePacker {
   static void MakeList(int32_t tileSize, const std::array<bool, kOptionCount>& options);
   static TexturePtr MakeTextureList(const TexturePtr& albedo, AtlasDefine::eFROMAT channel, int32_t tileSize);
   static TexturePtr LoadTexture(const std::string& baseName, const std::string& suffix, int32_t tileSize);
+  // Sources come from files only; there is no asset-database source.
+  static TexturePtr LoadTextureByAsset(const std::string& baseName, const std::string& suffix);
   // Null for a missing or unreadable file or bytes no decoder takes.
   static TexturePtr LoadImages(const std::string& path);
   static TexturePtr ScaleTexture(const TexturePtr& source, int32_t width, int32_t height);
@@ -71,6 +73,13 @@ class AtlasTexturePacker {
                             const TexturePtr& page);
   static void GetMakeTextures(int32_t pageSizeLimit, int32_t tileSize, int32_t count, int32_t& frontCount,
                               int32_t& backCount);
+  // Appends a finished page to the channel's pages.
+  static void AddAtlasTexture(AtlasDefine::eFROMAT channel, const TexturePtr& page,
+                              const std::vector<TexturePtr>& textures, const std::vector<Engine::Rect>& rects);
+  // Material values from files are not read: every body keeps the values
+  // SaveAtlasPacker gives it. Always true; changes nothing.
+  static bool LoadMatrial(bool material, const std::string& folder, const std::string& fileName, float& emission,
+                          float& specularIntensity, float& power, Engine::Color& color);
   static bool SaveAtlasTexture(const std::string& sourceFolder, const std::string& outputFolder, bool material);
   static bool SaveAtlasPacker(const std::string& sourceFolder, const std::string& outputFolder,
                               const std::string& folderName, bool material);
@@ -82,6 +91,10 @@ class AtlasTexturePacker {
   // The same tree as an XML document, to read by eye.
   static bool SavePackerXml(const std::string& path, const AtlasPacker& tree);
   static std::optional<AtlasPacker> LoadPackerXmlTool(const std::string& path);
+
+  // False: pages are packed by TexturePacker (square, up to 2047 a side);
+  // true: by the texture's own PackTextures (up to 2048 a side).
+  static bool enginePacking;
 
   // The working state of the last run.
   static std::map<AtlasDefine::eFROMAT, std::vector<AtlasTextureData>> _atlasTexture;

@@ -293,6 +293,13 @@ void RenderTextureAtlasImage::OnDestroy() {
   _handler.reset();
 }
 
+void RenderTextureAtlasImage::OnApplicationQuit() {
+  if (!HandlerLive()) return;
+  const auto handler = _handler;
+  _handler.reset();
+  handler->RemoveListener(this);
+}
+
 void RenderTextureAtlasImage::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(_cachedTargetTexture); }
 
 }  // namespace Zov::Effect::RenderTextureAtlas

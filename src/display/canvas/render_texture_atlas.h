@@ -90,6 +90,7 @@ class RenderTextureAtlasImage : public Engine::Component,
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
   bool HandlerLive() const;

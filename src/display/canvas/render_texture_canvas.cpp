@@ -391,14 +391,16 @@ void RenderTextureCanvasSectionGroup::StopPackingDelayed() {
 
 Engine::Routine RenderTextureCanvasSectionGroup::PackingDelayed() {
   co_await Engine::WaitForEndOfFrame();
-  int32_t area = 0;
-  for (const auto& item : _canvasItems) area += item->TotalWidth() * item->TotalHieght();
+  // 64-bit sums: many large items (or a canvas grown past 46340) would
+  // overflow 32 bits and shrink the canvas on a wrapped, negative area.
+  int64_t area = 0;
+  for (const auto& item : _canvasItems) area += int64_t{item->TotalWidth()} * item->TotalHieght();
   int32_t size = _packer ? _packer->Size() : 0;
   // Shrink while the items would fill at most 70 % of the halved canvas.
   for (;;) {
     const int32_t half = size / 2;
     if (half < _startSectionGroupSize) break;
-    if (static_cast<float>(area) > static_cast<float>(half * half) * 0.7f) break;
+    if (static_cast<float>(area) > static_cast<float>(int64_t{half} * half) * 0.7f) break;
     size = half;
   }
   _routineRunning = false;

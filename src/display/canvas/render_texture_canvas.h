@@ -120,7 +120,10 @@ class RenderTextureCanvasItem : public std::enable_shared_from_this<RenderTextur
   Engine::Vector3 _offset{0, 0, 0};
   Engine::Vector4 _padding{0, 0, 0, 0};
   Engine::Vector2 _fitPixelRatio{1, 1};
-  // One entry per listener; the listeners' count keeps the item alive.
+  // One entry per listener; the listeners' count keeps the item alive. The
+  // change callback (_onChangeTexture, one OnChangeTexture per listener
+  // entry) is this list itself: adding and removing a listener adds and
+  // removes its one callback entry.
   std::vector<IRenderTextureCanvasEventListener*> _listeners;
   std::vector<std::pair<std::string, ReleaseCallback>> _onReleaseCanvasItem;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/canvas/render_texture_canvas.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
@@ -12,8 +13,6 @@
 namespace Zov::Effect::RenderTextureCanvas {
 
 namespace {
-
-constexpr int32_t kUnitPerPixel = 10;
 
 const bool kRegistered = [] {
   Engine::TemplateTypes::Register<RenderTextureCanvasSource>(RenderTextureCanvasSource::FullName)
@@ -88,7 +87,7 @@ RenderTextureCanvasSection::RenderTextureCanvasSection(const RenderTextureCanvas
     : Engine::Component(other) {}
 
 void RenderTextureCanvasSection::Awake() {
-  _pixelPerUnit = 1.0f / static_cast<float>(kUnitPerPixel);
+  _pixelPerUnit = 1.0f / static_cast<float>(RenderTextureCanvas::UNIT_PER_PIXEL);
   const int ui = Engine::LayerMask::NameToLayer("UI");
   sceneObject()->layer(ui);
   auto leftTop = Engine::SceneObject::Create("left_top");

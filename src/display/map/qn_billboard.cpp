@@ -26,6 +26,9 @@ QNBillboard::QNBillboard(const QNBillboard& other)
 void QNBillboard::VisitReferences(Engine::ReferenceVisitor& visitor) {
   visitor(billboardFilter);
   visitor(billboardRenderer);
+  visitor(billboardSimpleFlashing);
+  visitor(billboardFlashing);
+  visitor(billboardFlashingInterval);
 }
 
 template <class T>
@@ -50,6 +53,10 @@ void QNBillboard::OnEnable() {
   billboardRenderer->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
   billboardRenderer->shadowCastingMode = Engine::ShadowCastingMode::Off;
   billboardRenderer->receiveShadows = false;
+  billboardRenderer->motionVectorGenerationMode = Engine::MotionVectorGenerationMode::ForceNoMotion;
+  billboardSimpleFlashing = {};
+  billboardFlashing = {};
+  billboardFlashingInterval = {};
   const Engine::Color base = useColor ? billboardColor : Engine::Color::white();
   switch (flashingType) {
     case FlashingType::None:
@@ -60,7 +67,7 @@ void QNBillboard::OnEnable() {
     case FlashingType::SimpleFlashing: {
       DestoyModule<QNBillboardFlashing>();
       DestoyModule<QNBillboardFlashingInterval>();
-      auto flasher = QNCheckComponent<QNBillboardSimpleFlashing>();
+      auto flasher = billboardSimpleFlashing = QNCheckComponent<QNBillboardSimpleFlashing>();
       flasher->billboardMesh = billboardMesh;
       flasher->speed = billboardFlashingSpeed;
       flasher->interval = flashingInterval;
@@ -70,7 +77,7 @@ void QNBillboard::OnEnable() {
     case FlashingType::Flashing: {
       DestoyModule<QNBillboardSimpleFlashing>();
       DestoyModule<QNBillboardFlashingInterval>();
-      auto flasher = QNCheckComponent<QNBillboardFlashing>();
+      auto flasher = billboardFlashing = QNCheckComponent<QNBillboardFlashing>();
       flasher->billboardMesh = billboardMesh;
       flasher->billboardRenderer = billboardRenderer;
       flasher->speed = billboardFlashingSpeed;
@@ -81,7 +88,7 @@ void QNBillboard::OnEnable() {
     case FlashingType::FlashingInterval: {
       DestoyModule<QNBillboardSimpleFlashing>();
       DestoyModule<QNBillboardFlashing>();
-      auto flasher = QNCheckComponent<QNBillboardFlashingInterval>();
+      auto flasher = billboardFlashingInterval = QNCheckComponent<QNBillboardFlashingInterval>();
       flasher->billboardMesh = billboardMesh;
       flasher->billboardRenderer = billboardRenderer;
       flasher->speed = billboardFlashingSpeed;

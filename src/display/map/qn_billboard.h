@@ -44,6 +44,10 @@ class QNBillboard : public Engine::Component {
   Engine::Ref<Engine::MeshFilter> billboardFilter;
   Engine::Ref<Engine::MeshRenderer> billboardRenderer;
   std::shared_ptr<Engine::Mesh> billboardMesh;
+  // The attached flasher: at most one of the three is set after an enable.
+  Engine::Ref<QNBillboardSimpleFlashing> billboardSimpleFlashing;
+  Engine::Ref<QNBillboardFlashing> billboardFlashing;
+  Engine::Ref<QNBillboardFlashingInterval> billboardFlashingInterval;
 
   template <class T>
   Engine::Ref<T> QNCheckComponent();

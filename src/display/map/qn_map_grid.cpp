@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "core/util/debug/debug.h"
 #include "display/map/qn_map_procedural_tool.h"
@@ -49,7 +50,8 @@ void QNMapGrid::OnEnable() {
     shared.SetTexture("_MainTex", gridTexture);
     QNGraphic::SetTextureScale(shared, "_MainTex", {TILE_FACTOR, TILE_FACTOR});
     shared.SetColor("_Color", gridColor);
-    Engine::Ref<Engine::SceneObject> part = QNMapProceduralTool::CreateGridPlane(shared);
+    QNMapGridPart = QNMapProceduralTool::CreateGridPlane(shared);
+    const Engine::Ref<Engine::SceneObject> part = QNMapGridPart;
     for (int x = 0; x < gridTile; ++x) {
       for (int y = 0; y < gridTile; ++y) {
         Engine::Ref<Engine::SceneObject> tile = Engine::Instantiate(part, transform(), false);
@@ -63,6 +65,8 @@ void QNMapGrid::OnEnable() {
     Debug::LogException(e);
   }
 }
+
+void QNMapGrid::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(QNMapGridPart); }
 
 void QNMapGrid::OnDisable() {
   auto own = transform();
@@ -109,7 +113,11 @@ std::shared_ptr<Engine::Texture> QNMapDistanceBasedGrid::line() {
   auto& slot = QNMapLineTextureSlot();
   if (!slot) {
     slot = QNGraphic::LoadTextureResource(kLineTexture);
-    if (!slot) throw std::invalid_argument("The texture MapLine is missing");
+    if (slot) return slot;
+    // A resource under that path that does not decode as an image is there,
+    // but not a texture.
+    if (QNGraphic::HasPngResource(kLineTexture)) throw std::bad_cast();
+    throw std::invalid_argument("The texture MapLine is missing");
   }
   return slot;
 }
@@ -135,6 +143,8 @@ void QNMapDistanceBasedGrid::OnEnable() {
     const float z = p.z * 0.01f;
     mf->mesh->uv = {{x - h, z + h}, {x + h, z + h}, {x - h, z - h}, {x + h, z - h}};
   } catch (const std::invalid_argument& e) {
+    Debug::LogException(e);
+  } catch (const std::bad_cast& e) {
     Debug::LogException(e);
   }
 }

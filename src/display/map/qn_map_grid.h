@@ -29,10 +29,17 @@ class QNMapGrid : public Engine::Component {
 
   std::shared_ptr<Engine::Texture> gridTexture;
   Engine::Color gridColor = Engine::Color::white();
+  // The plane made during set-up: a template that is copied per tile and then
+  // destroyed, so it reads as none afterwards.
+  Engine::Ref<Engine::SceneObject> QNMapGridPart;
+  // The editor's one-time material set-up; no run-time path changes it.
+  bool initialized = false;
 
   // The material every map grid shares; throws std::invalid_argument when
   // the grid shader is missing.
   static Engine::Material& material();
+
+  void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
  protected:
   void OnEnable() override;

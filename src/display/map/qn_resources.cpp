@@ -25,6 +25,8 @@ std::shared_ptr<Engine::Texture2D> LoadTextureResource(const std::string& path) 
   return texture;
 }
 
+bool HasPngResource(const std::string& path) { return Engine::Resources::LoadText(path + ".png").has_value(); }
+
 std::optional<Engine::Material> LoadMaterialResource(const std::string& path) {
   const auto text = Engine::Resources::LoadText(path + ".json");
   if (!text) return std::nullopt;

@@ -23,6 +23,9 @@ std::shared_ptr<const Engine::Shader> FindShaderOrThrow(const std::string& name,
 // The built-in texture resource (a PNG file of the resources folder); null
 // when there is none or it is no image.
 std::shared_ptr<Engine::Texture2D> LoadTextureResource(const std::string& path);
+// Whether a built-in resource of that path exists as a PNG file, whatever its
+// bytes decode to.
+bool HasPngResource(const std::string& path);
 // A material resource: "<path>.json" of the resources folder, an object
 // with "shader" (found by name), optional "renderQueue", and "floats",
 // "colors" ([r, g, b, a]) and "textures" (texture resource paths) by

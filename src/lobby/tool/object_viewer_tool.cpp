@@ -387,8 +387,9 @@ void ObjectViewer_Tool::ChangeAniprogressBarSpeed(float value) {
   if (animator->enabled()) return;
   animator->enabled(true);
   const float t = animator->GetCurrentAnimatorStateInfo(tool->animationLayer).normalizedTime;
-  // The stand-in animator moves by jumping: the pose at the slider's time.
-  if (std::fabs(t - value) >= 0.01f) animator->Play(animator->CurrentState(), tool->animationLayer, value);
+  // Advancing (rather than replaying at the slider's time) fires the events
+  // passed on the way, as playing through would.
+  if (std::fabs(t - value) >= 0.01f) animator->Update((value - t) * tool->animationlength);
   animator->enabled(false);
 }
 
@@ -415,6 +416,7 @@ void ObjectViewer_Tool::ClickItem(const std::string& itemName) {
   EditorDisplay.clear();
   tool->animationIndex = animation;
   tool->PlayAnimation();
+  if (tool->_Animator) tool->_Animator->Update(0.0f);
   const std::string name = tool->CurrentAnimation();
   if (_Uitool) _Uitool->InfoLable(name);
   auto display = Zov::Scene::Display::DisplayManager::Instance();

@@ -1,5 +1,6 @@
 #include "platform/engine/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/frame_loop.h"
@@ -147,22 +148,28 @@ void Animator::FireEvents(double from, double to, bool inclusiveFrom) {
   const AnimatorState* state = FindState(current_);
   const double length = state ? state->length : 0.0;
   const bool loop = state && state->loop && length > 0.0;
-  std::vector<AnimationEvent> due;
+  // Keys passed in one step fire in the order they are passed, whatever
+  // order the controller lists them in.
+  std::vector<std::pair<double, AnimationEvent>> passed;
   for (const auto& key : GetComponentsInChildren<AnimationEventKey>(true)) {
     if (!key || key->stateName != current_ || key->functionName.empty()) continue;
     const AnimationEvent event{key->functionName, key->stringParameter, key->intParameter, key->floatParameter,
                                key->time};
     const double t = key->time;
     if (!loop) {
-      if ((inclusiveFrom ? t >= from : t > from) && t <= to) due.push_back(event);
+      if ((inclusiveFrom ? t >= from : t > from) && t <= to) passed.emplace_back(t, event);
       continue;
     }
     if (t < 0.0 || t > length) continue;
     // Each run of a looping state passes the key once.
     double k = std::floor((from - t) / length);
     for (double at = t + k * length; at <= to; at += length)
-      if (inclusiveFrom ? at >= from : at > from) due.push_back(event);
+      if (inclusiveFrom ? at >= from : at > from) passed.emplace_back(at, event);
   }
+  std::stable_sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<AnimationEvent> due;
+  due.reserve(passed.size());
+  for (auto& entry : passed) due.push_back(std::move(entry.second));
   if (due.empty()) return;
   const int64_t play = plays_;
   std::vector<Ref<Component>> receivers;
@@ -194,12 +201,16 @@ bool Animator::TakeTransition() {
   return true;
 }
 
-void Animator::Update() {
+void Animator::Update() { Advance(FrameLoop::Main().Time().deltaTime * static_cast<double>(speed)); }
+
+void Animator::Update(float deltaTime) { Advance(static_cast<double>(deltaTime)); }
+
+void Animator::Advance(double seconds) {
   if (current_.empty()) return;
   const double from = stateTime_;
   const bool inclusive = freshState_;
   freshState_ = false;
-  stateTime_ += FrameLoop::Main().Time().deltaTime * static_cast<double>(speed);
+  stateTime_ = std::max(0.0, stateTime_ + seconds);
   const int64_t play = plays_;
   FireEvents(from, stateTime_, inclusive);
   if (plays_ != play || current_.empty()) return;

@@ -113,6 +113,13 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
 
+  // Advances the current state by `deltaTime` seconds at once, as a frame of
+  // that length would (animation events passed on the way fire, transitions
+  // and the move to a next state are taken), whether or not the animator is
+  // enabled; `speed` does not apply. A negative time moves the state back
+  // without firing events.
+  void Update(float deltaTime);
+
   // Called with the short name hash of every state entered.
   using StateListener = std::function<void(int32_t shortNameHash)>;
   int64_t AddStateListener(StateListener listener);
@@ -131,6 +138,7 @@ class Animator : public Component {
   void Enter(const std::string& stateName, float normalizedTime);
   void Leave();
   void FireEvents(double from, double to, bool inclusiveFrom);
+  void Advance(double seconds);
   bool TakeTransition();
 
   std::string current_;

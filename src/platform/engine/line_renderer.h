@@ -12,8 +12,6 @@
 
 namespace Engine {
 
-enum class MotionVectorGenerationMode : int { Camera = 0, Object = 1, ForceNoMotion = 2 };
-
 class LineRenderer : public Renderer {
  public:
   LineRenderer() = default;
@@ -29,7 +27,6 @@ class LineRenderer : public Renderer {
   Color endColor = Color::white();
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
   bool receiveShadows = true;
-  MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // Fewer points drop the last ones; more add points at the origin.

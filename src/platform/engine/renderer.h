@@ -15,6 +15,9 @@ namespace Engine {
 // probes; atlas models switch both off.
 enum class LightProbeUsage : int { Off = 0, BlendProbes = 1 };
 enum class ReflectionProbeUsage : int { Off = 0, BlendProbes = 1 };
+// Whether a renderer writes motion vectors; map graphics that never move on
+// their own switch it off.
+enum class MotionVectorGenerationMode : int { Camera = 0, Object = 1, ForceNoMotion = 2 };
 
 class Renderer : public Component {
  public:
@@ -23,6 +26,7 @@ class Renderer : public Component {
 
   LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
   ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+  MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
 
   // None: the renderer has no material and draws nothing.
   std::optional<Material> material;

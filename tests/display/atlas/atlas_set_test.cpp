@@ -135,6 +135,27 @@ TEST_F(AtlasToolTest, SeventeenTilesOf512FillOnePageAndStartASecond) {
   EXPECT_EQ(AtlasTexturePacker::_atlasPackers.BodyBodies[1][0].bodyname, "m116");
 }
 
+TEST_F(AtlasToolTest, TheTexturesOwnPackerMakesPagesThatNeedNotBeSquare) {
+  const fs::path source = root / "Five";
+  for (int i = 0; i < 5; ++i) WriteFile(source / ("m" + std::to_string(i) + "_albedo.png"), PngOf(1, 1, {}));
+  struct Case {
+    bool engine;
+    int width, height;
+  } cases[] = {{false, 2048, 2048}, {true, 2048, 1024}};
+  for (const auto& c : cases) {
+    AtlasTexturePacker::enginePacking = c.engine;
+    const bool ran = AtlasTexturePacker::SearchFiles(source.string(), (root / "out").string(), {}, 512,
+                                                     Channels({AtlasTexturePacker::eAlbedo}));
+    AtlasTexturePacker::enginePacking = false;
+    ASSERT_TRUE(ran) << c.engine;
+    const auto& pages = AtlasTexturePacker::_atlasTexture[AtlasDefine::eFROMAT::ALBEDO];
+    ASSERT_EQ(pages.size(), 1u) << c.engine;
+    EXPECT_EQ(pages[0]._Texture->width(), c.width) << c.engine;
+    EXPECT_EQ(pages[0]._Texture->height(), c.height) << c.engine;
+    EXPECT_EQ(pages[0]._textureRectArray.size(), 5u) << c.engine;
+  }
+}
+
 TEST_F(AtlasToolTest, ARunThatCannotFinishIsLoggedAndAnswersFalse) {
   struct Case {
     int tile;
@@ -312,6 +333,18 @@ TEST_F(AtlasSetTest, AShaderWithoutAPropertyLeavesItOutOfTheBlock) {
   EXPECT_TRUE(block.HasFloat(Engine::PropertyToID("_Emission")));
   EXPECT_TRUE(block.HasColor(Engine::PropertyToID("_Color")));
   Zov::Scene::Display::RegisterBuiltInShaders();
+}
+
+TEST_F(AtlasSetTest, ABuiltInTextureIsFoundByPathOrFallsBackToWhiteOnlyWhenAsked) {
+  Engine::Application::SetResourcesPath("assets/resources");
+  auto manager = MaterialManager::Instance();
+  const auto found = manager->LoadTexture("Shader/Images/MapLine", false);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, "MapLine");
+  const auto white = manager->LoadTexture("Shader/Images/NoSuchImage", true);
+  ASSERT_TRUE(white);
+  EXPECT_EQ(white->name, "white");
+  EXPECT_FALSE(manager->LoadTexture("Shader/Images/NoSuchImage", false));
 }
 
 TEST_F(AtlasSetTest, AReturnToTheIntroDropsTheSetsAndMaterialsAndTheNextUseBuildsFreshOnes) {

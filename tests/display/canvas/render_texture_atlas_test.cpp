@@ -7,6 +7,7 @@
 
 #include "core/pool/storage.h"
 #include "display/canvas/render_texture_canvas_section.h"
+#include "platform/engine/component.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/texture.h"
@@ -76,6 +77,12 @@ TEST_F(RenderTextureAtlasTest, UnscaledCachedImagesShareOneItemAndFittedOnesHave
   EXPECT_EQ(RenderTextureAtlas::Instance()->CachedCount(), 0u);
   a->RefreshImage();
   EXPECT_NE(a->Handler()->Id(), first);
+
+  // Quitting, an image leaves its item: the last one to leave releases it.
+  const auto held = a->Handler();
+  Engine::ComponentSystem::ApplicationQuit();
+  EXPECT_FALSE(a->Handler());
+  EXPECT_FALSE(held->IsOnCanvas());
 }
 
 TEST_F(RenderTextureAtlasTest, WithoutASourceTheImageShowsBlackAtItsOwnSize) {

@@ -45,10 +45,20 @@ TEST_F(QNBillboardTest, ExactlyTheFlasherOfTheTypeIsAttachedAtEachEnable) {
   EXPECT_EQ(material.name, "QN Billboard Default Material");
   EXPECT_EQ(material.shader->name, "QN Shader/Effects/Billboard/Additive");
   EXPECT_EQ(board->GetComponent<Engine::MeshFilter>()->mesh->vertices.size(), 12u);
+  EXPECT_EQ(board->billboardFlashing, board->GetComponent<QNBillboardFlashing>());
+  EXPECT_EQ(board->GetComponent<Engine::MeshRenderer>()->motionVectorGenerationMode,
+            Engine::MotionVectorGenerationMode::ForceNoMotion);
+  board->sceneObject()->SetActive(false);
+  board->flashingType = QNBillboard::FlashingType::SimpleFlashing;
+  board->sceneObject()->SetActive(true);
+  EXPECT_FALSE(board->GetComponent<QNBillboardFlashing>());
+  EXPECT_FALSE(board->billboardFlashing);
+  EXPECT_EQ(board->billboardSimpleFlashing, board->GetComponent<QNBillboardSimpleFlashing>());
   board->sceneObject()->SetActive(false);
   board->flashingType = QNBillboard::FlashingType::None;
   board->sceneObject()->SetActive(true);
-  EXPECT_FALSE(board->GetComponent<QNBillboardFlashing>());
+  EXPECT_FALSE(board->GetComponent<QNBillboardSimpleFlashing>());
+  EXPECT_FALSE(board->billboardSimpleFlashing);
 }
 
 TEST_F(QNBillboardTest, APulseFadesToBlackAndBackOverTwoIntervals) {

@@ -2,7 +2,10 @@
 // hand their shaders, and what a missing shader or texture leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "data/store/formulas/production_formulas.h"
 #include "display/display_shaders.h"
@@ -164,6 +167,41 @@ TEST_F(QNMapGraphicsTest, AMissingShaderIsAnInvalidArgumentThatEndsTheSetUp) {
   owner->AddComponent<QNMapGrid>();
   EXPECT_EQ(owner->transform()->childCount(), 0);
   EXPECT_TRUE(log.Contains("The grid shader Hidden/QN Shader/Map Grid is missing"));
+}
+
+TEST_F(QNMapGraphicsTest, AMissingOrUndecodableLineTextureLeavesTheCircleBareUntilItIsFound) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zov_qn_mapline_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Shader/Images");
+  struct Case {
+    const char* what;
+    bool file;
+    const char* line;
+  } cases[] = {
+      {"missing", false, "The texture MapLine is missing"},
+      {"not an image", true, "bad_cast"},
+  };
+  for (const auto& c : cases) {
+    log.Clear();
+    if (c.file) std::ofstream(dir / "Shader/Images/MapLine.png") << "not a png";
+    Engine::Application::SetResourcesPath(dir.string());
+    auto owner = Engine::SceneObject::Create("station");
+    auto grid = owner->AddComponent<QNMapDistanceBasedGrid>();
+    ASSERT_TRUE(grid->plane && grid->circle) << c.what;
+    EXPECT_TRUE(grid->plane->GetComponent<Engine::MeshRenderer>()->propertyBlock().HasColor("_Color"))
+        << c.what << ": the patch keeps its block";
+    EXPECT_TRUE(grid->circle->GetComponent<Engine::LineRenderer>()->propertyBlock().isEmpty()) << c.what;
+    EXPECT_TRUE(grid->mf->mesh->uv.empty()) << c.what << ": no grid coordinates";
+    EXPECT_TRUE(log.Contains(c.line)) << c.what;
+  }
+
+  // Nothing was kept: the next enable looks for the texture again.
+  Engine::Application::SetResourcesPath("assets/resources");
+  auto owner = Engine::SceneObject::Create("station");
+  auto grid = owner->AddComponent<QNMapDistanceBasedGrid>();
+  EXPECT_TRUE(grid->circle->GetComponent<Engine::LineRenderer>()->propertyBlock().GetTexture("_MainTex"));
+  EXPECT_FALSE(grid->mf->mesh->uv.empty());
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(QNMapGraphicsTest, TheMapGridLaysOneTileAgainAfterEveryEnable) {

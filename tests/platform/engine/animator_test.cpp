@@ -191,4 +191,28 @@ TEST_F(AnimatorTest, EventsAreCalledByNameWhenTheStateTimePassesThem) {
   EXPECT_EQ(receiver->calls.front(), "Tick()");
 }
 
+TEST_F(AnimatorTest, AManualUpdateMovesAtOnceAndFiresWhatItPassesInTimeOrder) {
+  auto object = animator->sceneObject();
+  auto receiver = object->AddComponent<EventReceiver>();
+  // Listed out of time order: the passing order decides the calls' order.
+  for (auto [time, fn] : {std::pair{0.2f, "Late"}, std::pair{0.05f, "Early"}}) {
+    auto key = object->AddComponent<Engine::AnimationEventKey>();
+    key->stateName = "start";
+    key->time = time;
+    key->functionName = fn;
+  }
+  animator->Play("start");
+  animator->enabled(false);
+  animator->Update(0.0f);
+  EXPECT_TRUE(receiver->calls.empty());
+  animator->Update(0.25f);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.25f / 0.3f, 1e-4) << "a disabled animator still moves when told";
+  EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Early()", "Late()"}));
+  animator->Update(-0.2f);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.05f / 0.3f, 1e-4);
+  EXPECT_EQ(receiver->calls.size(), 2u) << "moving back fires nothing";
+  animator->Update(0.3f);
+  EXPECT_EQ(animator->CurrentState(), "loop") << "passing the end moves on as a frame would";
+}
+
 }  // namespace
