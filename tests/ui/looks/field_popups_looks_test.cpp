@@ -20,7 +20,10 @@
 #include "field/structures/structures.h"
 #include "platform/engine/scene_object.h"
 #include "data/records/council_records.h"
+#include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
+#include "ui/content/council/ui_popup_council_info.h"
+#include "core/x/x_date_time.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/kit/element_button.h"
 #include "platform/widgets/sprite.h"
@@ -116,6 +119,32 @@ void AddFieldPopupLooks(Looks& looks) {
          council->server_name = kLongText;
          Zov::Data::Manager::UpdateSourceData({council});
          f.As<UiModuleCouncilMain>()->SetContent(1187);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Council::UiCouncilAppointment;
+  looks[typeid(UiCouncilAppointment)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto council = std::make_shared<FieldPopupsP::CouncilInfo>();
+         council->server_id = 1187;
+         council->server_name = kLongText;
+         council->consul = std::make_shared<FieldPopupsP::AccountSummary>();
+         council->consul->name = kLongText;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<UiCouncilAppointment>()->SetContent(1187);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
+  looks[typeid(UiPopupCouncilInfo)] = {
+      {"seat in battle", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCouncilInfo>()->SetContent(
+             0x400, XDateTime::EpochToDateTime(static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 3600),
+             "3", kLongText, "", kLongText, FieldPopupsP::MapEntity::Type::center_council,
+             Zov::FieldPosition(1, Engine::Vector2Int(600, 600)));
+       }},
+      {"turret being built", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCouncilInfo>()->SetContent(0, Engine::DateTime::MinValue(), "", "", "", "",
+                                                FieldPopupsP::MapEntity::Type::council_turret,
+                                                Zov::FieldPosition(1, Engine::Vector2Int(610, 590)));
        }},
   };
   looks[typeid(UiPopupPirateResourceBaseInfo)] = {
