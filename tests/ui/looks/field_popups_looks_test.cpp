@@ -23,6 +23,10 @@
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
 #include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/occupation_planet/ui_popup_planet_building.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/manager_decl.h"
 #include "core/x/x_date_time.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/kit/element_button.h"
@@ -145,6 +149,42 @@ void AddFieldPopupLooks(Looks& looks) {
          f.As<UiPopupCouncilInfo>()->SetContent(0, Engine::DateTime::MinValue(), "", "", "", "",
                                                 FieldPopupsP::MapEntity::Type::council_turret,
                                                 Zov::FieldPosition(1, Engine::Vector2Int(610, 590)));
+       }},
+  };
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  const auto planetBuildingRows = [] {
+    Zov::Table::Manager::planet_building.LoadTable(
+        R"([{"KEY":1,"_NAME":100001,"HP":1000,"GP3":500,"ICON":"icon_mineral","ABILITY1":11,"ABILITY2":12,"ABILITY3":13}])",
+        false);
+    Zov::Table::Manager::skill_planet_building.LoadTable(
+        R"([{"KEY":11,"ABILITY_KEY":1,"_NAME":100001,"VALUE":5,"_DESC1":100001},)"
+        R"({"KEY":12,"ABILITY_KEY":2,"_NAME":100001,"VALUE":1500,"_DESC1":100001},)"
+        R"({"KEY":13,"ABILITY_KEY":3,"_NAME":100001,"VALUE":20,"_DESC1":100001}])",
+        false);
+  };
+  looks[typeid(UiPopupPlanetBuildingInfo)] = {
+      {"place", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         f.As<UiPopupPlanetBuildingInfo>()->SetContents(1, "site");
+       }},
+      {"information", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         f.As<UiPopupPlanetBuildingInfo>()->SetContents(1);
+       }},
+  };
+  looks[typeid(UiPopupPlanetBuildingStatus)] = {
+      {"", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         auto popup = f.As<UiPopupPlanetBuildingStatus>();
+         popup->SetContents(1, Zov::Extension::ToLocalize(102252), 640, Engine::Vector2Int(512, 488), "site", nullptr);
+         std::vector<std::shared_ptr<FieldPopupsP::FleetInfo>> fleets;
+         for (int32_t ships : {120, 300, 80}) {
+           auto fleet = std::make_shared<FieldPopupsP::FleetInfo>();
+           fleet->departure_ships["1101"] = ships;
+           fleets.push_back(fleet);
+         }
+         popup->SetFleetsInfo(fleets, 5, 1000);
        }},
   };
   looks[typeid(UiPopupPirateResourceBaseInfo)] = {
