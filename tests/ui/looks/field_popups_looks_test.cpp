@@ -26,6 +26,7 @@
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
 #include "data/tables/manager_decl.h"
 #include "core/x/x_date_time.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
@@ -154,13 +155,15 @@ void AddFieldPopupLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
   using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
   const auto planetBuildingRows = [] {
+    Zov::Table::Manager::ability_base.LoadTable(
+        R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", true);
     Zov::Table::Manager::planet_building.LoadTable(
         R"([{"KEY":1,"_NAME":100001,"HP":1000,"GP3":500,"ICON":"icon_mineral","ABILITY1":11,"ABILITY2":12,"ABILITY3":13}])",
         false);
     Zov::Table::Manager::skill_planet_building.LoadTable(
-        R"([{"KEY":11,"ABILITY_KEY":1,"_NAME":100001,"VALUE":5,"_DESC1":100001},)"
-        R"({"KEY":12,"ABILITY_KEY":2,"_NAME":100001,"VALUE":1500,"_DESC1":100001},)"
-        R"({"KEY":13,"ABILITY_KEY":3,"_NAME":100001,"VALUE":20,"_DESC1":100001}])",
+        R"([{"KEY":11,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":5,"_DESC1":100001},)"
+        R"({"KEY":12,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":1500,"_DESC1":100001},)"
+        R"({"KEY":13,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":20,"_DESC1":100001}])",
         false);
   };
   looks[typeid(UiPopupPlanetBuildingInfo)] = {
