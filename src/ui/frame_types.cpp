@@ -4,7 +4,10 @@
 #include <typeinfo>
 
 #include "core/util/debug/debug.h"
+#include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
+#include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/content/intro/ui_intro.h"
@@ -129,6 +132,9 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus), &typeid(Content::Council::UiModuleCouncilMain),
+      &typeid(Content::Council::UiCouncilAppointment), &typeid(Content::Field::Popup::UiPopupCouncilInfo),
+      &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingInfo),
+      &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingStatus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp),
       &typeid(Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp),

@@ -5,6 +5,14 @@
 #include <sstream>
 
 #include "core/ui/ui_seam.h"
+#include "core/data/module_type.h"
+#include "data/tables/commander_tables.h"
+#include "data/state/commander/skin_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/skin.h"
+#include "core/pool/object_pool.h"
+#include "display/display_manager.h"
 #include "data/records/record_context.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/fleet_targets.h"
@@ -77,7 +85,40 @@ int32_t AreaIdAt(Engine::Vector2Int cell) {
 struct FieldStructurePreview::CommandHolder {
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> page;
   Engine::Ref<Engine::SceneObject> anchor;
+  // The structure's model and its way back to the pool.
+  Engine::Ref<Engine::SceneObject> model;
+  std::function<void()> restoreModel;
+  // The guild building's placement effect while it plays.
+  std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>> effect;
+  void ReleaseModel() {
+    if (restoreModel) restoreModel();
+    restoreModel = nullptr;
+    model = {};
+  }
+  void ReleaseEffect() {
+    if (effect) effect->RestoreToPool();
+    effect.reset();
+  }
 };
+
+namespace {
+// The model of a station move: the applied skin's when the player's first
+// applied station skin names one of its own, else the station of the
+// command centre's level.
+std::string PreviewStationTemplate() {
+  for (const auto& group : Zov::Data::Manager::Skin::GetGroupsByType(1)) {
+    if (!group || !group->Apply()) continue;
+    const auto skin = group->ApplySkin();
+    if (skin && skin->Group >= 1 && skin->Group % 10 != 1) {
+      const auto* row = Zov::Table::Manager::skin_group.GetItem(skin->Group);
+      if (row && !row->PREFAB.empty()) return row->PREFAB;
+    }
+    break;
+  }
+  const auto centre = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  return Zov::Table::Manager::station_base_prefab.GetTemplateName(centre ? centre->Level() : 0);
+}
+}  // namespace
 
 FieldStructurePreview& FieldStructurePreview::Instance() {
   static Engine::ResettableStatic<FieldStructurePreview> preview(FullName);
@@ -104,6 +145,10 @@ bool FieldStructurePreview::is_guild_area_movement() const {
 Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> FieldStructurePreview::Command() const {
   return _command ? _command->page : nullptr;
 }
+Engine::Ref<Engine::SceneObject> FieldStructurePreview::RenderingObject() const {
+  return _command ? _command->model : Engine::Ref<Engine::SceneObject>();
+}
+bool FieldStructurePreview::HasPlacementEffect() const { return _command && _command->effect; }
 
 const std::vector<int32_t>& FieldStructurePreview::DefaultTeleportArea() {
   if (_defaultTeleportAreaRead) return _defaultTeleportArea;
@@ -171,8 +216,9 @@ void FieldStructurePreview::OnDragInput(Engine::Vector2 touchPosition) {
 }
 
 void FieldStructurePreview::OnDragEndInput(Engine::Vector2 touchPosition) {
-  // The structure's model, when one is drawn, settles onto the footprint here.
+  // The model settles onto the footprint.
   (void)touchPosition;
+  if (_command && _command->model) _command->model->transform()->localPosition(Engine::Vector3());
 }
 
 void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldStruct>& info, Engine::Vector3 pos) {
@@ -187,10 +233,43 @@ void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldSt
   } else if (info->object_type == "building") {
     confirm = Kind::build_field_structure;
   }
+  _command = std::make_shared<CommandHolder>();
+  _command->anchor = Engine::SceneObject::Create("FieldStructurePreview");
+  // The ghost of the structure, from the bundle its kind draws from.
+  std::string modelName, bundle;
+  const Zov::Table::guild_buildingTableItem* buildingRow = nullptr;
+  if (info->object_type == "station") {
+    modelName = PreviewStationTemplate();
+    bundle = "fieldobjects_station";
+  } else if (info->object_type == "building") {
+    char* stop = nullptr;
+    const long key = std::strtol(info->building_key.c_str(), &stop, 10);
+    if (!info->building_key.empty() && stop && *stop == '\0') {
+      buildingRow = Zov::Table::Manager::guild_building.GetItem(static_cast<int32_t>(key));
+    }
+    if (buildingRow) modelName = buildingRow->PREFAB_NAME;
+    bundle = FieldObject::kRenderingBundle;
+  }
+  if (!modelName.empty()) {
+    const auto& take = FieldObjectSeamsOf().TakePooled;
+    if (Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled", take)) {
+      if (auto taken = take(bundle, modelName); taken && taken->object) {
+        _command->model = taken->object;
+        _command->restoreModel = taken->restore;
+        _command->model->transform()->SetParent(_command->anchor->transform(), false);
+        _command->model->transform()->localPosition(Engine::Vector3());
+        _command->model->SetActive(true);
+      }
+    }
+  }
+  if (buildingRow && buildingRow->KIND == 1) {
+    _command->ReleaseEffect();
+    if (auto display = Zov::Scene::Display::DisplayManager::Instance()) {
+      _command->effect = display->PlayEffect("fx_field_guild_building_structure_e01", _command->anchor->transform(), 0.0f);
+    }
+  }
   auto contents = Zov::UI_::OpenRoot3dContentRoot();
   if (contents) {
-    _command = std::make_shared<CommandHolder>();
-    _command->anchor = Engine::SceneObject::Create("FieldStructurePreview");
     _command->page = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand>(false);
     const bool station = info->object_type == "station";
     if (_command->page) {
@@ -232,6 +311,8 @@ void FieldStructurePreview::Clear() {
     Rx::NextFrame().Subscribe([drag](const Rx::Unit&) {});
   }
   if (_command) {
+    _command->ReleaseModel();
+    _command->ReleaseEffect();
     Zov::Scene::Ui::Content::Field::CloseFieldFrame(_command->page);
     if (_command->anchor) Engine::Destroy(_command->anchor);
     _command.reset();
@@ -253,6 +334,12 @@ void FieldStructurePreview::UpdatePosition(Engine::Vector3 position) {
     for (int32_t i = 0; i < r; ++i) {
       for (int32_t j = 0; j < r; ++j) check_spots.push_back({corner.x + i, corner.y + j});
     }
+  }
+  // The model follows the finger freely while the footprint snaps to cells.
+  if (_command && _command->model) {
+    const Engine::Vector3 base(w.x - offset.x, w.y, w.z - offset.z);
+    _command->model->transform()->localPosition(
+        Engine::Vector3(position.x - base.x, position.y - base.y, position.z - base.z));
   }
   _overlayValid = CheckArea(nullptr);
 }

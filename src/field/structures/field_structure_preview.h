@@ -67,6 +67,10 @@ class FieldStructurePreview {
   Engine::Vector3 Position() const { return _position; }
   const std::vector<int32_t>& DefaultTeleportArea();
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> Command() const;
+  // The ghost of the structure under the preview, or none.
+  Engine::Ref<Engine::SceneObject> RenderingObject() const;
+  // Whether the guild building's placement effect was started and is held.
+  bool HasPlacementEffect() const;
 
   std::string object_type() const;
   int32_t radius() const;

@@ -20,6 +20,7 @@
 namespace Zov::Data::Source::Packet {
 class IMapEntityWithOwner;
 struct FleetInfo;
+struct OccupationPlanetTradeInfo;
 }
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFleetHud;
@@ -95,6 +96,10 @@ struct StructureSeamsT {
   std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target, int32_t actionType,
                      int32_t shipCountLimit)>
       OpenDepartSettingFor;
+  // Opens the dispatch page (titled by the text id) for a trade with an
+  // occupation planet's offer.
+  std::function<void(int32_t titleTextId, const Zov::Data::Source::Packet::OccupationPlanetTradeInfo& offer)>
+      OpenDepartForPlanetTrade;
   // Opens the dispatch page for the occupation of an empty cell.
   std::function<void(int32_t titleTextId, Engine::Vector2Int cell)> OpenDepartForFieldOccupation;
   // Opens the scout popup on the object; `scout` sends the scouting.

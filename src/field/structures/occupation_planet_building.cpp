@@ -6,6 +6,7 @@
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
@@ -13,11 +14,13 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "display/display_manager.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/planet/occupation_planet_building_calls.h"
 #include "net/web_manager.h"
 #include "platform/rx/frame_sources.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 
@@ -32,10 +35,7 @@ using Vantel::Utility::Timer;
 // again; the effect templates may give their own.
 constexpr double kConstructCompleteSeconds = 2.0;
 constexpr double kConstructCompleteObjectShowSeconds = 2.0;
-
-void OpenPopupByName(const char* name) {
-  if (auto popup = Zov::UI_::FrameClassByName(name)) Zov::UI_::OpenPopUp(*popup, true, true);
-}
+constexpr const char* kConstructCompleteEffect = "fx_field_planet_building_resource_complete_mineral_e01";
 
 bool TermRunning(const std::shared_ptr<P::Term>& term) { return term && term->EndTime() > Timer::Now(); }
 }  // namespace
@@ -151,12 +151,23 @@ void OccupationPlanetBuilding::SetEffect() {
   _effectName.clear();
   auto e = MapEntity();
   if (!e || BuildingState() != State::build_complete || !e->complete_construct) return;
+  // The model's effect settings, else the mineral building's effect for two seconds.
+  double lifeTime = kConstructCompleteSeconds, showAfter = kConstructCompleteObjectShowSeconds;
+  std::string effect = kConstructCompleteEffect;
+  if (auto info = GetEffectInfo()) {
+    lifeTime = info->ConstructCompleteDuration;
+    showAfter = info->ConstructCompleteObjectShowTime;
+    if (!info->ConstructComplete.empty()) effect = info->ConstructComplete;
+  }
   const double since = (Timer::Now() - P::RecordContext::ToDate(e->complete_time)).TotalSeconds();
-  if (since >= kConstructCompleteSeconds) return;
+  if (since >= lifeTime) return;
   // The finished building shows through its completion effect, then again.
   ShowRenderingObject(false);
+  if (auto display = Zov::Scene::Display::DisplayManager::Instance()) {
+    display->PlayEffect(effect, FxPivot(), static_cast<float>(lifeTime));
+  }
   Engine::Ref<OccupationPlanetBuilding> self(this);
-  _cancelableConstructEffect = Rx::Timer(kConstructCompleteObjectShowSeconds).Subscribe([self](const int64_t&) {
+  _cancelableConstructEffect = Rx::Timer(showAfter).Subscribe([self](const int64_t&) {
     if (self) self->ShowRenderingObject(true);
   });
 }
@@ -266,11 +277,39 @@ std::vector<ButtonContent> OccupationPlanetBuilding::GetCommandButtons() {
   }
 }
 
-// The building pages come with the occupation-planet screens; they are
-// opened by class and fill themselves from the building's requests.
-void OccupationPlanetBuilding::OnClickArrange(int32_t) { OpenPopupByName(kInfoPopup); }
-void OccupationPlanetBuilding::OnClickInfo() { OpenPopupByName(kInfoPopup); }
-void OccupationPlanetBuilding::OnClickStatus() { OpenPopupByName(kStatusPopup); }
+void OccupationPlanetBuilding::OnClickArrange(int32_t buildingKey) {
+  auto e = MapEntity();
+  if (!e) return;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
+  if (auto popup = Zov::UI_::OpenPopUp<UiPopupPlanetBuildingInfo>(true, true)) popup->SetContents(buildingKey, e->id);
+}
+
+void OccupationPlanetBuilding::OnClickInfo() {
+  auto e = MapEntity();
+  if (!e) return;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
+  const int32_t key = e->planet_building_info ? e->planet_building_info->occupation_planet_building_key : 0;
+  if (auto popup = Zov::UI_::OpenPopUp<UiPopupPlanetBuildingInfo>(true, true)) popup->SetContents(key);
+}
+
+void OccupationPlanetBuilding::OnClickStatus() {
+  auto e = MapEntity();
+  if (!e) return;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  auto popup = Zov::UI_::OpenPopUp<UiPopupPlanetBuildingStatus>(true, true);
+  if (!popup) return;
+  const int32_t key = e->planet_building_info ? e->planet_building_info->occupation_planet_building_key : 0;
+  Engine::Ref<OccupationPlanetBuilding> self(this);
+  popup->SetContents(key, ToLocalize(kTextUnderConstruction), HP, e->FieldPosition().LocationInSector, e->id,
+                     [self] {
+                       if (self) self->OnClickBuild();
+                     });
+  popup->SetPlanetBuildingTimer(_remain_timer, [self]() -> std::string {
+    if (!self) return std::string();
+    const auto* row = self->TableItem();
+    return Zov::Text::FormatValues("[00ff00]{0:N0}[-]/{1:N0}", int64_t{self->HP}, int64_t{row ? row->HP : 0});
+  });
+}
 
 void OccupationPlanetBuilding::OnClickBuild() {
   OpenDepartSetting(kTextBuildTitle, Engine::Ref<FieldObject>(this), DepartAction::building, 0);

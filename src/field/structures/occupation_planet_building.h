@@ -30,8 +30,6 @@ class OccupationPlanetBuilding
   enum class State : int32_t { empty = 0, building = 1, build_complete = 16 };
   // The building information's platform.
   enum class EPlatformType : int32_t { none = 0, resource = 1 };
-  static constexpr const char* kInfoPopup = "Zov.Scene.Ui.Content.OccupationPlanet.UiPopupPlanetBuildingInfo";
-  static constexpr const char* kStatusPopup = "Zov.Scene.Ui.Content.OccupationPlanet.UiPopupPlanetBuildingStatus";
   static constexpr const char* kStatusIcon = "img_module_open";
   static constexpr int32_t kTextPlatform = 105265;
   static constexpr int32_t kTextUnderConstruction = 102252;

@@ -21,7 +21,25 @@
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/state/social/planet_trade_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/records/resource_type.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/skill_tables.h"
+#include "data/store/categories/ability.h"
+#include "net/protocol/planet/occupation_planet_calls.h"
+#include "platform/engine/random.h"
+#include "ui/framework/ui_extension_label.h"
 #include "display/display_manager.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
+#include "core/x/x_date_time.h"
+#include "data/records/council_records.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/council.h"
+#include "ui/content/council/ui_council_appointment.h"
+#include "ui/content/council/ui_popup_council_info.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/path_records.h"
@@ -657,12 +675,81 @@ void FieldOccupation::OnClickReturn() {
 
 // ---- council ----
 
-void CouncilBase::OpenCouncilInfo(int32_t sectorId) {
+namespace {
+// What the council information popup shows of a seat or a turret.
+struct StructuresCouncilView {
+  int32_t flags = 0;
+  int64_t conquerEnd = 0;
+  std::string guildMark, guildName, profileImage, ownerName;
+  P::MapEntity::Type type{};
+  Zov::FieldPosition position;
+};
+
+// The popup opens whatever the call's answer: a failure has shown its own
+// reaction and the popup shows what the record holds.
+void StructuresOpenCouncilInfo(int32_t sectorId, const StructuresCouncilView& view) {
   Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(int64_t{sectorId}),
-                               [](W::CouncilInformation&) {
-                                 OpenPopupByName("Zov.Scene.Ui.Content.Council.UiPopupCouncilInfo");
+                               [view](W::CouncilInformation&) {
+                                 using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
+                                 auto popup = UI_::OpenPopUp<UiPopupCouncilInfo>(true, true);
+                                 if (!popup) return;
+                                 popup->SetContent(view.flags,
+                                                   view.conquerEnd > 0 ? XDateTime::EpochToDateTime(view.conquerEnd)
+                                                                       : Engine::DateTime::MinValue(),
+                                                   view.guildMark, view.guildName, view.profileImage, view.ownerName,
+                                                   view.type, view.position);
                                });
 }
+
+template <class TEntity>
+StructuresCouncilView StructuresCouncilViewOf(const TEntity& e) {
+  StructuresCouncilView view;
+  view.flags = e.flags;
+  view.conquerEnd = e.ConquerEndTime();
+  view.guildMark = e.GuildMark();
+  view.guildName = e.GuildName();
+  view.profileImage = e.ProfileImage();
+  view.ownerName = e.OwnerName();
+  view.type = e.EnumType();
+  view.position = e.FieldPosition();
+  return view;
+}
+
+// The defence-support page of a target the player's side holds, once the
+// server told its supporters; a failure or a refusal opens nothing, and an
+// empty list opens the dispatch page instead when `emptyOpensDepart`.
+void StructuresAskDefenceSupport(const Engine::Ref<FixedFieldObjectBase>& self, DefenceSupportView view,
+                                 bool emptyOpensDepart) {
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
+      [self, view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
+        if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
+        if (emptyOpensDepart && answer.Receive->defence_supporter_list.empty()) {
+          if (self) OpenDepartSetting(kTextAllyAttack, self);
+          return;
+        }
+        const auto& seam = StructureSeams().OpenDefenceSupport;
+        if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDefenceSupport", seam)) return;
+        view.supporters = std::make_shared<std::vector<P::FleetInfo>>(answer.Receive->defence_supporter_list);
+        view.maxShipCount = answer.Receive->max_ship_count;
+        seam(kTextAllyAttack, view);
+      });
+}
+
+DefenceSupportView StructuresDefenceViewOf(FixedFieldObjectBase& object, const P::MapEntity& e, bool isOwner) {
+  DefenceSupportView view;
+  view.targetId = e.id;
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  view.guildShortName = guild ? guild->short_name : std::string();
+  view.ownerName = object.Name();
+  view.location = e.FieldPosition().LocationInSector;
+  view.typeName = object.TypeName();
+  view.isOwner = isOwner;
+  return view;
+}
+}  // namespace
+
+void CouncilBase::OpenCouncilInfo(int32_t sectorId) { StructuresOpenCouncilInfo(sectorId, StructuresCouncilView{}); }
 
 namespace {
 // The buttons of a council seat or turret in battle.
@@ -678,7 +765,10 @@ void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool ral
         OpenDepartSetting(kStructuresTextAttack, self);
         return;
       }
-      Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(self->Id));
+      auto e = self->MapEntity();
+      if (!e) return;
+      StructuresAskDefenceSupport(self, StructuresDefenceViewOf(*self.Get(), *e, P::RecordContext::IsMe(e->OwnerId())),
+                                  false);
     });
     out.emplace_back(ButtonType::gather_defense, [self] {
       if (!self) return;
@@ -726,6 +816,8 @@ bool OwnSide(const std::string& accountId, int32_t guildId) {
 }  // namespace
 
 CenterCouncil::~CenterCouncil() {
+  _battle_end_disposible.Dispose();
+  if (_remain_timer) _remain_timer->Stop();
   if (_cancelableEffects) _cancelableEffects->Clear();
 }
 
@@ -746,6 +838,21 @@ bool CenterCouncil::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
+  if (_remain_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
+  } else {
+    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
+    if (_remain_timer) _remain_timer->Start();
+  }
+  // A battle's term running out shows its end over the seat.
+  _battle_end_disposible.Dispose();
+  _battle_end_disposible = {};
+  if (e->IsBattleState() && _remain_timer) {
+    Engine::Ref<CenterCouncil> self(this);
+    _battle_end_disposible = _remain_timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+      if (self) self->ShowBattleEndFx();
+    });
+  }
   RefreshAssembleIcon();
   if (!_fxShield) {
     auto rendering = RenderingObject();
@@ -817,6 +924,9 @@ void CenterCouncil::SetShield(bool show) {
 }
 
 void CenterCouncil::OnDeactivate() {
+  if (_remain_timer) _remain_timer->Stop();
+  _battle_end_disposible.Dispose();
+  _battle_end_disposible = {};
   if (_cancelableEffects) _cancelableEffects->Clear();
   _cancelableEffects.reset();
   SetShield(false);
@@ -824,6 +934,9 @@ void CenterCouncil::OnDeactivate() {
   _councilStatus = {};
   Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilNotice);
   _councilNotice = {};
+  _remain_timer.reset();
+  if (_handler_battle_end_effect) _handler_battle_end_effect->RestoreToPool();
+  _handler_battle_end_effect.reset();
   _fxShield = {};
   FixedFieldObject::OnDeactivate();
 }
@@ -866,12 +979,10 @@ std::string CenterCouncil::NameCard() const {
 std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
-  auto self = Engine::Ref<CenterCouncil>(this);
-  const int32_t sector = e->server_id;
   std::vector<ButtonContent> out;
-  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  out.emplace_back(ButtonType::view, Closing(On(this, &CenterCouncil::OnClickView)));
   const auto governs = [&] {
-    out.emplace_back(ButtonType::goverment, Closing([sector] { OpenCouncilInfo(sector); }));
+    out.emplace_back(ButtonType::goverment, Closing(On(this, &CenterCouncil::OnClickGoverment)));
   };
   if (!InMySector(e)) {
     if (e->IsProtectState()) governs();
@@ -890,7 +1001,51 @@ std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
   return {};
 }
 
+void CenterCouncil::OnClickView() {
+  auto e = MapEntity();
+  if (e) StructuresOpenCouncilInfo(e->server_id, StructuresCouncilViewOf(*e));
+}
+
+// The appointment page opens only on the council the store then holds for
+// the sector, titled with its name and id.
+void CenterCouncil::OnClickGoverment() {
+  auto e = MapEntity();
+  if (!e) return;
+  const int64_t sector = e->server_id;
+  Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(sector), [sector](W::CouncilInformation&) {
+    auto councils = Zov::Data::Manager::Council::CouncilInfo();
+    auto info = councils ? councils->Get(sector) : nullptr;
+    if (!info) return;
+    using Zov::Scene::Ui::Content::Council::UiCouncilAppointment;
+    const std::string title = Zov::Text::Format("{0}#{1}", Widgets::EscapeMarkup(info->server_name), sector);
+    if (auto page = UI_::OpenContent<UiCouncilAppointment>(title)) page->SetContent(sector);
+  });
+}
+
+bool CenterCouncil::IsBattleEndFxPlaying() const {
+  return _handler_battle_end_effect && _handler_battle_end_effect->IsPlaying();
+}
+
+void CenterCouncil::ShowBattleEndFx() {
+  if (IsBattleEndFxPlaying()) return;
+  using Zov::Effect::EffectFrame::EffectPool;
+  auto effect = EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectParticlePlayData>(
+      "fx_fieldmap_council_battle_close_e01", true);
+  if (!effect || !effect->IsValid()) return;
+  _handler_battle_end_effect = effect;
+  effect->SetParent(FxPivot(), Engine::Vector3::zero(), Engine::Quaternion::identity());
+  Engine::Ref<CenterCouncil> self(this);
+  std::weak_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> held = effect;
+  effect->AddOnEnd(Zov::Effect::EffectFrame::Frames::MakeFrameCallback([self, held] {
+    if (self && self->_handler_battle_end_effect == held.lock()) self->_handler_battle_end_effect.reset();
+  }));
+  effect->Play();
+  using Zov::Effect::EffectFrame::FrameData::FxFieldmapCouncilBattleCloseE01;
+  if (auto data = effect->GetEffectFrameData<FxFieldmapCouncilBattleCloseE01>()) data->SetMessage(ToLocalize(kTextBattleClose));
+}
+
 CouncilTurret::~CouncilTurret() {
+  if (_remain_timer) _remain_timer->Stop();
   if (_cancelableEffects) _cancelableEffects->Clear();
 }
 
@@ -913,10 +1068,21 @@ void CouncilTurret::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject
   _fxShield = {};
 }
 
+void CouncilTurret::OnClickView() {
+  auto e = MapEntity();
+  if (e) StructuresOpenCouncilInfo(e->server_id, StructuresCouncilViewOf(*e));
+}
+
 bool CouncilTurret::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
+  if (_remain_timer) {
+    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
+  } else {
+    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
+    if (_remain_timer) _remain_timer->Start();
+  }
   RefreshAssembleIcon();
   if (!_fxShield) {
     auto rendering = RenderingObject();
@@ -957,6 +1123,8 @@ void CouncilTurret::SetShield(bool show) {
 void CouncilTurret::OnDeactivate() {
   if (_cancelableEffects) _cancelableEffects->Clear();
   _cancelableEffects.reset();
+  if (_remain_timer) _remain_timer->Stop();
+  _remain_timer.reset();
   SetShield(false);
   _fxShield = {};
   FixedFieldObject::OnDeactivate();
@@ -999,9 +1167,8 @@ std::string CouncilTurret::NameCard() const {
 std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
-  const int32_t sector = e->server_id;
   std::vector<ButtonContent> out;
-  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  out.emplace_back(ButtonType::view, Closing(On(this, &CouncilTurret::OnClickView)));
   if (!InMySector(e) || !e->IsBattleState()) return out;
   BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
                 out);
@@ -1010,16 +1177,129 @@ std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
 
 // ---- occupation planet ----
 
+namespace {
+constexpr int32_t kPlanetTextNoGuild = 105317;
+constexpr int32_t kPlanetTextNoCapacity = 104067;
+constexpr int32_t kPlanetTextGradeLocked = 106103;
+constexpr int32_t kPlanetTextGradeFull = 106104;
+constexpr int32_t kPlanetTextCapacityFull = 103922;
+constexpr int32_t kPlanetTextTradeClosed = 106635;
+constexpr int32_t kPlanetTextTradeBusy = 106636;
+constexpr int32_t kPlanetTextTradeWait = 106713;
+constexpr int32_t kPlanetTextTradeDone = 106733;
+constexpr int32_t kPlanetTextTradeLocked = 106703;
+constexpr int32_t kPlanetTextTradeNoSlot = 106704;
+constexpr int32_t kPlanetTextTradeNoPort = 106705;
+constexpr int32_t kPlanetTextTradeTitle = 106647;
+constexpr int32_t kPlanetTextTradeListClosed = 106711;
+constexpr int32_t kPlanetTextTradeListTitle = 106637;
+constexpr int32_t kPlanetGuildSkillCapacity = 1008;
+
+const Zov::Table::planet_etcTableItem* StructuresPlanetRow(const std::string& key) {
+  return Zov::Table::Manager::planet_etc.GetItem(key);
+}
+
+// The trade list opens again ten minutes after its reset.
+void StructuresToastTradeWait(int64_t resetTime) {
+  const int64_t remain = resetTime + 600 - static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::UI::ShowToastMessage(Zov::Text::Format(
+      ToLocalize(kPlanetTextTradeWait),
+      Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));
+}
+
+// The first offer of an open trade, checked against what the player may
+// trade now; the dispatch page opens on it.
+void StructuresStartPlanetTrade(const P::OccupationPlanetTradeInfo& offer) {
+  using Zov::Data::EnumExtension;
+  const auto need = offer.need_resource_info ? EnumExtension::ToResourceType(offer.need_resource_info->type)
+                                             : Zov::Data::EResourceType{};
+  char* stop = nullptr;
+  const long tradeKey = std::strtol(offer.trade_key.c_str(), &stop, 10);
+  const bool isNumber = !offer.trade_key.empty() && stop && *stop == '\0';
+  const auto* row = isNumber ? Zov::Table::Manager::planet_trade.GetItem(static_cast<int32_t>(tradeKey)) : nullptr;
+  const auto reward = row ? EnumExtension::ToResourceType(row->RewardResource()) : Zov::Data::EResourceType{};
+  const auto commandCenter = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  using Zov::Data::Target::Resources;
+  if (!Resources::IsOpenResource(need, level) ||
+      (need != Zov::Data::EResourceType{} && !Resources::IsOpenResource(reward, level))) {
+    Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeLocked));
+    return;
+  }
+  const auto history = Zov::Data::Manager::Common::MyTradingHistory();
+  if (!history || history->LeftTradeSlotCount() <= 0) {
+    Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeNoSlot));
+    return;
+  }
+  if (offer.planet_avail_port_count <= 0) {
+    Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeNoPort));
+    return;
+  }
+  const auto& seam = StructureSeams().OpenDepartForPlanetTrade;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartForPlanetTrade", seam)) {
+    seam(kPlanetTextTradeTitle, offer);
+  }
+}
+}  // namespace
+
 std::string OccupationPlanet::GuildShortName() const {
   auto e = MapEntity();
   return e ? e->GuildShortName() : std::string();
 }
-OccupationPlanet::~OccupationPlanet() = default;
+OccupationPlanet::~OccupationPlanet() {
+  if (occupation_remain_timer) occupation_remain_timer->Stop();
+  if (_restoreSubRenderingObject) _restoreSubRenderingObject();
+}
 
 void OccupationPlanet::VisitReferences(Engine::ReferenceVisitor& v) {
   FixedFieldObject::VisitReferences(v);
   v(_councilStatus);
   v(_fxShield);
+  v(_templateTopRoot);
+  v(_pooledSubRenderingObject);
+}
+
+std::string OccupationPlanet::OwnerID() const {
+  auto e = MapEntity();
+  return e ? e->AccountId() : std::string();
+}
+int32_t OccupationPlanet::GuildID() const { return OccupantGuildID() >= 1 ? OccupantGuildID() : OwnerGuildID(); }
+int32_t OccupationPlanet::OwnerGuildID() const {
+  auto e = MapEntity();
+  return e && e->owner ? e->owner->guild_id : 0;
+}
+std::string OccupationPlanet::OwnerGuildShortName() const {
+  auto e = MapEntity();
+  return e && e->owner ? e->owner->guild_short_name : std::string();
+}
+std::string OccupationPlanet::OwnerGuildName() const {
+  auto e = MapEntity();
+  return e && e->owner ? e->owner->guild_name : std::string();
+}
+std::string OccupationPlanet::OccupantAccountID() const {
+  auto e = MapEntity();
+  return e ? e->OccupantId() : std::string();
+}
+int32_t OccupationPlanet::OccupantGuildID() const {
+  auto e = MapEntity();
+  return e ? e->OccupantGuildId() : 0;
+}
+std::string OccupationPlanet::OccupantGuildShortName() const {
+  auto e = MapEntity();
+  return e && e->occupant ? e->occupant->guild_short_name : std::string();
+}
+std::string OccupationPlanet::OccupantGuildName() const {
+  auto e = MapEntity();
+  return e && e->occupant ? e->occupant->guild_name : std::string();
+}
+std::string OccupationPlanet::OccupantGuildMark() const {
+  auto e = MapEntity();
+  return e && e->occupant ? e->occupant->guild_emblem : std::string();
+}
+
+int32_t OccupationPlanet::MaxOccupationCapacity() const {
+  return Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE") +
+         static_cast<int32_t>(Zov::Data::Ability::MAX_PLANET());
 }
 
 bool OccupationPlanet::IsPlanetActivate() const {
@@ -1027,10 +1307,83 @@ bool OccupationPlanet::IsPlanetActivate() const {
   return e && e->conquer_term && e->conquer_term->start_time > 0 && e->conquer_term->end_time > 0;
 }
 
+bool OccupationPlanet::CheckAttackable() const {
+  if (MyGuildId() < 1) {
+    Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextNoGuild));
+    return false;
+  }
+  if (!Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) return false;
+  const int32_t capacity = MaxOccupationCapacity();
+  if (capacity < 1) {
+    const auto* skill = Zov::Table::Manager::skill_guild.GetItem(kPlanetGuildSkillCapacity);
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kPlanetTextNoCapacity), skill ? skill->MAX_LEVEL : 0,
+                                                skill ? ToLocalize(skill->NAME_) : std::string()));
+    return false;
+  }
+  auto e = MapEntity();
+  const auto* row = e ? StructuresPlanetRow(e->TableKey()) : nullptr;
+  if (row && row->GRADE == 5) {
+    const float grade5 = Zov::Data::Ability::PLANET_GRADE5();
+    if (grade5 <= 0.0f) {
+      Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextGradeLocked));
+      return false;
+    }
+    const auto held = Zov::Data::Manager::Guild::GuildOccupiedPlanetCount();
+    if (grade5 <= static_cast<float>(held ? held->Grade5PlanetCount() : 0)) {
+      Zov::UI::ShowToastMessage(
+          Zov::Text::Format(ToLocalize(kPlanetTextGradeFull), static_cast<int32_t>(grade5)));
+      return false;
+    }
+  }
+  const auto held = Zov::Data::Manager::Guild::GuildOccupiedPlanetCount();
+  if ((held ? held->planet_count : 0) < capacity) return true;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kPlanetTextCapacityFull), capacity));
+  return false;
+}
+
+void OccupationPlanet::ReleaseSubRenderingObject() {
+  if (_restoreSubRenderingObject) _restoreSubRenderingObject();
+  _restoreSubRenderingObject = nullptr;
+  _pooledSubRenderingObject = {};
+  _subTemplateName.clear();
+}
+
+void OccupationPlanet::CreateSubRenderingObject() {
+  if (!_templateTopRoot) {
+    auto top = transform()->Find("top_root");
+    _templateTopRoot = top ? top : (TemplateRoot ? TemplateRoot : transform());
+  }
+  auto e = MapEntity();
+  const std::string name = e ? e->SubTemplateName() : std::string();
+  if (name.empty()) return;
+  if (_pooledSubRenderingObject && _subTemplateName == name) return;
+  ReleaseSubRenderingObject();
+  const auto& take = FieldObjectSeamsOf().TakePooled;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled", take)) return;
+  auto taken = take(std::string(RenderingBundleKind()), name);
+  if (!taken || !taken->object) return;
+  _pooledSubRenderingObject = taken->object;
+  _restoreSubRenderingObject = taken->restore;
+  _subTemplateName = name;
+  auto object = taken->object;
+  object->transform()->SetParent(_templateTopRoot, false);
+  object->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  object->transform()->localRotation(Engine::Quaternion::identity());
+  if (auto root = TemplateRoot ? TemplateRoot : Engine::Ref<Engine::Transform>()) {
+    root->localRotation(IsRotatable ? Engine::Quaternion::Euler(0.0f, Engine::Random::Range(0.0f, 360.0f), 0.0f)
+                                    : Engine::Quaternion::identity());
+  }
+  object->SetActive(true);
+}
+
 bool OccupationPlanet::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
+  war_state = e->flags <= 0 ? EState::normal : ((e->flags & 0x1000) != 0 ? EState::occupation_war : EState::peace);
+  const auto* row = StructuresPlanetRow(e->TableKey());
+  planet_name = row ? row->NAME() : std::string();
+  CreateSubRenderingObject();
   if (!e->IsBattleState()) {
     if (!_fxShield) {
       auto rendering = RenderingObject();
@@ -1043,7 +1396,7 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
   }
   RefreshAssembleIcon();
   if (e->IsBattleState() && !e->OccupantId().empty()) {
-    FieldObjectExtension::SetStatusIcon(*this, e->GuildId(), P::RecordContext::IsMe(e->OccupantId()),
+    FieldObjectExtension::SetStatusIcon(*this, GuildID(), P::RecordContext::IsMe(e->OccupantId()),
                                         Engine::Vector3(10.0f, 0.0f, 10.0f));
   } else {
     CloseStatusIcon();
@@ -1056,14 +1409,25 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
     if (_councilStatus) {
       _councilStatus->Set(e->flags, e->conquer_term->start_time, e->conquer_term->end_time, e->IsBattleState(), false);
       _councilStatus->SetTarget(transform(), Engine::Vector3(20.0f, 0.0f, 20.0f));
-      if (e->flags >= 1) {
-        _councilStatus->SetOwner(e->owner ? e->owner->guild_short_name : std::string(),
-                                 e->owner ? e->owner->guild_name : std::string());
-      }
+      if (e->flags >= 1) _councilStatus->SetOwner(OwnerGuildShortName(), OwnerGuildName());
     }
   } else {
     Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
     _councilStatus = {};
+  }
+  // The occupation needs a set time in all; what was done before counts.
+  if (e->occupant && e->IsBattleState()) {
+    const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
+    const int64_t start = e->occupy_start_time, end = start + (need - e->occupied_time);
+    if (occupation_remain_timer) {
+      Vantel::Utility::Timer::SetFromSeconds(occupation_remain_timer, start, end);
+    } else {
+      occupation_remain_timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+      if (occupation_remain_timer) occupation_remain_timer->Start();
+    }
+  } else {
+    if (occupation_remain_timer) occupation_remain_timer->Stop();
+    occupation_remain_timer.reset();
   }
   return made;
 }
@@ -1082,68 +1446,168 @@ void OccupationPlanet::SetShield(bool show) {
 }
 
 void OccupationPlanet::OnDeactivate() {
-  SetShield(false);
-  _fxShield = {};
+  CloseAssembleIcon();
+  if (occupation_remain_timer) occupation_remain_timer->Stop();
+  occupation_remain_timer.reset();
   Zov::Scene::Ui::Content::Field::CloseFieldFrame(_councilStatus);
   _councilStatus = {};
+  SetShield(false);
+  _fxShield = {};
+  ReleaseSubRenderingObject();
   FixedFieldObject::OnDeactivate();
 }
 
-std::string OccupationPlanet::NameCard() const {
+Engine::Ref<ObjectHud> OccupationPlanet::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
   auto e = MapEntity();
-  if (!e || !e->occupant || e->occupant->guild_id < 1) return std::string();
-  return NameCardOf("", e->occupant->guild_short_name, e->occupant->guild_name, true);
+  if (!hud || !e) return hud;
+  const auto* row = StructuresPlanetRow(e->TableKey());
+  hud->SetName(NameCard())
+      ->SetGuildMark(e->GuildMark())
+      ->SetGrade(row ? row->GRADE : -1)
+      ->SetTradeMark(row && row->IS_TRADE > 0)
+      ->SetDesc(Name())
+      ->SetOccupyRemainGauge(occupation_remain_timer, static_cast<double>(e->occupied_time))
+      ->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> OccupationPlanet::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(NameCard())->Complete();
+  return hud;
+}
+
+std::string OccupationPlanet::NameCard() const {
+  if (OccupantGuildID() < 1) return std::string();
+  return NameCardOf("", OccupantGuildShortName(), OccupantGuildName(), true);
+}
+
+// The planet information popup comes with the territory screens; until
+// then the facade reports the missing class once and nothing opens.
+void OccupationPlanet::OnClickView() {
+  if (MapEntity()) OpenPopupByName("Zov.Scene.Ui.Content.OccupationPlanet.UiPopupOccupationPlanetInfo");
+}
+
+void OccupationPlanet::OnClickAttack() {
+  if (CheckAttackable()) OpenDepartSetting(kStructuresTextAttack, Self());
+}
+
+void OccupationPlanet::OnClickGather() {
+  auto e = MapEntity();
+  if (!e) return;
+  const bool go = e->IsAlliance() ? Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime() : CheckAttackable();
+  if (go) OpenCreateAssemble();
+}
+
+void OccupationPlanet::OnClickDefenseSupport() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (MyGuildId() < 1) {
+    OpenDepartSetting(kStructuresTextAttack, Self());
+    return;
+  }
+  if (!Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) return;
+  StructuresAskDefenceSupport(Self(), StructuresDefenceViewOf(*this, *e, P::RecordContext::IsMe(OccupantAccountID())),
+                              true);
+}
+
+void OccupationPlanet::OnClickScouting() {
+  if (MyGuildId() < 1) {
+    Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextNoGuild));
+    return;
+  }
+  if (!Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) return;
+  OpenScout(std::string(), std::string());
+}
+
+void OccupationPlanet::OnClickJoinAssemble() {
+  if (!Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) return;
+  RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, Id, {2}});
+}
+
+void OccupationPlanet::OnClickTrade() {
+  auto e = MapEntity();
+  if (!e) return;
+  using TradeListCall = W::GetOccupationPlanetTradeList;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<TradeListCall>(std::optional<std::string>(e->TableKey())),
+      std::function<void(TradeListCall&)>([](TradeListCall& call) {
+        if (!call.Receive) return;
+        switch (call.Receive->trade_avail_state) {
+          case 0:
+            Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeClosed));
+            return;
+          case 1:
+            if (!call.Receive->trade_list.empty()) StructuresStartPlanetTrade(call.Receive->trade_list.front());
+            return;
+          case 2:
+            Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeBusy));
+            return;
+          case 3:
+            StructuresToastTradeWait(call.Receive->trade_list_reset_time);
+            return;
+          case 4:
+            Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeDone));
+            return;
+          default:
+            return;
+        }
+      }));
+}
+
+void OccupationPlanet::OnClickTradeList() {
+  using TradeListCall = W::GetOccupationPlanetTradeList;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<TradeListCall>(std::nullopt), std::function<void(TradeListCall&)>([](TradeListCall& call) {
+        if (!call.Receive) return;
+        switch (call.Receive->trade_avail_state) {
+          case 0:
+            Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeListClosed));
+            return;
+          case 1:
+            if (auto type = UI_::FrameClassByName("Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetTradeList")) {
+              UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kPlanetTextTradeListTitle), UI_::EContentType::information));
+            }
+            return;
+          case 2:
+            Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeBusy));
+            return;
+          case 3:
+            StructuresToastTradeWait(call.Receive->trade_list_reset_time);
+            return;
+          default:
+            return;
+        }
+      }));
 }
 
 std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
-  auto self = Engine::Ref<OccupationPlanet>(this);
   std::vector<ButtonContent> out;
-  out.emplace_back(ButtonType::view, Closing([] {
-                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetInfo");
-                   }));
+  out.emplace_back(ButtonType::view, Closing(On(this, &OccupationPlanet::OnClickView)));
   if (!InMySector(e)) return out;
   const bool rally = MyGuildId() >= 1 && e->GetAssembleCount(MyGuildId()) >= 1;
   if (e->IsBattleState()) {
     if (e->IsAlliance()) {
-      out.emplace_back(ButtonType::defense_support, Closing([self] {
-                         if (self) OpenDepartSetting(kTextAllyAttack, self);
-                       }));
-      out.emplace_back(ButtonType::gather_defense, Closing([self] {
-                         if (self) self->OpenCreateAssemble();
-                       }));
+      out.emplace_back(ButtonType::defense_support, Closing(On(this, &OccupationPlanet::OnClickDefenseSupport)));
+      out.emplace_back(ButtonType::gather_defense, Closing(On(this, &OccupationPlanet::OnClickGather)));
     } else {
-      out.emplace_back(ButtonType::attack, Closing([self] {
-                         if (self) OpenDepartSetting(kStructuresTextAttack, self);
-                       }));
-      out.emplace_back(ButtonType::gather_attack, Closing([self] {
-                         if (self) self->OpenCreateAssemble();
-                       }));
-      const std::string owner = e->OccupantId();
-      out.emplace_back(ButtonType::scouting, [self, owner] {
-        if (!self) return;
-        self->OpenScout(owner, "");
-        self->CloseCommand(true);
-      });
+      out.emplace_back(ButtonType::attack, Closing(On(this, &OccupationPlanet::OnClickAttack)));
+      out.emplace_back(ButtonType::gather_attack, Closing(On(this, &OccupationPlanet::OnClickGather)));
+      out.emplace_back(ButtonType::scouting, Closing(On(this, &OccupationPlanet::OnClickScouting)));
     }
-    if (rally) {
-      out.emplace_back(ButtonType::join_assemble, Closing([self] {
-                         if (!self) return;
-                         RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, self->Id, {2}});
-                       }));
-    }
+    if (rally) out.emplace_back(ButtonType::join_assemble, Closing(On(this, &OccupationPlanet::OnClickJoinAssemble)));
     return out;
   }
-  const auto* row = Zov::Table::Manager::planet_etc.GetItem(e->TableKey());
+  const auto* row = StructuresPlanetRow(e->TableKey());
   if (row && row->IS_TRADE >= 1) {
-    out.emplace_back(ButtonType::trade, Closing([] {
-                       OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTrade");
-                     }));
+    out.emplace_back(ButtonType::trade, Closing(On(this, &OccupationPlanet::OnClickTrade)));
   }
-  out.emplace_back(ButtonType::trade_list, Closing([] {
-                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTradeList");
-                   }));
+  out.emplace_back(ButtonType::trade_list, Closing(On(this, &OccupationPlanet::OnClickTradeList)));
   return out;
 }
 

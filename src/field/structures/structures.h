@@ -3,6 +3,7 @@
 // card and the buttons its state and the viewer's relation allow. The kinds
 // that show an information popup in place of a ring (camps, monsters, visit
 // objects) open it by its class through the UI facade.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct enemy_groupTableItem;
 }
 namespace Zov::Scene::Field::Object {
 class CouncilTurretController;
+}
+namespace Zov::Effect::EffectFrame {
+class EffectHandlerCore;
 }
 namespace Vantel::Framework {
 template <class TBase, class TRef>
@@ -208,8 +212,14 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
     return _councilNotice;
   }
   bool IsShieldShown() const { return _shieldShown; }
+  // The battle's end shown over the seat: once, not again while it plays.
+  void ShowBattleEndFx();
+  bool IsBattleEndFxPlaying() const;
+  // The countdown of the conquest's term.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
   static constexpr int32_t kTextNoOwner = 101596;
+  static constexpr int32_t kTextBattleClose = 103616;
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
@@ -221,6 +231,11 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetShield(bool show);
   void RefreshNotice();
+  void OnClickView();
+  void OnClickGoverment();
+  Vantel::Utility::ITimerPtr _remain_timer;
+  Rx::Disposable _battle_end_disposible;
+  std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _handler_battle_end_effect;
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilNotice> _councilNotice;
   Engine::Ref<Engine::Transform> _fxShield;
@@ -249,6 +264,8 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   int32_t RecvFireCount() const { return _recvFireCount; }
   Engine::Ref<class CouncilTurretController> Controller() const { return _controller; }
   bool IsShieldShown() const { return _shieldShown; }
+  // The countdown of the conquest's term.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
   static constexpr int32_t kTextNoOccupant = 100680;
 
@@ -262,7 +279,9 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
  private:
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetShield(bool show);
+  void OnClickView();
   int32_t _recvFireCount = 0;
+  Vantel::Utility::ITimerPtr _remain_timer;
   Engine::Ref<class CouncilTurretController> _controller;
   Engine::Ref<Engine::Transform> _fxShield;
   PooledEffect _pooledShieldEffect;
@@ -276,9 +295,38 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
   OccupationPlanet() = default;
   OccupationPlanet(const OccupationPlanet& other) : FixedFieldObject(other) {}
   ~OccupationPlanet() override;
+  // The war over the planet: none, fought now, or over and held in peace.
+  enum class EState : int32_t { normal = 0, occupation_war = 1, peace = 2 };
   bool ListensToGuildInfo() const override { return true; }
   bool OnSetEntity(bool isActivated) override;
+  // The planet's name from its table row; empty without row.
+  std::string Name() const override { return planet_name; }
   std::string GuildShortName() const override;
+  // The owner's account and guild, the occupant's account and guild; empty
+  // or 0 without them. GuildID is the occupant's guild when it has one.
+  std::string OwnerID() const;
+  int32_t GuildID() const;
+  int32_t OwnerGuildID() const;
+  std::string OwnerGuildShortName() const;
+  std::string OwnerGuildName() const;
+  std::string OccupantAccountID() const;
+  int32_t OccupantGuildID() const;
+  std::string OccupantGuildShortName() const;
+  std::string OccupantGuildName() const;
+  std::string OccupantGuildMark() const;
+  EState WarState() const { return war_state; }
+  // How many planets the player's guild may hold.
+  int32_t MaxOccupationCapacity() const;
+  // Whether the player may attack or rally against the planet; a refusal
+  // shows its reason as a toast.
+  bool CheckAttackable() const;
+  // The running occupation, or none.
+  const Vantel::Utility::ITimerPtr& OccupationRemainTimer() const { return occupation_remain_timer; }
+  // The topping model from the planet's row, under the top root.
+  void CreateSubRenderingObject();
+  void ReleaseSubRenderingObject();
+  const std::string& SubTemplateName() const { return _subTemplateName; }
+  Engine::Ref<Engine::SceneObject> SubRenderingObject() const { return _pooledSubRenderingObject; }
   // The occupying guild, "[tag] name" without colour; empty without one.
   std::string NameCard() const override;
   // The planet's HUD shows wherever it lies.
@@ -296,14 +344,31 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
   void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
 
  private:
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetShield(bool show);
+  void OnClickView();
+  void OnClickAttack();
+  void OnClickGather();
+  void OnClickDefenseSupport();
+  void OnClickScouting();
+  void OnClickJoinAssemble();
+  void OnClickTrade();
+  void OnClickTradeList();
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCouncilStatus> _councilStatus;
   Engine::Ref<Engine::Transform> _fxShield;
+  Engine::Ref<Engine::Transform> _templateTopRoot;
   PooledEffect _pooledShieldEffect;
   bool _shieldShown = false;
+  std::string planet_name;
+  EState war_state = EState::normal;
+  Vantel::Utility::ITimerPtr occupation_remain_timer;
+  Engine::Ref<Engine::SceneObject> _pooledSubRenderingObject;
+  std::function<void()> _restoreSubRenderingObject;
+  std::string _subTemplateName;
 };
 
 // A building a guild placed on the map: a fortress, a storage, a

@@ -32,6 +32,7 @@
 #include "net/net_seams.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/council/council_calls.h"
+#include "ui/content/council/ui_module_council_main.h"
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/station/mine_calls.h"
@@ -451,9 +452,11 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    const int32_t serverId = account ? account->server_id : 0;
                    Zov::Net::Web::Manager::Send(
                        std::make_shared<Protocol::CouncilInformation>(serverId), nullptr,
-                       [](Protocol::CouncilInformation&) {
-                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Council.UiModuleCouncilMain")) {
-                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101596)));
+                       [serverId](Protocol::CouncilInformation&) {
+                         // The hub shows the sector it is told, the player's own here.
+                         using Zov::Scene::Ui::Content::Council::UiModuleCouncilMain;
+                         if (auto page = Zov::UI_::OpenContent<UiModuleCouncilMain>(ToLocalize(101596))) {
+                           page->SetContent(serverId);
                          }
                        });
                  },

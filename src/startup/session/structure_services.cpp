@@ -1,6 +1,7 @@
 #include "startup/session/structure_services.h"
 
 #include "core/util/debug/debug.h"
+#include "data/records/occupation_planet_records.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/fixed_field_object.h"
 #include "field/world/se_camera_game_mod.h"
@@ -44,6 +45,11 @@ void InstallStructureServices() {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTargetForFieldOccupation(cell);
   });
+  Engine::KeepOrInstall(seams.OpenDepartForPlanetTrade,
+                        [](int32_t title, const Zov::Data::Source::Packet::OccupationPlanetTradeInfo& offer) {
+                          auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+                          if (page) page->SetTargetForOccupationPlanetTrade(offer);
+                        });
   Engine::KeepOrInstall(seams.OpenDepartScout, [](const Engine::Ref<Object::FieldObject>&, const std::string&,
                                                   const std::string&, std::function<void()>) {
     // The scout popup comes with the fleet screens; until then the facade

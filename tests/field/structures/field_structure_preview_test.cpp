@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
+#include "core/pool/object_pool.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/manager.h"
@@ -218,6 +225,97 @@ TEST_F(PreviewTest, BuildingRefusedOnAProtectedCell) {
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102255)});
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(preview.IsShown());
+}
+
+// The ghost of the structure rides under the preview: it follows the finger
+// freely while the footprint snaps to cells, settles on the footprint when
+// the drag ends and goes back to its pool with the mode, as does a guild
+// fortress's placement effect.
+TEST_F(PreviewTest, TheGhostFollowsTheFingerAndGoesBackToItsPoolWithThePlacementEffect) {
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":3,"KIND":1,"SIZE":3,"PREFAB_NAME":"gb_fortress"},{"KEY":4,"KIND":2,"SIZE":3,"PREFAB_NAME":"gb_storage"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::station_base_prefab.LoadTable(R"([{"KEY":1,"PREFAB":"station_lv1"}])", false));
+  auto centre = std::make_shared<P::commandcenter_module>();
+  centre->module_id = "cc";
+  centre->module_type = "commandcenter";
+  centre->level = 1;
+  Zov::Data::Manager::Module::Resister(centre);
+  Zov::Data::Manager::UpdateSourceData({centre});
+  std::vector<std::string> taken, restored, played;
+  auto& pool = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = pool;
+  std::vector<Ref<Engine::SceneObject>> models;
+  pool = [&](const std::string& bundle, const std::string& name) -> std::optional<Object::FieldObjectSeams::Taken> {
+    taken.push_back(bundle + "/" + name);
+    Object::FieldObjectSeams::Taken take;
+    take.object = Engine::SceneObject::Create(name);
+    take.object->SetActive(false);
+    models.push_back(take.object);
+    take.restore = [&restored, name] { restored.push_back(name); };
+    return take;
+  };
+  std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>> effects;
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
+    played.push_back(name);
+    if (!effects) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      effects = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 2);
+    }
+    return effects->GetPooledObject(nullptr, nullptr, nullptr);
+  };
+  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  auto display = Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+
+  const auto building = [&](const char* key) -> FieldStructurePreview& {
+    Zov::Data::Manager::Common::FieldStructInfo()->Set("building", key, "", 3, nullptr, false);
+    const auto cell = Zov::FieldPosition(1, 100, 100).WorldPosition;
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, Engine::Vector3(cell.x + 1, 0, cell.z + 1));
+    StepFrames(2);
+    return FieldStructurePreview::Instance();
+  };
+  auto& preview = building("3");
+  EXPECT_EQ(taken, std::vector<std::string>{"fieldobjects/gb_fortress"});
+  auto ghost = preview.RenderingObject();
+  ASSERT_TRUE(ghost);
+  EXPECT_TRUE(ghost->activeSelf());
+  EXPECT_TRUE(preview.HasPlacementEffect());
+  EXPECT_EQ(played, std::vector<std::string>{"fx_field_guild_building_structure_e01"});
+
+  // Off the cells' grid the ghost stays under the finger.
+  const auto w = Zov::FieldPosition(1, 104, 97).WorldPosition;
+  const float g = static_cast<float>(Zov::FieldPosition::GridSize());
+  const Engine::Vector3 finger(w.x + g * 0.3f, 0, w.z + g * 0.7f);
+  preview.UpdatePosition(finger);
+  EXPECT_NEAR(ghost->transform()->position().x, finger.x, 0.01f);
+  EXPECT_NEAR(ghost->transform()->position().z, finger.z, 0.01f);
+  preview.OnDragEndInput(Engine::Vector2());
+  EXPECT_NEAR(ghost->transform()->position().x, preview.Position().x, 0.01f) << "settled on the footprint";
+  EXPECT_NEAR(ghost->transform()->position().z, preview.Position().z, 0.01f);
+
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+  StepFrames(2);
+  EXPECT_EQ(restored, std::vector<std::string>{"gb_fortress"});
+  EXPECT_FALSE(preview.RenderingObject());
+  EXPECT_FALSE(preview.HasPlacementEffect());
+
+  // A storage has no placement effect; a station shows its level's model.
+  building("4");
+  EXPECT_FALSE(FieldStructurePreview::Instance().HasPlacementEffect());
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+  StepFrames(2);
+  Start(2, 100, 100);
+  EXPECT_EQ(taken.back(), "fieldobjects_station/station_lv1");
+
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+  StepFrames(2);
+  pool = saved;
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
+  Engine::DestroyImmediate(display);
+  for (auto& model : models) Engine::DestroyImmediate(model);
+  Zov::Table::Manager::guild_building.dicData.Clear();
+  Zov::Table::Manager::station_base_prefab.dicData.Clear();
 }
 
 }  // namespace

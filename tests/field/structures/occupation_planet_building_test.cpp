@@ -15,6 +15,11 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/occupation_planet_building.h"
+#include "data/records/guild_records.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/occupation_planet/ui_popup_planet_building.h"
+#include "ui/kit/element_button.h"
 #include "platform/engine/date_time.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -27,6 +32,9 @@ using Zov::Extension::ToLocalize;
 
 class PlanetBuildingTest : public StructuresFixture {
  protected:
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiPopupPlanetBuildingInfo", "UiPopupPlanetBuildingStatus"};
+  }
   void SetUp() override {
     StructuresFixture::SetUp();
     Vantel::Utility::Timer::Sync(1000 * Engine::TimeSpan::TicksPerSecond);
@@ -166,6 +174,109 @@ TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/retrieve"});
   EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-collect")"), std::string::npos) << LastBody();
+}
+
+// The information popup: the view of a building informs only; a site's
+// building button offers the placement, refused below the building's guild
+// points and sent at exactly them.
+TEST_F(PlanetBuildingTest, TheInformationPopupInformsOrPlacesForTheGuildsPoints) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
+  ASSERT_TRUE(Zov::Table::Manager::planet_building.LoadTable(
+      R"([{"KEY":1,"_NAME":100001,"HP":1000,"GP3":500,"ICON":"icon_mineral"}])", false));
+  Me("me", 1, 7, 4);
+  auto built = Show<Building>(Platform("pb-info", 1, 7, 16, 1));
+  built->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::view);
+  auto popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingInfo>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(UiPopupPlanetBuildingInfo::kTextInfoTitle));
+  EXPECT_FALSE(popup->widgetBottom->sceneObject()->activeSelf()) << "no placement from the view";
+  EXPECT_EQ(popup->labelName->text(), ToLocalize(100001));
+  Tap(popup->buttonClose);
+  EXPECT_FALSE(popup->IsOpened());
+
+  const auto guildWith = [](int64_t points) {
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->point = points;
+    Zov::Data::Manager::UpdateSourceData({guild});
+  };
+  auto site = Show<Building>(Platform("pb-site", 1, 7, 0, 0));
+  for (const int64_t points : {499, 500}) {
+    SCOPED_TRACE(points);
+    guildWith(points);
+    ui->toasts.clear();
+    TakeCalls();
+    site->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::planet_building_mineral);
+    popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingInfo>();
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(UiPopupPlanetBuildingInfo::kTextPlace));
+    Tap(popup->buttonPlace);
+    Settle();
+    if (points < 500) {
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiPopupPlanetBuildingInfo::kTextNoPoints)});
+      EXPECT_TRUE(TakeCalls().empty());
+      EXPECT_TRUE(popup->IsOpened());
+      Tap(popup->buttonClose);
+    } else {
+      EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/arrange"});
+      EXPECT_NE(LastBody().find(R"("building_key":"1")"), std::string::npos) << LastBody();
+      EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-site")"), std::string::npos) << LastBody();
+      EXPECT_FALSE(popup->IsOpened());
+    }
+  }
+}
+
+// The status popup of a building under construction: its durability and
+// cell, the totals of the fleets the server tells, the countdown that
+// rewrites the durability and closes the popup at the end, and Confirm,
+// which sends a fleet to build.
+TEST_F(PlanetBuildingTest, TheStatusPopupFollowsTheConstructionAndSendsAFleetToBuild) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  Me("me", 1, 7, 0);
+  auto e = Platform("pb-status", 1, 7, 1, 1);
+  e->conquer_term = Term(Now() - 100, Now() + 100);
+  answers["/api/planet/building/fleets"] =
+      R"({"status":0,"max_fleet_count":5,"max_ship_count":1000,"fleet_list":[)"
+      R"({"fleet_id":"a","departure_ships":{"1101":120}},{"fleet_id":"b","departure_ships":{"1101":200,"1102":100}},)"
+      R"({"fleet_id":"c","departure_ships":{"1103":80}}]})";
+  auto building = Show<Building>(e);
+  building->Selected(true);
+  StepFrames(2);
+  TakeCalls();
+  TapButton(Kind::status);
+  Settle();
+  auto popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingStatus>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/fleets"});
+  EXPECT_EQ(popup->labelCoordinates->text(), "X 30:Y 30");
+  EXPECT_EQ(popup->labelStatus->text(), ToLocalize(Building::kTextUnderConstruction));
+  EXPECT_FALSE(popup->buttonRetrieve->isEnabled()) << "a player without guild rank cannot retrieve";
+  EXPECT_EQ(popup->labelExtra1->text(), "3");
+  EXPECT_EQ(popup->labelExtra2->text(), "500/1,000");
+  EXPECT_FALSE(popup->labelEmpty->sceneObject()->activeSelf());
+  ASSERT_TRUE(popup->widgetCompletion->sceneObject()->activeSelf());
+  // About half the term left: the durability has risen about halfway from 200 to 1,000.
+  RunFor(1.0, 0.25);
+  EXPECT_GT(building->HP, 560);
+  EXPECT_LT(building->HP, 640);
+  EXPECT_EQ(popup->labelDurability->text(), "[00ff00]" + std::to_string(building->HP) + "[-]/1,000");
+  EXPECT_TRUE(popup->buttonConfirm->isEnabled()) << "no fleet of the player's there yet";
+  Tap(popup->buttonConfirm);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(opened, std::vector<std::string>{"depart 100102 pb-status action 9 limit 0"});
+
+  // Open again: the end of the construction closes it.
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::status);
+  popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingStatus>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  RunFor(100.0, 0.5);
+  EXPECT_FALSE(popup->IsOpened());
 }
 
 }  // namespace

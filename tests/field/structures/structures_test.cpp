@@ -6,6 +6,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include <cmath>
@@ -20,6 +21,11 @@
 #include "core/time/timer.h"
 #include "data/records/term.h"
 #include "field/objects/field_object_manager.h"
+#include "data/state/progress/mission_targets.h"
+#include "field/world/sector_manager.h"
+#include "field/world/cull_entities.h"
+#include "field/objects/path.h"
+#include "data/records/path_records.h"
 #include "platform/engine/random.h"
 #include "core/pool/object_pool.h"
 #include "display/display_manager.h"
@@ -234,6 +240,81 @@ TEST_F(KindsTest, ResourcePlanetGatheringAndAttackAreGatedWithTheirReasons) {
   ASSERT_FALSE(ui->boxes.empty());
   EXPECT_EQ(ui->boxes.back().message, "[" + ToLocalize(100195) + "]\n1,234,567\n" + ToLocalize(105878));
   Zov::Table::Manager::resource_planet.dicData.Clear();
+}
+
+// A fleet of another player under way to the planet makes gathering ask
+// first; the player's own fleets and fleets bound elsewhere do not.
+TEST_F(KindsTest, AResourcePlanetAsksBeforeGatheringWhileARivalFleetIsOnTheWay) {
+  using Zov::Extension::ToLocalize;
+  Me("me", 1, 7, 3);
+  auto& take = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&made](const std::string&, const std::string& name) -> std::optional<Object::FieldObjectSeams::Taken> {
+    auto object = Engine::SceneObject::Create(name);
+    object->AddComponent<Object::Path>();
+    made.push_back(object);
+    Object::FieldObjectSeams::Taken taken;
+    taken.object = object;
+    taken.instantiated = true;
+    return taken;
+  };
+  Object::Manager::OnEnter();
+  const auto trip = [](const std::string& id, const std::string& owner, const std::string& targetType,
+                       const std::string& target) {
+    auto path = std::make_shared<P::path_MapEntity>();
+    path->id = id;
+    path->type = "path";
+    path->server_id = 1;
+    path->location = {40, 40};
+    P::PathLocation a, b;
+    a.location = {40.0f, 40.0f};
+    a.pass_time = 0;
+    b.location = {50.0f, 60.0f};
+    b.pass_time = 4'000'000'000;
+    path->way_points = {a, b};
+    path->owner = Person(owner, owner);
+    path->target_object_type = targetType;
+    path->target_object_id = target;
+    return path;
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<P::path_MapEntity> path;
+    bool asks;
+  };
+  const std::vector<Case> cases{
+      {"own fleet", trip("p-own", "me", "resource_planet", "rp-rival"), false},
+      {"rival bound elsewhere", trip("p-else", "x", "resource_planet", "rp-other"), false},
+      {"rival bound to a station of that id", trip("p-type", "x", "station", "rp-rival"), false},
+      {"rival bound here", trip("p-rival", "x", "resource_planet", "rp-rival"), true},
+  };
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-rival", 1, 50, 60);
+  e->resource_type = "metal";
+  auto planet = Show<ResourcePlanet>(e);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Object::Manager::LoadFieldObject(c.path));
+    ui->boxes.clear(), opened.clear();
+    planet->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::mining);
+    if (c.asks) {
+      ASSERT_EQ(ui->boxes.size(), 1u);
+      EXPECT_EQ(ui->boxes.back().message, ToLocalize(101045));
+      EXPECT_TRUE(opened.empty()) << "nothing opens before the answer";
+      ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+      EXPECT_EQ(opened, std::vector<std::string>{"depart 100257 rp-rival"});
+    } else {
+      EXPECT_TRUE(ui->boxes.empty());
+      EXPECT_EQ(opened, std::vector<std::string>{"depart 100257 rp-rival"});
+    }
+    Object::Manager::Remove(c.path->id);
+    StepFrames(1);
+  }
+  Object::Manager::OnLeave();
+  take = saved;
+  for (auto& object : made) Engine::DestroyImmediate(object);
 }
 
 TEST_F(KindsTest, FieldOccupationByOccupant) {
@@ -1001,6 +1082,69 @@ TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
   ASSERT_FALSE(ui->boxes.empty());
   EXPECT_EQ(ui->boxes.back().message, ToLocalize(106658));
   Zov::Table::Manager::pirate_resource_planet.dicData.Clear();
+}
+
+// The base's HUD: its level and name, the holding guild's line, and while
+// the ring is open the remaining amount falling at the gatherers' rate.
+TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand) {
+  Me("me", 1, 7, 3);
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
+  // The bases lie in an opened zone of sector 1: their HUDs show.
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
+  Zov::Scene::Field::CullEntities::Build(1);
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
+  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
+  ASSERT_TRUE(areas);
+  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
+  history->OpenAreaIds = {2};
+  areas->AreaHistoryList[1] = history;
+  auto free = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-free", 1, 5, 5);
+  free->resource_type = "metal";
+  free->level = 2;
+  auto unheld = Show<PirateResourceBase>(free);
+  ASSERT_TRUE(unheld->CurrentHud());
+  EXPECT_EQ(unheld->CurrentHud()->labelLevel->text(), "2");
+  EXPECT_FALSE(unheld->CurrentHud()->widgetDesc->sceneObject()->activeSelf()) << "no guild, no guild line";
+
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-lines", 1, 7, 7);
+  e->resource_type = "metal";
+  e->level = 2;
+  e->amount = 1000;
+  e->occupant = Person("x", "X", 9, "[b]P");
+  e->occupant->guild_name = "[i]Pirates";
+  P::GatherInfo a;
+  a.account_id = "x";
+  a.gather_start_time = 4900;
+  a.mining_speed = 2.0f;
+  a.gather_max = 100000;
+  P::GatherInfo b = a;
+  b.account_id = "y";
+  b.mining_speed = 4.0f;
+  e->gather_info = {a, b};
+  auto base = Show<PirateResourceBase>(e);
+  auto hud = base->CurrentHud();
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->widgetDesc->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->labelDesc->text(),
+            "[FF0000][" + Widgets::EscapeMarkup("[b]P") + "]" + Widgets::EscapeMarkup("[i]Pirates"))
+      << "the guild's typed names stay text";
+  EXPECT_FALSE(hud->widgetTimer->sceneObject()->activeSelf()) << "no amount line outside the ring";
+
+  base->Selected(true);
+  StepFrames(2);
+  hud = base->CurrentHud();
+  ASSERT_TRUE(hud && hud->widgetTimer->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->spriteTimerState->spriteName, "icon_resource_metal");
+  // 100 s gathered at 3 a second.
+  EXPECT_EQ(hud->labelTimer->text(), "700");
+  RunFor(10.0, 0.5);
+  EXPECT_EQ(hud->labelTimer->text(), "670");
+  base->Selected(false);
+  StepFrames(2);
+  Zov::Table::Manager::map_area.dicData.Clear();
+  Zov::Table::Manager::server_list.dicData.Clear();
 }
 
 TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpen) {

@@ -20,7 +20,15 @@
 #include "field/structures/structures.h"
 #include "platform/engine/scene_object.h"
 #include "data/records/council_records.h"
+#include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
+#include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/occupation_planet/ui_popup_planet_building.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
+#include "data/tables/manager_decl.h"
+#include "core/x/x_date_time.h"
 #include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/kit/element_button.h"
 #include "platform/widgets/sprite.h"
@@ -116,6 +124,70 @@ void AddFieldPopupLooks(Looks& looks) {
          council->server_name = kLongText;
          Zov::Data::Manager::UpdateSourceData({council});
          f.As<UiModuleCouncilMain>()->SetContent(1187);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Council::UiCouncilAppointment;
+  looks[typeid(UiCouncilAppointment)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto council = std::make_shared<FieldPopupsP::CouncilInfo>();
+         council->server_id = 1187;
+         council->server_name = kLongText;
+         council->consul = std::make_shared<FieldPopupsP::AccountSummary>();
+         council->consul->name = kLongText;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<UiCouncilAppointment>()->SetContent(1187);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
+  looks[typeid(UiPopupCouncilInfo)] = {
+      {"seat in battle", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCouncilInfo>()->SetContent(
+             0x400, XDateTime::EpochToDateTime(static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 3600),
+             "3", kLongText, "", kLongText, FieldPopupsP::MapEntity::Type::center_council,
+             Zov::FieldPosition(1, Engine::Vector2Int(600, 600)));
+       }},
+      {"turret being built", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCouncilInfo>()->SetContent(0, Engine::DateTime::MinValue(), "", "", "", "",
+                                                FieldPopupsP::MapEntity::Type::council_turret,
+                                                Zov::FieldPosition(1, Engine::Vector2Int(610, 590)));
+       }},
+  };
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  const auto planetBuildingRows = [] {
+    Zov::Table::Manager::ability_base.LoadTable(
+        R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", true);
+    Zov::Table::Manager::planet_building.LoadTable(
+        R"([{"KEY":1,"_NAME":100001,"HP":1000,"GP3":500,"ICON":"icon_mineral","ABILITY1":11,"ABILITY2":12,"ABILITY3":13}])",
+        false);
+    Zov::Table::Manager::skill_planet_building.LoadTable(
+        R"([{"KEY":11,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":5,"_DESC1":100001},)"
+        R"({"KEY":12,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":1500,"_DESC1":100001},)"
+        R"({"KEY":13,"ABILITY_KEY":880900,"_NAME":100001,"VALUE":20,"_DESC1":100001}])",
+        false);
+  };
+  looks[typeid(UiPopupPlanetBuildingInfo)] = {
+      {"place", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         f.As<UiPopupPlanetBuildingInfo>()->SetContents(1, "site");
+       }},
+      {"information", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         f.As<UiPopupPlanetBuildingInfo>()->SetContents(1);
+       }},
+  };
+  looks[typeid(UiPopupPlanetBuildingStatus)] = {
+      {"", [planetBuildingRows](const Ref<UiFrame>& f) {
+         planetBuildingRows();
+         auto popup = f.As<UiPopupPlanetBuildingStatus>();
+         popup->SetContents(1, Zov::Extension::ToLocalize(102252), 640, Engine::Vector2Int(512, 488), "site", nullptr);
+         std::vector<std::shared_ptr<FieldPopupsP::FleetInfo>> fleets;
+         for (int32_t ships : {120, 300, 80}) {
+           auto fleet = std::make_shared<FieldPopupsP::FleetInfo>();
+           fleet->departure_ships["1101"] = ships;
+           fleets.push_back(fleet);
+         }
+         popup->SetFleetsInfo(fleets, 5, 1000);
        }},
   };
   looks[typeid(UiPopupPirateResourceBaseInfo)] = {

@@ -36,6 +36,8 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/content/council/ui_module_council_main.h"
+#include "data/records/account_records.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -74,7 +76,7 @@ class UiLobbyModuleCommandTest : public CommonFixture {
     Zov::Data::Manager::Reset();
     Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
     Open({"MessageBox", "UiPopupShortcutAcquire", "UiRoot3dContentsRoot", "UiLobbyModuleCommandRoot",
-          "UiLobbyModuleCommand"});
+          "UiLobbyModuleCommand", "UiModuleCouncilMain"});
     AddModule<P::storage_module>("module-storage-1", "storage");
     AddModule<P::radar_module>("module-radar-1", "radar");
     StepFrame();
@@ -289,6 +291,36 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
   }
+}
+
+TEST_F(UiLobbyModuleCommandTest, TheCouncilButtonOpensTheHubOfThePlayersOwnSector) {
+  auto account = std::make_shared<P::Account>();
+  account->account_id = "me";
+  account->server_id = 17;
+  Zov::Data::Manager::UpdateSourceData({account});
+  shown = {BT::Info, BT::Congress};
+  using Zov::Scene::Ui::Content::Council::UiModuleCouncilMain;
+
+  answers["/api/council/information/get"] = R"({"status":1})";
+  TakeCalls();
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Congress);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleCouncilMain>()) << "a failed answer opens nothing";
+
+  answers["/api/council/information/get"] =
+      R"({"status":0,"council":{"server_id":17,"server_name":"Vega"},"council_state":"none","state_end_time":0})";
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Congress);
+  Settle();
+  auto hub = Zov::UI_::GetTopContent<UiModuleCouncilMain>();
+  ASSERT_TRUE(hub && hub->IsOpened());
+  // Before, the hub opened on no sector and read "-".
+  EXPECT_EQ(hub->ServerId(), 17);
+  EXPECT_EQ(hub->labelServerNameValue->text(), "Vega #17");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "ui/content/council/ui_council_appointment.h"
+
+#include <memory>
+
+#include "core/util/text/string_format.h"
+#include "data/records/account_records.h"
+#include "data/records/council_records.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/council.h"
+#include "net/protocol/council/council_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "ui/framework/event_handler.h"
+
+namespace Zov::Scene::Ui::Content::Council {
+
+namespace {
+const bool kAppointmentTypes = [] {
+  using C = UiCouncilAppointment;
+  Engine::TemplateTypes::Register<C>(C::FullName)
+      .Inherits<UiPageForZov>()
+      .Field("labelServerName", &C::labelServerName)
+      .Field("labelConsulName", &C::labelConsulName);
+  return true;
+}();
+}  // namespace
+
+void UiCouncilAppointment::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(labelServerName);
+  v(labelConsulName);
+}
+
+void UiCouncilAppointment::InitializePage() {
+  UiPageForZov::InitializePage();
+  Engine::Ref<UiCouncilAppointment> self(this);
+  EventHandlerExtensions::BindEvent<Data::Target::CouncilInfo>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<Data::Target::CouncilInfo>&) {
+        if (self) self->Refresh();
+      },
+      EventBind::OpenAndClose);
+}
+
+void UiCouncilAppointment::SetContent(int64_t serverId) {
+  _serverId = serverId;
+  Refresh();
+  // The offices may have changed since the caller's answer: asked again.
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::CouncilInformation>(serverId));
+}
+
+void UiCouncilAppointment::Refresh() {
+  auto councils = Data::Manager::Council::CouncilInfo();
+  auto info = councils ? councils->Get(_serverId) : nullptr;
+  // Sector and consul names are what players typed: shown as text.
+  if (labelServerName) {
+    labelServerName->text(info ? Zov::Text::Format("{0} #{1}", Widgets::EscapeMarkup(info->server_name), info->server_id)
+                               : std::string("-"));
+  }
+  if (labelConsulName) {
+    labelConsulName->text(info && info->consul && !info->consul->name.empty() ? Widgets::EscapeMarkup(info->consul->name)
+                                                                               : std::string("-"));
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Council

@@ -1,0 +1,418 @@
+// The council seat, its turrets and the occupation planets as a player meets
+// them: the information popup and the appointment page the seat's buttons
+// open, the battle's end shown once over the seat, the countdowns of the
+// conquest and of an occupation, the planet's HUD and topping, the checks
+// before an attack and the planet trade's answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/pool/storage.h"
+#include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "data/records/council_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/module_records.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/records/term.h"
+#include "data/store/categories/module.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/fx_ui_frame_data.h"
+#include "field/objects/field_object_manager.h"
+#include "field/structures/structures.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/template.h"
+#include "platform/engine/text_mesh.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/sprite.h"
+#include "ui/content/council/ui_council_appointment.h"
+#include "ui/content/council/ui_popup_council_info.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/kit/element_button.h"
+#include "structures_fixture.h"
+#include "support/recording_ui.h"
+
+namespace StructuresTest {
+namespace {
+
+using namespace Object;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Content::Council::UiCouncilAppointment;
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
+using Vantel::Utility::Timer;
+
+constexpr int64_t kNow = 1'700'000'000;
+
+std::shared_ptr<P::Term> TermOf(int64_t start, int64_t end) {
+  auto t = std::make_shared<P::Term>();
+  t->start_time = start;
+  t->end_time = end;
+  return t;
+}
+
+class CouncilPlanetTest : public StructuresFixture {
+ protected:
+  std::vector<std::string> ExtraFrames() const override { return {"UiPopupCouncilInfo", "UiCouncilAppointment"}; }
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    Timer::Sync(Timer::SecondsToTick(kNow));
+    Me("me", 1, 7, 3);
+  }
+  void TearDown() override {
+    Zov::Table::Manager::planet_etc.dicData.Clear();
+    Zov::Table::Manager::planet_trade.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::skill_guild.dicData.Clear();
+    StructuresFixture::TearDown();
+  }
+  template <class T>
+  void TapCommand(const std::shared_ptr<P::MapEntity>& e, Ref<T>& structure, Kind kind) {
+    if (!structure) structure = Show<T>(e);
+    structure->Selected(true);
+    StepFrames(2);
+    TapButton(kind);
+    Settle();
+  }
+  // The player joined the guild long enough ago for the planet war.
+  void Joined() {
+    P::AccountSummary me;
+    me.account_id = "me";
+    me.guild_join_time = 0;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  }
+};
+
+TEST_F(CouncilPlanetTest, TheInformationPopupShowsTheSeatOrTurretWhateverTheAnswer) {
+  struct Case {
+    const char* name;
+    bool turret;
+    int32_t flags;
+    int32_t title, state;
+  };
+  const Case cases[] = {
+      {"protected seat", false, 0x800, UiPopupCouncilInfo::kTextCouncil, UiPopupCouncilInfo::kTextProtect},
+      {"turret in battle", true, 0x400, UiPopupCouncilInfo::kTextTurret, UiPopupCouncilInfo::kTextBattle},
+  };
+  // A failed answer has shown its own reaction; the popup opens all the same.
+  answers["/api/council/information/get"] = R"({"status":1})";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto holder = Person("x", "[ff0000]Ann", 9, "RV");
+    holder->guild_name = "[b]Rivals";
+    std::shared_ptr<P::MapEntity> e;
+    if (c.turret) {
+      auto t = Entity<P::council_turret_MapEntity>("council_turret", std::string("ct-") + c.name, 2, 610, 590);
+      t->flags = c.flags, t->occupant = holder, t->conquer_term = TermOf(kNow - 10, kNow + 100);
+      e = t;
+    } else {
+      auto s = Entity<P::center_council_MapEntity>("center_council", std::string("cc-") + c.name, 2, 600, 600);
+      s->flags = c.flags, s->chairman = holder, s->conquer_term = TermOf(kNow - 10, kNow + 100);
+      e = s;
+    }
+    Ref<FixedFieldObjectBase> structure;
+    if (c.turret) {
+      Ref<CouncilTurret> t;
+      TapCommand(e, t, Kind::view);
+      structure = t;
+    } else {
+      Ref<CenterCouncil> s;
+      TapCommand(e, s, Kind::view);
+      structure = s;
+    }
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+    EXPECT_NE(LastBody().find(R"("server_id":2)"), std::string::npos) << "the sector the seat lies in";
+    auto popup = Zov::UI_::GetTopPopup<UiPopupCouncilInfo>();
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(c.title));
+    EXPECT_NE(popup->labelState->text().find(ToLocalize(c.state)), std::string::npos) << popup->labelState->text();
+    EXPECT_EQ(popup->labelUserName->text(), Widgets::EscapeMarkup("[ff0000]Ann")) << "a typed name stays text";
+    EXPECT_EQ(popup->labelGuildName->text(), Widgets::EscapeMarkup("[b]Rivals"));
+    const std::string before = popup->labelTime->text();
+    RunFor(2.0, 0.25);
+    EXPECT_NE(popup->labelTime->text(), before) << "the phase's time left counts down";
+    Tap(popup->buttonClose);
+    EXPECT_FALSE(popup->IsOpened());
+    structure->Selected(false);
+    StepFrames(2);
+  }
+}
+
+TEST_F(CouncilPlanetTest, TheGovernmentButtonOpensTheAppointmentPageOnlyOnTheSectorsCouncil) {
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc-gov", 1, 600, 600);
+  e->flags = 0x800;
+  e->chairman = Person("x", "X", 9, "RV");
+  Ref<CenterCouncil> council;
+  answers["/api/council/information/get"] = R"({"status":1})";
+  TapCommand(e, council, Kind::goverment);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiCouncilAppointment>()) << "no council known for the sector: nothing opens";
+
+  answers["/api/council/information/get"] =
+      R"({"status":0,"council":{"server_id":1,"server_name":"[i]Vega","consul":{"account_id":"c","name":"Cid"}},)"
+      R"("council_state":"none","state_end_time":0})";
+  TapCommand(e, council, Kind::goverment);
+  auto page = Zov::UI_::GetTopContent<UiCouncilAppointment>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->ServerId(), 1);
+  EXPECT_EQ(page->labelServerName->text(), Widgets::EscapeMarkup("[i]Vega") + " #1");
+  EXPECT_EQ(page->labelConsulName->text(), "Cid");
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/council/information/get", "/api/council/information/get"}))
+      << "the page asks for its sector's council again";
+}
+
+TEST_F(CouncilPlanetTest, TheBattlesEndShowsOnceOverTheSeatWhenItsTermRunsOut) {
+  using Core_::Manager_::Storage_::Pool;
+  Pool::SetBundleLoader([](int, const std::string& path) {
+    return Engine::TemplateResources::Load("CouncilPlanetTest/" + path);
+  });
+  // The message's text mesh, referred to by the effect's data as its
+  // template does.
+  static const bool kTextMeshType = [] {
+    Engine::TemplateTypes::Register<Engine::TextMesh>("CouncilPlanetTest.TextMesh");
+    return true;
+  }();
+  (void)kTextMeshType;
+  {
+    Engine::TemplateBuilder t("fx_fieldmap_council_battle_close_e01");
+    t.Active(false)
+        .Add<Engine::ParticleSystem>({{"duration", 3.0}})
+        .Add<Zov::Effect::EffectFrame::Frames::EffectParticle>()
+        .Add<Engine::TextMesh>()
+        .Add<Zov::Effect::EffectFrame::FrameData::FxFieldmapCouncilBattleCloseE01>(
+            {{"textMeshMessage", Engine::TemplateRef{"", "CouncilPlanetTest.TextMesh"}}});
+    Engine::TemplateResources::Register("CouncilPlanetTest/fx_fieldmap_council_battle_close_e01", t.Make());
+  }
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc-end", 1, 600, 600);
+  e->flags = 0x400;
+  e->occupant = Person("x", "X", 9, "RV");
+  e->conquer_term = TermOf(kNow - 100, kNow + 2);
+  auto council = Show<CenterCouncil>(e);
+  ASSERT_TRUE(council->RemainTimer());
+  EXPECT_FALSE(council->IsBattleEndFxPlaying());
+  RunFor(2.5, 0.25);
+  ASSERT_TRUE(council->IsBattleEndFxPlaying()) << "the battle's term ran out";
+  auto pivot = council->FxPivot();
+  ASSERT_EQ(pivot->childCount(), 1);
+  auto data = pivot->GetChild(0)->GetComponent<Zov::Effect::EffectFrame::FrameData::FxFieldmapCouncilBattleCloseE01>();
+  ASSERT_TRUE(data && data->textMeshMessage);
+  EXPECT_EQ(data->textMeshMessage->text, ToLocalize(CenterCouncil::kTextBattleClose));
+  council->ShowBattleEndFx();
+  EXPECT_EQ(pivot->childCount(), 1) << "not again while it plays";
+  RunFor(4.0, 0.25);
+  EXPECT_FALSE(council->IsBattleEndFxPlaying());
+
+  // A term that runs out in peace shows nothing.
+  auto peace = std::make_shared<P::center_council_MapEntity>(*e);
+  peace->flags = 0x800;
+  peace->conquer_term = TermOf(kNow, kNow + 8);
+  council->SetEntity(peace, true);
+  RunFor(3.0, 0.25);
+  EXPECT_FALSE(council->IsBattleEndFxPlaying());
+  EXPECT_EQ(pivot->childCount(), 0);
+  council->Deactivate();
+  Pool::SetBundleLoader(nullptr);
+}
+
+TEST_F(CouncilPlanetTest, DefenceSupportOfTheOwnSideOpensThePageOnlyOnAnAnswerWithReasonZero) {
+  std::vector<std::string> pages;
+  StructureSeams().OpenDefenceSupport = [&](int32_t title, const DefenceSupportView& view) {
+    pages.push_back(std::to_string(title) + " " + view.targetId + " " + view.ownerName + " " +
+                    std::to_string(view.supporters ? view.supporters->size() : 0) + " max " +
+                    std::to_string(view.maxShipCount));
+  };
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc-def", 1, 600, 600);
+  e->flags = 0x400;
+  e->occupant = Person("m", "Mate", 7, "OW");
+  Ref<CenterCouncil> council;
+  const std::string path = "/api/user/account/battle/get_defence_supporters_v2";
+  answers[path] = R"({"status":0,"reason":3,"defence_supporter_list":[],"max_ship_count":9})";
+  TapCommand(e, council, Kind::defense_support);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{path});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"cc-def")"), std::string::npos) << LastBody();
+  EXPECT_TRUE(pages.empty()) << "a refusal opens nothing";
+  answers[path] = R"({"status":0,"reason":0,"defence_supporter_list":[{"fleet_id":"f1"}],"max_ship_count":9})";
+  TapCommand(e, council, Kind::defense_support);
+  EXPECT_EQ(pages, std::vector<std::string>{"102921 cc-def Mate 1 max 9"});
+}
+
+TEST_F(CouncilPlanetTest, ATurretCountsItsConquestDown) {
+  auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-count", 1, 610, 590);
+  e->flags = 0x400;
+  e->conquer_term = TermOf(kNow - 10, kNow + 90);
+  auto turret = Show<CouncilTurret>(e);
+  ASSERT_TRUE(turret->RemainTimer());
+  EXPECT_NEAR(turret->RemainTimer()->RemainSeconds(), 90.0, 0.5);
+  auto next = std::make_shared<P::council_turret_MapEntity>(*e);
+  next->conquer_term = TermOf(kNow, kNow + 300);
+  const auto timer = turret->RemainTimer();
+  turret->SetEntity(next, true);
+  EXPECT_EQ(turret->RemainTimer(), timer) << "one countdown, moved to the new term";
+  EXPECT_NEAR(turret->RemainTimer()->RemainSeconds(), 300.0, 0.5);
+  turret->Deactivate();
+  EXPECT_FALSE(turret->RemainTimer());
+}
+
+TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTradeMarkAndTopping) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"600"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_gold","GRADE":3,"IS_TRADE":1,"_NAME":101596,"PREFAB":"planet_gold","PREFAB_TOP":"top_ring","X":100,"Y":100}])",
+      false));
+  std::vector<std::string> takes;
+  auto& take = FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<std::string> restored;
+  take = [&](const std::string&, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
+    takes.push_back(name);
+    FieldObjectSeams::Taken t;
+    t.object = Engine::SceneObject::Create(name);
+    t.restore = [&restored, name] { restored.push_back(name); };
+    return t;
+  };
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-gauge", 1, 100, 100);
+  e->planet_key = "p_gold";
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("r", "R", 8, "RV");
+  e->occupied_time = 100;
+  e->occupy_start_time = kNow - 50;
+  auto planet = Show<OccupationPlanet>(e);
+  EXPECT_EQ(planet->Name(), ToLocalize(101596));
+  EXPECT_EQ(planet->WarState(), OccupationPlanet::EState::occupation_war);
+  ASSERT_TRUE(planet->OccupationRemainTimer());
+  EXPECT_NEAR(planet->OccupationRemainTimer()->RemainSeconds(), 450.0, 0.5) << "600 needed, 100 done, 50 running";
+  ASSERT_TRUE(planet->SubRenderingObject());
+  EXPECT_EQ(planet->SubTemplateName(), "top_ring");
+
+  auto hud = planet->CurrentHud();
+  ASSERT_TRUE(hud);
+  EXPECT_TRUE(hud->widgetGauge->sceneObject()->activeSelf());
+  EXPECT_NEAR(hud->progressGauge->value(), 150.0f / 600.0f, 0.01f);
+  EXPECT_TRUE(hud->widgetTrade->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->spriteGrade->spriteName, "icon_planet_grade_03");
+  EXPECT_EQ(hud->labelDesc->text(), ToLocalize(101596));
+
+  // The occupation completes: peace, no countdown, the same topping kept.
+  auto held = std::make_shared<P::occupation_planet_MapEntity>(*e);
+  held->occupied = true;
+  planet->SetEntity(held, true);
+  EXPECT_FALSE(planet->OccupationRemainTimer());
+  EXPECT_EQ(std::count(takes.begin(), takes.end(), "top_ring"), 1) << "one take while the row names the same topping";
+  planet->Deactivate();
+  EXPECT_FALSE(planet->SubRenderingObject());
+  EXPECT_EQ(std::count(restored.begin(), restored.end(), "top_ring"), 1) << "the topping goes back to its pool";
+  take = saved;
+}
+
+TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100},{"KEY":"p_top","GRADE":5,"X":200,"Y":200}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_guild.LoadTable(R"([{"KEY":1008,"_NAME":100680,"MAX_LEVEL":5}])", false));
+  struct Case {
+    const char* name;
+    int32_t guild;
+    std::string capacity;  // MAX_PLANET_BASE
+    std::vector<std::string> heldPlanets;
+    const char* planet;
+    std::string toast;   // empty: none
+    bool departs;
+  };
+  const std::vector<Case> cases{
+      {"no guild", 0, "2", {}, "p_low", ToLocalize(105317), false},
+      {"no capacity", 7, "0", {}, "p_low", Zov::Text::Format(ToLocalize(104067), 5, ToLocalize(100680)), false},
+      {"grade 5 not opened", 7, "2", {}, "p_top", ToLocalize(106103), false},
+      {"capacity used up", 7, "2", {"a", "b"}, "p_low", Zov::Text::Format(ToLocalize(103922), 2), false},
+      {"room for one more", 7, "2", {"a"}, "p_low", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, c.guild, 3);
+    Joined();
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"MAX_PLANET_BASE","VALUE":")" + c.capacity + R"("},{"KEY":"PLANET_WAR_JOIN_TIME","VALUE":"3600"}])",
+        false));
+    auto refresh = std::make_shared<P::GuildOccupiedPlanetInfoRefresh>();
+    refresh->occupy_planet_list = c.heldPlanets;
+    Zov::Data::Manager::UpdateSourceData({refresh});
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-") + c.name, 1, 100, 100);
+    e->planet_key = c.planet;
+    e->flags = 0x1000;
+    e->owner = Person("o", "O", 9, "OW");
+    ui->toasts.clear(), opened.clear();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, Kind::attack);
+    EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+    EXPECT_EQ(opened, c.departs ? std::vector<std::string>{"depart 101661 " + e->id} : std::vector<std::string>{});
+    planet->Selected(false);
+    StepFrames(2);
+  }
+}
+
+TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstOffer) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
+  auto centre = std::make_shared<P::commandcenter_module>();
+  centre->module_id = "cc";
+  centre->module_type = "commandcenter";
+  centre->level = 30;
+  Zov::Data::Manager::Module::Resister(centre);
+  Zov::Data::Manager::UpdateSourceData({centre});
+  std::vector<std::string> trades;
+  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
+    trades.push_back(std::to_string(title) + " " + offer.trade_key);
+  };
+  const std::string offer =
+      R"("trade_list":[{"planet_key":"p_trade","trade_key":"31","planet_avail_port_count":PORTS,)"
+      R"("need_resource_info":{"type":"metal","cost":10}}])";
+  struct Case {
+    const char* name;
+    int32_t state;
+    int32_t ports;
+    std::string toast;
+    bool departs;
+    int32_t traded = 0;  // of two slots
+  };
+  const std::vector<Case> cases{
+      {"closed", 0, 1, ToLocalize(106635), false},
+      {"busy", 2, 1, ToLocalize(106636), false},
+      {"waiting", 3, 1,
+       Zov::Text::Format(ToLocalize(106713), Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(700))),
+       false},
+      {"done today", 4, 1, ToLocalize(106733), false},
+      {"no port free", 1, 0, ToLocalize(106705), false},
+      {"no slot left", 1, 2, ToLocalize(106704), false, 2},
+      {"open", 1, 2, "", true},
+      {"unknown state", 9, 1, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string list = offer;
+    list.replace(list.find("PORTS"), 5, std::to_string(c.ports));
+    // The list resets in 100 s and reopens 600 s after that.
+    answers["/api/planet/trade_list"] = R"({"status":0,"trade_avail_state":)" + std::to_string(c.state) +
+                                        R"(,"trade_list_reset_time":)" + std::to_string(kNow + 100) + "," + list +
+                                        R"(,"my_trade_info":{"trade_count":)" + std::to_string(c.traded) + R"(,"trade_history":[]}})";
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-") + c.name, 1, 100, 100);
+    e->planet_key = "p_trade";
+    ui->toasts.clear(), trades.clear();
+    TakeCalls();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, Kind::trade);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
+    EXPECT_NE(LastBody().find(R"("planet_key":"p_trade")"), std::string::npos) << LastBody();
+    EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+    EXPECT_EQ(trades, c.departs ? std::vector<std::string>{"106647 31"} : std::vector<std::string>{});
+    planet->Selected(false);
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace StructuresTest
