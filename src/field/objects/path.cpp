@@ -296,6 +296,7 @@ void Path::CreateFleet() {
   if (!entity) return;
   if (!_fleet) {
     if (!Fleet::FieldFleetManager::IsValid()) return;
+    ResetPivots();
     _fleet = Fleet::FieldFleetManager::Get(*this, StartTime(), EndTime(), transform());
     return;
   }
