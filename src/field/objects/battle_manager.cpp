@@ -520,9 +520,16 @@ struct BattleState {
   std::map<std::string, std::vector<std::shared_ptr<Manager::BattleEffect>>> _battleEffects;
 };
 
-BattleState& BS() {
+// The state as it stands, without the first-use set-up: what only reads
+// the battles (a HUD asking whether its object fights) must not read the
+// settings before the tables are loaded.
+BattleState& BattleStateRaw() {
   static Engine::ResettableStatic<BattleState> state("Zov.Scene.Field.Battle.Manager");
-  auto& s = *state;
+  return *state;
+}
+
+BattleState& BS() {
+  auto& s = BattleStateRaw();
   if (!s.initialized) {
     s.initialized = true;
     Manager::Config::DamageInterval = Zov::Table::Manager::game_config.GetFloat("BATTLE_DAMAGE_INTERVAL");
@@ -652,7 +659,7 @@ void Manager::OnApplicationPause(bool pause) {
 }
 
 bool Manager::IsInBattle(const std::string& entityId) {
-  const auto& battles = BS()._battles;
+  const auto& battles = BattleStateRaw()._battles;
   if (!battles) return false;
   return std::any_of(battles->begin(), battles->end(), [&entityId](const std::unique_ptr<Battle>& b) {
     return b->DefenderEntityId == entityId ||
@@ -661,12 +668,12 @@ bool Manager::IsInBattle(const std::string& entityId) {
 }
 
 void Manager::AddBattleEffects(const std::string& entityId, const std::vector<std::shared_ptr<BattleEffect>>& effects) {
-  auto& kept = BS()._battleEffects[entityId];
+  auto& kept = BattleStateRaw()._battleEffects[entityId];
   kept.insert(kept.end(), effects.begin(), effects.end());
 }
 
 void Manager::RemoveBattleEffects(const std::string& entityId) {
-  auto& effects = BS()._battleEffects;
+  auto& effects = BattleStateRaw()._battleEffects;
   auto it = effects.find(entityId);
   if (it == effects.end()) return;
   for (const auto& effect : it->second) {
@@ -677,7 +684,7 @@ void Manager::RemoveBattleEffects(const std::string& entityId) {
 }
 
 size_t Manager::BattleEffectCount(const std::string& entityId) {
-  const auto& effects = BS()._battleEffects;
+  const auto& effects = BattleStateRaw()._battleEffects;
   auto it = effects.find(entityId);
   return it == effects.end() ? 0 : it->second.size();
 }
