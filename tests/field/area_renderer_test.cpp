@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/field/field_position.h"
@@ -138,6 +140,42 @@ TEST_F(AreaRendererTest, TilesAreDrawnOnlyWhileTheAreaIsInViewAndAnUnchangedView
   const auto fresh = AreaRenderer::DrawnTiles(a->Id());
   ASSERT_EQ(fresh.size(), 16u);
   for (const auto& tile : fresh) EXPECT_TRUE(tile && tile->activeSelf());
+}
+
+TEST_F(AreaRendererTest, TilesComeFromTheTemplateOfTheirTypeAndTurnToTheSideTheyMark) {
+  std::vector<Engine::Ref<Engine::SceneObject>> templates;
+  for (const char* name : {"tile_mine", "tile_other", "tile_building"}) {
+    auto source = Engine::SceneObject::Create(name);
+    source->AddComponent<Zov::Scene::Field::Area::AreaTile>();
+    source->SetActive(false);
+    templates.push_back(source);
+  }
+  AreaRenderer::TileTemplates(templates);
+  auto mine = Area("m", 0, 0, 2, 1, 7);
+  auto teleport = Area("t", 20, 0, 2, 2, 8, AreaData::Layer::TeleportArea, AreaData::Type::GuildTeleportArea);
+  AreaRenderer::UpdateGuildArea({mine, teleport});
+  const auto mineTiles = AreaRenderer::DrawnTiles(mine->Id());
+  ASSERT_EQ(mineTiles.size(), 8u);
+  for (const auto& tile : mineTiles) EXPECT_EQ(tile->name(), "tile_mine(Clone)");
+  const auto teleportTiles = AreaRenderer::DrawnTiles(teleport->Id());
+  ASSERT_EQ(teleportTiles.size(), 8u);
+  for (const auto& tile : teleportTiles) {
+    EXPECT_EQ(tile->name(), "tile_building(Clone)") << "a type beyond the last template uses the last";
+  }
+  // Two tiles per side of a 2 x 2 area, upper, left, right and lower in turn;
+  // the template is modelled for the upper side.
+  const float turns[] = {0.0f, 270.0f, 90.0f, 180.0f};
+  for (size_t i = 0; i < mineTiles.size(); ++i) {
+    const float off = std::fmod(std::fabs(mineTiles[i]->transform()->localEulerAngles().y - turns[i / 2]), 360.0f);
+    EXPECT_NEAR(std::min(off, 360.0f - off), 0.0f, 0.01f) << "tile " << i;
+  }
+
+  // New templates take the drawn tiles away; the next update draws again.
+  AreaRenderer::TileTemplates({});
+  EXPECT_TRUE(AreaRenderer::DrawnTiles(mine->Id()).empty());
+  AreaRenderer::UpdateGuildArea({mine, teleport});
+  ASSERT_EQ(AreaRenderer::DrawnTiles(teleport->Id()).size(), 8u);
+  EXPECT_EQ(AreaRenderer::DrawnTiles(teleport->Id()).front()->name(), "area_tile_4");
 }
 
 }  // namespace

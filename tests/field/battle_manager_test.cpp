@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pool/object_pool.h"
 #include "data/records/path_records.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/base/common_targets.h"
@@ -17,6 +18,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "field_fixture.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
 namespace {
@@ -173,6 +175,34 @@ TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefen
   EXPECT_GE(Apart(fleets[0], fleets[2]), 44.0f);
   EXPECT_LT(Engine::Vector3::Angle(fleets[2]->GetFleet()->ForwardToMove(), newestBefore), 0.01f);
   for (const auto& fleet : fleets) EXPECT_FALSE(fleet->IsPositioning());
+}
+
+// Skill effects played under a fleet or the defender are set free where
+// they stand when that side's fight ends, rather than riding along with an
+// object that goes back to its pool; one already given back is left alone.
+TEST_F(BattleManagerTest, AnEndedFightSetsItsSkillEffectsFreeWhereTheyStand) {
+  auto defender = Loaded(Station("planet-1", 50, 50));
+  auto fleet = Loaded(BattleIn("bi-a", "planet-1", 0, 0));
+  ASSERT_TRUE(defender && fleet);
+  Notify(true, {BattleIn("bi-a", "planet-1", 1, 1)});
+  const auto effectUnder = [](const Engine::Ref<Object::FieldObject>& owner) {
+    auto effect = Engine::SceneObject::Create("fx");
+    effect->transform()->SetParent(owner->transform(), false);
+    effect->transform()->localPosition({1, 2, 3});
+    return std::make_shared<BattleMgr::BattleEffect>(nullptr, effect);
+  };
+  auto onFleet = effectUnder(fleet), onDefender = effectUnder(defender), given = effectUnder(defender);
+  const Engine::Vector3 fleetFx = onFleet->Target()->transform()->position();
+  BattleMgr::AddBattleEffects("bi-a", {onFleet});
+  BattleMgr::AddBattleEffects("planet-1", {onDefender, given});
+  given->RestoreToPool();
+
+  Notify(false, {BattleIn("bi-a", "planet-1", 0, 0)});
+  EXPECT_FALSE(onFleet->Target()->transform()->parent()) << "the fleet's effect plays out on its own";
+  EXPECT_EQ(onFleet->Target()->transform()->position(), fleetFx) << "where it stood";
+  EXPECT_FALSE(onDefender->Target()->transform()->parent()) << "the battle's end frees the defender's too";
+  EXPECT_EQ(BattleMgr::BattleEffectCount("bi-a"), 0u);
+  EXPECT_EQ(BattleMgr::BattleEffectCount("planet-1"), 0u);
 }
 
 // ---- captain skills ----

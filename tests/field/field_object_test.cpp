@@ -110,6 +110,45 @@ TEST_F(FieldObjectTest, TheModelsEffectsFollowTheModelAndPickTheHitPointEffectBy
   EXPECT_FALSE(object->GetEffectInfo()) << "no model, no effects";
 }
 
+// The named pivots come from the model on show: an inactive one does not
+// count, the menu falls back to the HUD's pivot and that to the object, and
+// a model that goes takes its pivots with it. The HUD stands half a cell
+// back, or half the entity from size 4 up.
+TEST_F(FieldObjectTest, PivotsComeFromTheModelOnShowAndTheHudStandsBackByTheEntitysSize) {
+  auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+  object->SetEntity(Planet("iron"), true);
+  auto model = object->RenderingObject();
+  ASSERT_TRUE(model);
+  const auto pivot = [&model](const char* name, bool active) {
+    auto child = Engine::SceneObject::Create(name);
+    child->transform()->SetParent(model->transform(), false);
+    child->SetActive(active);
+    return child->transform();
+  };
+  const auto hud = pivot("hud_pivot", true);
+  pivot("command_pivot", false);
+  EXPECT_EQ(object->FxPivot(), object->transform()) << "no effect pivot: the object itself";
+  EXPECT_EQ(object->HudPivot(), hud);
+  EXPECT_EQ(object->CommandPivot(), hud) << "an inactive menu pivot does not count";
+  EXPECT_EQ(object->GetPivot(""), object->transform());
+  std::vector<Engine::Ref<Engine::Transform>> all;
+  EXPECT_TRUE(object->GetAllPivots("command_pivot", all)) << "every pivot of the name, active or not";
+  EXPECT_EQ(all.size(), 1u);
+  EXPECT_FALSE(object->GetAllPivots("", all));
+
+  object->SetEntity(Planet("gold"), true);  // no model for this one
+  EXPECT_EQ(object->HudPivot(), object->transform()) << "the old model's pivot is forgotten";
+  EXPECT_EQ(object->CommandPivot(), object->transform());
+
+  const std::pair<int32_t, Engine::Vector3> offsets[] = {{1, {-5, 0, -5}}, {3, {-5, 0, -5}}, {4, {-20, 0, -20}}};
+  for (const auto& [size, offset] : offsets) {
+    auto planet = Planet("gold");
+    planet->entity_size = size;
+    object->SetEntity(planet, true);
+    EXPECT_EQ(object->HudOffset(), offset) << "size " << size;
+  }
+}
+
 // A structure that plays an effect when it is destroyed sees its record
 // before the object lets it go.
 class FieldObjectTestWreck : public FieldObject, public Zov::Scene::Field::Object::IFieldObjectDestructible {

@@ -414,12 +414,25 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
     EXPECT_TRUE(Shown(attacker->widgetAttackBuff));
   }
 
+  // The defender's record changes mid-fight (a rename): its card stays up
+  // and its name tag stays hidden rather than waiting for the next turn.
+  auto renamed = Entity<P::station_MapEntity>("station", "rival", 1, 8, 8);
+  renamed->owner = Person("rival", "Rival II", 9, "RV");
+  renamed->entity_size = 2;
+  renamed->level = station->level + 1;
+  ASSERT_EQ(ShowCarrier<Object::Station>(renamed), defender);
+  ASSERT_TRUE(defender->CurrentHud());
+  EXPECT_TRUE(Shown(defender->CurrentHud()->widgetBattle)) << "a record mid-fight keeps the battle card";
+  EXPECT_FALSE(Shown(defender->CurrentHud()->widgetName)) << "and the name tag hidden";
+  EXPECT_EQ(card->labelName.front()->text(), "[RV] Guard") << "the card keeps what the last turn showed";
+
   notify(false, {attack("b1", "me", 30)});
   EXPECT_TRUE(Shown(defender->CurrentHud()->widgetBattle)) << "one attacker still fights";
   notify(false, {attack("b2", "other", 20)});
   StepFrames(3);
   ASSERT_TRUE(defender->CurrentHud());
   EXPECT_FALSE(Shown(defender->CurrentHud()->widgetBattle)) << "the normal HUD is back";
+  EXPECT_TRUE(Shown(defender->CurrentHud()->widgetName)) << "with its name tag";
   EXPECT_FALSE(defender->IsInBattleState());
   BattleMgr::OnLeaveGameModeField();
 }

@@ -106,6 +106,23 @@ TEST_F(PathTest, AFleetStandsWhereItsTimedPathSaysAtExactTimes) {
   EXPECT_TRUE(path->IsMoveToLastWayPoint);
 }
 
+// Frames that do not divide the leg's time: the last frame before the end
+// has less time left than it lasts, and the fleet must stop on its end
+// point, not a frame's travel beyond it.
+TEST_F(PathTest, AFleetEndsOnItsLastWaypointWhateverTheFrameLength) {
+  auto record = Record({{{10, 10}, 1000}, {{20, 10}, 1010}});
+  for (const double dt : {0.02, 0.03, 0.07, 0.3}) {
+    auto object = Engine::SceneObject::Create("path");
+    auto path = object->AddComponent<Path>();
+    ClockAt(1000);
+    path->SetEntity(record, true);
+    auto updates = Rx::EveryUpdate().Subscribe([path](const int64_t&) { path->OnUpdate(); });
+    RunFor(10.0 + 2 * dt, dt);
+    updates.Dispose();
+    EXPECT_NEAR(object->transform()->position().x, 200.0f, 1e-3) << "frames of " << dt << " s";
+  }
+}
+
 // The view button of a travelling fleet: the server's details of its fleets
 // (the request names the path), shown in the fleet information popup.
 TEST_F(PathTest, TheFleetDetailsAreAskedForByPathAndShownInTheirPopup) {

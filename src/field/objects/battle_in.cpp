@@ -66,6 +66,8 @@ void BattleIn::CreateFleet() {
   auto record = BattleRecordOf(*this);
   if (_fleet || !record || record->fleet_summaries.empty()) return;
   if (!Fleet::FieldFleetManager::IsValid()) return;
+  // The pivots found so far were the object's own; the ships bring theirs.
+  ResetPivots();
   _fleet = Fleet::FieldFleetManager::Get(*record);
   if (!_fleet) return;
   auto t = _fleet->transform();

@@ -81,13 +81,6 @@ std::string BattleDefenderGuildTag(const Object::FieldObject& defender) {
   return std::string();
 }
 
-// A fight ends over an object: its normal HUD comes back.
-void EndObjectBattle(const Engine::Ref<Object::FieldObject>& object) {
-  if (!object) return;
-  object->OnEndBattle();
-  object->RefreshHud();
-}
-
 Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
   return Engine::Vector2{at.x + Engine::Random::Range(-range.x * 0.5f, range.x * 0.5f),
                          at.y + Engine::Random::Range(-range.y * 0.5f, range.y * 0.5f)};
@@ -139,6 +132,7 @@ class Manager::Battle {
 
   void OnRemoveBattleIn(const std::string& id) {
     if (auto object = LoadedFieldObject(id)) object->OnEndBattle();
+    Manager::RemoveBattleEffects(id);
   }
 
   // The damage taken since the last pass: over the defender what it took,
@@ -178,7 +172,7 @@ class Manager::Battle {
 
   void Release() {
     if (auto defender = LoadedFieldObject(DefenderEntityId)) {
-      EndObjectBattle(defender);
+      Object::FieldObjectExtension::EndBattle(defender);
       auto* speaker = dynamic_cast<Object::IFieldObjectSpeechable*>(defender.Get());
       if (speaker && speaker->IsSpeechable() && _defenderHp > 0) {
         speaker->ShowSpeechBubble(speaker->BattleEndWinDialog(), defender->transform());
@@ -210,8 +204,7 @@ class Manager::Battle {
       if (!fx) continue;
       if (fx->UserFx && !fx->UserFx->empty()) TriggerSkillFromUser(user, *fx->UserFx, targetId);
       if (fx->TypeKey == SkillFx::Type::HEAL) {
-        user->TextEffect("+" + value, config->SkillFontSize, config->GetFontColor(SkillFx::Type::HEAL),
-                         Engine::Vector2());
+        user->TextEffect("+" + value, config->SkillFontSize, config->GetFontColor(SkillFx::Type::HEAL));
       }
       auto targetStep = [this, user, targetId, value, type = fx->TypeKey, targetFx = fx->TargetFx] {
         if (!user) return;
@@ -440,8 +433,9 @@ class Manager::Battle {
 
   static Engine::Vector3 FacingFrom(const Engine::Ref<Object::FieldObject>& user,
                                     const Engine::Ref<Object::FieldObject>& target) {
-    auto from = user ? user->transform() : Engine::Ref<Engine::Transform>();
-    auto to = target ? target->transform() : Engine::Ref<Engine::Transform>();
+    // From effect point to effect point: a model's may stand off its centre.
+    auto from = user ? user->FxPivot() : Engine::Ref<Engine::Transform>();
+    auto to = target ? target->FxPivot() : Engine::Ref<Engine::Transform>();
     if (!from || !to) return {};
     return (to->position() - from->position()).normalized();
   }
@@ -453,8 +447,7 @@ class Manager::Battle {
     if (!display) return;
     std::vector<Zov::Scene::Display::DisplayManager::PooledPtr> handles;
     display->PlayEffectBehavior(effect, on->sceneObject(), 2.0f, &handles, forward);
-    auto& kept = _skillEffects[user->Id];
-    kept.insert(kept.end(), handles.begin(), handles.end());
+    if (!handles.empty()) Manager::AddBattleEffects(user->Id, handles);
   }
 
   void DropSkillEffects(const std::string& userId) {
@@ -462,8 +455,6 @@ class Manager::Battle {
       if (it->second) it->second->Dispose();
       _cancelablesTriggerSkill.erase(it);
     }
-    // The effects a leaving fleet's skills left running are let go with it.
-    _skillEffects.erase(userId);
   }
 
   // New fleets are gathered until the next fixed step, then every fleet of
@@ -508,7 +499,6 @@ class Manager::Battle {
   Rx::Disposable _cancelableDamageProcess;
   Rx::Disposable _cancelableSetFleetPosition;
   std::map<std::string, std::shared_ptr<Rx::CompositeDisposable>> _cancelablesTriggerSkill;
-  std::map<std::string, std::vector<Zov::Scene::Display::DisplayManager::PooledPtr>> _skillEffects;
   bool _spreadScheduled = false;
   // The defender's lines: the start line once, the half-health line when it
   // falls to half, the end line while it has hit points left.
@@ -527,11 +517,19 @@ struct BattleState {
   std::optional<std::vector<std::unique_ptr<Manager::Battle>>> _battles;
   Zov::Data::Callback<T::OnAddFieldEntities> fieldAdd, lobbyAdd;
   Zov::Data::Callback<T::OnRemoveFieldEntities> fieldRemove, lobbyRemove;
+  std::map<std::string, std::vector<std::shared_ptr<Manager::BattleEffect>>> _battleEffects;
 };
 
-BattleState& BS() {
+// The state as it stands, without the first-use set-up: what only reads
+// the battles (a HUD asking whether its object fights) must not read the
+// settings before the tables are loaded.
+BattleState& BattleStateRaw() {
   static Engine::ResettableStatic<BattleState> state("Zov.Scene.Field.Battle.Manager");
-  auto& s = *state;
+  return *state;
+}
+
+BattleState& BS() {
+  auto& s = BattleStateRaw();
   if (!s.initialized) {
     s.initialized = true;
     Manager::Config::DamageInterval = Zov::Table::Manager::game_config.GetFloat("BATTLE_DAMAGE_INTERVAL");
@@ -589,7 +587,7 @@ void OnFieldRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
       }
       break;
     }
-    if (!held) EndObjectBattle(LoadedFieldObject(record->defender_object_id));
+    if (!held) Object::FieldObjectExtension::EndBattle(LoadedFieldObject(record->defender_object_id));
   }
 }
 
@@ -627,6 +625,8 @@ void Manager::OnLeaveGameModeField() {
     for (auto& battle : *s._battles) battle->OnDestroy();
     s._battles->clear();
   }
+  // The effects go with the field's scene.
+  s._battleEffects.clear();
 }
 
 void Manager::OnEnterGameModeLobby() {
@@ -659,12 +659,34 @@ void Manager::OnApplicationPause(bool pause) {
 }
 
 bool Manager::IsInBattle(const std::string& entityId) {
-  const auto& battles = BS()._battles;
+  const auto& battles = BattleStateRaw()._battles;
   if (!battles) return false;
   return std::any_of(battles->begin(), battles->end(), [&entityId](const std::unique_ptr<Battle>& b) {
     return b->DefenderEntityId == entityId ||
            std::find(b->BattleInEntityIds.begin(), b->BattleInEntityIds.end(), entityId) != b->BattleInEntityIds.end();
   });
+}
+
+void Manager::AddBattleEffects(const std::string& entityId, const std::vector<std::shared_ptr<BattleEffect>>& effects) {
+  auto& kept = BattleStateRaw()._battleEffects[entityId];
+  kept.insert(kept.end(), effects.begin(), effects.end());
+}
+
+void Manager::RemoveBattleEffects(const std::string& entityId) {
+  auto& effects = BattleStateRaw()._battleEffects;
+  auto it = effects.find(entityId);
+  if (it == effects.end()) return;
+  for (const auto& effect : it->second) {
+    if (!effect || effect->IsRestored()) continue;
+    if (auto object = effect->Target(); object && object->transform()) object->transform()->SetParent({}, true);
+  }
+  effects.erase(it);
+}
+
+size_t Manager::BattleEffectCount(const std::string& entityId) {
+  const auto& effects = BattleStateRaw()._battleEffects;
+  auto it = effects.find(entityId);
+  return it == effects.end() ? 0 : it->second.size();
 }
 
 std::vector<BattleInPtr> Manager::SelectBattleIn(const std::vector<std::shared_ptr<P::MapEntity>>& entities) {
@@ -686,6 +708,19 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Manager::Battles()
 }  // namespace Zov::Scene::Field::Battle
 
 namespace Zov::Scene::Field::Object {
+
+bool FieldObjectExtension::IsInBattle(const IFieldObjectIdentifier& identifier) {
+  return Battle::Manager::IsInBattle(identifier.Id);
+}
+
+// A fight ends over an object: the HUD it shows outside a fight comes back,
+// the kind hears of the end, and the effects it played are set free.
+void FieldObjectExtension::EndBattle(const Engine::Ref<FieldObject>& fieldObject) {
+  if (!fieldObject) return;
+  fieldObject->OpenHudDefault();
+  fieldObject->OnEndBattle();
+  Battle::Manager::RemoveBattleEffects(fieldObject->Id);
+}
 
 // The battle card of an object HUD, coloured by how the viewer stands to
 // the record's owner.

@@ -17,10 +17,19 @@ struct battle_in_MapEntity;
 struct MapEntity;
 }  // namespace Zov::Data::Source::Packet
 
+namespace Engine {
+class SceneObject;
+}
+namespace Vantel::Framework {
+template <class T, class TPool>
+class PooledObject;
+}
+
 namespace Zov::Scene::Field::Battle {
 
 class Manager {
  public:
+  using BattleEffect = Vantel::Framework::PooledObject<Engine::SceneObject, void>;
   using BattleInPtr = std::shared_ptr<Zov::Data::Source::Packet::battle_in_MapEntity>;
 
   struct Config {
@@ -41,6 +50,15 @@ class Manager {
 
   // The entity is a defender or an attacker of a battle on screen.
   static bool IsInBattle(const std::string& entityId);
+  // The skill effects an object played in a fight: kept so that, when its
+  // fight ends, they are set free to play out where they stand rather than
+  // ride along with an object that goes back to its pool.
+  static void AddBattleEffects(const std::string& entityId,
+                               const std::vector<std::shared_ptr<BattleEffect>>& effects);
+  static void RemoveBattleEffects(const std::string& entityId);
+  // How many effects of the entity are kept (still playing or not).
+  static size_t BattleEffectCount(const std::string& entityId);
+
   // The battle-in records among map entities, in order.
   static std::vector<BattleInPtr> SelectBattleIn(
       const std::vector<std::shared_ptr<Zov::Data::Source::Packet::MapEntity>>& entities);

@@ -4,6 +4,8 @@
 
 #include "core/time/timer.h"
 #include "core/util/scene/extension.h"
+#include "core/util/scene/find.h"
+#include "field/objects/battle_manager.h"
 #include "data/records/map_entity_records.h"
 #include "display/display_manager.h"
 #include "ui/field/hud/ui_field_object_hud.h"
@@ -81,7 +83,54 @@ Engine::Vector3 FieldObject::CenterPos() const {
   return transform() ? transform()->localPosition() : Engine::Vector3();
 }
 void FieldObject::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(TemplateRoot); }
-Engine::Ref<Engine::Transform> FieldObject::FxPivot() const { return TemplateRoot ? TemplateRoot : transform(); }
+Engine::Ref<Engine::Transform> FieldObject::GetPivot(const std::string& pivotName) const {
+  auto root = transform();
+  if (!root) return {};
+  if (pivotName.empty()) return root;
+  auto found = Zov::Utility::Find::FindActiveChildRecursively(root, pivotName);
+  return found ? found : root;
+}
+
+bool FieldObject::GetAllPivots(const std::string& pivotName, std::vector<Engine::Ref<Engine::Transform>>& result) const {
+  auto root = transform();
+  if (!root || pivotName.empty()) return false;
+  return Zov::Utility::Find::FindAllChildRecursively(root, pivotName, result);
+}
+
+Engine::Ref<Engine::Transform> FieldObject::FxPivot() const {
+  if (!_fxPivot) _fxPivot = GetPivot("fx_pivot");
+  return _fxPivot;
+}
+
+Engine::Ref<Engine::Transform> FieldObject::HudPivot() const {
+  if (!_hudPivot) _hudPivot = GetPivot("hud_pivot");
+  return _hudPivot;
+}
+
+Engine::Ref<Engine::Transform> FieldObject::CommandPivot() const {
+  if (!_commandPivot) {
+    // A model without a place of its own for the menu puts it where the HUD is.
+    _commandPivot = GetPivot("command_pivot");
+    if (_commandPivot && _commandPivot == transform()) _commandPivot = GetPivot("hud_pivot");
+  }
+  return _commandPivot;
+}
+
+Engine::Vector3 FieldObject::HudOffset() const {
+  auto entity = EntityData();
+  const float grid = static_cast<float>(Zov::FieldPosition::GridSize());
+  const int32_t size = entity ? entity->entity_size : 0;
+  const float back = size < 4 ? grid * 0.5f : static_cast<float>(size) * 0.5f * grid;
+  return Engine::Vector3(-back, 0.0f, -back);
+}
+
+void FieldObject::ResetPivots() {
+  _fxPivot = {};
+  _hudPivot = {};
+  _commandPivot = {};
+}
+
+bool FieldObject::IsInBattle() const { return Battle::Manager::IsInBattle(Id); }
 int32_t FieldObject::Radius() const {
   auto entity = EntityData();
   return entity ? entity->entity_size : 0;
@@ -92,10 +141,14 @@ FieldObject::FieldObject(const FieldObject& other)
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
+  if (!entity) {
+    // No record to show: the object leaves use as it would on a removal.
+    Deactivate();
+    return false;
+  }
   const auto previous = _entityData.lock();
-  const bool same = previous && entity && previous->Equals(entity.get());
+  const bool same = previous && previous->Equals(entity.get());
   _entityData = entity;
-  if (!entity) return false;
   Id = entity->id;
   ++_setCount;
   const bool made = CreateRenderingObject() == PoolingResult::Instantiated;
@@ -135,6 +188,8 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
     ShowRenderingObject(true);
     return PoolingResult::Reused;
   }
+  // The pivots may sit on the model that is about to change.
+  ResetPivots();
   ReleaseRenderingObject();
   auto taken = Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled",
                                 FieldObjectSeamsOf().TakePooled, std::string(RenderingBundleKind()), name);
@@ -216,13 +271,15 @@ void FieldObject::Destroy(const EntityPtr& entity) {
   OnDestroyed();
 }
 
-void FieldObject::TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo) {
+void FieldObject::TextEffect(const std::string& text, int32_t fontSize, Engine::Color color,
+                             std::optional<Engine::Vector2> moveTo) {
   // Bounded: an object in a long battle is asked for a number every pass.
   constexpr size_t kKeptTexts = 16;
   if (_shownTexts.size() == kKeptTexts) _shownTexts.erase(_shownTexts.begin());
   _shownTexts.push_back(text);
-  FieldObjectExtension::TextEffect(Engine::Ref<FieldObject>(this), text, fontSize, color,
-                                   Engine::Vector3(moveTo.x, moveTo.y, 0.0f));
+  std::optional<Engine::Vector3> travel;
+  if (moveTo) travel = Engine::Vector3(moveTo->x, moveTo->y, 0.0f);
+  FieldObjectExtension::TextEffect(Engine::Ref<FieldObject>(this), text, fontSize, color, travel);
 }
 
 Engine::Ref<Engine::Transform> FieldObject::FollowPivot() const { return transform(); }

@@ -6,6 +6,7 @@
 // record belongs to the client data store; the object holds it weakly.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,8 +178,23 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   Engine::Ref<Engine::Transform> TemplateRoot;
   // Whether the model may be turned (towards a fleet firing on it).
   bool IsRotatable = false;
-  // Where effects on the object play: the template root, else the object.
+  // The object's named attachment points, found on its template and model:
+  // the first active transform of that name (the object itself included),
+  // else the object's own transform; none once the object is gone.
+  virtual Engine::Ref<Engine::Transform> GetPivot(const std::string& pivotName) const;
+  // Appends every transform of that name (active or not); true when
+  // `result` is then not empty (entries already in it count).
+  virtual bool GetAllPivots(const std::string& pivotName, std::vector<Engine::Ref<Engine::Transform>>& result) const;
+  // Where effects play ("fx_pivot"), where the HUD follows ("hud_pivot") and
+  // where the command menu stands ("command_pivot", else the HUD's pivot).
+  // Each is looked up once and kept while it lives; a new model resets them.
   Engine::Ref<Engine::Transform> FxPivot() const;
+  virtual Engine::Ref<Engine::Transform> HudPivot() const;
+  Engine::Ref<Engine::Transform> CommandPivot() const;
+  // Where the HUD stands from its pivot: half a cell back on both ground
+  // axes, or half the entity's edge from size 4 up.
+  Engine::Vector3 HudOffset() const;
+  virtual void ResetPivots();
   // A moving fleet's carrier: the camera keeps up with it rather than
   // gliding to where it stood.
   bool IsFleetCarrier = false;
@@ -202,9 +218,10 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   int32_t SetCount() const { return _setCount; }
 
   // A floating text over the object (a damage number), rising to `moveTo`
-  // (screen offset) on the field's text-effect page; the object also keeps
-  // the last texts it was asked to show.
-  void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo);
+  // (screen offset) on the field's text-effect page, or drifting its own way
+  // without one; the object also keeps the last texts it was asked to show.
+  void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color,
+                  std::optional<Engine::Vector2> moveTo = std::nullopt);
   const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
   // In a battle on screen (between the battle display's start and end).
   virtual void OnStartBattle() { _inBattle = true; }
@@ -229,9 +246,14 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   void ShowRenderingObject(bool show);
   bool IsRenderingObjectShown() const { return _renderingShown; }
 
-  // Refreshes what the object's HUD shows (names, relations); the HUD comes
-  // with the field's UI, so the base shows nothing yet.
+  // Refreshes what the object's HUD shows (names, relations); the base has
+  // no HUD. While the object fights the kinds show their battle HUD.
   virtual void RefreshHud() {}
+  // Opens the HUD the object shows outside a fight (its normal one, or the
+  // one of its open command): how a battle's end gives it back.
+  virtual void OpenHudDefault() {}
+  // The battle display holds a battle this object defends or fights in.
+  bool IsInBattle() const;
   // The HUD a fight over the object shows; none for a kind without HUD.
   virtual Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud> OpenHudOnBattle();
   // The effects the model on show carries, or none.
@@ -263,6 +285,7 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   std::string _templateName;
   int32_t _setCount = 0;
   std::vector<std::string> _shownTexts;
+  mutable Engine::Ref<Engine::Transform> _fxPivot, _hudPivot, _commandPivot;
   bool _inBattle = false;
   bool _renderingShown = true;
 };

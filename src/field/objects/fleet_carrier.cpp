@@ -131,7 +131,7 @@ std::string FleetCarrierBase::NameCard() const {
 Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetCarrierBase::FleetHud() {
   if (!_fleet) return {};
   // Over the ships' HUD pivot when they have one, else where the camera follows them.
-  auto pivot = _fleet->transform() ? FindPivot(_fleet->transform(), "pivot_hud") : Engine::Ref<Engine::Transform>();
+  auto pivot = _fleet->transform() ? FindPivot(_fleet->transform(), "hud_pivot") : Engine::Ref<Engine::Transform>();
   return FieldObjectExtension::FleetHud(_fleet->Id(), pivot ? pivot : FollowPivot(), Engine::Vector3());
 }
 
@@ -214,7 +214,7 @@ std::string FleetCarrierBase::StatusText() const {
 
 Engine::Ref<Engine::Transform> FleetCarrierBase::HudPivot() const {
   if (_fleet && _fleet->transform()) {
-    if (auto pivot = FindPivot(_fleet->transform(), "pivot_hud")) return pivot;
+    if (auto pivot = FindPivot(_fleet->transform(), "hud_pivot")) return pivot;
   }
   return FollowPivot();
 }
@@ -255,14 +255,21 @@ Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHudOnCommand() {
 void FleetCarrierBase::OnCloseCommand(bool) { StopCommandSound(); }
 
 void FleetCarrierBase::RefreshHud() {
-  auto record = EntityData();
-  // A fleet in a closed area shows nothing over it.
-  if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
-  if (IsInBattleState()) {
+  if (IsInBattleState() || IsInBattle()) {
+    auto record = EntityData();
+    // A fleet in a closed area shows nothing over it.
+    if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
     _hud = OpenHudOnBattle();
+    if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
   } else {
-    _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+    OpenHudDefault();
   }
+}
+
+void FleetCarrierBase::OpenHudDefault() {
+  auto record = EntityData();
+  if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
+  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
   if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
 }
 

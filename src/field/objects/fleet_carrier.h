@@ -84,9 +84,10 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   // mode or without record).
   Engine::Ref<CarrierHud> CurrentHud() const { return _hud; }
   void RefreshHud() override;
-  // Where the HUD follows the carrier: the "pivot_hud" of the ships, else
+  void OpenHudDefault() override;
+  // Where the HUD follows the carrier: the "hud_pivot" of the ships, else
   // where the camera follows them.
-  Engine::Ref<Engine::Transform> HudPivot() const;
+  Engine::Ref<Engine::Transform> HudPivot() const override;
   // A captain icon a kind may attach: it follows the HUD pivot whenever the
   // HUD is refreshed and closes when the carrier leaves use.
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconCaptain> icon_captain;

@@ -2,6 +2,7 @@
 
 #include "field/objects/assemble_path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/time/timer.h"
@@ -149,8 +150,12 @@ bool Path::UpdateCurrentPosition(Engine::DateTime now, float deltaTime) {
   // still reaches its target at the target's pass time.
   MoveSpeed = left > 0 ? d.magnitude() / left : 0.0f;
   const Engine::Vector3 dir = d.normalized();
-  _currentPosition = Engine::Vector3(p.x + MoveSpeed * dir.x * deltaTime, p.y + MoveSpeed * dir.y * deltaTime,
-                                     p.z + MoveSpeed * dir.z * deltaTime);
+  // A frame longer than the time left (a stall) lands on the target rather
+  // than past it: past the last pass time the path no longer moves, so an
+  // overshoot there would leave the fleet beyond its destination.
+  const float step = std::min(deltaTime, std::max(left, 0.0f));
+  _currentPosition = Engine::Vector3(p.x + MoveSpeed * dir.x * step, p.y + MoveSpeed * dir.y * step,
+                                     p.z + MoveSpeed * dir.z * step);
   _currentRotation = FacingAlong(dir);
   return true;
 }
@@ -291,6 +296,7 @@ void Path::CreateFleet() {
   if (!entity) return;
   if (!_fleet) {
     if (!Fleet::FieldFleetManager::IsValid()) return;
+    ResetPivots();
     _fleet = Fleet::FieldFleetManager::Get(*this, StartTime(), EndTime(), transform());
     return;
   }

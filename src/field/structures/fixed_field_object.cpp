@@ -144,7 +144,7 @@ Engine::Ref<CommandPage> FieldObjectExtension::CommandMenu(const Engine::Ref<Fie
   auto menu = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand>(false);
   if (!menu) return {};
   menu->Init();
-  menu->SetTarget(object->transform(), Engine::Vector3());
+  menu->SetTarget(object->CommandPivot(), Engine::Vector3());
   return menu;
 }
 
@@ -300,20 +300,25 @@ void FixedFieldObjectBase::OnEntityChanged() {
   RefreshHud();
 }
 
+// A record, a guild rename or a command that arrives while the object fights
+// keeps its battle card up: the normal HUD comes back when the battle ends.
 void FixedFieldObjectBase::RefreshHud() {
+  if (!IsEnableViewUi()) return;
+  if (IsInBattle()) {
+    _hud = OpenHudOnBattle();
+  } else {
+    OpenHudDefault();
+  }
+}
+
+void FixedFieldObjectBase::OpenHudDefault() {
   if (!IsEnableViewUi()) return;
   _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
 }
 
-Engine::Ref<Engine::Transform> FixedFieldObjectBase::HudPivot() {
-  if (auto so = sceneObject()) {
-    if (auto pivot = so->transform()->Find("pivot_hud")) return pivot;
-  }
-  return transform();
-}
-
 Engine::Ref<ObjectHud> FixedFieldObjectBase::TakeHud() {
-  auto hud = _hud ? _hud : FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), Engine::Vector3());
+  if (!_hud && !EntityData()) return {};
+  auto hud = _hud ? _hud : FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), HudOffset());
   if (hud) hud->Init();
   return hud;
 }

@@ -155,6 +155,11 @@ std::string StripColorMarkup(const std::string& text);
 // The attachments a field object opens in the field's UI roots; none outside
 // the field mode (no root).
 struct FieldObjectExtension {
+  // Whether the battle display holds a battle the object takes part in.
+  static bool IsInBattle(const IFieldObjectIdentifier& identifier);
+  // The object's fight is over: its normal HUD back, the kind told, the
+  // effects it played set free.
+  static void EndBattle(const Engine::Ref<FieldObject>& fieldObject);
   // The command ring of the command root, initialised and following the object.
   static Engine::Ref<CommandPage> CommandMenu(const Engine::Ref<FieldObject>& object);
   // The object's HUD in the HUD root, following the pivot at the offset.
@@ -185,9 +190,27 @@ struct FieldObjectExtension {
   static Engine::Ref<DamageTextFrame> DamageText(const Engine::Ref<FieldObject>& object, int64_t damage,
                                                  Engine::Vector3 travelTarget);
   static Engine::Ref<DamageTextFrame> DamageText(const Engine::Ref<FieldObject>& object, int64_t damage);
+  // The same over anything that names a map entity (a fleet's ships).
+  static Engine::Ref<DamageTextFrame> DamageText(const IFieldObjectIdentifier& identifier, int64_t damage,
+                                                 Engine::Vector3 travelTarget);
+  static Engine::Ref<ObjectHud> Hud(const IFieldObjectIdentifier& identifier,
+                                    const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset);
   static Engine::Ref<TextEffectFrame> TextEffect(const Engine::Ref<FieldObject>& object, const std::string& text,
                                                  int32_t fontSize, Engine::Color color,
                                                  std::optional<Engine::Vector3> travelTarget = std::nullopt);
+};
+
+// Damage numbers of a fight, rising a hundred pixels over what took them.
+struct IFieldObjectIdentifierExtension {
+  static Engine::Ref<DamageTextFrame> DamageOnlyInBattle(const IFieldObjectIdentifier& identifier, int64_t damage);
+  // The number, then the entity's HUD over `pivot` with its hit points.
+  static Engine::Ref<ObjectHud> DamageInBattle(const IFieldObjectIdentifier& identifier,
+                                               const Engine::Ref<Engine::Transform>& pivot, int64_t damage,
+                                               int64_t hp, int64_t maxHp);
+  // The number, and the hit points on the HUD the object shows now (none
+  // when it shows none).
+  static Engine::Ref<ObjectHud> DamageInBattle(const Engine::Ref<FieldObject>& fieldObject, int64_t damage,
+                                               int64_t hp, int64_t maxHp);
 };
 
 class FixedFieldObjectBase : public FieldObject {
@@ -220,12 +243,11 @@ class FixedFieldObjectBase : public FieldObject {
   Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
   Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
   void RefreshHud() override;
+  void OpenHudDefault() override;
   // The status icon, opened once in the HUD root over the HUD pivot.
   void SetStatusIcon(Engine::Vector3 offset, const std::string& iconName);
   void CloseStatusIcon();
   void ShowStatusIcon(bool show);
-  // The pivot the HUD follows: the child "pivot_hud", else the object.
-  Engine::Ref<Engine::Transform> HudPivot();
   // The ring's buttons again (a new record while the ring is open).
   void RefreshCommand();
   // The buttons of the object's state and relation, in ring order.

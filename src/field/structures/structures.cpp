@@ -123,7 +123,8 @@ bool GuildFlag::OnSetEntity(bool isActivated) {
   if (!_card) {
     if (auto root = UI_::FieldObjectHudRoot()) {
       _card = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag>(false);
-      if (_card) _card->SetTarget(HudPivot(), Engine::Vector3());
+      // The flag's card has a pivot of its own on the flag's template.
+      if (_card) _card->SetTarget(GetPivot("pivot_hud"), Engine::Vector3());
     }
   }
   if (_card) _card->Set(MapEntity());

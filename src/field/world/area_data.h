@@ -3,7 +3,9 @@
 // the teleport area of a structure being placed. The static registry keeps
 // one area per centre target for the process's life; each area is also a
 // culling carrier, found in view by the sector manager.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,12 @@ class AreaData : public ICarrying {
 
  private:
   std::string _id;
+};
+
+// Equality and hash of layers, for the maps keyed by layer.
+struct AreaDataLayerComparer {
+  bool operator()(AreaData::Layer a, AreaData::Layer b) const { return a == b; }
+  std::size_t operator()(AreaData::Layer layer) const { return std::hash<int32_t>()(static_cast<int32_t>(layer)); }
 };
 
 }  // namespace Zov::Scene::Field::Area

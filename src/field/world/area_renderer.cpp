@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "core/field/field_position.h"
@@ -23,11 +24,13 @@ const bool kAreaTileTypes = [] {
 
 struct RendererState {
   Engine::Ref<Engine::SceneObject> root;
-  // Free tiles per template, and the tiles drawn per area id.
+  std::vector<Engine::Ref<Engine::SceneObject>> TileTemplates;
+  // Free tiles per template (per area type while no templates are set), and
+  // the tiles drawn per area id with the pool each came from.
   std::vector<std::vector<Engine::Ref<Engine::SceneObject>>> _tilePools =
       std::vector<std::vector<Engine::Ref<Engine::SceneObject>>>(AreaRenderer::kTileTemplateCount);
   std::map<std::string, std::vector<std::pair<int32_t, Engine::Ref<Engine::SceneObject>>>> _activatedAreas;
-  std::map<AreaData::Layer, std::vector<OrderedArea>> _orderedAreas;
+  AreaRenderer::OrderedAreasByLayer _orderedAreas;
 };
 
 RendererState& RS() {
@@ -120,7 +123,7 @@ void ReleaseTiles(std::vector<std::pair<int32_t, Engine::Ref<Engine::SceneObject
 
 std::pair<int32_t, Engine::Ref<Engine::SceneObject>> TileToRender(const TileInfo& tile, AreaData::Type type) {
   auto& s = RS();
-  const int32_t pool = std::clamp(static_cast<int32_t>(type), 0, AreaRenderer::kTileTemplateCount - 1);
+  const int32_t pool = std::clamp(static_cast<int32_t>(type), 0, static_cast<int32_t>(s._tilePools.size()) - 1);
   auto& free = s._tilePools[static_cast<size_t>(pool)];
   Engine::Ref<Engine::SceneObject> object;
   while (!free.empty() && !object) {
@@ -128,8 +131,10 @@ std::pair<int32_t, Engine::Ref<Engine::SceneObject>> TileToRender(const TileInfo
     free.pop_back();
   }
   if (!object) {
-    object = Engine::SceneObject::Create("area_tile_" + std::to_string(pool));
-    object->AddComponent<AreaTile>();
+    const auto& source = pool < static_cast<int32_t>(s.TileTemplates.size()) ? s.TileTemplates[static_cast<size_t>(pool)]
+                                                                             : Engine::Ref<Engine::SceneObject>();
+    object = source ? Engine::Instantiate(source) : Engine::SceneObject::Create("area_tile_" + std::to_string(pool));
+    if (!object->GetComponent<AreaTile>()) object->AddComponent<AreaTile>();
   }
   object->transform()->SetParent(RendererRoot(), true);
   object->transform()->position(tile.Position);
@@ -226,7 +231,7 @@ std::vector<TileInfo>& AreaRenderer::RectToTile(const Engine::Rect& r, std::vect
   return tiles;
 }
 
-void AreaRenderer::ArrangeTileInfo(std::map<AreaData::Layer, std::vector<OrderedArea>>& orderedAreas) {
+void AreaRenderer::ArrangeTileInfo(OrderedAreasByLayer& orderedAreas) {
   for (auto& [layer, list] : orderedAreas) {
     std::vector<OrderedArea*> sorted;
     for (auto& area : list) sorted.push_back(&area);
@@ -355,6 +360,19 @@ const std::vector<OrderedArea>* AreaRenderer::OrderedAreas(AreaData::Layer layer
   auto& s = RS();
   auto it = s._orderedAreas.find(layer);
   return it == s._orderedAreas.end() ? nullptr : &it->second;
+}
+
+void AreaRenderer::TileTemplates(std::vector<Engine::Ref<Engine::SceneObject>> templates) {
+  Release();
+  auto& s = RS();
+  for (auto& pool : s._tilePools) {
+    for (auto& tile : pool) {
+      if (tile) Engine::Destroy(tile);
+    }
+  }
+  s.TileTemplates = std::move(templates);
+  const size_t pools = s.TileTemplates.empty() ? static_cast<size_t>(kTileTemplateCount) : s.TileTemplates.size();
+  s._tilePools.assign(pools, {});
 }
 
 void AreaRenderer::Release() {

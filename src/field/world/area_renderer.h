@@ -7,9 +7,9 @@
 // owner is clipped at the older one's border and gets its own border one cell
 // inside itself, facing the older area.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "field/world/area_data.h"
@@ -41,7 +41,7 @@ class AreaRenderer {
   static constexpr const char* FullName = "Zov.Scene.Field.Area.AreaRenderer";
   // Tile directions.
   static constexpr int32_t kUpper = 0, kLeft = 1, kRight = 2, kLower = 3;
-  // One pool of tiles per area type; a higher type uses the last.
+  // Without tile templates, plain tiles stand in: one pool per area type.
   static constexpr int32_t kTileTemplateCount = 5;
 
   struct TileInfo {
@@ -71,7 +71,15 @@ class AreaRenderer {
   static bool IsContains(AreaData::Layer layer, AreaData::Type type, int32_t sectorId,
                          Engine::Vector2Int locationInSector);
   static std::vector<TileInfo>& RectToTile(const Engine::Rect& rect, std::vector<TileInfo>& tiles);
-  static void ArrangeTileInfo(std::map<AreaData::Layer, std::vector<OrderedArea>>& orderedAreas);
+  using OrderedAreasByLayer =
+      std::unordered_map<AreaData::Layer, std::vector<OrderedArea>, AreaDataLayerComparer, AreaDataLayerComparer>;
+  static void ArrangeTileInfo(OrderedAreasByLayer& orderedAreas);
+
+  // The tile templates, one per area type in type order; the last one serves
+  // every higher type. Each gets its own pool. Setting them takes every drawn
+  // tile away (the next update draws the areas in view again with the new
+  // look) and destroys the free tiles of the old pools.
+  static void TileTemplates(std::vector<Engine::Ref<Engine::SceneObject>> templates);
 
   // What is drawn: per area id, its tile objects.
   static std::vector<Engine::Ref<Engine::SceneObject>> DrawnTiles(const std::string& id);
