@@ -4,6 +4,9 @@
 // request, one request per dispatch, presets applied and saved, and the
 // formation's limit held while the player drags a count.
 #include "dispatch_fixture.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace DispatchTest {
 namespace {
@@ -136,21 +139,38 @@ TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
   preset.departure_ships["999"] = 4;  // no such ship row: skipped
   Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
   auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
-  ASSERT_TRUE(page);
-  ASSERT_EQ(page->ButtonPresets.size(), 7u);
-  // Three usable presets: the fourth button is hidden.
-  EXPECT_TRUE(page->ButtonPresets[2]->sceneObject()->activeSelf());
-  EXPECT_FALSE(page->ButtonPresets[3]->sceneObject()->activeSelf());
+  ASSERT_TRUE(page && page->TogglegroupPreset);
+  const auto& toggles = page->TogglegroupPreset->Toggles();
+  ASSERT_EQ(toggles.size(), 7u);
+  // Three usable presets: the fourth toggle is hidden; none is picked and
+  // there is nothing to save into yet.
+  EXPECT_TRUE(toggles[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(toggles[3]->sceneObject()->activeSelf());
+  EXPECT_EQ(page->TogglegroupPreset->SelectToggleData(), nullptr);
+  EXPECT_EQ(page->LabelPresetName->label->text(), ToLocalize(UiDepartSetting::kTextPresetNone));
+  ASSERT_TRUE(page->ButtonFleetSave->grayscaler);
+  EXPECT_TRUE(page->ButtonFleetSave->grayscaler->isGray());
+  TakeCalls();
+  Tap(page->ButtonFleetSave->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
 
-  Tap(page->ButtonPresets[1]->button);
+  Tap(toggles[1]->button);
   EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{102, 7}}));
   EXPECT_EQ(page->LabelPresetName->label->text(), "Raid");
+  EXPECT_FALSE(page->ButtonFleetSave->grayscaler->isGray());
   ASSERT_FALSE(ui->toasts.empty());
   EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid"));
+  // The picked toggle again: already on, nothing is applied anew.
+  Formation(page, {{101, 5}});
+  Tap(toggles[1]->button);
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 5}}));
 
   // A slot without a preset: its toast, and the default formation.
   ui->toasts.clear();
-  Tap(page->ButtonPresets[0]->button);
+  Tap(toggles[0]->button);
+  EXPECT_TRUE(toggles[0]->IsToggle());
+  EXPECT_FALSE(toggles[1]->IsToggle());
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoPreset)});
   EXPECT_EQ(page->ui_ship_list->TotalCount(), 80);
 
@@ -164,6 +184,14 @@ TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
   EXPECT_NE(LastBody().find(R"("departureShips":{"101":5})"), std::string::npos) << LastBody();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextPresetSaved));
   EXPECT_TRUE(page->IsOpened());
+
+  // The next opening starts with no preset picked.
+  page->Close();
+  StepFrames(2);
+  auto again = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(again && again->TogglegroupPreset);
+  EXPECT_EQ(again->TogglegroupPreset->SelectToggleData(), nullptr);
+  EXPECT_TRUE(again->ButtonFleetSave->grayscaler->isGray());
 }
 
 TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
