@@ -1,17 +1,16 @@
 #include "ui/field/dispatch/ui_depart_empty_notice.h"
 
 #include "core/data/module_type.h"
-#include "lobby/camera/se_camera_lobby.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_maintenance.h"
-#include "platform/engine/camera.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
-#include "ui/widgets/world/world_seams.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -28,14 +27,9 @@ const bool kDepartEmptyNoticeTypes = [] {
   return true;
 }();
 
-// Whether the running game mode draws the home base.
-bool EmptyNoticeInHomeBase() {
-  const auto& current = WorldSeamsOf().CurrentGameMode;
-  if (!current) return false;
-  const auto view = current();
-  return view && view->game_camera &&
-         view->game_camera->GetComponent<Zov::Scene::Display::Camera::SECameraLobby>() != nullptr;
-}
+// Whether the running game mode is the home base's (its camera is the
+// home base's camera); the game modes live above this library.
+bool EmptyNoticeInHomeBase() { return ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().IsGameModeLobby); }
 
 }  // namespace
 
