@@ -61,6 +61,8 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/field/dispatch/ui_depart_empty_notice.h"
+#include "field/structures/fixed_field_object.h"
+#include "data/records/guild_war_records.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_button.h"
@@ -602,7 +604,9 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
   if (!battleLimitKey.empty()) {
     target.battleLimitKey = std::move(battleLimitKey);
   } else if (mapObject) {
-    target.battleLimitKey = Upper(MemberName(objectType));
+    // A map object knows its own limits (an invasion fleet's differ from a pirate's).
+    const auto fixed = mapObject.As<Scene::Field::Object::FixedFieldObjectBase>();
+    target.battleLimitKey = fixed ? fixed->BattleLimitTableKey() : Upper(MemberName(objectType));
   } else if (actionType == Action::assemble_join) {
     target.battleLimitKey = Upper(target.type_name.value_or(std::string()));
   } else {
@@ -616,6 +620,22 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
           target.extra_datas["current_amount"] = std::to_string(planet->amount);
           // Without its row the accessors' defaults (1) stand.
           if (const auto* row = target.table_key ? Table::Manager::resource_planet.GetItem(*target.table_key) : nullptr) {
+            target.extra_datas["lod"] = FloatText(row->LOD);
+            target.extra_datas["spd"] = FloatText(row->SPD);
+          }
+        }
+      }
+      if (objectType == Type::guild_building) {
+        if (const auto* building = dynamic_cast<const Data::Source::Packet::guild_building_MapEntity*>(entity.get())) {
+          const int32_t kind = building->guild_building_info ? building->guild_building_info->kind : 0;
+          target.extra_datas["kind"] = std::to_string(kind);
+        }
+      }
+      if (objectType == Type::pirate_resource_base && actionType != Action::attack_resouce) {
+        if (const auto* base = dynamic_cast<const Data::Source::Packet::pirate_resource_base_MapEntity*>(entity.get())) {
+          target.extra_datas["resource_type"] = base->resource_type;
+          target.extra_datas["current_amount"] = std::to_string(int64_t{base->amount});
+          if (const auto* row = Table::Manager::pirate_resource_planet.GetItem(base->TableKey())) {
             target.extra_datas["lod"] = FloatText(row->LOD);
             target.extra_datas["spd"] = FloatText(row->SPD);
           }

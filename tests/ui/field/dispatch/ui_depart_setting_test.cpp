@@ -4,6 +4,9 @@
 // request, one request per dispatch, presets applied and saved, and the
 // formation's limit held while the player drags a count.
 #include "dispatch_fixture.h"
+#include "data/records/guild_war_records.h"
+#include "data/tables/enemy_tables.h"
+#include "field/structures/structures.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
@@ -388,6 +391,74 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   EXPECT_EQ(facts.back(), "CanSettingShip=0") << "closing takes the guide's fact back";
   Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
   T::Manager::resource_planet.dicData.Clear();
+}
+
+// The facts a map object gives its target by kind: a pirate resource base is
+// harvested with its own row's cargo factor unless it is attacked, and a
+// guild building tells its kind; each keeps the battle limits of its object.
+TEST_F(DepartSettingTest, APirateBaseOrAGuildBuildingGivesTheFactsOfItsKind) {
+  ASSERT_TRUE(T::Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900,"LOD":3,"SPD":2}])", false));
+  struct Case {
+    const char* name;
+    Action action;
+    bool guild;
+    Zov::Data::EResourceType resource;
+    int64_t amount;
+    float lod;
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {"a base harvested", Action::normal, false, Zov::Data::EResourceType::metal, 700, 3.0f, 0},
+      {"a base attacked", Action::attack_resouce, false, Zov::Data::EResourceType::none, 0, 1.0f, 0},
+      {"a guild fortress", Action::normal, true, Zov::Data::EResourceType::none, 0, 1.0f, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Zov::Scene::Field::Object::FieldObject> field;
+    std::shared_ptr<P::MapEntity> entity;  // the object holds its record weakly
+    if (c.guild) {
+      auto building = std::make_shared<P::guild_building_MapEntity>();
+      building->id = "gb-1";
+      building->type = "guild_building";
+      building->location = {8, 9};
+      building->server_id = 1;
+      building->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
+      building->guild_building_info->kind = 1;
+      field = Engine::SceneObject::Create("building")->AddComponent<Zov::Scene::Field::Object::GuildBuilding>();
+      entity = building;
+      field->SetEntity(building, true);
+    } else {
+      auto base = std::make_shared<P::pirate_resource_base_MapEntity>();
+      base->id = "prb-1";
+      base->type = "pirate_resource_base";
+      base->level = 2;
+      base->resource_type = "metal";
+      base->amount = 700;
+      base->location = {8, 9};
+      base->server_id = 1;
+      field = Engine::SceneObject::Create("base")->AddComponent<Zov::Scene::Field::Object::PirateResourceBase>();
+      entity = base;
+      field->SetEntity(base, true);
+    }
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(field->EntityData()) << "entity";
+    page->SetTarget(field, c.action, 0);
+    StepFrames(2);
+    ASSERT_TRUE(page->target()) << ::testing::PrintToString(ui->toasts);
+    const auto& target = *page->target();
+    EXPECT_EQ(target.ResourceType(), c.resource);
+    EXPECT_EQ(target.CurrentAmount(), c.amount);
+    EXPECT_FLOAT_EQ(target.LOD(), c.lod);
+    EXPECT_EQ(target.GuildBuildingKind(), c.kind);
+    const auto fixed = field.As<Zov::Scene::Field::Object::FixedFieldObjectBase>();
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(target.battleLimitKey, fixed->BattleLimitTableKey());
+    page->Close();
+    StepFrames(2);
+  }
+  T::Manager::pirate_resource_planet.dicData.Clear();
 }
 
 TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlotInUse) {

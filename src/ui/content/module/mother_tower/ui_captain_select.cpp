@@ -122,10 +122,15 @@ void CaptainSelectRow::Set(const std::shared_ptr<CaptainSelectHero>& hero) {
 }
 
 void CaptainSelectRow::SetSkillsAndEquipment(const CaptainSelectHero& hero, const std::string& listKey) {
-  // Every skill the captain can ever have: the highest star's row lists them all.
-  const auto* top = listKey.empty()
-                        ? nullptr
-                        : Table::Manager::hero_base.GetItemByListKeyAndStar(listKey, CaptainSelectHero::MaxStar());
+  // Every skill the captain can ever have: its highest star's row lists them all.
+  const Table::hero_baseTableItem* top = nullptr;
+  if (!listKey.empty()) {
+    if (const auto rows = Table::Manager::hero_base.GetItemsByListKey(listKey)) {
+      for (const auto* row : *rows) {
+        if (row && (!top || row->STAR > top->STAR)) top = row;
+      }
+    }
+  }
   const std::vector<std::string> none;
   const auto& skills = top ? top->Skills() : none;
   for (size_t i = 0; i < spriteSkills.size(); ++i) {

@@ -159,7 +159,6 @@ TEST_F(CaptainSelectTest, ListsFreeCaptainsByGradeStarAndLevelAndPreselectsAnEmp
 // level the captain has it at (an unlearnt one dimmed), the equipment tab the
 // six slots with the mounted pieces the inventory knows.
 TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
-  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"}])", true));
   ASSERT_TRUE(T::Manager::hero_base.LoadTable(
       R"([{"KEY":"ada_5","LIST_KEY":"ada","STAR":5,"ABILITY1":"sk_fire","ABILITY2":"sk_shield","ABILITY3":"none"}])",
       true));
@@ -203,7 +202,7 @@ TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
   EXPECT_TRUE(On(row->spriteEquips[0]));
   for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(On(row->spriteEquips[i])) << i;
 
-  // A captain whose highest-star row is missing shows no skill.
+  // A captain whose rows list no skill shows none.
   auto boRow = RowOf(picker, "bo");
   ASSERT_TRUE(boRow);
   for (const auto& icon : boRow->spriteSkills) EXPECT_FALSE(On(icon));
