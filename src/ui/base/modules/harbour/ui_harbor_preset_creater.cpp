@@ -586,10 +586,10 @@ void Page::OnKeypadClosed() {
 void Page::RefreshCaptainInfo() {
   Engine::Ref<Page> self(this);
   if (mainCaptain) mainCaptain->Set(Slot::HeroSlotType::Main, captainKey(), [self](const std::string&) {
-      if (self) self->OnClickChangeCaptain(false);
+      if (self) self->OnClickChangeCaptain();
     });
   if (subCaptain) subCaptain->Set(Slot::HeroSlotType::Sub, subCaptainKey(), [self](const std::string&) {
-      if (self) self->OnClickChangeCaptain(true);
+      if (self) self->OnClickChangeSubCaptain();
     });
   ShowW(widgetSubLock, !IsSubSlotOpen());
   // A weaker captain lowers the cap; the counts already set stay.
@@ -684,7 +684,11 @@ void Page::Save(const std::string& name, bool rename) {
       });
 }
 
-void Page::OnClickChangeCaptain(bool sub) {
+void Page::OnClickChangeCaptain() { OpenCaptainPicker(false); }
+
+void Page::OnClickChangeSubCaptain() { OpenCaptainPicker(true); }
+
+void Page::OpenCaptainPicker(bool sub) {
   if (sub && !IsSubSlotOpen()) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), SubSlotOpenLevel()));
     return;

@@ -188,7 +188,10 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
   void SetSaveOnOff(bool on);
   void OnCheckSave(bool force);
   void Save(const std::string& name, bool rename);
-  void OnClickChangeCaptain(bool sub);
+  void OnClickChangeCaptain();
+  // The sub slot: the picker once the command centre opens the slot, else its toast.
+  void OnClickChangeSubCaptain();
+  void OpenCaptainPicker(bool sub);
   int32_t SubSlotOpenLevel() const;
   bool IsSubSlotOpen() const;
 
