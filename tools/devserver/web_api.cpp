@@ -351,6 +351,17 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     if (!answer.contains("occupation_planet_area_info")) answer["occupation_planet_area_info"] = Json::array();
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/store/product/list") {
+    // One product list per store: the store type picks its file
+    // (store/product/list/<type>.json); a store without one sells nothing.
+    const auto type = request.find("store_type");
+    Json answer = Json{{"product_info", Json::object()}, {"discount_info", Json::array()}};
+    if (type != request.end() && type->is_number_integer()) {
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(type->get<int64_t>()) + ".json";
+      if (std::optional<Json> store = ReadJsonFile(file); store && store->is_object()) answer.merge_patch(*store);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (!sample) return WebAnswer{404, "{}"};
   return Envelope(userId, 0, "", fields);
 }

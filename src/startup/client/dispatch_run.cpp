@@ -18,6 +18,8 @@
 #include "platform/widgets/button.h"
 #include "startup/client/run_report.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x/xui_button.h"
@@ -110,7 +112,10 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   // The page's opening tween ends before it takes taps.
   const double settled = time.realtimeSinceStartup + 1.0;
   WaitFor([&] { return time.realtimeSinceStartup >= settled; }, until, frame, stop, "the page");
-  if (!page->ButtonPresets.empty()) TapButton(page->ButtonPresets.front(), frame);
+  if (page->TogglegroupPreset && !page->TogglegroupPreset->Toggles().empty()) {
+    const auto& first = page->TogglegroupPreset->Toggles().front();
+    TapButton(first ? first->GetComponent<XUIButton>() : Engine::Ref<XUIButton>(), frame);
+  }
   RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
                   std::to_string(page->MaxShipCount()) + " ships chosen for " + where);
   if (!TapButton(page->ButtonDepart, frame)) {

@@ -16,6 +16,10 @@
 #include "field/objects/path.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
+#include "data/records/fleet_records.h"
+#include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {
@@ -32,6 +36,22 @@ void InstallDispatchServices() {
     const auto station = Zov::Data::Manager::Common::Station();
     if (station) field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
   });
+  // The fleet list's status button and the rally list's join open the rally's status page.
+  Engine::KeepOrInstall(
+      Zov::Scene::Ui::Content::Field::Popup::AssembleStatusSeams().OpenAssembleStatus,
+      [](const std::vector<Zov::Data::Source::Packet::FleetInfo>& fleets,
+         std::shared_ptr<Zov::Data::Source::Packet::AssembleInfo> rally, bool closeContent) {
+        using Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus;
+        constexpr int32_t kTitle = 101662;
+        const std::string title = Zov::Extension::ToLocalize(kTitle);
+        auto page = closeContent ? Zov::UI_::OpenContent<UiAssembleStatus>(title, Zov::UI_::EContentType::close)
+                                 : Zov::UI_::OpenContent<UiAssembleStatus>(title);
+        if (!page) return;
+        UiAssembleStatus::FleetList members;
+        members.reserve(fleets.size());
+        for (const auto& fleet : fleets) members.push_back(std::make_shared<Zov::Data::Source::Packet::FleetInfo>(fleet));
+        page->SetContent(members, std::move(rally));
+      });
   // A travelling fleet's menu opens the fleet screens' popups.
   auto& path = Zov::Scene::Field::Object::PathSeams();
   Engine::KeepOrInstall(path.OpenFleetInfo, [](const std::vector<std::shared_ptr<Zov::Data::Target::Fleet>>& fleets) {

@@ -288,6 +288,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // The sample of a path that names the user stands for every user.
     const std::string userSegment = "/api/user/user_id/";
     if (path.rfind(userSegment, 0) == 0) path.replace(0, userSegment.size(), "/api/user/" + accountUserId_ + "/");
+    // One store's product list (named by its store type) answers the store list call.
+    const std::string storeLists = "/api/user/account/store/product/list/";
+    if (path.rfind(storeLists, 0) == 0) path = storeLists.substr(0, storeLists.size() - 1);
     EXPECT_TRUE(paths.count(path)) << entry.path().generic_string() << " answers no registered call";
   }
   EXPECT_GT(samples, 0u);

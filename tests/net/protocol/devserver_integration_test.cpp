@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/util/files/base64.h"
@@ -19,6 +22,10 @@
 #include "net/protocol/gateway/gateway_option_calls.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/protocol/station/station_calls.h"
+#include "net/protocol/store/store_calls.h"
+#include "data/tables/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/store_tables.h"
 #include "support/http_pump.h"
 
 namespace {
@@ -107,6 +114,41 @@ TEST_F(DevServerTest, TheSessionStartReadsOfTheGameServerArePostedFromTheSamples
   EXPECT_EQ(Posted<Zov::Data::Source::Packet::ChapterMissionInfo>(2, 1)->reward_number, 1);
   EXPECT_EQ(location->Receive->location, (std::vector<int32_t>{120, 340}));
   EXPECT_EQ(location->Url(), "/api/user/station/location/get");
+}
+
+// Each store's list is its own: the buff store sells the station buffs of
+// the sample tables (each product keyed by its row, selling that row's
+// item), and a store without a list of its own sells nothing.
+TEST_F(DevServerTest, TheBuffStoreListsTheStationBuffsOfTheSampleTables) {
+  LogIn();
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::AuthSelect>()));
+  namespace T = Zov::Table;
+  auto table = [](const char* name) {
+    std::ifstream in(ZovTest::DevServerDataDir() + "/../tables/" + name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_TRUE(T::Manager::store_buff.LoadTable(table("store_buff.txt"), false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(table("item_base.txt"), false));
+  auto buffs = std::make_shared<PProtocol::StoreProductList>(Zov::Data::Source::Packet::EStoreType::Buff);
+  ASSERT_TRUE(Run(buffs));
+  ASSERT_GE(buffs->Receive->product_info.size(), 4u);
+  std::set<int32_t> kinds;
+  for (const auto& [key, info] : buffs->Receive->product_info) {
+    SCOPED_TRACE(key);
+    const auto* row = T::Manager::store_buff.GetItem(std::stoi(key));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ITEM, info.ITEM);
+    EXPECT_NE(T::Manager::item_base.GetItem(info.ITEM), nullptr);
+    EXPECT_EQ(info.IS_SELL, 1);
+    kinds.insert(row->KIND);
+  }
+  EXPECT_TRUE(kinds.count(10)) << "the dispatch page's fleet-size button finds its kind";
+
+  auto consume = std::make_shared<PProtocol::StoreProductList>(Zov::Data::Source::Packet::EStoreType::Consume);
+  ASSERT_TRUE(Run(consume));
+  EXPECT_TRUE(consume->Receive->product_info.empty());
+  T::Manager::store_buff.dicData.Clear();
+  T::Manager::item_base.dicData.Clear();
 }
 
 TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {

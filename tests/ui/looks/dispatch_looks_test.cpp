@@ -199,26 +199,45 @@ void AddDispatchLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()->SetContent(kLongText); }},
   };
-  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
-         Zov::Table::Manager::hero_list.LoadTable(
-             R"([{"KEY":"look_a","USE":1,"GRADE":5},{"KEY":"look_b","USE":1,"GRADE":3}])", true);
-         Zov::Table::Manager::hero_base.LoadTable(
-             R"([{"KEY":"look_a_1","LIST_KEY":"look_a","STAR":5},{"KEY":"look_b_1","LIST_KEY":"look_b","STAR":2}])",
-             true);
-         std::vector<P::hero> heroes(2);
-         heroes[0].hero_id = "look_a_1";
-         heroes[0].hero_name = "look_a";
-         heroes[0].custom_name = kLongText;
-         heroes[0].level = 60;
-         heroes[1].hero_id = "look_b_1";
-         heroes[1].hero_name = "look_b";
-         heroes[1].level = 7;
-         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
-         f.As<Picker>()->SetCaptains("", "look_b", Picker::CaptainSlotType::Main, Picker::SortType::StatusATK, nullptr);
-       }},
+  // The picker on each of its tabs: the status lines, each skill with its
+  // level, the six equipment slots.
+  auto captainPicker = [](int32_t tab) {
+    return [tab](const Ref<UiFrame>& f) {
+      using Picker = Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect;
+      Zov::Table::Manager::hero_list.LoadTable(
+          R"([{"KEY":"look_a","USE":1,"GRADE":5},{"KEY":"look_b","USE":1,"GRADE":3}])", true);
+      Zov::Table::Manager::hero_base.LoadTable(
+          R"([{"KEY":"look_a_1","LIST_KEY":"look_a","STAR":5,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3",
+               "ABILITY4":"look_s4","ABILITY5":"look_s5"},{"KEY":"look_b_1","LIST_KEY":"look_b","STAR":2}])",
+          true);
+      std::vector<P::hero> heroes(2);
+      heroes[0].hero_id = "look_a_1";
+      heroes[0].hero_name = "look_a";
+      heroes[0].custom_name = kLongText;
+      heroes[0].level = 60;
+      heroes[0].skills["look_s1"] = 99;
+      heroes[0].skills["look_s2"] = 3;
+      heroes[0].equips["1601"] = "look-eq-1";
+      heroes[0].equips["1606"] = "look-eq-6";
+      heroes[1].hero_id = "look_b_1";
+      heroes[1].hero_name = "look_b";
+      heroes[1].level = 7;
+      P::HeroInventory inventory;
+      for (const char* id : {"look-eq-1", "look-eq-6"}) {
+        P::EquipItem piece;
+        piece.id = id;
+        piece.item_key = 160101;
+        inventory.equips[id] = piece;
+      }
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+      f.As<Picker>()
+          ->SetCaptains("", "look_b", Picker::CaptainSlotType::Main, Picker::SortType::StatusATK, nullptr)
+          .SetCategory(static_cast<Picker::Category>(tab));
+    };
   };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect)] = {
+      {"", captainPicker(0)}, {"skills", captainPicker(1)}, {"equipment", captainPicker(2)}};
   looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupAdEnd)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>()->SetContent(nullptr); }},
   };

@@ -60,6 +60,11 @@
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/field/dispatch/ui_depart_empty_notice.h"
+#include "field/structures/fixed_field_object.h"
+#include "data/records/guild_war_records.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 
@@ -90,7 +95,7 @@ const bool kDepartSettingTypes = [] {
       .Field("LabelStaticActionPoint", &Self::LabelStaticActionPoint)
       .Field("LabelActionPoint", &Self::LabelActionPoint)
       .Field("ui_ship_list", &Self::ui_ship_list)
-      .Field("ButtonPresets", &Self::ButtonPresets)
+      .Field("TogglegroupPreset", &Self::TogglegroupPreset)
       .Field("ButtonQuickSelect", &Self::ButtonQuickSelect)
       .Field("ButtonFleetSave", &Self::ButtonFleetSave)
       .Field("ButtonDepart", &Self::ButtonDepart)
@@ -117,7 +122,9 @@ const bool kDepartSettingTypes = [] {
       .Field("LabelNeedResource", &Self::LabelNeedResource)
       .Field("SpriteNeedResourceIcon", &Self::SpriteNeedResourceIcon)
       .Field("IconPricedown", &Self::IconPricedown)
-      .Field("IconPriceup", &Self::IconPriceup);
+      .Field("IconPriceup", &Self::IconPriceup)
+      .Field("LabelEmptyNotice", &Self::LabelEmptyNotice)
+      .Field("emptyNotice", &Self::emptyNotice);
   Engine::Messages::Register<Self>(Zov::Scene::Ui::UiContentPage::kRightTopButtonMessage,
                                    &Self::OnClickContentPageRightTopButton);
   return true;
@@ -269,7 +276,7 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
     v(*r);
   }
   for (auto* r : {&ButtonActionPoint, &ButtonQuickSelect, &ButtonFleetSave, &ButtonDepart, &ButtonConfirm}) v(*r);
-  for (auto& b : ButtonPresets) v(b);
+  v(TogglegroupPreset);
   v(ui_ship_list);
   v(captainSlot), v(subCaptainSlot);
   for (auto* r : {&LabelStaticSurvivor, &LabelButtonBuff, &LabelBonus, &LabelTradeTime, &LabelStaticResource,
@@ -279,6 +286,7 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* r : {&ButtonBuff, &ButtonShipCount, &ButtonResource, &BtnPackage, &ButtonTrade}) v(*r);
   v(WidgetTrade), v(IconItemReward), v(IconItemBonus), v(SpriteResourceIcon), v(SpriteNeedResourceIcon);
   v(IconPricedown), v(IconPriceup);
+  v(LabelEmptyNotice), v(emptyNotice);
   if (_target) v(_target->mapObject);
 }
 
@@ -310,13 +318,14 @@ void Self::InitializePage() {
   if (ButtonActionPoint) {
     ButtonActionPoint->SetEvent([] { OpenActionPointItems(); });
   }
-  for (size_t i = 0; i < ButtonPresets.size(); ++i) {
-    if (!ButtonPresets[i]) continue;
-    ButtonPresets[i]->SetEvent([self, i] {
-      if (self) self->OnClickPreset(static_cast<int32_t>(i));
+  if (TogglegroupPreset) {
+    // Only a switch on applies a preset; a toggle switched off does nothing.
+    TogglegroupPreset->SetOnToggleChangeToTrue([self](int index) {
+      if (self) self->OnClickPreset(index);
     });
   }
   if (LabelStaticSurvivor) LabelStaticSurvivor->SetByTableKey(kTextSurvivor);
+  if (LabelEmptyNotice) LabelEmptyNotice->SetByTableKey(kTextEmptyFleet);
   if (LabelButtonBuff) LabelButtonBuff->SetByTableKey(kTextBuff);
   if (LabelBonus) LabelBonus->SetByTableKey(kTextTradeBonus);
   if (LabelStaticNeedResource) LabelStaticNeedResource->SetByTableKey(kTextNeedResource);
@@ -384,17 +393,24 @@ void Self::OnOpen() {
   }
   // The presets this player may use; none picked yet on this opening.
   const int32_t usable = UsablePresetCount();
-  for (size_t i = 0; i < ButtonPresets.size(); ++i) {
-    if (!ButtonPresets[i]) continue;
-    const bool on = static_cast<int32_t>(i) < usable;
-    ButtonPresets[i]->sceneObject()->SetActive(on);
-    if (on) {
-      const auto presets = Data::Manager::Common::FleetPresets();
-      ButtonPresets[i]->SetMainLabel(presets ? presets->GetPresetName(static_cast<int32_t>(i))
-                                             : Zov::Text::Format("{0} {1}", ToLocalize(102513), i + 1));
+  if (TogglegroupPreset) {
+    const auto presets = Data::Manager::Common::FleetPresets();
+    const auto& entries = TogglegroupPreset->TogglesData();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto& toggle = entries[i]->Toggle;
+      if (!toggle) continue;
+      const bool on = static_cast<int32_t>(i) < usable;
+      // Deselected on the entry itself: the group would select its first
+      // member again, and the player picks no preset by opening the page.
+      if (entries[i]->IsOn()) entries[i]->SetToggle(false, false);
+      toggle->sceneObject()->SetActive(on);
+      toggle->SetButtonEnable(on);
+      if (auto name = toggle->GetComponent<XUIButton>(); on && name) {
+        name->SetMainLabel(presets ? presets->GetPresetName(static_cast<int32_t>(i))
+                                   : Zov::Text::Format("{0} {1}", ToLocalize(102513), i + 1));
+      }
     }
   }
-  _selectedPreset = -1;
   SetText(LabelPresetName, ToLocalize(kTextPresetNone));
   if (ButtonFleetSave) ButtonFleetSave->SetGrayScale(true);
   if (ui_ship_list) {
@@ -404,6 +420,32 @@ void Self::OnOpen() {
       if (self) self->ChangeShipList(total);
     });
   }
+}
+
+namespace {
+bool DepartPresetPicked(const Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup>& group) {
+  return group && group->SelectToggleData() != nullptr;
+}
+}  // namespace
+
+void Self::OnWakeUp() {
+  UiPageForZov::OnWakeUp();
+  if (ui_ship_list) {
+    // Whatever listened while another page was on top lets go: one redraw per change.
+    ui_ship_list->RemoveAllOnChanged();
+    Engine::Ref<Self> self(this);
+    _shipListListener = ui_ship_list->AddOnChanged([self](int32_t total) {
+      if (self) self->ChangeShipList(total);
+    });
+  }
+  if (ButtonFleetSave) ButtonFleetSave->SetGrayScale(!DepartPresetPicked(TogglegroupPreset));
+  if (!_triggerTarget.empty()) Data::ReportTriggerActivated(_triggerTarget, true);
+}
+
+void Self::OnSleep() {
+  if (ui_ship_list) ui_ship_list->RemoveOnChanged(_shipListListener);
+  if (!_triggerTarget.empty()) Data::ReportTriggerActivated(_triggerTarget, false);
+  UiPageForZov::OnSleep();
 }
 
 void Self::OnClose() {
@@ -562,7 +604,9 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
   if (!battleLimitKey.empty()) {
     target.battleLimitKey = std::move(battleLimitKey);
   } else if (mapObject) {
-    target.battleLimitKey = Upper(MemberName(objectType));
+    // A map object knows its own limits (an invasion fleet's differ from a pirate's).
+    const auto fixed = mapObject.As<Scene::Field::Object::FixedFieldObjectBase>();
+    target.battleLimitKey = fixed ? fixed->BattleLimitTableKey() : Upper(MemberName(objectType));
   } else if (actionType == Action::assemble_join) {
     target.battleLimitKey = Upper(target.type_name.value_or(std::string()));
   } else {
@@ -576,6 +620,22 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
           target.extra_datas["current_amount"] = std::to_string(planet->amount);
           // Without its row the accessors' defaults (1) stand.
           if (const auto* row = target.table_key ? Table::Manager::resource_planet.GetItem(*target.table_key) : nullptr) {
+            target.extra_datas["lod"] = FloatText(row->LOD);
+            target.extra_datas["spd"] = FloatText(row->SPD);
+          }
+        }
+      }
+      if (objectType == Type::guild_building) {
+        if (const auto* building = dynamic_cast<const Data::Source::Packet::guild_building_MapEntity*>(entity.get())) {
+          const int32_t kind = building->guild_building_info ? building->guild_building_info->kind : 0;
+          target.extra_datas["kind"] = std::to_string(kind);
+        }
+      }
+      if (objectType == Type::pirate_resource_base && actionType != Action::attack_resouce) {
+        if (const auto* base = dynamic_cast<const Data::Source::Packet::pirate_resource_base_MapEntity*>(entity.get())) {
+          target.extra_datas["resource_type"] = base->resource_type;
+          target.extra_datas["current_amount"] = std::to_string(int64_t{base->amount});
+          if (const auto* row = Table::Manager::pirate_resource_planet.GetItem(base->TableKey())) {
             target.extra_datas["lod"] = FloatText(row->LOD);
             target.extra_datas["spd"] = FloatText(row->SPD);
           }
@@ -945,20 +1005,20 @@ void Self::OnClickQuickSetting() {
 }
 
 void Self::OnClickPreset(int32_t index) {
-  _selectedPreset = index;
   if (ButtonFleetSave) ButtonFleetSave->SetGrayScale(false);
   OnChangeSortType(static_cast<SortType>(static_cast<int32_t>(SortType::Preset1) + index));
 }
 
 void Self::OnClickFleetSave() {
   // Nothing to save into before a preset slot is picked (the button is grey then).
-  if (_selectedPreset < 0) return;
+  if (!DepartPresetPicked(TogglegroupPreset)) return;
+  const int32_t number = TogglegroupPreset->SelectIndex();
   namespace Protocol = Zov::Net::Web::Protocol;
   auto call = std::make_shared<Protocol::CommanderSetFleetPresets>(0, std::nullopt, std::vector<std::string>{}, std::nullopt, Zov::X::IntDict<int32_t>{});
   auto& send = call->Send;
   const auto presets = Data::Manager::Common::FleetPresets();
-  send.fleet_number = _selectedPreset;
-  send.fleet_name = presets ? presets->GetPresetName(_selectedPreset) : std::string();
+  send.fleet_number = number;
+  send.fleet_name = presets ? presets->GetPresetName(number) : std::string();
   if (_hero_base_item) send.hero_ids.push_back(_hero_base_item->KEY);
   if (_sub_hero_base_item) send.hero_ids.push_back(_sub_hero_base_item->KEY);
   send.giantWarship = SubCaptainKey();
@@ -1075,6 +1135,8 @@ void Self::Refresh() {
   if (ButtonQuickSelect) {
     ButtonQuickSelect->SetMainLabel(ToLocalize(CurrentShipCount() > 0 ? kTextQuickClear : kTextQuickFill));
   }
+  // With no ship at all the note says where ships come from.
+  if (emptyNotice && ui_ship_list) emptyNotice->SetEnable(ui_ship_list->ship_list.empty());
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

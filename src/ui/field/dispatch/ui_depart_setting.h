@@ -31,6 +31,9 @@ namespace Widgets {
 class Sprite;
 class Widget;
 }  // namespace Widgets
+namespace DevKit_::ToggleGroup_ {
+class ElementToggleGroup;
+}
 namespace Zov::Scene::Ui::Content {
 class UiItem;
 }
@@ -41,11 +44,20 @@ struct OccupationPlanetTradeInfo;
 namespace Zov::Data::Target::DataHero {
 class Hero;
 }
+namespace Zov::Net::Web::Protocol {
+class DepartTeam;
+class CreateAssembleBattle;
+class AssembleJoin;
+class DefenceSupport;
+class DepartPlanetTrade;
+class EventDarkZoneDefenceFleetSet;
+}  // namespace Zov::Net::Web::Protocol
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
 class UiShipListSetting;
 class UiFrameDepartSelectedCaptainItem;
+class UiDepartEmptyNotice;
 
 // What the page asks of the layers above it: the field mode's camera
 // move to the player's station after a dispatch, installed at start-up.
@@ -158,6 +170,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextCargo = 103328;
   static constexpr int32_t kTextWreckCargo = 106747;
   static constexpr int32_t kTextCargoInfo = 102502;
+  static constexpr int32_t kTextEmptyFleet = 102981;
   static constexpr int32_t kPackageShortcutRow = 3004603;
   static constexpr int32_t kBuffKindDepartCount = 10;
   static constexpr int32_t kBuffListDepart = 1;
@@ -188,7 +201,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<XUILabel> LabelStaticActionPoint;
   Engine::Ref<XUILabel> LabelActionPoint;
   Engine::Ref<UiShipListSetting> ui_ship_list;
-  std::vector<Engine::Ref<XUIButton>> ButtonPresets;
+  Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup> TogglegroupPreset;
   Engine::Ref<XUIButton> ButtonQuickSelect;
   Engine::Ref<XUIButton> ButtonFleetSave;
   Engine::Ref<XUIButton> ButtonDepart;
@@ -216,6 +229,9 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::Sprite> SpriteNeedResourceIcon;
   Engine::Ref<Widgets::Widget> IconPricedown;
   Engine::Ref<Widgets::Widget> IconPriceup;
+  Engine::Ref<XUILabel> LabelEmptyNotice;
+  // Shown while the player has no ship to offer.
+  Engine::Ref<UiDepartEmptyNotice> emptyNotice;
 
   // ---- state ----
   std::optional<TargetInfo> _target;
@@ -232,8 +248,6 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   int32_t ship_state_type = 0;  // UiShipListSetting::EShipState
   std::string _triggerTarget;
   std::function<void(bool)> _onCompleteSendPacket;
-  // The preset slot picked on this opening; -1 for none.
-  int32_t _selectedPreset = -1;
 
   // ---- read accessors ----
   std::string CaptainKey() const;
@@ -279,6 +293,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   // A captain slot's selection: the picker for that slot, or the toast of a closed sub slot.
   void OnSelectCaptainSlot(bool sub);
   void OnClickQuickSetting();
+  // A preset toggle switched on.
   void OnClickPreset(int32_t index);
   void OnClickFleetSave();
   int32_t UsablePresetCount() const;
@@ -300,6 +315,16 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   void SendDepart();
   void SendPacket(std::function<void(bool)> onComplete);
   void MoveCameraToHome();
+  // The request of each action, filled from the page's target, captains and
+  // formation; SendPacket sends what these build.
+  std::shared_ptr<Net::Web::Protocol::DepartTeam> MakeNormalData() const;
+  std::shared_ptr<Net::Web::Protocol::CreateAssembleBattle> MakeCreateAssembleBattleData() const;
+  std::shared_ptr<Net::Web::Protocol::AssembleJoin> MakeAssembleJointData() const;
+  std::shared_ptr<Net::Web::Protocol::DefenceSupport> MakeDefenceSupportData() const;
+  std::shared_ptr<Net::Web::Protocol::DepartTeam> MakeOccupationEmptyFieldData() const;
+  std::shared_ptr<Net::Web::Protocol::DepartPlanetTrade> MakeTradeFieldData() const;
+  // The captains and ships of every dark-zone call; the challenges add the opponent.
+  std::shared_ptr<Net::Web::Protocol::EventDarkZoneDefenceFleetSet> MakeDarkZoneDefenceFleetSetData() const;
 
   // ---- display ----
   void Refresh();
@@ -313,6 +338,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
  protected:
   void OnOpen() override;
   void OnClose() override;
+  void OnWakeUp() override;
+  void OnSleep() override;
 
  private:
   void InitializeShipList();

@@ -363,6 +363,94 @@ void Self::MoveCameraToHome() {
   ZOV_CALL_SEAM(DepartSeams().moveCameraToHome);
 }
 
+namespace {
+// The captains as every request lists them: the captain, then the sub-captain.
+std::vector<std::string> DepartCaptainKeysOf(const Table::hero_baseTableItem* captain,
+                                             const Table::hero_baseTableItem* sub) {
+  std::vector<std::string> keys;
+  if (captain) keys.push_back(captain->KEY);
+  if (sub) keys.push_back(sub->KEY);
+  return keys;
+}
+
+template <class RequestT>
+void FillDepartFields(RequestT& send, const Self::TargetInfo& target, std::vector<std::string> captains,
+                      Zov::X::Dict<int32_t> ships) {
+  send.hero_id = std::move(captains);
+  send.giantWarship = std::string();
+  send.destination = std::vector<int32_t>{target.position.x, target.position.y};
+  send.target_type = target.type_name;
+  send.target_entity_id = target.id;
+  send.departureShips = std::move(ships);
+}
+}  // namespace
+
+std::shared_ptr<Protocol::DepartTeam> Self::MakeNormalData() const {
+  auto call = std::make_shared<Protocol::DepartTeam>(Protocol::DepartTeam::Request{});
+  if (_target) {
+    FillDepartFields(call->Send, *_target, DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item),
+                     ShipsOf(ui_ship_list.Get()));
+  }
+  return call;
+}
+
+std::shared_ptr<Protocol::DepartTeam> Self::MakeOccupationEmptyFieldData() const {
+  // An empty cell is no map object: the server takes the cell alone.
+  auto call = MakeNormalData();
+  call->Send.target_type = std::nullopt;
+  call->Send.target_entity_id = std::nullopt;
+  return call;
+}
+
+std::shared_ptr<Protocol::CreateAssembleBattle> Self::MakeCreateAssembleBattleData() const {
+  auto call = std::make_shared<Protocol::CreateAssembleBattle>(Protocol::CreateAssembleBattle::Request{});
+  if (_target) {
+    FillDepartFields(call->Send, *_target, DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item),
+                     ShipsOf(ui_ship_list.Get()));
+  }
+  call->Send.assemble_wait_time = static_cast<int32_t>(assemble_wait_time);
+  call->Send.is_attack = true;
+  return call;
+}
+
+std::shared_ptr<Protocol::AssembleJoin> Self::MakeAssembleJointData() const {
+  auto call = std::make_shared<Protocol::AssembleJoin>(Protocol::AssembleJoin::Request{});
+  call->Send.target_event_id = target_event_id;
+  call->Send.hero_id = DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item);
+  call->Send.giantWarship = std::string();
+  call->Send.departureShips = ShipsOf(ui_ship_list.Get());
+  return call;
+}
+
+std::shared_ptr<Protocol::DefenceSupport> Self::MakeDefenceSupportData() const {
+  auto call = std::make_shared<Protocol::DefenceSupport>(Protocol::DefenceSupport::Request{});
+  if (_target) {
+    FillDepartFields(call->Send, *_target, DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item),
+                     ShipsOf(ui_ship_list.Get()));
+  }
+  return call;
+}
+
+std::shared_ptr<Protocol::DepartPlanetTrade> Self::MakeTradeFieldData() const {
+  auto call = std::make_shared<Protocol::DepartPlanetTrade>(Protocol::DepartPlanetTrade::Request{});
+  auto& send = call->Send;
+  send.hero_id = DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item);
+  send.giantWarship = std::string();
+  send.departureShips = ShipsOf(ui_ship_list.Get());
+  if (_target) {
+    send.target_entity_id = _target->id;
+    send.trade_key = std::to_string(_target->TradeTableKey());
+    send.need_resource_type = _target->TradeNeedResourceName();
+    send.need_resource_value = _target->TradeNeedResourceAmount();
+  }
+  return call;
+}
+
+std::shared_ptr<Protocol::EventDarkZoneDefenceFleetSet> Self::MakeDarkZoneDefenceFleetSetData() const {
+  return std::make_shared<Protocol::EventDarkZoneDefenceFleetSet>(
+      DepartCaptainKeysOf(_hero_base_item, _sub_hero_base_item), ShipsOf(ui_ship_list.Get()));
+}
+
 void Self::SendPacket(std::function<void(bool)> onComplete) {
   _onCompleteSendPacket = std::move(onComplete);
   if (!_hero_base_item && _sub_hero_base_item) {
@@ -370,12 +458,6 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
     _sub_hero_base_item = nullptr;
     Zov::UI::ShowToastMessage(ToLocalize(kTextLoneSubCaptain));
   }
-  std::vector<std::string> captains;
-  if (_hero_base_item) captains.push_back(_hero_base_item->KEY);
-  if (_sub_hero_base_item) captains.push_back(_sub_hero_base_item->KEY);
-  const auto ships = ShipsOf(ui_ship_list.Get());
-  const TargetInfo& target = *_target;
-  const std::vector<int32_t> destination{target.position.x, target.position.y};
   Engine::Ref<Self> self(this);
   auto done = [self](auto& call) {
     if (self && self->_onCompleteSendPacket) {
@@ -383,76 +465,40 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
       complete(call.IsSuccess());
     }
   };
-  auto fill = [&](auto& send) {
-    send.hero_id = captains;
-    send.giantWarship = std::string();
-    send.destination = destination;
-    send.target_type = target.type_name;
-    send.target_entity_id = target.id;
-    send.departureShips = ships;
+  auto send = [&done](auto call) {
+    using Call = typename decltype(call)::element_type;
+    Zov::Net::Web::Manager::Send(call, std::function<void(Call&)>(done));
   };
   switch (action_type) {
     case Action::normal:
     case Action::building:
-    case Action::attack_resouce: {
-      auto call = std::make_shared<Protocol::DepartTeam>(Protocol::DepartTeam::Request{});
-      fill(call->Send);
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartTeam&)>(done));
+    case Action::attack_resouce:
+      send(MakeNormalData());
       return;
-    }
-    case Action::occupation_emptyfield: {
-      auto call = std::make_shared<Protocol::DepartTeam>(Protocol::DepartTeam::Request{});
-      fill(call->Send);
-      call->Send.target_type = std::nullopt;
-      call->Send.target_entity_id = std::nullopt;
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartTeam&)>(done));
+    case Action::occupation_emptyfield:
+      send(MakeOccupationEmptyFieldData());
       return;
-    }
-    case Action::assemble_create: {
-      auto call = std::make_shared<Protocol::CreateAssembleBattle>(Protocol::CreateAssembleBattle::Request{});
-      fill(call->Send);
-      call->Send.assemble_wait_time = static_cast<int32_t>(assemble_wait_time);
-      call->Send.is_attack = true;
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::CreateAssembleBattle&)>(done));
+    case Action::assemble_create:
+      send(MakeCreateAssembleBattleData());
       return;
-    }
-    case Action::assemble_join: {
-      auto call = std::make_shared<Protocol::AssembleJoin>(Protocol::AssembleJoin::Request{});
-      call->Send.target_event_id = target_event_id;
-      call->Send.hero_id = captains;
-      call->Send.giantWarship = std::string();
-      call->Send.departureShips = ships;
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::AssembleJoin&)>(done));
+    case Action::assemble_join:
+      send(MakeAssembleJointData());
       return;
-    }
     case Action::defence_join:
-    case Action::defence_assemble: {
-      auto call = std::make_shared<Protocol::DefenceSupport>(Protocol::DefenceSupport::Request{});
-      fill(call->Send);
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DefenceSupport&)>(done));
+    case Action::defence_assemble:
+      send(MakeDefenceSupportData());
       return;
-    }
-    case Action::trade: {
-      auto call = std::make_shared<Protocol::DepartPlanetTrade>(Protocol::DepartPlanetTrade::Request{});
-      call->Send.hero_id = captains;
-      call->Send.giantWarship = std::string();
-      call->Send.target_entity_id = target.id;
-      call->Send.departureShips = ships;
-      call->Send.trade_key = std::to_string(target.TradeTableKey());
-      call->Send.need_resource_type = target.TradeNeedResourceName();
-      call->Send.need_resource_value = target.TradeNeedResourceAmount();
-      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartPlanetTrade&)>(done));
+    case Action::trade:
+      send(MakeTradeFieldData());
       return;
-    }
     case Action::darkzone_challenge:
     case Action::darkzone_deep_challenge: {
-      const bool deep = action_type == Action::darkzone_deep_challenge;
-      if (deep) {
-        auto call = std::make_shared<Protocol::EventDarkZoneDeepBattle>(target.id, captains, ships);
-        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepBattle&)>(done));
+      const auto fleet = MakeDarkZoneDefenceFleetSetData();
+      const Protocol::Str opponent = _target ? _target->id : std::nullopt;
+      if (action_type == Action::darkzone_deep_challenge) {
+        send(std::make_shared<Protocol::EventDarkZoneDeepBattle>(opponent, fleet->Send.captains, fleet->Send.ships));
       } else {
-        auto call = std::make_shared<Protocol::EventDarkZoneBattle>(target.id, captains, ships);
-        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneBattle&)>(done));
+        send(std::make_shared<Protocol::EventDarkZoneBattle>(opponent, fleet->Send.captains, fleet->Send.ships));
       }
       return;
     }
@@ -463,12 +509,13 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
         done(call);
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextDarkZoneDefenceSet));
       };
+      auto fleet = MakeDarkZoneDefenceFleetSetData();
       if (action_type == Action::darkzone_deep_defense) {
-        auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(captains, ships);
+        auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(fleet->Send.captains,
+                                                                                 fleet->Send.ships);
         Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
       } else {
-        auto call = std::make_shared<Protocol::EventDarkZoneDefenceFleetSet>(captains, ships);
-        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
+        Zov::Net::Web::Manager::Send(fleet, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
       }
       return;
     }

@@ -30,6 +30,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/tween/tweener.h"
@@ -564,12 +565,9 @@ void UiFleet::OnClickStatus(const std::shared_ptr<Fleet>& fleetInfo) {
         Zov::Net::Web::Manager::Send(
             std::make_shared<W::GetAssembleMemberList>(found->id),
             std::function<void(W::GetAssembleMemberList&)>([](W::GetAssembleMemberList& list) {
-              if (!list.IsSuccess()) return;
-              // The rally's status page belongs to the control centre's
-              // screens; the look-up names it in the log while it is not built.
-              if (auto page = Zov::UI_::FrameClassByName(kAssembleStatusPage)) {
-                Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(ToLocalize(kTextAssembleTitle)));
-              }
+              if (!list.IsSuccess() || !list.Receive) return;
+              ZOV_CALL_SEAM(Field::Popup::AssembleStatusSeams().OpenAssembleStatus, list.Receive->fleet_info,
+                            list.Receive->assemble_event, false);
             }),
             nullptr, nullptr, Zov::Scene::Ui::LockType::Force);
       }),

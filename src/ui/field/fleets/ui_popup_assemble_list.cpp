@@ -1,4 +1,5 @@
 #include "ui/field/fleets/ui_popup_assemble_list.h"
+#include "platform/engine/seam.h"
 
 #include <cmath>
 #include <utility>
@@ -152,17 +153,29 @@ Engine::Ref<List> List::SetContents(const std::vector<Data::Source::Packet::Asse
   for (const auto& rally : assembleList) {
     auto row = ListView->NewItem().As<Item>();
     if (!row) continue;
-    row->SetItem(rally, [self] {
+    row->SetItem(rally, [self, fleets = rally.fleet_info, event = rally.assemble_event] {
       if (self) self->Close();
-      // The rally's status page belongs to the control centre's screens;
-      // the look-up names it in the log while it is not built.
-      if (auto page = Zov::UI_::FrameClassByName(kAssembleStatusPage)) {
-        Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(ToLocalize(kTextTitle), Zov::UI_::EContentType::close));
-      }
+      ZOV_CALL_SEAM(AssembleStatusSeams().OpenAssembleStatus, fleets, event, true);
     });
   }
   ListView->Refresh();
   return self;
 }
+
+AssembleStatusSeamsT& AssembleStatusSeams() {
+  static AssembleStatusSeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListAssembleStatusSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, AssembleStatusSeams(), OpenAssembleStatus);
+}
+const Engine::SeamGroup kAssembleStatusSeamsGroup(
+    "Zov::Scene::Ui::Content::Field::Popup::AssembleStatusSeams()", &ListAssembleStatusSeams,
+    sizeof(AssembleStatusSeamsT),
+    sizeof(std::function<void(const std::vector<Data::Source::Packet::FleetInfo>&,
+                              std::shared_ptr<Data::Source::Packet::AssembleInfo>, bool)>));
+}  // namespace
 
 }  // namespace Zov::Scene::Ui::Content::Field::Popup

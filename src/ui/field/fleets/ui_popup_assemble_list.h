@@ -17,12 +17,25 @@ class XUIButton;
 class XUILabel;
 namespace Zov::Data::Source::Packet {
 struct AssembleFleetInfo;
+struct AssembleInfo;
+struct FleetInfo;
 }
 namespace Zov::Scene::Ui {
 class UiCommanderProfile;
 }
 
 namespace Zov::Scene::Ui::Content::Field::Popup {
+
+// The rally's status page belongs to the control centre's screens, above
+// this library: the start-up installs its opening, which titles it, shows
+// the member fleets and the rally, and (with `closeContent`) gives the shell
+// a close button in place of the back button.
+struct AssembleStatusSeamsT {
+  std::function<void(const std::vector<Data::Source::Packet::FleetInfo>& fleets,
+                     std::shared_ptr<Data::Source::Packet::AssembleInfo> rally, bool closeContent)>
+      OpenAssembleStatus;
+};
+AssembleStatusSeamsT& AssembleStatusSeams();
 
 class UiPopupAssembleListItem : public XUIListViewItem {
  public:

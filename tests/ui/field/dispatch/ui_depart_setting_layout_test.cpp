@@ -4,7 +4,15 @@
 // list followed once the page's refresh has answered.
 #include "dispatch_fixture.h"
 
+#include "data/records/module_records.h"
 #include "data/records/occupation_planet_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/module.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/module/module_maintenance.h"
+#include "ui/field/dispatch/ui_depart_empty_notice.h"
+#include "ui/kit/x/xui_button.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/enemy_tables.h"
@@ -206,6 +214,63 @@ TEST_F(DepartLayoutTest, ACaptainListChangeKeepsEachSlotsCaptainWithItsNewRow) {
   Post({std::make_shared<P::Heroes>(std::vector<P::hero>{})});
   StepFrames(2);
   EXPECT_EQ(page->CaptainKey(), "");
+}
+
+// With no ship the note shows; both its buttons step back out of the
+// dispatch, and only in the home base go on to pick their module.
+TEST_F(DepartLayoutTest, TheEmptyFleetNoteStepsBackAndPicksItsModuleOnlyInTheHomeBase) {
+  namespace Module = Zov::Scene::Lobby::Module;
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  auto add = [](auto record, const std::string& id, const std::string& type) {
+    record->module_id = id;
+    record->module_type = type;
+    record->level = 1;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  };
+  add(std::make_shared<P::maintenance_module>(), "m-bay", "maintenance");
+  add(std::make_shared<P::shipfactory_1_module>(), "m-factory", "shipfactory_1");
+  Ref<Module::LobbyModule> bay = Engine::SceneObject::Create("maintenance")->AddComponent<Module::ModuleMaintenance>();
+  auto factory = Engine::SceneObject::Create("shipfactory_1")->AddComponent<Module::LobbyModule>();
+  Module::Manager::AddModule("m-bay", bay);
+  Module::Manager::AddModule("m-factory", factory);
+
+  struct Case {
+    const char* name;
+    bool homeBase;
+    bool repair;
+    int bayPicks, factoryPicks;
+  };
+  const Case cases[] = {
+      {"repair on the galaxy map", false, true, 0, 0},
+      {"build on the galaxy map", false, false, 0, 0},
+      {"repair in the home base", true, true, 1, 0},
+      {"build in the home base", true, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool homeBase = c.homeBase;
+    Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [&homeBase] { return homeBase; };
+    Ships({});
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+    ASSERT_TRUE(page && page->emptyNotice && page->LabelEmptyNotice);
+    ASSERT_TRUE(page->emptyNotice->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(page->LabelEmptyNotice->label->text(), ToLocalize(UiDepartSetting::kTextEmptyFleet));
+    Tap((c.repair ? page->emptyNotice->btn_Repair : page->emptyNotice->btn_Create)->button);
+    StepFrames(2);
+    EXPECT_FALSE(page->IsOpened());
+    EXPECT_EQ(bay->SelectCount(), c.bayPicks);
+    EXPECT_EQ(factory->SelectCount(), c.factoryPicks);
+  }
+
+  // With ships on offer the note stays hidden.
+  Ships({{101, 40}});
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page && page->emptyNotice);
+  EXPECT_FALSE(page->emptyNotice->sceneObject()->activeSelf());
+  Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = nullptr;
+  Zov::Data::StateSeamsOf().GetModule = nullptr;
+  Module::Manager::OnLeave();
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 // request, one request per dispatch, presets applied and saved, and the
 // formation's limit held while the player drags a count.
 #include "dispatch_fixture.h"
+#include "data/records/guild_war_records.h"
+#include "data/tables/enemy_tables.h"
+#include "field/structures/structures.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace DispatchTest {
 namespace {
@@ -136,21 +142,38 @@ TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
   preset.departure_ships["999"] = 4;  // no such ship row: skipped
   Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
   auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
-  ASSERT_TRUE(page);
-  ASSERT_EQ(page->ButtonPresets.size(), 7u);
-  // Three usable presets: the fourth button is hidden.
-  EXPECT_TRUE(page->ButtonPresets[2]->sceneObject()->activeSelf());
-  EXPECT_FALSE(page->ButtonPresets[3]->sceneObject()->activeSelf());
+  ASSERT_TRUE(page && page->TogglegroupPreset);
+  const auto& toggles = page->TogglegroupPreset->Toggles();
+  ASSERT_EQ(toggles.size(), 7u);
+  // Three usable presets: the fourth toggle is hidden; none is picked and
+  // there is nothing to save into yet.
+  EXPECT_TRUE(toggles[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(toggles[3]->sceneObject()->activeSelf());
+  EXPECT_EQ(page->TogglegroupPreset->SelectToggleData(), nullptr);
+  EXPECT_EQ(page->LabelPresetName->label->text(), ToLocalize(UiDepartSetting::kTextPresetNone));
+  ASSERT_TRUE(page->ButtonFleetSave->grayscaler);
+  EXPECT_TRUE(page->ButtonFleetSave->grayscaler->isGray());
+  TakeCalls();
+  Tap(page->ButtonFleetSave->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
 
-  Tap(page->ButtonPresets[1]->button);
+  Tap(toggles[1]->button);
   EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{102, 7}}));
   EXPECT_EQ(page->LabelPresetName->label->text(), "Raid");
+  EXPECT_FALSE(page->ButtonFleetSave->grayscaler->isGray());
   ASSERT_FALSE(ui->toasts.empty());
   EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid"));
+  // The picked toggle again: already on, nothing is applied anew.
+  Formation(page, {{101, 5}});
+  Tap(toggles[1]->button);
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 5}}));
 
   // A slot without a preset: its toast, and the default formation.
   ui->toasts.clear();
-  Tap(page->ButtonPresets[0]->button);
+  Tap(toggles[0]->button);
+  EXPECT_TRUE(toggles[0]->IsToggle());
+  EXPECT_FALSE(toggles[1]->IsToggle());
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoPreset)});
   EXPECT_EQ(page->ui_ship_list->TotalCount(), 80);
 
@@ -164,6 +187,14 @@ TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
   EXPECT_NE(LastBody().find(R"("departureShips":{"101":5})"), std::string::npos) << LastBody();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextPresetSaved));
   EXPECT_TRUE(page->IsOpened());
+
+  // The next opening starts with no preset picked.
+  page->Close();
+  StepFrames(2);
+  auto again = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(again && again->TogglegroupPreset);
+  EXPECT_EQ(again->TogglegroupPreset->SelectToggleData(), nullptr);
+  EXPECT_TRUE(again->ButtonFleetSave->grayscaler->isGray());
 }
 
 TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
@@ -360,6 +391,74 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   EXPECT_EQ(facts.back(), "CanSettingShip=0") << "closing takes the guide's fact back";
   Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
   T::Manager::resource_planet.dicData.Clear();
+}
+
+// The facts a map object gives its target by kind: a pirate resource base is
+// harvested with its own row's cargo factor unless it is attacked, and a
+// guild building tells its kind; each keeps the battle limits of its object.
+TEST_F(DepartSettingTest, APirateBaseOrAGuildBuildingGivesTheFactsOfItsKind) {
+  ASSERT_TRUE(T::Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900,"LOD":3,"SPD":2}])", false));
+  struct Case {
+    const char* name;
+    Action action;
+    bool guild;
+    Zov::Data::EResourceType resource;
+    int64_t amount;
+    float lod;
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {"a base harvested", Action::normal, false, Zov::Data::EResourceType::metal, 700, 3.0f, 0},
+      {"a base attacked", Action::attack_resouce, false, Zov::Data::EResourceType::none, 0, 1.0f, 0},
+      {"a guild fortress", Action::normal, true, Zov::Data::EResourceType::none, 0, 1.0f, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Zov::Scene::Field::Object::FieldObject> field;
+    std::shared_ptr<P::MapEntity> entity;  // the object holds its record weakly
+    if (c.guild) {
+      auto building = std::make_shared<P::guild_building_MapEntity>();
+      building->id = "gb-1";
+      building->type = "guild_building";
+      building->location = {8, 9};
+      building->server_id = 1;
+      building->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
+      building->guild_building_info->kind = 1;
+      field = Engine::SceneObject::Create("building")->AddComponent<Zov::Scene::Field::Object::GuildBuilding>();
+      entity = building;
+      field->SetEntity(building, true);
+    } else {
+      auto base = std::make_shared<P::pirate_resource_base_MapEntity>();
+      base->id = "prb-1";
+      base->type = "pirate_resource_base";
+      base->level = 2;
+      base->resource_type = "metal";
+      base->amount = 700;
+      base->location = {8, 9};
+      base->server_id = 1;
+      field = Engine::SceneObject::Create("base")->AddComponent<Zov::Scene::Field::Object::PirateResourceBase>();
+      entity = base;
+      field->SetEntity(base, true);
+    }
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(field->EntityData()) << "entity";
+    page->SetTarget(field, c.action, 0);
+    StepFrames(2);
+    ASSERT_TRUE(page->target()) << ::testing::PrintToString(ui->toasts);
+    const auto& target = *page->target();
+    EXPECT_EQ(target.ResourceType(), c.resource);
+    EXPECT_EQ(target.CurrentAmount(), c.amount);
+    EXPECT_FLOAT_EQ(target.LOD(), c.lod);
+    EXPECT_EQ(target.GuildBuildingKind(), c.kind);
+    const auto fixed = field.As<Zov::Scene::Field::Object::FixedFieldObjectBase>();
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(target.battleLimitKey, fixed->BattleLimitTableKey());
+    page->Close();
+    StepFrames(2);
+  }
+  T::Manager::pirate_resource_planet.dicData.Clear();
 }
 
 TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlotInUse) {

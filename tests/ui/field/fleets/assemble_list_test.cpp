@@ -90,11 +90,19 @@ TEST_F(AssembleListTest, RowsShowTheLeaderTheMembersThePowerAndTheTimeLeft) {
   StepFrames(2, 1.0);
   EXPECT_LE(Seconds(Text(first->LabelTime)), left - 5);
 
-  // Joining closes the list; the status page is the control centre's, named in the log.
-  ZovTest::LogCapture logs;
+  // Joining closes the list and opens the rally's status page with that
+  // rally's members and record, its shell closing rather than going back.
+  std::vector<std::string> opened;
+  auto& seam = Zov::Scene::Ui::Content::Field::Popup::AssembleStatusSeams().OpenAssembleStatus;
+  seam = [&opened](const std::vector<P::FleetInfo>& fleets, std::shared_ptr<P::AssembleInfo> rally, bool close) {
+    opened.push_back((rally ? rally->account_id : std::string("none")) + " " + std::to_string(fleets.size()) +
+                     (close ? " close" : " back"));
+  };
   Tap(first->BtnJoin->button);
   StepFrames(25);
+  seam = nullptr;
   EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(opened, std::vector<std::string>{"lead 3 close"});
 }
 
 }  // namespace

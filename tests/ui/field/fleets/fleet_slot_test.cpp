@@ -21,6 +21,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/field/fleets/ui_fleet.h"
 #include "ui/field/fleets/ui_fleet_slot.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
@@ -310,6 +311,38 @@ TEST_F(FleetSlotTest, BattleNoticesDriveTheBarsAndQueueTheCaptainsSkills) {
   pathNotice->entities = {path};
   Zov::Data::Manager::UpdateSourceData({pathNotice});
   EXPECT_EQ(entry->FleetIcon()->spriteIconCaptain->color, Engine::Color::black());
+}
+
+// A rally fleet waiting to leave: its status button looks the rally up among
+// the target's waiting ones, asks for its members, and opens the rally's
+// status page with the members and the rally that answer brings.
+TEST_F(FleetSlotTest, TheRallyStatusButtonOpensTheStatusPageWithTheRallysMembers) {
+  std::vector<std::string> opened;
+  auto& seam = Zov::Scene::Ui::Content::Field::Popup::AssembleStatusSeams().OpenAssembleStatus;
+  seam = [&opened](const std::vector<P::FleetInfo>& fleets, std::shared_ptr<P::AssembleInfo> rally, bool close) {
+    opened.push_back((rally ? rally->id : std::string("none")) + " " + std::to_string(fleets.size()) +
+                     (close ? " close" : " back"));
+  };
+  answers["/api/user/account/battle/get_assemble_wait_list"] =
+      R"({"status":0,"assemble_wait_events":[{"id":"rally-0"},{"id":"rally-7"}]})";
+  answers["/api/user/account/battle/get_assemble_member_list"] =
+      R"({"status":0,"fleet_info":[{"fleet_id":"a"},{"fleet_id":"b"}],"assemble_event":{"id":"rally-7"}})";
+  auto panel = OpenPanel();
+  auto fleet = Fleet("f", Command::ASSEMBLE_DEPART_WAIT);
+  fleet.event_id = "rally-7";
+  Fleets({fleet});
+  StepFrames(2);
+  for (int i = 0; i < 4; ++i) StepFrame(0.1);
+  ASSERT_EQ(panel->ActivatedUiFleets().size(), 1u);
+  auto row = Row(panel->ActivatedUiFleets()[0]);
+  TakeCalls();
+  Tap(row->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/account/battle/get_assemble_wait_list",
+                                                   "/api/user/account/battle/get_assemble_member_list"}));
+  EXPECT_NE(bodies.back().find(R"("event_id":"rally-7")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(opened, std::vector<std::string>{"rally-7 2 back"});
+  seam = nullptr;
 }
 
 }  // namespace

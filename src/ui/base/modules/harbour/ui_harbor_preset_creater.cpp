@@ -37,7 +37,12 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/kit/base_keypad_ui.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -102,7 +107,7 @@ const bool kCreatorTypes = [] {
       .Field("widgetSubLock", &Page::widgetSubLock)
       .Field("mainCaptain", &Page::mainCaptain)
       .Field("subCaptain", &Page::subCaptain)
-      .Field("tableShips", &Page::tableShips)
+      .Field("scrollView", &Page::scrollView)
       .Field("itemTemplate", &Page::itemTemplate);
   return true;
 }();
@@ -322,9 +327,9 @@ Page::UiHarborPresetCreater(const UiHarborPresetCreater& other)
       buttonReset(other.buttonReset), buttonLoadageInfo(other.buttonLoadageInfo),
       buttonShipOption(other.buttonShipOption), buttonPackage(other.buttonPackage),
       widgetSubLock(other.widgetSubLock), mainCaptain(other.mainCaptain), subCaptain(other.subCaptain),
-      tableShips(other.tableShips), itemTemplate(other.itemTemplate) {}
+      scrollView(other.scrollView), itemTemplate(other.itemTemplate) {}
 
-Page::~UiHarborPresetCreater() = default;
+Page::~UiHarborPresetCreater() { UnsubscribeKeypad(); }
 
 std::string Page::captainKey() const { return _hero_base_item ? _hero_base_item->KEY : std::string(); }
 std::string Page::subCaptainKey() const { return _sub_hero_base_item ? _sub_hero_base_item->KEY : std::string(); }
@@ -357,6 +362,7 @@ void Page::InitializePage() {
   X::SetLocalized(labelEmptyShip, 102981);
   ShowW(buttonPackage, Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") != 1);
   ShowW(itemTemplate, false);
+  if (scrollView) scrollView->Initialize(this);
   Engine::Ref<Page> self(this);
   if (buttonSave) X::SetClickEvent(buttonSave, [self] {
       if (self) self->Save(self->_fleetName, false);
@@ -461,40 +467,129 @@ void Page::UpdateFleet(const FleetPreset* preset) {
 }
 
 void Page::RebuildList() {
-  for (const auto& row : _rows) {
-    if (row) Engine::ObjectOps::DestroyImmediate(row->sceneObject());
-  }
-  _rows.clear();
-  if (itemTemplate) {
-    Engine::Ref<Page> self(this);
-    for (const auto& ship : _shipDepartSetting.ShipList()) {
-      auto row = Engine::Instantiate(itemTemplate, tableShips ? tableShips->transform() : transform());
-      if (!row) continue;
-      row->sceneObject()->SetActive(true);
-      _rows.push_back(row);
-      row->Set(ship.ship_id, _shipDepartSetting.GetShipCount(ship.ship_id), ship.preset(),
-               [self](int32_t shipId, int32_t value, const auto&) {
-                 if (self) self->OnChangeShipSlider(shipId, value);
-               },
-               nullptr);
-    }
-  }
-  if (tableShips) tableShips->Reposition();
+  if (!scrollView) return;
+  scrollView->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  // The rebuilt content is measured during this frame; the view goes back to
+  // its start once it has been.
+  Engine::Ref<Page> self(this);
+  Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
+    if (!self || !self->scrollView) return;
+    if (auto view = self->scrollView->ScrollView()) view->ResetPosition();
+  });
 }
 
 void Page::RefreshList() {
-  for (const auto& row : _rows) {
-    if (row) row->SetSlider(_shipDepartSetting.GetShipCount(row->ShipKey()), false);
+  if (scrollView && scrollView->IsStarted()) scrollView->RefreshContents();
+}
+
+std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>> Page::Rows() const {
+  std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>> rows;
+  if (!scrollView) return rows;
+  for (auto& row : scrollView->GetComponentsInChildren<Field::Depart::UiHarborPresetCreaterItem>(false)) {
+    if (row && row != itemTemplate) rows.push_back(row);
   }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a->transform()->position().y > b->transform()->position().y;
+  });
+  return rows;
+}
+
+void Page::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
+  // The row is its own scroll item.
+  Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> row = itemTemplate;
+  if (!row) return;
+  for (size_t i = 0; i < _shipDepartSetting.ShipList().size(); ++i) buildMeta.push_back(row);
+}
+
+void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
+  const auto& ships = _shipDepartSetting.ShipList();
+  if (!item || index < 0 || static_cast<size_t>(index) >= ships.size()) return;
+  auto row = item->sceneObject()->GetComponent<Field::Depart::UiHarborPresetCreaterItem>();
+  if (!row) return;
+  const auto& ship = ships[static_cast<size_t>(index)];
+  Engine::Ref<Page> self(this);
+  row->Set(ship.ship_id, _shipDepartSetting.GetShipCount(ship.ship_id), ship.preset(),
+           [self](int32_t shipId, int32_t value, const auto&) {
+             if (self) self->OnChangeShipSlider(shipId, value);
+           },
+           [self](const Engine::Ref<Engine::SceneObject>& focused) {
+             if (self) self->OnFocusItem(focused);
+           });
+}
+
+void Page::OnEnable() {
+  UiPageForZov::OnEnable();
+  UnsubscribeKeypad();
+  _keypad = Zov::UI_::NumberKeypad();
+  if (!_keypad) return;
+  Engine::Ref<Page> self(this);
+  _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
+    if (self) self->OnKeypadOpened();
+  });
+  _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
+    if (self) self->OnKeypadClosed();
+  });
+  _keypadSubscribed = true;
+}
+
+void Page::OnDisable() {
+  UnsubscribeKeypad();
+  UiPageForZov::OnDisable();
+}
+
+void Page::OnDestroy() {
+  UnsubscribeKeypad();
+  UiPageForZov::OnDestroy();
+}
+
+void Page::UnsubscribeKeypad() {
+  if (_keypadSubscribed && _keypad) {
+    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
+    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
+  }
+  _keypadSubscribed = false;
+  _keypad = {};
+}
+
+void Page::OnFocusItem(const Engine::Ref<Engine::SceneObject>& row) {
+  if (!row) return;
+  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
+  // While the keypad still slides in, the list's visible height is not known yet.
+  auto keypad = Zov::UI_::NumberKeypad();
+  if (keypad && keypad->IsAnimation()) {
+    _selectFocus = row->transform();
+    return;
+  }
+  if (scrollView) {
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), row->transform(), false, Location::Center);
+  }
+}
+
+void Page::OnKeypadOpened() {
+  if (!_selectFocus) return;
+  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
+  if (scrollView) {
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), _selectFocus, false, Location::Center);
+  }
+  _selectFocus = {};
+}
+
+void Page::OnKeypadClosed() {
+  // The keypad gave its room back: the list comes back within its bounds.
+  Engine::Ref<Page> self(this);
+  Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
+    if (!self || !self->scrollView) return;
+    if (auto view = self->scrollView->ScrollView()) view->RestrictWithinBounds(false);
+  });
 }
 
 void Page::RefreshCaptainInfo() {
   Engine::Ref<Page> self(this);
   if (mainCaptain) mainCaptain->Set(Slot::HeroSlotType::Main, captainKey(), [self](const std::string&) {
-      if (self) self->OnClickChangeCaptain(false);
+      if (self) self->OnClickChangeCaptain();
     });
   if (subCaptain) subCaptain->Set(Slot::HeroSlotType::Sub, subCaptainKey(), [self](const std::string&) {
-      if (self) self->OnClickChangeCaptain(true);
+      if (self) self->OnClickChangeSubCaptain();
     });
   ShowW(widgetSubLock, !IsSubSlotOpen());
   // A weaker captain lowers the cap; the counts already set stay.
@@ -525,7 +620,7 @@ void Page::OnChangeShipSlider(int32_t shipId, int32_t value) {
   Engine::Ref<Page> self(this);
   _shipDepartSetting.OnShipValueChanged(shipId, value, [self, shipId](int32_t accepted) {
     if (!self) return;
-    for (const auto& row : self->_rows) {
+    for (const auto& row : self->Rows()) {
       if (row && row->ShipKey() == shipId) row->SetSlider(accepted, false);
     }
   });
@@ -589,7 +684,11 @@ void Page::Save(const std::string& name, bool rename) {
       });
 }
 
-void Page::OnClickChangeCaptain(bool sub) {
+void Page::OnClickChangeCaptain() { OpenCaptainPicker(false); }
+
+void Page::OnClickChangeSubCaptain() { OpenCaptainPicker(true); }
+
+void Page::OpenCaptainPicker(bool sub) {
   if (sub && !IsSubSlotOpen()) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), SubSlotOpenLevel()));
     return;
@@ -640,9 +739,10 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetSubLock);
   v(mainCaptain);
   v(subCaptain);
-  v(tableShips);
+  v(scrollView);
   v(itemTemplate);
-  for (auto& row : _rows) v(row);
+  v(_selectFocus);
+  v(_keypad);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Harbor

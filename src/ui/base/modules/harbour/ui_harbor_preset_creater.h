@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -27,6 +28,7 @@ class ElementButton;
 }
 namespace DevKit_::Input_ {
 class ElementInput;
+class BaseKeypadUi;
 }
 namespace DevKit_::Slider_ {
 class ElementSlider;
@@ -126,7 +128,11 @@ class UiPopupHarborFleetNameSet : public Zov::Scene::Ui::PopupContent {
   std::function<void(const std::string&)> _callback;
 };
 
-class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
+// The ship list is virtualised: only the rows in view exist, each filled from
+// the setting's ship list when it scrolls in. A row whose count the number
+// keypad edits is brought to the middle of the list once the keypad stands.
+class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
+                              public DevKit_::ScrollView_::IScrollViewController {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Harbor.UiHarborPresetCreater";
   static constexpr const char* kBuffItemUse = "Zov.Scene.Ui.Content.UiBuffItemUse";
@@ -140,7 +146,7 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
       buttonLoadageInfo, buttonShipOption, buttonPackage;
   Engine::Ref<Widgets::Widget> widgetSubLock;
   Engine::Ref<UiHarborSelectedCaptainItem> mainCaptain, subCaptain;
-  Engine::Ref<Widgets::Table> tableShips;
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollView;
   Engine::Ref<Field::Depart::UiHarborPresetCreaterItem> itemTemplate;
 
   void SetContent(const FleetPreset& preset);
@@ -152,15 +158,27 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   ShipDepartSetting& Setting() { return _shipDepartSetting; }
   const std::optional<int32_t>& PresetNumber() const { return _presetNumberShown; }
   const std::string& FleetName() const { return _fleetName; }
-  // The list rows, one per offered ship kind.
-  const std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>>& Rows() const { return _rows; }
+  // The list rows that exist now (those in view), top to bottom.
+  std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>> Rows() const;
   // Chosen by the captain selector: the list keys of the main and sub captain.
   void ChangeCaptain(const std::string& mainListKey, const std::string& subListKey);
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+  void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
+  void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
  private:
+  void OnFocusItem(const Engine::Ref<Engine::SceneObject>& row);
+  void OnKeypadOpened();
+  void OnKeypadClosed();
+  void UnsubscribeKeypad();
   void UpdateFleet(const FleetPreset* preset);
   void RebuildList();
   void RefreshList();
@@ -170,7 +188,10 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   void SetSaveOnOff(bool on);
   void OnCheckSave(bool force);
   void Save(const std::string& name, bool rename);
-  void OnClickChangeCaptain(bool sub);
+  void OnClickChangeCaptain();
+  // The sub slot: the picker once the command centre opens the slot, else its toast.
+  void OnClickChangeSubCaptain();
+  void OpenCaptainPicker(bool sub);
   int32_t SubSlotOpenLevel() const;
   bool IsSubSlotOpen() const;
 
@@ -181,7 +202,11 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov {
   const Zov::Table::hero_baseTableItem* _hero_base_item = nullptr;
   const Zov::Table::hero_baseTableItem* _sub_hero_base_item = nullptr;
   ShipDepartSetting _shipDepartSetting;
-  std::vector<Engine::Ref<Field::Depart::UiHarborPresetCreaterItem>> _rows;
+  Engine::Ref<Engine::Transform> _selectFocus;
+  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
+  uint64_t _keypadOpened = 0;
+  uint64_t _keypadClosed = 0;
+  bool _keypadSubscribed = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Harbor

@@ -55,9 +55,10 @@ const bool kCaptainSelectTypes = [] {
       .Field("labelDefence", &CaptainSelectRow::labelDefence)
       .Field("labelSpeed", &CaptainSelectRow::labelSpeed)
       .Field("widgetSkill", &CaptainSelectRow::widgetSkill)
-      .Field("labelSkill", &CaptainSelectRow::labelSkill)
+      .Field("spriteSkills", &CaptainSelectRow::spriteSkills)
+      .Field("labelSkillLevels", &CaptainSelectRow::labelSkillLevels)
       .Field("widgetEquipment", &CaptainSelectRow::widgetEquipment)
-      .Field("labelEquipment", &CaptainSelectRow::labelEquipment)
+      .Field("spriteEquips", &CaptainSelectRow::spriteEquips)
       .Field("markMain", &CaptainSelectRow::markMain)
       .Field("markSub", &CaptainSelectRow::markSub)
       .Field("markSelected", &CaptainSelectRow::markSelected);
@@ -117,14 +118,42 @@ void CaptainSelectRow::Set(const std::shared_ptr<CaptainSelectHero>& hero) {
   std::string speedText = Zov::Text::Format("{0}", speed);
   if (speed == std::floor(speed)) speedText = std::to_string(static_cast<int64_t>(speed));
   Extension::SetText(labelSpeed, "+" + speedText + ToLocalize(kTextSpeedUnit));
-  int32_t skills = 0;
-  if (const auto* base = hero->BaseItem()) {
-    for (const auto& key : base->Skills()) {
-      if (hero->HasSkill(key)) ++skills;
+  SetSkillsAndEquipment(*hero, list ? list->KEY : std::string());
+}
+
+void CaptainSelectRow::SetSkillsAndEquipment(const CaptainSelectHero& hero, const std::string& listKey) {
+  // Every skill the captain can ever have: its highest star's row lists them all.
+  const Table::hero_baseTableItem* top = nullptr;
+  if (!listKey.empty()) {
+    if (const auto rows = Table::Manager::hero_base.GetItemsByListKey(listKey)) {
+      for (const auto* row : *rows) {
+        if (row && (!top || row->STAR > top->STAR)) top = row;
+      }
     }
   }
-  Extension::SetText(labelSkill, std::to_string(skills));
-  Extension::SetText(labelEquipment, std::to_string(hero->Equips().size()) + " / 6");
+  const std::vector<std::string> none;
+  const auto& skills = top ? top->Skills() : none;
+  for (size_t i = 0; i < spriteSkills.size(); ++i) {
+    const auto& icon = spriteSkills[i];
+    const auto level = i < labelSkillLevels.size() ? labelSkillLevels[i] : Engine::Ref<Widgets::Label>();
+    const bool shown = i < skills.size();
+    CaptainSelectShow(icon, shown);
+    CaptainSelectShow(level, shown);
+    if (!shown) continue;
+    const int32_t at = hero.GetSkillLevel(skills[i]);
+    Extension::SetIconSkill(icon, skills[i]);
+    if (icon) icon->alpha(at > 0 ? 1.0f : 0.35f);
+    Extension::SetText(level, Extension::ToLevel(at));
+  }
+  using Code = CaptainSelectHero::CodeType;
+  const auto inventory = Data::Manager::Common::HeroInventory();
+  for (size_t i = 0; i < spriteEquips.size(); ++i) {
+    const int32_t code = static_cast<int32_t>(Code::CaptainWeapon) + static_cast<int32_t>(i);
+    const std::string id = code <= static_cast<int32_t>(Code::CaptainAccessory) ? hero.GetEquipItem(code) : "";
+    const auto* piece = id.empty() || !inventory ? nullptr : inventory->GetEquipItem(id);
+    CaptainSelectShow(spriteEquips[i], piece != nullptr);
+    if (piece) Extension::SetIconItem(spriteEquips[i], piece->item_key);
+  }
 }
 
 void CaptainSelectRow::SetCategory(int32_t category) {
@@ -145,7 +174,10 @@ void CaptainSelectRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(button), v(spriteIcon), v(spriteGrade), v(labelName), v(labelLevel), v(labelStar);
   v(widgetStatus), v(labelCommand), v(labelAttack), v(labelDefence), v(labelSpeed);
-  v(widgetSkill), v(labelSkill), v(widgetEquipment), v(labelEquipment), v(markMain), v(markSub), v(markSelected);
+  v(widgetSkill), v(widgetEquipment), v(markMain), v(markSub), v(markSelected);
+  for (auto& r : spriteSkills) v(r);
+  for (auto& r : labelSkillLevels) v(r);
+  for (auto& r : spriteEquips) v(r);
 }
 
 // ---- the page ------------------------------------------------------------------------------

@@ -52,9 +52,14 @@ class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelDefence;
   Engine::Ref<Widgets::Label> labelSpeed;
   Engine::Ref<Widgets::Widget> widgetSkill;
-  Engine::Ref<Widgets::Label> labelSkill;
+  // The skills of the captain's highest-star row, each with the level the
+  // captain has it at (0: not learnt, shown dimmed); unused slots hidden.
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteSkills;
+  std::vector<Engine::Ref<Widgets::Label>> labelSkillLevels;
   Engine::Ref<Widgets::Widget> widgetEquipment;
-  Engine::Ref<Widgets::Label> labelEquipment;
+  // The six equipment slots, weapon to accessory: the mounted piece's icon,
+  // hidden for an empty slot.
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteEquips;
   Engine::Ref<Widgets::Widget> markMain;
   Engine::Ref<Widgets::Widget> markSub;
   Engine::Ref<Widgets::Widget> markSelected;
@@ -71,6 +76,7 @@ class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  void SetSkillsAndEquipment(const Data::Target::DataHero::Hero& hero, const std::string& listKey);
   std::string _listKey;
   OnClick _onClick;
 };

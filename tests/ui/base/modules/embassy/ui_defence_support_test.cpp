@@ -30,6 +30,8 @@
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "core/time/timer.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_scroll_view.h"
@@ -62,7 +64,7 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiDefenceSupport", "UiDefenceSupportHistory", "UiDepartSetting", "UiPopupDepartPowerUp",
           "UiDepartSettingSortSelect", "UiPopupDepartSettingSortSelect", "UiFrameDepartSelectedCaptainItem",
-          "UiDepartSettingDepartInfo", "UiDepartSettingTargetInfo"});
+          "UiDepartSettingDepartInfo", "UiDepartSettingTargetInfo", "UiFieldUseFleetBoostOrReturnItem"});
     P::RecordContext::Providers context = P::RecordContext::Current();
     context.MyAccountId = [] { return std::string(kMe); };
     previous_ = P::RecordContext::Install(context);
@@ -229,6 +231,27 @@ TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravell
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
   EXPECT_NE(bodies.back().find(R"("target_entity_id":"target-1")"), std::string::npos) << bodies.back();
   EXPECT_FALSE(turret->IsOpened());
+}
+
+// A fleet row's speed-up button hands that fleet (its map entity and its
+// travel times) to the speed-up item popup.
+TEST_F(DefenceSupportTest, AFleetRowsSpeedUpOpensTheItemPopupForThatFleet) {
+  auto fleet = Fleet("ally", 100);
+  fleet.entity_id = "path-ally";
+  fleet.start_time = 3'999'999'000;
+  auto page = Other({fleet}, "council_turret", 2000);
+  ASSERT_TRUE(page);
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
+  Tap(rows[0]->BtnAccelerator->button);
+  StepFrames(3);
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->entity_id, "path-ally");
+  EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
+  EXPECT_EQ(popup->end_time, Vantel::Utility::Timer::ToEpochFromSeconds(4'000'000'000));
 }
 
 std::string HistoryPage(int count, int first) {

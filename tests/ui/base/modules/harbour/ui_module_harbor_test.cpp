@@ -4,6 +4,8 @@
 // created, saved and renamed, and the ship cap that the counts keep to.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -33,6 +35,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
+#include "platform/widgets/panel.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace HarbourTest {
@@ -52,7 +55,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiPopupHarborFleetSelect", "UiHarborPresetCreater", "UiPopupHarborFleetNameSet",
-          "UiIconShip", "UiCaptainSelect"});
+          "UiIconShip", "UiCaptainSelect", "UiFrameNumberKeyPad"});
     // Two kinds of kind 1 (grade 2 listed first), one of kind 2.
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"COST":1000,"LOADGE":10,"INF":2.5},
@@ -317,6 +320,59 @@ TEST_F(HarbourTest, TheMainSlotPicksACaptainAtHomeThroughThePicker) {
   EXPECT_EQ(creator->subCaptainKey(), "");
   T::Manager::hero_list.dicData.Clear();
   T::Manager::hero_base.dicData.Clear();
+}
+
+// A long list makes only the rows in view; a count survives its row scrolling
+// away; a row whose count the keypad edits ends up in the middle of the list.
+TEST_F(HarbourTest, TheShipListMakesTheRowsInViewAndCentresTheOneTheKeypadEdits) {
+  std::string kinds = "[";
+  std::vector<ShipRow> held;
+  for (int32_t key = 300; key < 320; ++key) {
+    kinds += std::string(key == 300 ? "" : ",") + R"({"KEY":)" + std::to_string(key) + R"(,"GRADE":1,"KIND":1,"LOADGE":1,"INF":1})";
+    held.push_back({key, 9, 0, 0});
+  }
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(kinds + "]", false));
+  Ships(held);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(0);
+  StepFrames(3);
+  auto rows = creator->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 20u) << "only the rows in view exist";
+  EXPECT_EQ(rows.front()->ShipKey(), 319);
+
+  // A count set on the first row stays with its kind while the row is gone.
+  rows.front()->slider->SetValue(4, true);
+  creator->scrollView->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(3);
+  EXPECT_EQ(creator->Rows().back()->ShipKey(), 300);
+  EXPECT_EQ(RowOf(creator, 319), nullptr);
+  creator->scrollView->To(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(3);
+  ASSERT_TRUE(RowOf(creator, 319));
+  EXPECT_EQ(RowOf(creator, 319)->slider->value(), 4);
+  EXPECT_EQ(creator->Setting().GetShipCount(319), 4);
+
+  // The lowest row in view: its count field opens the keypad, which slides
+  // in; once it stands, the row has moved to the middle of the list.
+  rows = creator->Rows();
+  ASSERT_GE(rows.size(), 4u);
+  auto low = rows[3];
+  auto panel = creator->scrollView->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  // How far the row sits from the middle of what the panel shows.
+  auto offMiddle = [&] {
+    const Engine::Vector3 local = panel->transform()->InverseTransformPoint(low->transform()->position());
+    return std::abs(local.y - panel->finalClipRegion().y);
+  };
+  const float before = offMiddle();
+  auto input = low->slider->Input();
+  ASSERT_TRUE(input);
+  Tap(input);
+  StepFrames(40);
+  const float after = offMiddle();
+  EXPECT_LT(after, before / 2) << before << " -> " << after;
 }
 
 }  // namespace

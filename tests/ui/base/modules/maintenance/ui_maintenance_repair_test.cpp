@@ -6,11 +6,16 @@
 // one select report per opening.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/template_file.h"
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/council_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/ship_targets.h"
@@ -19,9 +24,14 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "ui/kit/element_input.h"
+#include "ui/framework/ui_extension_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
@@ -48,7 +58,7 @@ class MaintenanceRepairTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiMaintenanceRepair", "MessageBox", "UiPopupSlider"});
+    Open({"UiMaintenanceRepair", "MessageBox", "UiPopupSlider", "UiFrameNumberKeyPad"});
     ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"maintenance","UPGRADE":1}])", false));
     ASSERT_TRUE(T::Manager::module_maintenance.LoadTable(R"([{"KEY":"maintenance_02","MAX_SHIP":10}])", false));
     // Grade 3 first, then grade 1 by kind.
@@ -199,6 +209,73 @@ TEST_F(MaintenanceRepairTest, AnEmptyBayShowsItsNoticeAndGreysEveryAction) {
   EXPECT_TRUE(Gray(page->buttonRepair));
   EXPECT_EQ(page->labelRepairTime->text(), "");
   EXPECT_TRUE(selects.empty());
+}
+
+// A council ability that shortens repairs, coming into force while the page
+// is open, redraws the repair time of the same selection.
+TEST_F(MaintenanceRepairTest, ACouncilAbilityArrivingWhileOpenRedrawsTheRepairTime) {
+  constexpr int64_t kNow = 2'000'000'000;
+  constexpr int32_t kSector = 12;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+  auto account = std::make_shared<P::Account>();
+  account->account_id = "me";
+  account->server_id = kSector;
+  Post({account});
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":100,"ABILITY":"repair_time","TYPE":"all","TARGET":"none"}])",
+                                                 false));
+  ASSERT_TRUE(T::Manager::skill_ability_council.LoadTable(R"([{"KEY":2,"ABILITY_KEY":100,"VALUE":50}])", false));
+  ASSERT_TRUE(T::Manager::council_hall.LoadTable(R"([{"KEY":201,"ABILITY_KEY":2}])", false));
+  Destroyed({{101, 4}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const int32_t before = page->_totalSeconds;
+  ASSERT_GT(before, 0);
+  const std::string shown = page->labelRepairTime->text();
+
+  P::CouncilAbilityData running;
+  running.start_time = static_cast<int32_t>(kNow - 5);
+  running.end_time = static_cast<int32_t>(kNow + 600);
+  Post({std::make_shared<P::CouncilAbilityInfo>(std::map<std::string, P::CouncilAbilityData>{{"201", running}},
+                                                kSector)});
+  StepFrames(1);
+  EXPECT_LT(page->_totalSeconds, before);
+  EXPECT_NE(page->labelRepairTime->text(), shown);
+  EXPECT_EQ(page->labelRepairTime->text(),
+            Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(page->_totalSeconds)));
+  T::Manager::ability_base.dicData.Clear();
+  T::Manager::skill_ability_council.dicData.Clear();
+  T::Manager::council_hall.dicData.Clear();
+}
+
+// With more destroyed kinds than the list shows, a row's count field brings
+// the row to the middle of the list once the keypad stands.
+TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) {
+  std::string kinds = "[";
+  std::vector<std::pair<int32_t, int32_t>> destroyed;
+  for (int32_t key = 500; key < 512; ++key) {
+    kinds += std::string(key == 500 ? "" : ",") + R"({"KEY":)" + std::to_string(key) +
+             R"(,"GRADE":1,"KIND":1,"REPAIR1":1,"REPAIR_TIME":1})";
+    destroyed.emplace_back(key, 1);
+  }
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(kinds + "]", false));
+  Destroyed(destroyed);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto rows = Rows(page);
+  ASSERT_GE(rows.size(), 4u);
+  auto panel = page->scrollview->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  auto row = rows[3];
+  auto offMiddle = [&] {
+    const Engine::Vector3 local = panel->transform()->InverseTransformPoint(row->transform()->position());
+    return std::abs(local.y - panel->finalClipRegion().y);
+  };
+  const float before = offMiddle();
+  auto input = row->slider->Input();
+  ASSERT_TRUE(input);
+  Tap(input);
+  StepFrames(40);
+  EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/framework/ui_content_page.h"
@@ -152,6 +153,59 @@ TEST_F(CaptainSelectTest, ListsFreeCaptainsByGradeStarAndLevelAndPreselectsAnEmp
   auto all = OpenPicker("", "", Picker::CaptainSlotType::Main, nullptr);
   EXPECT_EQ(Order(all).size(), 6u);
   EXPECT_TRUE(results.empty());
+}
+
+// The skill tab lists every skill of the captain's highest-star row with the
+// level the captain has it at (an unlearnt one dimmed), the equipment tab the
+// six slots with the mounted pieces the inventory knows.
+TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ada_5","LIST_KEY":"ada","STAR":5,"ABILITY1":"sk_fire","ABILITY2":"sk_shield","ABILITY3":"none"}])",
+      true));
+  P::hero ada;
+  ada.hero_id = "ada_1";
+  ada.hero_name = "ada";
+  ada.level = 2;
+  ada.skills["sk_fire"] = 3;
+  ada.equips["1601"] = "eq-blade";
+  ada.equips["1603"] = "eq-unknown";  // not in the inventory: shown empty
+  P::EquipItem blade;
+  blade.id = "eq-blade";
+  blade.item_key = 160101;
+  blade.equip_hero_id = "ada_1";
+  P::HeroInventory inventory;
+  inventory.equips["eq-blade"] = blade;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  P::hero bo;
+  bo.hero_id = "bo_4";
+  bo.hero_name = "bo";
+  bo.level = 5;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{ada, bo})});
+
+  auto picker = OpenPicker("", "", Picker::CaptainSlotType::Main);
+  ASSERT_TRUE(picker);
+  auto row = RowOf(picker, "ada");
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->spriteSkills.size(), 5u);
+  ASSERT_EQ(row->spriteEquips.size(), 6u);
+  Tap(picker->buttonTabs[1]);
+  EXPECT_TRUE(On(row->widgetSkill));
+  EXPECT_TRUE(On(row->spriteSkills[0]) && On(row->spriteSkills[1]));
+  EXPECT_FALSE(On(row->spriteSkills[2])) << "\"none\" is no skill";
+  EXPECT_EQ(row->labelSkillLevels[0]->text(), "Lv.3");
+  EXPECT_EQ(row->labelSkillLevels[1]->text(), "Lv.0");
+  EXPECT_FLOAT_EQ(row->spriteSkills[0]->alpha(), 1.0f);
+  EXPECT_LT(row->spriteSkills[1]->alpha(), 1.0f);
+
+  Tap(picker->buttonTabs[2]);
+  EXPECT_TRUE(On(row->widgetEquipment));
+  EXPECT_TRUE(On(row->spriteEquips[0]));
+  for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(On(row->spriteEquips[i])) << i;
+
+  // A captain whose rows list no skill shows none.
+  auto boRow = RowOf(picker, "bo");
+  ASSERT_TRUE(boRow);
+  for (const auto& icon : boRow->spriteSkills) EXPECT_FALSE(On(icon));
 }
 
 TEST_F(CaptainSelectTest, TapsMoveOneCaptainBetweenTheSlotsAndConfirmHandsBothKeys) {
