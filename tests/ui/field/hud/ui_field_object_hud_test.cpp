@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 
@@ -181,6 +182,28 @@ TEST_F(ObjectHudTest, NameTagSkinPlacesOneInstancePerGroup) {
   Zov::Table::Manager::skin_base.dicData.Clear();
   Zov::Table::Manager::skin_kind.dicData.Clear();
   Zov::Table::Manager::skin_group.dicData.Clear();
+}
+
+// The rows stack again when the name line does, and when the follower shows
+// the root (the tables lay out as they are enabled), so a HUD filled while
+// hidden is laid out once it shows.
+TEST_F(ObjectHudTest, RowsRestackWhenTheNameLineDoesAndWhenTheRootShows) {
+  ASSERT_TRUE(hud->tableInfo && hud->tableRoot && hud->root);
+  int rootStacks = 0;
+  hud->tableRoot->onReposition.AddListener([&rootStacks] { ++rootStacks; });
+  StepFrames(2);
+  const int settled = rootStacks;
+  hud->tableInfo->Reposition();
+  EXPECT_EQ(rootStacks, settled + 1) << "the name line's new size moves the rows";
+  StepFrames(2);
+  EXPECT_FALSE(hud->root->sceneObject()->activeSelf());
+  const int hidden = rootStacks;
+  hud->root->sceneObject()->SetActive(true);
+  StepFrames(3);
+  EXPECT_GT(rootStacks, hidden) << "showing the root lays the rows out";
+  const int shown = rootStacks;
+  StepFrames(3);
+  EXPECT_EQ(rootStacks, shown) << "only the moment it shows";
 }
 
 TEST_F(ObjectHudTest, CouncilStatusBoard) {
