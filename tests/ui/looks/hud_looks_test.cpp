@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/game/bundle_define.h"
 #include "core/ui/template_file.h"
 #include "looks.h"
 #include "core/pool/storage.h"
@@ -58,7 +59,9 @@ void StandInForTheServerAndTheIcons() {
     if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate(folder + name);
     return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
   };
-  Core_::Manager_::Storage_::Pool::SetBundleLoader([](int, const std::string& name) {
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& name) {
+    // The NPC portrait models are not among the assets: the popups show none.
+    if (kind == static_cast<int>(BundleDefine::bundleKind::npcportrait)) return Ref<Engine::SceneObject>();
     auto& kept = icons["effects_prefabs/" + name];
     if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
     return kept ? kept->Prototype() : Ref<Engine::SceneObject>();

@@ -168,6 +168,11 @@ void UiFieldObjectCommandButton::VisitReferences(Engine::ReferenceVisitor& v) {
   v(label);
 }
 
+void UiFieldObjectCommandButton::OnDisable() {
+  StopCountdown();
+  UiFrame::OnDisable();
+}
+
 void UiFieldObjectCommandButton::OnDestroy() {
   StopCountdown();
   UiFrame::OnDestroy();
@@ -176,10 +181,13 @@ void UiFieldObjectCommandButton::OnDestroy() {
 void UiFieldObjectCommandButton::StopCountdown() {
   if (_cancelableUpdate) _cancelableUpdate->Dispose();
   _cancelableUpdate.reset();
+  if (_buttonTimer) _buttonTimer->Stop();
+  _buttonTimer.reset();
 }
 
 void UiFieldObjectCommandButton::ShowRemaining() {
-  Extension::SetText(label, CountdownText(_name, _end - Timer::Now()));
+  const int64_t remain = _buttonTimer ? _buttonTimer->RemainTicks() : 0;
+  Extension::SetText(label, CountdownText(_name, Engine::TimeSpan(remain)));
 }
 
 void UiFieldObjectCommandButton::SetContentButton(ButtonType buttonType, const std::string& spriteName,
@@ -188,12 +196,14 @@ void UiFieldObjectCommandButton::SetContentButton(ButtonType buttonType, const s
   CommandButtonType = buttonType;
   if (spriteIcon) spriteIcon->spriteName = spriteName;
   StopCountdown();
-  if (end > Timer::Now()) {
+  const Engine::DateTime now = Timer::Now();
+  if (end > now) {
     _name = name;
-    _end = end;
+    _buttonTimer = Timer::Create((end - now).Ticks(), int64_t{0}, false);
+    _buttonTimer->Start();
     ShowRemaining();
     Engine::Ref<UiFieldObjectCommandButton> self(this);
-    _cancelableUpdate = Rx::Timer(1.0, 1.0).Subscribe([self](const int64_t&) {
+    _cancelableUpdate = _buttonTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (self) self->ShowRemaining();
     });
   } else {

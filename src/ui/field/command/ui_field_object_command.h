@@ -16,6 +16,7 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
 #include "platform/engine/vector2int.h"
+#include "core/time/itimer.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -106,14 +107,16 @@ class UiFieldObjectCommandButton : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // A hidden button keeps no countdown running.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void StopCountdown();
   void ShowRemaining();
   std::string _name;
-  Engine::DateTime _end;
   std::optional<Rx::Disposable> _cancelableUpdate;
+  Vantel::Utility::ITimerPtr _buttonTimer;
 };
 
 class UiFieldObjectCommandMenu : public Vantel::Framework::UI::UiFrame {

@@ -3,10 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/pool/object_pool_multi_source.h"
+#include "core/pool/storage.h"
 #include "core/time/timer.h"
+#include "core/ui/ui_frame_extension.h"
+#include "core/util/debug/debug.h"
+#include "core/util/game/bundle_define.h"
+#include "data/tables/commander_tables.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -90,6 +98,40 @@ constexpr Engine::Color kLevelBg = Hex(0x0F2A53FF);
 constexpr Engine::Color kNameBgElite = Hex(0x1A0303C8);
 constexpr Engine::Color kNameBg = Hex(0x000000C8);
 
+// Name-tag skins of every HUD, one pool per skin group. A scene unload drops
+// the pool (its idle instances go with the scene) and the listener with it.
+using NameTagSkinPool = Vantel::Framework::ObjectPoolMultiSource<int32_t, Engine::Transform>;
+struct HudNameTagSkinPoolState {
+  std::unique_ptr<NameTagSkinPool> pool;
+  std::optional<uint64_t> unloadListener;
+};
+HudNameTagSkinPoolState& HudNameTagSkinPools() {
+  static Engine::ResettableStatic<HudNameTagSkinPoolState> state("Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectHud.skinPool");
+  return *state;
+}
+void HudNameTagSkinPoolsUnloaded(Engine::Scene) {
+  auto& state = HudNameTagSkinPools();
+  if (state.unloadListener) Engine::SceneManager::sceneUnloaded().RemoveListener(*state.unloadListener);
+  state.unloadListener.reset();
+  if (state.pool) state.pool->ClearAllPool();
+  state.pool.reset();
+}
+NameTagSkinPool& HudNameTagSkinPool() {
+  auto& state = HudNameTagSkinPools();
+  if (!state.pool) {
+    state.pool = std::make_unique<NameTagSkinPool>();
+    state.unloadListener = Engine::SceneManager::sceneUnloaded().AddListener(&HudNameTagSkinPoolsUnloaded);
+  }
+  return *state.pool;
+}
+std::optional<BundleDefine::bundleKind> HudBundleKindNamed(const std::string& name) {
+  for (const auto& [kind, info] : BundleDefine::_bundleDatas) {
+    if (info._bundleName == name) return kind;
+  }
+  return std::nullopt;
+}
+constexpr int32_t kNameTagSkinKind = 2;
+
 std::string Percent(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(value) * 100.0);
@@ -150,12 +192,24 @@ void UiFieldObjectHud::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spriteShare), v(_followTargetInGame);
 }
 
+void UiFieldObjectHud::Awake() {
+  UiFrame::Awake();
+  // The name line's new size moves the rows below it.
+  Engine::Ref<UiFieldObjectHud> self(this);
+  if (tableInfo) {
+    tableInfo->onReposition.AddListener([self] {
+      if (self && self->tableRoot) self->tableRoot->Reposition();
+    });
+  }
+}
+
 void UiFieldObjectHud::OnSleep() {
   EndCounter();
   UiFrame::OnSleep();
 }
 void UiFieldObjectHud::OnClose() {
   EndCounter();
+  RestoreNameTagSkin();
   UiFrame::OnClose();
 }
 void UiFieldObjectHud::OnDestroy() {
@@ -258,7 +312,60 @@ UiFieldObjectHud* UiFieldObjectHud::SetFlag(const std::string& nation) {
   return this;
 }
 
-UiFieldObjectHud* UiFieldObjectHud::SetNameTagSkin(int32_t /*skinKey*/) { return this; }
+void UiFieldObjectHud::RestoreNameTagSkin() {
+  if (_pooledNameTagSkin) {
+    if (auto shown = _pooledNameTagSkin->Target()) shown->sceneObject()->SetActive(false);
+    _pooledNameTagSkin->RestoreToPool();
+  }
+  _pooledNameTagSkin.reset();
+  _nameTagSkinGroup = 0;
+}
+
+Engine::Ref<Engine::Transform> UiFieldObjectHud::NameTagSkinInstance() const {
+  return _pooledNameTagSkin ? _pooledNameTagSkin->Target() : Engine::Ref<Engine::Transform>();
+}
+
+UiFieldObjectHud* UiFieldObjectHud::SetNameTagSkin(int32_t skinKey) {
+  Show(widgetNameTagSkin, true);
+  const Zov::Table::skin_baseTableItem* base = Zov::Table::Manager::skin_base.GetItem(skinKey);
+  const bool sameGroupShown = base && NameTagSkinInstance() && base->GROUP == _nameTagSkinGroup;
+  if (base && base->KIND == kNameTagSkinKind && !sameGroupShown) {
+    RestoreNameTagSkin();
+    _nameTagSkinGroup = base->GROUP;
+    NameTagSkinPool& pool = HudNameTagSkinPool();
+    if (!pool.IsContainsSource(base->GROUP)) {
+      const auto* kind = Zov::Table::Manager::skin_kind.GetItem(base->KIND);
+      const auto* group = Zov::Table::Manager::skin_group.GetItem(base->GROUP);
+      if (kind && group) {
+        const std::string bundle = "ui_skin_" + kind->RESOURCE_NAME;
+        const auto bundleKind = HudBundleKindNamed(bundle);
+        Engine::Ref<Engine::SceneObject> asset =
+            bundleKind ? Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(*bundleKind), group->PREFAB)
+                       : Engine::Ref<Engine::SceneObject>();
+        if (asset) {
+          pool.AddToInstantiateSource(base->GROUP, asset->transform());
+        } else {
+          Debug::LogError(Zov::Text::Format("[UiFieldObjectHud] name-tag skin not found: bundle {0}, resource {1}", bundle,
+                                            group->PREFAB));
+        }
+      }
+    }
+    _pooledNameTagSkin = pool.GetPooledObject(base->GROUP);
+    if (Engine::Ref<Engine::Transform> skin = NameTagSkinInstance(); skin && widgetNameTagSkin) {
+      skin->sceneObject()->SetActive(true);
+      skin->SetParent(widgetNameTagSkin->transform(), false);
+      skin->localPosition(Engine::Vector3{0, 0, 0});
+      skin->localRotation(Engine::Quaternion::identity());
+      skin->localScale(Engine::Vector3{1, 1, 1});
+      skin->sceneObject()->layer(widgetNameTagSkin->sceneObject()->layer());
+      if (auto own = skin->GetComponent<Widgets::Widget>()) own->SetAnchor(widgetNameTagSkin->sceneObject(), 0, 0, 0, 0);
+      Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(widgetNameTagSkin->transform());
+    }
+  }
+  // The whole frame, so the tag sits among the rows in draw order.
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  return this;
+}
 
 UiFieldObjectHud* UiFieldObjectHud::SetPosition(std::optional<Engine::Vector2Int> cell, std::function<void()> onClick) {
   if (!cell) {

@@ -28,6 +28,10 @@ class Table;
 class ProgressBar;
 class Button;
 }  // namespace Widgets
+namespace Vantel::Framework {
+template <class TBase, class TDerived>
+class PooledObject;
+}
 namespace Zov::Scene::Ui::Content {
 class UiFollowTargetInGame;
 }
@@ -133,8 +137,11 @@ class UiFieldObjectHud : public Vantel::Framework::UI::UiFrame {
   UiFieldObjectHud* HideName();
   UiFieldObjectHud* HideLevel();
   UiFieldObjectHud* SetFlag(const std::string& nation);
-  // The decorative name tags come with the skin bundles; a key shows nothing here.
+  // Shows the decorative name tag of a name-tag skin (skin_base KIND 2); one
+  // pooled instance per HUD, kept when the new skin is of the group shown.
   UiFieldObjectHud* SetNameTagSkin(int32_t skinKey);
+  int32_t NameTagSkinGroup() const { return _nameTagSkinGroup; }
+  Engine::Ref<Engine::Transform> NameTagSkinInstance() const;
   UiFieldObjectHud* SetPosition(std::optional<Engine::Vector2Int> cell, std::function<void()> onClick = nullptr);
   UiFieldObjectHud* SetTimer(const Vantel::Utility::ITimerPtr& timer);
   UiFieldObjectHud* SetPathTimer(const Vantel::Utility::ITimerPtr& timer);
@@ -162,18 +169,22 @@ class UiFieldObjectHud : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void Awake() override;
   void OnSleep() override;
   void OnClose() override;
   void OnDestroy() override;
 
  private:
   void EndCounter();
+  void RestoreNameTagSkin();
   void Counter(const Rx::Observable<Vantel::Utility::ITimerPtr>& ticks,
                std::function<void(const Vantel::Utility::ITimerPtr&)> step);
   UiFieldObjectHud* SetTimerRow(const Vantel::Utility::ITimerPtr& timer, const char* sprite);
 
   Engine::Ref<UiFollowTargetInGame> _followTargetInGame;
   std::optional<Rx::Disposable> _cancelableTimer;
+  int32_t _nameTagSkinGroup = 0;
+  std::shared_ptr<Vantel::Framework::PooledObject<Engine::Transform, void>> _pooledNameTagSkin;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Hud

@@ -27,6 +27,8 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
@@ -195,6 +197,11 @@ std::string UiFieldSearch::LastTargetKey(const std::string& mainType, const std:
 
 void UiFieldSearch::InitializePage() {
   PopupContent::InitializePage();
+  // Typing a level keeps the keyboard up while any of the popup's buttons is touched.
+  if (sliderLevel && sliderLevel->Input()) {
+    sliderLevel->Input()->AddFocusButton(
+        sceneObject()->GetComponentsInChildren<DevKit_::Button_::ElementButton>(true));
+  }
   if (sliderLevel) sliderLevel->AddOnChange([this](int64_t value) { OnChangeSliderValue(value); });
   // Answers are followed from each wake-up to the next sleep.
   _resultBinding = EventHandlerExtensions::BindEvent<Data::Target::OnSearchInField>(

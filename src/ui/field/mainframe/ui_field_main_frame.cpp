@@ -110,10 +110,10 @@ const Engine::SeamGroup kFieldMainFrameSeamsGroup("Zov::Scene::Ui::Content::Fiel
 }  // namespace
 
 struct UiFieldMainFrame::Held {
-  Engine::Ref<Engine::Transform> pickingPosition;
-  Engine::Ref<IFieldObjectSelectable> selectedObject;
-  Engine::Ref<Hud::UiFieldObjectCommand> fieldObjectCommand;
-  Engine::Ref<Hud::UiFieldCommand> fieldCommand;
+  Engine::Ref<Engine::Transform> _pickingPosition;
+  Engine::Ref<IFieldObjectSelectable> _selectedObject;
+  Engine::Ref<Hud::UiFieldObjectCommand> _fieldObjectCommand;
+  Engine::Ref<Hud::UiFieldCommand> _fieldCommand;
 };
 
 UiFieldMainFrame::UiFieldMainFrame() : _held(std::make_unique<Held>()) {}
@@ -128,7 +128,7 @@ UiFieldMainFrame::~UiFieldMainFrame() {
 void UiFieldMainFrame::VisitReferences(Engine::ReferenceVisitor& v) {
   UiMainFrame::VisitReferences(v);
   v(spriteDim), v(widgetUiConditions);
-  v(_held->pickingPosition), v(_held->selectedObject), v(_held->fieldObjectCommand), v(_held->fieldCommand);
+  v(_held->_pickingPosition), v(_held->_selectedObject), v(_held->_fieldObjectCommand), v(_held->_fieldCommand);
 }
 
 void UiFieldMainFrame::OnDestroy() {
@@ -137,28 +137,28 @@ void UiFieldMainFrame::OnDestroy() {
   // lowered now, so input is never left locked.
   _lockTimers->Dispose();
   for (; _pendingLocks > 0; --_pendingLocks) Zov::Scene::Ui::Helper::DeactivateLock();
-  if (_held->pickingPosition) Engine::Destroy(_held->pickingPosition->sceneObject());
+  if (_held->_pickingPosition) Engine::Destroy(_held->_pickingPosition->sceneObject());
   UiMainFrame::OnDestroy();
 }
 
-Engine::Ref<IFieldObjectSelectable> UiFieldMainFrame::SelectedObject() const { return _held->selectedObject; }
+Engine::Ref<IFieldObjectSelectable> UiFieldMainFrame::SelectedObject() const { return _held->_selectedObject; }
 Engine::Ref<Hud::UiFieldObjectCommand> UiFieldMainFrame::FieldObjectCommand() const {
-  return _held->fieldObjectCommand;
+  return _held->_fieldObjectCommand;
 }
-Engine::Ref<Hud::UiFieldCommand> UiFieldMainFrame::FieldCommand() const { return _held->fieldCommand; }
-Engine::Ref<Engine::Transform> UiFieldMainFrame::PickingPosition() const { return _held->pickingPosition; }
+Engine::Ref<Hud::UiFieldCommand> UiFieldMainFrame::FieldCommand() const { return _held->_fieldCommand; }
+Engine::Ref<Engine::Transform> UiFieldMainFrame::PickingPosition() const { return _held->_pickingPosition; }
 
 bool UiFieldMainFrame::IsFieldCommandOpened() const {
-  return _held->selectedObject || _held->fieldObjectCommand || _held->fieldCommand;
+  return _held->_selectedObject || _held->_fieldObjectCommand || _held->_fieldCommand;
 }
 
 void UiFieldMainFrame::InitializePage() {
   (void)kTypes;
   UiMainFrame::InitializePage();
   SetShown(widgetUiConditions, false);
-  if (!_held->pickingPosition) {
+  if (!_held->_pickingPosition) {
     auto picking = Engine::SceneObject::Create("picking");
-    _held->pickingPosition = picking->transform();
+    _held->_pickingPosition = picking->transform();
   }
   Engine::Ref<UiFrame> self(this);
   EventHandlerExtensions::BindEvent<T::OnShowFieldCommand>(
@@ -177,7 +177,7 @@ void UiFieldMainFrame::InitializePage() {
   OnOpenEvent.AddListener([this] {
     // The main page reads the frame through its field (the facade's GameMain).
     if (auto main = GetComponentInParent<UiMain>(true)) main->FieldMainFrame = Engine::Ref<UiFieldMainFrame>(this);
-    if (_held->pickingPosition) _held->pickingPosition->sceneObject()->SetActive(true);
+    if (_held->_pickingPosition) _held->_pickingPosition->sceneObject()->SetActive(true);
     OnRecvMonsterFirstKill(Zov::Data::Manager::Field::LastKillInfo());
     const auto& camera = FieldMainFrameSeams().SetCameraActive;
     if (Engine::SeamInstalled("Zov::Scene::Ui::Content::Field::Main::FieldMainFrameSeams().SetCameraActive", camera)) {
@@ -199,7 +199,7 @@ void UiFieldMainFrame::InitializePage() {
   OnSleepEvent.AddListener([this] { DropLookAt(); });
   OnCloseEvent.AddListener([this] {
     DropLookAt();
-    if (_held->pickingPosition) _held->pickingPosition->sceneObject()->SetActive(false);
+    if (_held->_pickingPosition) _held->_pickingPosition->sceneObject()->SetActive(false);
     SetShown(widgetUiConditions, false);
   });
 }
@@ -227,10 +227,10 @@ void UiFieldMainFrame::OnShowFieldCommand(const std::shared_ptr<T::OnShowFieldCo
     const std::string accountId = AccountIdOf(object);
     const bool isMine = !accountId.empty() && Zov::Data::Source::Packet::RecordContext::IsMe(accountId);
     if (!isMine && OnDisableViewCommand(object->FieldPosition())) return;
-    _held->selectedObject = object;
+    _held->_selectedObject = object;
     object->Selected(true);
     auto root = Zov::UI_::FieldObjectCommandRoot();
-    _held->fieldObjectCommand = root ? root->GetOpened<Hud::UiFieldObjectCommand>() : nullptr;
+    _held->_fieldObjectCommand = root ? root->GetOpened<Hud::UiFieldObjectCommand>() : nullptr;
     auto mark = std::make_shared<Src::ShowFieldSelectMark>();
     mark->Selected = object;
     Post({mark});
@@ -243,16 +243,16 @@ void UiFieldMainFrame::OnShowFieldCommand(const std::shared_ptr<T::OnShowFieldCo
   // A tap on the ground while a command shows only closes it.
   if (wasOpened) return;
   if (OnDisableViewCommand(position) || !FieldPositionExtension::IsValid(position)) return;
-  if (_held->pickingPosition) {
+  if (_held->_pickingPosition) {
     const Engine::Vector3 world = position.WorldPosition;
     const float half = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.5f;
-    const Engine::Vector3 at = _held->pickingPosition->position();
-    _held->pickingPosition->position(Engine::Vector3(world.x + half, at.y, world.z + half));
+    const Engine::Vector3 at = _held->_pickingPosition->position();
+    _held->_pickingPosition->position(Engine::Vector3(world.x + half, at.y, world.z + half));
   }
   auto contents = Zov::UI_::OpenRoot3dContentRoot();
   auto command = contents ? contents->OpenUiFrame<Hud::UiFieldCommand>(false) : nullptr;
-  if (command) command->SetContent(_held->pickingPosition, position, FieldPositionExtension::IsInMySector(position));
-  _held->fieldCommand = command;
+  if (command) command->SetContent(_held->_pickingPosition, position, FieldPositionExtension::IsInMySector(position));
+  _held->_fieldCommand = command;
   if (command) {
     auto mark = std::make_shared<Src::ShowFieldSelectMark>();
     mark->FieldPosition = position;
@@ -277,19 +277,19 @@ bool UiFieldMainFrame::OnDisableViewCommand(const Zov::FieldPosition& position) 
 }
 
 void UiFieldMainFrame::OnHideFieldCommand(const std::shared_ptr<T::OnHideFieldCommand>&) {
-  if (auto object = _held->selectedObject) {
+  if (auto object = _held->_selectedObject) {
     // Cleared first: letting go of the object may post another hide.
-    _held->selectedObject = nullptr;
+    _held->_selectedObject = nullptr;
     object->Selected(false);
-    if (auto command = std::exchange(_held->fieldObjectCommand, nullptr)) CloseFieldFrame(command);
+    if (auto command = std::exchange(_held->_fieldObjectCommand, nullptr)) CloseFieldFrame(command);
     Post({std::make_shared<Src::HideFieldSelectMark>()});
-  } else if (_held->selectedObject.IsSet()) {
+  } else if (_held->_selectedObject.IsSet()) {
     // Destroyed while selected: nothing to tell, only the fields to clear.
-    _held->selectedObject = nullptr;
-    if (auto command = std::exchange(_held->fieldObjectCommand, nullptr)) CloseFieldFrame(command);
+    _held->_selectedObject = nullptr;
+    if (auto command = std::exchange(_held->_fieldObjectCommand, nullptr)) CloseFieldFrame(command);
     Post({std::make_shared<Src::HideFieldSelectMark>()});
   }
-  if (auto command = std::exchange(_held->fieldCommand, nullptr)) {
+  if (auto command = std::exchange(_held->_fieldCommand, nullptr)) {
     CloseFieldFrame(command);
     Post({std::make_shared<Src::HideFieldSelectMark>()});
   }

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/pool/storage.h"
 #include "core/time/itimer.h"
+#include "core/util/game/bundle_define.h"
+#include "data/tables/skill_tables.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -13,6 +16,7 @@
 #include "data/store/categories/commander.h"
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
 #include "field/world/sector_manager.h"
@@ -25,6 +29,8 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_item.h"
@@ -53,7 +59,8 @@ const bool kTypes = [] {
       ZOV_FIELD(M, LabelElitePirate) ZOV_FIELD(M, AttackPointRoot) ZOV_FIELD(M, LabelAttackPoint)
       ZOV_FIELD(M, TableButtonRoot) ZOV_FIELD(M, ButtonBlueNormal) ZOV_FIELD(M, LabelBlueNormal)
       ZOV_FIELD(M, ButtonRedNormal) ZOV_FIELD(M, LabelRedNormal) ZOV_FIELD(M, ButtonBlueAP) ZOV_FIELD(M, LabelBlueAP)
-      ZOV_FIELD(M, LabelBlueNeedAP) ZOV_FIELD(M, ButtonRedAP) ZOV_FIELD(M, LabelRedAP) ZOV_FIELD(M, LabelRedNeedAP);
+      ZOV_FIELD(M, LabelBlueNeedAP) ZOV_FIELD(M, ButtonRedAP) ZOV_FIELD(M, LabelRedAP) ZOV_FIELD(M, LabelRedNeedAP)
+      ZOV_FIELD(M, TableSkillIcon) ZOV_FIELD(M, WidgetSkillIconList) ZOV_FIELD(M, SpriteSkillIconList);
   return true;
 }();
 #undef ZOV_FIELD
@@ -111,6 +118,8 @@ UiPopupFieldMonster::UiPopupFieldMonster(const UiPopupFieldMonster& other)
       LabelTitle(other.LabelTitle), ListView(other.ListView), TableExplanationRoot(other.TableExplanationRoot),
       LabelExplanation(other.LabelExplanation), LabelAssembleUser(other.LabelAssembleUser),
       ElitePirateRoot(other.ElitePirateRoot), LabelElitePirate(other.LabelElitePirate),
+      TableSkillIcon(other.TableSkillIcon), WidgetSkillIconList(other.WidgetSkillIconList),
+      SpriteSkillIconList(other.SpriteSkillIconList),
       AttackPointRoot(other.AttackPointRoot), LabelAttackPoint(other.LabelAttackPoint),
       TableButtonRoot(other.TableButtonRoot), ButtonBlueNormal(other.ButtonBlueNormal),
       LabelBlueNormal(other.LabelBlueNormal), ButtonRedNormal(other.ButtonRedNormal),
@@ -127,7 +136,25 @@ void UiPopupFieldMonster::VisitReferences(Engine::ReferenceVisitor& v) {
   v(LabelTitle), v(ListView), v(TableExplanationRoot), v(LabelExplanation), v(LabelAssembleUser);
   v(ElitePirateRoot), v(LabelElitePirate), v(AttackPointRoot), v(LabelAttackPoint), v(TableButtonRoot);
   v(ButtonBlueNormal), v(LabelBlueNormal), v(ButtonRedNormal), v(LabelRedNormal), v(ButtonBlueAP);
-  v(LabelBlueAP), v(LabelBlueNeedAP), v(ButtonRedAP), v(LabelRedAP), v(LabelRedNeedAP);
+  v(LabelBlueAP), v(LabelBlueNeedAP), v(ButtonRedAP), v(LabelRedAP), v(LabelRedNeedAP), v(TableSkillIcon), v(_portrait);
+  for (auto& w : WidgetSkillIconList) v(w);
+  for (auto& sprite : SpriteSkillIconList) v(sprite);
+}
+
+void UiPopupFieldMonster::SetPortrait(const std::string& portraitKey) {
+  if (_portrait && _portrait->name() == portraitKey) return;
+  if (_portrait) Engine::DestroyImmediate(_portrait);
+  _portrait = {};
+  if (portraitKey.empty() || !PanelPortrait) return;
+  const auto prototype = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
+      static_cast<int>(BundleDefine::bundleKind::npcportrait), portraitKey);
+  // A portrait that does not load leaves the panel empty.
+  if (!prototype) return;
+  _portrait = Engine::Instantiate(prototype, PanelPortrait, false);
+  if (!_portrait) return;
+  _portrait->SetActive(true);
+  _portrait->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  _portrait->name(portraitKey);
 }
 
 void UiPopupFieldMonster::InitializePage() {
@@ -177,7 +204,6 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     const std::string& explanation, const std::string& assembleUser, int32_t needAP, const std::string& portraitKey,
     const std::string& blueText, Action blueAction, const std::string& redText, Action redAction) {
   (void)voiceKey;
-  (void)portraitKey;
   _position = position;
   _level = level;
   _nameKey = nameKey;
@@ -226,9 +252,11 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     SetButton(ButtonRedNormal, LabelRedNormal, {}, redText, redAction, 0);
   }
   if (TableButtonRoot) TableButtonRoot->Reposition();
+  SetPortrait(portraitKey);
   _disposable.Dispose();
   _disposable = {};
   Shown(RemainTimeRoot, false), Shown(AttackPointRoot, false), Shown(ElitePirateRoot, false);
+  for (const auto& slot : WidgetSkillIconList) Shown(slot, false);
   const bool mine = Scene::Field::Sector::FieldPositionExtension::IsInMySector(position);
   for (const auto& button : ap ? std::vector{ButtonBlueAP, ButtonRedAP} : std::vector{ButtonBlueNormal, ButtonRedNormal}) {
     if (!button) continue;
@@ -283,7 +311,7 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetRemainTime(
   if (!timer) return Engine::Ref<UiPopupFieldMonster>(this);
   Extension::SetDHMSFromSeconds(LabelRemainTime, timer->RemainSeconds());
   Engine::Ref<Widgets::Label> label = LabelRemainTime;
-  _disposable = timer->ObservableOnUpdate().Subscribe([label](const Vantel::Utility::ITimerPtr& t) {
+  _disposable = timer->ObservableOnEverySecond().Subscribe([label](const Vantel::Utility::ITimerPtr& t) {
     if (t) Extension::SetDHMSFromSeconds(label, t->RemainSeconds());
   });
   return Engine::Ref<UiPopupFieldMonster>(this);
@@ -292,6 +320,24 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetRemainTime(
 Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetAttackPoint(int32_t attackPoint) {
   Shown(AttackPointRoot, true);
   Extension::SetCount(LabelAttackPoint, attackPoint, 1);
+  return Engine::Ref<UiPopupFieldMonster>(this);
+}
+
+Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetSkillIcons(
+    const std::vector<const Zov::Table::skill_heroTableItem*>& skills) {
+  size_t slot = 0;
+  for (const auto* skill : skills) {
+    if (slot >= WidgetSkillIconList.size()) break;
+    if (!skill) continue;
+    const auto& widget = WidgetSkillIconList[slot];
+    Shown(widget, true);
+    if (slot < SpriteSkillIconList.size()) Extension::SetIconAbility(SpriteSkillIconList[slot], *skill);
+    // Monsters' skills have no level of their own: described at their first.
+    ExtensionUIWidget::AttachTooltip(widget, ToLocalize(skill->NAME_), Extension::ToSkillHeroDescription(skill, 1),
+                                     Table::Manager::game_config.GetInt("UI_TOOLTIP_HOLD_ON_TIME"), true);
+    ++slot;
+  }
+  if (TableSkillIcon) TableSkillIcon->Reposition();
   return Engine::Ref<UiPopupFieldMonster>(this);
 }
 

@@ -31,6 +31,9 @@ class ElementButton;
 namespace Vantel::Utility {
 class ITimer;
 }
+namespace Zov::Table {
+struct skill_heroTableItem;
+}
 namespace Zov::Scene::Ui {
 class UiIconItem;
 }
@@ -97,6 +100,9 @@ class UiPopupFieldMonster : public PopupContent {
   Engine::Ref<Widgets::Label> LabelAssembleUser;
   Engine::Ref<Widgets::Widget> ElitePirateRoot;
   Engine::Ref<Widgets::Label> LabelElitePirate;
+  Engine::Ref<Widgets::Table> TableSkillIcon;
+  std::vector<Engine::Ref<Widgets::Widget>> WidgetSkillIconList;
+  std::vector<Engine::Ref<Widgets::Sprite>> SpriteSkillIconList;
   Engine::Ref<Widgets::Widget> AttackPointRoot;
   Engine::Ref<Widgets::Label> LabelAttackPoint;
   Engine::Ref<Widgets::Table> TableButtonRoot;
@@ -141,6 +147,11 @@ class UiPopupFieldMonster : public PopupContent {
   Engine::Ref<UiPopupFieldMonster> SetRemainTime(const std::shared_ptr<Vantel::Utility::ITimer>& timer);
   Engine::Ref<UiPopupFieldMonster> SetAttackPoint(int32_t attackPoint);
   Engine::Ref<UiPopupFieldMonster> SetElitePirate();
+  // One slot per skill, in order, each with its tooltip; skills past the
+  // last slot are not shown.
+  Engine::Ref<UiPopupFieldMonster> SetSkillIcons(const std::vector<const Zov::Table::skill_heroTableItem*>& skills);
+  // The portrait model now shown (named after its asset key), or none.
+  Engine::Ref<Engine::SceneObject> Portrait() const { return _portrait; }
 
   // The guild share of the target's position.
   void OnClickShare();
@@ -153,8 +164,10 @@ class UiPopupFieldMonster : public PopupContent {
  private:
   void SetButton(const Engine::Ref<DevKit_::Button_::ElementButton>& button, const Engine::Ref<Widgets::Label>& label,
                  const Engine::Ref<Widgets::Label>& needLabel, const std::string& text, Action action, int32_t needAP);
+  void SetPortrait(const std::string& portraitKey);
 
   Rx::Disposable _disposable;
+  Engine::Ref<Engine::SceneObject> _portrait;
   Zov::FieldPosition _position;
   int32_t _level = 0;
   int32_t _nameKey = 0;

@@ -160,7 +160,8 @@ TEST_F(EmptyCellTest, ZoneMoveWaitsForItsCooldown) {
   auto button = Button(Kind::area_movement);
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->IsCountingDown());
-  EXPECT_NE(button->label->text().find("00:50:00"), std::string::npos) << button->label->text();
+  // Fifty minutes left, read a frame into the countdown.
+  EXPECT_NE(button->label->text().find("00:49:59"), std::string::npos) << button->label->text();
   Tap3d(button->uibutton);
   ASSERT_EQ(ui->toasts.size(), 1u);
   EXPECT_EQ(hideCommands, 0) << "a refused move leaves the menu open";

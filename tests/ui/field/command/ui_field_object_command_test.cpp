@@ -87,8 +87,14 @@ TEST_F(CommandRingTest, CountdownUnderTheNameTicksAndStops) {
   auto button = ring->ShownMenu()->Buttons[0];
   const std::string name = ToLocalize(105302);
   EXPECT_EQ(button->label->text(), name + "\n00:01:05");
-  StepFrames(105, 0.02);  // a little over two seconds of frames
-  EXPECT_EQ(button->label->text(), name + "\n00:01:03");
+  StepFrames(105, 0.02);  // a little over two seconds of frames: 62.9 s left
+  EXPECT_EQ(button->label->text(), name + "\n00:01:02");
+  // Hiding the button ends its countdown; new content starts one again.
+  button->sceneObject()->SetActive(false);
+  EXPECT_FALSE(button->IsCountingDown());
+  button->sceneObject()->SetActive(true);
+  ring->SetButtons({Content(Kind::area_movement, [] {}, end)});
+  EXPECT_TRUE(button->IsCountingDown());
   // A refresh without an end: the plain name and no more ticking.
   ring->SetButtons({Content(Kind::area_movement, [] {})});
   EXPECT_EQ(button->label->text(), name);

@@ -3,13 +3,20 @@
 // status board and the one HUD per entity id.
 #include <gtest/gtest.h>
 
+#include "core/pool/storage.h"
 #include "core/time/timer.h"
+#include "core/util/game/bundle_define.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 
@@ -121,6 +128,82 @@ TEST_F(ObjectHudTest, OneHudPerEntity) {
   EXPECT_FALSE(hud->IsOpened());
   auto again = hudRoot->OpenHud("e-1");
   EXPECT_TRUE(again && again->IsOpened());
+}
+
+// Name tags: looked up through the skin tables, one pooled instance per HUD
+// kept across skins of its group, given back when the HUD closes.
+TEST_F(ObjectHudTest, NameTagSkinPlacesOneInstancePerGroup) {
+  ASSERT_TRUE(Zov::Table::Manager::skin_base.LoadTable(
+      R"([{"KEY": 11, "KIND": 2, "GROUP": 5}, {"KEY": 12, "KIND": 2, "GROUP": 5},
+          {"KEY": 13, "KIND": 2, "GROUP": 6}, {"KEY": 14, "KIND": 4, "GROUP": 5}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skin_kind.LoadTable(R"([{"KEY": 2, "RESOURCE_NAME": "skin_nametag"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skin_group.LoadTable(
+      R"([{"KEY": 5, "PREFAB": "nametag_gold"}, {"KEY": 6, "PREFAB": "nametag_missing"}])", false));
+  std::vector<std::pair<int, std::string>> loads;
+  Engine::Ref<Engine::SceneObject> asset = Engine::SceneObject::Create("nametag_gold");
+  asset->AddComponent<Widgets::Widget>();
+  asset->SetActive(false);
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&](int kind, const std::string& name) {
+    loads.emplace_back(kind, name);
+    return name == "nametag_gold" ? asset : Engine::Ref<Engine::SceneObject>();
+  });
+  const int nametagKind = static_cast<int>(BundleDefine::bundleKind::ui_skin_skin_nametag);
+
+  hud->SetNameTagSkin(11);
+  auto placed = hud->NameTagSkinInstance();
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(Shown(hud->widgetNameTagSkin));
+  EXPECT_EQ(placed->parent(), hud->widgetNameTagSkin->transform());
+  EXPECT_TRUE(placed->sceneObject()->activeSelf());
+  EXPECT_EQ(placed->GetComponent<Widgets::Widget>()->depth(), hud->widgetNameTagSkin->depth() + 1);
+  EXPECT_EQ(loads, (std::vector<std::pair<int, std::string>>{{nametagKind, "nametag_gold"}}));
+
+  hud->SetNameTagSkin(12);  // same group
+  EXPECT_EQ(hud->NameTagSkinInstance(), placed);
+  hud->SetNameTagSkin(14);  // not a name tag
+  hud->SetNameTagSkin(99);  // no row
+  EXPECT_EQ(hud->NameTagSkinInstance(), placed) << "a key that is no name tag places nothing";
+  EXPECT_EQ(loads.size(), 1u);
+
+  {
+    ZovTest::LogCapture log;
+    hud->SetNameTagSkin(13);
+    EXPECT_FALSE(hud->NameTagSkinInstance());
+    EXPECT_FALSE(placed->sceneObject()->activeSelf()) << "the old group's tag went back to its pool";
+    EXPECT_TRUE(log.Contains("bundle ui_skin_skin_nametag, resource nametag_missing"));
+  }
+  hud->SetNameTagSkin(11);
+  EXPECT_EQ(hud->NameTagSkinInstance(), placed) << "the pooled tag is reused";
+  hudRoot->CloseHudItem("e-1");
+  StepFrames(2);
+  EXPECT_FALSE(placed->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->NameTagSkinGroup(), 0);
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+  Zov::Table::Manager::skin_base.dicData.Clear();
+  Zov::Table::Manager::skin_kind.dicData.Clear();
+  Zov::Table::Manager::skin_group.dicData.Clear();
+}
+
+// The rows stack again when the name line does, and when the follower shows
+// the root (the tables lay out as they are enabled), so a HUD filled while
+// hidden is laid out once it shows.
+TEST_F(ObjectHudTest, RowsRestackWhenTheNameLineDoesAndWhenTheRootShows) {
+  ASSERT_TRUE(hud->tableInfo && hud->tableRoot && hud->root);
+  int rootStacks = 0;
+  hud->tableRoot->onReposition.AddListener([&rootStacks] { ++rootStacks; });
+  StepFrames(2);
+  const int settled = rootStacks;
+  hud->tableInfo->Reposition();
+  EXPECT_EQ(rootStacks, settled + 1) << "the name line's new size moves the rows";
+  StepFrames(2);
+  EXPECT_FALSE(hud->root->sceneObject()->activeSelf());
+  const int hidden = rootStacks;
+  hud->root->sceneObject()->SetActive(true);
+  StepFrames(3);
+  EXPECT_GT(rootStacks, hidden) << "showing the root lays the rows out";
+  const int shown = rootStacks;
+  StepFrames(3);
+  EXPECT_EQ(rootStacks, shown) << "only the moment it shows";
 }
 
 TEST_F(ObjectHudTest, CouncilStatusBoard) {

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "core/field/field_position.h"
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
+#include "data/tables/manager.h"
+#include "platform/engine/transform.h"
 #include "data/records/account_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
@@ -17,6 +21,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -99,6 +104,58 @@ TEST_F(FieldMonsterTest, AButtonClosesAndRunsItsActionAndTheCloseEndsTheSelectio
   // A player without a guild is told to join one.
   Tap(popup->ButtonShare);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiPopupFieldMonster::kTextNoGuild));
+}
+
+// The portrait model comes from the NPC portrait bundle: kept while the key
+// stays, replaced for another key, none for a key that does not load.
+TEST_F(FieldMonsterTest, ThePortraitLoadsOncePerKey) {
+  std::vector<std::pair<int, std::string>> loads;
+  Ref<Engine::SceneObject> model = Engine::SceneObject::Create("npc_model");
+  model->SetActive(false);
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&](int kind, const std::string& key) {
+    loads.emplace_back(kind, key);
+    return key == "npc_01" || key == "npc_02" ? model : Ref<Engine::SceneObject>();
+  });
+  auto popup = Show(1, 1, 2, -1, 0);
+  auto first = popup->Portrait();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name(), "npc_01");
+  EXPECT_EQ(first->transform()->parent(), popup->PanelPortrait);
+  EXPECT_TRUE(first->activeSelf());
+  const int portraitKind = static_cast<int>(BundleDefine::bundleKind::npcportrait);
+  popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, std::nullopt, "", 0, "npc_01", "Go", nullptr);
+  EXPECT_EQ(popup->Portrait(), first) << "the same key keeps the loaded model";
+  EXPECT_EQ(loads, (std::vector<std::pair<int, std::string>>{{portraitKind, "npc_01"}}));
+  popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, std::nullopt, "", 0, "npc_02", "Go", nullptr);
+  EXPECT_FALSE(first) << "the old model is gone at once";
+  ASSERT_TRUE(popup->Portrait());
+  EXPECT_EQ(popup->Portrait()->name(), "npc_02");
+  popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, std::nullopt, "", 0, "npc_missing", "Go",
+                    nullptr);
+  EXPECT_FALSE(popup->Portrait()) << "a portrait that does not load leaves the panel empty";
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+}
+
+// Skill slots fill in order with their tooltips; a fill hides them again.
+TEST_F(FieldMonsterTest, SkillIconsFillTheSlotsInOrder) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY": "s1", "_NAME": 100001}, {"KEY": "s2", "_NAME": 100002}, {"KEY": "s3", "_NAME": 100003}])", false));
+  auto popup = Show(1, 1, 2, -1, 0);
+  for (int i = 0; i < 2; ++i) {
+    auto slot = Engine::SceneObject::Create("slot");
+    slot->transform()->SetParent(popup->transform(), false);
+    popup->WidgetSkillIconList.push_back(slot->AddComponent<Widgets::Widget>());
+    popup->SpriteSkillIconList.push_back(slot->AddComponent<Widgets::Sprite>());
+  }
+  const auto& table = Zov::Table::Manager::skill_hero;
+  popup->SetSkillIcons({table.GetItem("s1"), table.GetItem("s2"), table.GetItem("s3")});
+  for (const auto& slot : popup->WidgetSkillIconList) EXPECT_TRUE(Active(slot));
+  auto tooltip = popup->WidgetSkillIconList[1]->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+  ASSERT_TRUE(tooltip);
+  EXPECT_EQ(tooltip->title(), ToLocalize(100002));
+  popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, std::nullopt, "", 0, "npc_01", "Go", nullptr);
+  for (const auto& slot : popup->WidgetSkillIconList) EXPECT_FALSE(Active(slot)) << "a new fill hides the skills";
+  Zov::Table::Manager::skill_hero.dicData.Clear();
 }
 
 }  // namespace
