@@ -74,9 +74,9 @@ TEST_F(FleetCarrierTest, TheNameCardIsColouredByRelation) {
   };
   const Case cases[] = {
       {"me", 0, "Ann"},
-      {"me", 5, "[FFBA00][TAG]Ann"},
-      {"mate", 5, "[89D8FF][TAG]Ann"},
-      {"other", 9, "[FFFFFF][TAG]Ann"},
+      {"me", 5, "[FFBA00][[]TAG]Ann"},
+      {"mate", 5, "[89D8FF][[]TAG]Ann"},
+      {"other", 9, "[FFFFFF][[]TAG]Ann"},
       {"other", 0, "[FFFFFF]Ann"},
   };
   for (const auto& c : cases) {
@@ -95,7 +95,12 @@ TEST_F(FleetCarrierTest, TheNameCardShowsMarkupInNamesAsText) {
   auto owner = std::dynamic_pointer_cast<P::path_MapEntity>(record)->owner;
   owner->nickname = "[FF0000]Red";
   owner->guild_short_name = "[b]";
-  EXPECT_EQ(path->NameCard(), "[89D8FF][[[]b]][[]FF0000]Red");
+  EXPECT_EQ(path->NameCard(), "[89D8FF][[][[]b]][[]FF0000]Red");
+  // A tag that is markup only once its brackets are added stays text too.
+  for (const char* tag : {"b", "-", "FF0000"}) {
+    owner->guild_short_name = tag;
+    EXPECT_EQ(path->NameCard(), std::string("[89D8FF][[]") + tag + "][[]FF0000]Red") << tag;
+  }
 }
 
 TEST_F(FleetCarrierTest, AFleetAttacksThePlayerByGuildOrByWhatStandsAtItsTarget) {

@@ -20,6 +20,7 @@
 #include "field/objects/field_object_manager.h"
 #include "field/structures/fixed_field_object.h"
 #include "core/util/text/text_parser.h"
+#include "platform/widgets/player_text.h"
 #include "platform/engine/transform.h"
 #include "ui/field/hud/ui_field_object_hud.h"
 #include "platform/engine/random.h"
@@ -339,7 +340,8 @@ class Manager::Battle {
     const auto& fighter = record.extra_data.defender;
     std::string name = main.user_name.empty()
                            ? BattleDefenderName(*defender.Get())
-                           : Zov::Utility::TextParser::TextParser::ParseParam(main.user_name, nullptr, false).Text;
+                           : Widgets::EscapeMarkup(
+                                 Zov::Utility::TextParser::TextParser::ParseParam(main.user_name, nullptr, false).Text);
     auto hud = defender->OpenHudOnBattle();
     auto owner = std::dynamic_pointer_cast<P::IMapEntityWithOwner>(defender->EntityData());
     auto content = hud ? Object::FieldObjectExtension::IFF(hud, owner.get()) : nullptr;
@@ -348,7 +350,9 @@ class Manager::Battle {
     const bool speaks = speaker && speaker->IsSpeechable();
     hud->Complete();
     const std::string tag = BattleDefenderGuildTag(*defender.Get());
-    if (!tag.empty()) name = "[" + tag + "] " + name;
+    // The tag is the guild's own text, and with its brackets it could read as
+    // markup ("b" as "[b]", "FF0000" as a colour): escaped brackets and all.
+    if (!tag.empty()) name = Widgets::EscapeMarkup("[" + tag + "] ") + name;
     content->SetCaptainIcon(main.hero_id)->SetSubCaptainIcon(main.sub_captain_id)->SetName(name);
     content->SetHp(fighter.max_hp < 1 ? 1.0f : static_cast<float>(fighter.hp) / static_cast<float>(fighter.max_hp));
     content->SetAttackBuff(fighter.buff_atk)
