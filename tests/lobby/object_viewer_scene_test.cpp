@@ -1,7 +1,8 @@
 // The object viewer's screen driven by taps through its UI camera: the model
 // of the project's first bundle folder on the stand, its animation picked
 // from the list with its event markers, the stand turned by holding a
-// button, and the module states listed on request.
+// button, the module states listed on request, and a particle effect of the
+// project's definitions started on the model from the effect list.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,14 +10,19 @@
 #include <fstream>
 
 #include "core/pool/storage.h"
+#include "display/display_seams.h"
+#include "display/fx/particle_emitter_template.h"
+#include "display/fx/particle_manager.h"
 #include "lobby/tool/object_viewer_scene.h"
 #include "lobby/tool/object_viewer_tool.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/project_data.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
@@ -38,7 +44,27 @@ class ObjectViewerSceneTest : public ZovTest::LoopFixture {
     const auto models = folder / "AssetData/ResourcesBundle/BundleData/lobbymodule";
     std::filesystem::create_directories(models);
     std::ofstream(models / "radar.json") << "{}";
+    // Two saved particle definitions, both attached to the model's pivot.
+    effects = folder / "AssetData/ResourcesBundle/BundleData/Effects/Json";
+    std::filesystem::create_directories(effects);
+    for (const char* id : {"ps_scan_glow", "ps_scan_ring"}) {
+      std::ofstream(effects / (std::string(id) + ".txt"))
+          << R"({"ID": ")" << id << R"(", "PrefabName": "fx_scan", "EffectAttach": true, "EffectAttachName": "fx_pivot"})";
+    }
     Engine::ProjectData::SetDataPath(folder.string());
+    {
+      Engine::TemplateBuilder t("fx_scan");
+      t.Active(false).Add<Engine::ParticleSystem>({{"duration", 1.0}, {"loop", true}});
+      Engine::TemplateResources::Register("ObjectViewerSceneTest/fx_scan", t.Make());
+    }
+    // Definitions as the tools program reads them: the project's saved files.
+    auto& seams = Zov::Scene::Display::DisplaySeamsOf();
+    seams.LoadText = [this](int, const std::string& name) -> std::optional<std::string> {
+      std::ifstream in(effects / (name + ".txt"));
+      if (!in) return std::nullopt;
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    seams.GameModeCameraPosition = [] { return std::optional<Engine::Vector3>(); };
     // The radar model: one animation with an event at its middle.
     model = Engine::SceneObject::Create("radar");
     model->SetActive(false);
@@ -52,7 +78,11 @@ class ObjectViewerSceneTest : public ZovTest::LoopFixture {
     key->time = 1.0f;
     key->functionName = "Event_PlaySound";
     key->stringParameter = "sfx_scan";
-    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
+    auto pivot = Engine::SceneObject::Create("fx_pivot");
+    pivot->transform()->SetParent(model->transform(), false);
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int kind, const std::string& name) {
+      if (kind == Zov::Scene::Display::FX::ParticleManager::kEffectsPrefabsBundleKind)
+        return Engine::TemplateResources::Load("ObjectViewerSceneTest/" + name);
       return name == "radar" ? model : Engine::Ref<Engine::SceneObject>();
     });
     scene = ObjectViewerScene::Build();
@@ -84,6 +114,7 @@ class ObjectViewerSceneTest : public ZovTest::LoopFixture {
 
   std::unique_ptr<ZovTest::LogCapture> log;
   std::filesystem::path folder;
+  std::filesystem::path effects;
   Engine::Ref<Engine::SceneObject> model;
   ObjectViewerScene scene;
 };
@@ -118,6 +149,45 @@ TEST_F(ObjectViewerSceneTest, APickedAnimationPlaysWithItsMarkersAndTheStandTurn
   Tap(Node("buttonStates"));
   EXPECT_TRUE(scene.ui->_StateTabSceneObject->activeSelf());
   EXPECT_EQ(scene.ui->StateitemCount(), 22);
+  for (const auto& line : log->Texts(Engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+// A designer picks a saved definition from the effect list: it plays on the
+// model's pivot under its own emitter key; picking the next one stops the
+// first, so one effect at a time runs on the stand.
+TEST_F(ObjectViewerSceneTest, APickedEffectPlaysOnTheModelAndTheNextPickReplacesIt) {
+  using Zov::Scene::Display::FX::ParticleManager;
+  auto& tool = *scene.tool.Get();
+  ASSERT_TRUE(tool.tool->templateObject);
+  ASSERT_EQ(ObjectViewer_ToolUI::ItemNames(scene.ui->_EffectlistParent),
+            (std::vector<std::string>{"ps_scan_glow", "ps_scan_ring"}));
+  auto particles = ParticleManager::Instance();
+  ASSERT_TRUE(particles);
+  const auto pivot = tool.tool->templateObject->transform()->Find("fx_pivot");
+  ASSERT_TRUE(pivot);
+  // The running effects as the particle manager holds them: key, definition, node.
+  auto running = [&] {
+    std::vector<std::string> out;
+    for (int32_t key = 1; key <= 8; ++key) {
+      auto emitter = particles->FindTemplates(key);
+      if (!emitter || !emitter->_template) continue;
+      const auto parent = emitter->_template->transform()->parent();
+      out.push_back(std::to_string(key) + " " + emitter->_particleID + " on " + (parent ? parent->name() : "none"));
+    }
+    return out;
+  };
+
+  Tap(scene.ui->_EffectlistParent->GetChild(0));
+  EXPECT_EQ(running(), std::vector<std::string>{"1 ps_scan_glow on fx_pivot"});
+  ASSERT_EQ(pivot->childCount(), 1);
+  auto system = pivot->GetChild(0)->sceneObject()->GetComponent<Engine::ParticleSystem>();
+  ASSERT_TRUE(system);
+  StepFrames(5);
+  EXPECT_TRUE(system->IsAlive(true)) << "the effect plays on the stand";
+
+  Tap(scene.ui->_EffectlistParent->GetChild(1));
+  EXPECT_EQ(running(), std::vector<std::string>{"2 ps_scan_ring on fx_pivot"}) << "the first pick was stopped";
+  EXPECT_EQ(particles->RegisteredCount(), 1u);
   for (const auto& line : log->Texts(Engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 

@@ -225,9 +225,8 @@ void EffectAnimation::PlayContent() {
   _animator->speed = 1.0f;
   _animator->enabled(true);
   _animator->Play(startStateName(), 0, startNormalizedTime());
-  // The end detection starts again, one frame update from now.
-  _routineCheckPlaying = true;
-  _checkWaitFrames = 1;
+  StopCoroutine(_routineCheckPlaying);
+  _routineCheckPlaying = StartCoroutine(CheckPlaying());
 }
 
 void EffectAnimation::KillContent() {
@@ -236,30 +235,33 @@ void EffectAnimation::KillContent() {
   _currentNormalizedTime = 1.0f;
   _isCurrentStateLoop = false;
   if (_animator) _animator->enabled(false);
-  _routineCheckPlaying = false;
+  StopCoroutine(_routineCheckPlaying);
+  _routineCheckPlaying = {};
 }
 
-void EffectAnimation::Update() {
-  if (!_routineCheckPlaying || !_animator) return;
-  if (_checkWaitFrames > 0) {
-    --_checkWaitFrames;
-    return;
-  }
-  const int32_t seen = _currentStateShortNameHash;
-  Engine::AnimatorStateInfo state = _animator->GetCurrentAnimatorStateInfo(0);
-  const Engine::AnimatorStateInfo next = _animator->GetNextAnimatorStateInfo(0);
-  // A finished state on its way to the next one: follow the next.
-  if (state.normalizedTime >= 1.0f && !state.loop && next.shortNameHash != 0) state = next;
-  _currentStateShortNameHash = state.shortNameHash;
-  _currentNormalizedTime = state.normalizedTime;
-  _isCurrentStateLoop = state.loop;
-  if (_currentStateShortNameHash != seen) {
-    const PlayData* data = CurrentPlayData();
-    if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(_currentStateShortNameHash);
-  }
-  if (!IsPlaying()) {
-    _routineCheckPlaying = false;
-    Stop();  // the natural end
+Engine::Routine EffectAnimation::CheckPlaying() {
+  co_await Engine::WaitForNextFrame{};
+  while (_animator) {
+    const int32_t seen = _currentStateShortNameHash;
+    Engine::AnimatorStateInfo state = _animator->GetCurrentAnimatorStateInfo(0);
+    const Engine::AnimatorStateInfo next = _animator->GetNextAnimatorStateInfo(0);
+    // A finished state on its way to the next one: follow the next.
+    if (state.normalizedTime >= 1.0f && !state.loop && next.shortNameHash != 0) state = next;
+    _currentStateShortNameHash = state.shortNameHash;
+    _currentNormalizedTime = state.normalizedTime;
+    _isCurrentStateLoop = state.loop;
+    if (_currentStateShortNameHash != seen) {
+      const PlayData* data = CurrentPlayData();
+      if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(_currentStateShortNameHash);
+    }
+    if (!IsPlaying()) {
+      // Forgotten first: the end's callbacks may play again and start the
+      // next detection.
+      _routineCheckPlaying = {};
+      Stop();  // the natural end
+      co_return;
+    }
+    co_await Engine::WaitForNextFrame{};
   }
 }
 
@@ -318,26 +320,28 @@ void EffectParticle::PlayContent() {
   }
   _mainParticle->Play(true);
   _isAlive = true;
-  _routineCheckPlaying = !_isLoop;
-  _checkWaitFrames = 1;
+  StopCoroutine(_routineCheckPlaying);
+  _routineCheckPlaying = {};
+  if (!_isLoop) _routineCheckPlaying = StartCoroutine(CheckPlaying());
 }
 
 void EffectParticle::KillContent() {
   if (_isAlive && _mainParticle) _mainParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   _isAlive = false;
-  _routineCheckPlaying = false;
+  StopCoroutine(_routineCheckPlaying);
+  _routineCheckPlaying = {};
 }
 
-void EffectParticle::Update() {
-  if (!_routineCheckPlaying) return;
-  if (_checkWaitFrames > 0) {
-    --_checkWaitFrames;
-    return;
-  }
-  _isAlive = _mainParticle && _mainParticle->IsAlive(true);
-  if (!IsPlaying()) {
-    _routineCheckPlaying = false;
-    Stop();
+Engine::Routine EffectParticle::CheckPlaying() {
+  co_await Engine::WaitForNextFrame{};
+  while (true) {
+    _isAlive = _mainParticle && _mainParticle->IsAlive(true);
+    if (!IsPlaying()) {
+      _routineCheckPlaying = {};
+      Stop();
+      co_return;
+    }
+    co_await Engine::WaitForNextFrame{};
   }
 }
 

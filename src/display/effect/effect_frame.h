@@ -15,6 +15,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 
 namespace Engine {
 class Transform;
@@ -183,19 +184,19 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   bool IsContentEnd() override;
   void PlayContent() override;
   void KillContent() override;
-  // The end detection: from one frame update after a play, once per update,
-  // the animator's state is read; a new state is told to the play data's
-  // callback, and a non-looping state at its end is the natural end.
-  void Update() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  // The end detection: from the frame update after a play, once per update,
+  // the animator's state is read; a new state is told to the play data's
+  // callback, and a non-looping state at its end is the natural end.
+  Engine::Routine CheckPlaying();
+
   Engine::Ref<Engine::Animator> _animator;
   int32_t _currentStateShortNameHash = -1;
   float _currentNormalizedTime = 1.0f;
   bool _isCurrentStateLoop = false;
-  bool _routineCheckPlaying = false;
-  int _checkWaitFrames = 0;
+  Engine::RoutineHandle _routineCheckPlaying;
 };
 
 // Plays the particle systems of its template and ends when they have all
@@ -218,19 +219,20 @@ class EffectParticle : public EffectFrame<EffectParticlePlayData> {
   bool IsContentEnd() override;
   void PlayContent() override;
   void KillContent() override;
-  void Update() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void CollectParticles();
+  // The end detection: from the frame update after a play, once per update,
+  // whether the main system (with its children) still lives.
+  Engine::Routine CheckPlaying();
 
   std::vector<Engine::Ref<Engine::ParticleSystem>> _particles;
   Engine::Ref<Engine::ParticleSystem> _mainParticle;
   bool _collected = false;
   bool _isAlive = false;
   bool _isLoop = false;
-  bool _routineCheckPlaying = false;
-  int _checkWaitFrames = 0;
+  Engine::RoutineHandle _routineCheckPlaying;
 };
 
 // Shows the direct children of its object while playing; never ends by itself.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/engine/camera_render.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 
@@ -28,6 +29,9 @@ Registry::Registry() {
   loop.SubscribeSystem(Phase::Update, [this] { OnUpdate(); }, LoopOrder::Components);
   loop.SubscribeSystem(Phase::Update, [this] { ResumeRoutines(Phase::Update); }, LoopOrder::Routines);
   loop.SubscribeSystem(Phase::LateUpdate, [this] { OnLateUpdate(); }, LoopOrder::Components);
+  // Cameras draw into their textures after the late update and before the
+  // end-of-frame routines, which may read what was drawn.
+  loop.SubscribeSystem(Phase::EndOfFrame, [] { RenderTextureCameras(); }, LoopOrder::Routines - 50);
   loop.SubscribeSystem(Phase::EndOfFrame, [this] { ResumeRoutines(Phase::EndOfFrame); }, LoopOrder::Routines);
   loop.SubscribeSystem(Phase::EndOfFrame, [this] { OnEndOfFrame(); }, LoopOrder::Destruction);
 }

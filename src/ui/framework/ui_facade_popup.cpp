@@ -132,7 +132,7 @@ void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t
   if (mineral < 1 && metal < 1 && gas < 1 && silver < 1 && rewardItems.empty()) return;
   Views::RegisterFacadeToastViews();
   auto data = std::make_shared<Views::ToastMessageRewardItems::Data>();
-  data->AddItems(rewardItems);
+  for (const auto& [itemId, count] : rewardItems) data->AddItem(itemId, count);
   const std::pair<int32_t, int32_t> amounts[] = {{1, mineral}, {2, metal}, {3, gas}, {4, silver}};
   for (const auto& [type, amount] : amounts) {
     if (amount > 0) data->AddResource(type, amount);

@@ -80,8 +80,9 @@ TEST_F(EffectFrameKindsTest, AnAnimationFollowsItsStatesAndALoopPlaysUntilKilled
   auto h = Play<EffectAnimation::PlayData>("fx_ui_popup_open", data);
   h->AddOnEnd(Fx::Frames::MakeFrameCallback([&] { ended = true; }));
   h->AddOnKill(Fx::Frames::MakeFrameCallback([&] { killed = true; }));
-  StepFrames(2, 0.02);
-  EXPECT_EQ(states, (std::vector<int32_t>{Engine::Animator::StringToHash("open")})) << "the start state, on the first check";
+  StepFrames(1, 0.02);
+  EXPECT_EQ(states, (std::vector<int32_t>{Engine::Animator::StringToHash("open")}))
+      << "the start state, on the first frame update after the play";
   RunFor(3.0);
   EXPECT_EQ(states.back(), Engine::Animator::StringToHash("idle"));
   EXPECT_EQ(states.size(), 2u);
@@ -113,6 +114,32 @@ TEST_F(EffectFrameKindsTest, ANonLoopingStateEndsThePlayAndTheFrameGoesBack) {
   auto h2 = Play<EffectAnimation::PlayData>("fx_ui_popup_open", half);
   RunFor(0.2);
   EXPECT_FALSE(h2->IsValid());
+}
+
+// An end callback that plays the same frame again starts a fresh detection,
+// which ends the second play in its turn.
+TEST_F(EffectFrameKindsTest, AnEndCallbackThatReplaysTheFrameEndsAgain) {
+  auto object = Engine::SceneObject::Create("replay");
+  object->AddComponent<Engine::Animator>();
+  auto close = object->AddComponent<Engine::AnimatorState>();
+  close->stateName = "close";
+  close->length = 0.1f;
+  auto animation = object->AddComponent<EffectAnimation>();
+  int ends = 0;
+  std::function<void()> replay = [&] {
+    if (++ends < 2) {
+      animation->AddOnEnd(Fx::Frames::MakeFrameCallback(replay));
+      animation->Play();
+    }
+  };
+  animation->AddOnEnd(Fx::Frames::MakeFrameCallback(replay));
+  animation->Play();
+  RunFor(0.15);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(animation->IsPlaying()) << "the replay plays on";
+  RunFor(0.15);
+  EXPECT_EQ(ends, 2);
+  EXPECT_FALSE(animation->IsPlaying());
 }
 
 TEST_F(EffectFrameKindsTest, ParticlesEndWhenAllDieOutUnlessOneLoops) {

@@ -128,6 +128,19 @@ TEST_F(FacadePopupTest, WithoutAControllableLayerNothingOpens) {
 namespace Toast = Zov::Data::Local::ToastMessage;
 namespace Views = Zov::Scene::Ui::Content::ToastMessage;
 
+// A received-items toast's records as (id, amount) and its resources as
+// (type, count), in their order.
+std::vector<std::pair<std::string, int32_t>> FacadeToastItems(const Views::ToastMessageRewardItems::Data& data) {
+  std::vector<std::pair<std::string, int32_t>> out;
+  for (const auto& item : data.RewardItems) out.emplace_back(item.item_id, item.amount);
+  return out;
+}
+std::vector<std::pair<int32_t, int32_t>> FacadeToastResources(const Views::ToastMessageRewardItems::Data& data) {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (const auto& [type, resource] : data.RewardResources) out.emplace_back(type, resource->_count);
+  return out;
+}
+
 TEST_F(FacadePopupTest, ToastsAreQueuedUnderTheirViewsAndCategories) {
   UI_::ShowToastMessage("Saved");
   UI_::ShowToastMessageBottomShip(3001, "Ships ready");
@@ -153,7 +166,7 @@ TEST_F(FacadePopupTest, TheReceivedItemsToastHoldsOnlyWhatWasReceived) {
   auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->RewardItems.empty());
-  EXPECT_EQ(data->RewardResources, (std::vector<std::pair<int32_t, int32_t>>{{3, 5}}));
+  EXPECT_EQ(FacadeToastResources(*data), (std::vector<std::pair<int32_t, int32_t>>{{3, 5}}));
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
 }
 
@@ -197,8 +210,8 @@ TEST_F(FacadePopupTest, EveryFormOfTheReceivedItemsToastGivesTheSameToast) {
     ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
     auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->RewardItems, c.items);
-    EXPECT_EQ(data->RewardResources, c.resources);
+    EXPECT_EQ(FacadeToastItems(*data), c.items);
+    EXPECT_EQ(FacadeToastResources(*data), c.resources);
   }
   Zov::Data::Local::Manager::Reset();
   UI_::ShowToastReceiveItems(91, 0, 0, 0, 0);

@@ -231,12 +231,13 @@ TEST_F(UiPopupCheatMenuTest, ItemPresentationsPostTheirToastsOnTheirLanes) {
   auto items = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
   ASSERT_TRUE(items);
   std::set<std::string> keys;
-  for (const auto& [key, count] : items->RewardItems) {
-    keys.insert(key);
-    EXPECT_TRUE(count >= 0 && count <= 9999);
+  for (const auto& item : items->RewardItems) {
+    keys.insert(item.item_id);
+    EXPECT_TRUE(item.amount >= 0 && item.amount <= 9999);
   }
   EXPECT_EQ(keys.size(), 3u);
-  for (const auto& [type, amount] : items->RewardResources) EXPECT_TRUE(amount >= 1 && amount <= 9999) << type;
+  for (const auto& [type, resource] : items->RewardResources)
+    EXPECT_TRUE(resource->_count >= 1 && resource->_count <= 9999) << type;
 
   Play(Cheat::TestFxGetManufactureProduction, 12);
   auto burst = Toast::ToastMessage::GetData(Toast::ToastCategory::FullSceneEffect);

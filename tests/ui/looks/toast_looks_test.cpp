@@ -81,7 +81,7 @@ void ShowBattle(const Ref<UiFrame>& f, const char* profile, const char* monster)
   data->ViewReportButtonName = "Report";
   data->CommanderProfile = profile;
   data->MonsterImageName = monster;
-  data->BattleResult = Views::ToastMessageBottomAlarmBattle::BattleResult::Win;
+  data->BattleResult = Views::ToastMessageBottomAlarmBattle::BattleResultType::Win;
   Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::Bottom);
   f->OnOpen();
   Toast::ToastMessage::RemoveData<Views::ToastMessageBottomAlarmBattle::Data>();

@@ -115,14 +115,14 @@ void ShowAlarmToastKillMonster::Excute() {
     const auto& kill = *extra->kill_info;
     auto data = std::make_shared<Battle::Data>();
     if (!kill.is_victory) {
-      data->BattleResult = Battle::BattleResult::Lose;
+      data->BattleResult = Battle::BattleResultType::Lose;
     } else {
-      data->BattleResult = kill.hp_percent < 1 ? Battle::BattleResult::Win : Battle::BattleResult::None;
+      data->BattleResult = kill.hp_percent < 1 ? Battle::BattleResultType::Win : Battle::BattleResultType::None;
     }
     switch (data->BattleResult) {
-      case Battle::BattleResult::None: data->Title = Extension::ToLocalize(300426); break;
-      case Battle::BattleResult::Win: data->Title = Extension::ToLocalize(400016); break;
-      case Battle::BattleResult::Lose: data->Title = Extension::ToLocalize(400017); break;
+      case Battle::BattleResultType::None: data->Title = Extension::ToLocalize(300426); break;
+      case Battle::BattleResultType::Win: data->Title = Extension::ToLocalize(400016); break;
+      case Battle::BattleResultType::Lose: data->Title = Extension::ToLocalize(400017); break;
     }
     data->MailCategory = mail->CategoryId;
     data->MailId = mail->Id;
@@ -169,7 +169,7 @@ void ShowAlarmToastWar::Excute() {
         data->ProfileImageSkinAccountId = fleet->GetSkinAccountId(mail->Id);
       }
       const bool won = attacker ? battle.is_attacker_win : !battle.is_attacker_win;
-      data->BattleResult = won ? Battle::BattleResult::Win : Battle::BattleResult::Lose;
+      data->BattleResult = won ? Battle::BattleResultType::Win : Battle::BattleResultType::Lose;
       data->Title = mail->ContentsSubtitle();
       data->Description = Extension::ToLocalize(104562);
       data->ViewReportButtonName = Extension::ToLocalize(104521);

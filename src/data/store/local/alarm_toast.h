@@ -20,7 +20,7 @@ namespace Zov::Scene::Ui::Content::ToastMessage {
 class ToastMessageBottomAlarmBattle {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageBottomAlarmBattle";
-  enum class BattleResult : int32_t { None = 0, Win = 1, Lose = 2 };
+  enum class BattleResultType : int32_t { None = 0, Win = 1, Lose = 2 };
 
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
     std::string MailCategory;
@@ -33,7 +33,7 @@ class ToastMessageBottomAlarmBattle {
     std::string PrefixName;
     std::string ViewReportButtonName;
     std::string ProfileImageSkinAccountId;
-    ToastMessageBottomAlarmBattle::BattleResult BattleResult = BattleResult::None;
+    BattleResultType BattleResult = BattleResultType::None;
     std::function<void(const std::string& mailCategory, const std::string& mailId)> OnCickViewReportButton;
   };
 

@@ -1,14 +1,22 @@
 #pragma once
-// An event picture downloaded for a place of the interface: the image file
-// is the main name (an event code), "_", the part (where it is shown, e.g.
-// "hud") and ".png". It sits beside the texture widget that shows it.
+// An event picture for a place of the interface, on the texture widget that
+// shows it: the image file is the main name (an event code), "_", the part
+// (where it is shown, e.g. "hud") and ".png". Setting a new main name loads
+// that picture when the component is enabled, else when it next becomes
+// enabled; setting the same name again loads nothing.
 //
-// The event image store that downloads those files is not built: the
-// component keeps the names and the file it stands for, and the texture
-// keeps what its template gives it.
+// The event image store that downloads the pictures is not built, so no
+// picture can be had: as when a download fails, the widget falls back to the
+// "default_<part>" texture of the client's UI textures, and since those
+// bundles hold no such texture here it keeps what its template gives it.
+// Each load is kept (the file asked for and a count) for its owners to read.
 #include <string>
 
 #include "platform/engine/component.h"
+
+namespace Widgets {
+class TextureWidget;
+}
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -17,20 +25,38 @@ class UiWebImage : public Engine::Component {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.UiWebImage";
 
   UiWebImage() = default;
-  UiWebImage(const UiWebImage& other) = default;
+  UiWebImage(const UiWebImage& other);
   ~UiWebImage() override;
   static void RegisterTypes();
 
   const std::string& Part() const { return _part; }
   void Part(const std::string& value) { _part = value; }
   const std::string& MainName() const { return _mainName; }
-  void MainName(const std::string& value) { _mainName = value; }
+  void MainName(const std::string& value);
   // "<main name>_<part>.png"; empty without a main name.
   std::string ImageFileName() const;
 
- private:
+  // The file of the last load (empty before one) and the number of loads.
+  const std::string& LoadedFileName() const { return _loadedFileName; }
+  int LoadCount() const { return _loadCount; }
+  // The texture widget on the same object, looked up once; none without one.
+  Engine::Ref<Widgets::TextureWidget> Texture();
+
+  // Set in the screen layout, or by the owning frame before the main name.
   std::string _part;
+
+ protected:
+  void OnEnable() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void Load();
+
   std::string _mainName;
+  Engine::Ref<Widgets::TextureWidget> _texture;
+  bool _textureLooked = false;
+  std::string _loadedFileName;
+  int _loadCount = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event

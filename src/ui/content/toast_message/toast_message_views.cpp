@@ -214,33 +214,38 @@ ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetShip(int32_t 
   return *this;
 }
 
+namespace {
+Zov::Data::Source::Packet::Item ToastViewsItemRecord(std::string itemId, int32_t count) {
+  Zov::Data::Source::Packet::Item item;
+  item.item_id = std::move(itemId);
+  item.amount = count;
+  return item;
+}
+}  // namespace
+
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItem(const std::string& itemId, int32_t count) {
-  RewardItems.emplace_back(itemId, count);
+  RewardItems.push_back(ToastViewsItemRecord(itemId, count));
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
-    const std::vector<std::pair<std::string, int32_t>>& items) {
+    const std::vector<Zov::Data::Source::Packet::Item>& items) {
   RewardItems.insert(RewardItems.end(), items.begin(), items.end());
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const Zov::X::OrderedMap<std::string, int32_t>& items) {
-  for (const auto& [id, count] : items) RewardItems.emplace_back(id, count);
+  for (const auto& [id, count] : items) RewardItems.push_back(ToastViewsItemRecord(id, count));
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const std::vector<Zov::Data::Target::Item>& items) {
-  for (const auto& item : items) RewardItems.emplace_back(std::to_string(item.Id), item.Count);
+  for (const auto& item : items) RewardItems.push_back(ToastViewsItemRecord(std::to_string(item.Id), item.Count));
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddResource(int32_t resourceType, int32_t amount) {
-  auto it = std::find_if(RewardResources.begin(), RewardResources.end(),
-                         [resourceType](const auto& r) { return r.first == resourceType; });
-  if (it == RewardResources.end()) {
-    RewardResources.emplace_back(resourceType, amount);
-  } else {
-    it->second += amount;
-  }
+  auto& entry = RewardResources[resourceType];
+  if (!entry) entry = std::make_shared<RewardResource>(resourceType);
+  entry->AddCount(amount);
   return *this;
 }
 
@@ -401,22 +406,19 @@ void ToastMessageRewardItems::OnOpen() {
   UiFrame::OnOpen();
   _rewardItems.clear();
   if (const std::shared_ptr<Data> data = Toast::ToastMessage::GetData<Data>()) {
-    for (const auto& [type, amount] : data->RewardResources) {
-      auto resource = std::make_shared<RewardResource>(type);
-      resource->AddCount(amount);
-      _rewardItems.push_back(resource);
-    }
+    for (const auto& [type, resource] : data->RewardResources)
+      if (resource) _rewardItems.push_back(resource);
     // Records of one id text are one entry; texts that are no number are dropped.
     std::map<std::string, std::shared_ptr<RewardItem>> byId;
-    for (const auto& [id, count] : data->RewardItems) {
-      const std::optional<int32_t> key = ToastViewsParseKey(id);
+    for (const auto& record : data->RewardItems) {
+      const std::optional<int32_t> key = ToastViewsParseKey(record.item_id);
       if (!key) continue;
-      auto& entry = byId[id];
+      auto& entry = byId[record.item_id];
       if (!entry) {
         entry = std::make_shared<RewardItem>(*key);
         _rewardItems.push_back(entry);
       }
-      entry->AddCount(count);
+      entry->AddCount(record.amount);
     }
   }
   _currentPage = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/x/ordered_map.h"
+#include "data/records/commander_records.h"
 #include "data/store/local/toast_message.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/math.h"
@@ -145,19 +146,6 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageRewardItems";
   static constexpr int32_t kSoundAppear = 301011;
   static constexpr int32_t kSoundExit = 301012;
-  struct Data : Zov::Data::Local::ToastMessage::IToastData {
-    // (item id text, count) in order.
-    std::vector<std::pair<std::string, int32_t>> RewardItems;
-    // (resource type, amount) in the order the types were first added.
-    std::vector<std::pair<int32_t, int32_t>> RewardResources;
-    Data& AddItem(const std::string& itemId, int32_t count);
-    Data& AddItems(const std::vector<std::pair<std::string, int32_t>>& items);
-    Data& AddItems(const Zov::X::OrderedMap<std::string, int32_t>& items);
-    // Inventory entries: the id in decimal and the count.
-    Data& AddItems(const std::vector<Zov::Data::Target::Item>& items);
-    // Adds to the type's amount (a new type goes last).
-    Data& AddResource(int32_t resourceType, int32_t amount);
-  };
   // One entry of a page: a resource with its count, or an item with its count.
   class IReward {
    public:
@@ -176,6 +164,19 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
     void AddCount(int32_t count) { _itemCount += count; }
     int32_t _itemKey = 0;
     int32_t _itemCount = 0;
+  };
+  struct Data : Zov::Data::Local::ToastMessage::IToastData {
+    // The item records in the order they were added (their expiry unused).
+    std::vector<Zov::Data::Source::Packet::Item> RewardItems;
+    // Resource type to its entry, in the order the types were first added.
+    Zov::X::OrderedMap<int32_t, std::shared_ptr<RewardResource>> RewardResources;
+    Data& AddItem(const std::string& itemId, int32_t count);
+    Data& AddItems(const std::vector<Zov::Data::Source::Packet::Item>& items);
+    Data& AddItems(const Zov::X::OrderedMap<std::string, int32_t>& items);
+    // Inventory entries: the id in decimal and the count.
+    Data& AddItems(const std::vector<Zov::Data::Target::Item>& items);
+    // Adds to the type's count (a new type goes last, from 0).
+    Data& AddResource(int32_t resourceType, int32_t amount);
   };
 
   ToastMessageRewardItems();

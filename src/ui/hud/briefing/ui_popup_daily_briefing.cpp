@@ -8,10 +8,15 @@
 #include "data/records/resource_type.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
+#include "data/state/progress/event_center.h"
+#include "data/state/progress/event_structures.h"
 #include "data/state/progress/common_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/event.h"
 #include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -23,10 +28,12 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/content/event/center/ui_frame_event_list_item.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/kit/element_button.h"
@@ -102,6 +109,7 @@ const bool kBriefingTypes = [] {
       .Field("labelPopupTitle", &UiPopupDailyBriefing::labelPopupTitle)
       .Field("labelPopupDescription", &UiPopupDailyBriefing::labelPopupDescription)
       .Field("buttonClose", &UiPopupDailyBriefing::buttonClose)
+      .Field("uiscrollview", &UiPopupDailyBriefing::uiscrollview)
       .Field("grid", &UiPopupDailyBriefing::grid)
       .Field("uiframeResourcePlanet", &UiPopupDailyBriefing::uiframeResourcePlanet)
       .Field("uiframeResourceBase", &UiPopupDailyBriefing::uiframeResourceBase)
@@ -111,9 +119,11 @@ const bool kBriefingTypes = [] {
       .Field("widgetEventPersonalComingSoon", &UiPopupDailyBriefing::widgetEventPersonalComingSoon)
       .Field("widgetEventPersonal", &UiPopupDailyBriefing::widgetEventPersonal)
       .Field("labelEventPersonalTitle", &UiPopupDailyBriefing::labelEventPersonalTitle)
+      .Field("uiframeEventPersonal", &UiPopupDailyBriefing::uiframeEventPersonal)
       .Field("widgetRecommendedComingSoon", &UiPopupDailyBriefing::widgetRecommendedComingSoon)
       .Field("widgetRecommendedEvent", &UiPopupDailyBriefing::widgetRecommendedEvent)
       .Field("labelRecommendedEventTitle", &UiPopupDailyBriefing::labelRecommendedEventTitle)
+      .Field("uiframeRecommendedEvent", &UiPopupDailyBriefing::uiframeRecommendedEvent)
       .Field("labelDailyBriefingInformation", &UiPopupDailyBriefing::labelDailyBriefingInformation);
   return true;
 }();
@@ -330,6 +340,7 @@ UiPopupDailyBriefing::UiPopupDailyBriefing(const UiPopupDailyBriefing& other)
       labelPopupTitle(other.labelPopupTitle),
       labelPopupDescription(other.labelPopupDescription),
       buttonClose(other.buttonClose),
+      uiscrollview(other.uiscrollview),
       grid(other.grid),
       uiframeResourcePlanet(other.uiframeResourcePlanet),
       uiframeResourceBase(other.uiframeResourceBase),
@@ -339,18 +350,31 @@ UiPopupDailyBriefing::UiPopupDailyBriefing(const UiPopupDailyBriefing& other)
       widgetEventPersonalComingSoon(other.widgetEventPersonalComingSoon),
       widgetEventPersonal(other.widgetEventPersonal),
       labelEventPersonalTitle(other.labelEventPersonalTitle),
+      uiframeEventPersonal(other.uiframeEventPersonal),
       widgetRecommendedComingSoon(other.widgetRecommendedComingSoon),
       widgetRecommendedEvent(other.widgetRecommendedEvent),
       labelRecommendedEventTitle(other.labelRecommendedEventTitle),
+      uiframeRecommendedEvent(other.uiframeRecommendedEvent),
       labelDailyBriefingInformation(other.labelDailyBriefingInformation) {}
 
-UiPopupDailyBriefing::~UiPopupDailyBriefing() { (void)kBriefingTypes; }
+struct UiPopupDailyBriefing::Bindings {
+  Zov::Data::Callback<Zov::Data::Target::EveneCenter> center;
+  Zov::Data::Callback<Zov::Data::Target::EventStructureForPersonalData> personal;
+};
+
+UiPopupDailyBriefing::UiPopupDailyBriefing() = default;
+
+UiPopupDailyBriefing::~UiPopupDailyBriefing() {
+  (void)kBriefingTypes;
+  Unbind();
+}
 
 void UiPopupDailyBriefing::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelPopupTitle);
   v(labelPopupDescription);
   v(buttonClose);
+  v(uiscrollview);
   v(grid);
   v(uiframeResourcePlanet);
   v(uiframeResourceBase);
@@ -360,9 +384,11 @@ void UiPopupDailyBriefing::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetEventPersonalComingSoon);
   v(widgetEventPersonal);
   v(labelEventPersonalTitle);
+  v(uiframeEventPersonal);
   v(widgetRecommendedComingSoon);
   v(widgetRecommendedEvent);
   v(labelRecommendedEventTitle);
+  v(uiframeRecommendedEvent);
   v(labelDailyBriefingInformation);
 }
 
@@ -376,6 +402,7 @@ bool UiPopupDailyBriefing::IsShowInformationLabel() const {
 }
 
 void UiPopupDailyBriefing::InitializePage() {
+  Event::Center::UiFrameEventListItem::RegisterTypes();
   PopupContent::InitializePage();
   OnOpenEvent.AddListener([this] { OnOpened(); });
   OnCloseEvent.AddListener([this] { OnClosed(); });
@@ -421,6 +448,23 @@ void UiPopupDailyBriefing::OnOpened() {
   if (uiframeForce) uiframeForce->Set(ToLocalize(kTextForce), kForceIcon, force.from, force.to);
   if (uiframeLevelCommander) uiframeLevelCommander->Set(ToLocalize(kTextCommanderLevel), level.from, level.to);
   if (grid) grid->Reposition();
+  if (uiscrollview) uiscrollview->ResetPosition();
+  Unbind();
+  Engine::Ref<UiPopupDailyBriefing> self(this);
+  _bindings = std::make_unique<Bindings>();
+  _bindings->center = Zov::Data::MakeCallback<Zov::Data::Target::EveneCenter>(
+      [self](const std::shared_ptr<Zov::Data::Target::EveneCenter>&) {
+        if (self) self->OnUpdateEventCenter();
+      });
+  _bindings->personal = Zov::Data::MakeCallback<Zov::Data::Target::EventStructureForPersonalData>(
+      [self](const std::shared_ptr<Zov::Data::Target::EventStructureForPersonalData>&) {
+        if (self) self->OnUpdatePersonalEvent();
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::EveneCenter>(_bindings->center);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::EventStructureForPersonalData>(
+      _bindings->personal);
+  // Its answer updates the event centre, which fills the event sections.
+  Zov::Net::Web::Manager::Send(std::make_shared<Proto::EventLobbyGet>(), LockType::Delayed);
   ReportHudFrame("UiPopupDailyBriefing", "force " + Extension::ToNumberWithComma(force.to) + ", commander level " +
                                              std::to_string(level.from) + " to " + std::to_string(level.to) +
                                              ", pirates " + Extension::ToNumberWithComma(kills.pirate.amount));
@@ -431,6 +475,62 @@ void UiPopupDailyBriefing::OnClosed() {
   ShowBriefingPart(widgetRecommendedEvent, false);
   ShowBriefingPart(widgetEventPersonalComingSoon, false);
   ShowBriefingPart(labelDailyBriefingInformation, false);
+  Unbind();
+}
+
+void UiPopupDailyBriefing::Unbind() {
+  if (!_bindings) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::EveneCenter>(_bindings->center);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::EventStructureForPersonalData>(
+      _bindings->personal);
+  _bindings.reset();
+}
+
+void UiPopupDailyBriefing::OnUpdateEventCenter() {
+  using EveneCenter = Zov::Data::Target::EveneCenter;
+  auto center = Zov::Data::Manager::Event::EventCenter();
+  auto briefing = Zov::Data::Manager::Common::DailyBriefing();
+  auto running = [&center](int32_t code) -> EveneCenter::InformationPtr {
+    auto event = center ? center->GetEvent(code) : nullptr;
+    return event && event->State() != EveneCenter::State::End ? event : nullptr;
+  };
+  Engine::Ref<UiPopupDailyBriefing> self(this);
+  auto closeOnMove = [self] {
+    if (self) self->Close();
+  };
+  auto show = [&](const Engine::Ref<Event::Center::UiFrameEventListItem>& item,
+                  const EveneCenter::InformationPtr& event) {
+    if (!item) return;
+    item->Set(event);
+    item->SetActiveMoveButton(true);
+    item->SetOnMoveEventPage(closeOnMove);
+  };
+  const auto recommended = running(briefing ? briefing->RecommendEventCode : 0);
+  ShowBriefingPart(widgetRecommendedEvent, recommended != nullptr);
+  if (recommended) show(uiframeRecommendedEvent, recommended);
+
+  const auto personal = running(kPersonalEventCode);
+  if (!personal) {
+    ShowBriefingPart(widgetEventPersonal, false);
+    ShowBriefingPart(widgetEventPersonalComingSoon, true);
+    return;
+  }
+  ShowBriefingPart(widgetEventPersonalComingSoon, false);
+  ShowBriefingPart(widgetEventPersonal, true);
+  show(uiframeEventPersonal, personal);
+  if (CommandCenterLevel() >= personal->CommandCenterLevelQualification) {
+    Zov::Net::Web::Manager::Send(std::make_shared<Proto::EventPersonalGet>(), LockType::Delayed);
+  }
+}
+
+void UiPopupDailyBriefing::OnUpdatePersonalEvent() {
+  auto personal = Zov::Data::Manager::Event::Eventstructureforpersonaldata();
+  const auto* row = personal ? Table::Manager::event_personal.GetItem(personal->MissionKey) : nullptr;
+  std::string missions;
+  if (row) {
+    for (const auto& [key, text] : row->MissionList()) missions += (missions.empty() ? "" : ", ") + text;
+  }
+  SetBriefingText(labelEventPersonalTitle, Text::Format(ToLocalize(kTextPersonalEventTitle), missions));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup::DailyBriefing

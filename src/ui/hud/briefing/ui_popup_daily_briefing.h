@@ -13,9 +13,13 @@
 namespace Widgets {
 class Grid;
 class Label;
+class ScrollView;
 class Sprite;
 class Widget;
 }  // namespace Widgets
+namespace Zov::Scene::Ui::Content::Event::Center {
+class UiFrameEventListItem;
+}
 namespace DevKit_::Button_ {
 class ElementButton;
 }
@@ -133,13 +137,14 @@ class UiPopupDailyBriefing : public PopupContent {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiPopupDailyBriefing";
   static constexpr const char* kForceIcon = "icon_attack_01";
 
-  UiPopupDailyBriefing() = default;
+  UiPopupDailyBriefing();
   UiPopupDailyBriefing(const UiPopupDailyBriefing& other);
   ~UiPopupDailyBriefing() override;
 
   Engine::Ref<Widgets::Label> labelPopupTitle;
   Engine::Ref<Widgets::Label> labelPopupDescription;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
   Engine::Ref<Widgets::Grid> grid;
   Engine::Ref<UiFrameBriefingResource> uiframeResourcePlanet;
   Engine::Ref<UiFrameBriefingResource> uiframeResourceBase;
@@ -149,10 +154,14 @@ class UiPopupDailyBriefing : public PopupContent {
   Engine::Ref<Widgets::Widget> widgetEventPersonalComingSoon;
   Engine::Ref<Widgets::Widget> widgetEventPersonal;
   Engine::Ref<Widgets::Label> labelEventPersonalTitle;
+  Engine::Ref<Event::Center::UiFrameEventListItem> uiframeEventPersonal;
   Engine::Ref<Widgets::Widget> widgetRecommendedComingSoon;
   Engine::Ref<Widgets::Widget> widgetRecommendedEvent;
   Engine::Ref<Widgets::Label> labelRecommendedEventTitle;
+  Engine::Ref<Event::Center::UiFrameEventListItem> uiframeRecommendedEvent;
   Engine::Ref<Widgets::Label> labelDailyBriefingInformation;
+  // The event whose personal event shows, by its code.
+  static constexpr int32_t kPersonalEventCode = 101;
 
   Engine::Ref<UiPopupDailyBriefing> SetShowInformationLabel(bool isShow);
   bool IsShowInformationLabel() const;
@@ -161,8 +170,16 @@ class UiPopupDailyBriefing : public PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  struct Bindings;
   void OnOpened();
   void OnClosed();
+  void Unbind();
+  // The recommended and the personal event from the event centre.
+  void OnUpdateEventCenter();
+  // The personal event's title from its mission list.
+  void OnUpdatePersonalEvent();
+
+  std::unique_ptr<Bindings> _bindings;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup::DailyBriefing

@@ -4,6 +4,7 @@
 
 #include "display/effect/effect_frame.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/camera_render.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
@@ -81,15 +82,27 @@ void UiEffectUiPageCamera::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiEffectUiPageCamera::Awake() {
   Engine::Component::Awake();
   _camera = GetComponent<Engine::Camera>();
-  OnPreCull();
 }
 
-// The renderer clears a camera's target by its clear flags before it draws;
-// a solid transparent clear is that clear for every frame.
-void UiEffectUiPageCamera::OnPreCull() {
-  if (!_camera) return;
-  _camera->clearFlags = Engine::CameraClearFlags::SolidColor;
-  _camera->backgroundColor = Engine::Color{0, 0, 0, 0};
+// Hooked while enabled, as a component's pre-cull runs only then.
+void UiEffectUiPageCamera::OnEnable() {
+  if (!_camera || _preCull != 0) return;
+  Engine::Ref<UiEffectUiPageCamera> self(this);
+  _preCull = Engine::AddPreCull(*_camera.Get(), [self] {
+    if (self) self->OnPreCull();
+  });
 }
+
+void UiEffectUiPageCamera::OnDisable() {
+  Engine::RemovePreCull(_preCull);
+  _preCull = 0;
+}
+
+void UiEffectUiPageCamera::OnDestroy() {
+  Engine::RemovePreCull(_preCull);
+  _preCull = 0;
+}
+
+void UiEffectUiPageCamera::OnPreCull() { Engine::ClearRenderTarget(true, true, Engine::Color{0, 0, 0, 0}); }
 
 }  // namespace Zov::Scene::Ui::Content::UiEffect

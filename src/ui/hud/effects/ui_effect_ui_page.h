@@ -54,15 +54,20 @@ class UiEffectUiPageCamera : public Engine::Component {
   ~UiEffectUiPageCamera() override;
 
   Engine::Ref<Engine::Camera> camera() const { return _camera; }
-  // Clears the camera's target, colour to transparent black and depth.
+  // Before each culling pass of the camera: clears its current target,
+  // colour to transparent black and depth.
   void OnPreCull();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Engine::Camera> _camera;
+  uint64_t _preCull = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::UiEffect

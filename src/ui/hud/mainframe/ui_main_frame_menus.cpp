@@ -273,9 +273,12 @@ void UiMainFrameTopRightMenu::OnDestroy() {
 }
 
 void UiMainFrameTopRightMenu::OnOpened() {
-  OpenRows();
+  // The supply-ship row is settled before the conditions' container wakes:
+  // a condition opens its frame as it is enabled, so an authored-active
+  // supply-ship row would otherwise open its banner in the field.
   const auto& isLobby = Data::Local::LocalSeamsOf().IsGameModeLobby;
   SetShownMenuPart(uiframeConditionSupplyShip, isLobby && isLobby());
+  OpenRows();
   if (widgetUiConditions) widgetUiConditions->SetActive(true);
   if (toggleFold) toggleFold->SetToggle(_isFold, true);
 }

@@ -32,7 +32,7 @@ namespace {
 namespace Toast = Zov::Data::Local::ToastMessage;
 using NoticeData = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data;
 using BattleData = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle::Data;
-using BattleResult = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle::BattleResult;
+using BattleResultType = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle::BattleResultType;
 
 const bool kNoticeTypes = [] {
   Engine::TemplateTypes::Register<ToastMessageTopNotice>(ToastMessageTopNotice::FullName)
@@ -259,8 +259,8 @@ void ToastMessageBottomAlarmBattle::Show() {
     }
   }
   Zov::Data::PlaySoundUI(kSoundAlarm);
-  if (d.BattleResult == BattleResult::Win) Zov::Data::PlaySoundUI(kSoundWin);
-  if (d.BattleResult == BattleResult::Lose) Zov::Data::PlaySoundUI(kSoundLose);
+  if (d.BattleResult == BattleResultType::Win) Zov::Data::PlaySoundUI(kSoundWin);
+  if (d.BattleResult == BattleResultType::Lose) Zov::Data::PlaySoundUI(kSoundLose);
 }
 
 // In from the right, two seconds still, out to the left, then the card closes.

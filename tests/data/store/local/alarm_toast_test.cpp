@@ -196,17 +196,17 @@ TEST_F(AlarmToastTest, AWarToastShowsTheOpponentAndTheResultOfThePlayersSide) {
   struct Case {
     const char* side;
     bool attackerWon;
-    Battle::BattleResult result;
+    Battle::BattleResultType result;
     const char* name;
     const char* prefix;
     const char* profile;
   };
   const Case cases[] = {
       // The guild tag's brackets are the toast's, escaped with the tag for the label.
-      {"defender", false, Battle::BattleResult::Win, "Vex", "[[]RAID]", "p_vex"},
-      {"defender", true, Battle::BattleResult::Lose, "Vex", "[[]RAID]", "p_vex"},
-      {"attacker", true, Battle::BattleResult::Win, "Me", "", "p_me"},
-      {"attacker", false, Battle::BattleResult::Lose, "Me", "", "p_me"},
+      {"defender", false, Battle::BattleResultType::Win, "Vex", "[[]RAID]", "p_vex"},
+      {"defender", true, Battle::BattleResultType::Lose, "Vex", "[[]RAID]", "p_vex"},
+      {"attacker", true, Battle::BattleResultType::Win, "Me", "", "p_me"},
+      {"attacker", false, Battle::BattleResultType::Lose, "Me", "", "p_me"},
   };
   int index = 0;
   for (const Case& c : cases) {
@@ -252,17 +252,17 @@ TEST_F(AlarmToastTest, AKillToastNamesTheMonsterAndItsResult) {
     bool victory;
     int32_t hp;
     const char* enemy;
-    Battle::BattleResult result;
+    Battle::BattleResultType result;
     const char* title;
     const char* image;
     const char* name;
   };
   const Case cases[] = {
-      {false, 0, "raiders_7", Battle::BattleResult::Lose, "lost", "icon_raider", "Raiders"},
-      {true, 0, "raiders_7", Battle::BattleResult::Win, "won", "icon_raider", "Raiders"},
-      {true, 40, "raiders_7", Battle::BattleResult::None, "fought", "icon_raider", "Raiders"},
-      {true, 0, "ghost", Battle::BattleResult::Win, "won", "", "Raiders"},  // a row without an image
-      {true, 0, "missing", Battle::BattleResult::Win, "won", "", ""},  // no row
+      {false, 0, "raiders_7", Battle::BattleResultType::Lose, "lost", "icon_raider", "Raiders"},
+      {true, 0, "raiders_7", Battle::BattleResultType::Win, "won", "icon_raider", "Raiders"},
+      {true, 40, "raiders_7", Battle::BattleResultType::None, "fought", "icon_raider", "Raiders"},
+      {true, 0, "ghost", Battle::BattleResultType::Win, "won", "", "Raiders"},  // a row without an image
+      {true, 0, "missing", Battle::BattleResultType::Win, "won", "", ""},  // no row
   };
   int index = 0;
   for (const Case& c : cases) {

@@ -1,15 +1,21 @@
 // The daily briefing as the player meets it: the sections filled from the
 // client state's briefing, the arrows only for notable changes, the "no
-// record" lines, the first opening of the day telling the server, and the
-// close button.
+// record" lines, the first opening of the day telling the server, the close
+// button, and the recommended and personal events from the event centre.
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 
 #include <gtest/gtest.h>
 
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
+#include "data/records/event_records.h"
 #include "platform/widgets/label_markup.h"
 #include "data/store/manager.h"
+#include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
@@ -17,6 +23,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/event/center/ui_frame_event_list_item.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_frames_fixture.h"
 #include "ui/kit/element_button.h"
@@ -154,14 +161,82 @@ TEST_F(DailyBriefingTest, TheFirstOpeningOfTheDayTellsTheServerAndTheCloseButton
   PostBriefing(1, 2, 1, 2, false);
   auto popup = OpenBriefing();
   StepFrames(3);
-  EXPECT_EQ(Paths(), V{"/api/common/daily_briefing/off"});
+  EXPECT_EQ(Paths(), (V{"/api/common/daily_briefing/off", "/api/user/event/lobby/get"}));
   Tap(popup->buttonClose);
   EXPECT_FALSE(popup->IsOpened());
-  // Seen today: opening again asks nothing.
+  // Seen today: opening again asks only for the events.
   PostBriefing(1, 2, 1, 2, true);
   popup = OpenBriefing();
   StepFrames(3);
-  EXPECT_EQ(Paths(), V{"/api/common/daily_briefing/off"});
+  EXPECT_EQ(Paths(), (V{"/api/common/daily_briefing/off", "/api/user/event/lobby/get", "/api/user/event/lobby/get"}));
+}
+
+// The event centre's answer fills the two event sections; an ended or
+// missing personal event shows "coming soon" and asks for nothing more; the
+// personal event's missions title it; moving to an event closes the popup.
+TEST_F(DailyBriefingTest, TheEventCentreFillsTheRecommendedAndPersonalEventsAndMovingClosesThePopup) {
+  namespace Tables = Zov::Table;
+  namespace Center = Zov::Scene::Ui::Content::Event::Center;
+  auto& state = Zov::Data::StateSeamsOf();
+  state.ReportTriggerLevel = [](auto&&...) {};
+  state.ReportTriggerActivated = [](auto&&...) {};
+  state.ReportTriggerOwned = [](auto&&...) {};
+  Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000));
+  const int64_t now = 1'700'000'000;
+  ASSERT_TRUE(Tables::Manager::event_base.LoadTable(R"([{"KEY":23,"PAGE_BIT":1},{"KEY":101,"PAGE_BIT":1}])", false));
+  ASSERT_TRUE(Tables::Manager::event_personal.LoadTable(R"([{"KEY":7,"MISSION_CODE1":3,"_DESC1":106552}])", false));
+  auto b = std::make_shared<P::SourceDailyBriefing>();
+  b->recommend_event = 23;
+  Zov::Data::Manager::UpdateSourceData({b, std::make_shared<P::SourceDailyBriefingNotShowToday>(true)});
+  auto postEvents = [&](std::vector<std::pair<int32_t, int64_t>> events) {
+    auto lobby = std::make_shared<P::EveneLobby>();
+    for (const auto& [code, endIn] : events) {
+      auto& e = lobby->emplace_back();
+      e.event_code = code;
+      e.start_time = now - 7200;
+      e.end_time = now + endIn;
+    }
+    Zov::Data::Manager::UpdateSourceData({lobby});
+  };
+  auto popup = OpenBriefing();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(HudTest::Shown(popup->widgetRecommendedEvent)) << "nothing before the event centre answers";
+
+  // The personal event has ended: coming soon, and no personal request.
+  postEvents({{23, 3600}, {101, -60}});
+  EXPECT_TRUE(HudTest::Shown(popup->widgetRecommendedEvent));
+  EXPECT_EQ(popup->uiframeRecommendedEvent->Information()->EventCode, 23);
+  EXPECT_TRUE(HudTest::Shown(popup->uiframeRecommendedEvent->buttonMove));
+  EXPECT_FALSE(HudTest::Shown(popup->widgetEventPersonal));
+  EXPECT_TRUE(HudTest::Shown(popup->widgetEventPersonalComingSoon));
+  StepFrames(2);
+  EXPECT_EQ(Paths(), V{"/api/user/event/lobby/get"});
+
+  // Running: shown, its data asked for, and titled by its missions.
+  postEvents({{23, 3600}, {101, 3600}});
+  EXPECT_TRUE(HudTest::Shown(popup->widgetEventPersonal));
+  EXPECT_FALSE(HudTest::Shown(popup->widgetEventPersonalComingSoon));
+  StepFrames(2);
+  EXPECT_EQ(Paths(), (V{"/api/user/event/lobby/get", "/api/user/event/personal/get"}));
+  EXPECT_EQ(popup->labelEventPersonalTitle->text(),
+            Zov::Text::Format(Zov::Extension::ToLocalize(106550), std::string()))
+      << "no mission list yet";
+  auto personal = std::make_shared<P::EventStructureForPersonal>();
+  personal->event_code = 101;
+  personal->mission_key = 7;
+  Zov::Data::Manager::UpdateSourceData({personal});
+  EXPECT_EQ(popup->labelEventPersonalTitle->text(),
+            Zov::Text::Format(Zov::Extension::ToLocalize(106550), Zov::Extension::ToLocalize(106552)));
+
+  Tap(popup->uiframeRecommendedEvent->buttonMove);
+  EXPECT_EQ(shortcuts, V{std::string(Center::UiFrameEventListItem::kClickEventNode) + "=23"});
+  EXPECT_FALSE(popup->IsOpened()) << "moving to the event closes the briefing";
+  // Closed: later answers reach it no more.
+  postEvents({{23, 3600}});
+  EXPECT_FALSE(HudTest::Shown(popup->widgetRecommendedEvent));
+  Tables::Manager::event_base.dicData.Clear();
+  Tables::Manager::event_personal.dicData.Clear();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/ui/ui_page.h"
 #include "display/effect/effect_frame.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/camera_render.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
@@ -69,14 +70,27 @@ TEST_F(UiEffectUiPageTest, APageThatAsksPlaysItsEffectIntoATextureUntilTheAnimat
   EXPECT_TRUE(camera->sceneObject()->activeSelf());
   EXPECT_EQ(camera->targetTexture, effect->effectRenderTexture());
   ASSERT_TRUE(camera->GetComponent<UiEffectUiPageCamera>());
-  EXPECT_EQ(camera->clearFlags, Engine::CameraClearFlags::SolidColor);
-  EXPECT_EQ(camera->backgroundColor.a, 0.0f) << "each frame starts from a transparent texture";
   EXPECT_TRUE(effect->effectanimationRoot->IsPlaying());
+  // Each frame of the effect starts from a transparent, empty texture: the
+  // camera's pass clears its target, colour and depth, before it culls.
+  const auto texture = effect->effectRenderTexture();
+  const int cleared = Engine::RenderTargetRecordOf(texture).clears;
+  StepFrames(3);
+  const Engine::RenderTargetRecord record = Engine::RenderTargetRecordOf(texture);
+  EXPECT_EQ(record.clears - cleared, 3) << "one clear per frame";
+  EXPECT_EQ(record.renders, record.clears);
+  EXPECT_TRUE(record.depthCleared);
+  EXPECT_TRUE(record.colorCleared);
+  EXPECT_EQ(record.clearColor.a, 0.0f);
+  EXPECT_EQ(record.clearColor.r + record.clearColor.g + record.clearColor.b, 0.0f);
 
   RunFor(0.5);  // the "Open" state's length, and the frame that notices its end
   EXPECT_FALSE(page->PageEffectFrame()) << "closed at the end of its animation";
   EXPECT_FALSE(camera->sceneObject()->activeSelf());
   EXPECT_FALSE(camera->targetTexture);
+  const int afterClose = Engine::RenderTargetRecordOf(texture).clears;
+  StepFrames(2);
+  EXPECT_EQ(Engine::RenderTargetRecordOf(texture).clears, afterClose) << "a camera turned off draws nothing";
   EXPECT_TRUE(page->IsOpened()) << "the page itself stays";
   EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }

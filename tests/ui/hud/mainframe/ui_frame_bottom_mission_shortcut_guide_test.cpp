@@ -8,6 +8,7 @@
 
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/tutorial.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
@@ -122,6 +123,48 @@ TEST_F(MissionGuideTest, ALiftedFingerHidesTheGuideAndTheWaitStartsAgain) {
   StepFrame();
   EXPECT_FALSE(Arrow() || Character());
   RunFor(10);
+  EXPECT_FALSE(Arrow() || Character());
+}
+
+TEST_F(MissionGuideTest, ARunningTutorialTakesTheGuideAwayUntilItEnds) {
+  CommandCentre(1);
+  OpenGuide();
+  RunFor(4.1);
+  ASSERT_TRUE(Arrow() && Character());
+  const auto tutorial = Zov::Data::Manager::Tutorial::Data();
+  ASSERT_TRUE(tutorial);
+  tutorial->UpdateState(900, Zov::Data::Manager::Tutorial::State::Running);
+  RunFor(1.1);
+  EXPECT_FALSE(Arrow() || Character()) << "the next second's check hides it";
+  RunFor(12);
+  EXPECT_FALSE(Arrow() || Character()) << "each wait ends blocked, so nothing is placed";
+  tutorial->UpdateState(900, Zov::Data::Manager::Tutorial::State::End);
+  RunFor(4.2);
+  EXPECT_TRUE(Arrow() && Character()) << "back after one more wait";
+}
+
+TEST_F(MissionGuideTest, AnUnfoldedBannerTakesTheGuideToItsUnfoldedAnchors) {
+  CommandCentre(1);
+  OpenGuide();
+  auto unfoldArrow = Engine::SceneObject::Create("unfoldArrow");
+  auto unfoldCharacter = Engine::SceneObject::Create("unfoldCharacter");
+  unfoldArrow->transform()->position(Engine::Vector3(-150, 90, 0));
+  unfoldCharacter->transform()->position(Engine::Vector3(-70, 30, 0));
+  guide->Initialize(unfoldArrow->transform(), unfoldCharacter->transform(), arrowAnchor->transform(),
+                    characterAnchor->transform());
+  // The folded banner's anchors hide with it.
+  arrowAnchor->SetActive(false);
+  characterAnchor->SetActive(false);
+  guide->StartDetectingTouch();
+  RunFor(4.1);
+  ASSERT_TRUE(Arrow() && Character());
+  EXPECT_NEAR(guide->widgetGuide->transform()->position().x, -150, 0.01);
+  EXPECT_NEAR(guide->widgetGuideCharacterRoot->transform()->position().x, -70, 0.01);
+  // With neither banner's anchor shown there is nowhere to point.
+  unfoldArrow->SetActive(false);
+  unfoldCharacter->SetActive(false);
+  guide->StartDetectingTouch();
+  RunFor(4.1);
   EXPECT_FALSE(Arrow() || Character());
 }
 

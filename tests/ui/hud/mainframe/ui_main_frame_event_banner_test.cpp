@@ -18,6 +18,7 @@
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
 #include "ui/hud/hud_frames_fixture.h"
@@ -117,6 +118,8 @@ TEST_F(EventBannerTest, WithoutMainBannerEventsOnlyTheDefaultBannerShowsAndStand
   EXPECT_FALSE(banner->IsTurning());
   auto item = banner->VisibleItems()[0];
   EXPECT_EQ(item->WebBanner()->ImageFileName(), "999_hud.png");
+  EXPECT_EQ(item->WebBanner()->LoadedFileName(), "999_hud.png") << "the item's picture was asked for";
+  EXPECT_TRUE(item->WebBanner()->Texture()) << "on the banner's texture widget";
   Tap(item);
   EXPECT_EQ(runs, (V{"base 55"})) << "the default banner's own shortcut";
 }
@@ -160,6 +163,29 @@ TEST_F(EventBannerTest, TheSameBannersOnlyRefreshTheirDotsAndAnEventsEndDropsIt)
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000 + 11));
   RunFor(1.5);
   EXPECT_EQ(Codes(banner), (std::vector<int32_t>{999, 22})) << "event 21's end rebuilt the carousel";
+}
+
+// The banner's picture loads when its name changes while it is shown, and
+// when it is shown again; the same name twice loads once.
+TEST_F(EventBannerTest, AWebImageLoadsOnANewNameWhileEnabledAndOnEnable) {
+  auto object = Engine::SceneObject::Create("textureBanner");
+  object->AddComponent<Widgets::TextureWidget>();
+  auto image = object->AddComponent<Zov::Scene::Ui::Content::Event::UiWebImage>();
+  image->Part("hud");
+  image->MainName("21");
+  image->MainName("21");
+  EXPECT_EQ(image->LoadedFileName(), "21_hud.png");
+  EXPECT_EQ(image->LoadCount(), 1) << "the same name loads nothing more";
+  object->SetActive(false);
+  image->MainName("22");
+  EXPECT_EQ(image->LoadCount(), 1) << "hidden: the name is only kept";
+  object->SetActive(true);
+  EXPECT_EQ(image->LoadedFileName(), "22_hud.png");
+  EXPECT_EQ(image->LoadCount(), 2);
+  image->MainName("");
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(image->LoadCount(), 2) << "no name, no load";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/records/guidance_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "platform/engine/messages.h"
@@ -59,6 +60,7 @@ class Probe : public UiFrame, public MF::IUiMainFrameTableItem {
 using ProbeA = Probe<1>;
 using ProbeB = Probe<2>;
 using ProbeC = Probe<3>;
+using ProbeD = Probe<4>;
 // A frame that cannot tell whether it has anything to show.
 class PlainProbe : public UiFrame {};
 
@@ -67,6 +69,7 @@ const bool kProbeTypes = [] {
   Engine::TemplateTypes::Register<ProbeA>(ns + "UiMainFrameProbeA").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<ProbeB>(ns + "UiMainFrameProbeB").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<ProbeC>(ns + "UiMainFrameProbeC").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<ProbeD>(ns + "UiMainFrameProbeD").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<PlainProbe>(ns + "UiMainFramePlainProbe").Inherits<UiFrame>();
   return true;
 }();
@@ -80,7 +83,8 @@ std::shared_ptr<Engine::Template> RowFrame(const std::string& name) {
 
 // A top-right menu as a screen's layout authors it: three bound rows, a
 // decoration, a row whose class is not built, a frame that cannot answer,
-// and one conditional row (ui_open key 5, hidden while locked).
+// and two conditional rows, hidden while locked: the supply ship's (ui_open
+// key 5) and the fund centre's (key 6).
 constexpr const char* kMenuFixture = R"({
  "name": "FixtureTopRightMenu", "layer": 5, "active": false,
  "components": [
@@ -91,6 +95,8 @@ constexpr const char* kMenuFixture = R"({
     "widgetNew": {"ref": "fold/new", "type": "Widgets.Sprite"},
     "transformPanelMenu": {"ref": "clip", "type": "Engine.Transform"},
     "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},
+    "uiframeConditionSupplyShip": {"ref": "conditions/conditionC", "type": "Zov.Scene.Ui.Content.UiCondition"},
+    "uiframeConditionFund": {"ref": "conditions/conditionD", "type": "Zov.Scene.Ui.Content.UiCondition"},
     "widgetUiConditions": {"ref": "conditions"}}}],
  "children": [
   {"name": "edge", "components": [{"type": "Widgets.Sprite", "fields": {"width": 180, "height": 300}}]},
@@ -109,11 +115,15 @@ constexpr const char* kMenuFixture = R"({
       {"name": "UIType_UiMainFrameProbeA", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
       {"name": "UIType_UiMainFramePlainProbe", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
       {"name": "UIType_UiMainFrameProbeNoWidget"},
-      {"name": "rowC", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]}]}]},
+      {"name": "rowC", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
+      {"name": "rowD", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]}]}]},
   {"name": "conditions", "children": [
     {"name": "conditionC", "components": [
       {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
-      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowC"}, "_uiKey": 5}}]}]}]
+      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowC"}, "_uiKey": 5}}]},
+    {"name": "conditionD", "components": [
+      {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
+      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowD"}, "_uiKey": 6}}]}]}]
 })";
 
 class MenusTest : public HudFramesTest::HudFramesFixture {
@@ -124,22 +134,27 @@ class MenusTest : public HudFramesTest::HudFramesFixture {
     // The tutorial's trigger facts of an opened row go nowhere here.
     Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
     MF::UiMainFrameTopRightMenu::ResetFold();
+    Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [this] { return inLobby; };
     ASSERT_TRUE(Zov::Table::Manager::ui_open.LoadTable(
-        R"([{"KEY":5, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeC", "NOT_OPEN":"off"}])", false));
+        R"([{"KEY":5, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeC", "NOT_OPEN":"off"},
+            {"KEY":6, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeD", "NOT_OPEN":"off"}])", false));
     Zov::Data::Manager::Reset();
     Unlock<P::SourceUnlockedUISet>({});
     auto node = Vantel::Framework::TemplateFile::Read(kMenuFixture, "menu fixture");
     ASSERT_TRUE(node);
     Install({std::make_shared<Engine::Template>(std::move(*node)), RowFrame<ProbeA>("ProbeA"),
-             RowFrame<ProbeB>("ProbeB"), RowFrame<ProbeC>("ProbeC"), RowFrame<PlainProbe>("PlainProbe")});
+             RowFrame<ProbeB>("ProbeB"), RowFrame<ProbeC>("ProbeC"), RowFrame<ProbeD>("ProbeD"), RowFrame<PlainProbe>("PlainProbe")});
     MakeRoots();
   }
   void TearDown() override {
     Zov::Table::Manager::ui_open.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = nullptr;
     Zov::Data::Manager::Reset();
     MF::UiMainFrameTopRightMenu::ResetFold();
     HudFramesFixture::TearDown();
   }
+  bool inLobby = true;
   template <class TRecord>
   void Unlock(std::vector<int32_t> keys) {
     Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas{std::make_shared<TRecord>(std::move(keys))});
@@ -310,6 +325,48 @@ TEST_F(MenusTest, OneShownRowUnfoldsTheListAndNoneHidesItsEdge) {
   EXPECT_FALSE(menu->widgetEdge->sceneObject()->activeSelf());
   EXPECT_FALSE(ButtonEnabled(menu));
 }
+
+// Which conditional rows the top-right menu lets open: the supply ship's only
+// in the home base, the fund centre's never in a closed beta build. Both rows
+// are unlocked before the menu first opens, as at a session's start.
+struct ConditionRowsCase {
+  const char* name;
+  bool inLobby;
+  int cbtVersion;
+  bool supplyShipOpens;
+  bool fundOpens;
+};
+
+void PrintTo(const ConditionRowsCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuConditionRowsTest : public MenusTest, public ::testing::WithParamInterface<ConditionRowsCase> {};
+
+TEST_P(MenuConditionRowsTest, TheModeAndTheBuildDecideWhichConditionalRowsOpen) {
+  const auto& c = GetParam();
+  inLobby = c.inLobby;
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CBT_VERSION_TYPE","VALUE":")" + std::to_string(c.cbtVersion) + R"(","TYPE":"int"}])", false));
+  Unlock<P::SourceUnlockedUIAdd>({5, 6});
+  auto menu = OpenMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(static_cast<bool>(Opened<ProbeC>(menu)), c.supplyShipOpens);
+  EXPECT_EQ(Row(menu, "rowC")->activeSelf(), c.supplyShipOpens);
+  EXPECT_EQ(static_cast<bool>(Opened<ProbeD>(menu)), c.fundOpens);
+  EXPECT_EQ(Row(menu, "rowD")->activeSelf(), c.fundOpens);
+  // Reopening in the same mode changes nothing.
+  menu->Close();
+  StepFrames(2);
+  menu = OpenMenu();
+  EXPECT_EQ(static_cast<bool>(Opened<ProbeC>(menu)), c.supplyShipOpens);
+  EXPECT_EQ(static_cast<bool>(Opened<ProbeD>(menu)), c.fundOpens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MenuConditionRowsTest,
+                         ::testing::Values(ConditionRowsCase{"HomeBase", true, 0, true, true},
+                                           ConditionRowsCase{"Field", false, 0, false, true},
+                                           ConditionRowsCase{"ClosedBetaHomeBase", true, 1, true, false},
+                                           ConditionRowsCase{"ClosedBetaField", false, 1, false, false}),
+                         [](const ::testing::TestParamInfo<ConditionRowsCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace HudMenusTest

@@ -107,9 +107,16 @@ TEST_F(ToastEffectViewsTest, RecordsOfOneIdTextMergeAndIdsThatAreNoNumberAreDrop
   EXPECT_EQ(second->_itemKey, 101) << "another text of the same number stays its own entry";
   EXPECT_EQ(second->_itemCount, 4);
   using Data = Views::ToastMessageRewardItems::Data;
-  EXPECT_EQ(Data().AddItems(std::vector<Zov::Data::Target::Item>{{5001, 3, false}}).RewardItems,
-            (std::vector<std::pair<std::string, int32_t>>{{"5001", 3}}))
-      << "an inventory entry as its id in decimal";
+  const auto inventory = Data().AddItems(std::vector<Zov::Data::Target::Item>{{5001, 3, false}}).RewardItems;
+  ASSERT_EQ(inventory.size(), 1u);
+  EXPECT_EQ(inventory[0].item_id, "5001") << "an inventory entry as its id in decimal";
+  EXPECT_EQ(inventory[0].amount, 3);
+  // A resource added twice is one entry that sums, in the order types came.
+  Data resources;
+  resources.AddResource(3, 5).AddResource(1, 2).AddResource(3, 4);
+  std::vector<std::pair<int32_t, int32_t>> counts;
+  for (const auto& [type, resource] : resources.RewardResources) counts.emplace_back(type, resource->_count);
+  EXPECT_EQ(counts, (std::vector<std::pair<int32_t, int32_t>>{{3, 9}, {1, 2}}));
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(1), 2.0f);
   EXPECT_FLOAT_EQ(bursts[0]->ExitTime(1), 1.0f);
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(30), 5.0f);

@@ -146,14 +146,14 @@ TEST_F(NoticeViewsTest, WithoutItsDecorationANoticeRowStaysEmptyUntilClosed) {
 TEST_F(NoticeViewsTest, BattleAlarmsPlayTheirSoundsShowPortraitOrMonsterAndFollowOneAnother) {
   std::vector<std::pair<std::string, std::string>> reports;
   const struct {
-    Data::ToastMessageBottomAlarmBattle::BattleResult result;
+    Data::ToastMessageBottomAlarmBattle::BattleResultType result;
     const char* profile;
     const char* monster;
     std::vector<int32_t> sounds;
   } cases[] = {
-      {Data::ToastMessageBottomAlarmBattle::BattleResult::Lose, "1001", "", {301005, 304029}},
-      {Data::ToastMessageBottomAlarmBattle::BattleResult::Win, "", "pirate_03", {301005, 304028}},
-      {Data::ToastMessageBottomAlarmBattle::BattleResult::None, "", "", {301005}},
+      {Data::ToastMessageBottomAlarmBattle::BattleResultType::Lose, "1001", "", {301005, 304029}},
+      {Data::ToastMessageBottomAlarmBattle::BattleResultType::Win, "", "pirate_03", {301005, 304028}},
+      {Data::ToastMessageBottomAlarmBattle::BattleResultType::None, "", "", {301005}},
   };
   for (const auto& c : cases) {
     auto data = std::make_shared<Data::ToastMessageBottomAlarmBattle::Data>();
