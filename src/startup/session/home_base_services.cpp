@@ -24,6 +24,9 @@
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
+#include "display/map/qn_post_process_effect.h"
+#include "field/world/se_camera.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "startup/preload/loaded_object.h"
 
 namespace Zov::Startup {
@@ -53,6 +56,15 @@ void InstallHomeBaseServices() {
     GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
   });
   KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
+  // The home base's HUD wakes the mode's camera and gives it its bloom.
+  KeepOrInstall(Scene::Ui::Content::Lobby::Main::LobbyMainFrameSeams().ActivateModeCamera, [] {
+    auto mode = GameModeManager::CurrentGameMode();
+    if (!mode) return;
+    mode->SetCameraActive(true);
+    if (!mode->mode_camera) return;
+    auto camera = mode->mode_camera->GetComponent<Scene::Display::Camera::SECamera>();
+    if (camera && camera->effect) camera->effect->SetEffect(::QNPostProcessEffect::bloomOrBlur::BLOOM);
+  });
   KeepOrInstall(lobby.ReleaseMainUiRoot, [] { Scene::Ui::Content::Intro::ReleaseMainUiRoot(); });
   KeepOrInstall(lobby.RunShortcutNode, [](const std::string& nodeFullName, std::function<void()> onEnd) {
     auto node = Shortcut::Shortcut::GetByFullName(nodeFullName);
