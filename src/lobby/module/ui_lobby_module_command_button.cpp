@@ -146,8 +146,6 @@ const std::vector<PlainRow>& PlainRows() {
        "Zov.Shortcut.Node.OpenUiCraftingCommander"},
       {Type::CraftCaptain, 105043, "icon_lobby_module_captain_production", 303082, Opens::Shortcut,
        "Zov.Shortcut.Node.OpenUiCraftingCaptain"},
-      {Type::EquipmentInventory, 102101, "icon_lobby_module_storage", 303080, Opens::PageTitled,
-       "Zov.Scene.Ui.Content.Locker.UiLockerInventory", 102101},
       {Type::ProduceShip, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
        "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProduction"},
       {Type::ProduceShipProgress, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
@@ -527,6 +525,11 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                                                 });
                  },
                  303077);
+      return;
+    case Type::EquipmentInventory:
+      // The locker, on the commander's equipment.
+      SetContent("icon_lobby_module_storage", ToLocalize(102101), false,
+                 [] { ZOV_CALL_SEAM(Zov::Scene::Lobby::LobbySeamsOf().OpenLockerInventory, int32_t{1}); }, 303080);
       return;
     case Type::GuildRepairShip:
       SetContent("icon_lobby_module_guildrepair", ToLocalize(kTextGuildRepair), false, [] { AskGuildRepairStatus(); }, 0);

@@ -18,6 +18,8 @@
 #include "sound/sound.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
+#include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
@@ -76,6 +78,11 @@ void InstallHomeBaseServices() {
   KeepOrInstall(lobby.OpenShortenTime, [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
     auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
     return popup && popup->SetContent(task);
+  });
+  KeepOrInstall(lobby.OpenLockerInventory, [](int32_t lockerType) {
+    using Scene::Ui::Content::Locker::UiLockerInventory;
+    auto page = UI_::OpenContent<UiLockerInventory>(Extension::ToLocalize(UiLockerInventory::kTextTitle));
+    if (page) page->SetContent(static_cast<Scene::Ui::Content::Locker::LockerInventoryType>(lockerType));
   });
   KeepOrInstall(lobby.IsRunningShortcut, [] { return Shortcut::Shortcut::IsRunningShortcut(); });
   KeepOrInstall(lobby.PlayCinematicAudio,

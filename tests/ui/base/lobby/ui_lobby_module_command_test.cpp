@@ -26,6 +26,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
@@ -228,6 +229,18 @@ TEST_F(UiLobbyModuleCommandTest, ATapClosesTheRingThenActs) {
   Tap(BT::Info);
   EXPECT_FALSE(ring->IsOpened());
   EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation"));
+
+  // The storage button opens the locker on the commander's equipment.
+  std::vector<int32_t> lockers;
+  auto& locker = Zov::Scene::Lobby::LobbySeamsOf().OpenLockerInventory;
+  const auto lockerBefore = locker;
+  locker = [&lockers](int32_t type) { lockers.push_back(type); };
+  shown = {BT::Info, BT::EquipmentInventory};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::EquipmentInventory);
+  EXPECT_EQ(lockers, std::vector<int32_t>{1});
+  locker = lockerBefore;
 }
 
 // A fund-centre button is built from the event row its values name: the

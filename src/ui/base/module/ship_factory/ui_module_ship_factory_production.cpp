@@ -40,6 +40,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_slider.h"
+#include "ui/framework/desc_elements.h"
 #include "data/tables/game_config_table.h"
 #include "platform/rx/disposable.h"
 #include "platform/rx/frame_sources.h"
@@ -161,6 +162,8 @@ void Self::InitializePage() {
     _sliderListener = slider->AddOnChange([self](int64_t value) {
       if (self) self->OnSliderValudeChanged(value);
     });
+    _sliderGrayscaler = slider->sceneObject()->GetComponent<ElementImpl::GrayScaler>();
+    if (!_sliderGrayscaler) _sliderGrayscaler = slider->sceneObject()->AddComponent<ElementImpl::GrayScaler>();
   }
   X::SetCustomUISound(buttonProduction, kSoundProduction);
   X::SetLocalized(labelDisableProductionGold, kTextGold);
@@ -265,7 +268,7 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
     const bool buildable = tryProductionShip(_shipTableItemList[i]);
     if (indicatorTier) {
       indicatorTier->Set(static_cast<int>(i), !buildable, [self](int index) {
-        if (self) self->SetCenter(index);
+        if (self) self->OnClickIndicater(index);
       });
     }
     if (buildable) lastBuildable = static_cast<int32_t>(i);
@@ -273,6 +276,8 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
   Refresh();
   SetCenter(targetTierIndex >= 0 && targetTierIndex < lastBuildable ? targetTierIndex : lastBuildable);
 }
+
+void Self::OnClickIndicater(int32_t index) { SetCenter(index); }
 
 void Self::SetCenter(int32_t index) {
   if (index < 0 || index > static_cast<int32_t>(_swipeList.size()) - 1) return;
@@ -436,6 +441,8 @@ void Self::ShipDataRefresh() {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);
     const int32_t max = Data::Formula::ShipProduct::CalculateMaxProduct(ship->KIND);
+    if (_sliderGrayscaler && _sliderGrey) _sliderGrayscaler->Set(false);
+    _sliderGrey = false;
     if (slider) {
       slider->SetMinimumValueOne(true);
       const int64_t keep = slider->value() > 0 && slider->value() <= max ? slider->value() : max;
@@ -451,6 +458,12 @@ void Self::ShipDataRefresh() {
                Zov::Text::Format(ToLocalize(kTextNeedUpgrade), base ? base->NAME() : std::string(),
                                  Table::Helper::GetModuleShipFactoryAbleProductionMinGrade(_moduleData->ModuleType(),
                                                                                            ship->GRADE)));
+    // The colours are recorded while the slider shows its own, never grey ones.
+    if (_sliderGrayscaler && !_sliderGrey) {
+      _sliderGrayscaler->Reset();
+      _sliderGrayscaler->Set(true);
+    }
+    _sliderGrey = true;
     if (slider) {
       slider->SetMinimumValueOne(false);
       slider->SetMinMaxValue(0, 0, 0, true);
@@ -638,6 +651,7 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto& cell : _swipeList) v(cell);
   v(_shipIlustModel);
   v(_tweenAlphaTierUpgradeGuide);
+  v(_sliderGrayscaler);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

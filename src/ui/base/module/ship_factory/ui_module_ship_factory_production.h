@@ -46,6 +46,9 @@ class UiIndicater;
 namespace Zov::Scene::Ui::Content {
 class UIModelItem;
 }
+namespace Zov::Scene::Ui::ElementImpl {
+class GrayScaler;
+}
 
 namespace Zov::Scene::Ui::Content::Module {
 class UiModuleUpgradeConditionItem;
@@ -152,6 +155,7 @@ class UiModuleShipFactoryProduction
   void OnSleep() override;
 
  private:
+  void OnClickIndicater(int32_t index);
   void ShipModelRefresh();
   void ReleaseShipIlust();
   void ShipDataRefresh();
@@ -177,6 +181,8 @@ class UiModuleShipFactoryProduction
   // Kept once ended, until the page closes: one guide per opening.
   std::optional<Rx::Disposable> _disposableTierUpgradeGuide;
   Engine::Ref<Widgets::TweenAlpha> _tweenAlphaTierUpgradeGuide;
+  Engine::Ref<ElementImpl::GrayScaler> _sliderGrayscaler;
+  bool _sliderGrey = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

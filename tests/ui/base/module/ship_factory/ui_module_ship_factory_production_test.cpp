@@ -159,6 +159,17 @@ TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
       << "level 5 reaches grade 4: " << page->labelProductionNeedUpgrade->text();
   EXPECT_FALSE(page->widgetButtonEnable->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetButtonDisable->sceneObject()->activeSelf());
+  // The count slider is greyed, and back on a buildable tier has its colours again.
+  auto fore = page->slider->sceneObject()->GetComponentsInChildren<Widgets::Sprite>(true).at(1);
+  const Engine::Color grey = fore->color;
+  Tap(page->indicatorTier->GetItem(1));
+  const Engine::Color own = fore->color;
+  EXPECT_NEAR(grey.r, own.r / 2, 1e-3) << "grey halves the colour";
+  EXPECT_NEAR(grey.g, own.g / 2, 1e-3);
+  Tap(page->indicatorTier->GetItem(3));
+  Tap(page->indicatorTier->GetItem(4));
+  Tap(page->indicatorTier->GetItem(0));
+  EXPECT_NEAR(fore->color.r, own.r, 1e-3) << "greyed twice, its own colour still comes back";
 }
 
 TEST_F(ShipFactoryTest, ATimedBuildIsOrderedByTapAndClosesThePage) {
