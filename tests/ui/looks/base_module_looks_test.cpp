@@ -383,6 +383,16 @@ void AddBaseModuleLooks(Looks& looks) {
                                                   break;
                                                 }
                                               }}};
+  // A technology icon in the tree's detailed form and in the plain form of the popups.
+  auto techIcon = [](bool detail) {
+    return [detail](const Ref<UiFrame>& f) {
+      LookResearch();
+      auto icon = f.As<Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiIconTech>();
+      icon->SetDetail(detail).SetShowTimer(detail).Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+    };
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiIconTech)] = {{"", techIcon(true)},
+                                                                                     {"plain", techIcon(false)}};
   // The research of the shared look fixture is a quarter done.
   looks[typeid(UiPopupLaboratoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {
