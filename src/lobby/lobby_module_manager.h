@@ -52,6 +52,9 @@ struct LobbySeams {
   // Opens the speed-up popup for a running task of the home base; false when
   // the task cannot be shortened (the popup has closed itself then).
   std::function<bool(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task)> OpenShortenTime;
+  // Opens the equipment locker on the tab of that locker type (1: the
+  // commander's equipment).
+  std::function<void(int32_t lockerType)> OpenLockerInventory;
   // Whether a shortcut is running now (the ring's guide arrow waits for it).
   std::function<bool()> IsRunningShortcut;
   // A cinematic sound: plays the clip of that name once (looping or not, at

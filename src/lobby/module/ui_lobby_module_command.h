@@ -147,7 +147,7 @@ class UiLobbyModuleCommandButton : public Vantel::Framework::UI::UiFrame {
  private:
   void StopLiveUpdates();
   void Bind(std::function<void()> onClick, int32_t soundKey);
-  void SetCaptainPositionMark(bool listen, int32_t moduleLevel);
+  void SetCaptainPositionMark(int32_t moduleLevel);
 
   std::shared_ptr<Rx::CompositeDisposable> _cancelableUpdate;
   std::shared_ptr<Vantel::Utility::ITimer> _buttonTimer;

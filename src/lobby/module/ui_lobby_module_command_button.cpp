@@ -14,8 +14,15 @@
 #include "data/state/base/task_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/categories/module.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/skill_tables.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/target_data.h"
+#include "data/store/local/local_seams.h"
+#include "net/protocol/commander/commander_account_calls.h"
+#include "net/protocol/guild/guild_action_calls.h"
 #include "core/util/text/string_format.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "data/store/categories/task.h"
@@ -108,6 +115,8 @@ struct PlainRow {
   // The page, popup or shortcut node.
   const char* target;
   int32_t title = 0;
+  // A shortcut node's values, slot by slot; none runs it as it is.
+  std::vector<std::string> nodeValues = {};
 };
 
 constexpr const char* kInfo = "Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation";
@@ -116,6 +125,9 @@ constexpr const char* kShortenTime = "Zov.Scene.Ui.Content.Popup.ShortenTime.UiP
 constexpr int32_t kAccTimeCode = 1201;
 constexpr int32_t kTextGoldFinish = 100288;
 constexpr int32_t kTextGoldFinishRepair = 103339;
+constexpr int32_t kTextGuildRepair = 102955;
+constexpr const char* kGuildRepairPage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance";
+constexpr const char* kGuildRepairPopup = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance";
 
 const std::vector<PlainRow>& PlainRows() {
   static const std::vector<PlainRow> rows{
@@ -135,8 +147,6 @@ const std::vector<PlainRow>& PlainRows() {
        "Zov.Shortcut.Node.OpenUiCraftingCommander"},
       {Type::CraftCaptain, 105043, "icon_lobby_module_captain_production", 303082, Opens::Shortcut,
        "Zov.Shortcut.Node.OpenUiCraftingCaptain"},
-      {Type::EquipmentInventory, 102101, "icon_lobby_module_storage", 303080, Opens::PageTitled,
-       "Zov.Scene.Ui.Content.Locker.UiLockerInventory", 102101},
       {Type::ProduceShip, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
        "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProduction"},
       {Type::ProduceShipProgress, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
@@ -146,9 +156,12 @@ const std::vector<PlainRow>& PlainRows() {
       {Type::StationRepair, 100180, "icon_lobby_module_repair", 0, Opens::PageTitled,
        "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterRepair", 100180},
       {Type::Deco, 103340, "icon_lobby_module_decoration", 0, Opens::PageTitled, "Zov.Scene.Ui.Content.Skin.UiSkin", 0},
+      // The duty page focused on duty group 0.
       {Type::CaptainPosition, 102873, "icon_lobby_module_position", 303067, Opens::Shortcut,
-       "Zov.Shortcut.Node.OpenUiCaptainDuty"},
-      {Type::StationBuff, 100978, "icon_lobby_module_buff", 0, Opens::Shortcut, "Zov.Shortcut.Node.OpenUiStationBuff"},
+       "Zov.Shortcut.Node.OpenUiCaptainDuty", 0, {"0"}},
+      // Every buff kind, folded, in the normal list.
+      {Type::StationBuff, 100978, "icon_lobby_module_buff", 0, Opens::Shortcut, "Zov.Shortcut.Node.OpenUiStationBuff", 0,
+       {"0", "Normal", "0"}},
       {Type::TurretManagement, 100186, "icon_lobby_module_superintend", 303086, Opens::PageForModule,
        "Zov.Scene.Ui.Content.Module.Turret.UiModuleTurret"},
       {Type::RecruitCaptain, 102405, "icon_lobby_nonmodule_recruitment", 303072, Opens::PageTitled,
@@ -205,6 +218,11 @@ void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::Mo
       break;
     }
     case Opens::Shortcut: {
+      if (!row.nodeValues.empty()) {
+        ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(row.target),
+                      row.nodeValues);
+        break;
+      }
       const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;
       if (!run) {
         Debug::LogError("LobbySeams.RunShortcutNode is not installed");
@@ -257,6 +275,30 @@ void OpenShortenTime(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& tas
     return;
   }
   open(task);
+}
+
+// The guild station's repair: a player with no repair running picks ships on
+// the station's page; a running repair shows its countdown, whose gold finish
+// completes it. Without the station's button info nothing is asked.
+void AskGuildRepairStatus() {
+  auto info = Zov::Data::Manager::Guild::GuildMaintenanceButton();
+  if (!info || info->guild_maintenance_id.empty()) return;
+  const std::string id = info->guild_maintenance_id;
+  using StatusCall = Protocol::GetGuildMaintenancePersonalStatus;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<StatusCall>(id), nullptr, std::function<void(StatusCall&)>([id](StatusCall& call) {
+        const auto personal = call.Receive ? call.Receive->guild_maintenance_personal : nullptr;
+        const int64_t end = personal ? personal->end_time : 0;
+        if (end <= 0) {
+          if (auto type = Zov::UI_::FrameClassByName(kGuildRepairPage)) {
+            Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(kTextGuildRepair)));
+          }
+          return;
+        }
+        // The running repair's popup (its countdown and gold finish) is a
+        // guild station page; a build without it names the class in an error.
+        if (auto type = Zov::UI_::FrameClassByName(kGuildRepairPopup)) Zov::UI_::OpenPopUp(*type, true, true);
+      }));
 }
 
 ETaskType AccTaskType(Type type) {
@@ -370,6 +412,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
   if (const PlainRow* row = FindRow(type)) {
     PlainRow copy = *row;
     SetContent(row->sprite, ToLocalize(row->text), false, [copy, data] { OpenByName(copy, data); }, row->sound);
+    if (type == Type::CaptainPosition) SetCaptainPositionMark(data ? data->Level() : 0);
     return;
   }
   switch (type) {
@@ -485,6 +528,14 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                                                 });
                  },
                  303077);
+      return;
+    case Type::EquipmentInventory:
+      // The locker, on the commander's equipment.
+      SetContent("icon_lobby_module_storage", ToLocalize(102101), false,
+                 [] { ZOV_CALL_SEAM(Zov::Scene::Lobby::LobbySeamsOf().OpenLockerInventory, int32_t{1}); }, 303080);
+      return;
+    case Type::GuildRepairShip:
+      SetContent("icon_lobby_module_guildrepair", ToLocalize(kTextGuildRepair), false, [] { AskGuildRepairStatus(); }, 0);
       return;
     case Type::BattleInfo:
       SetContent("icon_lobby_module_complexion", ToLocalize(100151), false,
@@ -663,8 +714,36 @@ void UiLobbyModuleCommandButton::SetContentAccWithGold(const std::string& module
              0);
 }
 
-void UiLobbyModuleCommandButton::OnUpdateRecordMaxForce(const std::shared_ptr<Zov::Data::Target::RecordMaxForce>&) {}
+// New when a duty the player's best force qualifies for has no captain in it.
+void UiLobbyModuleCommandButton::OnUpdateRecordMaxForce(
+    const std::shared_ptr<Zov::Data::Target::RecordMaxForce>& target) {
+  bool open = false;
+  if (target) {
+    auto heroes = Zov::Data::Manager::Common::HeroList();
+    for (const auto& entry : Zov::Table::Manager::skill_job_list.dicData) {
+      const auto& row = *entry.value;
+      if (row.NEED_INF > target->MaxForce) continue;
+      if (!heroes || !heroes->GetHeroPosition(row.GROUP)) {
+        open = true;
+        break;
+      }
+    }
+  }
+  SetIsNew(open);
+}
 
-void UiLobbyModuleCommandButton::SetCaptainPositionMark(bool, int32_t) {}
+// From the duty level on, the mark follows the best force, asked for now;
+// one watch per button however often the content is set.
+void UiLobbyModuleCommandButton::SetCaptainPositionMark(int32_t moduleLevel) {
+  if (moduleLevel < Zov::Table::Manager::game_config.GetInt("OPEN_CONTENTS_JOB_1")) return;
+  if (_recordMaxForce) _recordMaxForce->Dispose();
+  Engine::Ref<UiLobbyModuleCommandButton> self(this);
+  _recordMaxForce = EventHandler<Zov::Data::Target::RecordMaxForce>::Create(
+      [self](const std::shared_ptr<Zov::Data::Target::RecordMaxForce>& target) {
+        if (self) self->OnUpdateRecordMaxForce(target);
+      });
+  _recordMaxForce->Bind();
+  Zov::Net::Web::Manager::Send(std::make_shared<Protocol::RecordMaxForceGet>(), Zov::Scene::Ui::LockType::None);
+}
 
 }  // namespace Zov::Scene::Ui::Content::Lobby

@@ -18,12 +18,17 @@
 #include "sound/sound.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/base/module/locker/ui_locker_inventory.h"
+#include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
+#include "display/map/qn_post_process_effect.h"
+#include "field/world/se_camera.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "startup/preload/loaded_object.h"
 
 namespace Zov::Startup {
@@ -53,6 +58,15 @@ void InstallHomeBaseServices() {
     GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
   });
   KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
+  // The home base's HUD wakes the mode's camera and gives it its bloom.
+  KeepOrInstall(Scene::Ui::Content::Lobby::Main::LobbyMainFrameSeams().ActivateModeCamera, [] {
+    auto mode = GameModeManager::CurrentGameMode();
+    if (!mode) return;
+    mode->SetCameraActive(true);
+    if (!mode->mode_camera) return;
+    auto camera = mode->mode_camera->GetComponent<Scene::Display::Camera::SECamera>();
+    if (camera && camera->effect) camera->effect->SetEffect(::QNPostProcessEffect::bloomOrBlur::BLOOM);
+  });
   KeepOrInstall(lobby.ReleaseMainUiRoot, [] { Scene::Ui::Content::Intro::ReleaseMainUiRoot(); });
   KeepOrInstall(lobby.RunShortcutNode, [](const std::string& nodeFullName, std::function<void()> onEnd) {
     auto node = Shortcut::Shortcut::GetByFullName(nodeFullName);
@@ -64,6 +78,11 @@ void InstallHomeBaseServices() {
   KeepOrInstall(lobby.OpenShortenTime, [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
     auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
     return popup && popup->SetContent(task);
+  });
+  KeepOrInstall(lobby.OpenLockerInventory, [](int32_t lockerType) {
+    using Scene::Ui::Content::Locker::UiLockerInventory;
+    auto page = UI_::OpenContent<UiLockerInventory>(Extension::ToLocalize(UiLockerInventory::kTextTitle));
+    if (page) page->SetContent(static_cast<Scene::Ui::Content::Locker::LockerInventoryType>(lockerType));
   });
   KeepOrInstall(lobby.IsRunningShortcut, [] { return Shortcut::Shortcut::IsRunningShortcut(); });
   KeepOrInstall(lobby.PlayCinematicAudio,

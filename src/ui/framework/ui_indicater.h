@@ -25,7 +25,7 @@ class UiIndicaterItem : public Vantel::Framework::UI::UiFrame {
   bool isLock = false;
 
   // Shows the one sprite of the state (on or off, locked or not).
-  void SetOn(bool on);
+  virtual void SetOn(bool on);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 

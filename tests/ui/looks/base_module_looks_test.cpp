@@ -383,6 +383,16 @@ void AddBaseModuleLooks(Looks& looks) {
                                                   break;
                                                 }
                                               }}};
+  // A technology icon in the tree's detailed form and in the plain form of the popups.
+  auto techIcon = [](bool detail) {
+    return [detail](const Ref<UiFrame>& f) {
+      LookResearch();
+      auto icon = f.As<Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiIconTech>();
+      icon->SetDetail(detail).SetShowTimer(detail).Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+    };
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiIconTech)] = {{"", techIcon(true)},
+                                                                                     {"plain", techIcon(false)}};
   // The research of the shared look fixture is a quarter done.
   looks[typeid(UiPopupLaboratoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -462,6 +472,34 @@ void AddBaseModuleLooks(Looks& looks) {
                                              lockerHeld();
                                              f.As<Lk::UiLockerMaterials>()->SetContent(Lk::LockerInventorySort::HighGrade);
                                            }}};
+  // Two commander pieces (one worn) and two captain pieces (one worn).
+  auto equipsHeld = [] {
+    Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":230101,"KIND":23,"CODE":2301,"GRADE":2,"_NAME":100004},
+            {"KEY":230201,"KIND":23,"CODE":2302,"GRADE":3,"_NAME":100004},
+            {"KEY":160101,"KIND":16,"CODE":1601,"GRADE":2,"_NAME":100004},
+            {"KEY":160201,"KIND":16,"CODE":1602,"GRADE":4,"_NAME":100004}])",
+        true);
+    std::vector<Zov::Data::Source::Packet::EquipItem> list(4);
+    const char* ids[] = {"look-c1", "look-c2", "look-k1", "look-k2"};
+    const int32_t keys[] = {230101, 230201, 160101, 160201};
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i].id = ids[i];
+      list[i].item_key = keys[i];
+      list[i].grade = static_cast<int32_t>(i) + 1;
+      list[i].equip_hero_id = i % 2 ? "look-wearer" : "";
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::EquipItemList>(list)});
+  };
+  looks[typeid(Lk::UiLockerEquips)] = {{"", [equipsHeld](const Ref<UiFrame>& f) {
+                                          equipsHeld();
+                                          f.As<Lk::UiLockerEquips>()->SetContent(Lk::LockerInventorySort::Type);
+                                        }}};
+  looks[typeid(Lk::UiLockerEquipsCaptain)] = {{"", [equipsHeld](const Ref<UiFrame>& f) {
+                                                 equipsHeld();
+                                                 f.As<Lk::UiLockerEquipsCaptain>()->SetSortType(
+                                                     Lk::LockerInventorySort::EquipmentSet);
+                                               }}};
   looks[typeid(UiPopupManufactureProcess)] = {{"compose", processPart(2)}, {"break-down", processPart(6)}};
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiPopupLaboratoryWrapUp>()->Set(LookResearch()); }},

@@ -23,6 +23,8 @@ const bool kTypes = [] {
       .Inherits<UiPageForZov>();
   Engine::TemplateTypes::Register<UiLobbyModule>(UiLobbyModule::FullName).Inherits<UiPageForZov>();
   Engine::TemplateTypes::Register<UiLobbyRoamer>(UiLobbyRoamer::FullName).Inherits<UiPageForZov>();
+  Engine::TemplateTypes::Register<UiLobbyModuleState>(UiLobbyModuleState::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>();
   return true;
 }();
 }  // namespace

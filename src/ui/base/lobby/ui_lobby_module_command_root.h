@@ -47,6 +47,14 @@ class UiLobbyRoamer : public UiPageForZov {
   bool Back() override { return true; }
 };
 
+// A plain frame that the home base's page templates place; no code opens it.
+class UiLobbyModuleState : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Lobby.UiLobbyModuleState";
+  UiLobbyModuleState() = default;
+  UiLobbyModuleState(const UiLobbyModuleState& other) : Vantel::Framework::UI::UiFrame(other) {}
+};
+
 // Makes sure the home-base HUD's frame classes are registered for the
 // templates (the start-up wiring calls it once).
 void RegisterLobbyHudFrames();

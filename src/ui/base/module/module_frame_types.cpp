@@ -119,6 +119,8 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::Popup::UiManufactureProcessFragment),
       &typeid(Locker::UiLockerInventory),
       &typeid(Locker::UiLockerMaterials),
+      &typeid(Locker::UiLockerEquips),
+      &typeid(Locker::UiLockerEquipsCaptain),
       &typeid(ControlCenter::UiAssembleCaptainInfo),
       &typeid(ControlCenter::UiAssembleShipInfo),
       &typeid(ControlCenter::UiAssembleFleetInfo),

@@ -38,6 +38,11 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_item_pool.h"
+#include "core/ui/template_file.h"
+#include "core/util/debug/debug.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/template.h"
+#include <optional>
 #include "ui/widgets/slots/ui_required_resources.h"
 
 namespace Zov::Scene::Ui::Content::Module {
@@ -73,8 +78,7 @@ const bool kConditionTypes = [] {
       .Field("buttonObtain", &Item::buttonObtain);
   Engine::TemplateTypes::Register<Frame>(Frame::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("ConditionRoot", &Frame::ConditionRoot)
-      .Field("item", &Frame::item);
+      .Field("ConditionRoot", &Frame::ConditionRoot);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Frame>();
   return true;
 }();
@@ -283,18 +287,53 @@ std::string Frame::GroupName(Condition condition) {
   }
 }
 
-// A copy shares no rows: it makes its own pool from its own template.
+namespace {
+// One pool of rows for every condition frame, made from the row template on
+// first need; a scene unload drops it (its rows lived in that scene) and the
+// next need makes it again.
+struct ConditionRowPool {
+  std::shared_ptr<Utility::UiFrameItemPool<Item>> pool;
+  std::shared_ptr<Engine::Template> source;
+  Engine::Ref<Item> sample;
+  std::optional<Engine::EngineEvent<Engine::Scene>::Handle> unloadHook;
+};
+ConditionRowPool& ConditionRows() {
+  static ConditionRowPool rows;
+  return rows;
+}
+std::shared_ptr<Utility::UiFrameItemPool<Item>> SharedConditionRows() {
+  auto& p = ConditionRows();
+  // An engine reset destroys the prototype without a scene unload.
+  if (p.pool && p.sample) return p.pool;
+  p.pool.reset();
+  p.source = Vantel::Framework::TemplateFile::LoadTemplate(Frame::kRowTemplate);
+  if (!p.source) return nullptr;  // the reader logged why
+  p.sample = p.source->Prototype<Item>();
+  if (!p.sample) {
+    Debug::LogError(std::string("The row template has no ") + Item::FullName + ".");
+    return nullptr;
+  }
+  p.pool = std::make_shared<Utility::UiFrameItemPool<Item>>(p.sample);
+  if (p.unloadHook) return p.pool;
+  p.unloadHook = Engine::SceneManager::sceneUnloaded().AddListener([](Engine::Scene) {
+    auto& rows = ConditionRows();
+    rows.pool.reset();
+    if (rows.unloadHook) Engine::SceneManager::sceneUnloaded().RemoveListener(*rows.unloadHook);
+    rows.unloadHook.reset();
+  });
+  return p.pool;
+}
+}  // namespace
+
 Frame::UiModuleUpgradeCondition(const UiModuleUpgradeCondition& other)
-    : UiFrame(other), ConditionRoot(other.ConditionRoot), item(other.item) {}
+    : UiFrame(other), ConditionRoot(other.ConditionRoot) {}
 
 Frame::~UiModuleUpgradeCondition() = default;
 
 Engine::Ref<Item> Frame::TakeRow() {
-  if (!_conditionItemPool) {
-    if (!item) return {};
-    _conditionItemPool = std::make_shared<Utility::UiFrameItemPool<Item>>(item);
-  }
-  auto row = _conditionItemPool->Pop(ConditionRoot ? ConditionRoot.As<Engine::Component>() : Engine::Ref<Engine::Component>());
+  auto pool = SharedConditionRows();
+  if (!pool) return {};
+  auto row = pool->Pop(ConditionRoot ? ConditionRoot.As<Engine::Component>() : Engine::Ref<Engine::Component>());
   if (!row) return {};
   row->transform()->localPosition(Engine::Vector3(0, 0, 0));
   row->transform()->localScale(Engine::Vector3(1, 1, 1));
@@ -306,9 +345,10 @@ Engine::Ref<Item> Frame::TakeRow() {
 void Frame::File(Condition condition, const Engine::Ref<Item>& row) { _conditionStatus[condition].push_back(row); }
 
 void Frame::Release() {
-  if (_conditionItemPool) {
+  // After a scene unload the rows went with their scene and the pool with them.
+  if (auto pool = ConditionRows().pool) {
     for (const auto& row : _conditionItems) {
-      if (row) _conditionItemPool->Push(row);
+      if (row) pool->Push(row);
     }
   }
   _conditionItems.clear();
@@ -473,7 +513,6 @@ Engine::Ref<Engine::SceneObject> Frame::FindAndScrollConditionSceneObject(const 
 void Frame::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(ConditionRoot);
-  v(item);
   for (auto& row : _conditionItems) v(row);
   for (auto& [group, rows] : _conditionStatus) {
     for (auto& row : rows) v(row);

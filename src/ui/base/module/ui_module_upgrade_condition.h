@@ -108,10 +108,11 @@ class UiModuleUpgradeCondition
   UiModuleUpgradeCondition(const UiModuleUpgradeCondition& other);
   ~UiModuleUpgradeCondition() override;
 
-  // Parent of the rows; carries the list's table. Its child "item" (a
-  // UiModuleUpgradeConditionItem) is the row template.
+  // The row template every condition frame's rows are copied from.
+  static constexpr const char* kRowTemplate = "ui_frame/UiModuleUpgradeConditionItem";
+
+  // Parent of the rows; carries the list's table.
   Engine::Ref<Engine::Transform> ConditionRoot;
-  Engine::Ref<UiModuleUpgradeConditionItem> item;
 
   void SetContent(const std::shared_ptr<Data::Target::ModuleData>& moduleData);
   void SetContent(const std::shared_ptr<Data::Target::ModuleData>& moduleData, Data::EResourceType resourceType);
@@ -142,7 +143,6 @@ class UiModuleUpgradeCondition
   void AddNeedModuleCondition(const std::string& key);
   void Sort();
 
-  std::shared_ptr<Utility::UiFrameItemPool<UiModuleUpgradeConditionItem>> _conditionItemPool;
   std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> _conditionItems;
   std::map<Condition, std::vector<Engine::Ref<UiModuleUpgradeConditionItem>>> _conditionStatus;
   const Table::IModuleCommonTableItem* _nextModuleTableItem = nullptr;

@@ -7,6 +7,7 @@
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/game/game_enums.h"
+#include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/records/task_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -48,6 +49,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -140,11 +142,24 @@ void UiShortenTimeItem::Toggle_onToggleChange(bool on) {
   _onclickShortenTimeItem(_index);
 }
 
-void UiShortenTimeItem::Set(int32_t key, int32_t count, int32_t index, bool selected, bool, int32_t,
+void UiShortenTimeItem::Set(int32_t key, int32_t count, int32_t index, bool selected, bool isAd, int32_t limit,
                             std::function<void(int32_t)> onClick) {
-  if (const auto* row = Zov::Table::Manager::item_base.GetItem(key)) SetText(labelName, row->NAME());
+  if (isAd) {
+    // The advertisement is no item: its name in the offer colour, the
+    // advertisement picture and today's views against the daily limit.
+    SetText(labelName, "[" + std::string(kAdColour) + "]" + ToLocalize(kTextAdName) + "\n" +
+                           ToLocalize(kTextAdDesc) + "[-]");
+    if (auto icon = itemIcon ? itemIcon->IconItem() : Engine::Ref<Zov::Scene::Ui::UiIconItem>()) {
+      const auto ads = Zov::Data::Manager::Common::AdData();
+      const int32_t views = ads ? ads->ShortenPopupAdViewCount() : 0;
+      icon->Init()->SetId(kAdIconId)->SetValue(ToLocalize(kTextAdValue))->SetCount(
+          Zov::Text::Format("{0}/{1}", views, limit));
+    }
+  } else {
+    if (const auto* row = Zov::Table::Manager::item_base.GetItem(key)) SetText(labelName, row->NAME());
+    if (itemIcon) itemIcon->SetCount(key, count);
+  }
   if (itemIcon) {
-    itemIcon->SetCount(key, count);
     auto p = itemIcon->transform()->localPosition();
     p.z = 0;
     itemIcon->transform()->localPosition(p);

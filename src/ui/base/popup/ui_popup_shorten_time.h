@@ -65,6 +65,8 @@ class UiShortenTimeItem : public DevKit_::ScrollView_::IScrollViewItem {
   // The selection toggle; a tap that turns it on picks the row.
   Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle;
 
+  // An advertisement row (isAd) shows the advertisement and today's views
+  // out of limit; any other row the item of key with its count.
   void Set(int32_t key, int32_t count, int32_t index, bool selected, bool isAd, int32_t limit,
            std::function<void(int32_t)> onClick);
   void Toggle_onToggleChange(bool on);
@@ -76,6 +78,9 @@ class UiShortenTimeItem : public DevKit_::ScrollView_::IScrollViewItem {
   void Awake() override;
 
  private:
+  static constexpr const char* kAdColour = "FFC740";
+  static constexpr int32_t kTextAdName = 106078, kTextAdDesc = 106080, kTextAdValue = 106097, kAdIconId = 120101;
+
   std::function<void(int32_t)> _onclickShortenTimeItem;
   int32_t _index = 0;
   // Set while the row writes its toggle, so a fill never picks the row.

@@ -504,7 +504,8 @@ void UiTaskStatePopup::UpdateWorkbench() {
         continue;
       }
       const auto module = slot->BindModuleData();
-      const std::string moduleName = module ? Zov::Data::EnumExtension::ToText(module->ModuleType()) : std::string();
+      // The module's own table name: a mine's names its resource, which its type's text does not.
+      const std::string moduleName = module ? module->Name() : std::string();
       const std::string taskText = IsBuilt(module) ? Zov::Data::EnumExtension::ToText(slot->TaskType())
                                                    : ToLocalize(kTextBuild);
       row.name = Zov::Text::Format("Lv.{0} {1} {2}", module ? module->Level() : 0, moduleName, taskText);

@@ -13,6 +13,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "ui/framework/event_handler.h"
@@ -47,6 +48,20 @@ void UiLobby::InitializePage() {
 
 namespace Main {
 
+LobbyMainFrameSeamsT& LobbyMainFrameSeams() {
+  static LobbyMainFrameSeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListLobbyMainFrameSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, LobbyMainFrameSeams(), ActivateModeCamera);
+}
+const Engine::SeamGroup kLobbyMainFrameSeamsGroup("Zov::Scene::Ui::Content::Lobby::Main::LobbyMainFrameSeams()",
+                                                  &ListLobbyMainFrameSeams, sizeof(LobbyMainFrameSeamsT),
+                                                  sizeof(std::function<void()>));
+}  // namespace
+
 UiLobbyMainFrame::UiLobbyMainFrame(const UiLobbyMainFrame& other) : UiMainFrame(other) {}
 UiLobbyMainFrame::~UiLobbyMainFrame() = default;
 UiLobbyRootFrame::UiLobbyRootFrame(const UiLobbyRootFrame& other) : UiRootFrame(other) {}
@@ -60,6 +75,7 @@ void UiLobbyMainFrame::InitializePage() {
       EventBind::OpenAndClose);
   OnOpenEvent.AddListener([this] {
     OnRecvMonsterFirstKill(Zov::Data::Manager::Field::LastKillInfo());
+    ZOV_CALL_SEAM(LobbyMainFrameSeams().ActivateModeCamera);
     // The player's profile, when the client has it.
     if (auto profile = Zov::UI_::FindFrameClass(kProfileClass)) OpenUiFrame(*profile, false);
     // The home base's top-left menu (with the build queues) belongs to its

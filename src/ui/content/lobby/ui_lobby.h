@@ -5,6 +5,7 @@
 // the data store signals that the main screen is to be shown, and out when it
 // is to be hidden; the show signal's callback runs once both slides are over,
 // which is how a game mode learns that its screen is back.
+#include <functional>
 #include <memory>
 
 #include "platform/rx/disposable.h"
@@ -29,6 +30,15 @@ class UiLobby : public UiModePage {
 };
 
 namespace Main {
+
+// What the main frame asks of the game modes (they sit above the screens).
+// Installed by start-up.
+struct LobbyMainFrameSeamsT {
+  // Switches the current game mode's camera on and, when the mode has one,
+  // sets its post-process effect to bloom.
+  std::function<void()> ActivateModeCamera;
+};
+LobbyMainFrameSeamsT& LobbyMainFrameSeams();
 
 class UiLobbyMainFrame : public UiMainFrame {
  public:

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "data/tables/event_tables.h"
+#include "data/records/account_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/skill_tables.h"
 #include "net/net_seams.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
@@ -21,6 +26,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
@@ -225,6 +231,18 @@ TEST_F(UiLobbyModuleCommandTest, ATapClosesTheRingThenActs) {
   Tap(BT::Info);
   EXPECT_FALSE(ring->IsOpened());
   EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation"));
+
+  // The storage button opens the locker on the commander's equipment.
+  std::vector<int32_t> lockers;
+  auto& locker = Zov::Scene::Lobby::LobbySeamsOf().OpenLockerInventory;
+  const auto lockerBefore = locker;
+  locker = [&lockers](int32_t type) { lockers.push_back(type); };
+  shown = {BT::Info, BT::EquipmentInventory};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::EquipmentInventory);
+  EXPECT_EQ(lockers, std::vector<int32_t>{1});
+  locker = lockerBefore;
 }
 
 // A fund-centre button is built from the event row its values name: the
@@ -321,6 +339,97 @@ TEST_F(UiLobbyModuleCommandTest, TheCouncilButtonOpensTheHubOfThePlayersOwnSecto
   // Before, the hub opened on no sector and read "-".
   EXPECT_EQ(hub->ServerId(), 17);
   EXPECT_EQ(hub->labelServerNameValue->text(), "Vega #17");
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
+
+namespace CommonWidgetsTest {
+namespace {
+
+// The guild repair button asks for the player's own repair at the guild
+// station: none running goes to the station's page, a running one to its
+// popup; without the station's button info nothing is asked.
+TEST_F(UiLobbyModuleCommandTest, TheGuildRepairButtonAsksForTheRunningRepairFirst) {
+  constexpr const char* kStatus = "/api/guild/building/guild_maintenance_personal_status";
+  struct Case {
+    const char* name;
+    bool hasStation;
+    int64_t endTime;
+    std::vector<std::string> calls;
+    const char* opened;  // the class the facade is asked for, or none
+  };
+  const Case cases[] = {
+      {"no station", false, 0, {}, nullptr},
+      {"no repair running", true, 0, {kStatus}, "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance"},
+      {"a repair running", true, kNow + 90, {kStatus}, "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance"},
+  };
+  shown = {BT::Info, BT::GuildRepairShip};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMaintenanceButtonInfo>(
+        c.hasStation ? "guild-station-7" : "", c.hasStation)});
+    answers[kStatus] = R"({"status":0,"guild_maintenance_personal":{"start_time":0,"end_time":)" +
+                       std::to_string(c.endTime) + R"(,"repair_ships":{"101":2,"102":3}}})";
+    TakeCalls();
+    ZovTest::LogCapture log;
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(Caption(ring, BT::GuildRepairShip), Zov::Extension::ToLocalize(102955));
+    Tap(BT::GuildRepairShip);
+    Settle();
+    EXPECT_FALSE(ring->IsOpened());
+    EXPECT_EQ(TakeCalls(), c.calls);
+    for (const char* page : {"Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance",
+                             "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance"}) {
+      EXPECT_EQ(log.Contains(page), c.opened && std::string(c.opened) == page) << page;
+    }
+  }
+}
+
+// The captain-position button opens the duty page on group 0 and is new while
+// a duty the best force qualifies for stands empty; the mark follows the
+// force record with one watch per button, and no longer once disabled.
+TEST_F(UiLobbyModuleCommandTest, TheCaptainPositionButtonFollowsTheBestForce) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_JOB_1","VALUE":"1"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_job_list.LoadTable(
+      R"([{"KEY":1,"GROUP":1,"NEED_INF":500,"SORT":1},{"KEY":2,"GROUP":2,"NEED_INF":900,"SORT":2}])", false));
+  std::vector<std::pair<std::string, std::vector<std::string>>> ran;
+  auto& seam = Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues;
+  const auto before = seam;
+  seam = [&ran](const std::string& node, const std::vector<std::string>& values) { ran.emplace_back(node, values); };
+  auto forceIs = [](int32_t force) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::UpdateRecordMaxForce>(force)});
+  };
+  forceIs(100);
+  shown = {BT::Info, BT::CaptainPosition};
+  TakeCalls();
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/common/record/get"}) << "the best force is asked for";
+  auto button = ring->FindButtonSceneObject(BT::CaptainPosition)
+                    ->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->IconNew->enabled());
+  forceIs(600);
+  EXPECT_TRUE(button->IconNew->enabled()) << "duty 1 needs 500 and nobody holds it";
+  // Filled again: still one watch, which keeps the mark up to date.
+  button->SetContent(Zov::Data::Manager::Module::Get("module-storage-1"), BT::CaptainPosition, {});
+  button->SetContent(Zov::Data::Manager::Module::Get("module-storage-1"), BT::CaptainPosition, {});
+  forceIs(100);
+  EXPECT_FALSE(button->IconNew->enabled());
+
+  Tap(BT::CaptainPosition);
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0].first, "Zov.Shortcut.Node.OpenUiCaptainDuty");
+  EXPECT_EQ(ran[0].second, std::vector<std::string>{"0"});
+  // The ring closed and its buttons went dark: the force no longer reaches them.
+  forceIs(950);
+  EXPECT_FALSE(button->IconNew->enabled());
+
+  seam = before;
+  Zov::Table::Manager::skill_job_list.dicData.Clear();
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace

@@ -343,10 +343,16 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheHomeBasesMainFrameQueuesAFirstKillAndASecto
   auto account = std::make_shared<Zov::Data::Target::Account>();
   account->sector_move_first_connect = true;
   Zov::Data::Manager::Common::SetAccount(account);
+  // Every open wakes the mode's camera (and its bloom).
+  int cameraWakes = 0;
+  auto& camera = Zov::Scene::Ui::Content::Lobby::Main::LobbyMainFrameSeams().ActivateModeCamera;
+  const auto cameraBefore = camera;
+  camera = [&cameraWakes] { ++cameraWakes; };
 
   auto frame = mode->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>(false);
   StepFrames(3);
   ASSERT_TRUE(frame);
+  EXPECT_EQ(cameraWakes, 1);
   EXPECT_TRUE(frame->GetOpened(typeid(Main::UiLobbyMainFrameTopLeftMenu))) << "the home base's own top-left menu";
   EXPECT_EQ(queued(static_cast<OT::Process::PlayFirstKill*>(nullptr)), 1);
   EXPECT_EQ(queued(static_cast<OT::Process::NotifyMoveSector*>(nullptr)), 1);
@@ -359,6 +365,8 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheHomeBasesMainFrameQueuesAFirstKillAndASecto
   StepFrames(3);
   EXPECT_EQ(queued(static_cast<OT::Process::PlayFirstKill*>(nullptr)), 1) << "announced once";
   EXPECT_EQ(queued(static_cast<OT::Process::NotifyMoveSector*>(nullptr)), 1);
+  EXPECT_EQ(cameraWakes, 2);
+  camera = cameraBefore;
 }
 
 }  // namespace

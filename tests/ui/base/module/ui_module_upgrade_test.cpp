@@ -4,6 +4,9 @@
 // a time upgrade and of a gold upgrade (only after the gold box's Yes), and
 // where the page goes when the answer comes.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include "support/log_capture.h"
+#include "platform/engine/scene_manager.h"
 
 #include <memory>
 
@@ -191,6 +194,37 @@ TEST_F(ModuleUpgradeTest, EachConditionRowMetAndUnmet) {
     page->Close();
     StepFrames(2);
   }
+}
+
+// Every condition frame takes its rows from one pool: a page opened again
+// reuses the rows the last one gave back, and after a scene unload (which
+// drops the pool) the rows are made again and still read right.
+TEST_F(ModuleUpgradeTest, ConditionRowsComeFromOneSharedPoolThatASceneUnloadRenews) {
+  Centre(5);
+  Stock(5000, 5000, 1000);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  const auto first = page->uiframeUiModuleUpgradeCondition->Rows();
+  ASSERT_EQ(first.size(), 3u);
+  const auto texts = RowTexts(page->uiframeUiModuleUpgradeCondition);
+  page->Close();
+  StepFrames(2);
+  page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  auto again = page->uiframeUiModuleUpgradeCondition->Rows();
+  ASSERT_EQ(again.size(), 3u);
+  for (const auto& row : again) {
+    EXPECT_NE(std::find(first.begin(), first.end(), row), first.end()) << "a row given back is taken again";
+  }
+  page->Close();
+  StepFrames(2);
+  Engine::SceneManager::CreateScene("Extra");
+  ASSERT_TRUE(Engine::SceneManager::UnloadScene("Extra"));
+  ZovTest::LogCapture log;
+  page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(RowTexts(page->uiframeUiModuleUpgradeCondition), texts);
+  EXPECT_FALSE(log.Contains("rror")) << "no stale row after the unload";
 }
 
 TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {

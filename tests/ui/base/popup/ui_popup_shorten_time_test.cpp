@@ -27,6 +27,8 @@
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/item_popups/item_popups_fixture.h"
 
@@ -219,6 +221,19 @@ TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOn
   EXPECT_TRUE(popup->AccItems()[0].isAd);
   EXPECT_TRUE(popup->IsAdItem(0));
   EXPECT_EQ(popup->SelectedIndex(), 1) << "the automatic pick passes the advertisement over";
+  // Its row is the advertisement's, not an empty item's: the offer name and
+  // today's views out of the daily limit.
+  Ref<Zov::Scene::Ui::Content::Popup::ShortenTime::UiShortenTimeItem> adRow;
+  for (const auto& row : popup->scrollview->sceneObject()
+                             ->GetComponentsInChildren<Zov::Scene::Ui::Content::Popup::ShortenTime::UiShortenTimeItem>(false)) {
+    if (row->Index() == 0) adRow = row;
+  }
+  ASSERT_TRUE(adRow);
+  EXPECT_EQ(adRow->labelName->text(), "[FFC740]Free speed-up\nWatch an ad to cut the time[-]");
+  auto adIcon = adRow->itemIcon->IconItem();
+  ASSERT_TRUE(adIcon);
+  EXPECT_EQ(adIcon->labelCount->text(), "1/3");
+  EXPECT_EQ(adIcon->labelValue->text(), "AD");
 
   Tap(popup->buttonItemPrev);
   EXPECT_EQ(popup->SelectedIndex(), 0);

@@ -19,6 +19,7 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -69,6 +70,7 @@ class UiTaskStatePopupTest : public CommonFixture {
     Zov::Data::Manager::Reset();
     Zov::Data::StateSeamsOf().GetModule = nullptr;
     Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::module_base.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Clock(int64_t seconds) { Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(seconds)); }
@@ -116,6 +118,8 @@ class UiTaskStatePopupTest : public CommonFixture {
 };
 
 TEST_F(UiTaskStatePopupTest, TheBuildQueueRowsSwitchToTheFreeFinishAsTheClockRuns) {
+  // A table name unlike the type's text, so the row shows which one it used.
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100024,"UPGRADE":1}])", true));
   AddModule<P::storage_module>("storage-1", "storage", 3);
   Benches(kNow + 600);
   auto panel = OpenPanel();
@@ -130,7 +134,8 @@ TEST_F(UiTaskStatePopupTest, TheBuildQueueRowsSwitchToTheFreeFinishAsTheClockRun
 
   auto rows = Rows(queue);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_NE(rows[0]->labelDescription->text().find("Lv.3"), std::string::npos) << rows[0]->labelDescription->text();
+  EXPECT_EQ(rows[0]->labelDescription->text().rfind("Lv.3 " + ToLocalize(100024) + " ", 0), 0u)
+      << "level and the module table's name: " << rows[0]->labelDescription->text();
   EXPECT_TRUE(Shown(rows[0]->labelTimer));
   EXPECT_EQ(Button(rows[0]), ToLocalize(100037)) << "ten minutes left: the speed-up";
   EXPECT_EQ(rows[1]->labelDescription->text(), ToLocalize(102081)) << "the paid queue's period ran out";

@@ -1,4 +1,4 @@
-// The locker page and its material tab.
+// The locker page and its three tabs.
 #include "ui/base/module/locker/ui_locker_inventory.h"
 
 #include <algorithm>
@@ -26,6 +26,12 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "data/records/commander_records.h"
+#include "data/state/commander/common_targets.h"
+#include "data/tables/crafting_tables.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/widget.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
 
 namespace Zov::Scene::Ui::Content::Locker {
 
@@ -46,6 +52,17 @@ const bool kLockerInventoryTypes = [] {
       .Field("itemMaterial", &LockerMaterials::itemMaterial)
       .Field("uiscrollview", &LockerMaterials::uiscrollview)
       .Field("table", &LockerMaterials::table);
+  Engine::TemplateTypes::Register<UiLockerEquips>(UiLockerEquips::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("uiframeEquip", &UiLockerEquips::uiframeEquip)
+      .Field("uiscrollview", &UiLockerEquips::uiscrollview)
+      .Field("table", &UiLockerEquips::table);
+  Engine::TemplateTypes::Register<UiLockerEquipsCaptain>(UiLockerEquipsCaptain::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("widgetEquips", &UiLockerEquipsCaptain::widgetEquips)
+      .Field("equipcaptainItem", &UiLockerEquipsCaptain::equipcaptainItem)
+      .Field("uiscrollview", &UiLockerEquipsCaptain::uiscrollview)
+      .Field("table", &UiLockerEquipsCaptain::table);
   Engine::TemplateTypes::Register<LockerPage>(LockerPage::FullName)
       .Inherits<Zov::Scene::Ui::UiShellPageForZov>()
       .Field("togglegroup", &LockerPage::togglegroup)
@@ -80,7 +97,207 @@ std::vector<int64_t> LockerSortKeys(const LockerRow& row, LockerInventorySort so
   }
 }
 
+using LockerEquip = Zov::Data::Source::Packet::EquipItem;
+
+// The keys of one equipment sort order, first to last; negated values sort
+// descending. Worn pieces lead every order but the set order.
+std::vector<int64_t> LockerEquipSortKeys(const LockerEquip& equip, const LockerRow& row, LockerInventorySort sort) {
+  const int64_t stored = Data::Target::HeroInventory::isEquiped(equip) ? 0 : 1;
+  switch (sort) {
+    case LockerInventorySort::HighGrade:
+      return {stored, -int64_t{equip.grade}, row.SORT, row.CODE, -int64_t{row.KEY}};
+    case LockerInventorySort::LowGrade:
+      return {stored, equip.grade, row.SORT, row.CODE, row.KEY};
+    case LockerInventorySort::EquipmentSet: {
+      const auto* info = Zov::Table::Manager::item_captain_equip_info.GetItem(equip.item_key);
+      return {info ? info->SET_KEY : int64_t{2147483647}, equip.grade, row.SORT, row.CODE, row.KEY};
+    }
+    default:
+      return {stored, row.CODE, row.SORT, row.KEY, equip.grade};
+  }
+}
+
+template <class W>
+void LockerShow(const Engine::Ref<W>& w, bool on) {
+  if (w) w->sceneObject()->SetActive(on);
+}
+
 }  // namespace
+
+std::vector<const LockerEquip*> SortedLockerEquips(int32_t kind, LockerInventorySort sort) {
+  std::vector<std::pair<const LockerEquip*, const LockerRow*>> kept;
+  auto inventory = Data::Manager::Common::HeroInventory();
+  if (!inventory) return {};
+  for (const auto& [id, equip] : inventory->equips) {
+    const LockerRow* row = Zov::Table::Manager::item_base.GetItem(equip.item_key);
+    if (row && row->KIND == kind) kept.emplace_back(&equip, row);
+  }
+  std::stable_sort(kept.begin(), kept.end(), [sort](const auto& a, const auto& b) {
+    return LockerEquipSortKeys(*a.first, *a.second, sort) < LockerEquipSortKeys(*b.first, *b.second, sort);
+  });
+  std::vector<const LockerEquip*> out;
+  for (const auto& entry : kept) out.push_back(entry.first);
+  return out;
+}
+
+// ---- commander equipment tab ----
+
+UiLockerEquips::UiLockerEquips(const UiLockerEquips& other)
+    : UiFrame(other), uiframeEquip(other.uiframeEquip), uiscrollview(other.uiscrollview), table(other.table) {}
+
+void UiLockerEquips::Awake() {
+  UiFrame::Awake();
+  tableTrans = table ? table->transform() : transform();
+  if (uiframeEquip) {
+    _item = std::make_shared<Vantel::Framework::ObjectPool<Zov::Scene::Ui::UiIconEquip, void>>(uiframeEquip);
+    uiframeEquip->sceneObject()->SetActive(false);
+  }
+  auto self = Engine::Ref<UiLockerEquips>(this);
+  // A piece equipped, released or composed redraws the list where it is.
+  EventHandlerExtensions::BindEvent<Data::Target::HeroInventory>(
+      Engine::Ref<UiFrame>(this),
+      [self](const auto&) {
+        if (self) self->Rebuild();
+      },
+      EventBind::OpenAndClose);
+}
+
+void UiLockerEquips::SetContent(LockerInventorySort sort) {
+  _sort = sort;
+  Rebuild();
+  ExtensionUIScrollView::ResetPositionDelayed(uiscrollview);
+}
+
+void UiLockerEquips::Rebuild() {
+  for (const auto& card : _itemList) {
+    if (card && _item) _item->RestoreToPool(card);
+  }
+  _itemList.clear();
+  _itemIds.clear();
+  if (!_item) return;
+  for (const auto* equip : SortedLockerEquips(static_cast<int32_t>(LockerRow::KindType::CommanderEquipment), _sort)) {
+    auto card = _item->GetReferenceInPool();
+    if (!card) continue;
+    if (card->transform()->parent() != tableTrans) {
+      card->transform()->SetParent(tableTrans, false);
+      card->transform()->localScale({1, 1, 1});
+    }
+    card->sceneObject()->SetActive(true);
+    card->transform()->SetAsLastSibling();
+    card->SetCommanderEquip(equip->id);
+    const std::string id = equip->id;
+    LockerX::SetClickEvent(card->sceneObject()->GetComponent<Widgets::Button>(), [id] { OnClickEquip(id); });
+    _itemList.push_back(card);
+    _itemIds.push_back(id);
+  }
+  if (table) table->Reposition();
+}
+
+void UiLockerEquips::OnClickEquip(const std::string& equipId) {
+  auto inventory = Data::Manager::Common::HeroInventory();
+  const auto* equip = inventory ? inventory->GetEquipItem(equipId) : nullptr;
+  const LockerRow* row = equip ? Zov::Table::Manager::item_base.GetItem(equip->item_key) : nullptr;
+  if (!row || !LockerRow::isEquipCommanderCode(row->CODE)) {
+    Debug::LogError("invald equip code");
+    return;
+  }
+  // The equipment popup belongs to the commander's equipment screens; a build
+  // without them names the class in an error line.
+  if (auto type = Zov::UI_::FrameClassByName(kPopupClass)) Zov::UI_::OpenPopUp(*type);
+}
+
+void UiLockerEquips::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(uiframeEquip);
+  v(uiscrollview);
+  v(table);
+  v(tableTrans);
+  for (auto& card : _itemList) v(card);
+}
+
+// ---- captain equipment tab ----
+
+UiLockerEquipsCaptain::UiLockerEquipsCaptain(const UiLockerEquipsCaptain& other)
+    : UiFrame(other),
+      widgetEquips(other.widgetEquips),
+      equipcaptainItem(other.equipcaptainItem),
+      uiscrollview(other.uiscrollview),
+      table(other.table) {}
+
+void UiLockerEquipsCaptain::Awake() {
+  UiFrame::Awake();
+  if (equipcaptainItem) equipcaptainItem->sceneObject()->SetActive(false);
+  auto self = Engine::Ref<UiLockerEquipsCaptain>(this);
+  EventHandlerExtensions::BindEvent<Data::Target::HeroInventory>(
+      Engine::Ref<UiFrame>(this),
+      [self](const auto&) {
+        if (self) self->Rebuild();
+      },
+      EventBind::OpenAndClose);
+}
+
+UiLockerEquipsCaptain& UiLockerEquipsCaptain::SetSortType(LockerInventorySort sort) {
+  _sort = sort;
+  Rebuild();
+  ExtensionUIScrollView::ResetPositionDelayed(uiscrollview);
+  return *this;
+}
+
+void UiLockerEquipsCaptain::Rebuild() {
+  while (!_visibleItems.empty()) {
+    auto card = _visibleItems.front();
+    _visibleItems.erase(_visibleItems.begin());
+    if (!card) continue;
+    card->sceneObject()->SetActive(false);
+    if (widgetEquips) card->transform()->SetParent(widgetEquips->transform(), false);
+    _poolItems.push_back(card);
+  }
+  const int32_t sort = static_cast<int32_t>(_sort);
+  if (sort < 0 || sort > static_cast<int32_t>(LockerInventorySort::EquipmentSet)) return;
+  auto self = Engine::Ref<UiLockerEquipsCaptain>(this);
+  for (const auto* equip : SortedLockerEquips(static_cast<int32_t>(LockerRow::KindType::Equipment), _sort)) {
+    Engine::Ref<Content::UiEquipCaptain> card;
+    if (!_poolItems.empty()) {
+      card = _poolItems.back();
+      _poolItems.pop_back();
+    } else if (equipcaptainItem) {
+      card = Engine::Instantiate(equipcaptainItem);
+    }
+    if (!card) continue;
+    _visibleItems.push_back(card);
+    const auto t = card->transform();
+    t->SetParent(table ? table->transform() : transform(), false);
+    t->localPosition({0, 0, 0});
+    t->localRotation(Engine::Quaternion::identity());
+    t->localScale({1, 1, 1});
+    card->sceneObject()->SetActive(true);
+    card->SetEquipWithMountCheckIcon(equip);
+    card->SetClickAction([self](const std::string& id, int32_t key, int32_t grade) {
+      if (self) self->OnClickEquipCaptainItem(id, key, grade);
+    });
+  }
+  if (table) {
+    table->Reposition();
+    table->repositionNow = true;
+  }
+}
+
+void UiLockerEquipsCaptain::OnClickEquipCaptainItem(const std::string& equipId, int32_t, int32_t) {
+  if (equipId.empty()) return;
+  // The captain equipment popup belongs to the captains' equipment screens; a
+  // build without them names the class in an error line.
+  if (auto type = Zov::UI_::FrameClassByName(kPopupClass)) Zov::UI_::OpenPopUp(*type);
+}
+
+void UiLockerEquipsCaptain::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(widgetEquips);
+  v(equipcaptainItem);
+  v(uiscrollview);
+  v(table);
+  for (auto& card : _visibleItems) v(card);
+  for (auto& card : _poolItems) v(card);
+}
 
 // ---- material tab ----
 
@@ -230,10 +447,12 @@ void LockerPage::OnTabChange(int index) {
       if (_materials) _materials->SetContent(LockerInventorySort::Type);
       break;
     case LockerInventoryType::Equipment:
+      _equips = OpenUiFrame<UiLockerEquips>(true);
+      if (_equips) _equips->SetContent(LockerInventorySort::Type);
+      break;
     case LockerInventoryType::EquipmentCaptain:
-      // The equipment lists are not on this page: the tab shows none.
-      CloseAllUiFrame();
-      Debug::LogWarning("UiLockerInventory: the equipment tabs have no list here");
+      _equipsCaptain = OpenUiFrame<UiLockerEquipsCaptain>(true);
+      if (_equipsCaptain) _equipsCaptain->SetSortType(LockerInventorySort::Type);
       break;
     default:
       break;
@@ -244,9 +463,10 @@ void LockerPage::OnSortChoice(int index) {
   if (index < 0 || index >= static_cast<int>(_sortString.size())) return;
   _sortIndex = index;
   LockerX::SetText(labelCurrent, _sortString[static_cast<size_t>(index)]);
-  if (_currentType == LockerInventoryType::Material && _materials) {
-    _materials->SetContent(static_cast<LockerInventorySort>(index));
-  }
+  const auto sort = static_cast<LockerInventorySort>(index);
+  if (_currentType == LockerInventoryType::Material && _materials) _materials->SetContent(sort);
+  if (_currentType == LockerInventoryType::Equipment && _equips) _equips->SetContent(sort);
+  if (_currentType == LockerInventoryType::EquipmentCaptain && _equipsCaptain) _equipsCaptain->SetSortType(sort);
   CloseSortMenu();
 }
 
@@ -258,6 +478,8 @@ void LockerPage::VisitReferences(Engine::ReferenceVisitor& v) {
     v(*r);
   }
   v(toggleOnoff);
+  v(_equips);
+  v(_equipsCaptain);
   for (auto& b : buttonSlot) v(b);
   for (auto& l : labelSlot) v(l);
   v(_materials);

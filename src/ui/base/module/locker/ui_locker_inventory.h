@@ -1,10 +1,9 @@
 #pragma once
 // The locker: a content page listing what the player keeps in storage, one
-// tab at a time, in a chosen sort order. Here it holds the material tab (the
-// parts and captain materials of the inventory); a part opens the parts
-// process popup, a captain material a box with its name and description. The
-// equipment tabs belong to the equipment screens and are not part of this
-// page yet: choosing one shows no list.
+// tab at a time, in a chosen sort order: the materials (a part opens the
+// parts process popup, a captain material a box with its name and
+// description), the commander's equipment and the captains' equipment (a
+// piece opens its equipment popup).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +35,16 @@ struct item_baseTableItem;
 }
 namespace Zov::Scene::Ui::Content {
 class UiItem;
+class UiEquipCaptain;
+}
+namespace Zov::Scene::Ui {
+class UiIconEquip;
+}
+namespace Zov::Data::Source::Packet {
+struct EquipItem;
+}
+namespace Widgets {
+class Widget;
 }
 
 namespace Zov::Scene::Ui::Content::Locker {
@@ -79,6 +88,79 @@ class UiLockerMaterials : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<Content::UiItem>> _itemList;
 };
 
+// The stored equipment of one kind (commander 23 or captain 16) in a sort
+// order: worn pieces first, except in the set order (captain pieces only),
+// which goes by set key with set-less pieces last. Stable.
+std::vector<const Data::Source::Packet::EquipItem*> SortedLockerEquips(int32_t kind, LockerInventorySort sort);
+
+// The commander's equipment tab: one pooled equipment icon per stored piece.
+class UiLockerEquips : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Locker.UiLockerEquips";
+  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Locker.Popup.UiPopupLockerEquipCommander";
+  UiLockerEquips() = default;
+  UiLockerEquips(const UiLockerEquips& other);
+
+  Engine::Ref<Zov::Scene::Ui::UiIconEquip> uiframeEquip;
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
+  Engine::Ref<Widgets::Table> table;
+
+  void SetContent(LockerInventorySort sort);
+  LockerInventorySort Sort() const { return _sort; }
+  const std::vector<Engine::Ref<Zov::Scene::Ui::UiIconEquip>>& Cards() const { return _itemList; }
+  // The equipment id each shown card stands for, in list order.
+  const std::vector<std::string>& CardIds() const { return _itemIds; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class UiLockerInventory;
+  void Rebuild();
+  static void OnClickEquip(const std::string& equipId);
+
+  LockerInventorySort _sort = LockerInventorySort::Type;
+  Engine::Ref<Engine::Transform> tableTrans;
+  std::shared_ptr<Vantel::Framework::ObjectPool<Zov::Scene::Ui::UiIconEquip, void>> _item;
+  std::vector<Engine::Ref<Zov::Scene::Ui::UiIconEquip>> _itemList;
+  std::vector<std::string> _itemIds;
+};
+
+// The captains' equipment tab: one card per stored piece, spare cards kept
+// hidden under `widgetEquips`.
+class UiLockerEquipsCaptain : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Locker.UiLockerEquipsCaptain";
+  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Locker.Popup.UiPopupLockerEquipCaptain";
+  UiLockerEquipsCaptain() = default;
+  UiLockerEquipsCaptain(const UiLockerEquipsCaptain& other);
+
+  Engine::Ref<Widgets::Widget> widgetEquips;
+  Engine::Ref<Content::UiEquipCaptain> equipcaptainItem;
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
+  Engine::Ref<Widgets::Table> table;
+
+  UiLockerEquipsCaptain& SetSortType(LockerInventorySort sort);
+  LockerInventorySort Sort() const { return _sort; }
+  const std::vector<Engine::Ref<Content::UiEquipCaptain>>& Cards() const { return _visibleItems; }
+  void OnClickEquipCaptainItem(const std::string& equipId, int32_t equipItemKey, int32_t grade);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class UiLockerInventory;
+  void Rebuild();
+
+  std::vector<Engine::Ref<Content::UiEquipCaptain>> _visibleItems;
+  std::vector<Engine::Ref<Content::UiEquipCaptain>> _poolItems;
+  LockerInventorySort _sort = LockerInventorySort::Type;
+};
+
 class UiLockerInventory : public Zov::Scene::Ui::UiShellPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Locker.UiLockerInventory";
@@ -98,6 +180,8 @@ class UiLockerInventory : public Zov::Scene::Ui::UiShellPageForZov {
   LockerInventoryType CurrentType() const { return _currentType; }
   int32_t SortIndex() const { return _sortIndex; }
   Engine::Ref<UiLockerMaterials> Materials() const { return _materials; }
+  Engine::Ref<UiLockerEquips> Equips() const { return _equips; }
+  Engine::Ref<UiLockerEquipsCaptain> EquipsCaptain() const { return _equipsCaptain; }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -108,6 +192,8 @@ class UiLockerInventory : public Zov::Scene::Ui::UiShellPageForZov {
   void CloseSortMenu();
 
   Engine::Ref<UiLockerMaterials> _materials;
+  Engine::Ref<UiLockerEquips> _equips;
+  Engine::Ref<UiLockerEquipsCaptain> _equipsCaptain;
   LockerInventoryType _currentType = LockerInventoryType::Material;
   int32_t _sortIndex = 0;
   std::vector<std::string> _sortString;

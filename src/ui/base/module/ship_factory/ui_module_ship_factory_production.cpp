@@ -40,6 +40,21 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_slider.h"
+#include "ui/framework/desc_elements.h"
+#include "data/tables/game_config_table.h"
+#include "platform/rx/disposable.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/tween/tweener.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/world/ui_model.h"
+#include "ui/widgets/world/ui_model_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
@@ -78,7 +93,18 @@ const bool kShipFactoryTypes = [] {
       .Field("labelProduction", &Self::labelProduction)
       .Field("widgetButtonDisable", &Self::widgetButtonDisable)
       .Field("labelDisableProduction", &Self::labelDisableProduction)
-      .Field("labelDisableProductionGold", &Self::labelDisableProductionGold);
+      .Field("labelDisableProductionGold", &Self::labelDisableProductionGold)
+      .Field("uitextureShipIlust", &Self::uitextureShipIlust)
+      .Field("widgetSwipe", &Self::widgetSwipe)
+      .Field("grid", &Self::grid)
+      .Field("shipViewData", &Self::shipViewData)
+      .Field("widgetTierUpgradeGuide", &Self::widgetTierUpgradeGuide)
+      .Field("widgetTierUpgradeGuideBubbleLeft", &Self::widgetTierUpgradeGuideBubbleLeft)
+      .Field("widgetTierUpgradeGuideBubbleRight", &Self::widgetTierUpgradeGuideBubbleRight)
+      .Field("labelTierUpgradeGuide", &Self::labelTierUpgradeGuide);
+  Engine::TemplateTypes::Register<UiIndicaterItemTierup>(UiIndicaterItemTierup::FullName)
+      .Inherits<Zov::Scene::Ui::Utility::UiIndicaterItem>()
+      .Field("TierUp", &UiIndicaterItemTierup::TierUp);
   Engine::Messages::Register<Self>("OnClickContentPageRightTopButton", &Self::OnClickContentPageRightTopButton);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Self>();
   return true;
@@ -94,7 +120,36 @@ int64_t Held(EResourceType type) {
   return resources ? resources->GetTotal(type) : 0;
 }
 
+// The tier-upgrade guide's settings: the factory levels it shows at, how long
+// it waits before showing and how long it stays.
+constexpr const char* kGuideMinLevel = "SHIP_UPGRADE_GUIDE_MIN_LEVEL";
+constexpr const char* kGuideMaxLevel = "SHIP_UPGRADE_GUIDE_MAX_LEVEL";
+constexpr const char* kGuideLatency = "SHIP_UPGRADE_GUIDE_MESSAGE_LATENCY_TIME";
+constexpr const char* kGuideHolding = "UPGRADE_GUIDE_MESSAGE_HOLDING_TIME";
+
 }  // namespace
+
+void UiIndicaterItemTierup::SetOn(bool on) {
+  UiIndicaterItem::SetOn(on);
+  ShowTierUp(false);
+}
+
+void UiIndicaterItemTierup::ShowTierUp(bool on) { ShowW(TierUp, on); }
+
+bool UiIndicaterItemTierup::IsTierUpShown() const { return TierUp && TierUp->sceneObject()->activeSelf(); }
+
+void UiIndicaterItemTierup::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiIndicaterItem::VisitReferences(v);
+  v(TierUp);
+}
+
+Self::UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction& other) = default;
+
+Self::~UiModuleShipFactoryProduction() {
+  // A page destroyed while open still gives its render back.
+  if (_shipIlustModel && !UiModel::IsDestroyed()) UiModel::ReleaseTexture(_shipIlustModel);
+  if (_disposableTierUpgradeGuide) _disposableTierUpgradeGuide->Dispose();
+}
 
 std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> Self::Rows() const {
   return {uiframeConditionR1, uiframeConditionR2, uiframeConditionR3, uiframeConditionR4};
@@ -107,12 +162,37 @@ void Self::InitializePage() {
     _sliderListener = slider->AddOnChange([self](int64_t value) {
       if (self) self->OnSliderValudeChanged(value);
     });
+    _sliderGrayscaler = slider->sceneObject()->GetComponent<ElementImpl::GrayScaler>();
+    if (!_sliderGrayscaler) _sliderGrayscaler = slider->sceneObject()->AddComponent<ElementImpl::GrayScaler>();
   }
   X::SetCustomUISound(buttonProduction, kSoundProduction);
   X::SetLocalized(labelDisableProductionGold, kTextGold);
   X::SetLocalized(labelDisableProduction, kTextProduction);
   X::SetLocalized(labelCondition, kTextCondition);
   X::SetLocalized(labelProductCondition, kTextCondition);
+  for (const auto& label : labelTierUpgradeGuide) X::SetLocalized(label, kTextTierUpgradeGuide);
+  // The carousel's cells, one per possible tier, made once; the grid's
+  // centring tells the page which tier the player swiped to.
+  if (grid) {
+    if (auto centring = grid->sceneObject()->GetComponent<Widgets::CenterOnChild>()) {
+      centring->onCenter.AddListener([self](Engine::Ref<Engine::SceneObject> centred) {
+        if (self) self->OnCenterCallback(centred);
+      });
+    }
+    if (widgetSwipe) {
+      for (int i = 0; i < MAX_SHIP_COUNT; ++i) {
+        auto cell = Engine::Instantiate(widgetSwipe, grid->transform());
+        if (!cell) continue;
+        cell->sceneObject()->name("cell" + std::to_string(i));
+        cell->sceneObject()->SetActive(true);
+        _swipeList.push_back(cell);
+      }
+      grid->Reposition();
+    }
+  }
+  if (widgetTierUpgradeGuide) {
+    _tweenAlphaTierUpgradeGuide = widgetTierUpgradeGuide->sceneObject()->GetComponent<Widgets::TweenAlpha>();
+  }
   if (buttonLeft) X::SetClickEvent(buttonLeft, [self] {
       if (self) self->SetCenter(self->_currentSelectIndex - 1);
     });
@@ -143,6 +223,10 @@ void Self::OnOpen() {
 }
 
 void Self::OnClose() {
+  ReleaseShipIlust();
+  // The page slept before it closed, which ended any guide; forgetting the
+  // ended one lets the next opening show the guide again.
+  _disposableTierUpgradeGuide.reset();
   _shipFactoryData = nullptr;
   _shipTableItemList.clear();
   _triggerActivateTarget.clear();
@@ -156,6 +240,7 @@ void Self::OnWakeUp() {
 }
 
 void Self::OnSleep() {
+  HideTierUpgradeGuide();
   if (!_triggerActivateTarget.empty()) Data::ReportTriggerActivated(_triggerActivateTarget, false);
   UiPageForZov::OnSleep();
 }
@@ -183,7 +268,7 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
     const bool buildable = tryProductionShip(_shipTableItemList[i]);
     if (indicatorTier) {
       indicatorTier->Set(static_cast<int>(i), !buildable, [self](int index) {
-        if (self) self->SetCenter(index);
+        if (self) self->OnClickIndicater(index);
       });
     }
     if (buildable) lastBuildable = static_cast<int32_t>(i);
@@ -192,19 +277,31 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
   SetCenter(targetTierIndex >= 0 && targetTierIndex < lastBuildable ? targetTierIndex : lastBuildable);
 }
 
-// The carousel has no centring of its own here: a tier is selected at once.
+void Self::OnClickIndicater(int32_t index) { SetCenter(index); }
+
 void Self::SetCenter(int32_t index) {
-  if (index < 0 || index > MAX_SHIP_COUNT - 1) return;
-  OnCenter(index);
+  if (index < 0 || index > static_cast<int32_t>(_swipeList.size()) - 1) return;
+  auto cell = _swipeList[static_cast<size_t>(index)];
+  auto centring = grid ? grid->sceneObject()->GetComponent<Widgets::CenterOnChild>() : Engine::Ref<Widgets::CenterOnChild>();
+  if (centring && cell) {
+    centring->CenterOn(cell->transform());
+  } else {
+    OnCenterCallback(cell ? cell->sceneObject() : Engine::Ref<Engine::SceneObject>());
+  }
 }
 
-void Self::OnCenter(int32_t index) {
+void Self::OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred) {
+  int32_t index = 0;
+  for (size_t i = 0; i < _swipeList.size(); ++i) {
+    if (_swipeList[i] && centred && _swipeList[i]->sceneObject() == centred) index = static_cast<int32_t>(i);
+  }
   if (indicatorTier) indicatorTier->SetOn(index);
-  if (index == _currentSelectIndex && GetCurrentSelectShipItem()) {
-    Refresh();
+  if (index == _currentSelectIndex) {
+    RefreshIndicater();
     return;
   }
   _currentSelectIndex = index;
+  if (uiframeShipInfo && _moduleData) uiframeShipInfo->SetShipData(_moduleData, GetCurrentSelectShipItem());
   Refresh();
 }
 
@@ -221,8 +318,118 @@ bool Self::tryProductionShip(const Table::unit_shipTableItem* ship) const {
 
 void Self::Refresh() {
   if (!_moduleData) return;
+  ShipModelRefresh();
   ShipDataRefresh();
   RefreshButtons();
+  RefreshIndicater();
+}
+
+void Self::ReleaseShipIlust() {
+  if (_shipIlustModel && !UiModel::IsDestroyed()) UiModel::ReleaseTexture(_shipIlustModel);
+  _shipIlustModel = {};
+}
+
+void Self::ShipModelRefresh() {
+  ReleaseShipIlust();
+  const auto* ship = GetCurrentSelectShipItem();
+  if (!ship) return;
+  _shipIlustModel = UiModel::GetShipTexture(ship->KEY);
+  if (!_shipIlustModel) return;
+  if (uitextureShipIlust) uitextureShipIlust->mainTexture(_shipIlustModel->TargetTexture());
+  if (!shipViewData) return;
+  const ShipViewTransform& cam = shipViewData->CamTransform;
+  _shipIlustModel->SetCameraTransform(cam.position, cam.rotation, cam.scale);
+  if (const auto* place = shipViewData->GetTransform(ship->KIND, ship->GRADE - 1)) {
+    _shipIlustModel->SetModelTransform(place->position, place->rotation, place->scale);
+  }
+}
+
+// Marks every tier whose waiting ships the factory could upgrade; the guide
+// points at the first of them.
+void Self::RefreshIndicater() {
+  if (_shipTableItemList.empty() || !indicatorTier) return;
+  auto ships = Data::Manager::Common::Ships();
+  const int32_t factoryGrade = _shipFactoryData ? _shipFactoryData->GRADE_() : 0;
+  for (size_t i = 0; i < _shipTableItemList.size(); ++i) {
+    const auto* ship = _shipTableItemList[i];
+    if (!ship || !ships || ships->GetShipFactoryWaiting(ship->KEY) <= 0 || ship->GRADE >= factoryGrade) continue;
+    auto dot = indicatorTier->GetItem(static_cast<int>(i)).As<UiIndicaterItemTierup>();
+    if (!dot) continue;
+    dot->ShowTierUp(true);
+    ShowTierUpgradeGuide(dot->sceneObject()->transform());
+  }
+}
+
+// Once per opening of the page, and only for factories in the guide's level
+// range: wait, fade in, hold, fade out.
+void Self::ShowTierUpgradeGuide(const Engine::Ref<Engine::Transform>& dot) {
+  if (_disposableTierUpgradeGuide || !dot || !_moduleData || !widgetTierUpgradeGuide) return;
+  const int32_t level = _moduleData->Level();
+  if (level < Table::Manager::game_config.GetInt(kGuideMinLevel) ||
+      level > Table::Manager::game_config.GetInt(kGuideMaxLevel)) {
+    return;
+  }
+  auto guide = widgetTierUpgradeGuide->transform();
+  guide->localPosition(guide->parent() ? guide->parent()->InverseTransformPoint(dot->position()) : dot->position());
+  // The bubble opens to the left when it fits inside the page, else to the right.
+  auto root = Zov::UI_::Root();
+  auto camera = root && root->UiCamera ? root->UiCamera->transform() : Engine::Ref<Engine::Transform>();
+  bool left = true;
+  if (camera && widgetTierUpgradeGuideBubbleLeft) {
+    const Widgets::Bounds page = Widgets::WidgetTools::CalculateRelativeWidgetBounds(camera, transform());
+    Engine::Vector3 max{-1e9f, -1e9f, 0};
+    for (const auto& corner : widgetTierUpgradeGuideBubbleLeft->worldCorners()) {
+      const Engine::Vector3 local = camera->InverseTransformPoint(corner);
+      max.x = std::max(max.x, local.x);
+      max.y = std::max(max.y, local.y);
+    }
+    left = max.x >= page.min.x && max.x <= page.max.x && max.y >= page.min.y && max.y <= page.max.y;
+  }
+  ShowW(widgetTierUpgradeGuideBubbleLeft, left);
+  ShowW(widgetTierUpgradeGuideBubbleRight, !left);
+  auto self = Engine::Ref<Self>(this);
+  _disposableTierUpgradeGuide = Rx::Timer(Table::Manager::game_config.GetFloat(kGuideLatency)).Subscribe([self](int64_t) {
+    if (self) self->OnTierUpgradeGuideShown();
+  });
+}
+
+void Self::OnTierUpgradeGuideShown() {
+  if (!widgetTierUpgradeGuide) return;
+  widgetTierUpgradeGuide->alpha(0.f);
+  ShowW(widgetTierUpgradeGuide, true);
+  if (_tweenAlphaTierUpgradeGuide) {
+    _tweenAlphaTierUpgradeGuide->from = 0.f;
+    _tweenAlphaTierUpgradeGuide->to = 1.f;
+    _tweenAlphaTierUpgradeGuide->ResetToBeginning();
+    _tweenAlphaTierUpgradeGuide->PlayForward();
+  }
+  auto self = Engine::Ref<Self>(this);
+  _disposableTierUpgradeGuide = Rx::Timer(Table::Manager::game_config.GetFloat(kGuideHolding)).Subscribe([self](int64_t) {
+    if (self) self->OnTierUpgradeGuideHeld();
+  });
+}
+
+void Self::OnTierUpgradeGuideHeld() {
+  float fade = 0.f;
+  if (_tweenAlphaTierUpgradeGuide) {
+    _tweenAlphaTierUpgradeGuide->from = 1.f;
+    _tweenAlphaTierUpgradeGuide->to = 0.f;
+    _tweenAlphaTierUpgradeGuide->ResetToBeginning();
+    _tweenAlphaTierUpgradeGuide->PlayForward();
+    fade = _tweenAlphaTierUpgradeGuide->duration;
+  }
+  auto self = Engine::Ref<Self>(this);
+  _disposableTierUpgradeGuide = Rx::Timer(fade).Subscribe([self](int64_t) {
+    if (self) self->HideTierUpgradeGuide();
+  });
+}
+
+// Keeps the ended subscription, so the guide does not come back before the
+// page closes.
+void Self::HideTierUpgradeGuide() {
+  if (_disposableTierUpgradeGuide) _disposableTierUpgradeGuide->Dispose();
+  if (_tweenAlphaTierUpgradeGuide) _tweenAlphaTierUpgradeGuide->enabled(false);
+  ShowW(widgetTierUpgradeGuide, false);
 }
 
 void Self::ShipDataRefresh() {
@@ -234,6 +441,8 @@ void Self::ShipDataRefresh() {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);
     const int32_t max = Data::Formula::ShipProduct::CalculateMaxProduct(ship->KIND);
+    if (_sliderGrayscaler && _sliderGrey) _sliderGrayscaler->Set(false);
+    _sliderGrey = false;
     if (slider) {
       slider->SetMinimumValueOne(true);
       const int64_t keep = slider->value() > 0 && slider->value() <= max ? slider->value() : max;
@@ -249,6 +458,12 @@ void Self::ShipDataRefresh() {
                Zov::Text::Format(ToLocalize(kTextNeedUpgrade), base ? base->NAME() : std::string(),
                                  Table::Helper::GetModuleShipFactoryAbleProductionMinGrade(_moduleData->ModuleType(),
                                                                                            ship->GRADE)));
+    // The colours are recorded while the slider shows its own, never grey ones.
+    if (_sliderGrayscaler && !_sliderGrey) {
+      _sliderGrayscaler->Reset();
+      _sliderGrayscaler->Set(true);
+    }
+    _sliderGrey = true;
     if (slider) {
       slider->SetMinimumValueOne(false);
       slider->SetMinMaxValue(0, 0, 0, true);
@@ -425,6 +640,18 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetButtonDisable);
   v(labelDisableProduction);
   v(labelDisableProductionGold);
+  v(uitextureShipIlust);
+  v(widgetSwipe);
+  v(grid);
+  v(shipViewData);
+  v(widgetTierUpgradeGuide);
+  v(widgetTierUpgradeGuideBubbleLeft);
+  v(widgetTierUpgradeGuideBubbleRight);
+  for (auto& label : labelTierUpgradeGuide) v(label);
+  for (auto& cell : _swipeList) v(cell);
+  v(_shipIlustModel);
+  v(_tweenAlphaTierUpgradeGuide);
+  v(_sliderGrayscaler);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

@@ -6,19 +6,27 @@
 // (after the gold box, followed by the completion, the page staying open). A
 // second gold Yes while one is in flight is ignored. Open it as content with
 // the factory's data; SetContent picks a tier.
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
+#include "platform/rx/disposable.h"
+#include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
 class Button;
+class Grid;
 class Label;
+class Sprite;
+class TextureWidget;
+class TweenAlpha;
 class Widget;
 }  // namespace Widgets
+
 namespace DevKit_::Slider_ {
 class ElementSlider;
 }
@@ -35,6 +43,12 @@ struct unit_shipTableItem;
 namespace Zov::Scene::Ui::Utility {
 class UiIndicater;
 }
+namespace Zov::Scene::Ui::Content {
+class UIModelItem;
+}
+namespace Zov::Scene::Ui::ElementImpl {
+class GrayScaler;
+}
 
 namespace Zov::Scene::Ui::Content::Module {
 class UiModuleUpgradeConditionItem;
@@ -43,6 +57,24 @@ class UiModuleUpgradeConditionItem;
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
 class UiShipInfo;
+class ShipViewAsset;
+
+// A tier dot that can also carry the tier-up mark: a tier with waiting ships
+// below the factory's grade. Any change of the current dot hides the mark
+// until the page marks the tiers again.
+class UiIndicaterItemTierup : public Zov::Scene::Ui::Utility::UiIndicaterItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiIndicaterItemTierup";
+  UiIndicaterItemTierup() = default;
+  UiIndicaterItemTierup(const UiIndicaterItemTierup&) = default;
+
+  Engine::Ref<Widgets::Sprite> TierUp;
+
+  void SetOn(bool on) override;
+  void ShowTierUp(bool on);
+  bool IsTierUpShown() const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
 
 class UiModuleShipFactoryProduction
     : public Zov::Scene::Ui::UiPageForZov,
@@ -56,12 +88,24 @@ class UiModuleShipFactoryProduction
   static constexpr int32_t kTextNeedUpgrade = 102503;
   static constexpr int32_t kTextGoldConfirm = 101779;
   static constexpr int32_t kSoundProduction = 303040;
+  static constexpr int32_t kTextTierUpgradeGuide = 106671;
   // Shown when the factory is busy: a fixed developer text.
   static constexpr const char* kBusyText = "Not possible while the module is working.";
 
   UiModuleShipFactoryProduction() = default;
-  UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction&) = default;
+  UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction& other);
+  ~UiModuleShipFactoryProduction() override;
 
+  // The carousel: one cell per tier under the grid, which centres the cell
+  // the player swipes to; the selected ship's render over it.
+  Engine::Ref<Widgets::TextureWidget> uitextureShipIlust;
+  Engine::Ref<Widgets::Widget> widgetSwipe;
+  Engine::Ref<Widgets::Grid> grid;
+  Engine::Ref<ShipViewAsset> shipViewData;
+  // The bubble that points at a tier whose waiting ships can be upgraded.
+  Engine::Ref<Widgets::Widget> widgetTierUpgradeGuide, widgetTierUpgradeGuideBubbleLeft,
+      widgetTierUpgradeGuideBubbleRight;
+  std::vector<Engine::Ref<Widgets::Label>> labelTierUpgradeGuide;
   Engine::Ref<UiShipInfo> uiframeShipInfo;
   Engine::Ref<Utility::UiIndicater> indicatorTier;
   Engine::Ref<Widgets::Button> buttonLeft, buttonRight;
@@ -85,7 +129,12 @@ class UiModuleShipFactoryProduction
   // The content shell's factory binds the page on the highest buildable tier.
   void SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) override;
   void SetCenter(int32_t index);
+  // The carousel centred a cell (none: the first tier).
+  void OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred);
   void Refresh();
+  const std::vector<Engine::Ref<Widgets::Widget>>& SwipeCells() const { return _swipeList; }
+  // Whether the tier-upgrade guide is waiting, showing or fading.
+  bool IsTierUpgradeGuideRunning() const { return _disposableTierUpgradeGuide.has_value(); }
   const Table::unit_shipTableItem* GetCurrentSelectShipItem() const;
   int32_t CurrentSelectIndex() const { return _currentSelectIndex; }
   bool tryProductionShip(const Table::unit_shipTableItem* ship) const;
@@ -106,8 +155,15 @@ class UiModuleShipFactoryProduction
   void OnSleep() override;
 
  private:
-  void OnCenter(int32_t index);
+  void OnClickIndicater(int32_t index);
+  void ShipModelRefresh();
+  void ReleaseShipIlust();
   void ShipDataRefresh();
+  void RefreshIndicater();
+  void ShowTierUpgradeGuide(const Engine::Ref<Engine::Transform>& dot);
+  void HideTierUpgradeGuide();
+  void OnTierUpgradeGuideShown();
+  void OnTierUpgradeGuideHeld();
   void OnSliderValudeChanged(int64_t value);
   void RefreshConditions(const Table::unit_shipTableItem* ship, int64_t value);
   void RefreshButtons();
@@ -120,6 +176,13 @@ class UiModuleShipFactoryProduction
   bool _cashProduct = false;
   std::string _triggerActivateTarget;
   int32_t _sliderListener = -1;
+  std::vector<Engine::Ref<Widgets::Widget>> _swipeList;
+  Engine::Ref<UIModelItem> _shipIlustModel;
+  // Kept once ended, until the page closes: one guide per opening.
+  std::optional<Rx::Disposable> _disposableTierUpgradeGuide;
+  Engine::Ref<Widgets::TweenAlpha> _tweenAlphaTierUpgradeGuide;
+  Engine::Ref<ElementImpl::GrayScaler> _sliderGrayscaler;
+  bool _sliderGrey = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/widgets/icons/ui_icon.h"
+#include <map>
 
 namespace TechTreeTest {
 namespace {
@@ -36,6 +41,13 @@ class TechTreeTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiLaboratoryTechTree"});
+    // The icon bundle: the tree's icons come from the shared icon pool.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+      auto& t = kept[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     // 11 is needed by 12 and 13; 12 by 14. Line 2 has an empty middle place.
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
         R"([{"KEY":1101,"GROUP":11,"GRADE":1,"CATEGORY":1},{"KEY":1102,"GROUP":11,"GRADE":2,"CATEGORY":1},
@@ -60,6 +72,8 @@ class TechTreeTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::skill_lab_preview.dicData.Clear();
+    Zov::Scene::Ui::UiIcon::ClearIconPool();
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     CommonFixture::TearDown();
   }
   static void Own(const std::vector<int32_t>& keys) {
@@ -131,6 +145,27 @@ TEST_F(TechTreeTest, ALockedGroupIsGreyOnlyInThePlainForm) {
   locked->SetDetail(false).Set(locked->TechGroup);
   EXPECT_TRUE(locked->IsGrey());
   EXPECT_FALSE(locked->widgetNameParent->sceneObject()->activeSelf());
+}
+
+// The tree's icons come from the shared icon pool and go back there when it
+// closes; whoever takes one next gets the plain form, not the tree's detail.
+TEST_F(TechTreeTest, AnIconTheTreeGaveBackComesOutPlain) {
+  auto tree = OpenTree();
+  ASSERT_TRUE(tree);
+  ASSERT_EQ(tree->Icons().size(), 4u);
+  std::vector<Ref<L::UiIconTech>> shown = tree->Icons();
+  EXPECT_TRUE(shown.front()->IsDetail());
+  tree->Close();
+  StepFrames(2);
+  EXPECT_TRUE(tree->Icons().empty());
+  auto handle = L::UiIconTech::Get();
+  ASSERT_TRUE(handle && handle->Target());
+  auto icon = handle->Target();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), icon), shown.end()) << "an icon the tree used";
+  EXPECT_FALSE(icon->IsDetail());
+  EXPECT_FALSE(icon->IsShowTimer());
+  EXPECT_FALSE(icon->widgetNameParent->sceneObject()->activeSelf());
+  handle->RestoreToPool();
 }
 
 }  // namespace

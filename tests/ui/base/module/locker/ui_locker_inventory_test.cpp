@@ -3,6 +3,8 @@
 // sort, the sort menu, a data change, and what a tapped material opens.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 
 #include "data/records/commander_records.h"
@@ -24,6 +26,9 @@
 #include "ui/widgets/icons/ui_icon.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
+#include "data/tables/crafting_tables.h"
+#include "support/log_capture.h"
 #include "ui/widgets/item_popups/item_popups_fixture.h"
 
 namespace LockerInventoryTest {
@@ -40,7 +45,8 @@ class LockerInventoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     UiWidgetsTest::UseGameFrameAssets();
-    Open({"UiLockerInventory", "UiLockerMaterials", "UiPopupManufactureProcess", "MessageBox"});
+    Open({"UiLockerInventory", "UiLockerMaterials", "UiLockerEquips", "UiLockerEquipsCaptain", "UiIconEquip",
+          "UiIconEquipCaptain", "UiPopupManufactureProcess", "MessageBox"});
     // Parts of two codes and grades (two alike but for their keys), a captain
     // material, and a non-material.
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
@@ -146,6 +152,94 @@ TEST_F(LockerInventoryTest, APartOpensTheProcessPopupAndACaptainMaterialItsDescr
   const auto* row = T::Manager::item_base.GetItem(370101);
   EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{"[" + row->NAME() + "]\n" + row->DESC()});
   EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureProcess>());
+}
+
+// Stored equipment as the server sends it: (id, item key, grade, wearer).
+void StoreEquips(const std::vector<std::tuple<std::string, int32_t, int32_t, std::string>>& pieces) {
+  std::vector<P::EquipItem> list;
+  for (const auto& [id, key, grade, wearer] : pieces) {
+    P::EquipItem e;
+    e.id = id;
+    e.item_key = key;
+    e.grade = grade;
+    e.equip_hero_id = wearer;
+    list.push_back(e);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EquipItemList>(list)});
+}
+
+// The two equipment tabs list the stored pieces of their kind, worn pieces
+// first; the set order (captain tab only) puts set-less pieces last; a tab
+// change starts over in type order; a tapped piece goes to its popup.
+TEST_F(LockerInventoryTest, TheEquipmentTabsListTheirKindWornFirstInEachSortOrder) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"SORT":1},{"KEY":230102,"KIND":23,"CODE":2301,"SORT":1},
+          {"KEY":230201,"KIND":23,"CODE":2302,"SORT":1},
+          {"KEY":160101,"KIND":16,"CODE":1601,"SORT":1},{"KEY":160102,"KIND":16,"CODE":1601,"SORT":1},
+          {"KEY":160201,"KIND":16,"CODE":1602,"SORT":1},{"KEY":170101,"KIND":17,"CODE":1701,"SORT":1}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":160201,"SET_KEY":5},{"KEY":160102,"SET_KEY":7}])",
+                                                            false));
+  StoreEquips({{"c1", 230101, 3, ""},
+               {"c2", 230102, 3, ""},
+               {"c3", 230201, 1, "commander"},
+               {"c4", 230101, 5, ""},
+               {"k1", 160101, 2, ""},
+               {"k2", 160102, 4, "h_kira"},
+               {"k3", 160201, 1, ""},
+               {"x1", 999999, 1, ""}});
+  auto page = OpenLocker();
+  ASSERT_TRUE(page);
+  page->SetContent(L::LockerInventoryType::Equipment);
+  StepFrames(3);
+  ASSERT_TRUE(page->Equips() && page->Equips()->IsOpened());
+  EXPECT_FALSE(page->Materials()->IsOpened()) << "one tab at a time";
+  using Ids = std::vector<std::string>;
+  // Type: worn first, then code, sort, key, grade.
+  EXPECT_EQ(page->Equips()->CardIds(), (Ids{"c3", "c1", "c4", "c2"}));
+  struct Case {
+    int sort;
+    Ids order;
+  };
+  for (const Case& c : {Case{1, {"c3", "c4", "c2", "c1"}},  // worn, grade down, sort, code, key down
+                        Case{2, {"c3", "c1", "c2", "c4"}}}) {  // worn, grade up, sort, code, key
+    ChooseSort(page, c.sort);
+    EXPECT_EQ(page->Equips()->CardIds(), c.order) << "sort " << c.sort;
+  }
+  EXPECT_FALSE(page->buttonSlot.at(3)->sceneObject()->activeSelf());
+
+  // The captain tab: the set order is offered, and the tab starts in type order.
+  page->SetContent(L::LockerInventoryType::EquipmentCaptain);
+  StepFrames(3);
+  auto captains = page->EquipsCaptain();
+  ASSERT_TRUE(captains && captains->IsOpened());
+  EXPECT_EQ(page->SortIndex(), 0);
+  EXPECT_EQ(page->labelCurrent->text(), ToLocalize(103690));
+  EXPECT_TRUE(page->buttonSlot.at(3)->sceneObject()->activeSelf());
+  auto ids = [&captains] {
+    Ids out;
+    for (const auto& card : captains->Cards()) out.push_back(card->EquipId());
+    return out;
+  };
+  EXPECT_EQ(ids(), (Ids{"k2", "k1", "k3"}));
+  ChooseSort(page, 3);
+  EXPECT_EQ(ids(), (Ids{"k3", "k2", "k1"})) << "set 5, set 7, then the piece without a set";
+
+  // A gained piece joins the list in the order in force; the spare cards are reused.
+  StoreEquips({{"k4", 160101, 1, ""}});
+  StepFrames(2);
+  EXPECT_EQ(ids(), (Ids{"k3", "k2", "k4", "k1"}));
+
+  // A tapped piece asks for the captain equipment popup (not in this build: named in an error).
+  ZovTest::LogCapture log;
+  Tap(captains->Cards().at(0));
+  EXPECT_TRUE(log.Contains(L::UiLockerEquipsCaptain::kPopupClass));
+  page->SetContent(L::LockerInventoryType::Equipment);
+  StepFrames(3);
+  ASSERT_FALSE(page->Equips()->Cards().empty());
+  Tap(page->Equips()->Cards().at(0));
+  EXPECT_TRUE(log.Contains(L::UiLockerEquips::kPopupClass)) << "code 2302 is a commander piece";
+  T::Manager::item_captain_equip_info.dicData.Clear();
 }
 
 }  // namespace

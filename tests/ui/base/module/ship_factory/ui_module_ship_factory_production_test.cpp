@@ -20,6 +20,13 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "platform/engine/input.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/grid.h"
+#include "ui/framework/ui_roots.h"
+#include "data/tables/to_localize.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -105,6 +112,22 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(3);
     return page;
   }
+  // A finger dragged across the middle of the carousel by dx units of the page.
+  void SwipeCarousel(const Ref<UiModuleShipFactoryProduction>& page, float dx) {
+    const auto camera = Zov::UI_::Root()->UiCamera;
+    const Engine::Vector3 middle(0, 300, 0);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(page->transform()->TransformPoint(middle));
+    const Engine::Vector3 edge =
+        camera->WorldToScreenPoint(page->transform()->TransformPoint(middle + Engine::Vector3(dx, 0, 0)));
+    Engine::Input::BeginTouch(0, Engine::Vector2(at.x, at.y));
+    StepFrame(0.02);
+    for (int i = 1; i <= 8; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(at.x + (edge.x - at.x) * i / 8.0f, at.y));
+      StepFrame(0.02);
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(edge.x, at.y));
+    StepFrames(60);
+  }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   }
@@ -136,6 +159,17 @@ TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
       << "level 5 reaches grade 4: " << page->labelProductionNeedUpgrade->text();
   EXPECT_FALSE(page->widgetButtonEnable->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetButtonDisable->sceneObject()->activeSelf());
+  // The count slider is greyed, and back on a buildable tier has its colours again.
+  auto fore = page->slider->sceneObject()->GetComponentsInChildren<Widgets::Sprite>(true).at(1);
+  const Engine::Color grey = fore->color;
+  Tap(page->indicatorTier->GetItem(1));
+  const Engine::Color own = fore->color;
+  EXPECT_NEAR(grey.r, own.r / 2, 1e-3) << "grey halves the colour";
+  EXPECT_NEAR(grey.g, own.g / 2, 1e-3);
+  Tap(page->indicatorTier->GetItem(3));
+  Tap(page->indicatorTier->GetItem(4));
+  Tap(page->indicatorTier->GetItem(0));
+  EXPECT_NEAR(fore->color.r, own.r, 1e-3) << "greyed twice, its own colour still comes back";
 }
 
 TEST_F(ShipFactoryTest, ATimedBuildIsOrderedByTapAndClosesThePage) {
@@ -254,6 +288,103 @@ TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
   StepFrames(3);
   Tap(page->indicatorTier->GetItem(1));
   EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeSelf());
+}
+
+// The tiers stand in a carousel of cells: a swipe of more than half a cell
+// selects the neighbouring tier, the arrows step, and the dots follow.
+TEST_F(ShipFactoryTest, TheCarouselSelectsTheTierItIsSwipedTo) {
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page && page->grid);
+  ASSERT_EQ(page->SwipeCells().size(), static_cast<size_t>(UiModuleShipFactoryProduction::MAX_SHIP_COUNT));
+  EXPECT_EQ(page->CurrentSelectIndex(), 0);
+  SwipeCarousel(page, -300);
+  EXPECT_EQ(page->CurrentSelectIndex(), 1) << "a swipe to the left brings the next tier";
+  EXPECT_EQ(page->uiframeShipInfo->labelTier->text(), "T2");
+  SwipeCarousel(page, 300);
+  EXPECT_EQ(page->CurrentSelectIndex(), 0);
+  Tap(page->buttonRight);
+  Tap(page->buttonRight);
+  EXPECT_EQ(page->CurrentSelectIndex(), 2);
+  Tap(page->buttonLeft);
+  EXPECT_EQ(page->CurrentSelectIndex(), 1);
+  // The first step before the carousel's start changes nothing.
+  Tap(page->buttonLeft);
+  Tap(page->buttonLeft);
+  EXPECT_EQ(page->CurrentSelectIndex(), 0);
+}
+
+// A tier below the factory's grade with waiting ships carries the tier-up
+// mark; the guide bubble waits, fades in, holds, fades out, and comes once
+// per opening of the page, only for factories in the guide's level range.
+TEST_F(ShipFactoryTest, WaitingLowerTiersAreMarkedAndTheGuideComesOncePerOpening) {
+  using Zov::Scene::Ui::Content::Module::ShipFactory::UiIndicaterItemTierup;
+  P::Ship waiting;
+  waiting.ship_id = 101;
+  waiting.anchor = 5;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  struct Case {
+    const char* name;
+    int32_t minLevel, maxLevel;
+    bool guide;
+  };
+  const Case cases[] = {{"level 3 within 1..5", 1, 5, true}, {"level 3 above 1..2", 1, 2, false},
+                        {"level 3 below 4..9", 4, 9, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+        R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"},{"KEY":"SHIP_UPGRADE_GUIDE_MIN_LEVEL","VALUE":")" +
+            std::to_string(c.minLevel) + R"("},{"KEY":"SHIP_UPGRADE_GUIDE_MAX_LEVEL","VALUE":")" +
+            std::to_string(c.maxLevel) +
+            R"("},{"KEY":"SHIP_UPGRADE_GUIDE_MESSAGE_LATENCY_TIME","VALUE":"1"},{"KEY":"UPGRADE_GUIDE_MESSAGE_HOLDING_TIME","VALUE":"2"}])",
+        false));
+    auto page = OpenFactory(2);
+    ASSERT_TRUE(page && page->widgetTierUpgradeGuide);
+    auto dot0 = page->indicatorTier->GetItem(0).As<UiIndicaterItemTierup>();
+    auto dot1 = page->indicatorTier->GetItem(1).As<UiIndicaterItemTierup>();
+    ASSERT_TRUE(dot0 && dot1);
+    EXPECT_TRUE(dot0->IsTierUpShown()) << "tier 1 has five waiting ships below grade 3";
+    EXPECT_FALSE(dot1->IsTierUpShown());
+    auto guide = page->widgetTierUpgradeGuide->sceneObject();
+    EXPECT_FALSE(guide->activeSelf()) << "the guide waits first";
+    StepFrames(12, 0.1);
+    if (!c.guide) {
+      EXPECT_FALSE(guide->activeSelf());
+      EXPECT_FALSE(page->IsTierUpgradeGuideRunning());
+    } else {
+      ASSERT_TRUE(guide->activeSelf());
+      EXPECT_EQ(page->widgetTierUpgradeGuideBubbleLeft->sceneObject()->activeSelf(),
+                !page->widgetTierUpgradeGuideBubbleRight->sceneObject()->activeSelf())
+          << "one bubble only";
+      EXPECT_EQ(page->labelTierUpgradeGuide[0]->text(), Zov::Extension::ToLocalize(106671));
+      StepFrames(30, 0.1);
+      EXPECT_FALSE(guide->activeSelf()) << "held, faded and gone";
+      // Moving between tiers marks the tier again but brings no second guide.
+      Tap(page->indicatorTier->GetItem(1));
+      Tap(page->indicatorTier->GetItem(2));
+      EXPECT_TRUE(dot0->IsTierUpShown());
+      StepFrames(12, 0.1);
+      EXPECT_FALSE(guide->activeSelf());
+    }
+    page->Close();
+    StepFrames(2);
+  }
+  // A page closed while its guide waits takes the wait with it: the next
+  // opening waits its own full second.
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+      R"([{"KEY":"SHIP_UPGRADE_GUIDE_MIN_LEVEL","VALUE":"1"},{"KEY":"SHIP_UPGRADE_GUIDE_MAX_LEVEL","VALUE":"5"},
+          {"KEY":"SHIP_UPGRADE_GUIDE_MESSAGE_LATENCY_TIME","VALUE":"1"},{"KEY":"UPGRADE_GUIDE_MESSAGE_HOLDING_TIME","VALUE":"2"}])",
+      false));
+  auto page = OpenFactory(2);
+  ASSERT_TRUE(page);
+  StepFrames(5, 0.1);
+  page->Close();
+  StepFrames(2);
+  page = OpenFactory(2);
+  ASSERT_TRUE(page);
+  StepFrames(6, 0.1);
+  EXPECT_FALSE(page->widgetTierUpgradeGuide->sceneObject()->activeSelf()) << "the first opening's wait is gone";
+  StepFrames(5, 0.1);
+  EXPECT_TRUE(page->widgetTierUpgradeGuide->sceneObject()->activeSelf());
 }
 
 }  // namespace

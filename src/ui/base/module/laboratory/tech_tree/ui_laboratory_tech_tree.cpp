@@ -1,6 +1,7 @@
 // The tech tree: icons placed by the category's lines, branches between
 // them, and the technology icon's two forms.
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "core/util/scene/extension.h"
 
 #include <cmath>
 
@@ -44,8 +45,7 @@ namespace X = Zov::Scene::Ui::Extension;
 
 const bool kTechTreeTypes = [] {
   Engine::TemplateTypes::Register<Icon>(Icon::FullName)
-      .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("SpriteIcon", &Icon::SpriteIcon)
+      .Inherits<Zov::Scene::Ui::UiIcon>()
       .Field("spriteFrameUpgrading", &Icon::spriteFrameUpgrading)
       .Field("spriteFrameComplete", &Icon::spriteFrameComplete)
       .Field("spriteNew", &Icon::spriteNew)
@@ -72,7 +72,6 @@ const bool kTechTreeTypes = [] {
       .Field("widgetTopMargin", &Tree::widgetTopMargin)
       .Field("widgetBottomMargin", &Tree::widgetBottomMargin)
       .Field("labelTitle", &Tree::labelTitle)
-      .Field("iconTemplate", &Tree::iconTemplate)
       .Field("branchTemplate", &Tree::branchTemplate);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Tree>();
   return true;
@@ -110,8 +109,7 @@ void Grey(const Engine::Ref<Engine::SceneObject>& object, bool grey) {
 
 Icon::UiIconTech() : _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
 Icon::UiIconTech(const UiIconTech& other)
-    : UiFrame(other),
-      SpriteIcon(other.SpriteIcon),
+    : UiIcon(other),
       spriteFrameUpgrading(other.spriteFrameUpgrading),
       spriteFrameComplete(other.spriteFrameComplete),
       spriteNew(other.spriteNew),
@@ -137,8 +135,10 @@ Icon::~UiIconTech() {
   if (_disposables) _disposables->Dispose();
 }
 
+Zov::Scene::Ui::IconHandle<Icon> Icon::Get() { return GetFromTemplate<Icon>(kTemplateName); }
+
 void Icon::Awake() {
-  UiFrame::Awake();
+  UiIcon::Awake();
   ShowW(widgetGuide, false);
   buttonPopup = sceneObject()->GetComponent<Widgets::Button>();
   iconCollider = sceneObject()->GetComponent<Widgets::BoxCollider>();
@@ -151,13 +151,13 @@ void Icon::Awake() {
 }
 
 void Icon::OnEnable() {
-  UiFrame::OnEnable();
+  UiIcon::OnEnable();
   if (TechGroup) UpdateUpgradeTime();
 }
 
 void Icon::OnDisable() {
   _disposables->Clear();
-  UiFrame::OnDisable();
+  UiIcon::OnDisable();
 }
 
 void Icon::OnAddFromPool() {
@@ -312,7 +312,6 @@ Tree::UiLaboratoryTechTree(const UiLaboratoryTechTree& other)
       widgetTopMargin(other.widgetTopMargin),
       widgetBottomMargin(other.widgetBottomMargin),
       labelTitle(other.labelTitle),
-      iconTemplate(other.iconTemplate),
       branchTemplate(other.branchTemplate) {}
 Tree::~UiLaboratoryTechTree() = default;
 
@@ -346,7 +345,6 @@ UiLaboratoryTechTree& Tree::Set(Data::TechnologyCategory* category) {
 
 void Tree::CreateIcons() {
   if (!Category || !_pivotTree) return;
-  if (!_iconPool && iconTemplate) _iconPool = std::make_shared<Utility::UiFrameItemPool<UiIconTech>>(iconTemplate);
   auto self = Engine::Ref<Tree>(this);
   float lowest = 0;
   bool any = false;
@@ -356,12 +354,15 @@ void Tree::CreateIcons() {
     const size_t n = line.Groups.size();
     for (size_t i = 0; i < n; ++i) {
       auto* group = dynamic_cast<Data::TechnologyGroup*>(line.Groups[i]);
-      if (!group || !_iconPool) continue;
+      if (!group) continue;
       const float x = -static_cast<float>(n - 1) * kSlotWidth / 2 + static_cast<float>(i) * kSlotWidth;
-      auto icon = _iconPool->Pop(_pivotTree.As<Engine::Component>());
+      auto handle = UiIconTech::Get();
+      auto icon = handle ? handle->Target() : Engine::Ref<UiIconTech>();
       if (!icon) continue;
-      icon->OnAddFromPool();
+      _iconHandles.push_back(handle);
       _pooledIcons.push_back(icon);
+      Utility::Extensions::ReleaseAnchors(icon.As<Engine::Component>());
+      Zov::Extension::SetParentWithReset(icon->transform(), _pivotTree);
       icon->transform()->localPosition({x, y, 0});
       icon->sceneObject()->SetActive(true);
       icon->onClickGroup = [self](Data::TechnologyGroup* g) {
@@ -426,9 +427,12 @@ void Tree::Refresh() {
 void Tree::Clear() {
   _icons.clear();
   _iconOrder.clear();
-  for (auto& icon : _pooledIcons) {
-    if (icon && _iconPool) _iconPool->Push(icon);
+  for (auto& handle : _iconHandles) {
+    auto icon = handle ? handle->Target() : Engine::Ref<UiIconTech>();
+    if (icon && widgetPooledParent) icon->transform()->SetParent(widgetPooledParent->transform(), false);
+    if (handle) handle->RestoreToPool();
   }
+  _iconHandles.clear();
   _pooledIcons.clear();
   for (auto& branch : _pooledBranches) {
     if (branch && _branchPool) _branchPool->Push(branch);
@@ -459,7 +463,6 @@ void Tree::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetTopMargin);
   v(widgetBottomMargin);
   v(labelTitle);
-  v(iconTemplate);
   v(branchTemplate);
   v(_pivotTree);
   for (auto& [id, icon] : _icons) v(icon);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
+#include "core/pool/object_pool.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class BoxCollider;
@@ -37,16 +39,22 @@ class UiFrameItemPool;
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
 
-class UiIconTech : public Vantel::Framework::UI::UiFrame {
+// A technology group's icon, taken from the shared icon pool: the tree shows
+// it in its detailed form; the laboratory popups and the radar take the plain
+// form every icon starts in when it comes out of the pool.
+class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPooledTarget {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.TechTree.UiIconTech";
+  static constexpr const char* kTemplateName = "UiIconTech";
   static constexpr int32_t kColorMax = 18;
 
   UiIconTech();
   UiIconTech(const UiIconTech& other);
   ~UiIconTech() override;
 
-  Engine::Ref<Widgets::Sprite> SpriteIcon, spriteFrameUpgrading, spriteFrameComplete, spriteNew, spriteFrameGuide;
+  static Zov::Scene::Ui::IconHandle<UiIconTech> Get();
+
+  Engine::Ref<Widgets::Sprite> spriteFrameUpgrading, spriteFrameComplete, spriteNew, spriteFrameGuide;
   Engine::Ref<Widgets::Widget> widgetGuide, widgetUpgradeTimeParent, widgetNameParent, widgetCountParent, widgetInfo,
       widgetCondition, widgetConditionComplete;
   Engine::Ref<Widgets::Label> labelUpgradeTime, labelName, labelCount, labelInfo;
@@ -63,7 +71,7 @@ class UiIconTech : public Vantel::Framework::UI::UiFrame {
   std::function<void(Data::TechnologyGroup*)> onClickGroup;
 
   // The plain form every user starts from.
-  void OnAddFromPool();
+  void OnAddFromPool() override;
   UiIconTech& SetDetail(bool value);
   UiIconTech& SetShowTimer(bool value);
   UiIconTech& Set(Data::TechnologyGroup* group);
@@ -122,8 +130,7 @@ class UiLaboratoryTechTree
   Engine::Ref<Widgets::ScrollView> uiscrollviewTree;
   Engine::Ref<Widgets::Widget> widgetTopMargin, widgetBottomMargin;
   Engine::Ref<Widgets::Label> labelTitle;
-  // The icon and branch templates the frame's pools copy.
-  Engine::Ref<UiIconTech> iconTemplate;
+  // The branch template the frame's branch pool copies.
   Engine::Ref<UiBranchTech> branchTemplate;
 
   Data::TechnologyCategory* Category = nullptr;
@@ -149,8 +156,8 @@ class UiLaboratoryTechTree
   std::map<int32_t, Engine::Ref<UiIconTech>> _icons;
   std::vector<int32_t> _iconOrder;
   std::vector<Engine::Ref<UiIconTech>> _pooledIcons;
+  std::vector<Zov::Scene::Ui::IconHandle<UiIconTech>> _iconHandles;
   std::vector<Engine::Ref<UiBranchTech>> _pooledBranches;
-  std::shared_ptr<Utility::UiFrameItemPool<UiIconTech>> _iconPool;
   std::shared_ptr<Utility::UiFrameItemPool<UiBranchTech>> _branchPool;
 };
 
