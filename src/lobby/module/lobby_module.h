@@ -73,13 +73,13 @@ class LobbyModule : public Engine::Component,
   // Set on the template.
   Zov::Data::EModuleType moduleType{};
   Engine::Vector3 camera_offset{0, 0, 7};
+  // The camera's zoom targets; empty means the module's own transform.
+  std::vector<CameraZoomInfo> zoom_info_list;
   Engine::Ref<ModuleStateEffect> module_state_effect;
   std::vector<Engine::Ref<Engine::Transform>> state_pivots;
   // The anchors of the module's HUDs, by HUD index.
   std::vector<Engine::Ref<Engine::Transform>> hud_pivots;
   Engine::Ref<Engine::Transform> construction_site_pivot;
-  // The camera's zoom targets; empty means the module's own transform.
-  std::vector<CameraZoomInfo> zoom_info_list;
 
   // Binds the record and registers this object under the record's module id
   // with the manager (what the manager's own binding does on entry).
