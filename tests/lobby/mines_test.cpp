@@ -11,6 +11,7 @@
 #include "core/pool/storage.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/state/signal_records.h"
 #include "lobby/module/module_mines.h"
 #include "lobby_fixture.h"
 
@@ -162,7 +163,31 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   EXPECT_EQ(bound->transform()->parent(), platform->Slots()[1].SlotPivot);
   EXPECT_EQ(bound.As<M::ModuleMineSlot>()->ResourceType(), EResourceType::metal);
   EXPECT_EQ(M::Manager::GetModule("p1"), platform);
+
+  // A mine built while the base is shown is hung in its slot when its
+  // request is answered; once the base is left, such answers bind nothing.
+  auto built = std::make_shared<P::mine_module>();
+  built->module_id = "m2";
+  built->module_type = "mine";
+  built->level = 1;
+  built->platform_number = 1;
+  built->slot_number = 3;
+  built->resource_type = "gas";
+  Zov::Data::Manager::Module::Resister(built);
+  Post({built});
+  EXPECT_FALSE(M::Manager::GetModule("m2"));
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeRequest>(built)});
+  auto hung = M::Manager::GetModule("m2");
+  ASSERT_TRUE(hung);
+  EXPECT_EQ(hung->transform()->parent(), platform->Slots()[2].SlotPivot);
+  EXPECT_EQ(hung->ModuleId(), "m2") << "bound and initialised under its id";
   M::Manager::OnLeave();
+
+  auto later = std::make_shared<P::mine_module>(*built);
+  later->module_id = "m3";
+  later->slot_number = 4;
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyComplete>(later)});
+  EXPECT_FALSE(M::Manager::GetModule("m3"));
 }
 
 }  // namespace
