@@ -93,10 +93,20 @@ struct Manager::EnterSignals {
   bool subscribed = false;
 };
 
-void Manager::RefreshAllModules() {
+void Manager::OnVipEnd() {
   for (const auto& [id, module] : LobbyModules()) {
     if (module) module->RefreshModule();
   }
+}
+
+void Manager::OnRefreshTime() { ZOV_CALL_SEAM(Zov::Data::StateSeamsOf().RefreshModule, EModuleType::supplyship); }
+
+void Manager::OnStartModuleUpgrade(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record) {
+  RebindMine(record);
+}
+
+void Manager::OnCompleteModuleDestroy(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record) {
+  RebindMine(record);
 }
 
 void Manager::SubscribeEnterSignals() {
@@ -105,20 +115,18 @@ void Manager::SubscribeEnterSignals() {
     auto s = std::make_shared<EnterSignals>();
     s->upgradeRequest = Zov::Data::MakeCallback<T::OnResponseModuleUpgradeRequest>(
         [](const std::shared_ptr<T::OnResponseModuleUpgradeRequest>& t) {
-          if (t && IsValid()) Instance()->RebindMine(t->ModuleData());
+          if (t && IsValid()) Instance()->OnStartModuleUpgrade(t->ModuleData());
         });
     s->destroyComplete = Zov::Data::MakeCallback<T::OnResponseModuleDestroyComplete>(
         [](const std::shared_ptr<T::OnResponseModuleDestroyComplete>& t) {
-          if (t && IsValid()) Instance()->RebindMine(t->ModuleData());
+          if (t && IsValid()) Instance()->OnCompleteModuleDestroy(t->ModuleData());
         });
-    s->vip = Zov::Data::MakeCallback<T::VIPInformation>([](const auto&) { RefreshAllModules(); });
-    s->refreshTime = Zov::Data::MakeCallback<T::OnRefreshTime>([](const auto&) {
-      ZOV_CALL_SEAM(Zov::Data::StateSeamsOf().RefreshModule, EModuleType::supplyship);
-    });
+    s->vip = Zov::Data::MakeCallback<T::VIPInformation>([](const auto&) { OnVipEnd(); });
+    s->refreshTime = Zov::Data::MakeCallback<T::OnRefreshTime>([](const auto&) { OnRefreshTime(); });
     s->scenario = Zov::Data::MakeCallback<T::Scenario::TargetScenario>([](const auto&) {
-      if (IsValid()) Instance()->MarkScenarioTargets();
+      if (IsValid()) Instance()->OnTargetScenario();
     });
-    s->vipEnd = Zov::Data::MakeCallback<Vantel::Utility::ITimer>([](const auto&) { RefreshAllModules(); });
+    s->vipEnd = Zov::Data::MakeCallback<Vantel::Utility::ITimer>([](const auto&) { OnVipEnd(); });
     _enterSignals = s;
   }
   auto& s = *_enterSignals;
@@ -160,7 +168,7 @@ void Manager::RebindMine(const std::shared_ptr<Zov::Data::Source::Packet::Module
   }
 }
 
-void Manager::MarkScenarioTargets() {
+void Manager::OnTargetScenario() {
   const auto entries = LobbyModules();
   // One candidate per asset name, the first of its group; the mine platforms
   // share one candidate: the lowest-numbered platform of the first such group.
@@ -352,7 +360,7 @@ void Manager::OnEnter() {
     module->Initalize(id);
     module->RefreshModule();
   }
-  manager->MarkScenarioTargets();
+  manager->OnTargetScenario();
   manager->SubscribeEnterSignals();
   manager->_activated = true;
 }

@@ -134,11 +134,17 @@ class Manager : public XSingletonSceneObject<Manager>,
   void SubscribeEnterSignals();
   void UnsubscribeEnterSignals();
   std::shared_ptr<EnterSignals> _enterSignals;
-  // A mine record started or destroyed: its slot object bound to its id.
+  // A mine record whose build was answered, or whose destruction completed:
+  // its slot object bound to its id.
+  void OnStartModuleUpgrade(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
+  void OnCompleteModuleDestroy(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
   void RebindMine(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
   // Marks the scenario targets among the module objects and unmarks the rest.
-  void MarkScenarioTargets();
-  static void RefreshAllModules();
+  void OnTargetScenario();
+  // The refresh time reached: the supply ship's record is asked for.
+  static void OnRefreshTime();
+  // A VIP change or the VIP time's end: every module refreshed.
+  static void OnVipEnd();
   void CreateAllModules();
   void AddModuleInternal(const std::string& moduleId, const Engine::Ref<LobbyModule>& module);
   void RemoveAt(size_t index);
