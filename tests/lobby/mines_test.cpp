@@ -4,11 +4,16 @@
 // each mine record to its platform's slot.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/state/signal_records.h"
@@ -188,6 +193,103 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   later->slot_number = 4;
   Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyComplete>(later)});
   EXPECT_FALSE(M::Manager::GetModule("m3"));
+}
+
+TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
+  std::vector<std::string> played;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
+    played.push_back(name);
+    auto& pool = pools[name];
+    if (!pool) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+    }
+    return pool->GetPooledObject(nullptr, nullptr, nullptr);
+  };
+  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  // The metal mine's effect anchor hangs two levels down.
+  auto body = Engine::SceneObject::Create("body");
+  body->transform()->SetParent(templates_[0]->transform());
+  Engine::SceneObject::Create("fx_pivot")->transform()->SetParent(body->transform());
+
+  auto platform = MakePlatform(1);
+  auto mine = platform->GetMineSlot(1, EResourceType::metal);
+  ASSERT_TRUE(mine);
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = "m1";
+  record->module_type = "mine";
+  record->level = 1;
+  record->platform_number = 1;
+  record->slot_number = 1;
+  record->resource_type = "metal";
+  Zov::Data::Manager::Module::Resister(record);
+  Post({record});
+  M::Manager::AddModule("m1", mine);
+  mine->Initalize("m1");
+
+  struct Step {
+    const char* what;
+    bool boosted;
+    bool upgrading;
+    bool shown;
+  };
+  const Step steps[] = {
+      {"no boost, no effect", false, false, false},
+      {"a running boost shows it", true, false, true},
+      {"the same boost again keeps the one effect", true, false, true},
+      {"a running task takes it away", true, true, false},
+      {"the task done, it comes back", true, false, true},
+      {"the boost over, it goes", false, false, false},
+  };
+  Engine::Ref<Engine::SceneObject> shownEffect;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    played.clear();
+    if (step.boosted) {
+      record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+      record->buff_info->start_time = kLobbyNow - 10;
+      record->buff_info->end_time = kLobbyNow + 600;
+    } else {
+      record->buff_info = nullptr;
+    }
+    if (step.upgrading) {
+      BenchUpgrade("task-mine", "m1", kLobbyNow + 300);
+    } else {
+      Post({std::make_shared<P::workbenchnet>()});
+    }
+    mine->RefreshModule();
+    EXPECT_EQ(mine->IsBuffEffectShown(), step.shown);
+    if (!step.shown) {
+      if (shownEffect) {
+        EXPECT_FALSE(shownEffect->activeSelf()) << "back in its pool";
+      }
+      shownEffect = {};
+      continue;
+    }
+    if (shownEffect) {
+      EXPECT_TRUE(played.empty()) << "no second effect";
+      continue;
+    }
+    ASSERT_EQ(played, std::vector<std::string>{M::ModuleMineSlot::kBuffEffect});
+    auto pivot = mine->FxPivot();
+    ASSERT_TRUE(pivot);
+    EXPECT_EQ(pivot->name(), "fx_pivot");
+    ASSERT_EQ(pivot->childCount(), 1);
+    shownEffect = pivot->GetChild(0)->sceneObject();
+    EXPECT_TRUE(shownEffect->activeSelf());
+  }
+  mine->RefreshModule();
+  record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+  record->buff_info->start_time = kLobbyNow - 10;
+  record->buff_info->end_time = kLobbyNow + 600;
+  mine->RefreshModule();
+  ASSERT_TRUE(mine->IsBuffEffectShown());
+  mine->Clear();
+  EXPECT_FALSE(mine->IsBuffEffectShown()) << "clearing the mine gives its effect back";
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lobby/module/lobby_module.h"
 
+#include "core/util/scene/find.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -170,6 +172,14 @@ EModuleType LobbyModule::ModuleType() const { return _moduleData ? _moduleData->
 Engine::Ref<Engine::Transform> LobbyModule::HudPivot() const {
   if (!hud_pivots.empty() && hud_pivots.front()) return hud_pivots.front();
   return transform();
+}
+
+Engine::Ref<Engine::Transform> LobbyModule::FxPivot() {
+  if (!_fxPivot) {
+    _fxPivot = Zov::Utility::Find::FindChildRecursively(transform(), "fx_pivot");
+    if (!_fxPivot) _fxPivot = transform();
+  }
+  return _fxPivot;
 }
 
 Engine::Vector3 LobbyModule::CameraClickPosition() const {

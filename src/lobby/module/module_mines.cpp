@@ -17,6 +17,7 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
+#include "display/display_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -93,6 +94,28 @@ size_t SpareMineSlotCount(EResourceType resourceType) {
 }
 
 // ---- mine ----
+
+void ModuleMineSlot::RefreshModule() {
+  ModuleFix::RefreshModule();
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  if (!mine || mine->IsTasking() || !mine->HasBuff()) {
+    ReturnBuffEffect();
+    return;
+  }
+  if (_buffEffect) return;
+  if (auto display = Zov::Scene::Display::DisplayManager::Instance()) _buffEffect = display->PlayEffect(kBuffEffect, FxPivot(), 0.0f);
+}
+
+void ModuleMineSlot::Clear() {
+  ReturnBuffEffect();
+  ModuleFix::Clear();
+}
+
+void ModuleMineSlot::ReturnBuffEffect() {
+  if (!_buffEffect) return;
+  _buffEffect->RestoreToPool();
+  _buffEffect.reset();
+}
 
 ModuleState ModuleMineSlot::NextStateByModuleData() {
   const ModuleState byBase = ModuleFix::NextStateByModuleData();
