@@ -292,5 +292,40 @@ TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
   Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
 }
 
+TEST_F(MinesTest, AGatheringThatTookFromAMineShowsItsCompletionUntilTheMineIsCleared) {
+  auto platform = MakePlatform(1);
+  std::vector<std::shared_ptr<P::mine_module>> records;
+  std::vector<Engine::Ref<M::ModuleMineSlot>> mines;
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = "m" + std::to_string(slot);
+    record->module_type = "mine";
+    record->level = 1;
+    record->platform_number = 1;
+    record->slot_number = slot;
+    record->resource_type = "metal";
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+    auto mine = platform->GetMineSlot(slot, EResourceType::metal);
+    ASSERT_TRUE(mine);
+    M::Manager::AddModule(record->module_id, mine);
+    mine->Initalize(record->module_id);
+    mine->RefreshModule();
+    records.push_back(record);
+    mines.push_back(mine);
+  }
+  ASSERT_NE(mines[0]->MainState(), ModuleState::WorkCompleted);
+  auto gathered = [&](const std::shared_ptr<P::mine_module>& from) {
+    Post({std::make_shared<P::OnMineGatherNotify>(nullptr, std::vector<std::shared_ptr<P::ModuleBase>>{from},
+                                                  Zov::X::Dict<int32_t>{})});
+  };
+  gathered(records[0]);
+  EXPECT_EQ(mines[0]->MainState(), ModuleState::WorkCompleted);
+  EXPECT_NE(mines[1]->MainState(), ModuleState::WorkCompleted) << "the other mine gave nothing";
+  mines[1]->Clear();
+  gathered(records[1]);
+  EXPECT_NE(mines[1]->MainState(), ModuleState::WorkCompleted) << "a cleared mine hears no notice";
+}
+
 }  // namespace
 }  // namespace ZovLobbyTest

@@ -45,7 +45,9 @@ class ModuleMineSlot : public ModuleFix {
   // The base's refresh, then the production-boost effect: shown while the
   // mine has a boost and runs no task.
   void RefreshModule() override;
-  // The boost effect back to its pool, then the base's.
+  // The base's, then the mine listens for gathering notices.
+  void Initalize(const std::string& moduleId) override;
+  // The boost effect back to its pool, the notices unheard, then the base's.
   void Clear() override;
   bool IsBuffEffectShown() const { return static_cast<bool>(_buffEffect); }
 
@@ -60,6 +62,9 @@ class ModuleMineSlot : public ModuleFix {
 
  private:
   void ReturnBuffEffect();
+  // A gathering that took from this mine shows its completion.
+  struct GatherSignal;
+  std::shared_ptr<GatherSignal> _gatherSignal;
   std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>> _buffEffect;
 };
 
