@@ -62,6 +62,7 @@ class ModuleKindBadgesTest : public CommonFixture {
           {"embassy", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleEmbassy>(); }},
           {"exchange", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleExchange>(); }},
           {"fundcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleFundcenter>(); }},
+          {"manufacture", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleManufacture>(); }},
           {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
           {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
           {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
@@ -74,6 +75,12 @@ class ModuleKindBadgesTest : public CommonFixture {
         auto anchor = Engine::SceneObject::Create(assetName + "-pivot");
         anchor->transform()->SetParent(object->transform(), false);
         pivots->push_back(anchor->transform());
+      }
+      // The manufacture shows its finished parts at a second pivot.
+      if (assetName == "manufacture") {
+        auto anchor = Engine::SceneObject::Create(assetName + "-pivot-1");
+        anchor->transform()->SetParent(object->transform(), false);
+        module->state_pivots.push_back(anchor->transform());
       }
       return object;
     };
@@ -238,6 +245,35 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
     StepFrames(1);
     EXPECT_EQ(BadgeKey("ag"), c.badge);
   }
+}
+
+TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {
+  auto record = AddModule<P::manufacture_module>("mf", "manufacture", 2);
+  record->complete_items = {5};
+  Post({record});
+  Enter();
+  auto module = Module::Manager::GetModule("mf");
+  ASSERT_TRUE(module);
+  auto finished = [&] {
+    auto icon = module->GetStateIcon(1).As<UiLobbyModuleStateIcon>();
+    return icon && icon->IsShown();
+  };
+  EXPECT_TRUE(finished());
+  // Marked by the scenario, the finished parts still come and go.
+  module->ScenarioSubMetaKey(900);
+  module->IsInScenario(true);
+  record->complete_items.clear();
+  Post({record});
+  module->RefreshModule();
+  StepFrames(2);
+  EXPECT_TRUE(module->GetStateIcon(0)) << "the scenario's mark";
+  EXPECT_FALSE(finished());
+  record->complete_items = {5};
+  Post({record});
+  module->RefreshModule();
+  StepFrames(2);
+  EXPECT_TRUE(module->GetStateIcon(0));
+  EXPECT_TRUE(finished()) << "the finished parts beside the mark";
 }
 
 }  // namespace
