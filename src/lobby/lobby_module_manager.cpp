@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include <limits>
+
+#include "data/records/module_records.h"
+#include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/scenario.h"
+#include "data/store/categories/vip.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "lobby/module/lobby_module.h"
@@ -74,7 +82,153 @@ void Manager::SubscribeSceneSignals() {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
 }
 
+struct Manager::EnterSignals {
+  Zov::Data::Callback<Zov::Data::Target::OnResponseModuleUpgradeRequest> upgradeRequest;
+  Zov::Data::Callback<Zov::Data::Target::OnResponseModuleDestroyComplete> destroyComplete;
+  Zov::Data::Callback<Zov::Data::Target::VIPInformation> vip;
+  Zov::Data::Callback<Zov::Data::Target::OnRefreshTime> refreshTime;
+  Zov::Data::Callback<Zov::Data::Target::Scenario::TargetScenario> scenario;
+  Zov::Data::Target::VIPInformation::Handler vipEnd;
+  // The VIP record the end handler was added to (a store reset makes a new one).
+  std::weak_ptr<Zov::Data::Target::VIPInformation> vipHeld;
+  bool subscribed = false;
+};
+
+void Manager::OnVipEnd() {
+  for (const auto& [id, module] : LobbyModules()) {
+    if (module) module->RefreshModule();
+  }
+}
+
+void Manager::OnRefreshTime() { ZOV_CALL_SEAM(Zov::Data::StateSeamsOf().RefreshModule, EModuleType::supplyship); }
+
+void Manager::OnStartModuleUpgrade(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record) {
+  RebindMine(record);
+}
+
+void Manager::OnCompleteModuleDestroy(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record) {
+  RebindMine(record);
+}
+
+void Manager::SubscribeEnterSignals() {
+  namespace T = Zov::Data::Target;
+  if (!_enterSignals) {
+    auto s = std::make_shared<EnterSignals>();
+    s->upgradeRequest = Zov::Data::MakeCallback<T::OnResponseModuleUpgradeRequest>(
+        [](const std::shared_ptr<T::OnResponseModuleUpgradeRequest>& t) {
+          if (t && IsValid()) Instance()->OnStartModuleUpgrade(t->ModuleData());
+        });
+    s->destroyComplete = Zov::Data::MakeCallback<T::OnResponseModuleDestroyComplete>(
+        [](const std::shared_ptr<T::OnResponseModuleDestroyComplete>& t) {
+          if (t && IsValid()) Instance()->OnCompleteModuleDestroy(t->ModuleData());
+        });
+    s->vip = Zov::Data::MakeCallback<T::VIPInformation>([](const auto&) { OnVipEnd(); });
+    s->refreshTime = Zov::Data::MakeCallback<T::OnRefreshTime>([](const auto&) { OnRefreshTime(); });
+    s->scenario = Zov::Data::MakeCallback<T::Scenario::TargetScenario>([](const auto&) {
+      if (IsValid()) Instance()->OnTargetScenario();
+    });
+    s->vipEnd = Zov::Data::MakeCallback<Vantel::Utility::ITimer>([](const auto&) { OnVipEnd(); });
+    _enterSignals = s;
+  }
+  auto& s = *_enterSignals;
+  if (s.subscribed) return;
+  s.subscribed = true;
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnResponseModuleUpgradeRequest>(s.upgradeRequest);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnResponseModuleDestroyComplete>(s.destroyComplete);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::VIPInformation>(s.vip);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnRefreshTime>(s.refreshTime);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::Scenario::TargetScenario>(s.scenario);
+  if (auto vip = Zov::Data::Manager::VIP::Information()) {
+    vip->AddOnDeactivate(s.vipEnd);
+    s.vipHeld = vip;
+  }
+}
+
+void Manager::UnsubscribeEnterSignals() {
+  namespace T = Zov::Data::Target;
+  if (!_enterSignals || !_enterSignals->subscribed) return;
+  auto& s = *_enterSignals;
+  s.subscribed = false;
+  if (auto vip = s.vipHeld.lock()) vip->RemoveOnDeactivate(s.vipEnd);
+  s.vipHeld.reset();
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnResponseModuleUpgradeRequest>(s.upgradeRequest);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnResponseModuleDestroyComplete>(s.destroyComplete);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::VIPInformation>(s.vip);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnRefreshTime>(s.refreshTime);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::Scenario::TargetScenario>(s.scenario);
+}
+
+void Manager::RebindMine(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record) {
+  auto mine = std::dynamic_pointer_cast<Zov::Data::Source::Packet::mine_module>(record);
+  if (!mine) return;
+  for (const auto& slot : _lobbyModules) {
+    auto platform = slot ? slot->second.As<ModuleMinePlatform>() : Engine::Ref<ModuleMinePlatform>();
+    if (!platform || platform->platformNumber != mine->platform_number) continue;
+    platform->AddMine(mine);
+    return;
+  }
+}
+
+void Manager::OnTargetScenario() {
+  const auto entries = LobbyModules();
+  // One candidate per asset name, the first of its group; the mine platforms
+  // share one candidate: the lowest-numbered platform of the first such group.
+  std::vector<std::pair<std::string, std::vector<Engine::Ref<LobbyModule>>>> groups;
+  for (const auto& [id, module] : entries) {
+    if (!module) continue;
+    const std::string asset = module->moduleData() ? module->moduleData()->AssetName() : std::string();
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == asset; });
+    if (group == groups.end()) {
+      groups.push_back({asset, {module}});
+    } else {
+      group->second.push_back(module);
+    }
+  }
+  auto platformNumberOf = [](const Engine::Ref<LobbyModule>& module) {
+    auto data = std::dynamic_pointer_cast<Zov::Data::Target::mineplatformData>(module->moduleData());
+    return data ? data->platform_number : std::numeric_limits<int32_t>::max();
+  };
+  std::vector<Engine::Ref<LobbyModule>> chosen;
+  Engine::Ref<LobbyModule> platformChoice;
+  for (const auto& [asset, members] : groups) {
+    Engine::Ref<LobbyModule> pick = members.front();
+    if (pick->ModuleType() == EModuleType::mineplatform) {
+      if (!platformChoice) {
+        platformChoice = pick;
+        for (const auto& member : members) {
+          if (platformNumberOf(member) < platformNumberOf(platformChoice)) platformChoice = member;
+        }
+      }
+      pick = platformChoice;
+    }
+    if (std::find(chosen.begin(), chosen.end(), pick) == chosen.end()) chosen.push_back(pick);
+  }
+  std::vector<Engine::Ref<LobbyModule>> targets;
+  for (const auto& module : chosen) {
+    std::string targetId(Zov::Data::ModuleTypeName(module->ModuleType()));
+    if (auto slot = module.As<ModuleMineSlot>()) {
+      targetId += ":" + std::string(Zov::Data::ResourceTypeName(slot->ResourceType()));
+    }
+    if (const auto* info = Zov::Data::Manager::Scenario::GetInformationByTargetId(targetId)) {
+      module->ScenarioSubMetaKey(info->MetaKey);
+      targets.push_back(module);
+    }
+  }
+  for (const auto& [id, module] : entries) {
+    if (!module) continue;
+    const bool target = std::find(targets.begin(), targets.end(), module) != targets.end();
+    if (target && !module->IsInScenario()) {
+      module->IsInScenario(true);
+      module->OpenStateIcon();
+    } else if (!target && module->IsInScenario()) {
+      module->IsInScenario(false);
+      module->OpenStateIcon();
+    }
+  }
+}
+
 void Manager::Release() {
+  UnsubscribeEnterSignals();
   if (!_sceneSignals) return;
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
@@ -207,6 +361,8 @@ void Manager::OnEnter() {
     module->Initalize(id);
     module->RefreshModule();
   }
+  manager->OnTargetScenario();
+  manager->SubscribeEnterSignals();
   manager->_activated = true;
 }
 
@@ -214,6 +370,7 @@ void Manager::OnLeave() {
   if (!IsValid()) return;
   auto manager = Instance();
   manager->_activated = false;
+  manager->UnsubscribeEnterSignals();
   for (const auto& [id, module] : LobbyModules()) {
     if (!module) continue;
     module->CloseAllHud();

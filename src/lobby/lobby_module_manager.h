@@ -16,6 +16,9 @@
 #include "lobby/roaming/roaming_event.h"
 #include "platform/engine/object.h"
 
+namespace Zov::Data::Source::Packet {
+struct ModuleBase;
+}
 namespace Zov::Data::Target {
 class ModuleData;
 class DataTaskBase;
@@ -129,6 +132,22 @@ class Manager : public XSingletonSceneObject<Manager>,
   struct SceneSignals;
   void SubscribeSceneSignals();
   std::shared_ptr<SceneSignals> _sceneSignals;
+  // The notices heard while the home base is shown.
+  struct EnterSignals;
+  void SubscribeEnterSignals();
+  void UnsubscribeEnterSignals();
+  std::shared_ptr<EnterSignals> _enterSignals;
+  // A mine record whose build was answered, or whose destruction completed:
+  // its slot object bound to its id.
+  void OnStartModuleUpgrade(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
+  void OnCompleteModuleDestroy(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
+  void RebindMine(const std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>& record);
+  // Marks the scenario targets among the module objects and unmarks the rest.
+  void OnTargetScenario();
+  // The refresh time reached: the supply ship's record is asked for.
+  static void OnRefreshTime();
+  // A VIP change or the VIP time's end: every module refreshed.
+  static void OnVipEnd();
   void CreateAllModules();
   void AddModuleInternal(const std::string& moduleId, const Engine::Ref<LobbyModule>& module);
   void RemoveAt(size_t index);

@@ -21,6 +21,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "lobby/module/module_kinds.h"
+#include "support/log_capture.h"
+#include "platform/engine/template.h"
 
 namespace {
 
@@ -118,6 +121,44 @@ TEST_F(LobbyCameraZoomTest, ZoomTargetsByIndexFallBackToTheFirstOrTheModuleItsel
   EXPECT_EQ(none->GetZoomInfo(0)->camera_zoom_pivot, none->transform()) << "no list: the module's own transform";
   EXPECT_FALSE(none->GetZoomInfo(0)->_effect);
   EXPECT_TRUE(two->GetZoomInfo(0)->_effect) << "a pivot's look is taken on wake";
+}
+
+// A module template names its zoom targets: each a pivot of the template and
+// a field of view; an entry that names no pivot or no usable field of view
+// is reported and the module keeps its default target.
+TEST_F(LobbyCameraZoomTest, AModuleTemplateNamesItsZoomTargetsByPivotAndFieldOfView) {
+  Zov::Scene::Lobby::Module::RegisterModuleKinds();
+  auto make = [](const std::vector<std::string>& entries) {
+    return Engine::TemplateBuilder("storage")
+        .Add<Zov::Scene::Lobby::Module::ModuleStorage>({{"zoom_info_list", entries}})
+        .Child(Engine::TemplateBuilder("zoom_near").Add("Engine.Transform", {{"localPosition", Engine::Vector3(0, 10, -20)}}))
+        .Child(Engine::TemplateBuilder("zoom_far")
+                   .Add("Engine.Transform", {{"localPosition", Engine::Vector3(0, 30, -60)}})
+                   .Add<Zov::Scene::Display::FX::PivotStructureEffect>())
+        .Make();
+  };
+  auto made = make({"zoom_near 40", "zoom_far 52.5"})->Instantiate();
+  auto module = made->GetComponent<Zov::Scene::Lobby::Module::ModuleStorage>();
+  ASSERT_TRUE(module);
+  ASSERT_EQ(module->zoom_info_list.size(), 2u);
+  EXPECT_EQ(module->GetZoomInfo(0)->camera_zoom_pivot, made->transform()->Find("zoom_near")) << "the copy's own pivot";
+  EXPECT_FLOAT_EQ(module->GetZoomInfo(0)->camera_zoom_fov, 40.0f);
+  EXPECT_FALSE(module->GetZoomInfo(0)->_effect);
+  EXPECT_EQ(module->GetZoomInfo(1)->camera_zoom_pivot, made->transform()->Find("zoom_far"));
+  EXPECT_FLOAT_EQ(module->GetZoomInfo(1)->camera_zoom_fov, 52.5f);
+  EXPECT_TRUE(module->GetZoomInfo(1)->_effect) << "the pivot's look";
+
+  const std::vector<std::string> bad = {"nowhere 40", "zoom_near wide", "zoom_near", "zoom_near 0", "zoom_near 40x"};
+  for (const auto& entry : bad) {
+    SCOPED_TRACE(entry);
+    ZovTest::LogCapture log;
+    auto object = make({"zoom_far 50", entry})->Instantiate();
+    auto broken = object->GetComponent<Zov::Scene::Lobby::Module::ModuleStorage>();
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(log.Contains("zoom target '" + entry + "'"));
+    EXPECT_TRUE(broken->zoom_info_list.empty()) << "a bad list is skipped whole";
+    EXPECT_EQ(broken->GetZoomInfo(0)->camera_zoom_pivot, broken->transform());
+  }
 }
 
 TEST_F(LobbyCameraZoomTest, AZoomBlendsToThePivotInHalfASecondAndBackOnceTheModuleLetsGo) {

@@ -4,13 +4,19 @@
 // each mine record to its platform's slot.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/state/signal_records.h"
 #include "lobby/module/module_mines.h"
 #include "lobby_fixture.h"
 
@@ -162,7 +168,163 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   EXPECT_EQ(bound->transform()->parent(), platform->Slots()[1].SlotPivot);
   EXPECT_EQ(bound.As<M::ModuleMineSlot>()->ResourceType(), EResourceType::metal);
   EXPECT_EQ(M::Manager::GetModule("p1"), platform);
+
+  // A mine built while the base is shown is hung in its slot when its
+  // request is answered; once the base is left, such answers bind nothing.
+  auto built = std::make_shared<P::mine_module>();
+  built->module_id = "m2";
+  built->module_type = "mine";
+  built->level = 1;
+  built->platform_number = 1;
+  built->slot_number = 3;
+  built->resource_type = "gas";
+  Zov::Data::Manager::Module::Resister(built);
+  Post({built});
+  EXPECT_FALSE(M::Manager::GetModule("m2"));
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeRequest>(built)});
+  auto hung = M::Manager::GetModule("m2");
+  ASSERT_TRUE(hung);
+  EXPECT_EQ(hung->transform()->parent(), platform->Slots()[2].SlotPivot);
+  EXPECT_EQ(hung->ModuleId(), "m2") << "bound and initialised under its id";
   M::Manager::OnLeave();
+
+  auto later = std::make_shared<P::mine_module>(*built);
+  later->module_id = "m3";
+  later->slot_number = 4;
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyComplete>(later)});
+  EXPECT_FALSE(M::Manager::GetModule("m3"));
+}
+
+TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
+  std::vector<std::string> played;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
+    played.push_back(name);
+    auto& pool = pools[name];
+    if (!pool) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+    }
+    return pool->GetPooledObject(nullptr, nullptr, nullptr);
+  };
+  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  // The metal mine's effect anchor hangs two levels down.
+  auto body = Engine::SceneObject::Create("body");
+  body->transform()->SetParent(templates_[0]->transform());
+  Engine::SceneObject::Create("fx_pivot")->transform()->SetParent(body->transform());
+
+  auto platform = MakePlatform(1);
+  auto mine = platform->GetMineSlot(1, EResourceType::metal);
+  ASSERT_TRUE(mine);
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = "m1";
+  record->module_type = "mine";
+  record->level = 1;
+  record->platform_number = 1;
+  record->slot_number = 1;
+  record->resource_type = "metal";
+  Zov::Data::Manager::Module::Resister(record);
+  Post({record});
+  M::Manager::AddModule("m1", mine);
+  mine->Initalize("m1");
+
+  struct Step {
+    const char* what;
+    bool boosted;
+    bool upgrading;
+    bool shown;
+  };
+  const Step steps[] = {
+      {"no boost, no effect", false, false, false},
+      {"a running boost shows it", true, false, true},
+      {"the same boost again keeps the one effect", true, false, true},
+      {"a running task takes it away", true, true, false},
+      {"the task done, it comes back", true, false, true},
+      {"the boost over, it goes", false, false, false},
+  };
+  Engine::Ref<Engine::SceneObject> shownEffect;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    played.clear();
+    if (step.boosted) {
+      record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+      record->buff_info->start_time = kLobbyNow - 10;
+      record->buff_info->end_time = kLobbyNow + 600;
+    } else {
+      record->buff_info = nullptr;
+    }
+    if (step.upgrading) {
+      BenchUpgrade("task-mine", "m1", kLobbyNow + 300);
+    } else {
+      Post({std::make_shared<P::workbenchnet>()});
+    }
+    mine->RefreshModule();
+    EXPECT_EQ(mine->IsBuffEffectShown(), step.shown);
+    if (!step.shown) {
+      if (shownEffect) {
+        EXPECT_FALSE(shownEffect->activeSelf()) << "back in its pool";
+      }
+      shownEffect = {};
+      continue;
+    }
+    if (shownEffect) {
+      EXPECT_TRUE(played.empty()) << "no second effect";
+      continue;
+    }
+    ASSERT_EQ(played, std::vector<std::string>{M::ModuleMineSlot::kBuffEffect});
+    auto pivot = mine->FxPivot();
+    ASSERT_TRUE(pivot);
+    EXPECT_EQ(pivot->name(), "fx_pivot");
+    ASSERT_EQ(pivot->childCount(), 1);
+    shownEffect = pivot->GetChild(0)->sceneObject();
+    EXPECT_TRUE(shownEffect->activeSelf());
+  }
+  mine->RefreshModule();
+  record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+  record->buff_info->start_time = kLobbyNow - 10;
+  record->buff_info->end_time = kLobbyNow + 600;
+  mine->RefreshModule();
+  ASSERT_TRUE(mine->IsBuffEffectShown());
+  mine->Clear();
+  EXPECT_FALSE(mine->IsBuffEffectShown()) << "clearing the mine gives its effect back";
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
+}
+
+TEST_F(MinesTest, AGatheringThatTookFromAMineShowsItsCompletionUntilTheMineIsCleared) {
+  auto platform = MakePlatform(1);
+  std::vector<std::shared_ptr<P::mine_module>> records;
+  std::vector<Engine::Ref<M::ModuleMineSlot>> mines;
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = "m" + std::to_string(slot);
+    record->module_type = "mine";
+    record->level = 1;
+    record->platform_number = 1;
+    record->slot_number = slot;
+    record->resource_type = "metal";
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+    auto mine = platform->GetMineSlot(slot, EResourceType::metal);
+    ASSERT_TRUE(mine);
+    M::Manager::AddModule(record->module_id, mine);
+    mine->Initalize(record->module_id);
+    mine->RefreshModule();
+    records.push_back(record);
+    mines.push_back(mine);
+  }
+  ASSERT_NE(mines[0]->MainState(), ModuleState::WorkCompleted);
+  auto gathered = [&](const std::shared_ptr<P::mine_module>& from) {
+    Post({std::make_shared<P::OnMineGatherNotify>(nullptr, std::vector<std::shared_ptr<P::ModuleBase>>{from},
+                                                  Zov::X::Dict<int32_t>{})});
+  };
+  gathered(records[0]);
+  EXPECT_EQ(mines[0]->MainState(), ModuleState::WorkCompleted);
+  EXPECT_NE(mines[1]->MainState(), ModuleState::WorkCompleted) << "the other mine gave nothing";
+  mines[1]->Clear();
+  gathered(records[1]);
+  EXPECT_NE(mines[1]->MainState(), ModuleState::WorkCompleted) << "a cleared mine hears no notice";
 }
 
 }  // namespace

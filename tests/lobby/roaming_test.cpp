@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/store/categories/event.h"
+#include "data/store/manager.h"
+#include "data/state/state_seams.h"
 #include "data/tables/battle_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -154,6 +159,21 @@ TEST_F(RoamingTest, ATouchAsksForTheRewardOncePerKindAndStopsTheShipAMoment) {
   EXPECT_EQ(RewardCalls().size(), 2u) << "the kind is open again once the delay has passed";
   Event::OnLeave();
   EXPECT_TRUE(Event::Instance()->FlyingRoamers().empty());
+}
+
+TEST_F(RoamingTest, ANewDayStartsTheRewardedTouchesAgainOnlyWhileTheBaseIsShown) {
+  using Store = Zov::Data::Manager;
+  Store::Reset();
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000));
+  Zov::Data::StateSeamsOf().HeroGetGachaStatus = [] {};
+  Zov::Data::Manager::Event::RoamerRewardCount(5);
+  Event::OnEnter();
+  Store::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(1'700'000'000)});
+  EXPECT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 0);
+  Event::OnLeave();
+  Zov::Data::Manager::Event::RoamerRewardCount(5);
+  Store::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(1'700'000'000)});
+  EXPECT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 5) << "the base is not shown: nobody listens";
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ std::optional<Json> ReadFolderDefault(const std::string& webDir, const std::stri
 
 int64_t NowSeconds();
 
-// The sample station's task times are offsets from now (a build that ends in
-// a minute stays a minute away on every start); 0 stays "not set".
+// The sample station's task and turret times are offsets from now (a build
+// that ends in a minute stays a minute away on every start); 0 stays "not set".
 void ShiftStationTimes(Json& station, int64_t now) {
   static const char* const kTimes[] = {"time_start", "time_end", "origin_end_time", "mid_start_time", "mid_end_time"};
   auto shift = [now](Json& task) {
@@ -81,6 +81,24 @@ void ShiftStationTimes(Json& station, int64_t now) {
   }
   if (auto benches = station.find("workbenches"); benches != station.end() && benches->is_object()) {
     for (auto& [slot, task] : benches->items()) shift(task);
+  }
+  // A turret's abilities run and cool down on the same clock.
+  static const char* const kAbilityTimes[] = {"start_time", "end_time", "cool_end_time"};
+  if (auto modules = station.find("modules"); modules != station.end() && modules->is_object()) {
+    for (auto& [id, module] : modules->items()) {
+      if (!module.is_object()) continue;
+      auto abilities = module.find("turret_abilities");
+      if (abilities == module.end() || !abilities->is_array()) continue;
+      for (auto& ability : *abilities) {
+        if (!ability.is_object()) continue;
+        for (const char* key : kAbilityTimes) {
+          auto field = ability.find(key);
+          if (field != ability.end() && field->is_number_integer() && field->get<int64_t>() != 0) {
+            *field = now + field->get<int64_t>();
+          }
+        }
+      }
+    }
   }
 }
 

@@ -3,20 +3,54 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/state/game_view_input_targets.h"
+#include "data/state/signal_records.h"
 #include "data/store/categories/tutorial.h"
+#include "data/store/manager.h"
 #include "display/map/qn_post_process_effect.h"
+#include "field/world/field_raycast.h"
 #include "lobby/camera/se_camera_lobby_zoom.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/touchable_object.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/box_collider.h"
 
 namespace Zov::Scene::Display::Camera {
 
-SECameraLobby::~SECameraLobby() = default;
+namespace {
+namespace LobbyIn = Zov::Data::Target::GameViewInput;
+
+// How far a tap's ray reaches into the home base.
+constexpr float kLobbyPickDistance = 5000.0f;
+
+float LobbyCameraUnscaledDelta() { return static_cast<float>(Engine::FrameLoop::Main().Time().unscaledDeltaTime); }
+
+// The command ring of the HUD closes on it.
+void PostCloseLobbyModuleCommand() {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Lobby::CloseLobbyModuleCommand>()});
+}
+
+int32_t LobbyLayerBit(int32_t layer) { return layer >= 0 && layer < 31 ? (1 << layer) : 0; }
+}  // namespace
+
+struct SECameraLobby::Handlers {
+  Zov::Data::Callback<LobbyIn::OnClickInput> click;
+  Zov::Data::Callback<LobbyIn::OnDragStartInput> dragStart;
+  Zov::Data::Callback<LobbyIn::OnDragInput> drag;
+  Zov::Data::Callback<LobbyIn::OnDragEndInput> dragEnd;
+  bool registered = false;
+};
+
+SECameraLobby::~SECameraLobby() { StopSlip(); }
 
 Engine::Ref<SECameraLobby> SECameraLobby::Instance() { return Engine::FindObjectOfType<SECameraLobby>(); }
 
@@ -27,6 +61,10 @@ void SECameraLobby::Awake() {
 }
 
 void SECameraLobby::InitCamera() {
+  _lensFlareLayer = Engine::LayerMask::NameToLayer("LensFlareCollider");
+  _moduleLayer = Engine::LayerMask::NameToLayer("ModuleCollider");
+  _roamerLayer = Engine::LayerMask::NameToLayer("Roamer");
+  _pickingLayerMask = LobbyLayerBit(_lensFlareLayer) | LobbyLayerBit(_moduleLayer) | LobbyLayerBit(_roamerLayer);
   _orgPosition = transform()->position();
   _orgRotation = transform()->rotation();
   _orgTouchMoveRate = touch_move_rate;
@@ -58,6 +96,114 @@ void SECameraLobby::ResetCamera() {
     zoom->Restore(base_width, touch_move_rate.z);
     if (useHandover) zoom->SetZoomByPivot(handover->Info->ZoomPivotValue);
   }
+}
+
+void SECameraLobby::OnEnable() {
+  SECamera::OnEnable();
+  if (!_handlers) {
+    Engine::Ref<SECameraLobby> self(this);
+    auto h = std::make_shared<Handlers>();
+    h->click = Zov::Data::MakeCallback<LobbyIn::OnClickInput>([self](const std::shared_ptr<LobbyIn::OnClickInput>& t) {
+      if (self && t) self->OnClick(t->TouchPosition);
+    });
+    h->dragStart =
+        Zov::Data::MakeCallback<LobbyIn::OnDragStartInput>([self](const std::shared_ptr<LobbyIn::OnDragStartInput>&) {
+          if (self) self->OnDragStart();
+        });
+    h->drag = Zov::Data::MakeCallback<LobbyIn::OnDragInput>([self](const std::shared_ptr<LobbyIn::OnDragInput>& t) {
+      if (self && t) self->OnDrag(t->Delta);
+    });
+    h->dragEnd =
+        Zov::Data::MakeCallback<LobbyIn::OnDragEndInput>([self](const std::shared_ptr<LobbyIn::OnDragEndInput>&) {
+          if (self) self->OnDragEnd();
+        });
+    _handlers = h;
+  }
+  if (!_handlers->registered) {
+    _handlers->registered = true;
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyIn::OnClickInput>(_handlers->click);
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyIn::OnDragStartInput>(_handlers->dragStart);
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyIn::OnDragInput>(_handlers->drag);
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<LobbyIn::OnDragEndInput>(_handlers->dragEnd);
+  }
+}
+
+void SECameraLobby::OnDisable() {
+  if (_handlers && _handlers->registered) {
+    _handlers->registered = false;
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyIn::OnClickInput>(_handlers->click);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyIn::OnDragStartInput>(_handlers->dragStart);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyIn::OnDragInput>(_handlers->drag);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<LobbyIn::OnDragEndInput>(_handlers->dragEnd);
+  }
+  StopSlip();
+  SECamera::OnDisable();
+}
+
+void SECameraLobby::StopSlip() {
+  if (_disposableSlipCamera) {
+    auto running = std::move(*_disposableSlipCamera);
+    _disposableSlipCamera.reset();
+    running.Dispose();
+  }
+}
+
+Lobby::ITouchableObject* SECameraLobby::GetTouched(const Engine::Vector3& pos) const {
+  auto camera = game_camera;
+  if (!camera) {
+    auto object = sceneObject();
+    camera = object ? object->GetComponentInChildren<Engine::Camera>() : Engine::Ref<Engine::Camera>();
+  }
+  if (!camera) return nullptr;
+  const Engine::Ray ray = camera->ScreenPointToRay(pos);
+  const auto hit = Field::Physics::Raycast(ray, kLobbyPickDistance, static_cast<uint32_t>(_pickingLayerMask));
+  if (!hit || !hit->collider) return nullptr;
+  // The nearest touchable on the hit object or above it.
+  for (Engine::Ref<Engine::Transform> t = hit->collider->transform(); t; t = t->parent()) {
+    for (const auto& component : t->sceneObject()->AllComponents()) {
+      if (auto* touchable = dynamic_cast<Lobby::ITouchableObject*>(component.Get())) return touchable;
+    }
+  }
+  return nullptr;
+}
+
+void SECameraLobby::OnClick(Engine::Vector2 touchPosition) {
+  PlayScreenTouchEffect(touchPosition);
+  PostCloseLobbyModuleCommand();
+  StopSlip();
+  auto* touched = GetTouched(Engine::Vector3(touchPosition.x, touchPosition.y, 0.0f));
+  if (touched && touched->TouchEnabled()) touched->OnTouch();
+}
+
+void SECameraLobby::OnDragStart() {
+  PostCloseLobbyModuleCommand();
+  StopSlip();
+  _moveMomentum.Reset();
+}
+
+void SECameraLobby::OnDrag(Engine::Vector2 delta) {
+  const Engine::Vector3 offset(delta.x, delta.y, 0.0f);
+  OnCameraMove(offset);
+  _moveMomentum.Tick_On(LobbyCameraUnscaledDelta(), offset);
+}
+
+void SECameraLobby::OnDragEnd() {
+  StopSlip();
+  Engine::Ref<SECameraLobby> self(this);
+  // The glide forgets itself on the first frame at rest; one that rests at
+  // once is never kept.
+  auto done = std::make_shared<bool>(false);
+  auto slip = Rx::EveryUpdate().Subscribe([self, done](const int64_t&) {
+    if (!self || *done) return;
+    if (!self->_moveMomentum.Tick_Off(LobbyCameraUnscaledDelta())) {
+      *done = true;
+      self->StopSlip();
+      return;
+    }
+    self->OnCameraMove(self->_moveMomentum.total);
+  });
+  if (!*done) _disposableSlipCamera = slip;
+  else slip.Dispose();
 }
 
 void SECameraLobby::OnUpdate() {
@@ -174,6 +320,7 @@ void SECameraLobby::SetStateNormal() {
   _curState = EState::Normal;
   Fov(def_fov);
   _stateNormal.is_active = false;
+  _moveMomentum.Reset();
   if (effect && effect->enabled()) {
     effect->vignette = false;
     effect->vignettePower = _postProcessEffectParameterForModule.vignettePower;

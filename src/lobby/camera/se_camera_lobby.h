@@ -5,13 +5,20 @@
 // camera blends back once that page is gone. Rigs refine the moves.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "core/x/x_momentum.h"
 #include "display/fx/pivot_structure_effect.h"
 #include "field/world/se_camera.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/rx/disposable.h"
 
+namespace Zov::Scene::Lobby {
+class ITouchableObject;
+}
 namespace Zov::Scene::Lobby::Module {
 class LobbyModule;
 struct CameraZoomInfo;
@@ -75,6 +82,19 @@ class SECameraLobby : public SECamera {
   // The module of the last zoom, kept after the zoom-out until the next one.
   virtual bool IsSelectModule(const std::string& moduleId) const;
 
+  // The touchable object (a module, a roaming ship) that a ray from the
+  // camera through the screen point meets first on the picking layers, or
+  // none.
+  Lobby::ITouchableObject* GetTouched(const Engine::Vector3& pos) const;
+  // The player's input as the game view posts it: a tap picks, a drag moves
+  // the rig and glides on after the finger lets go.
+  void OnClick(Engine::Vector2 touchPosition);
+  void OnDragStart();
+  void OnDrag(Engine::Vector2 delta);
+  void OnDragEnd();
+  bool IsGliding() const { return _disposableSlipCamera.has_value(); }
+  int32_t PickingLayerMask() const { return _pickingLayerMask; }
+
   // Back to the rig's own view: field of view and vignette restored.
   void SetStateNormal();
   // Blends the vignette towards the zoom entry's look by the record's blend.
@@ -108,6 +128,8 @@ class SECameraLobby : public SECamera {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   // SECamera's start runs the init again; the rig is set up on wake already.
   void Start() override {}
   virtual void TickMoveTo() {}
@@ -141,8 +163,20 @@ class SECameraLobby : public SECamera {
   Engine::Quaternion _orgRotation = Engine::Quaternion::identity();
   Engine::Vector3 _orgTouchMoveRate{1, 1, 1};
 
+  int32_t _lensFlareLayer = -1;
+  int32_t _moduleLayer = -1;
+  int32_t _roamerLayer = -1;
+  int32_t _pickingLayerMask = 0;
+  XMomentumVector3 _moveMomentum;
+  // The glide after a drag, while it runs.
+  std::optional<Rx::Disposable> _disposableSlipCamera;
+
  private:
+  struct Handlers;
+  void StopSlip();
+
   Engine::Ref<Lobby::Module::LobbyModule> _target;
+  std::shared_ptr<Handlers> _handlers;
 };
 
 }  // namespace Zov::Scene::Display::Camera

@@ -1,7 +1,12 @@
 #include "lobby/module/lobby_module.h"
 
+#include "core/util/scene/find.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "core/time/timer.h"
@@ -52,6 +57,36 @@ void AdjustStateIconDepths() {
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(root);
 }
 
+// The module's zoom targets, one text per entry: "<pivot> <field of view>",
+// the pivot a path of the template's objects ("." is the root). A pivot's
+// look (its PivotStructureEffect) is taken from it when the module wakes.
+void LobbyModuleZoomInfoListOf(LobbyModule& module, const Engine::TemplateValue& value,
+                               const Engine::TemplateResolver& resolver) {
+  std::vector<CameraZoomInfo> list;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    auto fail = [&entry](const std::string& why) {
+      throw Engine::TemplateError("zoom target '" + entry + "' " + why + ": it is '<pivot> <field of view>'");
+    };
+    const size_t space = entry.find(' ');
+    if (space == std::string::npos || space == 0) fail("has no pivot and field of view");
+    const std::string path = entry.substr(0, space);
+    const std::string fovText = entry.substr(space + 1);
+    char* end = nullptr;
+    const float fov = std::strtof(fovText.c_str(), &end);
+    if (fovText.empty() || *end != '\0' || !(fov > 0.0f && fov < 180.0f)) {
+      fail("has no field of view between 0 and 180");
+    }
+    CameraZoomInfo info;
+    info.camera_zoom_fov = fov;
+    info.camera_zoom_pivot =
+        resolver.Resolve(Engine::TemplateRef{path == "." ? std::string() : path, "Engine.Transform"})
+            .As<Engine::Transform>();
+    if (!info.camera_zoom_pivot) fail("names no object of the template");
+    list.push_back(std::move(info));
+  }
+  module.zoom_info_list = std::move(list);
+}
+
 const bool kLobbyModuleRegistered = [] {
   Engine::TemplateTypes::Register<LobbyModule>(LobbyModule::FullName)
       .Field("moduleType", &LobbyModule::moduleType)
@@ -59,7 +94,8 @@ const bool kLobbyModuleRegistered = [] {
       .Field("module_state_effect", &LobbyModule::module_state_effect)
       .Field("state_pivots", &LobbyModule::state_pivots)
       .Field("hud_pivots", &LobbyModule::hud_pivots)
-      .Field("construction_site_pivot", &LobbyModule::construction_site_pivot);
+      .Field("construction_site_pivot", &LobbyModule::construction_site_pivot)
+      .Custom("zoom_info_list", &LobbyModuleZoomInfoListOf);
   Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<LobbyModule>();
   return true;
 }();
@@ -95,6 +131,7 @@ LobbyModule::LobbyModule(const LobbyModule& other)
       ITouchableObject(other),
       moduleType(other.moduleType),
       camera_offset(other.camera_offset),
+      zoom_info_list(other.zoom_info_list),
       module_state_effect(other.module_state_effect),
       state_pivots(other.state_pivots),
       hud_pivots(other.hud_pivots),
@@ -135,6 +172,14 @@ EModuleType LobbyModule::ModuleType() const { return _moduleData ? _moduleData->
 Engine::Ref<Engine::Transform> LobbyModule::HudPivot() const {
   if (!hud_pivots.empty() && hud_pivots.front()) return hud_pivots.front();
   return transform();
+}
+
+Engine::Ref<Engine::Transform> LobbyModule::FxPivot() {
+  if (!_fxPivot) {
+    _fxPivot = Zov::Utility::Find::FindChildRecursively(transform(), "fx_pivot");
+    if (!_fxPivot) _fxPivot = transform();
+  }
+  return _fxPivot;
 }
 
 Engine::Vector3 LobbyModule::CameraClickPosition() const {

@@ -73,13 +73,13 @@ class LobbyModule : public Engine::Component,
   // Set on the template.
   Zov::Data::EModuleType moduleType{};
   Engine::Vector3 camera_offset{0, 0, 7};
+  // The camera's zoom targets; empty means the module's own transform.
+  std::vector<CameraZoomInfo> zoom_info_list;
   Engine::Ref<ModuleStateEffect> module_state_effect;
   std::vector<Engine::Ref<Engine::Transform>> state_pivots;
   // The anchors of the module's HUDs, by HUD index.
   std::vector<Engine::Ref<Engine::Transform>> hud_pivots;
   Engine::Ref<Engine::Transform> construction_site_pivot;
-  // The camera's zoom targets; empty means the module's own transform.
-  std::vector<CameraZoomInfo> zoom_info_list;
 
   // Binds the record and registers this object under the record's module id
   // with the manager (what the manager's own binding does on entry).
@@ -94,6 +94,9 @@ class LobbyModule : public Engine::Component,
   // Where the module's HUDs and effects hang: the first HUD anchor while it
   // lives, else the module object's own transform.
   Engine::Ref<Engine::Transform> HudPivot() const;
+  // Where the module's own effects play: its descendant (or itself) named
+  // "fx_pivot", else its own transform; found once.
+  Engine::Ref<Engine::Transform> FxPivot();
   // The HUD anchor's world position plus camera_offset.
   Engine::Vector3 CameraClickPosition() const;
   virtual Engine::Vector3 HudOffset() const { return _hudOffset; }
@@ -234,6 +237,7 @@ class LobbyModule : public Engine::Component,
   ModuleState _mainState = ModuleState::None;
   Engine::DateTime _stateChangedTime;
   Engine::Vector3 _hudOffset{0, -3, 0};
+  Engine::Ref<Engine::Transform> _fxPivot;
   bool _isInScenario = false;
   int32_t _scenarioSubMetaKey = -1;
   int32_t _selectCount = 0;

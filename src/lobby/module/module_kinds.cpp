@@ -449,7 +449,7 @@ void ModuleHarbor::VisitReferences(Engine::ReferenceVisitor& v) {
   v(controller);
 }
 
-Engine::Ref<LobbyModule::BaseStateIcon> ModuleManufacture::OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) {
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleManufacture::OnOpenSubState(const Engine::Ref<BaseStateIcon>& opened) {
   auto data = std::dynamic_pointer_cast<T::ManufactureData>(moduleData());
   if (data && !data->complete_items.empty()) {
     return OpenModuleState(1, StateIcon::ModuleType::manufacture_completed);

@@ -169,8 +169,9 @@ class ModuleManufacture : public ModuleFixFake {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
-  // Finished parts at pivot 1; none there otherwise.
-  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
+  // Finished parts at pivot 1, beside whatever the main badge shows (a
+  // scenario mark included); none there otherwise.
+  Engine::Ref<BaseStateIcon> OnOpenSubState(const Engine::Ref<BaseStateIcon>& opened) override;
   void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) override;
   void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                  int32_t reason) override;

@@ -9,6 +9,8 @@
 #include "core/x/x_util_scene.h"
 #include "data/records/module_records.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/module_targets.h"
+#include "data/store/manager.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/tables/manager_decl.h"
@@ -17,6 +19,7 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
+#include "display/display_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -93,6 +96,53 @@ size_t SpareMineSlotCount(EResourceType resourceType) {
 }
 
 // ---- mine ----
+
+void ModuleMineSlot::RefreshModule() {
+  ModuleFix::RefreshModule();
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  if (!mine || mine->IsTasking() || !mine->HasBuff()) {
+    ReturnBuffEffect();
+    return;
+  }
+  if (_buffEffect) return;
+  if (auto display = Zov::Scene::Display::DisplayManager::Instance()) _buffEffect = display->PlayEffect(kBuffEffect, FxPivot(), 0.0f);
+}
+
+struct ModuleMineSlot::GatherSignal {
+  Zov::Data::Callback<T::MineGatherNotify> callback;
+  bool subscribed = false;
+};
+
+void ModuleMineSlot::Initalize(const std::string& moduleId) {
+  ModuleFix::Initalize(moduleId);
+  if (!_gatherSignal) {
+    _gatherSignal = std::make_shared<GatherSignal>();
+    Engine::Ref<ModuleMineSlot> self(this);
+    _gatherSignal->callback = Zov::Data::MakeCallback<T::MineGatherNotify>([self](const std::shared_ptr<T::MineGatherNotify>& notice) {
+      if (self && notice && notice->IsUpdateModule(self->ModuleId())) {
+        self->SetState(ModuleState::WorkCompleted, true, false);
+      }
+    });
+  }
+  if (_gatherSignal->subscribed) return;
+  _gatherSignal->subscribed = true;
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::MineGatherNotify>(_gatherSignal->callback);
+}
+
+void ModuleMineSlot::Clear() {
+  ReturnBuffEffect();
+  if (_gatherSignal && _gatherSignal->subscribed) {
+    _gatherSignal->subscribed = false;
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::MineGatherNotify>(_gatherSignal->callback);
+  }
+  ModuleFix::Clear();
+}
+
+void ModuleMineSlot::ReturnBuffEffect() {
+  if (!_buffEffect) return;
+  _buffEffect->RestoreToPool();
+  _buffEffect.reset();
+}
 
 ModuleState ModuleMineSlot::NextStateByModuleData() {
   const ModuleState byBase = ModuleFix::NextStateByModuleData();

@@ -11,6 +11,11 @@
 #include "core/data/module_type.h"
 #include "lobby/module/module_fix.h"
 
+namespace Vantel::Framework {
+template <class T, class>
+class PooledObject;
+}
+
 namespace Zov::Data::Source::Packet {
 struct mine_module;
 }
@@ -36,6 +41,15 @@ class ModuleMineSlot : public ModuleFix {
   // An empty slot's choice of resource, over the slot.
   static constexpr const char* kSelectMineTypeClass = "Zov.Scene.Ui.Content.Lobby.UiLobbyHudSelectMineType";
   void OpenSelectMineType();
+  static constexpr const char* kBuffEffect = "fx_lobby_module_item_speedup_e01";
+  // The base's refresh, then the production-boost effect: shown while the
+  // mine has a boost and runs no task.
+  void RefreshModule() override;
+  // The base's, then the mine listens for gathering notices.
+  void Initalize(const std::string& moduleId) override;
+  // The boost effect back to its pool, the notices unheard, then the base's.
+  void Clear() override;
+  bool IsBuffEffectShown() const { return static_cast<bool>(_buffEffect); }
 
  protected:
   // Its removal, else the collect badge.
@@ -45,6 +59,13 @@ class ModuleMineSlot : public ModuleFix {
   void SelectInternal(bool isOpenCommand) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
   void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+
+ private:
+  void ReturnBuffEffect();
+  // A gathering that took from this mine shows its completion.
+  struct GatherSignal;
+  std::shared_ptr<GatherSignal> _gatherSignal;
+  std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>> _buffEffect;
 };
 
 class ModuleMinePlatform : public ModuleFixFake {

@@ -24,6 +24,7 @@ using Controller::TurretController;
 
 void RegisterTurretKind() {
   static const bool registered = [] {
+    Controller::RegisterTurretControllerType();
     Engine::TemplateTypes::Register<ModuleTurret>(ModuleTurret::FullName)
         .Inherits<ModuleFix>()
         .Field("turret_list", &ModuleTurret::turret_list);

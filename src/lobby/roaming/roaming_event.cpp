@@ -5,6 +5,14 @@
 #include <utility>
 
 #include "core/pool/storage.h"
+#include "core/ui/ui_page.h"
+#include "data/tables/to_localize.h"
+#include "data/store/manager.h"
+#include "data/store/signal_targets.h"
+#include "display/display_manager.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/world/ui_hud.h"
 #include "core/util/game/bundle_define.h"
 #include "data/store/categories/event.h"
 #include "data/tables/battle_tables.h"
@@ -25,6 +33,19 @@ namespace Zov::Scene::Lobby::Roaming {
 namespace {
 int32_t RoamerSetting(const char* key) { return Zov::Table::Manager::game_config.GetInt(key); }
 float RoamerSettingFloat(const char* key) { return Zov::Table::Manager::game_config.GetFloat(key); }
+
+constexpr const char* kRoamerHostPageClass = "Zov.Scene.Ui.Content.Lobby.UiLobbyModule";
+constexpr const char* kRoamerHudPageClass = "Zov.Scene.Ui.Content.Lobby.UiLobbyRoamer";
+
+// The page of that class open in `parent`, opened there when it is not.
+Engine::Ref<Vantel::Framework::UI::UiPage> RoamerOpenPageIn(const Engine::Ref<Vantel::Framework::UI::UiPage>& parent,
+                                                           const char* fullName) {
+  if (!parent) return {};
+  auto type = Zov::UI_::FrameClassByName(fullName);
+  if (!type) return {};
+  if (auto open = parent->GetOpened(*type)) return open.As<Vantel::Framework::UI::UiPage>();
+  return parent->OpenUiFrame(*type, false).As<Vantel::Framework::UI::UiPage>();
+}
 }  // namespace
 
 struct Event::RoamerEvent {
@@ -33,6 +54,16 @@ struct Event::RoamerEvent {
   Engine::Ref<Roamer> _pooled;
   Engine::Ref<RoamingPath> _path;
   Rx::CompositeDisposable _cancelables;
+  Engine::Ref<Zov::Scene::Ui::Content::UiSpeechBubble> _speechBubble;
+  void CloseSpeechBubble() {
+    if (_speechBubble && _speechBubble->IsOpened()) _speechBubble->Close();
+    _speechBubble = {};
+  }
+};
+
+struct Event::DaySignals {
+  Zov::Data::Callback<Zov::Data::Target::OnRefreshTime> refreshTime;
+  bool subscribed = false;
 };
 
 // The ship templates by file name, their idle objects, the slots, the
@@ -132,6 +163,41 @@ void Event::OnEnter() {
   }
   event->_activated = true;
   event->ActivateRoamers();
+  event->SubscribeDaySignals();
+}
+
+void Event::OnRefreshTime() { Zov::Data::Manager::Event::RoamerRewardCount(0); }
+
+void Event::SubscribeDaySignals() {
+  if (!_daySignals) {
+    _daySignals = std::make_shared<DaySignals>();
+    _daySignals->refreshTime = Zov::Data::MakeCallback<Zov::Data::Target::OnRefreshTime>([](const auto&) { OnRefreshTime(); });
+  }
+  if (_daySignals->subscribed) return;
+  _daySignals->subscribed = true;
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnRefreshTime>(_daySignals->refreshTime);
+}
+
+void Event::UnsubscribeDaySignals() {
+  if (!_daySignals || !_daySignals->subscribed) return;
+  _daySignals->subscribed = false;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnRefreshTime>(_daySignals->refreshTime);
+}
+
+void Event::RestoreToPool(const std::shared_ptr<RoamerEvent>& slot) {
+  if (!slot || !_state) return;
+  auto& state = *_state;
+  std::erase(state.activated, slot);
+  slot->_isTouchable = true;
+  slot->CloseSpeechBubble();
+  slot->_cancelables.Clear();
+  auto path = std::exchange(slot->_path, {});
+  if (path) path->Stop();
+  if (slot->_pooled) {
+    slot->_pooled->sceneObject()->SetActive(false);
+    if (auto* pool = state.Find(slot->_roamerData->TableData->PREFAB_FILENAME)) pool->idle.push_back(slot->_pooled);
+  }
+  slot->_pooled = {};
 }
 
 void Event::OnLeave() {
@@ -140,19 +206,10 @@ void Event::OnLeave() {
   event->_activated = false;
   if (!event->_state) return;
   auto& state = *event->_state;
+  event->UnsubscribeDaySignals();
   state.respawnCheck.Dispose();
   auto slots = state.roamerEvents;
-  for (const auto& slot : slots) {
-    slot->_cancelables.Clear();
-    if (slot->_path) slot->_path->Stop();
-    slot->_path = {};
-    if (slot->_pooled) {
-      slot->_pooled->sceneObject()->SetActive(false);
-      if (auto* pool = state.Find(slot->_roamerData->TableData->PREFAB_FILENAME)) pool->idle.push_back(slot->_pooled);
-    }
-    slot->_pooled = {};
-    slot->_isTouchable = true;
-  }
+  for (const auto& slot : slots) event->RestoreToPool(slot);
   state.roamerEvents.clear();
   state.activated.clear();
 }
@@ -188,48 +245,67 @@ void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<Roam
   Engine::Ref<Event> self(this);
   std::weak_ptr<RoamerEvent> weak = slot;
   slot->_pooled->OnTouched = {[self, weak] {
-    auto touched = weak.lock();
-    if (!self || !touched || !touched->_isTouchable) return;
-    touched->_roamerData->Reward();
-    const auto reaction = self->GetReactionType(*touched->_roamerData->TableData);
-    if (reaction == TouchReactionType::Explosion) {
-      if (touched->_path) touched->_path->Stop();
-      touched->_path = {};
-      auto& st = *self->_state;
-      std::erase(st.activated, touched);
-      touched->_pooled->sceneObject()->SetActive(false);
-      if (auto* shipPool = st.Find(touched->_roamerData->TableData->PREFAB_FILENAME)) {
-        shipPool->idle.push_back(touched->_pooled);
-      }
-      touched->_pooled = {};
-      return;
-    }
-    // The ship stops a moment, then flies on.
-    touched->_isTouchable = false;
-    if (touched->_path) touched->_path->Pause(true);
-    touched->_cancelables.Clear();
-    Rx::Timer(static_cast<double>(self->_speechBubbleDisplayTime)).Subscribe([weak](const int64_t&) {
-      auto stopped = weak.lock();
-      if (!stopped) return;
-      stopped->_isTouchable = true;
-      if (stopped->_path) stopped->_path->Pause(false);
-    }).AddTo(touched->_cancelables);
+    if (auto touched = weak.lock(); self && touched) self->OnTouch(touched);
   }};
+  // A path that ends on its own lets the ship go as any other end does; one
+  // stopped here has already dropped the slot.
   flight->OnPathEnd.push_back([self, weak] {
     auto ended = weak.lock();
-    if (!self || !ended || !self->_state) return;
-    auto& st = *self->_state;
-    std::erase(st.activated, ended);
-    ended->_cancelables.Clear();
-    ended->_isTouchable = true;
+    if (!self || !ended || !ended->_path) return;
     ended->_path = {};
-    if (ended->_pooled) {
-      ended->_pooled->sceneObject()->SetActive(false);
-      if (auto* shipPool = st.Find(ended->_roamerData->TableData->PREFAB_FILENAME)) shipPool->idle.push_back(ended->_pooled);
-    }
-    ended->_pooled = {};
+    self->RestoreToPool(ended);
   });
   state.activated.push_back(slot);
+}
+
+void Event::OnTouch(const std::shared_ptr<RoamerEvent>& touched) {
+  if (!_state || !touched->_isTouchable || !touched->_pooled) return;
+  touched->_roamerData->Reward();
+  const auto reaction = GetReactionType(*touched->_roamerData->TableData);
+  if (reaction == TouchReactionType::Explosion) {
+    if (auto display = Zov::Scene::Display::DisplayManager::Instance()) {
+      display->PlayEffect(kExplosionEffect, Engine::Ref<Engine::Transform>(), touched->_pooled->transform()->position(),
+                          Engine::Quaternion{0, 0, 0, 0}, Engine::Vector3{1, 1, 1}, 0.0f, false);
+    }
+    RestoreToPool(touched);
+    return;
+  }
+  // The ship stops a moment, then flies on; a bubble lasts as long as the stop.
+  touched->_isTouchable = false;
+  if (touched->_path) touched->_path->Pause(true);
+  touched->_cancelables.Clear();
+  std::weak_ptr<RoamerEvent> weak = touched;
+  Rx::Timer(static_cast<double>(_speechBubbleDisplayTime)).Subscribe([weak](const int64_t&) {
+    auto stopped = weak.lock();
+    if (!stopped) return;
+    stopped->CloseSpeechBubble();
+    stopped->_isTouchable = true;
+    if (stopped->_path) stopped->_path->Pause(false);
+  }).AddTo(touched->_cancelables);
+  if (reaction == TouchReactionType::SpeechBubble) OpenSpeechBubble(*touched);
+}
+
+void Event::OpenSpeechBubble(RoamerEvent& slot) {
+  auto contents = Zov::UI_::OpenRoot3dContentRoot();
+  auto host = RoamerOpenPageIn(contents.As<Vantel::Framework::UI::UiPage>(), kRoamerHostPageClass);
+  auto hudRoot = RoamerOpenPageIn(host, kRoamerHudPageClass);
+  if (!hudRoot) return;
+  // One line of the kind's group, each row drawn a key and the smallest taken.
+  const Zov::Table::roamer_string_groupTableItem* line = nullptr;
+  int bestKey = 0;
+  for (const auto& entry : Zov::Table::Manager::roamer_string_group.dicData) {
+    if (entry.value->STRING_GROUP != slot._roamerData->TableData->TOUCH_STRING_GROUP) continue;
+    const int key = Zov::Table::Service::RandomRange(0, 100);
+    if (!line || key < bestKey) {
+      line = entry.value;
+      bestKey = key;
+    }
+  }
+  auto bubble = hudRoot->OpenNewUiFrame<Zov::Scene::Ui::Content::UiSpeechBubble>(false);
+  if (!bubble) return;
+  bubble->Set(slot._pooled->transform(), Engine::Vector3{0, 0, 0});
+  bubble->SetContent(line ? Zov::Extension::ToLocalize(line->STRING_) : std::string());
+  slot._speechBubble = bubble;
 }
 
 void Event::ActivateRoamers() {

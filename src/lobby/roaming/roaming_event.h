@@ -20,6 +20,7 @@ class RoamingPath;
 class Event : public XSingletonSceneObject<Event> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.Event";
+  static constexpr const char* kExplosionEffect = "fx_lobby_roaming_explosion_e01";
   enum class TouchReactionType : int32_t { SpeechBubble = 0, Explosion = 1, NoReaction = 2 };
 
   // What a ship kind keeps of its roamer_list row (a copy: a later session
@@ -51,6 +52,8 @@ class Event : public XSingletonSceneObject<Event> {
   // The reaction to a touch of a ship of that row: the row's text group
   // decides whether a speech bubble can come at all.
   TouchReactionType GetReactionType(const RoamerRow& tableData) const;
+  // A new day: today's rewarded touches start again from zero.
+  static void OnRefreshTime();
   // Starts up to that many more ships on random idle slots.
   void Respawn(int32_t respawnCount);
   // The ships flying now, in start order.
@@ -68,6 +71,15 @@ class Event : public XSingletonSceneObject<Event> {
   void ActivateRoamers();
   void LoadShipTemplates();
   void Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path);
+  void OnTouch(const std::shared_ptr<RoamerEvent>& slot);
+  // Ends the slot's flight: the ship back to its pool, its bubble closed.
+  void RestoreToPool(const std::shared_ptr<RoamerEvent>& slot);
+  // Opens a bubble over the ship with one line of its kind's text group.
+  void OpenSpeechBubble(RoamerEvent& slot);
+  void SubscribeDaySignals();
+  void UnsubscribeDaySignals();
+  struct DaySignals;
+  std::shared_ptr<DaySignals> _daySignals;
   std::unique_ptr<State> _state;
   std::vector<std::shared_ptr<RoamerData>> _roamerDatas;
   int32_t _defaultRespawnCount = 0;

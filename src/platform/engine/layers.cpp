@@ -24,6 +24,7 @@ Table BuiltIn() {
   t[12] = "LensFlareCollider";
   t[13] = "SpaceMap";
   t[14] = "shippreview";
+  t[15] = "Roamer";
   return t;
 }
 

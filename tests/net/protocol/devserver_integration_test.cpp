@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/util/files/base64.h"
+#include "data/records/module_records.h"
 #include "devserver/dev_server.h"
 #include "devserver/web_api.h"
 #include "net/auth_manager.h"
@@ -61,6 +63,19 @@ TEST_F(DevServerTest, TheGatewayStepsAndTheAccountSelectionRunEndToEnd) {
   EXPECT_NE(WebMgr::AccessToken(), gatewayToken) << "the session's own token replaces the gateway's";
   EXPECT_EQ(select->Receive->account->account_id, "dev-account-1");
   EXPECT_EQ(select->Receive->station->location, (std::vector<int32_t>{120, 340}));
+  // The sample's turret times are offsets from now, turned into dates; an
+  // unset time stays 0.
+  const auto now = static_cast<int64_t>(std::time(nullptr));
+  const auto& modules = select->Receive->station->modules;
+  auto found = modules.find("module-turret-1");
+  ASSERT_NE(found, modules.end());
+  auto turret = std::dynamic_pointer_cast<Zov::Data::Source::Packet::turret_module>(found->second);
+  ASSERT_TRUE(turret);
+  ASSERT_EQ(turret->turret_abilities.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(turret->turret_abilities[0].end_time), static_cast<double>(now + 900), 60.0);
+  EXPECT_NEAR(static_cast<double>(turret->turret_abilities[1].end_time), static_cast<double>(now - 300), 60.0);
+  EXPECT_NEAR(static_cast<double>(turret->turret_abilities[1].cool_end_time), static_cast<double>(now + 600), 60.0);
+  EXPECT_EQ(turret->turret_abilities[2].end_time, 0);
 }
 
 TEST_F(DevServerTest, OptionUpdatesAreKeptAndReadBack) {

@@ -24,6 +24,8 @@ const bool kTurretControllerRegistered = [] {
 float TurretFrameSeconds() { return static_cast<float>(Engine::SmoothDeltaTime()); }
 }  // namespace
 
+void RegisterTurretControllerType() { (void)kTurretControllerRegistered; }
+
 TurretController::TurretController() { (void)kTurretControllerRegistered; }
 TurretController::TurretController(const TurretController& other)
     : Engine::Component(other), TurretType(other.TurretType), turret(other.turret) {}

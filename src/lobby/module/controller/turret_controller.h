@@ -26,6 +26,9 @@ class ModuleTurret;
 
 namespace Zov::Scene::Lobby::Module::Controller {
 
+// Makes the controller known to module templates before any is made.
+void RegisterTurretControllerType();
+
 class TurretController : public Engine::Component {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.Controller.TurretController";

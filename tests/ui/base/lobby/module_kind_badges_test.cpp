@@ -14,6 +14,7 @@
 #include "core/time/timer.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/records/commander_records.h"
+#include "data/records/event_records.h"
 #include "data/records/fund_records.h"
 #include "data/records/guidance_records.h"
 #include "data/records/guild_records.h"
@@ -23,6 +24,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_kinds.h"
@@ -56,9 +58,11 @@ class ModuleKindBadgesTest : public CommonFixture {
     Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon"});
     Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [](const std::string& assetName) {
       static const std::map<std::string, std::function<Engine::Ref<Module::LobbyModule>(Engine::SceneObject&)>> kinds = {
+          {"adventuregate", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleAdventureGate>(); }},
           {"embassy", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleEmbassy>(); }},
           {"exchange", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleExchange>(); }},
           {"fundcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleFundcenter>(); }},
+          {"manufacture", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleManufacture>(); }},
           {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
           {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
           {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
@@ -71,6 +75,12 @@ class ModuleKindBadgesTest : public CommonFixture {
         auto anchor = Engine::SceneObject::Create(assetName + "-pivot");
         anchor->transform()->SetParent(object->transform(), false);
         pivots->push_back(anchor->transform());
+      }
+      // The manufacture shows its finished parts at a second pivot.
+      if (assetName == "manufacture") {
+        auto anchor = Engine::SceneObject::Create(assetName + "-pivot-1");
+        anchor->transform()->SetParent(object->transform(), false);
+        module->state_pivots.push_back(anchor->transform());
       }
       return object;
     };
@@ -86,6 +96,7 @@ class ModuleKindBadgesTest : public CommonFixture {
     Zov::Data::Manager::Reset();
     Zov::Data::StateSeamsOf().GetModule = nullptr;
     Zov::Table::Manager::event_base.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
     CommonFixture::TearDown();
   }
 
@@ -194,6 +205,75 @@ TEST_F(ModuleKindBadgesTest, TheArchiveFollowsItsAlarmAndGuidesFindTheBadgeAndTh
   // Read: the badge goes at the alarm's notice.
   Post({std::make_shared<P::SourceSectorAchievementLogIndex>(5, 5)});
   EXPECT_EQ(BadgeKey("sa"), "");
+}
+
+// The adventure gate shows its badge while the gate is open in the game
+// settings and an exploration event runs or is coming; another page's
+// event, an ended one or a closed gate show none.
+TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEventRunsOrComes) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
+      R"([{"KEY":301,"PAGE_BIT":8,"ICON_MENU":"icon_exploration"},
+          {"KEY":302,"PAGE_BIT":1,"ICON_MENU":"icon_other"}])",
+      false));
+  AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
+  Enter();
+  struct Case {
+    const char* what;
+    const char* open;
+    int32_t event;
+    int64_t start, end;
+    const char* badge;
+  };
+  const std::vector<Case> cases = {
+      {"an exploration event running", "1", 301, kBadgeNow - 60, kBadgeNow + 600, "adventure_gate_event"},
+      {"an exploration event coming", "1", 301, kBadgeNow + 600, kBadgeNow + 1200, "adventure_gate_event"},
+      {"an exploration event ended", "1", 301, kBadgeNow - 1200, kBadgeNow - 600, ""},
+      {"another page's event", "1", 302, kBadgeNow - 60, kBadgeNow + 600, ""},
+      {"the gate closed", "0", 301, kBadgeNow - 60, kBadgeNow + 600, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":")") + c.open + R"("}])", false));
+    auto lobby = std::make_shared<P::EveneLobby>();
+    auto& event = lobby->emplace_back();
+    event.event_code = c.event;
+    event.start_time = c.start;
+    event.end_time = c.end;
+    Post({lobby});
+    Module::Manager::GetModule("ag")->RefreshModule();
+    StepFrames(1);
+    EXPECT_EQ(BadgeKey("ag"), c.badge);
+  }
+}
+
+TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {
+  auto record = AddModule<P::manufacture_module>("mf", "manufacture", 2);
+  record->complete_items = {5};
+  Post({record});
+  Enter();
+  auto module = Module::Manager::GetModule("mf");
+  ASSERT_TRUE(module);
+  auto finished = [&] {
+    auto icon = module->GetStateIcon(1).As<UiLobbyModuleStateIcon>();
+    return icon && icon->IsShown();
+  };
+  EXPECT_TRUE(finished());
+  // Marked by the scenario, the finished parts still come and go.
+  module->ScenarioSubMetaKey(900);
+  module->IsInScenario(true);
+  record->complete_items.clear();
+  Post({record});
+  module->RefreshModule();
+  StepFrames(2);
+  EXPECT_TRUE(module->GetStateIcon(0)) << "the scenario's mark";
+  EXPECT_FALSE(finished());
+  record->complete_items = {5};
+  Post({record});
+  module->RefreshModule();
+  StepFrames(2);
+  EXPECT_TRUE(module->GetStateIcon(0));
+  EXPECT_TRUE(finished()) << "the finished parts beside the mark";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/records/task_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/task_data.h"
+#include "data/state/local_records.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "data/tables/to_localize.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
