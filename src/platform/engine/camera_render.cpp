@@ -1,5 +1,6 @@
 #include "platform/engine/camera_render.h"
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/texture.h"
 
 namespace Engine {
@@ -87,7 +89,17 @@ void RenderCamera(Camera& camera) {
 }
 
 void RenderTextureCameras() {
-  for (const Ref<Camera>& camera : Camera::allCameras()) {
+  // Every frame: the cameras are found again only when the structure
+  // changed (a scan of the scene, and a list, each frame otherwise); which
+  // of them draw is asked each time.
+  static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
+  static auto* found = new std::vector<Ref<Camera>>();
+  if (const uint64_t now = SceneObject::structureVersion(); now != foundAt) {
+    *found = FindObjectsOfType<Camera>(true);
+    foundAt = now;
+  }
+  for (size_t i = 0; i < found->size(); ++i) {
+    const Ref<Camera> camera = (*found)[i];
     if (camera && camera->targetTexture && camera->isActiveAndEnabled()) RenderCamera(*camera.Get());
   }
 }
