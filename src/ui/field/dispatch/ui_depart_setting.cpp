@@ -330,10 +330,11 @@ void Self::InitializePage() {
   if (LabelBonus) LabelBonus->SetByTableKey(kTextTradeBonus);
   if (LabelStaticNeedResource) LabelStaticNeedResource->SetByTableKey(kTextNeedResource);
   if (BtnPackage) BtnPackage->SetMainLabel(ToLocalize(kTextPackage));
+  // The node's slots are the buff kind, the list by its member name and the
+  // unfold flag as 1 or 0; the page always opens the dispatch list.
   auto runStationBuff = [](int32_t kind, bool unfolded) {
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kStationBuffNode),
-                  std::vector<std::string>{std::to_string(kind), unfolded ? "true" : "false",
-                                           std::to_string(kBuffListDepart)});
+                  std::vector<std::string>{std::to_string(kind), kBuffListDepartName, unfolded ? "1" : "0"});
   };
   if (ButtonBuff) ButtonBuff->SetEvent([runStationBuff] { runStationBuff(0, false); });
   if (ButtonShipCount) ButtonShipCount->SetEvent([runStationBuff] { runStationBuff(kBuffKindDepartCount, true); });
