@@ -407,7 +407,7 @@ void Self::OnOpen() {
       toggle->sceneObject()->SetActive(on);
       toggle->SetButtonEnable(on);
       if (auto name = toggle->GetComponent<XUIButton>(); on && name) {
-        name->SetMainLabel(presets ? presets->GetPresetName(static_cast<int32_t>(i))
+        name->SetMainLabel(presets ? Widgets::EscapeMarkup(presets->GetPresetName(static_cast<int32_t>(i)))
                                    : Zov::Text::Format("{0} {1}", ToLocalize(102513), i + 1));
       }
     }
@@ -856,7 +856,7 @@ void Self::SetOptimizeCaptain() {
 
 void Self::ApplyPreset(int32_t number) {
   const auto presets = Data::Manager::Common::FleetPresets();
-  SetText(LabelPresetName, presets ? presets->GetPresetName(number)
+  SetText(LabelPresetName, presets ? Widgets::EscapeMarkup(presets->GetPresetName(number))
                                    : Zov::Text::Format("{0} {1}", ToLocalize(102513), number + 1));
   const auto preset = presets ? presets->GetPreset(number) : std::nullopt;
   if (!preset) {
@@ -890,7 +890,7 @@ void Self::ApplyPreset(int32_t number) {
     }
   }
   if (warn) Zov::UI::ShowToastMessage(ToLocalize(kTextPresetCaptainBusy));
-  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), preset->fleet_name));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), Widgets::EscapeMarkup(preset->fleet_name)));
 }
 
 void Self::ApplyDarkZoneDefenceCaptains() {
