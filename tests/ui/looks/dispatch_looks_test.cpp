@@ -62,7 +62,7 @@ std::shared_ptr<Zov::Data::Target::FieldOperationSlot> FleetsOut() {
     f.start_time = now - 60;
     f.end_time = now + 3600 * 5;
     f.location = {412, 87};
-    f.departure_ships["880101"] = 1200;
+    f.departure_ships["1101"] = 1200;
     fleets.push_back(f);
   }
   auto list = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
@@ -91,8 +91,8 @@ void DispatchTables() {
           {"KEY":"BASE_MOVEMENT_VALUE","VALUE":"80"},{"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"},
           {"KEY":"TEAM_PRESET_MAX_BASE_VALUE","VALUE":"3"}])",
       true);
-  T::Manager::unit_ship.LoadTable(R"([{"KEY":880101,"GRADE":1,"KIND":1,"SPEED":10,"LOADGE":100,"_NAME":300002},
-                                      {"KEY":880102,"GRADE":2,"KIND":2,"SPEED":30,"LOADGE":50,"_NAME":300004}])",
+  T::Manager::unit_ship.LoadTable(R"([{"KEY":1101,"GRADE":1,"KIND":1,"SPEED":10,"LOADGE":100,"_NAME":300002},
+                                      {"KEY":1102,"GRADE":2,"KIND":2,"SPEED":30,"LOADGE":50,"_NAME":300004}])",
                                   true);
   T::Manager::battle_limit.LoadTable(R"([{"KEY":"MONSTER","AP":10,"SPEED_ADJUST":100}])", true);
   T::Manager::ability_base.LoadTable(R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])",
@@ -134,8 +134,8 @@ void AddDispatchLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          DispatchTables();
          auto frame = f.As<UiFrameShipListSetting>();
-         frame->Initialize({{880101, 1200}, {880102, 640}}, 1500);
-         frame->SetFormation({{880101, 800}});
+         frame->Initialize({{1101, 1200}, {1102, 640}}, 1500);
+         frame->SetFormation({{1101, 800}});
        }},
       {"empty", [](const Ref<UiFrame>& f) {
          f.As<UiFrameShipListSetting>()->Initialize(std::vector<UiFrameShipListSetting::Entry>{}, 10);
@@ -156,7 +156,7 @@ void AddDispatchLooks(Looks& looks) {
            leader.account_id = rally.assemble_event->account_id;
            leader.name = i == 0 ? kLongText : "Vega";
            leader.guild_short_name = "ACE";
-           leader.departure_ships["880101"] = 1200;
+           leader.departure_ships["1101"] = 1200;
            rally.fleet_info = {leader, leader};
          }
          f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList>()->SetContents(rallies);
@@ -306,7 +306,7 @@ void AddDispatchLooks(Looks& looks) {
   looks[typeid(UiDepartSetting)] = {
       {"", [](const Ref<UiFrame>& f) {
          DispatchTables();
-         Hangar({{880101, 1200}, {880102, 640}});
+         Hangar({{1101, 1200}, {1102, 640}});
          f.As<UiDepartSetting>()->SetTarget(UiDepartSetting::EActionType::normal, "m-1", kLongText, {412, 87},
                                             UiDepartSetting::EntityType::monster, 0);
        }},

@@ -330,10 +330,11 @@ void Self::InitializePage() {
   if (LabelBonus) LabelBonus->SetByTableKey(kTextTradeBonus);
   if (LabelStaticNeedResource) LabelStaticNeedResource->SetByTableKey(kTextNeedResource);
   if (BtnPackage) BtnPackage->SetMainLabel(ToLocalize(kTextPackage));
+  // The node's slots are the buff kind, the list by its member name and the
+  // unfold flag as 1 or 0; the page always opens the dispatch list.
   auto runStationBuff = [](int32_t kind, bool unfolded) {
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kStationBuffNode),
-                  std::vector<std::string>{std::to_string(kind), unfolded ? "true" : "false",
-                                           std::to_string(kBuffListDepart)});
+                  std::vector<std::string>{std::to_string(kind), kBuffListDepartName, unfolded ? "1" : "0"});
   };
   if (ButtonBuff) ButtonBuff->SetEvent([runStationBuff] { runStationBuff(0, false); });
   if (ButtonShipCount) ButtonShipCount->SetEvent([runStationBuff] { runStationBuff(kBuffKindDepartCount, true); });
@@ -406,7 +407,7 @@ void Self::OnOpen() {
       toggle->sceneObject()->SetActive(on);
       toggle->SetButtonEnable(on);
       if (auto name = toggle->GetComponent<XUIButton>(); on && name) {
-        name->SetMainLabel(presets ? presets->GetPresetName(static_cast<int32_t>(i))
+        name->SetMainLabel(presets ? Widgets::EscapeMarkup(presets->GetPresetName(static_cast<int32_t>(i)))
                                    : Zov::Text::Format("{0} {1}", ToLocalize(102513), i + 1));
       }
     }
@@ -855,7 +856,7 @@ void Self::SetOptimizeCaptain() {
 
 void Self::ApplyPreset(int32_t number) {
   const auto presets = Data::Manager::Common::FleetPresets();
-  SetText(LabelPresetName, presets ? presets->GetPresetName(number)
+  SetText(LabelPresetName, presets ? Widgets::EscapeMarkup(presets->GetPresetName(number))
                                    : Zov::Text::Format("{0} {1}", ToLocalize(102513), number + 1));
   const auto preset = presets ? presets->GetPreset(number) : std::nullopt;
   if (!preset) {
@@ -889,7 +890,7 @@ void Self::ApplyPreset(int32_t number) {
     }
   }
   if (warn) Zov::UI::ShowToastMessage(ToLocalize(kTextPresetCaptainBusy));
-  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), preset->fleet_name));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), Widgets::EscapeMarkup(preset->fleet_name)));
 }
 
 void Self::ApplyDarkZoneDefenceCaptains() {

@@ -173,7 +173,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextEmptyFleet = 102981;
   static constexpr int32_t kPackageShortcutRow = 3004603;
   static constexpr int32_t kBuffKindDepartCount = 10;
-  static constexpr int32_t kBuffListDepart = 1;
+  static constexpr const char* kBuffListDepartName = "Depart";
   static constexpr const char* kStationBuffNode = "Zov.Shortcut.Node.OpenUiStationBuff";
   static constexpr const char* kPackageStoreNode = "Zov.Shortcut.Node.OpenUiPackageStore";
   static constexpr int32_t kTextCaptainSlotTitle = 105901;

@@ -1,5 +1,7 @@
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
 
+#include "platform/widgets/player_text.h"
+
 #include <string>
 #include <utility>
 
@@ -139,7 +141,8 @@ void Panel::Open(Callback callback) {
       continue;
     }
     button->SetEnable(true);
-    button->SetMainLabel(preset->fleet_name.empty() ? Zov::Text::Format("Preset {0}", i + 1) : preset->fleet_name);
+    button->SetMainLabel(preset->fleet_name.empty() ? Zov::Text::Format("Preset {0}", i + 1)
+                                                     : Widgets::EscapeMarkup(preset->fleet_name));
   }
   // One listener at a time: a second opening replaces the first one's, or
   // the earlier opener would hear every later choice too.
@@ -223,7 +226,7 @@ void Popup::SetContent(Callback callback) {
     // The popup is kept between openings: buttons past the count are hidden
     // again, or a lost preset allowance would leave them on.
     button->SetEnable(i < shown);
-    if (i < shown) button->SetMainLabel(presets->GetPresetName(i));
+    if (i < shown) button->SetMainLabel(Widgets::EscapeMarkup(presets->GetPresetName(i)));
   }
   if (_callback) onSelectSortType.RemoveListener(*_callback);
   _callback.reset();
@@ -277,7 +280,7 @@ void Popup::OnSelectSortType(SortType mode) {
   if (value >= static_cast<int32_t>(SortType::Preset1) && value <= static_cast<int32_t>(SortType::Preset7)) {
     const auto presets = Data::Manager::Common::FleetPresets();
     const std::string name = presets ? presets->GetPresetName(value - static_cast<int32_t>(SortType::Preset1)) : "";
-    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetChosen), name));
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetChosen), Widgets::EscapeMarkup(name)));
   }
   Close();
 }

@@ -23,6 +23,14 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "core/ui/ui_seam.h"
+#include "core/ui/ui_frame_extension.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/kit/element_input.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -33,12 +41,15 @@ const bool kShipListTypes = [] {
       .Inherits<XUIListViewItem>()
       .Field("slider", &UiDepartSettingItem::slider)
       .Field("LabelShipName", &UiDepartSettingItem::LabelShipName)
+      .Field("IconRoot", &UiDepartSettingItem::IconRoot)
       .Field("ButtonRemove", &UiDepartSettingItem::ButtonRemove);
   Engine::TemplateTypes::Register<UiShipListSetting>("Zov.Scene.Ui.Content.Field.Depart.UiShipListSetting")
       .Field("list_view", &UiShipListSetting::list_view)
       .Field("setting_target", &UiShipListSetting::setting_target);
   return true;
 }();
+
+using ShipListSettingLocation = DevKit_::ScrollView_::ElementScrollView::Location;
 
 const Table::unit_shipTableItem* ShipListSettingShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
 
@@ -70,7 +81,9 @@ void UiDepartSettingItem::VisitReferences(Engine::ReferenceVisitor& v) {
   XUIListViewItem::VisitReferences(v);
   v(slider);
   v(LabelShipName);
+  v(IconRoot);
   v(ButtonRemove);
+  v(_iconShip);
 }
 
 void UiDepartSettingItem::Awake() {
@@ -85,6 +98,11 @@ void UiDepartSettingItem::Awake() {
   _sliderListener = slider->AddOnChange([self](int64_t value) {
     if (self) self->ChangeSlider(value);
   });
+  if (auto input = slider->Input()) {
+    input->OnFocus.AddListener([self](bool focused) {
+      if (auto* row = self.Get(); row && focused && row->onFocus) row->onFocus(*row);
+    });
+  }
   // A row initialised before it woke (its list was hidden then) keeps its range.
   if (_ship_key == 0) slider->SetMinMaxValue(0, 1, 0, false);
 }
@@ -96,6 +114,16 @@ int32_t UiDepartSettingItem::CurrentCount() const {
 void UiDepartSettingItem::Initialize(int32_t key, int32_t min, int32_t max) {
   MaxCount = max;
   _ship_key = key;
+  if (!_pooledIconShip && IconRoot) {
+    _pooledIconShip = UiIconShip::Get();
+    _iconShip = _pooledIconShip ? _pooledIconShip->Target() : Engine::Ref<UiIconShip>();
+    if (_iconShip) {
+      _iconShip->sceneObject()->SetActive(true);
+      Utility::Extensions::SetParentFit(_iconShip, IconRoot);
+      Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+    }
+  }
+  if (_iconShip) _iconShip->Set(key);
   if (LabelShipName) {
     const auto* row = ShipListSettingShipRow(key);
     LabelShipName->Set(row ? Zov::Extension::ToLocalize(row->NAME_) : std::to_string(key));
@@ -145,6 +173,60 @@ bool UiDepartSettingItem::IsEqual(const std::any& other) const {
 void UiShipListSetting::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
   v(list_view);
+  v(_selectFocus);
+  v(_keypad);
+}
+
+UiShipListSetting::~UiShipListSetting() { UnsubscribeKeypad(); }
+
+void UiShipListSetting::OnEnable() {
+  UnsubscribeKeypad();
+  _keypad = Zov::UI_::NumberKeypad();
+  if (!_keypad) return;
+  Engine::Ref<UiShipListSetting> self(this);
+  _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
+    if (self) self->OnKeypadOpened();
+  });
+  _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
+    if (self) self->OnKeypadClosed();
+  });
+  _keypadSubscribed = true;
+}
+
+void UiShipListSetting::OnDisable() { UnsubscribeKeypad(); }
+
+void UiShipListSetting::OnDestroy() { UnsubscribeKeypad(); }
+
+void UiShipListSetting::UnsubscribeKeypad() {
+  if (_keypadSubscribed && _keypad) {
+    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
+    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
+  }
+  _keypadSubscribed = false;
+  _keypad = {};
+}
+
+void UiShipListSetting::OnRowFocus(UiDepartSettingItem& row) {
+  auto keypad = Zov::UI_::NumberKeypad();
+  if (keypad && keypad->IsAnimation()) {
+    _selectFocus = row.transform();
+    return;
+  }
+  if (list_view) {
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(list_view->scroll_view, row.transform(), false, ShipListSettingLocation::Center);
+  }
+}
+
+void UiShipListSetting::OnKeypadOpened() {
+  if (!_selectFocus) return;
+  if (list_view) {
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(list_view->scroll_view, _selectFocus, false, ShipListSettingLocation::Center);
+  }
+  _selectFocus = {};
+}
+
+void UiShipListSetting::OnKeypadClosed() {
+  if (list_view && list_view->scroll_view) list_view->scroll_view->RestrictWithinBounds(false);
 }
 
 int32_t UiShipListSetting::AddOnChanged(std::function<void(int32_t)> listener) {
@@ -236,6 +318,9 @@ void UiShipListSetting::RebuildRows() {
     row->Initialize(key, 0, count);
     row->onChange = [self](UiDepartSettingItem& changed) {
       if (self) self->OnRowChanged(changed);
+    };
+    row->onFocus = [self](UiDepartSettingItem& focused) {
+      if (self) self->OnRowFocus(focused);
     };
   }
   list_view->Refresh();

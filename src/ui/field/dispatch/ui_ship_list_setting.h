@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/kit/x/xui_list_view.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 class XUIButton;
 class XUILabel;
@@ -27,6 +28,12 @@ struct Ship;
 namespace Zov::Table {
 struct unit_shipTableItem;
 }
+namespace DevKit_::Input_ {
+class BaseKeypadUi;
+}
+namespace Zov::Scene::Ui {
+class UiIconShip;
+}
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -40,11 +47,15 @@ class UiDepartSettingItem : public XUIListViewItem {
 
   Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
   Engine::Ref<XUILabel> LabelShipName;
+  // Where the ship icon goes; a row without it shows no icon.
+  Engine::Ref<Engine::Transform> IconRoot;
   // The disuse button; a template may leave it out.
   Engine::Ref<XUIButton> ButtonRemove;
   int32_t _ship_key = 0;
   int32_t MaxCount = 0;
   std::function<void(UiDepartSettingItem&)> onChange;
+  // The row's count field gained focus (the keypad is about to cover the list).
+  std::function<void(UiDepartSettingItem&)> onFocus;
   // A confirmed disuse (ship key, count); the rows' owner sets it.
   std::function<void(int32_t, int32_t)> onDisuseShip;
   static constexpr int32_t kTextRemove = 102472;
@@ -58,6 +69,7 @@ class UiDepartSettingItem : public XUIListViewItem {
   // Asks how many to give up, then to confirm, then tells onDisuseShip.
   void OnClickButtonRemove();
   bool IsEqual(const std::any& other) const override;
+  Engine::Ref<UiIconShip> IconShip() const { return _iconShip; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -65,6 +77,8 @@ class UiDepartSettingItem : public XUIListViewItem {
 
  private:
   int32_t _sliderListener = -1;
+  IconHandle<UiIconShip> _pooledIconShip;
+  Engine::Ref<UiIconShip> _iconShip;
 };
 
 class UiShipListSetting : public Engine::Component {
@@ -128,9 +142,26 @@ class UiShipListSetting : public Engine::Component {
                         bool captainSkillOnly);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+  ~UiShipListSetting() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void RebuildRows();
+  // While the keypad slides in, the row waits; once it stands (or when it
+  // already does) the row is brought to the middle of the list.
+  void OnRowFocus(UiDepartSettingItem& row);
+  void OnKeypadOpened();
+  void OnKeypadClosed();
+  void UnsubscribeKeypad();
+  Engine::Ref<Engine::Transform> _selectFocus;
+  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
+  uint64_t _keypadOpened = 0;
+  uint64_t _keypadClosed = 0;
+  bool _keypadSubscribed = false;
   void OnRowChanged(UiDepartSettingItem& row);
   void Raise();
   // The formation walk of presets: keys by descending grade, then kind.

@@ -18,6 +18,15 @@
 #include "data/tables/enemy_tables.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
+#include <cmath>
+#include "ui/kit/x/xui_list_view.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/kit/element_input.h"
+#include "ui/kit/element_slider.h"
+#include "platform/widgets/panel.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/widgets/message_box.h"
 
@@ -186,8 +195,54 @@ TEST_F(DepartLayoutTest, TheBuffAndShipCountButtonsOpenTheStationBuffsOfADispatc
   ASSERT_TRUE(page);
   Tap(page->ButtonBuff->button);
   Tap(page->ButtonShipCount->button);
-  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiStationBuff(0,false,1)",
-                                                 "Zov.Shortcut.Node.OpenUiStationBuff(10,true,1)"}));
+  // Slots: kind, list by member name, unfold as 1/0 (the node reads a "true"
+  // list as the normal one and any "1" third slot as unfolded).
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiStationBuff(0,Depart,0)",
+                                                 "Zov.Shortcut.Node.OpenUiStationBuff(10,Depart,1)"}));
+}
+
+// With more types than the list shows, every row carries its ship's icon, and
+// tapping a row's count field brings the row to the middle of the list.
+TEST_F(DepartLayoutTest, ShipRowsShowTheirIconAndTheRowTheKeypadEditsComesToTheMiddle) {
+  std::string kinds = "[";
+  std::vector<std::pair<int32_t, int32_t>> anchored;
+  for (int32_t key = 201; key <= 212; ++key) {
+    kinds += std::string(key == 201 ? "" : ",") + R"({"KEY":)" + std::to_string(key) +
+             R"(,"GRADE":1,"KIND":1,"SPEED":10,"LOADGE":10})";
+    anchored.emplace_back(key, 5);
+  }
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(kinds + "]", false));
+  Ships(anchored);
+  // The icon bundle: the ship icon's template of the assets.
+  static std::shared_ptr<Engine::Template> iconTemplate;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+  ASSERT_TRUE(page);
+  const auto rows = page->ui_ship_list->Rows();
+  ASSERT_EQ(rows.size(), anchored.size());
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row->IconShip()) << row->ShipKey();
+    EXPECT_EQ(row->IconShip()->ShipId(), row->ShipKey());
+    EXPECT_EQ(row->IconShip()->transform()->parent(), row->IconRoot);
+  }
+  auto panel = page->ui_ship_list->list_view->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  const auto row = rows[2];
+  auto offMiddle = [&] {
+    const Engine::Vector3 local = panel->transform()->InverseTransformPoint(row->transform()->position());
+    return std::abs(local.y - panel->finalClipRegion().y);
+  };
+  const float before = offMiddle();
+  ASSERT_GT(before, 50.0f);
+  auto input = row->slider->Input();
+  ASSERT_TRUE(input);
+  Tap(input);
+  StepFrames(40);
+  EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
 }
 
 TEST_F(DepartLayoutTest, ACaptainListChangeKeepsEachSlotsCaptainWithItsNewRow) {

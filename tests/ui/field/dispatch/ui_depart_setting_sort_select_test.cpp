@@ -3,6 +3,7 @@
 // the presets are labelled, and the popup's refusal or question before a
 // preset that cannot go as saved. Each opening's listener leaves with it.
 #include "dispatch_fixture.h"
+#include "platform/widgets/player_text.h"
 
 #include "platform/widgets/sprite.h"
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
@@ -118,6 +119,21 @@ TEST_F(SortSelectTest, ThePopupShowsPresetsOnlyWhileThePlayerMayKeepAny) {
     EXPECT_EQ(popup->onSelectSortType.GetListenerCount(), 0u);
     StepFrames(3);
   }
+}
+
+// A fleet name is typed by the player: its markup shows as typed on both pickers.
+TEST_F(SortSelectTest, APresetsTypedNameIsShownAsTextNotMarkup) {
+  const std::string typed = "[ff0000]Raid[-]";
+  Presets({{typed, {}}});
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_NE(panel->btn_preset1->main_label->label->text(), typed);
+  EXPECT_EQ(panel->btn_preset1->main_label->label->text(), Widgets::EscapeMarkup(typed));
+  panel->UiFrame::Close();
+  StepFrames(2);
+  auto popup = OpenSelect();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->buttonPreset1->main_label->label->text(), Widgets::EscapeMarkup(typed));
 }
 
 TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {

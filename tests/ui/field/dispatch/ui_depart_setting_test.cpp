@@ -209,7 +209,8 @@ TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
   ASSERT_TRUE(bar);
   const auto camera = Zov::UI_::Root()->UiCamera;
   const Engine::Vector3 mid = camera->WorldToScreenPoint(bar->transform()->position());
-  const float half = 185.0f * Zov::UI_::Root()->transform()->lossyScale().x / 1.0f;
+  // Half the bar (200 wide in the row template), a little inside its ends.
+  const float half = 95.0f * Zov::UI_::Root()->transform()->lossyScale().x / 1.0f;
   const Engine::Vector3 left = camera->WorldToScreenPoint(bar->transform()->position() - Engine::Vector3(half, 0, 0));
   const Engine::Vector3 right = camera->WorldToScreenPoint(bar->transform()->position() + Engine::Vector3(half, 0, 0));
   Engine::Input::BeginTouch(0, Engine::Vector2(left.x, mid.y));
