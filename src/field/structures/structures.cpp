@@ -18,6 +18,20 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/commander.h"
+#include "data/store/categories/field.h"
+#include "data/store/account_state.h"
+#include "data/store/data_helper.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/reward_tables.h"
+#include "core/x/x_date_time.h"
+#include "core/util/scene/scene_object_extension.h"
+#include "field/objects/field_ship.h"
+#include "ui/field/hud/ui_field_object_icons.h"
+#include "ui/field/hud/ui_field_object_text_effect.h"
+#include "ui/framework/popup_content.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
@@ -57,6 +71,9 @@ constexpr int32_t kStructuresTextAttack = 101661;
 constexpr int32_t kTextAllyAttack = 102921;
 constexpr int32_t kStructuresTextMyStation = 103052;
 constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
+constexpr const char* kStructuresActionPointPage =
+    "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
+constexpr int32_t kStructuresTextActionPoint = 102192;
 
 // A click that runs `action` on the object while it lives.
 template <class T>
@@ -1147,6 +1164,89 @@ std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
   return out;
 }
 
+// ---- shared by the kinds that leave the map with an effect ----
+
+namespace {
+
+// The end effect of a structure leaving the map, free in the world at the
+// effect pivot; the played instance's transform, or none.
+Engine::Ref<Engine::Transform> StructuresPlayEndEffect(FieldObject& object, const std::string& name, float lifeTime,
+                                                       bool ignoreRotation) {
+  auto pivot = object.FxPivot();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (name.empty() || !pivot || !display) return {};
+  auto played = display->PlayEffect(name, pivot->position(),
+                                    ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
+                                    pivot->lossyScale(), lifeTime);
+  auto target = played ? played->Target() : Engine::Ref<Engine::SceneObject>();
+  return target ? target->transform() : Engine::Ref<Engine::Transform>();
+}
+
+// The destruction of the model's effect information, or the default explosion.
+Engine::Ref<Engine::Transform> StructuresPlayDestruction(FieldObject& object) {
+  auto info = object.GetEffectInfo();
+  return StructuresPlayEndEffect(object, info ? info->Destruction : std::string(HostileCamp::kDefaultDestruction),
+                                 info ? info->DestructionDuration : 4.0f,
+                                 info && info->IgnoreDesturctionPivotRotation);
+}
+
+int64_t StructuresNowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer::Now()); }
+
+std::string StructuresUpper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<std::vector<int32_t>> StructuresRewardItems(const Zov::Table::enemy_groupTableItem* row) {
+  const auto* reward = row ? Zov::Table::Manager::item_group_reward.GetItem(row->REWARD) : nullptr;
+  if (!reward) return std::nullopt;
+  return reward->GetRewardItemKeyList();
+}
+
+// A popup's life-time countdown toward `end` (epoch seconds), whose end
+// closes the object's command; `end` below 1 stops it.
+template <class TObject>
+void StructuresLifeTimer(TObject* object, Vantel::Utility::ITimerPtr& timer, Rx::Disposable& endWatch, int64_t end) {
+  if (end < 1) {
+    endWatch.Dispose();
+    endWatch = {};
+    if (timer) timer->Stop();
+    timer.reset();
+    return;
+  }
+  StructuresWatchHarvestEnd(Engine::Ref<TObject>(object), timer, endWatch, StructuresNowEpoch(), end);
+}
+
+void StructuresStopTimer(Vantel::Utility::ITimerPtr& timer, Rx::Disposable& endWatch) {
+  endWatch.Dispose();
+  endWatch = {};
+  if (timer) timer->Stop();
+  timer.reset();
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> StructuresOpenHostileInfo(const HostileTargetInfo& info) {
+  const auto& seam = StructureSeams().OpenHostileInfo;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenHostileInfo", seam)) return {};
+  return seam(info);
+}
+
+// Rallies on a target: whether the player leads one already, and whether
+// the guild has more open than the player has fleets bound there.
+struct StructuresRallyFacts {
+  bool created = false;
+  bool canJoin = false;
+};
+StructuresRallyFacts StructuresRallyOn(const P::MapEntity& target) {
+  StructuresRallyFacts facts;
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  const int32_t guild = MyGuildId();
+  facts.created = slots && slots->IsDuplicateCreateAssemble(target.id);
+  facts.canJoin = guild >= 1 && (slots ? slots->GetFleetCountToTarget(target.id) : 0) < target.GetAssembleCount(guild);
+  return facts;
+}
+
+}  // namespace
+
 // ---- guild building ----
 
 namespace {
@@ -1283,6 +1383,8 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
   return out;
 }
+
+void GuildBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
 
 // ---- pirate resource base ----
 
@@ -1516,14 +1618,74 @@ void PirateResourceBase::OnClickScout() {
 
 // ---- popup targets ----
 
+
+Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
+  if (!EntityData()) return {};
+  _popup = OpenPopup();
+  return {};
+}
+
+void PopupTarget::OnCloseCommand(bool) { ClosePopup(); }
+
+void PopupTarget::ClosePopup() {
+  auto popup = _popup;
+  _popup = {};
+  if (popup && popup->IsOpened()) popup->Close();
+}
+
+bool PopupTarget::HasActionPoints(int64_t needAP) {
+  if (Zov::Data::Manager::Commander::CurrentActionPoint() >= needAP) return true;
+  if (auto page = UI_::FrameClassByName(kStructuresActionPointPage)) {
+    UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kStructuresTextActionPoint)));
+  }
+  return false;
+}
+
+// ---- enemy speech ----
+
+const Zov::Table::enemy_group_dialogueTableItem* EnemySpeech::DialogueRow() const {
+  const auto* row = SpeakerRow();
+  if (!row || row->DIALOGUE < 1) return nullptr;
+  return Zov::Table::Manager::enemy_group_dialogue.GetItem(row->DIALOGUE);
+}
+
+bool EnemySpeech::IsSpeechable() const {
+  const auto* row = SpeakerRow();
+  return row && row->DIALOGUE > 0;
+}
+std::string EnemySpeech::BattleStartDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleStart() : std::string();
+}
+std::string EnemySpeech::SkillUseDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->Skill() : std::string();
+}
+std::string EnemySpeech::BattleIngDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->Battle() : std::string();
+}
+std::string EnemySpeech::BattleEndWinDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleEndWin() : std::string();
+}
+std::string EnemySpeech::BattleEndLoseDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleEndLose() : std::string();
+}
+
+void EnemySpeech::ShowSpeechBubble(const std::string& dialog, const Engine::Ref<Engine::Transform>& followTarget) {
+  auto root = UI_::FieldObjectHudRoot();
+  if (!root) return;
+  auto bubble = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectSpeechBubble>(false);
+  if (bubble) bubble->SetContens(dialog, -1.0f)->SetTarget(followTarget);
+}
+
 // ---- enemy camps ----
 
 HostileCamp::~HostileCamp() { ReleaseEffect(); }
 
-const Zov::Table::enemy_groupTableItem* HostileCamp::GroupRow() const {
-  auto e = EntityData();
-  return e ? Zov::Table::Manager::enemy_group.GetItem(e->TableKey()) : nullptr;
-}
+std::optional<std::vector<int32_t>> HostileCamp::DropItemList() const { return StructuresRewardItems(GroupRow()); }
 
 bool HostileCamp::OnSetEntity(bool isActivated) {
   const bool made = PopupTarget::OnSetEntity(isActivated);
@@ -1571,25 +1733,15 @@ void HostileCamp::SetEffect() {
 
 void HostileCamp::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) {
   if (!record || !HpOf(*record)) return;
-  auto info = GetEffectInfo();
-  std::string name;
-  float duration = 0.0f;
-  bool ignoreRotation = false;
+  Engine::Ref<Engine::Transform> played;
   if (IsDestroyedBy(*record)) {
-    name = info ? info->Destruction : std::string(kDefaultDestruction);
-    duration = info ? info->DestructionDuration : 4.0f;
-    ignoreRotation = info && info->IgnoreDesturctionPivotRotation;
-  } else if (info) {
+    played = StructuresPlayDestruction(*this);
+  } else if (auto info = GetEffectInfo()) {
     // A camp that vanishes with hit points left fades out, if its model says how.
-    name = info->Disappearance;
-    duration = info->DisappearanceDuration;
-    ignoreRotation = info->IgnoreDisappearancePivotRotation;
+    played = StructuresPlayEndEffect(*this, info->Disappearance, info->DisappearanceDuration,
+                                     info->IgnoreDisappearancePivotRotation);
   }
-  auto pivot = FxPivot();
-  auto display = Zov::Scene::Display::DisplayManager::Instance();
-  if (name.empty() || !pivot || !display) return;
-  display->PlayEffect(name, pivot->position(), ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
-                      pivot->lossyScale(), duration);
+  if (played) OnEndEffect(played);
 }
 
 Engine::Ref<ObjectHud> HostileCamp::OpenHud() {
@@ -1617,10 +1769,88 @@ Engine::Ref<ObjectHud> HostileCamp::OpenHudOnBattle() {
   return hud;
 }
 
+HostileTargetInfo HostileCamp::BaseInfo() const {
+  HostileTargetInfo info;
+  auto e = EntityData();
+  if (e) info.position = e->FieldPosition();
+  if (const auto* row = GroupRow()) {
+    info.level = row->LEVEL;
+    info.nameKey = row->NAME_;
+    info.descriptionKey = row->DESC_;
+    info.voiceKey = row->VOICE;
+    info.portrait = row->IMAGE;
+    info.attackPoint = row->BattlePoint();
+  }
+  if (const auto hp = e ? HpOf(*e) : std::nullopt) {
+    info.fullHp = hp->first;
+    info.hp = hp->second;
+  }
+  info.dropItems = DropItemList();
+  info.needAP = Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey());
+  return info;
+}
+
+const Zov::Table::enemy_groupTableItem* FreeCamp::GroupRow() const {
+  auto e = std::dynamic_pointer_cast<P::free_camp_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
+}
+
 std::optional<std::pair<int64_t, int64_t>> FreeCamp::HpOf(const P_::MapEntity& record) const {
   const auto* camp = dynamic_cast<const P::free_camp_MapEntity*>(&record);
   if (!camp) return std::nullopt;
   return std::make_pair(int64_t{camp->max_hp}, int64_t{camp->current_hp});
+}
+
+int32_t FreeCamp::PermissionSkillGroup(int32_t campLevel) {
+  switch (campLevel) {
+    case 1: return 140;
+    case 2: return 145;
+    case 3: return 148;
+    case 4: return 153;
+    default: return 0;
+  }
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> FreeCamp::OpenPopup() {
+  auto info = BaseInfo();
+  info.explanation = ToLocalize(kTextExplanation);
+  info.blueText = ToLocalize(kStructuresTextAttack);
+  Engine::Ref<FreeCamp> self(this);
+  info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
+  return StructuresOpenHostileInfo(info);
+}
+
+bool FreeCamp::OnClickAttack() {
+  const int32_t level = Level();
+  if (Zov::Data::Helper::GetFreeCampAttackPermissionLevel() < level) {
+    Engine::Ref<FreeCamp> self(this);
+    Zov::UI::OpenMessageBoxYesNo(
+        ToLocalize(kTextPermissionTitle), Zov::Text::Format(ToLocalize(kTextPermission), level),
+        [self, level](Zov::Scene::Ui::Result result) {
+          if (result != Zov::Scene::Ui::Result::Yes) return;
+          if (self) self->ClosePopup();
+          const auto& run = Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo;
+          if (Engine::SeamInstalled("Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo", run)) {
+            run(Zov::Data::Helper::kLaboratorySelectSkillNode, std::to_string(PermissionSkillGroup(level)));
+          }
+        },
+        ToLocalize(kTextPermissionYes), ToLocalize(kTextPermissionNo), true, true, 0, 0);
+    return false;
+  }
+  if (HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()))) OpenAttack(kStructuresTextAttack);
+  return true;
+}
+
+// A destroyed camp's last word rides on its explosion.
+void FreeCamp::OnEndEffect(const Engine::Ref<Engine::Transform>& effect) {
+  if (DialogueRow()) ShowSpeechBubble(BattleEndLoseDialog(), effect);
+}
+
+EventCamp::~EventCamp() { StopRemainTimer(); }
+
+const Zov::Table::enemy_groupTableItem* EventCamp::GroupRow() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
 }
 
 std::string EventCamp::Name() const {
@@ -1631,9 +1861,7 @@ std::string EventCamp::Name() const {
 std::string EventCamp::BattleLimitTableKey() const {
   auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
   if (!e || e->sub_type.empty()) return HostileCamp::BattleLimitTableKey();
-  std::string key = e->sub_type;
-  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+  return StructuresUpper(e->sub_type);
 }
 
 std::optional<std::pair<int64_t, int64_t>> EventCamp::HpOf(const P_::MapEntity& record) const {
@@ -1652,10 +1880,345 @@ bool EventCamp::IsDestroyedBy(const P_::MapEntity& record) const {
   return camp && camp->current_hp < 1;
 }
 
-Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
-  if (!EntityData()) return {};
-  OpenPopupByName(PopupClass());
-  return {};
+bool EventCamp::OnSetEntity(bool isActivated) {
+  const bool made = HostileCamp::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  _ships.clear();
+  Vantel::Framework::Extension::SceneObjectExtension::GetAllComponentsInHierarchy<Fleet::FieldShip>(transform(),
+                                                                                                   _ships);
+  _dropItems.clear();
+  const auto* row = GroupRow();
+  if (BattleLimitTableKey() == kInvasionFleet) {
+    if (row) _dropItems.push_back(row->GUILD_PRESENT);
+  } else if (auto rewards = StructuresRewardItems(row)) {
+    _dropItems = std::move(*rewards);
+  }
+  RefreshAssembleIcon();
+  return made;
+}
+
+void EventCamp::OnDeactivate() {
+  StopRemainTimer();
+  HostileCamp::OnDeactivate();
+}
+
+void EventCamp::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
+
+void EventCamp::OnCloseCommand(bool isOnCloseRestoreHud) {
+  HostileCamp::OnCloseCommand(isOnCloseRestoreHud);
+  StopRemainTimer();
+}
+
+void EventCamp::OnStartBattle() {
+  HostileCamp::OnStartBattle();
+  for (auto& ship : _ships) {
+    if (ship) ship->PlayFireEffect();
+  }
+}
+
+void EventCamp::OnEndBattle() {
+  HostileCamp::OnEndBattle();
+  for (auto& ship : _ships) {
+    if (ship) ship->StopFireEffect();
+  }
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  if (!e) return {};
+  StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
+  const auto rally = StructuresRallyOn(*e);
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto info = BaseInfo();
+  Engine::Ref<EventCamp> self(this);
+  if (limit && limit->ATTACK_TYPE == 3) {
+    info.explanation = ToLocalize(kTextRallyExplanation);
+    if (rally.created) {
+      info.blueText = ToLocalize(kTextRallyCreated);
+    } else {
+      info.blueText = ToLocalize(kTextRallyCreate);
+      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+    }
+    if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
+    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+  } else {
+    info.blueText = ToLocalize(kStructuresTextAttack);
+    info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
+  }
+  info.dropTitle = key == kInvasionFleet ? ToLocalize(kTextGuildPresent) : std::string();
+  info.remainTimer = _remainTimer;
+  return StructuresOpenHostileInfo(info);
+}
+
+bool EventCamp::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+bool EventCamp::OnClickAttack() {
+  if (CheckActionPoint()) OpenAttack(kStructuresTextAttack);
+  return true;
+}
+
+bool EventCamp::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool EventCamp::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
+// ---- monster ----
+
+Monster::~Monster() { StopRemainTimer(); }
+
+const Zov::Table::enemy_groupTableItem* Monster::SpeakerRow() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
+}
+
+std::string Monster::NameCard() const {
+  auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  const int32_t level = center ? center->Level() : 0;
+  if (level >= Zov::Table::Manager::game_config.GetInt("MOB_NAME_HIDE_LEVEL")) return std::string();
+  return "[FE6161]" + Name();
+}
+
+std::string Monster::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  return e && !e->sub_type.empty() ? StructuresUpper(e->sub_type) : std::string("MONSTER");
+}
+
+int32_t Monster::AudioKeyTouch() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  if (!e) return 0;
+  return e->sub_type == "lawlessness_ship" ? 301059 : 304004;
+}
+
+std::optional<std::vector<int32_t>> Monster::DropItemList() const { return StructuresRewardItems(SpeakerRow()); }
+
+bool Monster::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  RefreshAssembleIcon();
+  if (const auto* row = SpeakerRow()) {
+    Level(row->LEVEL);
+    _monsterName = row->NAME();
+  }
+  return made;
+}
+
+void Monster::OnDeactivate() {
+  StopRemainTimer();
+  PopupTarget::OnDeactivate();
+}
+
+void Monster::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
+
+// The life timer outlives the popup: only the limit's end or removal stops it.
+void Monster::OnCloseCommand(bool isOnCloseRestoreHud) { PopupTarget::OnCloseCommand(isOnCloseRestoreHud); }
+
+Engine::Ref<ObjectHud> Monster::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), NameCard(), IsElitePirate())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> Monster::OpenHudOnBattle() {
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->SetName(Level(), std::string(), IsElitePirate())->Complete();
+  return hud;
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  if (!e) return {};
+  StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
+  const auto* row = SpeakerRow();
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto lastKill = Zov::Data::Manager::Field::LastKillInfo();
+  const int32_t targetLevelMax = (lastKill ? lastKill->EnemyLevel : 0) + 1;
+  HostileTargetInfo info;
+  info.position = e->FieldPosition();
+  if (row) {
+    info.level = row->LEVEL;
+    info.nameKey = row->NAME_;
+    info.descriptionKey = row->DESC_;
+    info.voiceKey = row->VOICE;
+    info.portrait = row->IMAGE;
+    info.attackPoint = row->BattlePoint();
+  }
+  info.dropItems = DropItemList();
+  info.needAP = Zov::Table::Manager::battle_limit.GetAP(key);
+  info.remainTimer = _remainTimer;
+  Engine::Ref<Monster> self(this);
+  if (limit && limit->ATTACK_TYPE == 3) {
+    const auto rally = StructuresRallyOn(*e);
+    info.explanation = ToLocalize(100328);
+    if (rally.created) {
+      info.blueText = ToLocalize(105152);
+    } else {
+      info.blueText = ToLocalize(101662);
+      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+    }
+    if (rally.canJoin) info.redText = ToLocalize(100606);
+    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    info.elitePirate = true;
+    return StructuresOpenHostileInfo(info);
+  }
+  const bool tooStrong = targetLevelMax < Level();
+  info.explanation = tooStrong ? Zov::Text::Format(ToLocalize(kTextTooStrong), targetLevelMax) : ToLocalize(kTextExplanation);
+  if (tooStrong) info.needAP = 0;
+  info.blueText = ToLocalize(tooStrong ? kTextSearch : kStructuresTextAttack);
+  const std::string typeName = TypeName();
+  info.blueAction = [self, targetLevelMax, typeName] {
+    if (!self) return true;
+    if (targetLevelMax < self->Level()) {
+      // A search for a monster the player may attack.
+      RunShortcut({"Zov.Shortcut.Node.SearchFieldObject", {}, typeName + " none", {targetLevelMax}});
+    } else if (HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(self->BattleLimitTableKey()))) {
+      self->CloseCommand(true);
+      self->OpenAttack(kStructuresTextAttack);
+    }
+    return true;
+  };
+  return StructuresOpenHostileInfo(info);
+}
+
+bool Monster::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+bool Monster::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool Monster::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
+void Monster::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {
+  auto played = StructuresPlayDestruction(*this);
+  if (played && DialogueRow()) ShowSpeechBubble(BattleEndLoseDialog(), played);
+}
+
+// ---- visit object ----
+
+VisitObject::~VisitObject() = default;
+
+void VisitObject::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupTarget::VisitReferences(v);
+  v(_beaconIcon);
+}
+
+std::string VisitObject::Name() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row ? row->NAME() : std::string();
+}
+
+std::string VisitObject::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e || e->sub_type.empty()) return PopupTarget::BattleLimitTableKey();
+  return StructuresUpper(e->sub_type);
+}
+
+int32_t VisitObject::AudioKeyTouch() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return 0;
+  if (e->sub_type == "beacon") return 301057;
+  if (e->sub_type == "unidentified_signal") return 301056;
+  return 0;
+}
+
+bool VisitObject::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return made;
+  if (e->sub_type == "beacon" && !_beaconIcon) {
+    if (auto root = UI_::FieldObjectHudRoot()) {
+      _beaconIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon>(false);
+      if (_beaconIcon) _beaconIcon->SetTarget(HudPivot(), Engine::Vector3());
+    }
+  }
+  if (const auto* row = e->TableItem()) Level(row->LEVEL);
+  return made;
+}
+
+void VisitObject::OnDeactivate() {
+  PopupTarget::OnDeactivate();
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_beaconIcon);
+  _beaconIcon = {};
+}
+
+void VisitObject::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
+
+int32_t VisitObject::VisitsLeft() const {
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto counts = Zov::Data::Manager::Common::VisitCount();
+  return (limit ? limit->LIMIT : 0) - (counts ? counts->VisitCount(key) : 0);
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> VisitObject::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return {};
+  auto counts = Zov::Data::Manager::Common::VisitCount();
+  if (!counts || counts->NeedRefresh()) {
+    Engine::Ref<VisitObject> self(this);
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetBattleCount>(), [self](W::GetBattleCount&) {
+      if (self) self->OnRecvVisitCount();
+    });
+  }
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  const auto* row = e->TableItem();
+  VisitTargetInfo info;
+  info.objectType = static_cast<int32_t>(P::MapEntity::Type::visit_object);
+  info.icon = row ? row->ICON : std::string();
+  info.nameKey = row ? row->NAME_ : 0;
+  info.position = e->FieldPosition();
+  info.needPoint = limit ? limit->AP : 0;
+  info.leftCount = VisitsLeft();
+  info.totalCount = limit ? limit->LIMIT : 0;
+  info.battleLimitKey = key;
+  info.onClickVisit = On(this, &VisitObject::OnClickVisit);
+  const auto& seam = StructureSeams().OpenVisitInfo;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenVisitInfo", seam)) return {};
+  return seam(info);
+}
+
+void VisitObject::OnClickVisit() {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return;
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(BattleLimitTableKey());
+  if (limit && limit->LIMIT > 0 && VisitsLeft() <= 0) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextDailyLimit));
+    return;
+  }
+  if (!HasActionPoints(limit ? limit->AP : 0)) return;
+  if (!Zov::Data::Helper::CheckFieldSlot()) return;
+  const auto cell = e->FieldPosition().LocationInSector;
+  Zov::Net::Web::Manager::Send(std::make_shared<W::DepartVisit>(W::FieldPoint{cell.x, cell.y}, Id));
+}
+
+void VisitObject::OnRecvVisitCount() {
+  auto popup = Popup();
+  if (!popup || !popup->IsOpened()) return;
+  const auto& seam = StructureSeams().SetVisitCount;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().SetVisitCount", seam)) seam(popup, VisitsLeft());
 }
 
 }  // namespace Zov::Scene::Field::Object
