@@ -50,12 +50,15 @@ using AssembleIconFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon
 using DamageTextFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectDamageText;
 using TextEffectFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectTextEffect;
 
-// A shortcut node to run, with what its setters are given.
+// A shortcut node to run, with what its setters are given: the guild battle
+// page takes its sort (values[0]) and target id (name), the field search its
+// kind (name), sub type and level (values[0]).
 struct ShortcutRun {
   std::string node;  // the node's full name, "Zov.Shortcut.Node.GoToLobby"
   std::optional<Zov::FieldPosition> position;
   std::string name;
   std::vector<int64_t> values;
+  std::string subType = {};
 };
 
 class FixedFieldObjectBase;

@@ -1147,7 +1147,7 @@ std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
     if (rally) {
       out.emplace_back(ButtonType::join_assemble, Closing([self] {
                          if (!self) return;
-                         RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, self->Id, {2}});
+                         RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, self->Id, {2}});
                        }));
     }
     return out;
@@ -2082,7 +2082,7 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
     if (!self) return true;
     if (targetLevelMax < self->Level()) {
       // A search for a monster the player may attack.
-      RunShortcut({"Zov.Shortcut.Node.SearchFieldObject", {}, typeName + " none", {targetLevelMax}});
+      RunShortcut({"Zov.Shortcut.Node.SearchFieldObject", {}, typeName, {targetLevelMax}, "none"});
     } else if (HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(self->BattleLimitTableKey()))) {
       self->CloseCommand(true);
       self->OpenAttack(kStructuresTextAttack);

@@ -1,5 +1,7 @@
 #include "ui/field/popup/ui_popup_field_monster.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
 #include "field/world/sector_manager.h"
 #include "net/socket/socket_manager.h"
 #include "platform/engine/scene_object.h"
@@ -26,6 +29,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
@@ -268,6 +272,21 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     Action blueAction) {
   return SetContent(position, level, nameKey, descriptionKey, voiceKey, hp, fullHp, dropItems, remainAttackCount,
                     explanation, "", needAP, portraitKey, blueText, std::move(blueAction), "", nullptr);
+}
+
+Engine::Ref<PopupContent> UiPopupFieldMonster::OpenFor(const Zov::Scene::Field::Object::HostileTargetInfo& info) {
+  auto popup = Zov::UI_::OpenPopUp<UiPopupFieldMonster>(true, true);
+  if (!popup) return {};
+  popup->SetContent(info.position, info.level, info.nameKey, info.descriptionKey, info.voiceKey, info.hp, info.fullHp,
+                    info.dropItems, info.remainAttackCount, info.explanation, info.assembleUser, info.needAP,
+                    info.portrait, info.blueText, info.blueAction, info.redText, info.redAction);
+  if (info.dropTitle) popup->SetDropItemTitle(*info.dropTitle);
+  if (info.attackPoint) {
+    popup->SetAttackPoint(static_cast<int32_t>(std::clamp<int64_t>(*info.attackPoint, 0, INT32_MAX)));
+  }
+  if (info.remainTimer) popup->SetRemainTime(info.remainTimer);
+  if (info.elitePirate) popup->SetElitePirate();
+  return popup;
 }
 
 Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetDropItemTitle(const std::string& title) {
