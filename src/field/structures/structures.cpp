@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -1257,10 +1258,16 @@ bool RalliesAllowed() {
 }
 }  // namespace
 
+GuildBuilding::~GuildBuilding() {
+  StopTermTimer();
+  _cancelableConstructEffect.Dispose();
+  ReleaseEffect();
+}
+
 std::string GuildBuilding::Name() const {
   auto e = MapEntity();
   const auto* row = e ? e->TableItem() : nullptr;
-  return row ? ToLocalize(row->NAME_) : std::string();
+  return "[" + GuildShortName() + "] " + (row ? ToLocalize(row->NAME_) : std::string());
 }
 std::string GuildBuilding::GuildShortName() const {
   auto e = MapEntity();
@@ -1270,10 +1277,269 @@ int32_t GuildBuilding::GuildID() const {
   auto e = MapEntity();
   return e ? e->GuildId() : 0;
 }
+int32_t GuildBuilding::OccupantGuildID() const {
+  auto e = MapEntity();
+  return e ? e->OccupantGuildId() : 0;
+}
 bool GuildBuilding::IsMine() const { return MapEntity() && GuildID() == MyGuildId(); }
+bool GuildBuilding::IsContructed() const {
+  auto e = MapEntity();
+  return e && e->complete_construct;
+}
 GuildBuilding::State GuildBuilding::BuildingState() const {
   auto e = MapEntity();
   return static_cast<State>(e ? e->flags : 0);
+}
+int32_t GuildBuilding::BuildingKind() const {
+  auto e = MapEntity();
+  return e && e->guild_building_info ? e->guild_building_info->kind : 0;
+}
+int64_t GuildBuilding::ConquerStartTime() const {
+  auto e = MapEntity();
+  return e ? e->ConquerStartTime() : 0;
+}
+int64_t GuildBuilding::ConquerEndTime() const {
+  auto e = MapEntity();
+  return e ? e->ConquerEndTime() : 0;
+}
+bool GuildBuilding::IsAbleMining() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row && row->KIND == static_cast<int32_t>(Kind::Resource) && IsContructed();
+}
+std::string GuildBuilding::ResourceTypeString() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row || !IsAbleMining()) return std::string();
+  switch (row->KEY) {
+    case 4001: return "mineral";
+    case 4002: return "metal";
+    case 4003: return "gas";
+    case 4004: return "silver";
+    default: return std::string();
+  }
+}
+
+std::string GuildBuilding::NameCard() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  const bool mine = IsMine();
+  const State state = BuildingState();
+  int32_t suffix = 0;
+  bool alarm = false;
+  if (mine && e) {
+    const bool empty = e->IsEmpty();
+    const int32_t kind = row ? row->KIND : 0;
+    if (state == State::CONSTRUCT) {
+      suffix = 102252;
+    } else if (!row) {
+      suffix = 0;
+    } else if (kind == static_cast<int32_t>(Kind::Fortress)) {
+      if (empty) {
+        alarm = state == State::NEED_REPAIR;
+        suffix = alarm ? 101993 : 102920;
+      } else if (state == State::ATTACKED) {
+        alarm = true;
+        suffix = 102262;
+      } else if (state == State::REPAIRING) {
+        suffix = 100494;
+      } else if (state == State::NORMAL) {
+        suffix = 102921;
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Storage)) {
+      suffix = 102949;
+    } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
+      suffix = empty ? 102920 : 100661;
+    } else if (kind == static_cast<int32_t>(Kind::Resource)) {
+      suffix = empty ? 102080 : 102975;
+    }
+  } else if (e && e->IsMyGuildAttack() && row && row->KIND == static_cast<int32_t>(Kind::Fortress) &&
+             state == State::ATTACKED) {
+    alarm = true;
+    suffix = 102262;
+  }
+  std::string card = mine ? NameColor::guild : NameColor::other;
+  // The tag's own bracket is escaped with it: a tag of six hex digits would
+  // otherwise read as a colour.
+  card += Widgets::EscapeMarkup("[" + GuildShortName() + "]") + " " + (row ? ToLocalize(row->NAME_) : std::string());
+  if (suffix != 0) {
+    const std::string text = ToLocalize(suffix);
+    card += alarm ? " [-][FE6161][" + text + "][-]" : " [" + text + "]";
+  }
+  return card;
+}
+
+bool GuildBuilding::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  _cancelableTimer.Dispose();
+  _cancelableTimer = {};
+  auto e = MapEntity();
+  if (!e) return made;
+  _hp = e->CurrentHp();
+  _remainResourceAmount = e->guild_building_info ? e->guild_building_info->amount : 0;
+  RefreshAssembleIcon();
+  const int64_t now = StructuresNowEpoch();
+  if (e->conquer_term && e->ConquerEndTime() > now) {
+    if (_remain_timer) {
+      Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
+    } else {
+      _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
+      if (_remain_timer) _remain_timer->Start();
+    }
+    Engine::Ref<GuildBuilding> self(this);
+    if (_remain_timer) {
+      // The end applies the term's end value: a long frame may step past the last update.
+      auto updates = _remain_timer->ObservableOnUpdate().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+        if (self) self->OnTermUpdate(t);
+      });
+      auto end = _remain_timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+        if (self) self->OnTermUpdate(t);
+      });
+      _cancelableTimer = Rx::Disposable::Create([updates, end] {
+        updates.Dispose();
+        end.Dispose();
+      });
+    }
+  } else {
+    StopTermTimer();
+  }
+  SetEffect();
+  return made;
+}
+
+// Durability drains while the building is held by an attacker, rises while it
+// is built or repaired; a mine's stock runs down by its rate.
+void GuildBuilding::OnTermUpdate(const Vantel::Utility::ITimerPtr& timer) {
+  auto e = MapEntity();
+  if (!e || !timer) return;
+  // A step past the term's end reads as its end: the values never overshoot
+  // their end value (below 0, above the maximum).
+  const float duration = static_cast<float>(timer->DurationSeconds());
+  const float share =
+      duration > 0.0f ? std::clamp(static_cast<float>(timer->RemainSeconds()) / duration, 0.0f, 1.0f) : 0.0f;
+  const float passed = std::clamp(static_cast<float>(timer->PassedSeconds()), 0.0f, std::max(duration, 0.0f));
+  if (BuildingState() == State::ATTACKED) {
+    _hp = static_cast<int32_t>(static_cast<float>(e->CurrentHp()) * share);
+  } else if (IsAbleMining()) {
+    const auto& info = e->guild_building_info;
+    const int64_t amount = info ? info->amount : 0;
+    const float dps = info ? info->dps : 0.0f;
+    const int64_t left = amount - static_cast<int64_t>(passed * dps);
+    _remainResourceAmount = left > 0 ? left : 0;
+  } else {
+    const int32_t maxHp = e->MaxHp();
+    _hp = maxHp - static_cast<int32_t>(static_cast<float>(maxHp - e->CurrentHp()) * share);
+  }
+}
+
+void GuildBuilding::StopTermTimer() {
+  _cancelableTimer.Dispose();
+  _cancelableTimer = {};
+  if (_remain_timer) _remain_timer->Stop();
+  _remain_timer.reset();
+}
+
+void GuildBuilding::ReleaseEffect() {
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  _effectName.clear();
+}
+
+void GuildBuilding::SetEffect() {
+  _cancelableConstructEffect.Dispose();
+  _cancelableConstructEffect = {};
+  auto e = MapEntity();
+  if (!e) return;
+  const State state = BuildingState();
+  const std::string name = state == State::REPAIRING ? kEffectRepair : state == State::ATTACKED ? kEffectFire : "";
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (state == State::NORMAL && e->complete_construct) {
+    auto info = GetEffectInfo();
+    const float lifeTime = info ? info->ConstructCompleteDuration : 2.0f;
+    const std::string effect = info && !info->ConstructComplete.empty() ? info->ConstructComplete : std::string(kEffectComplete);
+    const double passed = static_cast<double>(StructuresNowEpoch() - e->complete_time);
+    if (passed < static_cast<double>(lifeTime)) {
+      // The model stays hidden while its completion plays, then shows again.
+      ShowRenderingObject(false);
+      if (display && FxPivot()) display->PlayEffect(effect, FxPivot(), lifeTime);
+      Engine::Ref<GuildBuilding> self(this);
+      auto timer = Vantel::Utility::Timer::CreateFromSeconds(static_cast<int64_t>(std::ceil(lifeTime)), int64_t{0}, false);
+      if (timer) {
+        _cancelableConstructEffect = timer->ObservableOnEnd().Subscribe([self, timer](const Vantel::Utility::ITimerPtr&) {
+          if (self) self->ShowRenderingObject(true);
+        });
+        timer->Start();
+      }
+    }
+  }
+  if (name.empty()) {
+    ReleaseEffect();
+    return;
+  }
+  if (name == _effectName) return;
+  ReleaseEffect();
+  _effectName = name;
+  if (display && FxPivot()) _pooledEffect = display->PlayEffect(name, FxPivot(), 0.0f);
+}
+
+void GuildBuilding::OnDeactivate() {
+  FixedFieldObject::OnDeactivate();
+  _cancelableConstructEffect.Dispose();
+  _cancelableConstructEffect = {};
+  ReleaseEffect();
+  StopTermTimer();
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(NameCard())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (!hud) return hud;
+  hud->SetName(NameCard());
+  auto e = MapEntity();
+  if (!e || !e->guild_building_info) return hud;
+  const auto& info = e->guild_building_info;
+  if (IsAbleMining()) {
+    hud->SetResourcePlanetTimer(_remain_timer, ResourceTypeString(), info->amount, static_cast<double>(info->dps));
+  } else {
+    const auto* row = e->TableItem();
+    const int64_t maximum = row ? row->HP : 2147483647;
+    Engine::Ref<GuildBuilding> self(this);
+    hud->SetGuildBuildingTimer(
+        _remain_timer, [self] { return self ? int64_t{self->HP()} : int64_t{0}; }, maximum,
+        static_cast<int32_t>(BuildingState()));
+    hud->SetHp(maximum, info->current_hp);
+  }
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->SetName(NameCard())->Complete();
+  return hud;
+}
+
+int32_t GuildBuilding::MyHarvestFleets() const {
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  return slots ? slots->GetFleetCountToTargetForHarvest(Id) : 0;
+}
+
+void GuildBuilding::OnClickReturn() {
+  if (!IsAbleMining() || MyHarvestFleets() < 1) return;
+  const std::string id = Id;
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kStructuresTextReturnTitle), ToLocalize(kStructuresTextReturnMessage),
+                            [id](Zov::Scene::Ui::Result result) {
+                              if (result != Zov::Scene::Ui::Result::Ok) return;
+                              Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
+                            });
 }
 
 void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
@@ -1316,6 +1582,9 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   const auto* row = e->TableItem();
   const int32_t kind = row ? row->KIND : 0;
   if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
+  const auto goHome = Closing([self] {
+    if (self) self->OnClickReturn();
+  });
   std::vector<ButtonContent> out;
   if (IsMine()) {
     out.emplace_back(ButtonType::view, info);
@@ -1356,6 +1625,8 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
     } else if (kind == static_cast<int32_t>(Kind::Resource)) {
       if (state == State::CONSTRUCT || state == State::NONE) {
         out.emplace_back(ButtonType::build, dispatch(100102));
+      } else if (IsAbleMining() && MyHarvestFleets() >= 1) {
+        out.emplace_back(ButtonType::back, goHome);
       } else {
         out.emplace_back(ButtonType::mining, dispatch(100257));
       }

@@ -316,32 +316,73 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
 
 // A building a guild placed on the map: a fortress, a storage, a
 // maintenance dock or a resource mine, each with its own buttons by state.
+// During the record's conquer term its durability (or a mine's stock) moves
+// toward the term's end value on the term timer's updates.
 class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, public IFieldObjectDestructible {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  GuildBuilding() = default;
+  GuildBuilding(const GuildBuilding& other) : FixedFieldObject(other) {}
+  ~GuildBuilding() override;
   bool ListensToGuildInfo() const override { return true; }
   // The record's flags.
   enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
   enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
+  // "[tag] " and the row's name.
   std::string Name() const override;
   std::string GuildShortName() const override;
+  // Coloured by relation, with the state's suffix for the player's guild.
+  std::string NameCard() const override;
   int32_t GuildID() const;
+  int32_t OccupantGuildID() const;
   bool IsMine() const;
+  bool IsContructed() const;
   State BuildingState() const;
+  int32_t BuildingKind() const;
+  int64_t ConquerStartTime() const;
+  int64_t ConquerEndTime() const;
+  bool IsAbleMining() const;
+  // "mineral", "metal", "gas" or "silver" for a mine that may be mined; else empty.
+  std::string ResourceTypeString() const;
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
+  int32_t HP() const { return _hp; }
+  void HP(int32_t value) { _hp = value; }
+  int64_t RemainResourceAmount() const { return _remainResourceAmount; }
+  void RemainResourceAmount(int64_t value) { _remainResourceAmount = value; }
+  // The looping state effect shown now (empty for none).
+  const std::string& EffectName() const { return _effectName; }
   std::vector<ButtonContent> GetCommandButtons() override;
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  static constexpr const char* kEffectRepair = "fx_field_guild_buiding_repair_e01";
+  static constexpr const char* kEffectFire = "fx_field_guild_buiding_fire_e01";
+  static constexpr const char* kEffectComplete = "fx_field_guild_buiding_complete_center_e01";
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
 
  private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
+  void OnClickReturn();
+  // The player's harvesting fleets bound for the building.
+  int32_t MyHarvestFleets() const;
+  void OnTermUpdate(const Vantel::Utility::ITimerPtr& timer);
+  void SetEffect();
+  void StopTermTimer();
+  void ReleaseEffect();
+  Vantel::Utility::ITimerPtr _remain_timer;
+  Rx::Disposable _cancelableTimer;
+  Rx::Disposable _cancelableConstructEffect;
+  std::string _effectName;
+  PooledEffect _pooledEffect;
+  int32_t _hp = 0;
+  int64_t _remainResourceAmount = 0;
 };
 
 // A pirate resource base: guarded by pirates, conquered and then mined by a guild.
