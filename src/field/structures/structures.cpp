@@ -45,6 +45,10 @@
 #include "field/structures/term_effect.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/guild/guild_territory_calls.h"
+#include "data/tables/module_tables.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/records/guild_war_records.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
@@ -75,6 +79,12 @@ constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
 constexpr const char* kStructuresActionPointPage =
     "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
 constexpr int32_t kStructuresTextActionPoint = 102192;
+constexpr int32_t kTextGuildBuildingBuild = 100102;
+constexpr int32_t kTextGuildStorageEmpty = 102947;
+constexpr int32_t kTextGuildMineExhausted = 102258;
+constexpr int32_t kStructuresTextLevelLimit = 101127;
+constexpr const char* kGuildBuildingStatusPopup = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus";
+constexpr const char* kGuildBuildingStoragePage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage";
 
 // A click that runs `action` on the object while it lives.
 template <class T>
@@ -1546,18 +1556,114 @@ void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
   auto e = MapEntity();
   if (!e) return;
   if (e->IsEmpty() || (titleTextId == kStructuresTextAttack && !e->IsMyGuildAttack())) {
+    if (titleTextId == kTextGuildBuildingBuild) {
+      // A fortress is built by a normal dispatch, the other kinds by a building one.
+      if (BuildingKind() == static_cast<int32_t>(Kind::Fortress)) {
+        OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+      } else {
+        OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this), DepartAction::building, 0);
+      }
+      return;
+    }
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
   } else {
-    OnClickStatus();
+    SendFleetStatus();
   }
+}
+
+// The status popup comes with the guild-territory screens and reads the
+// building; the answers of the status calls open it whatever their result.
+void GuildBuilding::SendFleetStatus() {
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
+                               [](W::GetGuildBuildingFleetInfo&) { OpenPopupByName(kGuildBuildingStatusPopup); });
 }
 
 void GuildBuilding::OnClickStatus() {
   auto e = MapEntity();
-  if (!e || !e->TableItem()) return;
-  // The status popup comes with the guild-territory screens; it is filled
-  // there from the building's own requests.
-  OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus");
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row) return;
+  const auto open = [](auto&) { OpenPopupByName(kGuildBuildingStatusPopup); };
+  if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
+    SendFleetStatus();
+  } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id),
+                                 std::function<void(W::GetGuildStorageStatus&)>(open));
+  } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
+                                 std::function<void(W::GetGuildMaintenanceStatus&)>(open));
+  } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildResourceMiningStatus>(Id),
+                                 std::function<void(W::GetGuildResourceMiningStatus&)>(open));
+  }
+}
+
+void GuildBuilding::OnClickStorage(bool isSave) {
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave), [isSave](W::GetGuildStoragePersonalStatus& answer) {
+        if (!answer.IsSuccess() || !answer.Receive) return;
+        if (!isSave) {
+          double stock = 0.0;
+          if (const auto& personal = answer.Receive->guild_storage_personal) {
+            for (const auto& [resource, amount] : personal->stock_data) stock += amount;
+          }
+          // Nothing stored: nothing to carry out.
+          if (stock <= 0.0) {
+            Zov::UI::ShowToastMessage(ToLocalize(kTextGuildStorageEmpty));
+            return;
+          }
+        }
+        if (auto page = UI_::FrameClassByName(kGuildBuildingStoragePage)) {
+          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)));
+        }
+      });
+}
+
+void GuildBuilding::OnClickMaintenance() {
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [](W::GetGuildMaintenancePersonalStatus& answer) {
+        if (!answer.IsSuccess() || !answer.Receive) return;
+        const auto& personal = answer.Receive->guild_maintenance_personal;
+        const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+        if (personal && personal->end_time >= 1 && now < personal->end_time) {
+          OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance");
+        } else if (auto page = UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance")) {
+          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(102955)));
+        }
+      });
+}
+
+void GuildBuilding::OnClickMining() {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row) return;
+  auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  const int32_t centerLevel = center ? center->Level() : 0;
+  const int32_t kind = row->KEY - 4000;
+  if (!Zov::Data::Target::Resources::IsOpenResource(static_cast<Zov::Data::EResourceType>(kind), centerLevel)) {
+    if (row->KEY == 4000) return;
+    int32_t level = 0;
+    const Zov::Table::IModuleCommonTableItem* mine = nullptr;
+    switch (row->KEY) {
+      case 4001: mine = Zov::Table::Manager::module_mine_1.GetItem("mine_1_00"); break;
+      case 4002: mine = Zov::Table::Manager::module_mine_2.GetItem("mine_2_00"); break;
+      case 4003: mine = Zov::Table::Manager::module_mine_3.GetItem("mine_3_00"); break;
+      case 4004: mine = Zov::Table::Manager::module_mine_4.GetItem("mine_4_00"); break;
+      default: break;
+    }
+    if (mine) {
+      Zov::Data::EModuleType type{};
+      Zov::Data::EResourceType resource{};
+      Zov::Data::Helper::ParseModuleKey(mine->NEED_MODULE1_(), type, level, resource);
+    }
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kStructuresTextLevelLimit), level,
+                                                Zov::Scene::Ui::Extension::ToResourceText(kind)));
+    return;
+  }
+  if (_remainResourceAmount > 0) {
+    OpenDepartSetting(100257, Engine::Ref<FieldObject>(this));
+  } else {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextGuildMineExhausted));
+  }
 }
 
 std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
@@ -1610,17 +1716,17 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
       if (state == State::CONSTRUCT) {
         out.emplace_back(ButtonType::build, dispatch(100102));
       } else {
-        out.emplace_back(ButtonType::resorce_save, Closing([] {
-                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+        out.emplace_back(ButtonType::resorce_save, Closing([self] {
+                           if (self) self->OnClickStorage(true);
                          }));
-        out.emplace_back(ButtonType::resorce_return, Closing([] {
-                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+        out.emplace_back(ButtonType::resorce_return, Closing([self] {
+                           if (self) self->OnClickStorage(false);
                          }));
       }
     } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
       out.emplace_back(state == State::CONSTRUCT ? ButtonType::build : ButtonType::repair_ship,
-                       state == State::CONSTRUCT ? dispatch(100102) : Closing([] {
-                         OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance");
+                       state == State::CONSTRUCT ? dispatch(100102) : Closing([self] {
+                         if (self) self->OnClickMaintenance();
                        }));
     } else if (kind == static_cast<int32_t>(Kind::Resource)) {
       if (state == State::CONSTRUCT || state == State::NONE) {
@@ -1628,7 +1734,9 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
       } else if (IsAbleMining() && MyHarvestFleets() >= 1) {
         out.emplace_back(ButtonType::back, goHome);
       } else {
-        out.emplace_back(ButtonType::mining, dispatch(100257));
+        out.emplace_back(ButtonType::mining, Closing([self] {
+                           if (self) self->OnClickMining();
+                         }));
       }
     }
     return out;

@@ -370,6 +370,11 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
   void OnClickReturn();
+  void OnClickStorage(bool isSave);
+  void OnClickMaintenance();
+  void OnClickMining();
+  // The fleets at the building, then its status popup.
+  void SendFleetStatus();
   // The player's harvesting fleets bound for the building.
   int32_t MyHarvestFleets() const;
   void OnTermUpdate(const Vantel::Utility::ITimerPtr& timer);

@@ -75,6 +75,7 @@ class GuildBuildingTest : public StructuresFixture {
     e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
     e->guild_building_info->guild_building_key = std::to_string(key);
     e->guild_building_info->bare_info = empty;
+    e->guild_building_info->kind = key / 1000;
     return e;
   }
   static void Term(P::guild_building_MapEntity& e, int64_t start, int64_t end) {
@@ -234,6 +235,81 @@ TEST_F(GuildBuildingTest, AMineWithTheOwnHarvestingFleetOffersTheRecallInPlaceOf
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/harvest_fleet_return"});
   EXPECT_NE(LastBody().find(R"("target_entity_id":"gb-mine")"), std::string::npos) << LastBody();
+}
+
+}  // namespace
+}  // namespace GuildBuildingTest
+
+namespace GuildBuildingTest {
+namespace {
+
+// One tap per command of the player's guild's buildings: the call it sends
+// (with its fields) or the page it opens.
+TEST_F(GuildBuildingTest, EachCommandReachesItsCallOrItsDispatch) {
+  struct Case {
+    const char* name;
+    int32_t key;
+    State state;
+    bool empty;
+    Kind button;
+    std::string call;  // the path, or empty for none
+    std::string field;  // a fragment of the request body
+    std::string page;   // what the seams opened, or empty
+  };
+  const std::vector<Case> cases{
+      {"status of a storage", 2001, State::NORMAL, false, Kind::status, "/api/guild/building/guild_storage_status",
+       R"("target_entity_id":"gb-1")", ""},
+      {"status of a dock", 3001, State::NORMAL, false, Kind::status, "/api/guild/building/guild_maintenance_status",
+       R"("target_entity_id":"gb-1")", ""},
+      {"status of a fortress", 1001, State::NORMAL, false, Kind::status,
+       "/api/user/account/battle/get_guild_building_fleets", R"("target_entity_id":"gb-1")", ""},
+      {"status of a mine being built", 4001, State::CONSTRUCT, false, Kind::status,
+       "/api/user/account/battle/get_guild_building_fleets", R"("target_entity_id":"gb-1")", ""},
+      {"storing", 2001, State::NORMAL, false, Kind::resorce_save, "/api/guild/building/guild_storage_personal_status",
+       R"("is_save":true)", ""},
+      {"carrying out", 2001, State::NORMAL, false, Kind::resorce_return,
+       "/api/guild/building/guild_storage_personal_status", R"("is_save":false)", ""},
+      {"the dock's repairs", 3001, State::NORMAL, false, Kind::repair_ship,
+       "/api/guild/building/guild_maintenance_personal_status", R"("target_entity_id":"gb-1")", ""},
+      {"building an empty fortress", 1001, State::CONSTRUCT, true, Kind::build, "", "", "depart 100102 gb-1"},
+      {"building an empty storage", 2001, State::CONSTRUCT, true, Kind::build, "", "",
+       "depart 100102 gb-1 action 9 limit 0"},
+      {"building with fleets there", 2001, State::CONSTRUCT, false, Kind::build,
+       "/api/user/account/battle/get_guild_building_fleets", R"("target_entity_id":"gb-1")", ""},
+      {"defending an empty fortress", 1001, State::NORMAL, true, Kind::defense_support, "", "", "depart 102921 gb-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    auto building = Show<GuildBuilding>(Building("gb-1", c.key, 7, c.state, c.empty));
+    building->Selected(true);
+    StepFrames(2);
+    Settle();
+    TakeCalls();
+    TapButton(c.button);
+    Settle();
+    const auto sent = TakeCalls();
+    if (c.call.empty()) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent, std::vector<std::string>{c.call});
+      EXPECT_NE(LastBody().find(c.field), std::string::npos) << LastBody();
+    }
+    EXPECT_EQ(opened, c.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.page});
+    building->Deactivate();
+  }
+}
+
+TEST_F(GuildBuildingTest, CarryingOutAnEmptyStockOnlyTellsSo) {
+  answers["/api/guild/building/guild_storage_personal_status"] =
+      R"({"status":0,"guild_storage_personal":{"stock_data":{"mineral":0,"gas":0}}})";
+  auto storage = Show<GuildBuilding>(Building("gb-s", 2001, 7, State::NORMAL));
+  storage->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::resorce_return);
+  Settle();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(102947));
 }
 
 }  // namespace
