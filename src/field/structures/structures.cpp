@@ -1312,6 +1312,18 @@ int64_t GuildBuilding::ConquerEndTime() const {
   auto e = MapEntity();
   return e ? e->ConquerEndTime() : 0;
 }
+Engine::DateTime GuildBuilding::EpochConquerStartTime() const {
+  auto e = MapEntity();
+  return e && e->conquer_term ? e->conquer_term->StartTime() : Engine::DateTime::MinValue();
+}
+Engine::DateTime GuildBuilding::EpochConquerEndTime() const {
+  auto e = MapEntity();
+  return e && e->conquer_term ? e->conquer_term->EndTime() : Engine::DateTime::MinValue();
+}
+const std::vector<P_::FleetInfo>* GuildBuilding::FleetList() const {
+  auto e = MapEntity();
+  return e && e->guild_building_info ? &e->guild_building_info->fleets : nullptr;
+}
 bool GuildBuilding::IsAbleMining() const {
   auto e = MapEntity();
   const auto* row = e ? e->TableItem() : nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "platform/engine/date_time.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/rx/disposable.h"
 
@@ -27,6 +28,7 @@ struct monster_MapEntity;
 struct visit_object_MapEntity;
 struct guild_building_MapEntity;
 struct pirate_resource_base_MapEntity;
+struct FleetInfo;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
@@ -341,6 +343,11 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   int32_t BuildingKind() const;
   int64_t ConquerStartTime() const;
   int64_t ConquerEndTime() const;
+  // The same as dates; the minimum date without record or term.
+  Engine::DateTime EpochConquerStartTime() const;
+  Engine::DateTime EpochConquerEndTime() const;
+  // The fleets the building information lists; none without it.
+  const std::vector<P_::FleetInfo>* FleetList() const;
   bool IsAbleMining() const;
   // "mineral", "metal", "gas" or "silver" for a mine that may be mined; else empty.
   std::string ResourceTypeString() const;

@@ -16,6 +16,8 @@
 #include "core/util/text/string_format.h"
 #include "core/x/x_date_time.h"
 #include "data/records/account_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/field.h"
@@ -290,6 +292,28 @@ TEST_F(HostileTargetsTest, AMonsterTooStrongForThePlayerOffersASearchAtTheLevelA
   EXPECT_EQ(popup->LabelExplanation->text(), Zov::Text::Format(ToLocalize(Monster::kTextTooStrong), 6));
   Tap(popup->ButtonBlueNormal);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.SearchFieldObject monster 6"});
+}
+
+TEST_F(HostileTargetsTest, AMonstersNameHidesFromAStrongCommandCentreAndItsKeyIgnoresCase) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"MOB_NAME_HIDE_LEVEL","VALUE":"10"}])", false));
+  const auto centre = [](int32_t level) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  auto e = MonsterOf("m-elite", "grp_06");
+  e->sub_type = "Pirate_Attack_Elite";
+  auto monster = Show<Monster>(e);
+  EXPECT_EQ(monster->BattleLimitTableKey(), "PIRATE_ATTACK_ELITE");
+  EXPECT_TRUE(monster->IsElitePirate()) << "in any letter case";
+  centre(9);
+  EXPECT_EQ(monster->NameCard(), "[FE6161]" + ToLocalize(101661));
+  centre(10);
+  EXPECT_EQ(monster->NameCard(), "") << "from the configured level on the HUD shows no name";
+  EXPECT_EQ(Show<Monster>(MonsterOf("m-plain", "grp_06"))->BattleLimitTableKey(), "MONSTER");
 }
 
 TEST_F(HostileTargetsTest, CampsAndMonstersWithADialogueSayTheirLastLineOverTheExplosion) {
