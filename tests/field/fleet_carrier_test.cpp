@@ -74,9 +74,9 @@ TEST_F(FleetCarrierTest, TheNameCardIsColouredByRelation) {
   };
   const Case cases[] = {
       {"me", 0, "Ann"},
-      {"me", 5, "[FFBA00][TAG]Ann"},
-      {"mate", 5, "[89D8FF][TAG]Ann"},
-      {"other", 9, "[FFFFFF][TAG]Ann"},
+      {"me", 5, "[FFBA00][[]TAG]Ann"},
+      {"mate", 5, "[89D8FF][[]TAG]Ann"},
+      {"other", 9, "[FFFFFF][[]TAG]Ann"},
       {"other", 0, "[FFFFFF]Ann"},
   };
   for (const auto& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(FleetCarrierTest, TheNameCardShowsMarkupInNamesAsText) {
   auto owner = std::dynamic_pointer_cast<P::path_MapEntity>(record)->owner;
   owner->nickname = "[FF0000]Red";
   owner->guild_short_name = "[b]";
-  EXPECT_EQ(path->NameCard(), "[89D8FF][[[]b]][[]FF0000]Red");
+  EXPECT_EQ(path->NameCard(), "[89D8FF][[][[]b]][[]FF0000]Red");
 }
 
 TEST_F(FleetCarrierTest, AFleetAttacksThePlayerByGuildOrByWhatStandsAtItsTarget) {
@@ -155,7 +155,7 @@ TEST_F(FleetCarrierTest, ANoticeAboutTheFleetsGuildRenamesItsTagUntilItLeavesUse
   notice(4, "NOPE");
   EXPECT_EQ(path->GuildShortName(), "TAG") << "another guild's notice";
   notice(9, "NEW");
-  EXPECT_EQ(path->NameCard(), "[FFFFFF][NEW]Ann");
+  EXPECT_EQ(path->NameCard(), "[FFFFFF][[]NEW]Ann");
   // Applying the record again listens once, not twice.
   ObjectMgr::RefreshCurrentView();
   auto record = std::dynamic_pointer_cast<P::path_MapEntity>(path->EntityData());

@@ -200,8 +200,12 @@ inline constexpr const char* guild = "[89D8FF]";
 inline constexpr const char* other = "[FFFFFF]";
 inline constexpr const char* hostile = "[FF0000]";
 }  // namespace NameColor
+// "[" + short name + "]" as label text. The brackets are escaped with the tag:
+// a tag of six hex digits ("FF0000") would otherwise read as a colour.
+std::string GuildTagText(const std::string& guildShortName);
 // colour + "[" + short name + "]" + name (the tag only for a short name);
-// the player-given texts are escaped so that they never make markup.
+// the player-given texts are escaped so that they never make markup, while
+// the colour the card starts with stays markup.
 std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
                        bool blankAfterTag = false);
 // Colour markup taken out: "[RRGGBB]", "[-]".

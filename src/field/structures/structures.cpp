@@ -321,7 +321,7 @@ Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
   const auto* planet = zone ? Zov::Table::Manager::planet_etc.GetItem(zone->planet_key) : nullptr;
   if (planet) {
     std::string desc = ToLocalize(planet->NAME_) + " " + ToLocalize(105299);
-    if (zone->guild_id > 0) desc = "[" + Widgets::EscapeMarkup(zone->guild_short_name) + "] " + desc;
+    if (zone->guild_id > 0) desc = GuildTagText(zone->guild_short_name) + " " + desc;
     hud->SetDesc(desc);
   }
   hud->Complete();
@@ -638,7 +638,7 @@ void FieldOccupation::OpenTradeInfo() {
       trade.planetName = planet->NAME();
     }
     if (!e->trade_info->guild_short_name.empty()) {
-      trade.planetName = "[" + Widgets::EscapeMarkup(e->trade_info->guild_short_name) + "] " + trade.planetName;
+      trade.planetName = GuildTagText(e->trade_info->guild_short_name) + " " + trade.planetName;
     }
     int32_t key = 0;
     const auto& text = e->trade_info->trade_key;
@@ -657,7 +657,7 @@ void FieldOccupation::OpenTradeInfo() {
   }
   const std::string name = Widgets::EscapeMarkup(Name());
   trade.ownerName = GuildShortName().empty() ? name
-                                             : "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + name;
+                                             : GuildTagText(GuildShortName()) + " " + name;
   if (e->trade_term) {
     trade.startTime = e->trade_term->start_time;
     trade.endTime = e->trade_term->end_time;
@@ -1381,9 +1381,7 @@ std::string GuildBuilding::NameCard() const {
     suffix = 102262;
   }
   std::string card = mine ? NameColor::guild : NameColor::other;
-  // The tag's own bracket is escaped with it: a tag of six hex digits would
-  // otherwise read as a colour.
-  card += Widgets::EscapeMarkup("[" + GuildShortName() + "]") + " " + (row ? ToLocalize(row->NAME_) : std::string());
+  card += GuildTagText(GuildShortName()) + " " + (row ? ToLocalize(row->NAME_) : std::string());
   if (suffix != 0) {
     const std::string text = ToLocalize(suffix);
     card += alarm ? " [-][FE6161][" + text + "][-]" : " [" + text + "]";
@@ -1878,8 +1876,8 @@ float PirateResourceBase::MiningPerSecond() const {
 std::string PirateResourceBase::OwnerGuildName() const {
   auto e = MapEntity();
   if (!e || e->GuildId() < 1) return std::string();
-  return std::string(IsMyGuild() ? "[42C7FF][" : "[FF0000][") + Widgets::EscapeMarkup(e->GuildShortName()) +
-         "]" + Widgets::EscapeMarkup(e->GuildName());
+  return std::string(IsMyGuild() ? "[42C7FF]" : "[FF0000]") + GuildTagText(e->GuildShortName()) +
+         Widgets::EscapeMarkup(e->GuildName());
 }
 std::string PirateResourceBase::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
