@@ -31,6 +31,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Field {
@@ -40,6 +41,21 @@ using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Extension::SetText;
 
 constexpr int32_t kChatGuild = 1000;
+
+// A greyed button keeps its captions in their own colour: the grey tint would
+// paint a white caption the grey of the button and leave it unreadable.
+void FieldMonsterKeepCaptionsOnGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (!button->grayScaler) return;
+  auto& widgets = button->grayScaler->widget_list;
+  for (auto it = widgets.begin(); it != widgets.end();) {
+    if (it->widget.As<Widgets::Label>()) {
+      it->Set(false);
+      it = widgets.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 #define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
 const bool kTypes = [] {
@@ -238,6 +254,7 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     if (!button) continue;
     button->isEnabled(mine);
     button->SetGrayScaler(!mine);
+    FieldMonsterKeepCaptionsOnGrey(button);
   }
   if (ButtonShare) {
     ButtonShare->isEnabled(mine);
