@@ -15,8 +15,9 @@
 // ships and the HUD), each frame's time and heap allocations; with --field
 // too, it then goes on to the galaxy map as `zov-client --field` does (the
 // map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
-// over a galaxy of about 10,000 entities with 50 fleets under way, and times
-// N frames of the map with its HUD.
+// over a galaxy of about 20,000 entities (the development server's most) with
+// 50 fleets under way, and times N frames of the map with its HUD following a
+// fleet, then N more zoomed out as far as the camera goes.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
@@ -58,6 +59,9 @@
 #include "data/tables/table_services.h"
 #include "startup/client/client_run.h"
 #include "startup/client/field_run.h"
+#include "startup/mode/game_mode_manager.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/sector_manager.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 
@@ -205,7 +209,20 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       std::fprintf(stderr, "startup_bench: the galaxy map did not settle (exit %d)\n", fieldCode);
       result = 1;
     } else if (after.frames > 0) {
-      TimeFrames("galaxy map frames", after.frames, *fast);
+      TimeFrames("galaxy map frames, following a fleet", after.frames, *fast);
+      // Zoomed out as far as the camera goes, its view settled, the camera
+      // still: the most objects and HUDs in view.
+      if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) {
+        camera->SetFollowTarget(nullptr);
+        camera->UpdateZoom(1.0e4f);
+      }
+      for (int i = 0; i < 300; ++i) {
+        fast->Advance(1.0 / 30.0);
+        Engine::FrameLoop::Main().Step();
+        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
+      }
+      std::printf("galaxy map zoomed out: %zu entities in view\n", Zov::Scene::Field::Sector::Manager::LastVisibleEntityCount());
+      TimeFrames("galaxy map frames, zoomed out, camera still", after.frames, *fast);
     }
   }
   Zov::Net::Socket::Manager::Disconnect();
@@ -213,14 +230,14 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
 }
 
 // The development server's data folder with a larger galaxy: a copy of the
-// sample data whose galaxy settings hold about 10,000 entities in the
+// sample data whose galaxy settings hold about 20,000 entities in the
 // account's sector, 50 of them fleets under way.
 std::string LargeGalaxyData(const std::filesystem::path& under) {
   const std::filesystem::path dir = under / "devserver";
   std::filesystem::create_directories(under);
   std::filesystem::copy(SourceDir() + "/assets/devserver", dir, std::filesystem::copy_options::recursive);
-  std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 2500,
-  "planets_per_sector": 3000, "monsters_per_sector": 3000, "camps_per_sector": 1450, "fleets_per_sector": 50,
+  std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 5000,
+  "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 5000, "fleets_per_sector": 50,
   "fleet_min_seconds": 60, "fleet_max_seconds": 240})";
   return dir.string();
 }

@@ -160,7 +160,7 @@ TEST_F(FleetCarrierTest, ANoticeAboutTheFleetsGuildRenamesItsTagUntilItLeavesUse
   notice(4, "NOPE");
   EXPECT_EQ(path->GuildShortName(), "TAG") << "another guild's notice";
   notice(9, "NEW");
-  EXPECT_EQ(path->NameCard(), "[FFFFFF][NEW]Ann");
+  EXPECT_EQ(path->NameCard(), "[FFFFFF][[]NEW]Ann");
   // Applying the record again listens once, not twice.
   ObjectMgr::RefreshCurrentView();
   auto record = std::dynamic_pointer_cast<P::path_MapEntity>(path->EntityData());

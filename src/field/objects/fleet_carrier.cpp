@@ -119,9 +119,8 @@ bool FleetCarrierBase::IsAttackToMe() const {
 std::string FleetCarrierBase::NameCard() const {
   const bool mine = IsMine();
   const int32_t guild = GuildID();
-  // The tag and the name are the players' own text: never markup. The tag's
-  // brackets are escaped with it, else a tag "b" or "FF0000" reads as a tag.
-  const std::string tag = Widgets::EscapeMarkup("[" + GuildShortName() + "]");
+  // The tag and the name are the players' own text: never markup.
+  const std::string tag = GuildTagText(GuildShortName());
   const std::string name = Widgets::EscapeMarkup(Name());
   if (mine) return guild < 1 ? name : "[FFBA00]" + tag + name;
   if (guild >= 1 && guild == P::RecordContext::MyGuildId()) return "[89D8FF]" + tag + name;

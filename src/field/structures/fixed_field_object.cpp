@@ -107,11 +107,15 @@ Relation RelationOf(const std::string& accountId, int32_t guildId) {
   return Relation::other;
 }
 
+std::string GuildTagText(const std::string& guildShortName) {
+  return Widgets::EscapeMarkup("[" + guildShortName + "]");
+}
+
 std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
                        bool blankAfterTag) {
   std::string card = color;
   if (!guildShortName.empty()) {
-    card += "[" + Widgets::EscapeMarkup(guildShortName) + "]";
+    card += GuildTagText(guildShortName);
     if (blankAfterTag) card += " ";
   }
   return card + Widgets::EscapeMarkup(name);

@@ -32,6 +32,13 @@ class UiFieldObjectDamageText;
 class UiFieldObjectTextEffect;
 }  // namespace Zov::Scene::Ui::Content::Field::Hud
 
+namespace Zov::Scene::Ui {
+class PopupContent;
+}
+namespace Vantel::Utility {
+class ITimer;
+}
+
 namespace Zov::Scene::Field::Object {
 
 using CommandButton = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton;
@@ -44,12 +51,15 @@ using AssembleIconFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon
 using DamageTextFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectDamageText;
 using TextEffectFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectTextEffect;
 
-// A shortcut node to run, with what its setters are given.
+// A shortcut node to run, with what its setters are given: the guild battle
+// page takes its sort (values[0]) and target id (name), the field search its
+// kind (name), sub type and level (values[0]).
 struct ShortcutRun {
   std::string node;  // the node's full name, "Zov.Shortcut.Node.GoToLobby"
   std::optional<Zov::FieldPosition> position;
   std::string name;
   std::vector<int64_t> values;
+  std::string subType = {};
 };
 
 class FixedFieldObjectBase;
@@ -82,6 +92,50 @@ struct DefenceSupportView {
   std::string typeName;
   int32_t maxShipCount = 0;
   bool isOwner = false;
+};
+
+// What the information popup of a hostile target (a camp, a monster) shows:
+// hit points below 1 hide the gauge, a negative attack count hides its line,
+// an empty button text hides the button. The popup closes itself before it
+// runs a button's action; an action answers false when it opened a box of
+// its own instead.
+struct HostileTargetInfo {
+  Zov::FieldPosition position;
+  int32_t level = 0;
+  int32_t nameKey = 0;
+  int32_t descriptionKey = 0;
+  int32_t voiceKey = 0;
+  int64_t hp = -1;
+  int64_t fullHp = -1;
+  std::optional<std::vector<int32_t>> dropItems;
+  int32_t remainAttackCount = -1;
+  std::string explanation;
+  std::string assembleUser;
+  int32_t needAP = 0;
+  std::string portrait;
+  std::string blueText;
+  std::function<bool()> blueAction;
+  std::string redText;
+  std::function<bool()> redAction;
+  // Over the drop list; none keeps the popup's own title.
+  std::optional<std::string> dropTitle;
+  std::optional<int64_t> attackPoint;
+  std::shared_ptr<Vantel::Utility::ITimer> remainTimer;
+  bool elitePirate = false;
+};
+
+// What the visit popup of a visit object shows; a total of 0 or less means
+// no daily limit.
+struct VisitTargetInfo {
+  int32_t objectType = 0;
+  std::string icon;
+  int32_t nameKey = 0;
+  Zov::FieldPosition position;
+  int32_t needPoint = 0;
+  int32_t leftCount = 0;
+  int32_t totalCount = 0;
+  std::string battleLimitKey;
+  std::function<void()> onClickVisit;
 };
 
 // What the structures ask of the layers above them (the dispatch page, the
@@ -122,6 +176,12 @@ struct StructureSeamsT {
   // The defence-support page (titled by the text id) after the server told
   // the target's supporters.
   std::function<void(int32_t titleTextId, const DefenceSupportView& view)> OpenDefenceSupport;
+  // The hostile target's information popup, filled; none when it did not open.
+  std::function<Engine::Ref<Zov::Scene::Ui::PopupContent>(const HostileTargetInfo& info)> OpenHostileInfo;
+  // The visit popup, filled; none when it did not open.
+  std::function<Engine::Ref<Zov::Scene::Ui::PopupContent>(const VisitTargetInfo& info)> OpenVisitInfo;
+  // The visits left on an open visit popup.
+  std::function<void(const Engine::Ref<Zov::Scene::Ui::PopupContent>& popup, int32_t leftCount)> SetVisitCount;
 };
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.
@@ -145,8 +205,12 @@ inline constexpr const char* guild = "[89D8FF]";
 inline constexpr const char* other = "[FFFFFF]";
 inline constexpr const char* hostile = "[FF0000]";
 }  // namespace NameColor
+// "[" + short name + "]" as label text. The brackets are escaped with the tag:
+// a tag of six hex digits ("FF0000") would otherwise read as a colour.
+std::string GuildTagText(const std::string& guildShortName);
 // colour + "[" + short name + "]" + name (the tag only for a short name);
-// the player-given texts are escaped so that they never make markup.
+// the player-given texts are escaped so that they never make markup, while
+// the colour the card starts with stays markup.
 std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
                        bool blankAfterTag = false);
 // Colour markup taken out: "[RRGGBB]", "[-]".

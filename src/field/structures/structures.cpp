@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -18,6 +19,20 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/commander.h"
+#include "data/store/categories/field.h"
+#include "data/store/account_state.h"
+#include "data/store/data_helper.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/reward_tables.h"
+#include "core/x/x_date_time.h"
+#include "core/util/scene/scene_object_extension.h"
+#include "field/objects/field_ship.h"
+#include "ui/field/hud/ui_field_object_icons.h"
+#include "ui/field/hud/ui_field_object_text_effect.h"
+#include "ui/framework/popup_content.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
@@ -48,6 +63,10 @@
 #include "field/structures/term_effect.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/guild/guild_territory_calls.h"
+#include "data/tables/module_tables.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/records/guild_war_records.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
@@ -75,6 +94,15 @@ constexpr int32_t kStructuresTextAttack = 101661;
 constexpr int32_t kTextAllyAttack = 102921;
 constexpr int32_t kStructuresTextMyStation = 103052;
 constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
+constexpr const char* kStructuresActionPointPage =
+    "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
+constexpr int32_t kStructuresTextActionPoint = 102192;
+constexpr int32_t kTextGuildBuildingBuild = 100102;
+constexpr int32_t kTextGuildStorageEmpty = 102947;
+constexpr int32_t kTextGuildMineExhausted = 102258;
+constexpr int32_t kStructuresTextLevelLimit = 101127;
+constexpr const char* kGuildBuildingStatusPopup = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus";
+constexpr const char* kGuildBuildingStoragePage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage";
 
 // A click that runs `action` on the object while it lives.
 template <class T>
@@ -312,7 +340,7 @@ Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
   const auto* planet = zone ? Zov::Table::Manager::planet_etc.GetItem(zone->planet_key) : nullptr;
   if (planet) {
     std::string desc = ToLocalize(planet->NAME_) + " " + ToLocalize(105299);
-    if (zone->guild_id > 0) desc = "[" + Widgets::EscapeMarkup(zone->guild_short_name) + "] " + desc;
+    if (zone->guild_id > 0) desc = GuildTagText(zone->guild_short_name) + " " + desc;
     hud->SetDesc(desc);
   }
   hud->Complete();
@@ -629,7 +657,7 @@ void FieldOccupation::OpenTradeInfo() {
       trade.planetName = planet->NAME();
     }
     if (!e->trade_info->guild_short_name.empty()) {
-      trade.planetName = "[" + Widgets::EscapeMarkup(e->trade_info->guild_short_name) + "] " + trade.planetName;
+      trade.planetName = GuildTagText(e->trade_info->guild_short_name) + " " + trade.planetName;
     }
     int32_t key = 0;
     const auto& text = e->trade_info->trade_key;
@@ -648,7 +676,7 @@ void FieldOccupation::OpenTradeInfo() {
   }
   const std::string name = Widgets::EscapeMarkup(Name());
   trade.ownerName = GuildShortName().empty() ? name
-                                             : "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + name;
+                                             : GuildTagText(GuildShortName()) + " " + name;
   if (e->trade_term) {
     trade.startTime = e->trade_term->start_time;
     trade.endTime = e->trade_term->end_time;
@@ -803,7 +831,7 @@ void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool ral
       if (!self) return;
       self->CloseCommand(true);
       ShortcutRun run;
-      run.node = "Zov.Shortcut.Node.OpenUiGuildBattle";
+      run.node = "Zov.Shortcut.Node.Guild.OpenUiGuildBattle";
       run.name = self->Id;
       run.values = {2};  // sort by target
       RunShortcut(run);
@@ -1526,7 +1554,7 @@ void OccupationPlanet::OnClickScouting() {
 
 void OccupationPlanet::OnClickJoinAssemble() {
   if (!Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) return;
-  RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, Id, {2}});
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
 }
 
 void OccupationPlanet::OnClickTrade() {
@@ -1612,6 +1640,89 @@ std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
   return out;
 }
 
+// ---- shared by the kinds that leave the map with an effect ----
+
+namespace {
+
+// The end effect of a structure leaving the map, free in the world at the
+// effect pivot; the played instance's transform, or none.
+Engine::Ref<Engine::Transform> StructuresPlayEndEffect(FieldObject& object, const std::string& name, float lifeTime,
+                                                       bool ignoreRotation) {
+  auto pivot = object.FxPivot();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (name.empty() || !pivot || !display) return {};
+  auto played = display->PlayEffect(name, pivot->position(),
+                                    ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
+                                    pivot->lossyScale(), lifeTime);
+  auto target = played ? played->Target() : Engine::Ref<Engine::SceneObject>();
+  return target ? target->transform() : Engine::Ref<Engine::Transform>();
+}
+
+// The destruction of the model's effect information, or the default explosion.
+Engine::Ref<Engine::Transform> StructuresPlayDestruction(FieldObject& object) {
+  auto info = object.GetEffectInfo();
+  return StructuresPlayEndEffect(object, info ? info->Destruction : std::string(HostileCamp::kDefaultDestruction),
+                                 info ? info->DestructionDuration : 4.0f,
+                                 info && info->IgnoreDesturctionPivotRotation);
+}
+
+int64_t StructuresNowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer::Now()); }
+
+std::string StructuresUpper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<std::vector<int32_t>> StructuresRewardItems(const Zov::Table::enemy_groupTableItem* row) {
+  const auto* reward = row ? Zov::Table::Manager::item_group_reward.GetItem(row->REWARD) : nullptr;
+  if (!reward) return std::nullopt;
+  return reward->GetRewardItemKeyList();
+}
+
+// A popup's life-time countdown toward `end` (epoch seconds), whose end
+// closes the object's command; `end` below 1 stops it.
+template <class TObject>
+void StructuresLifeTimer(TObject* object, Vantel::Utility::ITimerPtr& timer, Rx::Disposable& endWatch, int64_t end) {
+  if (end < 1) {
+    endWatch.Dispose();
+    endWatch = {};
+    if (timer) timer->Stop();
+    timer.reset();
+    return;
+  }
+  StructuresWatchHarvestEnd(Engine::Ref<TObject>(object), timer, endWatch, StructuresNowEpoch(), end);
+}
+
+void StructuresStopTimer(Vantel::Utility::ITimerPtr& timer, Rx::Disposable& endWatch) {
+  endWatch.Dispose();
+  endWatch = {};
+  if (timer) timer->Stop();
+  timer.reset();
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> StructuresOpenHostileInfo(const HostileTargetInfo& info) {
+  const auto& seam = StructureSeams().OpenHostileInfo;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenHostileInfo", seam)) return {};
+  return seam(info);
+}
+
+// Rallies on a target: whether the player leads one already, and whether
+// the guild has more open than the player has fleets bound there.
+struct StructuresRallyFacts {
+  bool created = false;
+  bool canJoin = false;
+};
+StructuresRallyFacts StructuresRallyOn(const P::MapEntity& target) {
+  StructuresRallyFacts facts;
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  const int32_t guild = MyGuildId();
+  facts.created = slots && slots->IsDuplicateCreateAssemble(target.id);
+  facts.canJoin = guild >= 1 && (slots ? slots->GetFleetCountToTarget(target.id) : 0) < target.GetAssembleCount(guild);
+  return facts;
+}
+
+}  // namespace
+
 // ---- guild building ----
 
 namespace {
@@ -1622,10 +1733,16 @@ bool RalliesAllowed() {
 }
 }  // namespace
 
+GuildBuilding::~GuildBuilding() {
+  StopTermTimer();
+  _cancelableConstructEffect.Dispose();
+  ReleaseEffect();
+}
+
 std::string GuildBuilding::Name() const {
   auto e = MapEntity();
   const auto* row = e ? e->TableItem() : nullptr;
-  return row ? ToLocalize(row->NAME_) : std::string();
+  return "[" + GuildShortName() + "] " + (row ? ToLocalize(row->NAME_) : std::string());
 }
 std::string GuildBuilding::GuildShortName() const {
   auto e = MapEntity();
@@ -1635,28 +1752,393 @@ int32_t GuildBuilding::GuildID() const {
   auto e = MapEntity();
   return e ? e->GuildId() : 0;
 }
+int32_t GuildBuilding::OccupantGuildID() const {
+  auto e = MapEntity();
+  return e ? e->OccupantGuildId() : 0;
+}
 bool GuildBuilding::IsMine() const { return MapEntity() && GuildID() == MyGuildId(); }
+bool GuildBuilding::IsContructed() const {
+  auto e = MapEntity();
+  return e && e->complete_construct;
+}
 GuildBuilding::State GuildBuilding::BuildingState() const {
   auto e = MapEntity();
   return static_cast<State>(e ? e->flags : 0);
+}
+int32_t GuildBuilding::BuildingKind() const {
+  auto e = MapEntity();
+  return e && e->guild_building_info ? e->guild_building_info->kind : 0;
+}
+int64_t GuildBuilding::ConquerStartTime() const {
+  auto e = MapEntity();
+  return e ? e->ConquerStartTime() : 0;
+}
+int64_t GuildBuilding::ConquerEndTime() const {
+  auto e = MapEntity();
+  return e ? e->ConquerEndTime() : 0;
+}
+Engine::DateTime GuildBuilding::EpochConquerStartTime() const {
+  auto e = MapEntity();
+  return e && e->conquer_term ? e->conquer_term->StartTime() : Engine::DateTime::MinValue();
+}
+Engine::DateTime GuildBuilding::EpochConquerEndTime() const {
+  auto e = MapEntity();
+  return e && e->conquer_term ? e->conquer_term->EndTime() : Engine::DateTime::MinValue();
+}
+const std::vector<P_::FleetInfo>* GuildBuilding::FleetList() const {
+  auto e = MapEntity();
+  return e && e->guild_building_info ? &e->guild_building_info->fleets : nullptr;
+}
+bool GuildBuilding::IsAbleMining() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row && row->KIND == static_cast<int32_t>(Kind::Resource) && IsContructed();
+}
+std::string GuildBuilding::ResourceTypeString() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row || !IsAbleMining()) return std::string();
+  switch (row->KEY) {
+    case 4001: return "mineral";
+    case 4002: return "metal";
+    case 4003: return "gas";
+    case 4004: return "silver";
+    default: return std::string();
+  }
+}
+
+std::string GuildBuilding::NameCard() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  const bool mine = IsMine();
+  const State state = BuildingState();
+  int32_t suffix = 0;
+  bool alarm = false;
+  if (mine && e) {
+    const bool empty = e->IsEmpty();
+    const int32_t kind = row ? row->KIND : 0;
+    if (state == State::CONSTRUCT) {
+      suffix = 102252;
+    } else if (!row) {
+      suffix = 0;
+    } else if (kind == static_cast<int32_t>(Kind::Fortress)) {
+      if (empty) {
+        alarm = state == State::NEED_REPAIR;
+        suffix = alarm ? 101993 : 102920;
+      } else if (state == State::ATTACKED) {
+        alarm = true;
+        suffix = 102262;
+      } else if (state == State::REPAIRING) {
+        suffix = 100494;
+      } else if (state == State::NORMAL) {
+        suffix = 102921;
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Storage)) {
+      suffix = 102949;
+    } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
+      suffix = empty ? 102920 : 100661;
+    } else if (kind == static_cast<int32_t>(Kind::Resource)) {
+      suffix = empty ? 102080 : 102975;
+    }
+  } else if (e && e->IsMyGuildAttack() && row && row->KIND == static_cast<int32_t>(Kind::Fortress) &&
+             state == State::ATTACKED) {
+    alarm = true;
+    suffix = 102262;
+  }
+  std::string card = mine ? NameColor::guild : NameColor::other;
+  card += GuildTagText(GuildShortName()) + " " + (row ? ToLocalize(row->NAME_) : std::string());
+  if (suffix != 0) {
+    const std::string text = ToLocalize(suffix);
+    card += alarm ? " [-][FE6161][" + text + "][-]" : " [" + text + "]";
+  }
+  return card;
+}
+
+bool GuildBuilding::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  _cancelableTimer.Dispose();
+  _cancelableTimer = {};
+  auto e = MapEntity();
+  if (!e) return made;
+  _hp = e->CurrentHp();
+  _remainResourceAmount = e->guild_building_info ? e->guild_building_info->amount : 0;
+  RefreshAssembleIcon();
+  const int64_t now = StructuresNowEpoch();
+  if (e->conquer_term && e->ConquerEndTime() > now) {
+    if (_remain_timer) {
+      Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
+    } else {
+      _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
+      if (_remain_timer) _remain_timer->Start();
+    }
+    Engine::Ref<GuildBuilding> self(this);
+    if (_remain_timer) {
+      // The end applies the term's end value: a long frame may step past the last update.
+      auto updates = _remain_timer->ObservableOnUpdate().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+        if (self) self->OnTermUpdate(t);
+      });
+      auto end = _remain_timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+        if (self) self->OnTermUpdate(t);
+      });
+      _cancelableTimer = Rx::Disposable::Create([updates, end] {
+        updates.Dispose();
+        end.Dispose();
+      });
+    }
+  } else {
+    StopTermTimer();
+  }
+  SetEffect();
+  return made;
+}
+
+// Durability drains while the building is held by an attacker, rises while it
+// is built or repaired; a mine's stock runs down by its rate.
+void GuildBuilding::OnTermUpdate(const Vantel::Utility::ITimerPtr& timer) {
+  auto e = MapEntity();
+  if (!e || !timer) return;
+  // A step past the term's end reads as its end: the values never overshoot
+  // their end value (below 0, above the maximum).
+  const float duration = static_cast<float>(timer->DurationSeconds());
+  const float share =
+      duration > 0.0f ? std::clamp(static_cast<float>(timer->RemainSeconds()) / duration, 0.0f, 1.0f) : 0.0f;
+  const float passed = std::clamp(static_cast<float>(timer->PassedSeconds()), 0.0f, std::max(duration, 0.0f));
+  if (BuildingState() == State::ATTACKED) {
+    _hp = static_cast<int32_t>(static_cast<float>(e->CurrentHp()) * share);
+  } else if (IsAbleMining()) {
+    const auto& info = e->guild_building_info;
+    const int64_t amount = info ? info->amount : 0;
+    const float dps = info ? info->dps : 0.0f;
+    const int64_t left = amount - static_cast<int64_t>(passed * dps);
+    _remainResourceAmount = left > 0 ? left : 0;
+  } else {
+    const int32_t maxHp = e->MaxHp();
+    _hp = maxHp - static_cast<int32_t>(static_cast<float>(maxHp - e->CurrentHp()) * share);
+  }
+}
+
+void GuildBuilding::StopTermTimer() {
+  _cancelableTimer.Dispose();
+  _cancelableTimer = {};
+  if (_remain_timer) _remain_timer->Stop();
+  _remain_timer.reset();
+}
+
+void GuildBuilding::ReleaseEffect() {
+  if (_pooledEffect) _pooledEffect->RestoreToPool();
+  _pooledEffect.reset();
+  _effectName.clear();
+}
+
+void GuildBuilding::SetEffect() {
+  _cancelableConstructEffect.Dispose();
+  _cancelableConstructEffect = {};
+  auto e = MapEntity();
+  if (!e) return;
+  const State state = BuildingState();
+  const std::string name = state == State::REPAIRING ? kEffectRepair : state == State::ATTACKED ? kEffectFire : "";
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (state == State::NORMAL && e->complete_construct) {
+    auto info = GetEffectInfo();
+    const float lifeTime = info ? info->ConstructCompleteDuration : 2.0f;
+    const std::string effect = info && !info->ConstructComplete.empty() ? info->ConstructComplete : std::string(kEffectComplete);
+    const double passed = static_cast<double>(StructuresNowEpoch() - e->complete_time);
+    if (passed < static_cast<double>(lifeTime)) {
+      // The model stays hidden while its completion plays, then shows again.
+      ShowRenderingObject(false);
+      if (display && FxPivot()) display->PlayEffect(effect, FxPivot(), lifeTime);
+      Engine::Ref<GuildBuilding> self(this);
+      auto timer = Vantel::Utility::Timer::CreateFromSeconds(static_cast<int64_t>(std::ceil(lifeTime)), int64_t{0}, false);
+      if (timer) {
+        _cancelableConstructEffect = timer->ObservableOnEnd().Subscribe([self, timer](const Vantel::Utility::ITimerPtr&) {
+          if (self) self->ShowRenderingObject(true);
+        });
+        timer->Start();
+      }
+    }
+  }
+  if (name.empty()) {
+    ReleaseEffect();
+    return;
+  }
+  if (name == _effectName) return;
+  ReleaseEffect();
+  _effectName = name;
+  if (display && FxPivot()) _pooledEffect = display->PlayEffect(name, FxPivot(), 0.0f);
+}
+
+void GuildBuilding::OnDeactivate() {
+  FixedFieldObject::OnDeactivate();
+  _cancelableConstructEffect.Dispose();
+  _cancelableConstructEffect = {};
+  ReleaseEffect();
+  StopTermTimer();
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(NameCard())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnCommand() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (!hud) return hud;
+  hud->SetName(NameCard());
+  auto e = MapEntity();
+  if (!e || !e->guild_building_info) return hud;
+  const auto& info = e->guild_building_info;
+  if (IsAbleMining()) {
+    hud->SetResourcePlanetTimer(_remain_timer, ResourceTypeString(), info->amount, static_cast<double>(info->dps));
+  } else {
+    const auto* row = e->TableItem();
+    const int64_t maximum = row ? row->HP : 2147483647;
+    Engine::Ref<GuildBuilding> self(this);
+    hud->SetGuildBuildingTimer(
+        _remain_timer, [self] { return self ? int64_t{self->HP()} : int64_t{0}; }, maximum,
+        static_cast<int32_t>(BuildingState()));
+    hud->SetHp(maximum, info->current_hp);
+  }
+  hud->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->SetName(NameCard())->Complete();
+  return hud;
+}
+
+int32_t GuildBuilding::MyHarvestFleets() const {
+  auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  return slots ? slots->GetFleetCountToTargetForHarvest(Id) : 0;
+}
+
+void GuildBuilding::OnClickReturn() {
+  if (!IsAbleMining() || MyHarvestFleets() < 1) return;
+  const std::string id = Id;
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kStructuresTextReturnTitle), ToLocalize(kStructuresTextReturnMessage),
+                            [id](Zov::Scene::Ui::Result result) {
+                              if (result != Zov::Scene::Ui::Result::Ok) return;
+                              Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
+                            });
 }
 
 void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
   auto e = MapEntity();
   if (!e) return;
   if (e->IsEmpty() || (titleTextId == kStructuresTextAttack && !e->IsMyGuildAttack())) {
+    if (titleTextId == kTextGuildBuildingBuild) {
+      // A fortress is built by a normal dispatch, the other kinds by a building one.
+      if (BuildingKind() == static_cast<int32_t>(Kind::Fortress)) {
+        OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+      } else {
+        OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this), DepartAction::building, 0);
+      }
+      return;
+    }
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
   } else {
-    OnClickStatus();
+    SendFleetStatus();
   }
+}
+
+// The status popup comes with the guild-territory screens and reads the
+// building; the answers of the status calls open it whatever their result.
+void GuildBuilding::SendFleetStatus() {
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
+                               [](W::GetGuildBuildingFleetInfo&) { OpenPopupByName(kGuildBuildingStatusPopup); });
 }
 
 void GuildBuilding::OnClickStatus() {
   auto e = MapEntity();
-  if (!e || !e->TableItem()) return;
-  // The status popup comes with the guild-territory screens; it is filled
-  // there from the building's own requests.
-  OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus");
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row) return;
+  const auto open = [](auto&) { OpenPopupByName(kGuildBuildingStatusPopup); };
+  if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
+    SendFleetStatus();
+  } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id),
+                                 std::function<void(W::GetGuildStorageStatus&)>(open));
+  } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
+                                 std::function<void(W::GetGuildMaintenanceStatus&)>(open));
+  } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildResourceMiningStatus>(Id),
+                                 std::function<void(W::GetGuildResourceMiningStatus&)>(open));
+  }
+}
+
+void GuildBuilding::OnClickStorage(bool isSave) {
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave), [isSave](W::GetGuildStoragePersonalStatus& answer) {
+        if (!answer.IsSuccess() || !answer.Receive) return;
+        if (!isSave) {
+          double stock = 0.0;
+          if (const auto& personal = answer.Receive->guild_storage_personal) {
+            for (const auto& [resource, amount] : personal->stock_data) stock += amount;
+          }
+          // Nothing stored: nothing to carry out.
+          if (stock <= 0.0) {
+            Zov::UI::ShowToastMessage(ToLocalize(kTextGuildStorageEmpty));
+            return;
+          }
+        }
+        if (auto page = UI_::FrameClassByName(kGuildBuildingStoragePage)) {
+          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)));
+        }
+      });
+}
+
+void GuildBuilding::OnClickMaintenance() {
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [](W::GetGuildMaintenancePersonalStatus& answer) {
+        if (!answer.IsSuccess() || !answer.Receive) return;
+        const auto& personal = answer.Receive->guild_maintenance_personal;
+        const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+        if (personal && personal->end_time >= 1 && now < personal->end_time) {
+          OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance");
+        } else if (auto page = UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance")) {
+          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(102955)));
+        }
+      });
+}
+
+void GuildBuilding::OnClickMining() {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  if (!row) return;
+  auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  const int32_t centerLevel = center ? center->Level() : 0;
+  const int32_t kind = row->KEY - 4000;
+  if (!Zov::Data::Target::Resources::IsOpenResource(static_cast<Zov::Data::EResourceType>(kind), centerLevel)) {
+    if (row->KEY == 4000) return;
+    int32_t level = 0;
+    const Zov::Table::IModuleCommonTableItem* mine = nullptr;
+    switch (row->KEY) {
+      case 4001: mine = Zov::Table::Manager::module_mine_1.GetItem("mine_1_00"); break;
+      case 4002: mine = Zov::Table::Manager::module_mine_2.GetItem("mine_2_00"); break;
+      case 4003: mine = Zov::Table::Manager::module_mine_3.GetItem("mine_3_00"); break;
+      case 4004: mine = Zov::Table::Manager::module_mine_4.GetItem("mine_4_00"); break;
+      default: break;
+    }
+    if (mine) {
+      Zov::Data::EModuleType type{};
+      Zov::Data::EResourceType resource{};
+      Zov::Data::Helper::ParseModuleKey(mine->NEED_MODULE1_(), type, level, resource);
+    }
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kStructuresTextLevelLimit), level,
+                                                Zov::Scene::Ui::Extension::ToResourceText(kind)));
+    return;
+  }
+  if (_remainResourceAmount > 0) {
+    OpenDepartSetting(100257, Engine::Ref<FieldObject>(this));
+  } else {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextGuildMineExhausted));
+  }
 }
 
 std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
@@ -1681,6 +2163,9 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   const auto* row = e->TableItem();
   const int32_t kind = row ? row->KIND : 0;
   if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
+  const auto goHome = Closing([self] {
+    if (self) self->OnClickReturn();
+  });
   std::vector<ButtonContent> out;
   if (IsMine()) {
     out.emplace_back(ButtonType::view, info);
@@ -1706,23 +2191,27 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
       if (state == State::CONSTRUCT) {
         out.emplace_back(ButtonType::build, dispatch(100102));
       } else {
-        out.emplace_back(ButtonType::resorce_save, Closing([] {
-                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+        out.emplace_back(ButtonType::resorce_save, Closing([self] {
+                           if (self) self->OnClickStorage(true);
                          }));
-        out.emplace_back(ButtonType::resorce_return, Closing([] {
-                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+        out.emplace_back(ButtonType::resorce_return, Closing([self] {
+                           if (self) self->OnClickStorage(false);
                          }));
       }
     } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
       out.emplace_back(state == State::CONSTRUCT ? ButtonType::build : ButtonType::repair_ship,
-                       state == State::CONSTRUCT ? dispatch(100102) : Closing([] {
-                         OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance");
+                       state == State::CONSTRUCT ? dispatch(100102) : Closing([self] {
+                         if (self) self->OnClickMaintenance();
                        }));
     } else if (kind == static_cast<int32_t>(Kind::Resource)) {
       if (state == State::CONSTRUCT || state == State::NONE) {
         out.emplace_back(ButtonType::build, dispatch(100102));
+      } else if (IsAbleMining() && MyHarvestFleets() >= 1) {
+        out.emplace_back(ButtonType::back, goHome);
       } else {
-        out.emplace_back(ButtonType::mining, dispatch(100257));
+        out.emplace_back(ButtonType::mining, Closing([self] {
+                           if (self) self->OnClickMining();
+                         }));
       }
     }
     return out;
@@ -1748,6 +2237,8 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
   return out;
 }
+
+void GuildBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
 
 // ---- pirate resource base ----
 
@@ -1850,8 +2341,8 @@ float PirateResourceBase::MiningPerSecond() const {
 std::string PirateResourceBase::OwnerGuildName() const {
   auto e = MapEntity();
   if (!e || e->GuildId() < 1) return std::string();
-  return std::string(IsMyGuild() ? "[42C7FF][" : "[FF0000][") + Widgets::EscapeMarkup(e->GuildShortName()) +
-         "]" + Widgets::EscapeMarkup(e->GuildName());
+  return std::string(IsMyGuild() ? "[42C7FF]" : "[FF0000]") + GuildTagText(e->GuildShortName()) +
+         Widgets::EscapeMarkup(e->GuildName());
 }
 std::string PirateResourceBase::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
@@ -1981,14 +2472,74 @@ void PirateResourceBase::OnClickScout() {
 
 // ---- popup targets ----
 
+
+Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
+  if (!EntityData()) return {};
+  _popup = OpenPopup();
+  return {};
+}
+
+void PopupTarget::OnCloseCommand(bool) { ClosePopup(); }
+
+void PopupTarget::ClosePopup() {
+  auto popup = _popup;
+  _popup = {};
+  if (popup && popup->IsOpened()) popup->Close();
+}
+
+bool PopupTarget::HasActionPoints(int64_t needAP) {
+  if (Zov::Data::Manager::Commander::CurrentActionPoint() >= needAP) return true;
+  if (auto page = UI_::FrameClassByName(kStructuresActionPointPage)) {
+    UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kStructuresTextActionPoint)));
+  }
+  return false;
+}
+
+// ---- enemy speech ----
+
+const Zov::Table::enemy_group_dialogueTableItem* EnemySpeech::DialogueRow() const {
+  const auto* row = SpeakerRow();
+  if (!row || row->DIALOGUE < 1) return nullptr;
+  return Zov::Table::Manager::enemy_group_dialogue.GetItem(row->DIALOGUE);
+}
+
+bool EnemySpeech::IsSpeechable() const {
+  const auto* row = SpeakerRow();
+  return row && row->DIALOGUE > 0;
+}
+std::string EnemySpeech::BattleStartDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleStart() : std::string();
+}
+std::string EnemySpeech::SkillUseDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->Skill() : std::string();
+}
+std::string EnemySpeech::BattleIngDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->Battle() : std::string();
+}
+std::string EnemySpeech::BattleEndWinDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleEndWin() : std::string();
+}
+std::string EnemySpeech::BattleEndLoseDialog() const {
+  const auto* d = DialogueRow();
+  return d ? d->BattleEndLose() : std::string();
+}
+
+void EnemySpeech::ShowSpeechBubble(const std::string& dialog, const Engine::Ref<Engine::Transform>& followTarget) {
+  auto root = UI_::FieldObjectHudRoot();
+  if (!root) return;
+  auto bubble = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectSpeechBubble>(false);
+  if (bubble) bubble->SetContens(dialog, -1.0f)->SetTarget(followTarget);
+}
+
 // ---- enemy camps ----
 
 HostileCamp::~HostileCamp() { ReleaseEffect(); }
 
-const Zov::Table::enemy_groupTableItem* HostileCamp::GroupRow() const {
-  auto e = EntityData();
-  return e ? Zov::Table::Manager::enemy_group.GetItem(e->TableKey()) : nullptr;
-}
+std::optional<std::vector<int32_t>> HostileCamp::DropItemList() const { return StructuresRewardItems(GroupRow()); }
 
 bool HostileCamp::OnSetEntity(bool isActivated) {
   const bool made = PopupTarget::OnSetEntity(isActivated);
@@ -2036,25 +2587,15 @@ void HostileCamp::SetEffect() {
 
 void HostileCamp::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) {
   if (!record || !HpOf(*record)) return;
-  auto info = GetEffectInfo();
-  std::string name;
-  float duration = 0.0f;
-  bool ignoreRotation = false;
+  Engine::Ref<Engine::Transform> played;
   if (IsDestroyedBy(*record)) {
-    name = info ? info->Destruction : std::string(kDefaultDestruction);
-    duration = info ? info->DestructionDuration : 4.0f;
-    ignoreRotation = info && info->IgnoreDesturctionPivotRotation;
-  } else if (info) {
+    played = StructuresPlayDestruction(*this);
+  } else if (auto info = GetEffectInfo()) {
     // A camp that vanishes with hit points left fades out, if its model says how.
-    name = info->Disappearance;
-    duration = info->DisappearanceDuration;
-    ignoreRotation = info->IgnoreDisappearancePivotRotation;
+    played = StructuresPlayEndEffect(*this, info->Disappearance, info->DisappearanceDuration,
+                                     info->IgnoreDisappearancePivotRotation);
   }
-  auto pivot = FxPivot();
-  auto display = Zov::Scene::Display::DisplayManager::Instance();
-  if (name.empty() || !pivot || !display) return;
-  display->PlayEffect(name, pivot->position(), ignoreRotation ? Engine::Quaternion::identity() : pivot->rotation(),
-                      pivot->lossyScale(), duration);
+  if (played) OnEndEffect(played);
 }
 
 Engine::Ref<ObjectHud> HostileCamp::OpenHud() {
@@ -2082,10 +2623,88 @@ Engine::Ref<ObjectHud> HostileCamp::OpenHudOnBattle() {
   return hud;
 }
 
+HostileTargetInfo HostileCamp::BaseInfo() const {
+  HostileTargetInfo info;
+  auto e = EntityData();
+  if (e) info.position = e->FieldPosition();
+  if (const auto* row = GroupRow()) {
+    info.level = row->LEVEL;
+    info.nameKey = row->NAME_;
+    info.descriptionKey = row->DESC_;
+    info.voiceKey = row->VOICE;
+    info.portrait = row->IMAGE;
+    info.attackPoint = row->BattlePoint();
+  }
+  if (const auto hp = e ? HpOf(*e) : std::nullopt) {
+    info.fullHp = hp->first;
+    info.hp = hp->second;
+  }
+  info.dropItems = DropItemList();
+  info.needAP = Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey());
+  return info;
+}
+
+const Zov::Table::enemy_groupTableItem* FreeCamp::GroupRow() const {
+  auto e = std::dynamic_pointer_cast<P::free_camp_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
+}
+
 std::optional<std::pair<int64_t, int64_t>> FreeCamp::HpOf(const P_::MapEntity& record) const {
   const auto* camp = dynamic_cast<const P::free_camp_MapEntity*>(&record);
   if (!camp) return std::nullopt;
   return std::make_pair(int64_t{camp->max_hp}, int64_t{camp->current_hp});
+}
+
+int32_t FreeCamp::PermissionSkillGroup(int32_t campLevel) {
+  switch (campLevel) {
+    case 1: return 140;
+    case 2: return 145;
+    case 3: return 148;
+    case 4: return 153;
+    default: return 0;
+  }
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> FreeCamp::OpenPopup() {
+  auto info = BaseInfo();
+  info.explanation = ToLocalize(kTextExplanation);
+  info.blueText = ToLocalize(kStructuresTextAttack);
+  Engine::Ref<FreeCamp> self(this);
+  info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
+  return StructuresOpenHostileInfo(info);
+}
+
+bool FreeCamp::OnClickAttack() {
+  const int32_t level = Level();
+  if (Zov::Data::Helper::GetFreeCampAttackPermissionLevel() < level) {
+    Engine::Ref<FreeCamp> self(this);
+    Zov::UI::OpenMessageBoxYesNo(
+        ToLocalize(kTextPermissionTitle), Zov::Text::Format(ToLocalize(kTextPermission), level),
+        [self, level](Zov::Scene::Ui::Result result) {
+          if (result != Zov::Scene::Ui::Result::Yes) return;
+          if (self) self->ClosePopup();
+          const auto& run = Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo;
+          if (Engine::SeamInstalled("Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo", run)) {
+            run(Zov::Data::Helper::kLaboratorySelectSkillNode, std::to_string(PermissionSkillGroup(level)));
+          }
+        },
+        ToLocalize(kTextPermissionYes), ToLocalize(kTextPermissionNo), true, true, 0, 0);
+    return false;
+  }
+  if (HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()))) OpenAttack(kStructuresTextAttack);
+  return true;
+}
+
+// A destroyed camp's last word rides on its explosion.
+void FreeCamp::OnEndEffect(const Engine::Ref<Engine::Transform>& effect) {
+  if (DialogueRow()) ShowSpeechBubble(BattleEndLoseDialog(), effect);
+}
+
+EventCamp::~EventCamp() { StopRemainTimer(); }
+
+const Zov::Table::enemy_groupTableItem* EventCamp::GroupRow() const {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
 }
 
 std::string EventCamp::Name() const {
@@ -2096,9 +2715,7 @@ std::string EventCamp::Name() const {
 std::string EventCamp::BattleLimitTableKey() const {
   auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
   if (!e || e->sub_type.empty()) return HostileCamp::BattleLimitTableKey();
-  std::string key = e->sub_type;
-  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+  return StructuresUpper(e->sub_type);
 }
 
 std::optional<std::pair<int64_t, int64_t>> EventCamp::HpOf(const P_::MapEntity& record) const {
@@ -2117,10 +2734,345 @@ bool EventCamp::IsDestroyedBy(const P_::MapEntity& record) const {
   return camp && camp->current_hp < 1;
 }
 
-Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
-  if (!EntityData()) return {};
-  OpenPopupByName(PopupClass());
-  return {};
+bool EventCamp::OnSetEntity(bool isActivated) {
+  const bool made = HostileCamp::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  _ships.clear();
+  Vantel::Framework::Extension::SceneObjectExtension::GetAllComponentsInHierarchy<Fleet::FieldShip>(transform(),
+                                                                                                   _ships);
+  _dropItems.clear();
+  const auto* row = GroupRow();
+  if (BattleLimitTableKey() == kInvasionFleet) {
+    if (row) _dropItems.push_back(row->GUILD_PRESENT);
+  } else if (auto rewards = StructuresRewardItems(row)) {
+    _dropItems = std::move(*rewards);
+  }
+  RefreshAssembleIcon();
+  return made;
+}
+
+void EventCamp::OnDeactivate() {
+  StopRemainTimer();
+  HostileCamp::OnDeactivate();
+}
+
+void EventCamp::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
+
+void EventCamp::OnCloseCommand(bool isOnCloseRestoreHud) {
+  HostileCamp::OnCloseCommand(isOnCloseRestoreHud);
+  StopRemainTimer();
+}
+
+void EventCamp::OnStartBattle() {
+  HostileCamp::OnStartBattle();
+  for (auto& ship : _ships) {
+    if (ship) ship->PlayFireEffect();
+  }
+}
+
+void EventCamp::OnEndBattle() {
+  HostileCamp::OnEndBattle();
+  for (auto& ship : _ships) {
+    if (ship) ship->StopFireEffect();
+  }
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
+  if (!e) return {};
+  StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
+  const auto rally = StructuresRallyOn(*e);
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto info = BaseInfo();
+  Engine::Ref<EventCamp> self(this);
+  if (limit && limit->ATTACK_TYPE == 3) {
+    info.explanation = ToLocalize(kTextRallyExplanation);
+    if (rally.created) {
+      info.blueText = ToLocalize(kTextRallyCreated);
+    } else {
+      info.blueText = ToLocalize(kTextRallyCreate);
+      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+    }
+    if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
+    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+  } else {
+    info.blueText = ToLocalize(kStructuresTextAttack);
+    info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
+  }
+  info.dropTitle = key == kInvasionFleet ? ToLocalize(kTextGuildPresent) : std::string();
+  info.remainTimer = _remainTimer;
+  return StructuresOpenHostileInfo(info);
+}
+
+bool EventCamp::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+bool EventCamp::OnClickAttack() {
+  if (CheckActionPoint()) OpenAttack(kStructuresTextAttack);
+  return true;
+}
+
+bool EventCamp::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool EventCamp::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
+// ---- monster ----
+
+Monster::~Monster() { StopRemainTimer(); }
+
+const Zov::Table::enemy_groupTableItem* Monster::SpeakerRow() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  return e ? e->TableItem() : nullptr;
+}
+
+std::string Monster::NameCard() const {
+  auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  const int32_t level = center ? center->Level() : 0;
+  if (level >= Zov::Table::Manager::game_config.GetInt("MOB_NAME_HIDE_LEVEL")) return std::string();
+  return "[FE6161]" + Name();
+}
+
+std::string Monster::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  return e && !e->sub_type.empty() ? StructuresUpper(e->sub_type) : std::string("MONSTER");
+}
+
+int32_t Monster::AudioKeyTouch() const {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  if (!e) return 0;
+  return e->sub_type == "lawlessness_ship" ? 301059 : 304004;
+}
+
+std::optional<std::vector<int32_t>> Monster::DropItemList() const { return StructuresRewardItems(SpeakerRow()); }
+
+bool Monster::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  if (!EntityData()) return made;
+  RefreshAssembleIcon();
+  if (const auto* row = SpeakerRow()) {
+    Level(row->LEVEL);
+    _monsterName = row->NAME();
+  }
+  return made;
+}
+
+void Monster::OnDeactivate() {
+  StopRemainTimer();
+  PopupTarget::OnDeactivate();
+}
+
+void Monster::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
+
+// The life timer outlives the popup: only the limit's end or removal stops it.
+void Monster::OnCloseCommand(bool isOnCloseRestoreHud) { PopupTarget::OnCloseCommand(isOnCloseRestoreHud); }
+
+Engine::Ref<ObjectHud> Monster::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), NameCard(), IsElitePirate())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> Monster::OpenHudOnBattle() {
+  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  if (hud) hud->SetName(Level(), std::string(), IsElitePirate())->Complete();
+  return hud;
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::monster_MapEntity>(EntityData());
+  if (!e) return {};
+  StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
+  const auto* row = SpeakerRow();
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto lastKill = Zov::Data::Manager::Field::LastKillInfo();
+  const int32_t targetLevelMax = (lastKill ? lastKill->EnemyLevel : 0) + 1;
+  HostileTargetInfo info;
+  info.position = e->FieldPosition();
+  if (row) {
+    info.level = row->LEVEL;
+    info.nameKey = row->NAME_;
+    info.descriptionKey = row->DESC_;
+    info.voiceKey = row->VOICE;
+    info.portrait = row->IMAGE;
+    info.attackPoint = row->BattlePoint();
+  }
+  info.dropItems = DropItemList();
+  info.needAP = Zov::Table::Manager::battle_limit.GetAP(key);
+  info.remainTimer = _remainTimer;
+  Engine::Ref<Monster> self(this);
+  if (limit && limit->ATTACK_TYPE == 3) {
+    const auto rally = StructuresRallyOn(*e);
+    info.explanation = ToLocalize(100328);
+    if (rally.created) {
+      info.blueText = ToLocalize(105152);
+    } else {
+      info.blueText = ToLocalize(101662);
+      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+    }
+    if (rally.canJoin) info.redText = ToLocalize(100606);
+    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    info.elitePirate = true;
+    return StructuresOpenHostileInfo(info);
+  }
+  const bool tooStrong = targetLevelMax < Level();
+  info.explanation = tooStrong ? Zov::Text::Format(ToLocalize(kTextTooStrong), targetLevelMax) : ToLocalize(kTextExplanation);
+  if (tooStrong) info.needAP = 0;
+  info.blueText = ToLocalize(tooStrong ? kTextSearch : kStructuresTextAttack);
+  const std::string typeName = TypeName();
+  info.blueAction = [self, targetLevelMax, typeName] {
+    if (!self) return true;
+    if (targetLevelMax < self->Level()) {
+      // A search for a monster the player may attack.
+      RunShortcut({"Zov.Shortcut.Node.SearchFieldObject", {}, typeName, {targetLevelMax}, "none"});
+    } else if (HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(self->BattleLimitTableKey()))) {
+      self->CloseCommand(true);
+      self->OpenAttack(kStructuresTextAttack);
+    }
+    return true;
+  };
+  return StructuresOpenHostileInfo(info);
+}
+
+bool Monster::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+bool Monster::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool Monster::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
+void Monster::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {
+  auto played = StructuresPlayDestruction(*this);
+  if (played && DialogueRow()) ShowSpeechBubble(BattleEndLoseDialog(), played);
+}
+
+// ---- visit object ----
+
+VisitObject::~VisitObject() = default;
+
+void VisitObject::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupTarget::VisitReferences(v);
+  v(_beaconIcon);
+}
+
+std::string VisitObject::Name() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row ? row->NAME() : std::string();
+}
+
+std::string VisitObject::BattleLimitTableKey() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e || e->sub_type.empty()) return PopupTarget::BattleLimitTableKey();
+  return StructuresUpper(e->sub_type);
+}
+
+int32_t VisitObject::AudioKeyTouch() const {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return 0;
+  if (e->sub_type == "beacon") return 301057;
+  if (e->sub_type == "unidentified_signal") return 301056;
+  return 0;
+}
+
+bool VisitObject::OnSetEntity(bool isActivated) {
+  const bool made = PopupTarget::OnSetEntity(isActivated);
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return made;
+  if (e->sub_type == "beacon" && !_beaconIcon) {
+    if (auto root = UI_::FieldObjectHudRoot()) {
+      _beaconIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon>(false);
+      if (_beaconIcon) _beaconIcon->SetTarget(HudPivot(), Engine::Vector3());
+    }
+  }
+  if (const auto* row = e->TableItem()) Level(row->LEVEL);
+  return made;
+}
+
+void VisitObject::OnDeactivate() {
+  PopupTarget::OnDeactivate();
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_beaconIcon);
+  _beaconIcon = {};
+}
+
+void VisitObject::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
+
+int32_t VisitObject::VisitsLeft() const {
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  auto counts = Zov::Data::Manager::Common::VisitCount();
+  return (limit ? limit->LIMIT : 0) - (counts ? counts->VisitCount(key) : 0);
+}
+
+Engine::Ref<Zov::Scene::Ui::PopupContent> VisitObject::OpenPopup() {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return {};
+  auto counts = Zov::Data::Manager::Common::VisitCount();
+  if (!counts || counts->NeedRefresh()) {
+    Engine::Ref<VisitObject> self(this);
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetBattleCount>(), [self](W::GetBattleCount&) {
+      if (self) self->OnRecvVisitCount();
+    });
+  }
+  const std::string key = BattleLimitTableKey();
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
+  const auto* row = e->TableItem();
+  VisitTargetInfo info;
+  info.objectType = static_cast<int32_t>(P::MapEntity::Type::visit_object);
+  info.icon = row ? row->ICON : std::string();
+  info.nameKey = row ? row->NAME_ : 0;
+  info.position = e->FieldPosition();
+  info.needPoint = limit ? limit->AP : 0;
+  info.leftCount = VisitsLeft();
+  info.totalCount = limit ? limit->LIMIT : 0;
+  info.battleLimitKey = key;
+  info.onClickVisit = On(this, &VisitObject::OnClickVisit);
+  const auto& seam = StructureSeams().OpenVisitInfo;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenVisitInfo", seam)) return {};
+  return seam(info);
+}
+
+void VisitObject::OnClickVisit() {
+  auto e = std::dynamic_pointer_cast<P::visit_object_MapEntity>(EntityData());
+  if (!e) return;
+  const auto* limit = Zov::Table::Manager::battle_limit.GetItem(BattleLimitTableKey());
+  if (limit && limit->LIMIT > 0 && VisitsLeft() <= 0) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextDailyLimit));
+    return;
+  }
+  if (!HasActionPoints(limit ? limit->AP : 0)) return;
+  if (!Zov::Data::Helper::CheckFieldSlot()) return;
+  const auto cell = e->FieldPosition().LocationInSector;
+  Zov::Net::Web::Manager::Send(std::make_shared<W::DepartVisit>(W::FieldPoint{cell.x, cell.y}, Id));
+}
+
+void VisitObject::OnRecvVisitCount() {
+  auto popup = Popup();
+  if (!popup || !popup->IsOpened()) return;
+  const auto& seam = StructureSeams().SetVisitCount;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().SetVisitCount", seam)) seam(popup, VisitsLeft());
 }
 
 }  // namespace Zov::Scene::Field::Object

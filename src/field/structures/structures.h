@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "platform/engine/date_time.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/rx/disposable.h"
 
@@ -28,15 +29,24 @@ struct monster_MapEntity;
 struct visit_object_MapEntity;
 struct guild_building_MapEntity;
 struct pirate_resource_base_MapEntity;
+struct FleetInfo;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldGuildFlag;
 class UiFieldObjectCouncilStatus;
 class UiFieldObjectCouncilNotice;
+class UiFieldObjectBeaconIcon;
 }
 namespace Zov::Table {
 struct enemy_groupTableItem;
+struct enemy_group_dialogueTableItem;
+}
+namespace Zov::Scene::Ui {
+class PopupContent;
+}
+namespace Zov::Scene::Field::Object::Fleet {
+class FieldShip;
 }
 namespace Zov::Scene::Field::Object {
 class CouncilTurretController;
@@ -373,31 +383,83 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
 
 // A building a guild placed on the map: a fortress, a storage, a
 // maintenance dock or a resource mine, each with its own buttons by state.
-class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
+// During the record's conquer term its durability (or a mine's stock) moves
+// toward the term's end value on the term timer's updates.
+class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, public IFieldObjectDestructible {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  GuildBuilding() = default;
+  GuildBuilding(const GuildBuilding& other) : FixedFieldObject(other) {}
+  ~GuildBuilding() override;
   bool ListensToGuildInfo() const override { return true; }
   // The record's flags.
   enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
   enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
+  // "[tag] " and the row's name.
   std::string Name() const override;
   std::string GuildShortName() const override;
+  // Coloured by relation, with the state's suffix for the player's guild.
+  std::string NameCard() const override;
   int32_t GuildID() const;
+  int32_t OccupantGuildID() const;
   bool IsMine() const;
+  bool IsContructed() const;
   State BuildingState() const;
+  int32_t BuildingKind() const;
+  int64_t ConquerStartTime() const;
+  int64_t ConquerEndTime() const;
+  // The same as dates; the minimum date without record or term.
+  Engine::DateTime EpochConquerStartTime() const;
+  Engine::DateTime EpochConquerEndTime() const;
+  // The fleets the building information lists; none without it.
+  const std::vector<P_::FleetInfo>* FleetList() const;
+  bool IsAbleMining() const;
+  // "mineral", "metal", "gas" or "silver" for a mine that may be mined; else empty.
+  std::string ResourceTypeString() const;
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remain_timer; }
+  int32_t HP() const { return _hp; }
+  void HP(int32_t value) { _hp = value; }
+  int64_t RemainResourceAmount() const { return _remainResourceAmount; }
+  void RemainResourceAmount(int64_t value) { _remainResourceAmount = value; }
+  // The looping state effect shown now (empty for none).
+  const std::string& EffectName() const { return _effectName; }
   std::vector<ButtonContent> GetCommandButtons() override;
+  void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  static constexpr const char* kEffectRepair = "fx_field_guild_buiding_repair_e01";
+  static constexpr const char* kEffectFire = "fx_field_guild_buiding_fire_e01";
+  static constexpr const char* kEffectComplete = "fx_field_guild_buiding_complete_center_e01";
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
-  bool OnSetEntity(bool isActivated) override {
-    const bool made = FixedFieldObject::OnSetEntity(isActivated);
-    RefreshAssembleIcon();
-    return made;
-  }
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<ObjectHud> OpenHudOnCommand() override;
 
  private:
+  using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
+  void OnClickReturn();
+  void OnClickStorage(bool isSave);
+  void OnClickMaintenance();
+  void OnClickMining();
+  // The fleets at the building, then its status popup.
+  void SendFleetStatus();
+  // The player's harvesting fleets bound for the building.
+  int32_t MyHarvestFleets() const;
+  void OnTermUpdate(const Vantel::Utility::ITimerPtr& timer);
+  void SetEffect();
+  void StopTermTimer();
+  void ReleaseEffect();
+  Vantel::Utility::ITimerPtr _remain_timer;
+  Rx::Disposable _cancelableTimer;
+  Rx::Disposable _cancelableConstructEffect;
+  std::string _effectName;
+  PooledEffect _pooledEffect;
+  int32_t _hp = 0;
+  int64_t _remainResourceAmount = 0;
 };
 
 // A pirate resource base: guarded by pirates, conquered and then mined by a guild.
@@ -458,12 +520,41 @@ class PopupTarget : public FixedFieldObjectBase {
  public:
   PopupTarget() = default;
   PopupTarget(const PopupTarget& other) : FixedFieldObjectBase(other) {}
-  // The popup's class name.
-  virtual const char* PopupClass() const = 0;
+  // The popup open now, or none.
+  Engine::Ref<Zov::Scene::Ui::PopupContent> Popup() const { return _popup; }
 
  protected:
+  // Opens and fills the kind's popup; none when it did not open.
+  virtual Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() = 0;
   Engine::Ref<CommandPage> OnOpenCommand() override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  void ClosePopup();
+  // The action-point item page, when the commander has fewer than `needAP`;
+  // true when the points suffice.
+  static bool HasActionPoints(int64_t needAP);
+
+ private:
+  Engine::Ref<Zov::Scene::Ui::PopupContent> _popup;
 };
+
+// The lines an enemy group speaks in battle, from its dialogue row; none
+// without one. Every read picks a line of the moment's group anew.
+class EnemySpeech : public IFieldObjectSpeechable {
+ public:
+  bool IsSpeechable() const override;
+  std::string BattleStartDialog() const override;
+  std::string SkillUseDialog() const override;
+  std::string BattleIngDialog() const override;
+  std::string BattleEndWinDialog() const override;
+  std::string BattleEndLoseDialog() const override;
+  // A bubble in the field-object HUD root for the bubble's own animation length.
+  void ShowSpeechBubble(const std::string& dialog, const Engine::Ref<Engine::Transform>& followTarget) override;
+
+ protected:
+  virtual const Zov::Table::enemy_groupTableItem* SpeakerRow() const = 0;
+  const Zov::Table::enemy_group_dialogueTableItem* DialogueRow() const;
+};
+
 // An enemy camp: named and levelled from its enemy group, its hit points on
 // the HUD and as a damage effect on the model, an end effect when it goes.
 class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public IFieldObjectHp {
@@ -471,13 +562,16 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   HostileCamp() = default;
   HostileCamp(const HostileCamp& other) : PopupTarget(other) {}
   ~HostileCamp() override;
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
   std::string Name() const override { return _campName; }
   std::string NameCard() const override { return "[FE6161]" + Name(); }
   int32_t AudioKeyTouch() const override { return 304004; }
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
   // The damage effect playing now (empty for none).
   const std::string& HPEffectName() const { return _hpEffectName; }
+  // The rewards the popup lists; none when the reward row is missing.
+  virtual std::optional<std::vector<int32_t>> DropItemList() const;
+  // The row of the camp's enemy group, or none.
+  virtual const Zov::Table::enemy_groupTableItem* GroupRow() const = 0;
   static constexpr const char* kDefaultDestruction = "fx_field_battle_explosion_e01";
 
  protected:
@@ -487,12 +581,14 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   virtual int32_t HudLevel() const { return Level(); }
   // Whether a camp that left the map with this record was destroyed (else it vanished).
   virtual bool IsDestroyedBy(const P_::MapEntity&) const { return true; }
+  // After the end effect started (`effect` its object): a last line, if any.
+  virtual void OnEndEffect(const Engine::Ref<Engine::Transform>&) {}
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
   Engine::Ref<ObjectHud> OpenHud() override;
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
-  // The row of the camp's enemy group, or none.
-  const Zov::Table::enemy_groupTableItem* GroupRow() const;
+  // The popup's facts every camp fills the same way.
+  HostileTargetInfo BaseInfo() const;
 
  private:
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
@@ -503,35 +599,139 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   PooledEffect _pooledEffect;
 };
 
-class FreeCamp : public HostileCamp {
+class FreeCamp : public HostileCamp, public EnemySpeech {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FreeCamp";
+  const Zov::Table::enemy_groupTableItem* GroupRow() const override;
+  static constexpr int32_t kTextExplanation = 103256;
+  static constexpr int32_t kTextPermissionTitle = 101671;
+  static constexpr int32_t kTextPermission = 102384;
+  static constexpr int32_t kTextPermissionYes = 101854;
+  static constexpr int32_t kTextPermissionNo = 101654;
+  // The research group that raises the permission past a camp level.
+  static int32_t PermissionSkillGroup(int32_t campLevel);
 
  protected:
   std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
+  Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
+  void OnEndEffect(const Engine::Ref<Engine::Transform>& effect) override;
+  const Zov::Table::enemy_groupTableItem* SpeakerRow() const override { return GroupRow(); }
+
+ private:
+  bool OnClickAttack();
 };
+
 class EventCamp : public HostileCamp {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.EventCamp";
+  EventCamp() = default;
+  EventCamp(const EventCamp& other) : HostileCamp(other) {}
+  ~EventCamp() override;
   // The row's name; empty without record or row.
   std::string Name() const override;
   // The sub type in upper case when set (the invasion fleet has its own limits).
   std::string BattleLimitTableKey() const override;
+  const Zov::Table::enemy_groupTableItem* GroupRow() const override;
+  std::optional<std::vector<int32_t>> DropItemList() const override { return _dropItems; }
+  // The life-time countdown while the popup is open.
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remainTimer; }
+  // The ships of the camp's model fire while a battle is on screen.
+  void OnStartBattle() override;
+  void OnEndBattle() override;
+  static constexpr const char* kInvasionFleet = "INVASION_FLEET";
+  static constexpr int32_t kTextRallyExplanation = 100328;
+  static constexpr int32_t kTextRallyCreated = 105152;
+  static constexpr int32_t kTextRallyCreate = 101662;
+  static constexpr int32_t kTextRallyJoin = 100606;
+  static constexpr int32_t kTextGuildPresent = 105699;
 
  protected:
   std::optional<std::pair<int64_t, int64_t>> HpOf(const P_::MapEntity& record) const override;
   int32_t HudLevel() const override;
   bool IsDestroyedBy(const P_::MapEntity& record) const override;
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
+
+ private:
+  bool CheckActionPoint() const;
+  bool OnClickAttack();
+  bool OnClickCreateAssemble();
+  bool OnClickJoinAssemble();
+  void StopRemainTimer();
+  std::vector<int32_t> _dropItems;
+  std::vector<Engine::Ref<Fleet::FieldShip>> _ships;
+  Vantel::Utility::ITimerPtr _remainTimer;
+  Rx::Disposable _remainEnd;
 };
-class Monster : public PopupTarget {
+
+class Monster : public PopupTarget, public IFieldObjectDestructible, public EnemySpeech {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Monster";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+  Monster() = default;
+  Monster(const Monster& other) : PopupTarget(other) {}
+  ~Monster() override;
+  std::string Name() const override { return _monsterName; }
+  // Red; none once the command centre reaches "MOB_NAME_HIDE_LEVEL".
+  std::string NameCard() const override;
+  // The sub type in upper case; "MONSTER" without one.
+  std::string BattleLimitTableKey() const override;
+  bool IsElitePirate() const { return BattleLimitTableKey() == "PIRATE_ATTACK_ELITE"; }
+  int32_t AudioKeyTouch() const override;
+  std::optional<std::vector<int32_t>> DropItemList() const;
+  void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remainTimer; }
+  static constexpr int32_t kTextExplanation = 103256;
+  static constexpr int32_t kTextTooStrong = 103257;
+  static constexpr int32_t kTextSearch = 101854;
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
+  Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
+  const Zov::Table::enemy_groupTableItem* SpeakerRow() const override;
+
+ private:
+  bool CheckActionPoint() const;
+  bool OnClickCreateAssemble();
+  bool OnClickJoinAssemble();
+  void StopRemainTimer();
+  std::string _monsterName;
+  Vantel::Utility::ITimerPtr _remainTimer;
+  Rx::Disposable _remainEnd;
 };
-class VisitObject : public PopupTarget {
+
+class VisitObject : public PopupTarget, public IFieldObjectDestructible {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.VisitObject";
-  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupVisitObject"; }
+  VisitObject() = default;
+  VisitObject(const VisitObject& other) : PopupTarget(other) {}
+  ~VisitObject() override;
+  std::string Name() const override;
+  std::string NameCard() const override { return "[FE6161]" + Name(); }
+  // The sub type in upper case; the type's key without one.
+  std::string BattleLimitTableKey() const override;
+  int32_t AudioKeyTouch() const override;
+  void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon> BeaconIcon() const { return _beaconIcon; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  static constexpr int32_t kTextDailyLimit = 104319;
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
+
+ private:
+  // Visits left today under the key's limit.
+  int32_t VisitsLeft() const;
+  void OnClickVisit();
+  void OnRecvVisitCount();
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon> _beaconIcon;
 };
 
 }  // namespace Zov::Scene::Field::Object

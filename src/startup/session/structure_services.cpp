@@ -6,13 +6,17 @@
 #include "field/structures/fixed_field_object.h"
 #include "field/world/se_camera_game_mod.h"
 #include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
 #include "sound/sound_helper.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/translation_manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_object_detail_info.h"
+#include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/popup/ui_popup_pirate_resource_base_info.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/framework/ui_facade.h"
@@ -25,6 +29,8 @@ using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
 using UI_ = Zov::UI_;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldObjectDetailInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupPirateResourceBaseInfo;
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
 
 constexpr const char* kScoutPopup = "Zov.Scene.Ui.Content.Popup.UiPopupDepartScout";
 }  // namespace
@@ -62,11 +68,21 @@ void InstallStructureServices() {
       Debug::LogWarning("[Zov.Scene.Field.Object] : the shortcut node " + run.node + " is not built; nothing runs.");
       return;
     }
+    // The nodes the structures run with arguments take them through their setters.
+    if (auto* battle = dynamic_cast<Zov::Shortcut::Node::Guild::OpenUiGuildBattle*>(node.get())) {
+      const auto sort = run.values.empty() ? 0 : run.values.front();
+      battle->SetSortingTarget(static_cast<Zov::Shortcut::Node::Guild::OpenUiGuildBattle::SortType>(sort), run.name);
+    } else if (auto* search = dynamic_cast<Zov::Shortcut::Node::SearchFieldObject*>(node.get())) {
+      search->SetSearchInfo(run.name, run.subType, run.values.empty() ? 0 : static_cast<int32_t>(run.values.front()));
+    }
     node->Execute();
   });
   Engine::KeepOrInstall(seams.OpenObjectDetailInfo, &UiPopupFieldObjectDetailInfo::OpenFor);
   Engine::KeepOrInstall(seams.OpenTradeDetailInfo, &UiPopupFieldObjectDetailInfo::OpenForTrade);
   Engine::KeepOrInstall(seams.OpenPirateBaseInfo, &UiPopupPirateResourceBaseInfo::OpenFor);
+  Engine::KeepOrInstall(seams.OpenHostileInfo, &UiPopupFieldMonster::OpenFor);
+  Engine::KeepOrInstall(seams.OpenVisitInfo, &UiPopupFieldVisitObject::OpenFor);
+  Engine::KeepOrInstall(seams.SetVisitCount, &UiPopupFieldVisitObject::SetVisitCountOn);
   Engine::KeepOrInstall(seams.PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
   Engine::KeepOrInstall(seams.SnapFieldCamera, [](Engine::Vector3 point) {
     if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) camera->MoveToTarget(point, false);

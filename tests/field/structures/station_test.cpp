@@ -167,9 +167,9 @@ TEST_F(StationTest, OwnStationCommands) {
 TEST_F(StationTest, NameCardByRelationEscapesPlayerText) {
   Me("me", 1, 7, 3);
   const std::string mine = ToLocalize(103052);
-  EXPECT_EQ(Show<Station>(StationOf("me", 1, Person("me", "Me", 7, "AL")))->NameCard(), "[FFBA00][AL]" + mine);
+  EXPECT_EQ(Show<Station>(StationOf("me", 1, Person("me", "Me", 7, "AL")))->NameCard(), "[FFBA00][[]AL]" + mine);
   EXPECT_EQ(Show<Station>(StationOf("me", 1, Person("me", "Me")))->NameCard(), "[FFBA00]" + mine);
-  EXPECT_EQ(Show<Station>(StationOf("m", 1, Person("m", "Mate", 7, "AL")))->NameCard(), "[89D8FF][AL]Mate");
+  EXPECT_EQ(Show<Station>(StationOf("m", 1, Person("m", "Mate", 7, "AL")))->NameCard(), "[89D8FF][[]AL]Mate");
   // A nickname that carries markup stays text.
   const auto card = Show<Station>(StationOf("o", 1, Person("o", "[FF0000]Red", 9, "")))->NameCard();
   EXPECT_EQ(card.rfind("[FFFFFF]", 0), 0u) << card;

@@ -10,9 +10,12 @@
 #include "platform/widgets/sprite.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include <cmath>
+#include <functional>
 
 #include "field/structures/council_turret_controller.h"
+#include "field/structures/station.h"
 #include "field/structures/structures.h"
+#include "platform/widgets/label_markup.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/records/guild_war_records.h"
 #include "data/records/module_records.h"
@@ -115,9 +118,9 @@ TEST_F(KindsTest, ResourcePlanetOwnerNameAndStatusIconByRelation) {
   const std::vector<Case> cases{
       {"free", nullptr, "", ""},
       {"mine, no guild", Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
-      {"mine, in a guild", Person("me", "Me", 7, "AL"), "[FFBA00][AL]Me", "icon_occupation_me"},
-      {"guild mate", Person("m", "Mate", 7, "AL"), "[42C7FF][AL]Mate", "icon_occupation_guild"},
-      {"other guild: not coloured", Person("x", "Rival", 9, "RV"), "[RV]Rival", "icon_occupation_enemy"},
+      {"mine, in a guild", Person("me", "Me", 7, "AL"), "[FFBA00][[]AL]Me", "icon_occupation_me"},
+      {"guild mate", Person("m", "Mate", 7, "AL"), "[42C7FF][[]AL]Mate", "icon_occupation_guild"},
+      {"other guild: not coloured", Person("x", "Rival", 9, "RV"), "[[]RV]Rival", "icon_occupation_enemy"},
       {"no guild: the bare name", Person("y", "Lone"), "Lone", "icon_occupation_enemy"},
   };
   for (const auto& c : cases) {
@@ -457,7 +460,7 @@ TEST_F(KindsTest, CouncilViewAsksForTheSectorsCouncil) {
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
   EXPECT_NE(LastBody().find(R"("server_id":)"), std::string::npos) << LastBody();
-  EXPECT_EQ(council->NameCard(), "[RV] X") << "in peace an owner is not coloured";
+  EXPECT_EQ(council->NameCard(), "[[]RV] X") << "in peace an owner is not coloured";
 }
 
 TEST_F(KindsTest, CouncilNameCardByHolderAndPhase) {
@@ -471,13 +474,13 @@ TEST_F(KindsTest, CouncilNameCardByHolderAndPhase) {
   };
   const std::vector<Case> cases{
       {"nobody", 7, 0x800, nullptr, nullptr, ToLocalize(101596)},
-      {"me, joined", 7, 0x800, Person("me", "Me", 7, "AL"), nullptr, "[FFBA00][AL] Me"},
+      {"me, joined", 7, 0x800, Person("me", "Me", 7, "AL"), nullptr, "[FFBA00][[]AL] Me"},
       {"me, no guild", 0, 0x800, Person("me", "Me"), nullptr, "[FFBA00]Me"},
       {"guildless, peace", 7, 0x800, Person("x", "X"), nullptr, "X"},
       {"guildless occupant, battle", 7, 0x400, Person("c", "C", 9, "RV"), Person("x", "X"), "[FF0000]X"},
-      {"mate occupies, battle", 7, 0x400, nullptr, Person("m", "M", 7, "AL"), "[89D8FF][AL] M"},
-      {"rival occupies, battle", 7, 0x400, nullptr, Person("r", "R", 9, "RV"), "[FF0000][RV] R"},
-      {"rival chairs, peace", 7, 0x800, Person("r", "R", 9, "RV"), nullptr, "[RV] R"},
+      {"mate occupies, battle", 7, 0x400, nullptr, Person("m", "M", 7, "AL"), "[89D8FF][[]AL] M"},
+      {"rival occupies, battle", 7, 0x400, nullptr, Person("r", "R", 9, "RV"), "[FF0000][[]RV] R"},
+      {"rival chairs, peace", 7, 0x800, Person("r", "R", 9, "RV"), nullptr, "[[]RV] R"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -590,11 +593,11 @@ TEST_F(KindsTest, TurretNameCardAndIconWhateverThePhase) {
   };
   const std::vector<Case> cases{
       {"empty", 7, nullptr, ToLocalize(100680), ""},
-      {"me, joined", 7, Person("me", "Me", 7, "AL"), "[FFBA00][AL] Me", "icon_occupation_me"},
+      {"me, joined", 7, Person("me", "Me", 7, "AL"), "[FFBA00][[]AL] Me", "icon_occupation_me"},
       {"me, no guild", 0, Person("me", "Me"), "[FFBA00]Me", "icon_occupation_me"},
       {"guildless", 7, Person("x", "X"), "[FF0000]X", "icon_occupation_enemy"},
-      {"guild mate", 7, Person("m", "M", 7, "AL"), "[89D8FF][AL] M", "icon_occupation_guild"},
-      {"rival", 7, Person("r", "R", 9, "RV"), "[FF0000][RV] R", "icon_occupation_enemy"},
+      {"guild mate", 7, Person("m", "M", 7, "AL"), "[89D8FF][[]AL] M", "icon_occupation_guild"},
+      {"rival", 7, Person("r", "R", 9, "RV"), "[FF0000][[]RV] R", "icon_occupation_enemy"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -696,7 +699,7 @@ TEST_F(KindsTest, AnOccupationPlanetIsShieldedUnlessFoughtOver) {
   ASSERT_TRUE(planet->StatusIcon());
   EXPECT_EQ(planet->StatusIcon()->spriteIcon->spriteName, "icon_occupation_enemy");
   EXPECT_TRUE(planet->CouncilStatus());
-  EXPECT_EQ(planet->NameCard(), "[RV] Rivals");
+  EXPECT_EQ(planet->NameCard(), "[[]RV] Rivals");
 
   auto held = std::make_shared<P::occupation_planet_MapEntity>(*war);
   held->occupied = true;  // the war bit stays, but the planet is taken
@@ -1177,7 +1180,7 @@ TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpe
   // From the earliest start; two gatherers at 2 and 4 a second gather 3 a second.
   EXPECT_NEAR(base->RemainTimer()->PassedSeconds(), 100.0, 0.5);
   EXPECT_FLOAT_EQ(base->MiningPerSecond(), 3.0f);
-  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][PIR]Pirates");
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][[]PIR]Pirates");
   base->Selected(false);
   StepFrames(2);
   EXPECT_FALSE(base->RemainTimer()) << "the countdown lives while the ring is open";
@@ -1208,7 +1211,7 @@ TEST_F(KindsTest, ARenamedGuildReadsAnewWhileTheStructureHoldsItsRecord) {
   notice(9, "NEW", "Renamed");
   EXPECT_EQ(e->occupant->guild_short_name, "NEW");
   EXPECT_EQ(e->occupant->guild_emblem, "5");
-  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][NEW]Renamed");
+  EXPECT_EQ(base->OwnerGuildName(), "[FF0000][[]NEW]Renamed");
   EXPECT_EQ(c->chairman->guild_short_name, "NEW");
   EXPECT_EQ(c->occupant->guild_short_name, "ZZ") << "a person of another guild keeps its texts";
 
@@ -1218,6 +1221,105 @@ TEST_F(KindsTest, ARenamedGuildReadsAnewWhileTheStructureHoldsItsRecord) {
   notice(9, "LAST", "Again");
   EXPECT_EQ(e->occupant->guild_short_name, "NEW");
   EXPECT_EQ(c->chairman->guild_short_name, "LAST");
+}
+
+
+// Guild tags and names are the players' own text: whatever markup they hold is
+// shown as typed, and the card keeps only the colour the structure gives it.
+TEST_F(KindsTest, PlayerTextInNameCardsNeverBecomesMarkup) {
+  using Zov::Extension::ToLocalize;
+  Me("me", 1, 7, 3);
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(R"([{"KEY":2001,"KIND":2,"HP":100,"_NAME":101662}])", false));
+  struct Shown {
+    std::string card;
+    std::string plain;  // what the player must read
+    const char* color;  // the card's one colour; nullptr: none
+  };
+  const auto rival = [](const std::string& text) {
+    auto person = Person("r", text, 9, text);
+    person->guild_name = text;
+    return person;
+  };
+  struct ShownKind {
+    const char* kind;
+    std::function<Shown(const std::string&)> show;
+  };
+  int n = 0;
+  const auto id = [&n](const char* kind) { return std::string(kind) + "-" + std::to_string(++n); };
+  const std::vector<ShownKind> kinds{
+      {"station", [&](const std::string& h) {
+         auto e = Entity<P::station_MapEntity>("station", id("st"), 1, 120, 340);
+         e->owner = rival(h);
+         return Shown{Show<Station>(e)->NameCard(), "[" + h + "]" + h, "FFFFFF"};
+       }},
+      {"resource planet", [&](const std::string& h) {
+         auto e = Entity<P::resource_planet_MapEntity>("resource_planet", id("rp"), 1, 50, 60);
+         e->occupant = rival(h);
+         e->resource_type = "gas";
+         return Shown{Show<ResourcePlanet>(e)->NameCard(), "[" + h + "]" + h, "FFFFFF"};
+       }},
+      {"resource planet's owner", [&](const std::string& h) {
+         auto e = Entity<P::resource_planet_MapEntity>("resource_planet", id("rp"), 1, 50, 60);
+         e->occupant = rival(h);
+         e->resource_type = "gas";
+         return Shown{Show<ResourcePlanet>(e)->OwnerName(), "[" + h + "]" + h, nullptr};
+       }},
+      {"field occupation", [&](const std::string& h) {
+         auto e = Entity<P::field_occupation_MapEntity>("field_occupation", id("fo"), 1, 9, 8);
+         e->occupant = rival(h);
+         auto occupation = Show<FieldOccupation>(e);
+         return Shown{occupation->NameCard(), "[" + h + "]" + occupation->Name(), "FFFFFF"};
+       }},
+      {"council in battle", [&](const std::string& h) {
+         auto e = Entity<P::center_council_MapEntity>("center_council", id("cc"), 1, 600, 600);
+         e->flags = 0x400;
+         e->occupant = rival(h);
+         return Shown{Show<CenterCouncil>(e)->NameCard(), "[" + h + "] " + h, "FF0000"};
+       }},
+      {"council turret", [&](const std::string& h) {
+         auto e = Entity<P::council_turret_MapEntity>("council_turret", id("ct"), 1, 598, 598);
+         e->occupant = rival(h);
+         return Shown{Show<CouncilTurret>(e)->NameCard(), "[" + h + "] " + h, "FF0000"};
+       }},
+      {"occupation planet", [&](const std::string& h) {
+         auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", id("op"), 1, 100, 100);
+         e->occupant = rival(h);
+         return Shown{Show<OccupationPlanet>(e)->NameCard(), "[" + h + "] " + h, nullptr};
+       }},
+      {"guild building", [&](const std::string& h) {
+         auto e = Entity<P::guild_building_MapEntity>("guild_building", id("gb"), 1, 40, 40);
+         e->owner = rival(h);
+         e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
+         e->guild_building_info->guild_building_key = "2001";
+         e->guild_building_info->kind = 2;
+         return Shown{Show<GuildBuilding>(e)->NameCard(), "[" + h + "] " + ToLocalize(101662), "FFFFFF"};
+       }},
+      {"pirate base's guild", [&](const std::string& h) {
+         auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", id("pb"), 1, 7, 7);
+         e->resource_type = "metal";
+         e->occupant = rival(h);
+         return Shown{Show<PirateResourceBase>(e)->OwnerGuildName(), "[" + h + "]" + h, "FF0000"};
+       }},
+  };
+  for (const std::string hostile : {"[FF0000]", "FF0000", "[url=x]", "[-]", "[b]"}) {
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(std::string(k.kind) + " named " + hostile);
+      const auto shown = k.show(hostile);
+      const auto marked = Widgets::ParseMarkup(shown.card, true);
+      EXPECT_EQ(marked.plain, shown.plain) << shown.card;
+      if (!shown.color) {
+        EXPECT_TRUE(marked.runs.empty()) << shown.card;
+        continue;
+      }
+      const auto color = Widgets::ParseMarkup(std::string("[") + shown.color + "]x", true).runs.at(0).color;
+      ASSERT_EQ(marked.runs.size(), 1u) << shown.card;
+      EXPECT_EQ(marked.runs[0].begin, 0u);
+      EXPECT_EQ(marked.runs[0].end, marked.plain.size());
+      EXPECT_EQ(marked.runs[0].color, color) << shown.card;
+      EXPECT_TRUE(marked.runs[0].url.empty()) << shown.card;
+    }
+  }
+  Zov::Table::Manager::guild_building.dicData.Clear();
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "data/store/push_shortcut.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "field/structures/fixed_field_object.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/net_seams.h"
 #include "startup/session/session_services.h"
@@ -108,6 +112,59 @@ TEST_F(ShortcutSeamsTest, AForcedRunOfANodeReachesTheNodesForceSlot) {
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(Zov::Extension::ToLocalize(106715), 5)}));
   EXPECT_EQ(ended, 2);
   Table::Manager::game_config.dicData.Clear();
+}
+
+
+// A structure's shortcut run reaches its node with the run's arguments: the
+// guild battle page its sort and target, the field search its kind and level.
+// The nodes are the runner's cached ones, so the ones held here are the ones run.
+TEST_F(ShortcutSeamsTest, AStructuresRunGivesItsNodeTheSortTargetAndSearchLevel) {
+  namespace Object = Zov::Scene::Field::Object;
+  namespace Node = Zov::Shortcut::Node;
+  const auto& run = Object::StructureSeams().RunShortcut;
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(Table::Manager::field_search.LoadTable(
+      R"([{"KEY":7,"LIST_TYPE":1,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":1,"ICON":""}])", false));
+
+  auto battle = Shortcut::GetByFullName("Zov.Shortcut.Node.Guild.OpenUiGuildBattle");
+  ASSERT_TRUE(battle);
+  Object::ShortcutRun toBattle;
+  toBattle.node = "Zov.Shortcut.Node.Guild.OpenUiGuildBattle";
+  toBattle.name = "gb-7";
+  toBattle.values = {static_cast<int64_t>(Node::Guild::OpenUiGuildBattle::SortType::Target)};
+  run(toBattle);
+  EXPECT_EQ(battle->ValueText(0), "Target");
+  EXPECT_EQ(battle->ValueText(1), "gb-7");
+
+  struct Case {
+    const char* name;
+    const char* mainType;
+    const char* subType;
+    std::string key, level;  // the node's slots; a kind without a row keeps its texts only
+  };
+  const std::vector<Case> cases{
+      {"a kind of the search table", "resource_planet", "metal", "7", "12"},
+      {"a kind without a row", "monster", "none", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.SearchFieldObject");
+    auto search = std::dynamic_pointer_cast<Node::SearchFieldObject>(node);
+    ASSERT_TRUE(search);
+    Object::ShortcutRun toSearch;
+    toSearch.node = "Zov.Shortcut.Node.SearchFieldObject";
+    toSearch.name = c.mainType;
+    toSearch.subType = c.subType;
+    toSearch.values = {12};
+    run(toSearch);
+    EXPECT_EQ(search->ValueText(0), c.key);
+    EXPECT_EQ(search->ValueText(1), c.level);
+    if (c.key.empty()) {
+      EXPECT_EQ(search->MainType(), c.mainType);
+      EXPECT_EQ(search->SubType(), c.subType);
+    }
+  }
+  Table::Manager::field_search.dicData.Clear();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/field/popup/ui_popup_field_monster.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
 #include "field/world/sector_manager.h"
 #include "net/socket/socket_manager.h"
 #include "platform/engine/scene_object.h"
@@ -32,7 +35,9 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Field {
@@ -42,6 +47,21 @@ using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Extension::SetText;
 
 constexpr int32_t kChatGuild = 1000;
+
+// A greyed button keeps its captions in their own colour: the grey tint would
+// paint a white caption the grey of the button and leave it unreadable.
+void FieldMonsterKeepCaptionsOnGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (!button->grayScaler) return;
+  auto& widgets = button->grayScaler->widget_list;
+  for (auto it = widgets.begin(); it != widgets.end();) {
+    if (it->widget.As<Widgets::Label>()) {
+      it->Set(false);
+      it = widgets.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 #define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
 const bool kTypes = [] {
@@ -262,6 +282,7 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     if (!button) continue;
     button->isEnabled(mine);
     button->SetGrayScaler(!mine);
+    FieldMonsterKeepCaptionsOnGrey(button);
   }
   if (ButtonShare) {
     ButtonShare->isEnabled(mine);
@@ -296,6 +317,21 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     Action blueAction) {
   return SetContent(position, level, nameKey, descriptionKey, voiceKey, hp, fullHp, dropItems, remainAttackCount,
                     explanation, "", needAP, portraitKey, blueText, std::move(blueAction), "", nullptr);
+}
+
+Engine::Ref<PopupContent> UiPopupFieldMonster::OpenFor(const Zov::Scene::Field::Object::HostileTargetInfo& info) {
+  auto popup = Zov::UI_::OpenPopUp<UiPopupFieldMonster>(true, true);
+  if (!popup) return {};
+  popup->SetContent(info.position, info.level, info.nameKey, info.descriptionKey, info.voiceKey, info.hp, info.fullHp,
+                    info.dropItems, info.remainAttackCount, info.explanation, info.assembleUser, info.needAP,
+                    info.portrait, info.blueText, info.blueAction, info.redText, info.redAction);
+  if (info.dropTitle) popup->SetDropItemTitle(*info.dropTitle);
+  if (info.attackPoint) {
+    popup->SetAttackPoint(static_cast<int32_t>(std::clamp<int64_t>(*info.attackPoint, 0, INT32_MAX)));
+  }
+  if (info.remainTimer) popup->SetRemainTime(info.remainTimer);
+  if (info.elitePirate) popup->SetElitePirate();
+  return popup;
 }
 
 Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetDropItemTitle(const std::string& title) {

@@ -39,6 +39,10 @@ class UiIconItem;
 }
 class XUILabel;
 
+namespace Zov::Scene::Field::Object {
+struct HostileTargetInfo;
+}
+
 namespace Zov::Scene::Ui::Content::Field {
 
 // A row of a drop list: an item icon and the item's name.
@@ -143,6 +147,9 @@ class UiPopupFieldMonster : public PopupContent {
                                               int32_t remainAttackCount, const std::string& explanation,
                                               int32_t needAP, const std::string& portraitKey,
                                               const std::string& blueText, Action blueAction);
+  // Opens the popup (background hidden, closed by a background touch) and
+  // fills it with a target's facts; none when it did not open.
+  static Engine::Ref<PopupContent> OpenFor(const Zov::Scene::Field::Object::HostileTargetInfo& info);
   Engine::Ref<UiPopupFieldMonster> SetDropItemTitle(const std::string& title);
   Engine::Ref<UiPopupFieldMonster> SetRemainTime(const std::shared_ptr<Vantel::Utility::ITimer>& timer);
   Engine::Ref<UiPopupFieldMonster> SetAttackPoint(int32_t attackPoint);

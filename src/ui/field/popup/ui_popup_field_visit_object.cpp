@@ -11,6 +11,7 @@
 #include "data/store/formulas/field_formulas.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
 #include "field/world/sector_manager.h"
 #include "net/socket/socket_manager.h"
 #include "platform/engine/scene_object.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
@@ -70,6 +72,19 @@ void UiPopupFieldVisitObject::InitializePage() {
 Engine::Ref<UiPopupFieldVisitObject> UiPopupFieldVisitObject::SetVisitCount(int32_t leftCount) {
   SetText(LabelCount, Extension::ToNumberWithComma(leftCount));
   return Engine::Ref<UiPopupFieldVisitObject>(this);
+}
+
+Engine::Ref<PopupContent> UiPopupFieldVisitObject::OpenFor(const Zov::Scene::Field::Object::VisitTargetInfo& info) {
+  auto popup = Zov::UI_::OpenPopUp<UiPopupFieldVisitObject>(true, true);
+  if (!popup) return {};
+  popup->SetContens(static_cast<Data::Source::Packet::MapEntity::Type>(info.objectType), info.icon, info.nameKey,
+                    info.position, info.needPoint, info.leftCount, info.totalCount, info.battleLimitKey,
+                    info.onClickVisit);
+  return popup;
+}
+
+void UiPopupFieldVisitObject::SetVisitCountOn(const Engine::Ref<PopupContent>& popup, int32_t leftCount) {
+  if (auto visit = popup.As<UiPopupFieldVisitObject>()) visit->SetVisitCount(leftCount);
 }
 
 Engine::Ref<UiPopupFieldVisitObject> UiPopupFieldVisitObject::SetContens(

@@ -25,6 +25,10 @@ namespace Zov::Scene::Ui {
 class UiIconProfile;
 }
 
+namespace Zov::Scene::Field::Object {
+struct VisitTargetInfo;
+}
+
 namespace Zov::Scene::Ui::Content::Field::Popup {
 
 class UiPopupFieldVisitObject : public PopupContent {
@@ -60,6 +64,11 @@ class UiPopupFieldVisitObject : public PopupContent {
                                                   int32_t leftCount, int32_t totalCount,
                                                   const std::string& battleLimitKey, std::function<void()> onClickVisit);
   Engine::Ref<UiPopupFieldVisitObject> SetVisitCount(int32_t leftCount);
+  // Opens the popup (background hidden, closed by a background touch) on a
+  // visit object's facts; none when it did not open.
+  static Engine::Ref<PopupContent> OpenFor(const Zov::Scene::Field::Object::VisitTargetInfo& info);
+  // The visits left on an open visit popup (nothing for another popup).
+  static void SetVisitCountOn(const Engine::Ref<PopupContent>& popup, int32_t leftCount);
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

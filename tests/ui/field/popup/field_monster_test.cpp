@@ -97,10 +97,18 @@ TEST_F(FieldMonsterTest, AButtonClosesAndRunsItsActionAndTheCloseEndsTheSelectio
   popup = Show(2, 1, 2, -1, 0);
   EXPECT_FALSE(popup->ButtonBlueNormal->isEnabled());
   EXPECT_FALSE(popup->ButtonShare->isEnabled());
+  // Greyed, the button still reads: its caption keeps its colour on the grey.
+  const auto sprite = popup->ButtonBlueNormal->GetComponent<Widgets::Sprite>();
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(popup->LabelBlueNormal->text(), "Attack");
+  EXPECT_EQ(popup->LabelBlueNormal->color, Engine::Color::white());
+  EXPECT_NE(sprite->color, Engine::Color::white()) << "the button itself is grey";
+  EXPECT_NE(sprite->color, popup->LabelBlueNormal->color);
   popup->Close();
   StepFrames(3);
   popup = Show(1, 1, 2, -1, 0);
   EXPECT_TRUE(popup->ButtonShare->isEnabled());
+  EXPECT_EQ(popup->LabelBlueNormal->color, Engine::Color::white());
   // A player without a guild is told to join one.
   Tap(popup->ButtonShare);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiPopupFieldMonster::kTextNoGuild));

@@ -278,8 +278,8 @@ TEST_F(DetailPopupsTest, ATradePortShowsItsPlanetItsTermFillingAndItsRewards) {
   EXPECT_EQ(popup->LabelTopTitle->text(), ToLocalize(106649));
   EXPECT_TRUE(Shown(popup->TradeInfo) && Shown(popup->FieldOccupationDetailInfo));
   EXPECT_FALSE(Shown(popup->TargetInfo));
-  EXPECT_EQ(popup->LabelPlanetName->text(), "[OWN] " + ToLocalize(100196));
-  EXPECT_EQ(popup->LabelOwnerName->text(), "[MY] " + Widgets::EscapeMarkup("[b]Me"));
+  EXPECT_EQ(popup->LabelPlanetName->text(), "[[]OWN] " + ToLocalize(100196));
+  EXPECT_EQ(popup->LabelOwnerName->text(), "[[]MY] " + Widgets::EscapeMarkup("[b]Me"));
   EXPECT_LT(popup->ProgressRemainTime->value(), 0.05f);
   At(kNow + 75);
   EXPECT_NEAR(popup->ProgressRemainTime->value(), 0.75f, 0.02f);
@@ -330,7 +330,7 @@ TEST_F(PirateBaseInfoTest, TheOwnGuildsBaseCountsDownShowsItsFleetsAndClosesWhen
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->LabelLevel->text(), "Lv.4");
   EXPECT_EQ(popup->LabelCoordinate->text(), "[X:30 Y:40]");
-  EXPECT_EQ(popup->LabelGuildName->text(), "[42C7FF][PIR]Pirates");
+  EXPECT_EQ(popup->LabelGuildName->text(), "[42C7FF][[]PIR]Pirates");
   EXPECT_TRUE(Shown(popup->WidgetMining) && Shown(popup->WidgetFleetCount));
   EXPECT_FALSE(Shown(popup->LabelScoutEnemy));
   EXPECT_TRUE(Shown(popup->ButtonConfirm)) << "no fleet of the player's at the base";
@@ -362,7 +362,7 @@ TEST_F(PirateBaseInfoTest, AnotherGuildsBaseEstimatesWhatIsLeftAndInvitesToScout
   auto popup = PirateInfo();
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->LabelAmount->text(), "[74CCFF]700[-]/20,000");
-  EXPECT_EQ(popup->LabelGuildName->text(), "[FF0000][PIR]Pirates");
+  EXPECT_EQ(popup->LabelGuildName->text(), "[FF0000][[]PIR]Pirates");
   EXPECT_TRUE(Shown(popup->LabelScoutEnemy) && Shown(popup->ButtonConfirm));
   EXPECT_FALSE(Shown(popup->WidgetMining) || Shown(popup->ButtonReturn) || Shown(popup->Scrollview));
   Tap(popup->ButtonConfirm);

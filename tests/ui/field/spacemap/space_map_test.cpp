@@ -36,6 +36,7 @@
 #include "field/world/sector_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
+#include "platform/widgets/player_text.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
