@@ -359,7 +359,7 @@ void Station::OnClickJoinAssemble() {
   // rally, else Target (2) by the object's id.
   const bool owner = e->is_waiting_assemble && GuildID() >= 1 && GuildID() == MyGuildId();
   ShortcutRun run;
-  run.node = "Zov.Shortcut.Node.OpenUiGuildBattle";
+  run.node = "Zov.Shortcut.Node.Guild.OpenUiGuildBattle";
   run.name = owner ? e->id : Id;
   run.values = {owner ? 1 : 2};
   RunShortcut(run);

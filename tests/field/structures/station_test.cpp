@@ -148,7 +148,7 @@ TEST_F(StationTest, GuildMateCommands) {
   mate->Selected(true);
   StepFrames(2);
   TapButton(Kind::join_assemble);
-  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiGuildBattle mate 1"});
+  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle mate 1"});
 }
 
 TEST_F(StationTest, OwnStationCommands) {
