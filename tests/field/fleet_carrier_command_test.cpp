@@ -397,7 +397,7 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
   EXPECT_TRUE(Shown(hud->widgetBattle)) << "the defender's HUD shows its battle card";
   auto card = hud->uiframeBattleContent;
   EXPECT_EQ(card->CurrentIff(), Hud::IFF::Enemy);
-  EXPECT_EQ(card->labelName.front()->text(), "[RV] Guard");
+  EXPECT_EQ(card->labelName.front()->text(), "[[]RV] Guard");
   EXPECT_FLOAT_EQ(card->progressbarHp->fraction(), 0.75f);
   EXPECT_TRUE(Shown(card->widgetDefenceDebuff));
   EXPECT_FALSE(Shown(card->widgetAttackBuff));
@@ -424,7 +424,7 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
   ASSERT_TRUE(defender->CurrentHud());
   EXPECT_TRUE(Shown(defender->CurrentHud()->widgetBattle)) << "a record mid-fight keeps the battle card";
   EXPECT_FALSE(Shown(defender->CurrentHud()->widgetName)) << "and the name tag hidden";
-  EXPECT_EQ(card->labelName.front()->text(), "[RV] Guard") << "the card keeps what the last turn showed";
+  EXPECT_EQ(card->labelName.front()->text(), "[[]RV] Guard") << "the card keeps what the last turn showed";
 
   notify(false, {attack("b1", "me", 30)});
   EXPECT_TRUE(Shown(defender->CurrentHud()->widgetBattle)) << "one attacker still fights";

@@ -1131,7 +1131,7 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   ASSERT_TRUE(hud);
   ASSERT_TRUE(hud->widgetDesc->sceneObject()->activeSelf());
   EXPECT_EQ(hud->labelDesc->text(),
-            "[FF0000][" + Widgets::EscapeMarkup("[b]P") + "]" + Widgets::EscapeMarkup("[i]Pirates"))
+            "[FF0000]" + Widgets::EscapeMarkup("[[b]P]") + Widgets::EscapeMarkup("[i]Pirates"))
       << "the guild's typed names stay text";
   EXPECT_FALSE(hud->widgetTimer->sceneObject()->activeSelf()) << "no amount line outside the ring";
 

@@ -67,15 +67,18 @@ Manager::Task::Tasks Filter(Keep keep) {
   return found;
 }
 
-// The first task in registration order that `keep` takes, found without a
-// list: the home base's modules ask for their main task every frame.
+// The tasks `keep` takes, in registration order, into the shared result list
+// (the next query refills it), reusing its room: the home base's modules ask
+// for their main task every frame, and a fresh list each time allocated.
 template <class Keep>
 std::shared_ptr<T::DataTask> FirstRegisteredTask(Keep keep) {
   Manager::EnsureCreated();
+  auto& buffer = S()._tempDataTaskBuffer;
+  buffer.clear();
   for (const std::string& id : S()._resisteredTaskIds) {
-    if (auto task = TaskOf(Manager::GetManagedData(id)); task && keep(*task)) return task;
+    if (auto task = TaskOf(Manager::GetManagedData(id)); task && keep(*task)) buffer.push_back(std::move(task));
   }
-  return nullptr;
+  return buffer.empty() ? nullptr : buffer.front();
 }
 
 const Manager::Task::Tasks& Fill(Manager::Task::Tasks tasks) {

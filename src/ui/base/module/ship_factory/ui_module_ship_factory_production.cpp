@@ -331,16 +331,8 @@ void Self::ReleaseShipIlust() {
 
 void Self::ShipModelRefresh() {
   ReleaseShipIlust();
-  const auto* ship = GetCurrentSelectShipItem();
-  if (!ship) return;
-  _shipIlustModel = UiModel::GetShipTexture(ship->KEY);
-  if (!_shipIlustModel) return;
-  if (uitextureShipIlust) uitextureShipIlust->mainTexture(_shipIlustModel->TargetTexture());
-  if (!shipViewData) return;
-  const ShipViewTransform& cam = shipViewData->CamTransform;
-  _shipIlustModel->SetCameraTransform(cam.position, cam.rotation, cam.scale);
-  if (const auto* place = shipViewData->GetTransform(ship->KIND, ship->GRADE - 1)) {
-    _shipIlustModel->SetModelTransform(place->position, place->rotation, place->scale);
+  if (const auto* ship = GetCurrentSelectShipItem()) {
+    _shipIlustModel = ShowShipIlust(*ship, uitextureShipIlust, shipViewData);
   }
 }
 

@@ -158,19 +158,24 @@ void TierInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& modu
   TierX::SetClickEvent(buttonInfo, [moduleData, key] { OpenShipFactoryDetailList(moduleData, key); });
 }
 
+Engine::Ref<UIModelItem> ShowShipIlust(const Table::unit_shipTableItem& ship,
+                                       const Engine::Ref<Widgets::TextureWidget>& texture,
+                                       const Engine::Ref<ShipViewAsset>& view) {
+  Engine::Ref<UIModelItem> model = UiModel::GetShipTexture(ship.KEY);
+  if (!model) return model;
+  if (texture) texture->mainTexture(model->TargetTexture());
+  if (!view) return model;
+  const ShipViewTransform& cam = view->CamTransform;
+  model->SetCameraTransform(cam.position, cam.rotation, cam.scale);
+  if (const auto* place = view->GetTransform(ship.KIND, ship.GRADE - 1)) {
+    model->SetModelTransform(place->position, place->rotation, place->scale);
+  }
+  return model;
+}
+
 void TierInfo::ShipModelRefresh() {
   ReleaseShipIlust();
-  const auto* ship = ShipData();
-  if (!ship) return;
-  _shipIlustModel = UiModel::GetShipTexture(ship->KEY);
-  if (!_shipIlustModel) return;
-  if (uitextureShipIlust) uitextureShipIlust->mainTexture(_shipIlustModel->TargetTexture());
-  if (!shipViewData) return;
-  const ShipViewTransform& cam = shipViewData->CamTransform;
-  _shipIlustModel->SetCameraTransform(cam.position, cam.rotation, cam.scale);
-  if (const auto* place = shipViewData->GetTransform(ship->KIND, ship->GRADE - 1)) {
-    _shipIlustModel->SetModelTransform(place->position, place->rotation, place->scale);
-  }
+  if (const auto* ship = ShipData()) _shipIlustModel = ShowShipIlust(*ship, uitextureShipIlust, shipViewData);
 }
 
 void TierInfo::ReleaseShipIlust() {

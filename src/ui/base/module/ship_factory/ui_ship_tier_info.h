@@ -56,6 +56,13 @@ class ShipViewAsset : public Engine::Component {
   const ShipViewTransform* GetTransform(int32_t type, int32_t index) const;
 };
 
+// Shows a ship row's render on `texture`, its camera and the model placed by
+// the view's placements for the ship's kind and tier: the render shown, or
+// none when the row has no render.
+Engine::Ref<UIModelItem> ShowShipIlust(const Table::unit_shipTableItem& ship,
+                                       const Engine::Ref<Widgets::TextureWidget>& texture,
+                                       const Engine::Ref<ShipViewAsset>& view);
+
 class UiShipTierInfo : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiShipTierInfo";
