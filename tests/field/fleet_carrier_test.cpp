@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/records/path_records.h"
 #include "data/records/record_context.h"
 #include "data/records/socket/notice_messages.h"
@@ -15,6 +17,7 @@
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "field_fixture.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
 namespace {
@@ -133,6 +136,28 @@ TEST_F(FleetCarrierTest, ScoutsSoundTheirOwnCommandAndTheCameraFollowsTheShips) 
   auto none = Show("me", 0, Command::COME_BACK_HOME);
   EXPECT_FALSE(none->GetFleet());
   EXPECT_EQ(none->FollowPivot(), none->transform()) << "no ships: the object itself";
+}
+
+// Effects over a carrier stand at its ships' pivots when the ships carry
+// them, and at the object's own when they do not.
+TEST_F(FleetCarrierTest, PivotsComeFromTheShipsFirstAndFromTheObjectWhenTheShipsHaveNone) {
+  auto path = Show("me", 0, Command::STATION_BATTLE_DEPART);
+  auto fleet = path->GetFleet();
+  ASSERT_TRUE(fleet);
+  auto onShips = Engine::SceneObject::Create("fx_boost")->transform();
+  onShips->SetParent(fleet->transform());
+  auto onObject = Engine::SceneObject::Create("fx_flag")->transform();
+  onObject->SetParent(path->transform());
+  EXPECT_EQ(path->GetPivot("fx_boost"), onShips);
+  EXPECT_EQ(path->GetPivot("fx_flag"), onObject) << "the ships have none: the object's own";
+  EXPECT_EQ(path->GetPivot("fx_none"), path->transform()) << "neither has it: the object itself";
+  std::vector<Engine::Ref<Engine::Transform>> all;
+  EXPECT_TRUE(path->GetAllPivots("fx_boost", all));
+  EXPECT_EQ(all, std::vector<Engine::Ref<Engine::Transform>>{onShips});
+
+  auto none = Show("me", 0, Command::COME_BACK_HOME);
+  ASSERT_FALSE(none->GetFleet());
+  EXPECT_EQ(none->GetPivot("fx_boost"), none->transform()) << "no ships: the object's own answer";
 }
 
 TEST_F(FleetCarrierTest, DeactivatingACarrierHandsItsShipsBackAfterASecond) {

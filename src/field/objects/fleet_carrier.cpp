@@ -88,6 +88,19 @@ std::string FleetCarrierBase::Name() const {
   return record ? record->Name() : std::string();
 }
 
+Engine::Ref<Engine::Transform> FleetCarrierBase::GetPivot(const std::string& pivotName) const {
+  if (_fleet) {
+    if (auto pivot = _fleet->GetPivot(pivotName)) return pivot;
+  }
+  return FieldObject::GetPivot(pivotName);
+}
+
+bool FleetCarrierBase::GetAllPivots(const std::string& pivotName,
+                                    std::vector<Engine::Ref<Engine::Transform>>& result) const {
+  if (_fleet && _fleet->GetAllPivots(pivotName, result)) return true;
+  return FieldObject::GetAllPivots(pivotName, result);
+}
+
 std::string FleetCarrierBase::AccountId() const {
   auto record = CarrierEntity();
   return record ? record->AccountId() : std::string();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "field/objects/field_object.h"
 #include "platform/engine/object.h"
@@ -69,6 +70,11 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
       Zov::Scene::Ui::Content::Field::Hud::IFF iff);
 
   Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
+  // With ships shown, the ships' pivot of that name (the fleet's own first);
+  // the object's own when they have none, so an effect keeps a place over a
+  // fleet whose model carries no such pivot.
+  Engine::Ref<Engine::Transform> GetPivot(const std::string& pivotName) const override;
+  bool GetAllPivots(const std::string& pivotName, std::vector<Engine::Ref<Engine::Transform>>& result) const override;
   // The ships when shown (their "follow_pivot" when they have one), else
   // the object itself.
   Engine::Ref<Engine::Transform> FollowPivot() const override;
