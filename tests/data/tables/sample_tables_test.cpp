@@ -190,6 +190,8 @@ TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
       {"event_collect_level", "REWARD_GROUP", "item_group_reward", "KEY"},
       {"skill_lab", "ABILITY_KEY", "ability_base", "KEY"},
       {"skill_etc", "ABILITY_KEY", "ability_base", "KEY"},
+      // A roaming ship kind with a text group speaks one of that group's lines.
+      {"roamer_list", "TOUCH_STRING_GROUP", "roamer_string_group", "STRING_GROUP"},
   };
   for (const Link& link : links) {
     const std::vector<std::string> keys = ColumnValues(link.target, link.targetColumn);
