@@ -71,10 +71,19 @@ void AddPaymentLooks(Looks& looks) {
          Zov::Net::Web::Manager::IsEnable(false);
          Zov::Table::Manager::store_consume.LoadTable(R"([
            {"KEY":1,"_NAME":102192,"_DESC":500006,"KIND":3,"IS_SELL":1,"ITEM":13010001,"SORT":1,"CASH":50},
-           {"KEY":2,"_NAME":102192,"_DESC":500008,"KIND":3,"IS_SELL":1,"ITEM":13010002,"SORT":2,"CASH":900}])",
+           {"KEY":2,"_NAME":102192,"_DESC":500008,"KIND":3,"IS_SELL":1,"ITEM":13010002,"SORT":2,"CASH":900},
+           {"KEY":3,"_NAME":102192,"_DESC":500006,"KIND":3,"IS_SELL":0,"ITEM":13010003,"SORT":0,"CASH":0}])",
                                                       true);
+         // One owned (a use row), one the gold covers and one it does not.
+         Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
+         Zov::Data::Source::Packet::Item owned;
+         owned.item_id = "13010003";
+         owned.amount = 4;
+         items[owned.item_id] = owned;
+         auto packet = std::make_shared<Zov::Data::Source::Packet::Inventory>();
+         packet->items = items;
          Zov::Data::Manager::UpdateSourceData(
-             Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Cash>(500)});
+             Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Cash>(500), packet});
          f.As<UiCommanderUseExperienceOrActionPointItem>()->SetUseItemType(
              UiCommanderUseExperienceOrActionPointItem::Type::ActionPoint);
        }},
