@@ -40,6 +40,7 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/widgets/ui_buff_item_use.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_content_page.h"
@@ -178,6 +179,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
       &typeid(Content::UiBuffItemUse), &typeid(Content::Commander::UiFrameItemList),
+      &typeid(Content::Commander::UiCommanderUseExperienceOrActionPointItem),
       &typeid(Content::UiSpeechBubble),
       &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition), &typeid(Content::UiSelectShip),
       &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),

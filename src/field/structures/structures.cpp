@@ -10,6 +10,7 @@
 #include "core/util/text/value_format.h"
 #include "data/records/fleet_records.h"
 #include "platform/widgets/player_text.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager_decl.h"
@@ -94,8 +95,6 @@ constexpr int32_t kStructuresTextAttack = 101661;
 constexpr int32_t kTextAllyAttack = 102921;
 constexpr int32_t kStructuresTextMyStation = 103052;
 constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
-constexpr const char* kStructuresActionPointPage =
-    "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
 constexpr int32_t kStructuresTextActionPoint = 102192;
 constexpr int32_t kTextGuildBuildingBuild = 100102;
 constexpr int32_t kTextGuildStorageEmpty = 102947;
@@ -2489,9 +2488,9 @@ void PopupTarget::ClosePopup() {
 
 bool PopupTarget::HasActionPoints(int64_t needAP) {
   if (Zov::Data::Manager::Commander::CurrentActionPoint() >= needAP) return true;
-  if (auto page = UI_::FrameClassByName(kStructuresActionPointPage)) {
-    UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kStructuresTextActionPoint)));
-  }
+  using Zov::Scene::Ui::Content::Commander::UiCommanderUseExperienceOrActionPointItem;
+  auto page = UI_::OpenContent<UiCommanderUseExperienceOrActionPointItem>(ToLocalize(kStructuresTextActionPoint));
+  if (page) page->SetUseItemType(UiCommanderUseExperienceOrActionPointItem::Type::ActionPoint);
   return false;
 }
 

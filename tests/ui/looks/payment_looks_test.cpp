@@ -1,4 +1,4 @@
-// The buff item page and its item list in the look test (owned rows with
+// The buff item page, the commander's action-point items and their item list in the look test (owned rows with
 // the use button, rows for sale with their gold price, one the gold does
 // not cover, and an empty kind), and the tutorial's wait overlay.
 #include "looks.h"
@@ -14,6 +14,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/widgets/payment.h"
 #include "ui/widgets/ui_buff_item_use.h"
@@ -23,6 +24,7 @@ namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::UiBuffItemUse;
+using Zov::Scene::Ui::Content::Commander::UiCommanderUseExperienceOrActionPointItem;
 using Zov::Scene::Ui::Content::Commander::UiFrameItemList;
 
 // Three buff items for sale, one owned, and 500 gold.
@@ -63,6 +65,28 @@ void AddPaymentLooks(Looks& looks) {
          f.As<UiBuffItemUse>()->SetContent(10, "Use or buy a buff item for your fleets.");
        }},
       {"empty", [](const Ref<UiFrame>& f) { f.As<UiBuffItemUse>()->SetContent(99, kLongText); }},
+  };
+  looks[typeid(UiCommanderUseExperienceOrActionPointItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Net::Web::Manager::IsEnable(false);
+         Zov::Table::Manager::store_consume.LoadTable(R"([
+           {"KEY":1,"_NAME":102192,"_DESC":500006,"KIND":3,"IS_SELL":1,"ITEM":13010001,"SORT":1,"CASH":50},
+           {"KEY":2,"_NAME":102192,"_DESC":500008,"KIND":3,"IS_SELL":1,"ITEM":13010002,"SORT":2,"CASH":900},
+           {"KEY":3,"_NAME":102192,"_DESC":500006,"KIND":3,"IS_SELL":0,"ITEM":13010003,"SORT":0,"CASH":0}])",
+                                                      true);
+         // One owned (a use row), one the gold covers and one it does not.
+         Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
+         Zov::Data::Source::Packet::Item owned;
+         owned.item_id = "13010003";
+         owned.amount = 4;
+         items[owned.item_id] = owned;
+         auto packet = std::make_shared<Zov::Data::Source::Packet::Inventory>();
+         packet->items = items;
+         Zov::Data::Manager::UpdateSourceData(
+             Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Cash>(500), packet});
+         f.As<UiCommanderUseExperienceOrActionPointItem>()->SetUseItemType(
+             UiCommanderUseExperienceOrActionPointItem::Type::ActionPoint);
+       }},
   };
   // The wait overlay only takes the touches while a tutorial waits.
   looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {

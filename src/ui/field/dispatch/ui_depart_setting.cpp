@@ -14,6 +14,8 @@
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/records/fleet_records.h"
+#include "field/structures/structures.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "data/records/task_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/base/module_data.h"
@@ -183,12 +185,12 @@ void DepartShow(const Engine::Ref<W>& widget, bool on) {
 
 }  // namespace
 
-// The action-point item page, by class name: it belongs to the commander's
-// screens; until they exist the facade says once that nothing opens.
+// The commander's action-point items, to make up the points a dispatch lacks.
 void OpenActionPointItems() {
-  if (auto page = Zov::UI_::FrameClassByName(UiDepartSetting::kActionPointPage)) {
-    Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(ToLocalize(UiDepartSetting::kTextActionPoint)));
-  }
+  using Zov::Scene::Ui::Content::Commander::UiCommanderUseExperienceOrActionPointItem;
+  auto page = Zov::UI_::OpenContent<UiCommanderUseExperienceOrActionPointItem>(
+      ToLocalize(UiDepartSetting::kTextActionPoint));
+  if (page) page->SetUseItemType(UiCommanderUseExperienceOrActionPointItem::Type::ActionPoint);
 }
 
 namespace {
@@ -630,6 +632,23 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
         if (const auto* building = dynamic_cast<const Data::Source::Packet::guild_building_MapEntity*>(entity.get())) {
           const int32_t kind = building->guild_building_info ? building->guild_building_info->kind : 0;
           target.extra_datas["kind"] = std::to_string(kind);
+        }
+        // A built guild mine is harvested like a resource planet: its
+        // resource, the stock left now, a unit's load from that resource's
+        // first planet row and the mine's own speed setting.
+        if (const auto mine = mapObject.As<Scene::Field::Object::GuildBuilding>(); mine && mine->IsAbleMining()) {
+          const std::string resource = mine->ResourceTypeString();
+          target.extra_datas["resource_type"] = resource;
+          target.extra_datas["current_amount"] = std::to_string(mine->RemainResourceAmount());
+          if (const auto* row = Table::Manager::resource_planet.GetItem(resource + "_01")) {
+            target.extra_datas["lod"] = FloatText(row->LOD);
+          }
+          // A missing setting is left out like a missing row: an empty
+          // text would not read as a number.
+          const std::string speedKey = "GUILD_MINE_" + Upper(resource) + "_SPD";
+          if (Table::Manager::game_config.GetItem(speedKey)) {
+            target.extra_datas["spd"] = Table::Manager::game_config.GetString(speedKey);
+          }
         }
       }
       if (objectType == Type::pirate_resource_base && actionType != Action::attack_resouce) {

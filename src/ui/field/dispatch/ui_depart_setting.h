@@ -181,8 +181,6 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextSubCaptainSlotTitle = 105902;
   static constexpr int32_t kTextSubCaptainSlotEmpty = 105972;
   static constexpr int kPresetSlots = 7;
-  static constexpr const char* kActionPointPage =
-      "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
 
   UiDepartSetting() = default;
   UiDepartSetting(const UiDepartSetting&) = default;

@@ -578,9 +578,14 @@ void UiFleet::OnClickReturn(const std::shared_ptr<Fleet>& fleetInfo) {
   if (!fleetInfo) return;
   Self self(this);
   Zov::UI::OpenMessageBoxOk(ToLocalize(kTextRecallTitle), ToLocalize(kTextRecallMessage),
-                            [self](Zov::Scene::Ui::Result result) {
-                              if (result != Zov::Scene::Ui::Result::Ok || !self || !self->_fleetInfo) return;
-                              const auto& fleet = *self->_fleetInfo;
+                            [self, asked = fleetInfo](Zov::Scene::Ui::Result result) {
+                              if (result != Zov::Scene::Ui::Result::Ok) return;
+                              // The fleet the player was asked about, with its command as
+                              // it stands now; a pooled entry that shows another fleet by
+                              // then does not redirect the recall.
+                              const bool same = self && self->_fleetInfo &&
+                                                self->_fleetInfo->FleetId() == asked->FleetId();
+                              const auto& fleet = same ? *self->_fleetInfo : *asked;
                               const std::string id = fleet.EntityId();
                               switch (fleet.FleetCommand()) {
                                 case Command::STATION_DEFENCE_SUPPORT_EVENT:

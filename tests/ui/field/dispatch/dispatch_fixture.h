@@ -48,7 +48,8 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiDepartSetting", "UiPopupDepartPowerUp", "UiDepartSettingSortSelect", "UiPopupDepartSettingSortSelect",
           "UiFrameDepartSelectedCaptainItem", "UiDepartSettingDepartInfo", "UiDepartSettingTargetInfo", "MessageBox",
-          "UiPopupCaptainInfo", "UiCaptainSelect", "UiFrameNumberKeyPad"});
+          "UiPopupCaptainInfo", "UiCaptainSelect", "UiFrameNumberKeyPad",
+          "UiCommanderUseExperienceOrActionPointItem", "UiFrameItemList"});
     // Seconds per cell = 10 / ((80 + 2 x speed) x 0.01): 10 for a speed of 10.
     ASSERT_TRUE(T::Manager::game_config.LoadTable(
         R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"},{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"10"},

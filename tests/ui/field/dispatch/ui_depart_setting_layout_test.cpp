@@ -12,6 +12,10 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_maintenance.h"
 #include "ui/field/dispatch/ui_depart_empty_notice.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
+#include "ui/content/commander/ui_frame_item_list.h"
+#include "data/records/commander_records.h"
+#include "data/tables/store_tables.h"
 #include "ui/kit/x/xui_button.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/captain_tables.h"
@@ -199,6 +203,41 @@ TEST_F(DepartLayoutTest, TheBuffAndShipCountButtonsOpenTheStationBuffsOfADispatc
   // list as the normal one and any "1" third slot as unfolded).
   EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiStationBuff(0,Depart,0)",
                                                  "Zov.Shortcut.Node.OpenUiStationBuff(10,Depart,1)"}));
+}
+
+// Short of action points, the button beside the cost opens the commander's
+// action-point items under that title: the owned ones and the ones on sale,
+// by the store's order, and nothing of another kind or not on sale.
+TEST_F(DepartLayoutTest, TheActionPointButtonOpensTheActionPointItems) {
+  using Zov::Scene::Ui::Content::Commander::UiCommanderUseExperienceOrActionPointItem;
+  ASSERT_TRUE(T::Manager::store_consume.LoadTable(
+      R"([{"KEY":1,"_NAME":102192,"KIND":3,"IS_SELL":1,"ITEM":13010002,"SORT":2,"CASH":100},
+          {"KEY":2,"_NAME":102192,"KIND":3,"IS_SELL":1,"ITEM":13010001,"SORT":1,"CASH":50},
+          {"KEY":3,"_NAME":102192,"KIND":3,"IS_SELL":0,"ITEM":13010003,"SORT":3,"CASH":0},
+          {"KEY":4,"_NAME":102192,"KIND":3,"IS_SELL":0,"ITEM":13010004,"SORT":4,"CASH":0},
+          {"KEY":5,"_NAME":103170,"KIND":6,"IS_SELL":1,"ITEM":13120001,"SORT":0,"CASH":10}])",
+      false));
+  Zov::X::Dict<P::Item> held;
+  P::Item owned;
+  owned.item_id = "13010003";
+  owned.amount = 2;
+  held[owned.item_id] = owned;
+  auto inventory = std::make_shared<P::Inventory>();
+  inventory->items = held;
+  Post({inventory});
+  ActionPoints(4);
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(On(page->ButtonActionPoint));
+  Tap(page->ButtonActionPoint->button);
+  auto items = Zov::UI_::GetTopContent<UiCommanderUseExperienceOrActionPointItem>();
+  T::Manager::store_consume.dicData.Clear();
+  ASSERT_TRUE(items) << "the action-point item page is open";
+  EXPECT_EQ(items->UseType(), UiCommanderUseExperienceOrActionPointItem::Type::ActionPoint);
+  EXPECT_EQ(static_cast<int>(items->UseType()), 3);
+  ASSERT_TRUE(items->ItemList());
+  EXPECT_EQ(items->ItemList()->ShownItems(), (std::vector<int32_t>{13010001, 13010002, 13010003}));
+  EXPECT_TRUE(items->ItemList()->sceneObject()->activeInHierarchy());
 }
 
 // With more types than the list shows, every row carries its ship's icon, and

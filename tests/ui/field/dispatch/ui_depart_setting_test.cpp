@@ -400,32 +400,47 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
 TEST_F(DepartSettingTest, APirateBaseOrAGuildBuildingGivesTheFactsOfItsKind) {
   ASSERT_TRUE(T::Manager::pirate_resource_planet.LoadTable(
       R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900,"LOD":3,"SPD":2}])", false));
+  // A guild mine's resource follows its building row; its load comes from
+  // that resource's first planet row, its speed from the mine's setting.
+  ASSERT_TRUE(T::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"HP":5000},{"KEY":4002,"KIND":4,"HP":3000},{"KEY":4003,"KIND":4,"HP":3000}])", false));
+  ASSERT_TRUE(T::Manager::resource_planet.LoadTable(R"([{"KEY":"metal_01","LOD":4,"SPD":9}])", false));
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_MINE_METAL_SPD","VALUE":"2.5"}])", true));
   struct Case {
     const char* name;
     Action action;
-    bool guild;
+    const char* building;  // nullptr: a pirate base; else the guild building's row
+    bool built;
     Zov::Data::EResourceType resource;
     int64_t amount;
     float lod;
+    float spd;
     int32_t kind;
   };
   const Case cases[] = {
-      {"a base harvested", Action::normal, false, Zov::Data::EResourceType::metal, 700, 3.0f, 0},
-      {"a base attacked", Action::attack_resouce, false, Zov::Data::EResourceType::none, 0, 1.0f, 0},
-      {"a guild fortress", Action::normal, true, Zov::Data::EResourceType::none, 0, 1.0f, 1},
+      {"a base harvested", Action::normal, nullptr, true, Zov::Data::EResourceType::metal, 700, 3.0f, 2.0f, 0},
+      {"a base attacked", Action::attack_resouce, nullptr, true, Zov::Data::EResourceType::none, 0, 1.0f, 1.0f, 0},
+      {"a guild fortress", Action::normal, "1001", true, Zov::Data::EResourceType::none, 0, 1.0f, 1.0f, 1},
+      {"a built metal mine", Action::normal, "4002", true, Zov::Data::EResourceType::metal, 650, 4.0f, 2.5f, 4},
+      {"a mine still being built", Action::normal, "4002", false, Zov::Data::EResourceType::none, 0, 1.0f, 1.0f, 4},
+      // No planet row and no setting: both are left out and read as 1.
+      {"a gas mine without rows", Action::normal, "4003", true, Zov::Data::EResourceType::gas, 650, 1.0f, 1.0f, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Ref<Zov::Scene::Field::Object::FieldObject> field;
     std::shared_ptr<P::MapEntity> entity;  // the object holds its record weakly
-    if (c.guild) {
+    if (c.building) {
       auto building = std::make_shared<P::guild_building_MapEntity>();
       building->id = "gb-1";
       building->type = "guild_building";
       building->location = {8, 9};
       building->server_id = 1;
+      building->complete_construct = c.built;
       building->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
-      building->guild_building_info->kind = 1;
+      building->guild_building_info->kind = c.kind;
+      building->guild_building_info->guild_building_key = c.building;
+      building->guild_building_info->amount = 650;
       field = Engine::SceneObject::Create("building")->AddComponent<Zov::Scene::Field::Object::GuildBuilding>();
       entity = building;
       field->SetEntity(building, true);
@@ -452,6 +467,7 @@ TEST_F(DepartSettingTest, APirateBaseOrAGuildBuildingGivesTheFactsOfItsKind) {
     EXPECT_EQ(target.ResourceType(), c.resource);
     EXPECT_EQ(target.CurrentAmount(), c.amount);
     EXPECT_FLOAT_EQ(target.LOD(), c.lod);
+    EXPECT_FLOAT_EQ(target.SPD(), c.spd);
     EXPECT_EQ(target.GuildBuildingKind(), c.kind);
     const auto fixed = field.As<Zov::Scene::Field::Object::FixedFieldObjectBase>();
     ASSERT_TRUE(fixed);
@@ -460,6 +476,8 @@ TEST_F(DepartSettingTest, APirateBaseOrAGuildBuildingGivesTheFactsOfItsKind) {
     StepFrames(2);
   }
   T::Manager::pirate_resource_planet.dicData.Clear();
+  T::Manager::guild_building.dicData.Clear();
+  T::Manager::resource_planet.dicData.Clear();
 }
 
 TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlotInUse) {

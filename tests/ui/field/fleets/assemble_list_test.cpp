@@ -89,6 +89,9 @@ TEST_F(AssembleListTest, RowsShowTheLeaderTheMembersThePowerAndTheTimeLeft) {
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 5));
   StepFrames(2, 1.0);
   EXPECT_LE(Seconds(Text(first->LabelTime)), left - 5);
+  // Past its departure the rally shows no time left.
+  StepFrames(70, 1.0);
+  EXPECT_EQ(Seconds(Text(first->LabelTime)), 0) << Text(first->LabelTime);
 
   // Joining closes the list and opens the rally's status page with that
   // rally's members and record, its shell closing rather than going back.

@@ -221,6 +221,46 @@ TEST_F(FleetSlotTest, TheRowAndItsActionFollowTheCommand) {
   }
 }
 
+// The recall box stays open while records arrive: the OK recalls the fleet
+// the player was asked about, by the command it has at that moment, even when
+// its pooled entry has meanwhile been handed to another fleet.
+TEST_F(FleetSlotTest, TheRecallAfterTheOkActsOnTheFleetItWasAskedFor) {
+  auto panel = OpenPanel();
+  auto settle = [this] {
+    for (int i = 0; i < 10; ++i) StepFrame(0.1);
+  };
+  // The same fleet's command changes under the box: the call follows the new command.
+  Fleets({Fleet("a", Command::FIELD_OCCUPATION_EVENT)});
+  settle();
+  auto row = Row(panel->ActivatedUiFleets().at(0));
+  Tap(row->buttonAction);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  Fleets({Fleet("a", Command::RESOURCE_PLANET_HARVEST_EVENT)});
+  settle();
+  TakeCalls();
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/account/battle/harvest_fleet_return"}));
+  EXPECT_NE(bodies.back().find("e-a"), std::string::npos) << bodies.back();
+  ui->boxes.clear();
+
+  // The fleet comes home and its entry goes to another fleet before the OK.
+  auto entry = panel->ActivatedUiFleets().at(0);
+  Tap(Row(entry)->buttonAction);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  Fleets({});
+  settle();
+  Fleets({Fleet("b", Command::STATION_DEFENCE_SUPPORT_EVENT)});
+  settle();
+  ASSERT_EQ(panel->ActivatedUiFleets().at(0), entry) << "the pooled entry shows the new fleet";
+  TakeCalls();
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/account/battle/harvest_fleet_return"}));
+  EXPECT_NE(bodies.back().find("e-a"), std::string::npos) << bodies.back();
+  EXPECT_EQ(bodies.back().find("e-b"), std::string::npos) << bodies.back();
+}
+
 TEST_F(FleetSlotTest, ACommandChangeWhileUnfoldedSlidesTheRowAwayAndBack) {
   Fleets({Fleet("a", Command::RESOURCE_PLANET_DEPART)});
   auto panel = OpenPanel();

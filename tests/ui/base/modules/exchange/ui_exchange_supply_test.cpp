@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
@@ -142,6 +143,72 @@ TEST_F(ExchangeSupplyTest, TheSupplyIsSentByTapAndClosesThePage) {
   EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << "zero amounts go too: " << bodies.back();
   EXPECT_NE(bodies.back().find(R"("destination":[20,30])"), std::string::npos) << bodies.back();
   EXPECT_FALSE(page->IsOpened());
+}
+
+// Gas needs a command centre of level 12: open for the player (14) but not
+// for the member (10), so its row is locked and nothing of it can go. The Max
+// button fills a slider up to what the player holds or what still fits, the
+// members' locations bring the travel time, and a change of the player's
+// resources keeps the chosen amounts.
+TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoice) {
+  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+  auto cc = std::make_shared<P::commandcenter_module>();
+  cc->module_id = "cc";
+  cc->module_type = "commandcenter";
+  cc->level = 14;
+  auto r = std::make_shared<P::Resource>();
+  r->mineral.resource_type = "mineral";
+  r->mineral.normal = 800;
+  r->metal.resource_type = "metal";
+  r->metal.normal = 800;
+  r->gas.resource_type = "gas";
+  r->gas.normal = 500;
+  auto station = std::make_shared<P::Station>();
+  station->location = {10, 30};
+  Zov::Data::Manager::UpdateSourceData({cc, r, station});
+  auto page = OpenPage("mate");
+  T::Manager::module_mine_3.dicData.Clear();
+  ASSERT_TRUE(page);
+  Settle();  // the members' locations have answered
+  EXPECT_FALSE(page->labelSupplyTime->text().empty()) << "the travel time once the member's cell is known";
+
+  auto mineral = Row(page, 0);
+  auto metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  EXPECT_FALSE(Row(page, 2)) << "gas is locked for the member";
+  ASSERT_TRUE(page->scrollview->GetSceneObjectByIndex(2));
+  EXPECT_TRUE(page->scrollview->GetSceneObjectByIndex(2)->GetComponent<
+              Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupplyItemLocked>());
+
+  Tap(mineral->buttonMax);
+  EXPECT_EQ(mineral->slider->value(), 800) << "all the player holds";
+  Tap(metal->buttonMax);
+  EXPECT_EQ(metal->slider->value(), 200) << "what still fits beside 800 mineral";
+  EXPECT_EQ(page->labelMaximumLoadageValue->text(), "1000/1000");
+
+  // More resources arrive: the choice stays.
+  auto more = std::make_shared<P::Resource>();
+  more->mineral.resource_type = "mineral";
+  more->mineral.normal = 900;
+  more->metal.resource_type = "metal";
+  more->metal.normal = 900;
+  more->gas.resource_type = "gas";
+  more->gas.normal = 500;
+  Zov::Data::Manager::UpdateSourceData({more});
+  StepFrames(3);
+  mineral = Row(page, 0);
+  metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  EXPECT_EQ(mineral->slider->max(), 900);
+  EXPECT_EQ(mineral->slider->value(), 800);
+  EXPECT_EQ(metal->slider->value(), 200);
+  TakeCalls();
+  Tap(page->buttonSupply);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  EXPECT_NE(bodies.back().find(R"("mineral":800)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("metal":200)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << bodies.back();
 }
 
 TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {
