@@ -29,6 +29,9 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/device.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/ui_camera.h"
@@ -156,6 +159,21 @@ namespace {
 using Vantel::Framework::UI::UiFrame;
 using Vantel::Framework::UI::UiFrameTemplateList;
 namespace Popup = Zov::Scene::Ui::Content::Popup;
+
+// Stands in for the HUD menu a row frame sits in: it hears the frame's
+// "OnChildChanged" as the menu does.
+class LookMenuStandIn : public Engine::Component {
+ public:
+  LookMenuStandIn() = default;
+  LookMenuStandIn(const LookMenuStandIn&) = default;
+  void OnChildChanged() {}
+};
+
+const bool kLookMenuStandInTypes = [] {
+  Engine::TemplateTypes::Register<LookMenuStandIn>("LookMenuStandIn");
+  Engine::Messages::Register<LookMenuStandIn>("OnChildChanged", &LookMenuStandIn::OnChildChanged);
+  return true;
+}();
 
 struct ScreenSize {
   int width, height;
@@ -448,6 +466,7 @@ class LookTest : public WidgetsFixture {
     try {
       using UI = Zov::UI_;
       Ref<UiFrame> frame;
+      Ref<LookMenuStandIn> menu;
       switch (variant.where) {
         case Where::MainRoot: frame = UI::Root(); break;
         case Where::SystemRoot: frame = UI::RootSystem(); break;
@@ -462,6 +481,11 @@ class LookTest : public WidgetsFixture {
         case Where::On3dRoot: frame = UI::Root3d()->OpenUiFrame(type, false); break;
         case Where::OnSystemRoot: frame = UI::RootSystem()->OpenUiFrame(type, true); break;
         case Where::OnMainRoot: frame = UI::Root()->OpenUiFrame(type, false); break;
+        case Where::InMenu:
+          (void)kLookMenuStandInTypes;
+          menu = UI::Controllable()->sceneObject()->AddComponent<LookMenuStandIn>();
+          frame = UI::Controllable()->OpenUiFrame(type, false);
+          break;
         case Where::AsListed: {
           const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
                                                    ->UiFrameTemplateList->GetTemplate(type)
@@ -497,6 +521,7 @@ class LookTest : public WidgetsFixture {
             UI::System().As<Vantel::Framework::UI::UiPage>()}) {
         if (layer) layer->CloseAllUiFrame();
       }
+      if (menu) Engine::ObjectOps::DestroyImmediate(menu);
       StepFrame();
     } catch (...) {
       ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();

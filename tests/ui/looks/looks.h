@@ -20,10 +20,12 @@ using Vantel::Framework::UI::UiFrame;
 // Where a frame opens, as the client opens it: popups through the facade's
 // OpenPopUp (on the popup page), the roots as the facade makes them, the
 // loading popup through the input lock, the 3D pages on the 3D root, the
-// status bar on the system root, other frames on their layer.
+// status bar on the system root, other frames on their layer. A HUD menu's
+// row frame opens on its layer under a stand-in menu that hears the rows'
+// "OnChildChanged", as the menu it always sits in does.
 enum class Where {
   AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot,
-  OnMainRoot, NumberKeypad
+  OnMainRoot, NumberKeypad, InMenu
 };
 
 // One drawing of a frame: its name, what fills it, and where it opens.

@@ -177,8 +177,9 @@ void AddMainFrameLooks(Looks& looks) {
        }},
   };
   looks[typeid(MF::UiMainFrameRewardCenterBanner)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
-  looks[typeid(MF::UiRewardCenterBannerFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
-  looks[typeid(MF::UiSenvenDaysMissionButtonFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiRewardCenterBannerFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }, Where::InMenu}};
+  looks[typeid(MF::UiSenvenDaysMissionButtonFrame)] = {
+      {"", [](const Ref<UiFrame>&) { PostRewardCentre(); }, Where::InMenu}};
   looks[typeid(MF::UiFrameBottomMissionShortcutGuide)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto guide = f.As<MF::UiFrameBottomMissionShortcutGuide>();
@@ -266,13 +267,13 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiStationBuffFrame)] = {{"", Nothing}};
   looks[typeid(MF::UiActiveSkillFrame)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiActiveSkillFrame>()->widgetRoot); }}};
   looks[typeid(MF::UiVipButtonFrame)] = {{"", Nothing}};
-  looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
+  looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing, Where::InMenu}};
   looks[typeid(Zov::Scene::Ui::Content::HudEffect::UiHudEffect)] = {{"", Nothing}};
   // The sample tables have no event_base row of the default banner; the look adds one.
   looks[typeid(MF::UiMainFrameEventBanner)] = {{"", [](const Ref<UiFrame>& f) {
     Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":999,"UI_SHORTCUT":0,"PAGE_BIT":0}])", true);
     f.As<MF::UiMainFrameEventBanner>()->OnUpdateEventInformation(nullptr);
-  }}};
+  }, Where::InMenu}};
   // Opened as a page opening with an effect would: it draws that page's
   // picture, which is empty here.
   looks[typeid(Zov::Scene::Ui::Content::UiEffect::UiEffectUiPage)] = {{"", Nothing, Where::OnMainRoot}};

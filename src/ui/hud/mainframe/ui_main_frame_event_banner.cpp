@@ -203,8 +203,9 @@ void UiMainFrameEventBanner::OnEnable() {
     if (self) self->OnUpdateEventInformation(c);
   });
   Data::Manager::AddOnChangeTargetDataCallback<EveneCenter>(_bindings->center);
-  // A menu row receives it; the banner drawn on its own has no menu above it.
-  Engine::Messages::SendUpwards(sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  // The banner always opens inside a HUD menu, which lays its rows out again;
+  // a banner shown with no menu above it is a layout fault worth a log line.
+  Engine::Messages::SendUpwards(sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::RequireReceiver);
 }
 
 void UiMainFrameEventBanner::OnDisable() {

@@ -104,8 +104,11 @@ RewardCenterChoice ChooseRewardCenterEntry(const EventAlarm* alarms, const MenuT
   return choice;
 }
 
-void RewardCenterBannerSendChildChanged(Vantel::Framework::UI::UiFrame& frame) {
-  Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
+// On enable the menu above must hear it (it places its rows again); on
+// disable a frame may already be leaving its menu.
+void RewardCenterBannerSendChildChanged(Vantel::Framework::UI::UiFrame& frame,
+                                        Engine::SendMessageOptions options = Engine::SendMessageOptions::DontRequireReceiver) {
+  Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, options);
 }
 
 }  // namespace
@@ -262,7 +265,7 @@ void UiRewardCenterBannerFrame::OnEnable() {
   // Held while hidden too, so that entries arriving later show it again.
   Subscribe();
   OnChangeEventAlarm(Data::Manager::Common::EventAlarm(), Data::Manager::Event::RewardCenterMenu());
-  RewardCenterBannerSendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this, Engine::SendMessageOptions::RequireReceiver);
 }
 
 void UiRewardCenterBannerFrame::OnDisable() {
@@ -329,7 +332,7 @@ void UiSenvenDaysMissionButtonFrame::Unsubscribe() {
 void UiSenvenDaysMissionButtonFrame::OnEnable() {
   UiFrame::OnEnable();
   OnChangeEventAlarm(Data::Manager::Common::EventAlarm(), Data::Manager::Event::RewardCenterMenu());
-  RewardCenterBannerSendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this, Engine::SendMessageOptions::RequireReceiver);
 }
 
 void UiSenvenDaysMissionButtonFrame::OnDisable() {

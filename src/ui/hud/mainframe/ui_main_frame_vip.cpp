@@ -415,8 +415,8 @@ void UiVipChatFrame::OnEnable() {
     OnVIPInformation();
     return;
   }
-  // Like the reward-centre frame: outside a menu nobody needs to hear it.
-  VipSendChildChanged(*this);
+  // The menu above places its rows again; it must be there to hear it.
+  Engine::Messages::SendUpwards(sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::RequireReceiver);
 }
 
 void UiVipChatFrame::OnDisable() {

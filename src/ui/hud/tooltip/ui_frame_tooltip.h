@@ -5,6 +5,7 @@
 // widget; releasing the press never closes it.
 #include <string>
 
+#include "core/pool/object_pool.h"
 #include "platform/engine/component.h"
 
 namespace Widgets {
@@ -19,7 +20,7 @@ namespace Zov::Scene::Ui::Content::Tooltip {
 
 class UiFrameTooltipView;
 
-class UiFrameTooltip : public Engine::Component {
+class UiFrameTooltip : public Engine::Component, public Vantel::Framework::IPooledTarget {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Tooltip.UiFrameTooltip";
 
@@ -47,8 +48,9 @@ class UiFrameTooltip : public Engine::Component {
   Engine::Ref<UiFrameTooltipView> TooltipView() const;
   // The toolkit's press and release on the collider.
   void OnPress(bool pressed);
-  // Taken from a pool: off until an attach operation enables it again.
-  void OnAddFromPool();
+  // Taken from a pool: off until an attach operation enables it again, so a
+  // reused widget never shows the texts of its former use.
+  void OnAddFromPool() override;
 
   Engine::Ref<Widgets::Widget> widget();
   Engine::Ref<Widgets::BoxCollider> boxCollider();

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
@@ -39,6 +43,9 @@ class StatusFramesTest : public HudFramesTest::HudFramesFixture {
     state.ReportTriggerActivated = [](auto&&...) {};
     state.ReportTriggerOwned = [](auto&&...) {};
     Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+    // Two skill lines, the second an active skill (read as the sets fill).
+    ASSERT_TRUE(Zov::Table::Manager::skill_commander.LoadTable(
+        R"([{"KEY":11,"GROUP":1,"GRADE":1},{"KEY":12,"GROUP":2,"GRADE":1,"ACTIVE":1}])", false));
     Zov::Data::Manager::Reset();
     MF::RegisterHudFrameTypes();
     InstallFrames({"ui_frame/UiMainFrameBottomRightMenu", "ui_frame/UiGuildSupportFrame",
@@ -50,6 +57,7 @@ class StatusFramesTest : public HudFramesTest::HudFramesFixture {
   }
   void TearDown() override {
     Zov::Data::Manager::Reset();
+    Zov::Table::Manager::skill_commander.dicData.Clear();
     HudFramesFixture::TearDown();
   }
   V ShownRows() const {
@@ -135,6 +143,32 @@ TEST_F(StatusFramesTest, TheAssemblyRowCountsTheWaitingRalliesAndLeadsToTheBattl
   Tap(assemble->buttonAssemble);
   // The plain sort on no target: the "none" target leaves its slot alone.
   EXPECT_EQ(shortcuts, V{std::string(MF::UiGuildAssembleWaitFrame::kGuildBattleNode) + "=Normal,none"});
+}
+
+// The commander's skill sets: the row is there once any set holds a learned
+// active skill, and goes when none does.
+TEST_F(StatusFramesTest, TheActiveSkillRowShowsWhileASkillSetHoldsALearnedActiveSkill) {
+  auto skill = menu->GetOpened<MF::UiActiveSkillFrame>();
+  ASSERT_TRUE(skill);
+  EXPECT_FALSE(Shown(skill->widgetRoot)) << "nothing learned yet";
+  auto learn = [](const char* set, std::vector<int32_t> keys) {
+    auto skills = std::make_shared<P::CommanderSkillInfo>();
+    skills->selected_skill_set = "1";
+    skills->skill_set_list[set].skills = std::move(keys);
+    Zov::Data::Manager::UpdateSourceData({skills});
+  };
+  struct Case {
+    const char* set;
+    std::vector<int32_t> keys;
+    bool shown;
+  };
+  for (const Case& c : {Case{"1", {11}, false}, Case{"3", {11, 12}, true}, Case{"2", {}, false}}) {
+    learn(c.set, c.keys);
+    StepFrames(2);
+    EXPECT_EQ(Shown(skill->widgetRoot), c.shown) << "set " << c.set;
+    const V rows = ShownRows();
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "UiActiveSkillFrame") != rows.end(), c.shown) << "set " << c.set;
+  }
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
+#include "support/log_capture.h"
 #include "ui/hud/hud_frames_fixture.h"
+#include "ui/hud/menu_probe.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -89,7 +91,10 @@ class EventBannerTest : public HudFramesTest::HudFramesFixture {
     }
     Zov::Data::Manager::UpdateSourceData({lobby});
   }
+  // In the HUD menu it always sits in (a stand-in that hears its rows).
   Ref<MF::UiMainFrameEventBanner> Open() {
+    HudFramesTest::MenuProbe::RegisterTypes();
+    main->ControllerbleLayer->sceneObject()->GetOrAddComponent<HudFramesTest::MenuProbe>();
     auto banner = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameEventBanner>(false);
     StepFrames(2);
     return banner;
@@ -163,6 +168,30 @@ TEST_F(EventBannerTest, TheSameBannersOnlyRefreshTheirDotsAndAnEventsEndDropsIt)
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000 + 11));
   RunFor(1.5);
   EXPECT_EQ(Codes(banner), (std::vector<int32_t>{999, 22})) << "event 21's end rebuilt the carousel";
+}
+
+// The banner sits in a HUD menu, which must hear it show and hide to lay its
+// rows out again; shown with no menu above it, the engine says so.
+TEST_F(EventBannerTest, TheMenuAboveHearsTheBannerShowAndHideAndAMissingMenuIsAnError) {
+  Ref<MF::UiMainFrameEventBanner> banner;
+  Ref<HudFramesTest::MenuProbe> menu;
+  {
+    ZovTest::LogCapture logs;
+    banner = Open();
+    menu = main->ControllerbleLayer->sceneObject()->GetComponent<HudFramesTest::MenuProbe>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(menu->heard, 1) << "shown";
+    banner->sceneObject()->SetActive(false);
+    EXPECT_EQ(menu->heard, 2) << "hidden";
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
+  }
+  Engine::ObjectOps::DestroyImmediate(menu);
+  ZovTest::LogCapture logs;
+  banner->sceneObject()->SetActive(true);
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{"SendMessage OnChildChanged has no receiver!"});
+  banner->sceneObject()->SetActive(false);
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error).size(), 1u) << "hiding needs no menu";
 }
 
 // The banner's picture loads when its name changes while it is shown, and

@@ -31,7 +31,9 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/message_box.h"
+#include "support/log_capture.h"
 #include "ui/hud/hud_frames_fixture.h"
+#include "ui/hud/menu_probe.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
@@ -401,15 +403,22 @@ TEST_F(ItemFramesTest, TheVipBadgesActivationEffectPlaysFromItsTemplateAtThePivo
 
 TEST_F(ItemFramesTest, TheFreeStandingVipChatEntryShowsItselfWhileTheChatRuns) {
   InstallFrames({"ui_frame/UiVipChatFrame", "ui_frame/MessageBox"});
+  // In the menu it sits in, which hears it show.
+  HudFramesTest::MenuProbe::RegisterTypes();
+  auto menu = main->ControllerbleLayer->sceneObject()->AddComponent<HudFramesTest::MenuProbe>();
+  ZovTest::LogCapture logs;
   auto chat = main->ControllerbleLayer->OpenUiFrame<MF::UiVipChatFrame>(false);
   StepFrames(2);
   ASSERT_TRUE(chat);
   EXPECT_FALSE(chat->sceneObject()->activeSelf());
+  const int heardHidden = menu->heard;
   auto commander = std::make_shared<P::Commander>();
   commander->vip_chat_time = Now() + 600;
   Zov::Data::Manager::UpdateSourceData({commander});
   StepFrames(2);
   ASSERT_TRUE(chat->sceneObject()->activeSelf());
+  EXPECT_EQ(menu->heard, heardHidden + 1) << "shown: the menu heard it";
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
   RunFor(601, 0.5);
   Tap(chat->buttonVipChat);
   auto box = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>();

@@ -16,7 +16,9 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "ui/hud/hud_frames_fixture.h"
+#include "ui/hud/menu_probe.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -131,15 +133,22 @@ TEST_F(RewardCenterTest, TheBannerShowsTheEntryThatMostNeedsThePlayer) {
 TEST_F(RewardCenterTest, TheFreeStandingButtonAndTheSevenDayButtonComeBackByThemselves) {
   InstallFrames({"ui_frame/UiRewardCenterBannerFrame", "ui_frame/UiSenvenDaysMissionButtonFrame"});
   PostMenu({2});
+  // In the menu they sit in, which hears them show and hide.
+  HudFramesTest::MenuProbe::RegisterTypes();
+  auto menu = main->ControllerbleLayer->sceneObject()->AddComponent<HudFramesTest::MenuProbe>();
+  ZovTest::LogCapture logs;
   auto frame = main->ControllerbleLayer->OpenUiFrame<MF::UiRewardCenterBannerFrame>(false);
   auto seven = main->ControllerbleLayer->OpenUiFrame<MF::UiSenvenDaysMissionButtonFrame>(false);
   StepFrames(2);
   ASSERT_TRUE(frame && seven);
+  EXPECT_GE(menu->heard, 2) << "each told the menu as it showed";
+  const int heardWhenOpen = menu->heard;
   EXPECT_TRUE(frame->sceneObject()->activeSelf());
   EXPECT_FALSE(seven->sceneObject()->activeSelf()) << "no seven-day missions on offer";
   PostMenu({});
   StepFrames(2);
   EXPECT_FALSE(frame->sceneObject()->activeSelf());
+  EXPECT_GT(menu->heard, heardWhenOpen) << "hiding tells the menu too";
   // Both still listen while hidden.
   PostMenu({2, 103});
   PostAlarms({"0/103/"});
@@ -157,6 +166,7 @@ TEST_F(RewardCenterTest, TheFreeStandingButtonAndTheSevenDayButtonComeBackByThem
   StepFrame();
   Tap(seven->button);
   EXPECT_EQ(shortcuts, (V{"base 555"}));
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
 
 }  // namespace

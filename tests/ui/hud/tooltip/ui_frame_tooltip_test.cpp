@@ -16,6 +16,8 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
+#include "core/pool/object_pool.h"
+#include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/hud/hud_frames_fixture.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -166,11 +168,28 @@ TEST_F(TooltipAnchorTest, ItClosesAfterItsTimeOutOrWhenTheListUnderItMoves) {
   EXPECT_FALSE(OpenView(tip)) << "the list scrolled";
 }
 
-TEST_F(TooltipAnchorTest, ADisabledAnchorTakesNoPress) {
+// A widget reused from a pool keeps its anchor, which must not show the
+// texts of its former use until it is attached again.
+TEST_F(TooltipAnchorTest, AnAnchorHandedOutByAPoolTakesNoPressUntilAttachedAgain) {
   auto tip = Anchor(0, 0, true);
-  tip->OnAddFromPool();
-  Press(tip, 0.05);
-  EXPECT_FALSE(OpenView(tip));
+  auto pool = std::make_shared<Vantel::Framework::ObjectPool<TipTooltip::UiFrameTooltip>>(tip);
+  auto handle = pool->GetPooledObject();
+  ASSERT_TRUE(handle && handle->Target());
+  auto reused = handle->Target();
+  reused->transform()->SetParent(list->transform(), false);
+  reused->transform()->localPosition(tip->transform()->localPosition());
+  reused->sceneObject()->SetActive(true);
+  tip->sceneObject()->SetActive(false);
+  StepFrame();
+  EXPECT_FALSE(reused->enabled()) << "handed out off";
+  Press(reused, 0.05);
+  EXPECT_FALSE(OpenView(reused));
+  auto again = Zov::Scene::Ui::ExtensionUIWidget::AttachTooltip(reused->widget(), "Iron", "Plain hull plates.", 0, true);
+  EXPECT_EQ(again, reused) << "the same anchor, attached again";
+  Press(reused, 0.05);
+  auto view = OpenView(reused);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(reused->title(), "Iron");
 }
 
 }  // namespace
