@@ -6,6 +6,7 @@
 // upgrade running, a ship being built...), else from the record (locked,
 // wrecked, idle). Kinds of module refine the rules at the virtual operations.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,8 +61,19 @@ struct CameraZoomInfo {
   Engine::Ref<Engine::Transform> camera_zoom_pivot;
 };
 
+// A module component's two engine hooks: its creation and its first frame.
+class LobbyModuleBase : public Engine::Component {
+ public:
+  LobbyModuleBase() = default;
+  LobbyModuleBase(const LobbyModuleBase& other) = default;
+
+ protected:
+  void Awake() override = 0;
+  void Start() override = 0;
+};
+
 // Guides find a module object by its type's name ("ModuleObject").
-class LobbyModule : public Engine::Component,
+class LobbyModule : public LobbyModuleBase,
                     public ITouchableObject,
                     public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::ModuleObject> {
  public:
@@ -134,8 +146,11 @@ class LobbyModule : public Engine::Component,
   bool TouchEnabled() const override { return enabled(); }
   void OnTouch() override;
   // Selection: nothing while docking, wreck cleared, unbound or not
-  // interactable; else the camera flies to the module and the kind reacts.
-  void Select(bool isOpenCommand);
+  // interactable; else the camera flies to the module (calling `onCameraEnd`
+  // when it is there) and the kind reacts.
+  void Select(bool isOpenCommand, std::function<void()> onCameraEnd);
+  void Select(bool isOpenCommand) { Select(isOpenCommand, nullptr); }
+  void Select() { Select(false, nullptr); }
   // How many selections got through to the kind (what the HUD ring reads).
   int32_t SelectCount() const { return _selectCount; }
 
@@ -186,6 +201,8 @@ class LobbyModule : public Engine::Component,
   using StateIcon = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIcon;
   using BaseStateIcon = Zov::Scene::Ui::Content::Lobby::BaseUiLobbyModuleStateIcon;
   Engine::Ref<BaseStateIcon> OpenStateIcon();
+  // The selection sound of a module type (0: none).
+  static int32_t GetAudioKeySelectModule(Zov::Data::EModuleType type);
   Engine::Ref<BaseStateIcon> OpenSubState() { return OnOpenSubState({}); }
   void CloseStateIcon(int32_t pivot);
   void CloseAllStateIcon();
@@ -201,7 +218,16 @@ class LobbyModule : public Engine::Component,
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // Creation: the loaded-object registration, then OnAwake; the first
+  // frame: OnStart.
   void Awake() override;
+  void Start() override { OnStart(); }
+  // Registers the object under its template's module type (when it has one).
+  virtual void AddToLoadedModules();
+  virtual void OnAwake();
+  virtual void OnStart() {}
+  // Guild help changed: the module shows itself again.
+  virtual void OnUpdateGuildSupportableTask() { RefreshModule(); }
   void UpdateModuleData(const std::string& moduleId);
   // A wreck's tap: clears it on a free work bench, else says why not.
   void RequestWreckRemove();

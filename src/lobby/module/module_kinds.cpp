@@ -38,6 +38,7 @@
 #include "data/store/categories/task.h"
 #include "data/tables/to_localize.h"
 #include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/module_state_effect.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/station/production_calls.h"
@@ -180,6 +181,43 @@ void ModuleNuclear::SetCommandMenu(UiLobbyModuleCommand& ring) {
 
 // The fusion page is not part of the client yet: the tap ends here.
 void ModuleNuclear::OnSelectInternal(bool) {}
+
+void ModuleQuiz::Initalize() {
+  _percent = Zov::Table::Manager::game_config.GetFloat("TUTORIAL_MSG_DICE1");
+  _quizMax = Zov::Table::Manager::game_config.GetInt("TUTORIAL_MAX_GIFT1");
+}
+
+void ModuleQuiz::Refresh() {
+  if (!_QuizData) {
+    Initalize();
+    return;
+  }
+  Refresh_Quiz();
+}
+
+void ModuleQuiz::Refresh_Quiz() {
+  if (!_QuizData) return;
+  if (Zov::Extension::IsPassed(_QuizData->reset_time)) {
+    _QuizData->reward_count = -1;
+  } else if (_QuizData->reward_count < _quizMax && module_state_effect) {
+    module_state_effect->ReStart();
+  }
+}
+
+void ModuleQuiz::UpdateStateEffect(ModuleState state, float duration) {
+  if (module_state_effect) {
+    module_state_effect->UpdateState(state, true, 0.0f, duration, false);
+  }
+}
+
+void ModuleAdventureGate::OnSelectInternal(bool isOpenCommand) {
+  if (Zov::Table::Manager::game_config.GetInt("CBT_ADVENTUREGATE_OPEN") != 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(102780));
+    return;
+  }
+  // The gate's own page is not part of the client yet: the facility's ring.
+  ModuleFixFake::OnSelectInternal(isOpenCommand);
+}
 
 void ModuleQuiz::OnSelectInternal(bool) {
   if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);

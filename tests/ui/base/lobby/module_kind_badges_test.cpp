@@ -160,12 +160,15 @@ TEST_F(ModuleKindBadgesTest, EachKindShowsItsBadgeFromItsOwnData) {
   // A capsule whose time is up outranks the running one, shown at the notice.
   Post({Boxes(kBadgeNow - 1)});
   EXPECT_EQ(BadgeKey("mk"), "time_capsule_complete");
-  // Only the player's own help request left: nothing to help with.
+  // Only the player's own help request left: nothing to help with, and the
+  // embassy says so at the guild-help notice itself; another member's new
+  // request brings the badge back the same way.
   help.account_id = "";
-  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{})});
-  Module::Manager::GetModule("em")->RefreshModule();
-  StepFrames(1);
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
   EXPECT_EQ(BadgeKey("em"), "");
+  help.account_id = "another-member";
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
+  EXPECT_EQ(BadgeKey("em"), "guild_support_requested");
 }
 
 TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenusDefault) {
@@ -245,6 +248,26 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
     StepFrames(1);
     EXPECT_EQ(BadgeKey("ag"), c.badge);
   }
+}
+
+// A tap on the gate while the game settings keep it closed says that it is
+// not available and opens nothing; an open gate opens its ring.
+TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnOpenOneWithItsRing) {
+  AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
+  Enter();
+  auto gate = Module::Manager::GetModule("ag");
+  ASSERT_TRUE(gate);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
+  gate->OnTouch();
+  StepFrames(1);
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Not available in this version."}));
+  EXPECT_EQ(gate->CommandOpenCount(), 0);
+
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"1"}])", false));
+  gate->OnTouch();
+  StepFrames(1);
+  EXPECT_EQ(ui->BoxMessages().size(), 1u);
+  EXPECT_EQ(gate->CommandOpenCount(), 1);
 }
 
 TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {

@@ -20,7 +20,9 @@
 #include "data/state/signal_records.h"
 #include "data/store/local/toast_message.h"
 #include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_kinds.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -493,6 +495,34 @@ TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBa
   EXPECT_EQ(rig->cur_state(), SECameraLobby::EState::Normal);
   EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
   EXPECT_TRUE(rig->IsSelectModule("r")) << "the module stays the camera's last zoom";
+}
+
+// A tap on a module that is not built yet and has no construction running
+// opens the upgrade page on that module; once it is built, a tap opens its
+// ring instead and no second page.
+TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  Radar(0);
+  auto radar = Engine::SceneObject::Create("radar")->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
+  Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
+  radar->OnTouch();
+  StepFrames(3);
+  auto page = Zov::UI_::GetTopContent<UiModuleUpgrade>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->ModuleId(), "r");
+  EXPECT_EQ(radar->CommandOpenCount(), 0);
+  page->Close();
+  StepFrames(3);
+
+  Radar(1);
+  radar->OnTouch();
+  StepFrames(3);
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
+  EXPECT_EQ(radar->CommandOpenCount(), 1);
+  Zov::Scene::Lobby::Module::Manager::Release_();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
 }  // namespace
