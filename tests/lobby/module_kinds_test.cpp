@@ -555,6 +555,15 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   harbor->controller = controller;
   harbor->RefreshModule();
   EXPECT_FALSE(controller->IsShowSlots()) << "a locked harbour hides its berths";
+  // A state set from outside the module's own rules (as the opening
+  // cinematic sets them) moves the berths too; leaving the base hides them.
+  ASSERT_TRUE(harbor->SetState(ModuleState::Normal, true, false));
+  EXPECT_TRUE(controller->IsShowSlots());
+  ASSERT_TRUE(harbor->SetState(ModuleState::Wreck, true, false));
+  EXPECT_FALSE(controller->IsShowSlots());
+  ASSERT_TRUE(harbor->SetState(ModuleState::Work, true, false));
+  harbor->Clear();
+  EXPECT_FALSE(controller->IsShowSlots());
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
   Table::Manager::unit_ship.dicData.Clear();
   Table::Manager::game_config.dicData.Clear();

@@ -37,6 +37,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/reactive_property.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -127,7 +128,9 @@ struct LobbyModule::Subscriptions {
   bool subscribed = false;
 };
 
-LobbyModule::LobbyModule() { (void)kLobbyModuleRegistered; }
+LobbyModule::LobbyModule() : _reactiveModuleState(std::make_unique<Rx::ReactiveProperty<ModuleState>>(ModuleState::None)) {
+  (void)kLobbyModuleRegistered;
+}
 
 LobbyModule::LobbyModule(const LobbyModule& other)
     : LobbyModuleBase(other),
@@ -139,11 +142,24 @@ LobbyModule::LobbyModule(const LobbyModule& other)
       state_pivots(other.state_pivots),
       hud_pivots(other.hud_pivots),
       construction_site_pivot(other.construction_site_pivot),
+      _reactiveModuleState(std::make_unique<Rx::ReactiveProperty<ModuleState>>(ModuleState::None)),
       _hudOffset(other._hudOffset) {}
 
 LobbyModule::~LobbyModule() {
   // A destroyed object must not be called back by the store.
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+  if (_stateChangedTimeSubscription) _stateChangedTimeSubscription->Dispose();
+}
+
+void LobbyModule::MainState(ModuleState state) {
+  _mainState = state;
+  _reactiveModuleState->SetValue(state);
+}
+
+Rx::Disposable LobbyModule::SubscribeModuleState(std::function<void(ModuleState)> onState) {
+  return _reactiveModuleState->Subscribe([onState = std::move(onState)](const ModuleState& state) {
+    if (onState) onState(state);
+  });
 }
 
 void LobbyModule::Awake() {
@@ -157,7 +173,12 @@ void LobbyModule::AddToLoadedModules() {
 }
 
 void LobbyModule::OnAwake() {
-  _mainState = ModuleState::None;
+  MainState(ModuleState::None);
+  // The supply ship reads how long the module has shown its state.
+  if (!_stateChangedTimeSubscription) {
+    _stateChangedTimeSubscription = std::make_unique<Rx::Disposable>(
+        SubscribeModuleState([this](ModuleState) { _stateChangedTime = Vantel::Utility::Timer::Now(); }));
+  }
   _defaultZoomPivot._effect = {};
   _defaultZoomPivot.camera_zoom_fov = 60.0f;
   _defaultZoomPivot.camera_zoom_pivot = transform();
@@ -280,9 +301,8 @@ bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce)
     module_state_effect->UpdateState(state, isIncludeChild, 0.0f, 0.0f, isForce);
   }
   const ModuleState previous = _mainState;
-  _mainState = state;
+  MainState(state);
   if (state == previous) return false;
-  _stateChangedTime = Vantel::Utility::Timer::Now();
   if (state == ModuleState::Docking || state == ModuleState::UpgradeCompleted || state == ModuleState::WreckRemove) {
     CloseAllHud();
   }
@@ -404,7 +424,7 @@ void LobbyModule::OnSelect(bool isSelect) {
 
 void LobbyModule::Clear() {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
-  _mainState = ModuleState::None;
+  MainState(ModuleState::None);
   if (module_state_effect) module_state_effect->Clear();
   // A module left behind keeps no plate or badge on the HUD page.
   CloseAllStateIcon();

@@ -51,6 +51,12 @@ namespace Zov::Scene::Display::FX {
 class PivotStructureEffect;
 }
 
+namespace Rx {
+class Disposable;
+template <class T, class Equal>
+class ReactiveProperty;
+}  // namespace Rx
+
 namespace Zov::Scene::Lobby::Module {
 
 // Where the home-base camera sits when its zoom onto a module is complete,
@@ -101,6 +107,9 @@ class LobbyModule : public LobbyModuleBase,
   std::string ModuleId() const;
   Zov::Data::EModuleType ModuleType() const;
   ModuleState MainState() const { return _mainState; }
+  // Calls `onState` with MainState now and at each of its changes, until the
+  // returned subscription is disposed.
+  Rx::Disposable SubscribeModuleState(std::function<void(ModuleState)> onState);
   // When MainState last changed, on the synchronised clock.
   Engine::DateTime StateChangedTime() const { return _stateChangedTime; }
   // Where the module's HUDs and effects hang: the first HUD anchor while it
@@ -260,7 +269,12 @@ class LobbyModule : public LobbyModuleBase,
   std::unique_ptr<Subscriptions> _subscriptions;
   std::vector<std::string> _taskIds;
   Zov::Data::EModuleType _moduleTypeForBuildCondition{};
+  // MainState and its observable twin, which the kinds and the change time
+  // follow.
+  void MainState(ModuleState state);
   ModuleState _mainState = ModuleState::None;
+  std::unique_ptr<Rx::ReactiveProperty<ModuleState, std::equal_to<ModuleState>>> _reactiveModuleState;
+  std::unique_ptr<Rx::Disposable> _stateChangedTimeSubscription;
   Engine::DateTime _stateChangedTime;
   Engine::Vector3 _hudOffset{0, -3, 0};
   Engine::Ref<Engine::Transform> _fxPivot;

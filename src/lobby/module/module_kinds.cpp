@@ -31,6 +31,7 @@
 #include "core/time/timer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/disposable.h"
 #include "platform/rx/observable.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "data/tables/game_config_table.h"
@@ -421,12 +422,14 @@ void ModuleMarket::SetCommandMenu(UiLobbyModuleCommand& ring) {
 struct ModuleHarbor::Watch {
   Zov::Data::Callback<T::ShipData> ships;
   bool subscribed = false;
+  Rx::Disposable stateFollow;
 };
 
 ModuleHarbor::ModuleHarbor() : _watch(std::make_unique<Watch>()) {}
 ModuleHarbor::ModuleHarbor(const ModuleHarbor& other)
     : ModuleFixFake(other), controller(other.controller), _watch(std::make_unique<Watch>()) {}
 ModuleHarbor::~ModuleHarbor() {
+  _watch->stateFollow.Dispose();
   if (_watch->subscribed) Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::ShipData>(_watch->ships);
 }
 
@@ -467,12 +470,19 @@ void ModuleHarbor::Clear() {
     _watch->subscribed = false;
   }
   ModuleFixFake::Clear();
-  if (controller) controller->IsShowSlots(false);
 }
 
 void ModuleHarbor::UpdateState() {
   ModuleFixFake::UpdateState();
   if (controller) controller->IsShowSlots(IsShowSlotsState(MainState()));
+}
+
+void ModuleHarbor::OnAwake() {
+  ModuleFixFake::OnAwake();
+  _watch->stateFollow.Dispose();
+  _watch->stateFollow = SubscribeModuleState([this](ModuleState state) {
+    if (controller) controller->IsShowSlots(IsShowSlotsState(state));
+  });
 }
 
 void ModuleHarbor::RefreshModule() {

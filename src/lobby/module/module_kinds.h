@@ -113,6 +113,7 @@ class ModuleHarbor : public ModuleFixFake {
 
   void Initalize(const std::string& moduleId) override;
   void Clear() override;
+  // The state rules, then the berths of the state (also when it is unchanged).
   void UpdateState() override;
   void RefreshModule() override;
   // Whether the berths show in that state.
@@ -120,6 +121,9 @@ class ModuleHarbor : public ModuleFixFake {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // From its creation on, the berths follow every state the module takes,
+  // however it takes it.
+  void OnAwake() override;
   void OnSelectInternal(bool isOpenCommand) override;
 
  private:
