@@ -23,6 +23,8 @@
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_kinds.h"
+#include "lobby/module/module_state_effect.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -498,13 +500,18 @@ TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBa
 }
 
 // A tap on a module that is not built yet and has no construction running
-// opens the upgrade page on that module; once it is built, a tap opens its
-// ring instead and no second page.
+// opens the upgrade page on that module; once it is built and has docked, a
+// tap opens its ring instead and no second page.
 TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
   Radar(0);
-  auto radar = Engine::SceneObject::Create("radar")->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
+  // As its template makes it: the module, its animator and its state effect.
+  auto radarObject = Engine::SceneObject::Create("radar");
+  radarObject->AddComponent<Engine::Animator>();
+  auto effect = radarObject->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
+  radar->module_state_effect = effect;
   Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
   radar->OnTouch();
   StepFrames(3);
@@ -515,7 +522,11 @@ TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   page->Close();
   StepFrames(3);
 
+  // Built: the module docks for a moment (taps wait), then taps open its ring.
   Radar(1);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Docking);
+  RunFor(2.0);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Normal);
   radar->OnTouch();
   StepFrames(3);
   EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
