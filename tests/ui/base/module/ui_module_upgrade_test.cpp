@@ -24,6 +24,11 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_state_effect.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/input.h"
+#include "data/store/local/local_seams.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
@@ -70,7 +75,8 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
     CommonFixture::SetUp();
-    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource"});
+    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource",
+          "UiGameViewInput"});
     ASSERT_TRUE(TTable::Manager::ui_open.LoadTable(
         R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
             {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
@@ -501,20 +507,55 @@ TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBa
 
 // A tap on a module that is not built yet and has no construction running
 // opens the upgrade page on that module; once it is built and has docked, a
-// tap opens its ring instead and no second page.
+// tap opens its ring instead and no second page. The finger lands on the
+// game view behind the screens, and the home-base camera picks the module's
+// collider under it.
 TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
+  ASSERT_TRUE(Zov::UI_::Root()->ControllerbleLayer->OpenUiFrame<Zov::Scene::Ui::UiGameViewInput>(false));
+  // The rig 300 above the ground, looking down at 45 degrees.
+  auto rigObject = Engine::SceneObject::Create("LobbyCamera");
+  rigObject->SetActive(false);
+  rigObject->transform()->position(Engine::Vector3{0, 300, -300});
+  rigObject->transform()->localEulerAngles(Engine::Vector3{45, 0, 0});
+  auto cameraObject = Engine::SceneObject::Create("GameCamera");
+  cameraObject->transform()->SetParent(rigObject->transform(), false);
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->fieldOfView = 30.0f;
+  camera->farClipPlane = 5000.0f;
+  auto rig = rigObject->AddComponent<Zov::Scene::Display::Camera::SECameraLobby_Normal>();
+  rig->game_camera = camera;
+  rig->min_pos = Engine::Vector3{-500, 0, -500};
+  rig->max_pos = Engine::Vector3{500, 0, 500};
+  rigObject->SetActive(true);
+
+  // As its template makes it: the module, its animator, its state effect
+  // and a collider on the layer the camera picks.
   Radar(0);
-  // As its template makes it: the module, its animator and its state effect.
   auto radarObject = Engine::SceneObject::Create("radar");
   radarObject->AddComponent<Engine::Animator>();
   auto effect = radarObject->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
   auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
   radar->module_state_effect = effect;
+  // The camera flies to where it started: the module stays in view.
+  radar->camera_offset = Engine::Vector3{0, 0, -300};
+  auto box = Engine::SceneObject::Create("collider");
+  box->layer(Engine::LayerMask::NameToLayer("ModuleCollider"));
+  box->transform()->SetParent(radarObject->transform(), false);
+  box->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(20, 20, 20);
   Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
-  radar->OnTouch();
-  StepFrames(3);
+  StepFrames(2);
+  auto tapRadar = [&] {
+    const Engine::Vector3 at = camera->WorldToScreenPoint(radarObject->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(at.x, at.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(at.x, at.y));
+    StepFrames(3);
+  };
+
+  tapRadar();
   auto page = Zov::UI_::GetTopContent<UiModuleUpgrade>();
   ASSERT_TRUE(page && page->IsOpened());
   EXPECT_EQ(page->ModuleId(), "r");
@@ -527,11 +568,13 @@ TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Docking);
   RunFor(2.0);
   EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Normal);
-  radar->OnTouch();
-  StepFrames(3);
+  const auto selected = radar->SelectCount();
+  tapRadar();
+  EXPECT_EQ(radar->SelectCount(), selected + 1) << "the tap reached the module";
   EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
   EXPECT_EQ(radar->CommandOpenCount(), 1);
   Zov::Scene::Lobby::Module::Manager::Release_();
+  Zov::Data::Local::LocalSeamsOf().IsGameModeField = nullptr;
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
