@@ -35,6 +35,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/base/lobby/lobby_camera_tap.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -55,7 +56,7 @@ class ModuleKindBadgesTest : public CommonFixture {
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBadgeNow));
     Zov::Data::Manager::Reset();
     Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
-    Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon"});
+    Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon", "UiGameViewInput"});
     Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [](const std::string& assetName) {
       static const std::map<std::string, std::function<Engine::Ref<Module::LobbyModule>(Engine::SceneObject&)>> kinds = {
           {"adventuregate", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleAdventureGate>(); }},
@@ -250,24 +251,33 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
   }
 }
 
-// A tap on the gate while the game settings keep it closed says that it is
-// not available and opens nothing; an open gate opens its ring.
+// A tap on the gate (picked by the home-base camera under the finger) while
+// the game settings keep it closed says that it is not available and opens
+// nothing; an open gate opens its ring.
 TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnOpenOneWithItsRing) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
   AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
   Enter();
   auto gate = Module::Manager::GetModule("ag");
   ASSERT_TRUE(gate);
+  finger.Pickable(gate);
+  auto tap = [&] { finger.Tap(gate, [this](double dt) { StepFrame(dt); }); };
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
-  gate->OnTouch();
-  StepFrames(1);
+  tap();
+  EXPECT_EQ(gate->SelectCount(), 1) << "the tap reached the gate";
   EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Not available in this version."}));
   EXPECT_EQ(gate->CommandOpenCount(), 0);
 
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"1"}])", false));
-  gate->OnTouch();
-  StepFrames(1);
+  tap();
   EXPECT_EQ(ui->BoxMessages().size(), 1u);
   EXPECT_EQ(gate->CommandOpenCount(), 1);
+  finger.Uninstall();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
 TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {

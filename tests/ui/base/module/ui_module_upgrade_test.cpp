@@ -47,6 +47,7 @@
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/base/lobby/lobby_camera_tap.h"
 #include "data/state/base/task_data.h"
 #include "data/state/state_seams.h"
 #include "data/tables/system_tables.h"
@@ -513,49 +514,21 @@ TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBa
 TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
-  Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
-  ASSERT_TRUE(Zov::UI_::Root()->ControllerbleLayer->OpenUiFrame<Zov::Scene::Ui::UiGameViewInput>(false));
-  // The rig 300 above the ground, looking down at 45 degrees.
-  auto rigObject = Engine::SceneObject::Create("LobbyCamera");
-  rigObject->SetActive(false);
-  rigObject->transform()->position(Engine::Vector3{0, 300, -300});
-  rigObject->transform()->localEulerAngles(Engine::Vector3{45, 0, 0});
-  auto cameraObject = Engine::SceneObject::Create("GameCamera");
-  cameraObject->transform()->SetParent(rigObject->transform(), false);
-  auto camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->fieldOfView = 30.0f;
-  camera->farClipPlane = 5000.0f;
-  auto rig = rigObject->AddComponent<Zov::Scene::Display::Camera::SECameraLobby_Normal>();
-  rig->game_camera = camera;
-  rig->min_pos = Engine::Vector3{-500, 0, -500};
-  rig->max_pos = Engine::Vector3{500, 0, 500};
-  rigObject->SetActive(true);
-
-  // As its template makes it: the module, its animator, its state effect
-  // and a collider on the layer the camera picks.
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
+  // As its template makes it: the module, its animator and its state effect.
   Radar(0);
   auto radarObject = Engine::SceneObject::Create("radar");
   radarObject->AddComponent<Engine::Animator>();
   auto effect = radarObject->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
   auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
   radar->module_state_effect = effect;
-  // The camera flies to where it started: the module stays in view.
-  radar->camera_offset = Engine::Vector3{0, 0, -300};
-  auto box = Engine::SceneObject::Create("collider");
-  box->layer(Engine::LayerMask::NameToLayer("ModuleCollider"));
-  box->transform()->SetParent(radarObject->transform(), false);
-  box->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(20, 20, 20);
+  finger.Pickable(radar);
   Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
   StepFrames(2);
-  auto tapRadar = [&] {
-    const Engine::Vector3 at = camera->WorldToScreenPoint(radarObject->transform()->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(at.x, at.y));
-    StepFrame(0.05);
-    Engine::Input::EndTouch(0, Engine::Vector2(at.x, at.y));
-    StepFrames(3);
-  };
+  auto tap = [&] { finger.Tap(radar, [this](double dt) { StepFrame(dt); }); };
 
-  tapRadar();
+  tap();
   auto page = Zov::UI_::GetTopContent<UiModuleUpgrade>();
   ASSERT_TRUE(page && page->IsOpened());
   EXPECT_EQ(page->ModuleId(), "r");
@@ -569,12 +542,12 @@ TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   RunFor(2.0);
   EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Normal);
   const auto selected = radar->SelectCount();
-  tapRadar();
+  tap();
   EXPECT_EQ(radar->SelectCount(), selected + 1) << "the tap reached the module";
   EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
   EXPECT_EQ(radar->CommandOpenCount(), 1);
   Zov::Scene::Lobby::Module::Manager::Release_();
-  Zov::Data::Local::LocalSeamsOf().IsGameModeField = nullptr;
+  finger.Uninstall();
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
