@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -12,9 +13,11 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -96,6 +99,38 @@ TEST_F(CinematicLabelsTest, SegmentsFollowOneAnotherAndAnEmptyOneIsSkipped) {
   EXPECT_EQ(label_->text(), "h");
   StepFrame(0.05);
   EXPECT_EQ(label_->text(), "h\xC3\xA9") << "a character is a whole UTF-8 sequence";
+}
+
+// A template lists its segments as "<text id> <seconds>"; a list with a bad
+// entry is logged and left out whole.
+TEST_F(CinematicLabelsTest, ATemplateListsItsSegmentsByTextAndSeconds) {
+  TC::RegisterCinematicLabelTypes();
+  auto make = [](const std::vector<std::string>& entries) {
+    return Engine::TemplateBuilder("typing")
+        .Add<Widgets::Label>()
+        .Add<TC::LabelTyping>({{"_typingData", entries}})
+        .Make()
+        ->Instantiate();
+  };
+  auto made = make({"2 0.3", "4 0.25"});
+  auto typing = made->GetComponent<TC::LabelTyping>();
+  ASSERT_TRUE(typing);
+  ASSERT_EQ(typing->_typingData.size(), 2u);
+  EXPECT_EQ(typing->_typingData[1].TextKey, 4);
+  EXPECT_FLOAT_EQ(typing->_typingData[1].Duration, 0.25f);
+  StepFrame(0.05);
+  typing->OnTypingStart();
+  RunFor(1.0, 0.05);
+  EXPECT_EQ(made->GetComponent<Widgets::Label>()->text(), "xy") << "both segments typed, the second last";
+
+  for (const std::string bad : {"2", "two 0.3", "2 soon", "2 -1", "-2 0.3", "2 0.3s"}) {
+    SCOPED_TRACE(bad);
+    ZovTest::LogCapture log;
+    auto broken = make({"2 0.3", bad})->GetComponent<TC::LabelTyping>();
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(log.Contains("typing segment '" + bad + "'"));
+    EXPECT_TRUE(broken->_typingData.empty());
+  }
 }
 
 TEST_F(CinematicLabelsTest, FinishShowsTheSegmentAtOnceAndTypesNoMore) {

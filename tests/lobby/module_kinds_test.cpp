@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state/signal_records.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "core/pool/storage.h"
@@ -31,6 +32,9 @@
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
+#include "platform/engine/transform.h"
+#include "support/log_capture.h"
+#include "platform/engine/template.h"
 #include "support/web_call_data.h"
 
 namespace ZovLobbyTest {
@@ -154,6 +158,37 @@ TEST_F(ModuleKindsTest, EachKindFillsItsRingForItsState) {
     EXPECT_EQ(Ring(module), c.expected);
     Engine::DestroyImmediate(module->sceneObject());
   }
+}
+
+// The server's word that an upgrade completed plays the completion of that
+// module only, held as every finishing state; a module left behind no
+// longer hears it.
+TEST_F(ModuleKindsTest, AnUpgradeCompletedByTheServerPlaysOnlyOnItsOwnModuleWhileItIsShown) {
+  AddModule<P::radar_module>("m", "radar", 2);
+  AddModule<P::storage_module>("other", "storage", 3);
+  auto radar = MakeKind<M::ModuleRadar>("m", Zov::Data::EModuleType::radar);
+  ASSERT_EQ(radar->MainState(), ModuleState::Normal);
+  auto complete = [](const std::string& id, int32_t level) {
+    auto record = std::make_shared<P::ModuleBase>();
+    record->module_id = id;
+    record->level = level;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  };
+
+  complete("other", 4);
+  EXPECT_EQ(radar->MainState(), ModuleState::Normal) << "another module's completion";
+  complete("m", 3);
+  EXPECT_EQ(radar->MainState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(AnimatorState(radar), "UpgradComplete");
+  RunFor(1.8);
+  EXPECT_EQ(radar->MainState(), ModuleState::Normal) << "the hold ends and the module shows its record again";
+
+  radar->Clear();
+  radar->Initalize("m");
+  radar->RefreshModule();
+  radar->Clear();
+  complete("m", 4);
+  EXPECT_EQ(radar->MainState(), ModuleState::None) << "cleared: the notice is not heard, however often it entered";
 }
 
 TEST_F(ModuleKindsTest, AnUnbuiltModuleGetsItsBusyList) {
@@ -396,6 +431,38 @@ TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
 
 // The harbour: one model per so many ships standing by, in the look of the
 // kind's highest grade, shown only while the harbour's state is a working one.
+// A harbour template names its berth groups by the paths of its objects;
+// a group naming an object that is no berth is logged and the list left out.
+TEST_F(ModuleKindsTest, AHarbourTemplateNamesItsBerthGroupsByPath) {
+  using Zov::Scene::Lobby::Module::Controller::HarborController;
+  using Zov::Scene::Lobby::Module::Controller::HarborSlot;
+  auto make = [](const std::vector<std::string>& groups) {
+    auto berth = [](const char* name) {
+      return Engine::TemplateBuilder(name).Add<HarborSlot>().Child(Engine::TemplateBuilder("ship_tweenpos"));
+    };
+    return Engine::TemplateBuilder("harbor")
+        .Add<HarborController>({{"slot_group_list", groups}})
+        .Child(Engine::TemplateBuilder("kind1").Child(berth("a")).Child(berth("b")))
+        .Child(Engine::TemplateBuilder("kind2").Child(berth("c")))
+        .Make()
+        ->Instantiate();
+  };
+  auto made = make({"kind1 kind1/a kind1/b", "kind2 kind2/c"});
+  auto harbor = made->GetComponent<HarborController>();
+  ASSERT_TRUE(harbor);
+  ASSERT_EQ(harbor->slot_group_list.size(), 2u);
+  EXPECT_EQ(harbor->slot_group_list[0].station_group_slot, made->transform()->Find("kind1")->sceneObject());
+  ASSERT_EQ(harbor->slot_group_list[0].slot_list.size(), 2u);
+  EXPECT_EQ(harbor->slot_group_list[0].slot_list[1]->sceneObject(), made->transform()->Find("kind1/b")->sceneObject());
+  EXPECT_EQ(harbor->slot_group_list[1].slot_list.size(), 1u);
+
+  ZovTest::LogCapture log;
+  auto broken = make({"kind1 kind1/a kind2"})->GetComponent<HarborController>();
+  ASSERT_TRUE(broken);
+  EXPECT_TRUE(log.Contains("'kind2' is no berth"));
+  EXPECT_TRUE(broken->slot_group_list.empty());
+}
+
 TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   using Zov::Scene::Lobby::Module::Controller::HarborController;
   using Zov::Scene::Lobby::Module::Controller::HarborSlot;
@@ -488,6 +555,15 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   harbor->controller = controller;
   harbor->RefreshModule();
   EXPECT_FALSE(controller->IsShowSlots()) << "a locked harbour hides its berths";
+  // A state set from outside the module's own rules (as the opening
+  // cinematic sets them) moves the berths too; leaving the base hides them.
+  ASSERT_TRUE(harbor->SetState(ModuleState::Normal, true, false));
+  EXPECT_TRUE(controller->IsShowSlots());
+  ASSERT_TRUE(harbor->SetState(ModuleState::Wreck, true, false));
+  EXPECT_FALSE(controller->IsShowSlots());
+  ASSERT_TRUE(harbor->SetState(ModuleState::Work, true, false));
+  harbor->Clear();
+  EXPECT_FALSE(controller->IsShowSlots());
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
   Table::Manager::unit_ship.dicData.Clear();
   Table::Manager::game_config.dicData.Clear();

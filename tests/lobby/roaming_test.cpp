@@ -133,6 +133,39 @@ TEST_F(RoamingTest, AShipFliesItsRouteOnTheClockAndIsTakenBackAtItsEnd) {
   Event::OnLeave();
 }
 
+// Two flights on one route take two objects of its pool; a stopped path
+// handed out again runs only its new flight's end handlers; switching the
+// path manager off takes every flight still out back to its pool.
+TEST_F(RoamingTest, PathsComeFromTheirRoutesPoolAndGoBackWhenStoppedEndedOrTheManagerIsSwitchedOff) {
+  auto manager = PathManager::Instance();
+  ASSERT_TRUE(manager->Initialize());
+  auto a = manager->GetPath("route_a");
+  auto b = manager->GetPath("route_a");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(manager->ActivatedCount(), 2u);
+  EXPECT_FALSE(manager->GetPath("route_b")) << "no template of that name";
+
+  std::vector<std::string> ended;
+  a->OnPathEnd.push_back([&ended] { ended.push_back("first flight"); });
+  a->Stop();
+  EXPECT_TRUE(ended.empty()) << "a stop drops the end handlers uncalled";
+  EXPECT_FALSE(a->sceneObject()->activeSelf());
+  auto again = manager->GetPath("route_a");
+  ASSERT_EQ(again, a) << "the stopped path is handed out again";
+  again->OnPathEnd.push_back([&ended] { ended.push_back("second flight"); });
+  again->OnEnd();
+  EXPECT_EQ(ended, (std::vector<std::string>{"second flight"}));
+  EXPECT_EQ(manager->ActivatedCount(), 1u);
+
+  auto c = manager->GetPath("route_a");
+  manager->sceneObject()->SetActive(false);
+  EXPECT_EQ(manager->ActivatedCount(), 0u);
+  EXPECT_FALSE(b->sceneObject()->activeSelf());
+  EXPECT_FALSE(c->sceneObject()->activeSelf());
+  manager->sceneObject()->SetActive(true);
+}
+
 TEST_F(RoamingTest, ATouchAsksForTheRewardOncePerKindAndStopsTheShipAMoment) {
   Event::OnEnter();
   auto ship = Event::Instance()->FlyingRoamers().front();

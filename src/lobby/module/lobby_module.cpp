@@ -12,6 +12,7 @@
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/store/categories/scenario.h"
+#include "data/state/social/guild_targets.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -36,6 +37,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/reactive_property.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -106,12 +108,13 @@ constexpr std::array<int32_t, 35> kSelectSounds = {
     303019, 0,      303012, 303018, 303025, 303014, 303027, 303008, 303009, 303010, 303011, 303030,
     303033, 303026, 0,      0,      303006, 303029, 303032, 303031, 301051, 301052, 301050};
 
-int32_t SelectSoundOf(EModuleType type) {
+}  // namespace
+
+int32_t LobbyModule::GetAudioKeySelectModule(EModuleType type) {
   const auto index = static_cast<int32_t>(type) - 1;
   return index >= 0 && index < static_cast<int32_t>(kSelectSounds.size()) ? kSelectSounds[static_cast<size_t>(index)]
                                                                           : 0;
 }
-}  // namespace
 
 // The store's callbacks are removed by identity, so each is made once and kept.
 struct LobbyModule::Subscriptions {
@@ -120,14 +123,17 @@ struct LobbyModule::Subscriptions {
   Zov::Data::Callback<T::DataTask> task;
   Zov::Data::Callback<T::TaskCreateNotify> taskCreate;
   Zov::Data::Callback<T::TaskDestroyNotify> taskDestroy;
+  Zov::Data::Callback<T::GuildSupport> guildSupport;
   std::string moduleId;
   bool subscribed = false;
 };
 
-LobbyModule::LobbyModule() { (void)kLobbyModuleRegistered; }
+LobbyModule::LobbyModule() : _reactiveModuleState(std::make_unique<Rx::ReactiveProperty<ModuleState>>(ModuleState::None)) {
+  (void)kLobbyModuleRegistered;
+}
 
 LobbyModule::LobbyModule(const LobbyModule& other)
-    : Engine::Component(other),
+    : LobbyModuleBase(other),
       ITouchableObject(other),
       moduleType(other.moduleType),
       camera_offset(other.camera_offset),
@@ -136,15 +142,43 @@ LobbyModule::LobbyModule(const LobbyModule& other)
       state_pivots(other.state_pivots),
       hud_pivots(other.hud_pivots),
       construction_site_pivot(other.construction_site_pivot),
+      _reactiveModuleState(std::make_unique<Rx::ReactiveProperty<ModuleState>>(ModuleState::None)),
       _hudOffset(other._hudOffset) {}
 
 LobbyModule::~LobbyModule() {
   // A destroyed object must not be called back by the store.
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+  if (_stateChangedTimeSubscription) _stateChangedTimeSubscription->Dispose();
+}
+
+void LobbyModule::MainState(ModuleState state) {
+  _mainState = state;
+  _reactiveModuleState->SetValue(state);
+}
+
+Rx::Disposable LobbyModule::SubscribeModuleState(std::function<void(ModuleState)> onState) {
+  return _reactiveModuleState->Subscribe([onState = std::move(onState)](const ModuleState& state) {
+    if (onState) onState(state);
+  });
 }
 
 void LobbyModule::Awake() {
-  _mainState = ModuleState::None;
+  AddToLoadedModules();
+  OnAwake();
+}
+
+void LobbyModule::AddToLoadedModules() {
+  if (moduleType == EModuleType::none) return;
+  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, moduleType, sceneObject());
+}
+
+void LobbyModule::OnAwake() {
+  MainState(ModuleState::None);
+  // The supply ship reads how long the module has shown its state.
+  if (!_stateChangedTimeSubscription) {
+    _stateChangedTimeSubscription = std::make_unique<Rx::Disposable>(
+        SubscribeModuleState([this](ModuleState) { _stateChangedTime = Vantel::Utility::Timer::Now(); }));
+  }
   _defaultZoomPivot._effect = {};
   _defaultZoomPivot.camera_zoom_fov = 60.0f;
   _defaultZoomPivot.camera_zoom_pivot = transform();
@@ -267,9 +301,8 @@ bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce)
     module_state_effect->UpdateState(state, isIncludeChild, 0.0f, 0.0f, isForce);
   }
   const ModuleState previous = _mainState;
-  _mainState = state;
+  MainState(state);
   if (state == previous) return false;
-  _stateChangedTime = Vantel::Utility::Timer::Now();
   if (state == ModuleState::Docking || state == ModuleState::UpgradeCompleted || state == ModuleState::WreckRemove) {
     CloseAllHud();
   }
@@ -334,6 +367,9 @@ void LobbyModule::Initalize(const std::string& moduleId) {
         Zov::Data::MakeCallback<T::TaskDestroyNotify>([self](const std::shared_ptr<T::TaskDestroyNotify>& notice) {
           if (self) self->OnTaskDestroyNotify(notice);
         });
+    _subscriptions->guildSupport = Zov::Data::MakeCallback<T::GuildSupport>([self](const std::shared_ptr<T::GuildSupport>&) {
+      if (self) self->OnUpdateGuildSupportableTask();
+    });
   }
   UpdateModuleData(moduleId);
   if (module_state_effect) {
@@ -348,6 +384,7 @@ void LobbyModule::Initalize(const std::string& moduleId) {
   Zov::Data::Manager::Module::AddOnChangeCallback(subs.moduleId, subs.moduleData);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::GuildSupport>(subs.guildSupport);
   subs.subscribed = true;
 
   _moduleTypeForBuildCondition = EModuleType::none;
@@ -373,6 +410,7 @@ void LobbyModule::Unsubscribe() {
   }
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::GuildSupport>(subs.guildSupport);
   Zov::Data::Manager::Module::RemoveOnChangeCallback(subs.moduleId, subs.moduleData);
   for (const auto& id : _taskIds) Zov::Data::Manager::Task::RemoveOnChangeCallback(id, subs.task);
   _taskIds.clear();
@@ -386,9 +424,11 @@ void LobbyModule::OnSelect(bool isSelect) {
 
 void LobbyModule::Clear() {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
-  CloseAllStateIcon();
-  _mainState = ModuleState::None;
+  MainState(ModuleState::None);
   if (module_state_effect) module_state_effect->Clear();
+  // A module left behind keeps no plate or badge on the HUD page.
+  CloseAllStateIcon();
+  CloseAllHud();
 }
 
 void LobbyModule::RefreshModule() {
@@ -435,16 +475,18 @@ void LobbyModule::OnTaskDestroyNotify(const std::shared_ptr<T::TaskDestroyNotify
 
 void LobbyModule::OnTouch() { Select(true); }
 
-void LobbyModule::Select(bool isOpenCommand) {
+void LobbyModule::Select(bool isOpenCommand, std::function<void()> onCameraEnd) {
   if (_mainState == ModuleState::Docking || _mainState == ModuleState::WreckRemove) return;
   if (!_moduleData || !_moduleData->IsInteractable()) return;
-  if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
+  if (auto camera = Display::Camera::SECameraLobby::Instance()) {
+    camera->MoveTo(Engine::Ref<LobbyModule>(this), std::move(onCameraEnd));
+  }
   if (_isCurrentWrecked) {
     RequestWreckRemove();
     return;
   }
   if (isOpenCommand) {
-    const int32_t sound = SelectSoundOf(ModuleType());
+    const int32_t sound = GetAudioKeySelectModule(ModuleType());
     if (sound != 0) Zov::Data::PlaySoundUI(sound);
   }
   ++_selectCount;

@@ -6,6 +6,7 @@
 // upgrade running, a ship being built...), else from the record (locked,
 // wrecked, idle). Kinds of module refine the rules at the virtual operations.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,12 @@ namespace Zov::Scene::Display::FX {
 class PivotStructureEffect;
 }
 
+namespace Rx {
+class Disposable;
+template <class T, class Equal>
+class ReactiveProperty;
+}  // namespace Rx
+
 namespace Zov::Scene::Lobby::Module {
 
 // Where the home-base camera sits when its zoom onto a module is complete,
@@ -60,8 +67,19 @@ struct CameraZoomInfo {
   Engine::Ref<Engine::Transform> camera_zoom_pivot;
 };
 
+// A module component's two engine hooks: its creation and its first frame.
+class LobbyModuleBase : public Engine::Component {
+ public:
+  LobbyModuleBase() = default;
+  LobbyModuleBase(const LobbyModuleBase& other) = default;
+
+ protected:
+  void Awake() override = 0;
+  void Start() override = 0;
+};
+
 // Guides find a module object by its type's name ("ModuleObject").
-class LobbyModule : public Engine::Component,
+class LobbyModule : public LobbyModuleBase,
                     public ITouchableObject,
                     public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::ModuleObject> {
  public:
@@ -89,6 +107,9 @@ class LobbyModule : public Engine::Component,
   std::string ModuleId() const;
   Zov::Data::EModuleType ModuleType() const;
   ModuleState MainState() const { return _mainState; }
+  // Calls `onState` with MainState now and at each of its changes, until the
+  // returned subscription is disposed.
+  Rx::Disposable SubscribeModuleState(std::function<void(ModuleState)> onState);
   // When MainState last changed, on the synchronised clock.
   Engine::DateTime StateChangedTime() const { return _stateChangedTime; }
   // Where the module's HUDs and effects hang: the first HUD anchor while it
@@ -134,8 +155,11 @@ class LobbyModule : public Engine::Component,
   bool TouchEnabled() const override { return enabled(); }
   void OnTouch() override;
   // Selection: nothing while docking, wreck cleared, unbound or not
-  // interactable; else the camera flies to the module and the kind reacts.
-  void Select(bool isOpenCommand);
+  // interactable; else the camera flies to the module (calling `onCameraEnd`
+  // when it is there) and the kind reacts.
+  void Select(bool isOpenCommand, std::function<void()> onCameraEnd);
+  void Select(bool isOpenCommand) { Select(isOpenCommand, nullptr); }
+  void Select() { Select(false, nullptr); }
   // How many selections got through to the kind (what the HUD ring reads).
   int32_t SelectCount() const { return _selectCount; }
 
@@ -186,6 +210,8 @@ class LobbyModule : public Engine::Component,
   using StateIcon = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIcon;
   using BaseStateIcon = Zov::Scene::Ui::Content::Lobby::BaseUiLobbyModuleStateIcon;
   Engine::Ref<BaseStateIcon> OpenStateIcon();
+  // The selection sound of a module type (0: none).
+  static int32_t GetAudioKeySelectModule(Zov::Data::EModuleType type);
   Engine::Ref<BaseStateIcon> OpenSubState() { return OnOpenSubState({}); }
   void CloseStateIcon(int32_t pivot);
   void CloseAllStateIcon();
@@ -201,7 +227,16 @@ class LobbyModule : public Engine::Component,
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // Creation: the loaded-object registration, then OnAwake; the first
+  // frame: OnStart.
   void Awake() override;
+  void Start() override { OnStart(); }
+  // Registers the object under its template's module type (when it has one).
+  virtual void AddToLoadedModules();
+  virtual void OnAwake();
+  virtual void OnStart() {}
+  // Guild help changed: the module shows itself again.
+  virtual void OnUpdateGuildSupportableTask() { RefreshModule(); }
   void UpdateModuleData(const std::string& moduleId);
   // A wreck's tap: clears it on a free work bench, else says why not.
   void RequestWreckRemove();
@@ -234,7 +269,12 @@ class LobbyModule : public Engine::Component,
   std::unique_ptr<Subscriptions> _subscriptions;
   std::vector<std::string> _taskIds;
   Zov::Data::EModuleType _moduleTypeForBuildCondition{};
+  // MainState and its observable twin, which the kinds and the change time
+  // follow.
+  void MainState(ModuleState state);
   ModuleState _mainState = ModuleState::None;
+  std::unique_ptr<Rx::ReactiveProperty<ModuleState, std::equal_to<ModuleState>>> _reactiveModuleState;
+  std::unique_ptr<Rx::Disposable> _stateChangedTimeSubscription;
   Engine::DateTime _stateChangedTime;
   Engine::Vector3 _hudOffset{0, -3, 0};
   Engine::Ref<Engine::Transform> _fxPivot;

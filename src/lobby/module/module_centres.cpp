@@ -18,6 +18,7 @@
 #include "display/display_manager.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/template.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -56,6 +57,8 @@ void CentreReturnEffect(CentrePooled& effect) {
 }
 
 double CentreFrameSeconds() { return Engine::FrameLoop::Main().Time().deltaTime; }
+// The laboratory's waits count the smoothed frame time down.
+double CentreSmoothFrameSeconds() { return Engine::SmoothDeltaTime(); }
 }  // namespace
 
 // ---- laboratory ----
@@ -79,14 +82,14 @@ void ModuleLaboratory::UpdateStateTask(const std::shared_ptr<T::DataTask>& task)
       break;
     case ModuleSubState::Work:
       // One frame's time per check, not the second since the last.
-      waitTime -= static_cast<float>(CentreFrameSeconds());
+      waitTime -= static_cast<float>(CentreSmoothFrameSeconds());
       if (waitTime <= 0.0f) SubState(ModuleSubState::Working);
       break;
     case ModuleSubState::Working:
       if (Zov::Extension::IsPassed(task->time_end)) SetState(ModuleSubState::WorkCompleted);
       break;
     case ModuleSubState::WorkCompleted:
-      waitTime -= static_cast<float>(CentreFrameSeconds());
+      waitTime -= static_cast<float>(CentreSmoothFrameSeconds());
       if (waitTime <= 0.0f) SetState(ModuleSubState::Normal);
       break;
     default: break;
@@ -116,8 +119,8 @@ void ModuleLaboratory::SetHudContents(UiLobbyModuleCommand& ring) {
 // ---- command centre ----
 
 struct ModuleCommandCenter::Effects {
-  CentrePooled fire;
-  CentrePooled shield;
+  CentrePooled _fireEffect;
+  CentrePooled _shieldEffect;
   Zov::Data::Callback<T::StationBuffData> stationBuff;
   bool subscribed = false;
 };
@@ -129,8 +132,8 @@ ModuleCommandCenter::~ModuleCommandCenter() {
   if (_effects->subscribed) {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::StationBuffData>(_effects->stationBuff);
   }
-  CentreReturnEffect(_effects->fire);
-  CentreReturnEffect(_effects->shield);
+  CentreReturnEffect(_effects->_fireEffect);
+  CentreReturnEffect(_effects->_shieldEffect);
 }
 
 ModuleState ModuleCommandCenter::NextStateByModuleData() {
@@ -154,8 +157,8 @@ void ModuleCommandCenter::Initalize(const std::string& moduleId) {
 
 void ModuleCommandCenter::Clear() {
   ModuleFix::Clear();
-  CentreReturnEffect(_effects->fire);
-  CentreReturnEffect(_effects->shield);
+  CentreReturnEffect(_effects->_fireEffect);
+  CentreReturnEffect(_effects->_shieldEffect);
   cur_state = EState::None;
   if (_effects->subscribed) {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::StationBuffData>(_effects->stationBuff);
@@ -169,18 +172,18 @@ void ModuleCommandCenter::RefreshModule() {
   OnStationBuffData();
   auto center = std::dynamic_pointer_cast<T::CommandCenterData>(moduleData());
   if (center && center->IsFire()) {
-    CentreStartEffect(_effects->fire, "fx_lobby_fire_damage");
+    CentreStartEffect(_effects->_fireEffect, "fx_lobby_fire_damage");
   } else {
-    CentreReturnEffect(_effects->fire);
+    CentreReturnEffect(_effects->_fireEffect);
   }
 }
 
 void ModuleCommandCenter::OnStationBuffData() {
   namespace A = Zov::Data::Ability;
   if (Zov::Data::Manager::Ability::IsActivate(A::Key::shield, A::Type::all, A::Target::none)) {
-    CentreStartEffect(_effects->shield, "fx_lobby_commandcenter_shield_e01");
+    CentreStartEffect(_effects->_shieldEffect, "fx_lobby_commandcenter_shield_e01");
   } else {
-    CentreReturnEffect(_effects->shield);
+    CentreReturnEffect(_effects->_shieldEffect);
   }
 }
 
@@ -201,8 +204,8 @@ void ModuleCommandCenter::SetState(EState state) {
   }
 }
 
-bool ModuleCommandCenter::IsFireEffectPlaying() const { return static_cast<bool>(_effects->fire); }
-bool ModuleCommandCenter::IsShieldEffectPlaying() const { return static_cast<bool>(_effects->shield); }
+bool ModuleCommandCenter::IsFireEffectPlaying() const { return static_cast<bool>(_effects->_fireEffect); }
+bool ModuleCommandCenter::IsShieldEffectPlaying() const { return static_cast<bool>(_effects->_shieldEffect); }
 
 void ModuleCommandCenter::SetHudContents(UiLobbyModuleCommand& ring) {
   ring.SetNextButton(ButtonType::StationRepair);
@@ -216,7 +219,7 @@ void ModuleCommandCenter::SetHudContents(UiLobbyModuleCommand& ring) {
 // ---- control centre ----
 
 struct ModuleControlcenter::Effects {
-  CentrePooled assemble;
+  CentrePooled _assembleEffect;
   Zov::Data::Callback<T::GuildBattleInfo> battleInfo;
   bool subscribed = false;
 };
@@ -228,7 +231,7 @@ ModuleControlcenter::~ModuleControlcenter() {
   if (_effects->subscribed) {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::GuildBattleInfo>(_effects->battleInfo);
   }
-  CentreReturnEffect(_effects->assemble);
+  CentreReturnEffect(_effects->_assembleEffect);
 }
 
 void ModuleControlcenter::Initalize(const std::string& moduleId) {
@@ -245,7 +248,7 @@ void ModuleControlcenter::Initalize(const std::string& moduleId) {
 }
 
 void ModuleControlcenter::Clear() {
-  CentreReturnEffect(_effects->assemble);
+  CentreReturnEffect(_effects->_assembleEffect);
   if (_effects->subscribed) {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::GuildBattleInfo>(_effects->battleInfo);
     _effects->subscribed = false;
@@ -257,13 +260,13 @@ void ModuleControlcenter::OnChangeBattleInfo() {
   OpenStateIcon();
   auto battle = Zov::Data::Manager::Guild::GuildBattleInfo();
   if (battle && battle->HasWaitingAssemble()) {
-    CentreStartEffect(_effects->assemble, "fx_lobby_controlcenter_assemble_progress_e01");
+    CentreStartEffect(_effects->_assembleEffect, "fx_lobby_controlcenter_assemble_progress_e01");
   } else {
-    CentreReturnEffect(_effects->assemble);
+    CentreReturnEffect(_effects->_assembleEffect);
   }
 }
 
-bool ModuleControlcenter::IsAssembleEffectPlaying() const { return static_cast<bool>(_effects->assemble); }
+bool ModuleControlcenter::IsAssembleEffectPlaying() const { return static_cast<bool>(_effects->_assembleEffect); }
 
 void ModuleControlcenter::SetHudContents(UiLobbyModuleCommand& ring) {
   ring.SetNextButton(Zov::Data::Manager::Guild::IsGuildJoined() ? ButtonType::GuildBattleInfo : ButtonType::GuildJoin);

@@ -4,47 +4,52 @@
 
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
+#include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/store/categories/guild.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/data_helper.h"
+#include "data/store/manager.h"
 #include "data/tables/helper.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/module_state_effect.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/hud/effects/ui_hud_effect.h"
 
 namespace Zov::Scene::Lobby::Module {
 
 using Zov::Data::EModuleType;
 using Zov::Data::ETaskType;
 using ButtonType = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+using UpgradeCompleteNotice = Zov::Data::Target::OnResponseModuleUpgradeComplete;
 
 namespace {
+// The page an unbuilt module opens on a tap.
+constexpr const char* kModuleFixUpgradePage = "Zov.Scene.Ui.Content.Module.UiModuleUpgrade";
+// The rise of power and experience over a module whose upgrade completed.
+constexpr const char* kModuleFixUpgradeGainEffect = "fx_ui_common_resources_item_get_e02";
+
 const bool kModuleKindsRegistered = [] {
   Engine::TemplateTypes::Register<ModuleFix>(ModuleFix::FullName).Inherits<LobbyModule>();
   Engine::TemplateTypes::Register<ModuleFixFake>(ModuleFixFake::FullName).Inherits<LobbyModule>();
   return true;
 }();
 
-bool IsWorkingState(ModuleState state) {
-  switch (state) {
-    case ModuleState::None:
-    case ModuleState::Normal:
-    case ModuleState::NormalZoomIn:
-    case ModuleState::NormalZoomOut:
-    case ModuleState::Docking:
-    case ModuleState::WreckRemove: return false;
-    default: return true;
-  }
-}
 }  // namespace
 
 void RegisterModuleKinds() {
@@ -108,7 +113,49 @@ ModuleState ModuleFix::NextStateByModuleData() {
 
 void ModuleFix::UpdateState() {
   if (!moduleData()) return;
-  if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsWorkingState(MainState());
+  if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsEnableUpdateState();
+}
+
+void ModuleFix::Initalize(const std::string& moduleId) {
+  LobbyModule::Initalize(moduleId);
+  if (_upgradeCompleteCallback) return;
+  Engine::Ref<ModuleFix> self(this);
+  auto callback = Zov::Data::MakeCallback<UpgradeCompleteNotice>([self](const std::shared_ptr<UpgradeCompleteNotice>& notice) {
+    if (self && notice) self->OnModuleUpgradeComplete(*notice);
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<UpgradeCompleteNotice>(callback);
+  _upgradeCompleteCallback = callback;
+}
+
+void ModuleFix::UpdateStateEffect() {
+  if (module_state_effect) module_state_effect->UpdateState(MainState(), true, 0.0f, 0.0f, false);
+}
+
+void ModuleFix::OnUpgradeCompleteState() { SetState(ModuleState::UpgradeCompleted, true, false); }
+
+void ModuleFix::OnModuleUpgradeComplete(const UpgradeCompleteNotice& notice) {
+  const auto& base = notice.ModuleData();
+  const auto& data = moduleData();
+  if (!base || !data || base->module_id != ModuleId()) return;
+  auto* now = data->GetModuleTableItem(base->level);
+  auto* before = data->GetModuleTableItem(base->level - 1);
+  const int64_t force = static_cast<int64_t>(now ? now->INF_() : 0) - (before ? before->INF_() : 0);
+  const int32_t nowExp = now ? now->EXP_() : 0;
+  const int32_t beforeExp = before ? before->EXP_() : 0;
+  if (force > 0) {
+    using Gain = Zov::Effect::EffectFrame::FrameData::FxUiCommonResourcesItemGetE02;
+    using Animation = Zov::Effect::EffectFrame::Frames::EffectAnimation;
+    auto effect = Zov::Effect::EffectFrame::EffectPool::Get<Animation::PlayData>(kModuleFixUpgradeGainEffect, true);
+    auto play = std::make_shared<Animation::PlayData>();
+    play->_startStateName = nowExp == beforeExp ? Gain::kStateForceOnly : Gain::kStateForceAndExperience;
+    effect->SetPlayData(play);
+    if (auto gain = effect->GetEffectFrameData<Gain>()) gain->SetForce(force).SetExperience(nowExp - beforeExp);
+    auto root = Zov::UI_::OpenRoot3dEffectRoot();
+    auto page = root ? root->OpenUiFrame<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>(false)
+                     : Engine::Ref<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>();
+    if (page) page->PlayHudEffect(effect, HudPivot());
+  }
+  OnUpgradeCompleteState();
 }
 
 void ModuleFix::RefreshModule() {
@@ -125,6 +172,13 @@ Engine::Ref<LobbyModule::BaseStateIcon> ModuleFix::OnOpenMainState(const Engine:
 void ModuleFix::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                           int32_t reason) {
   RefreshModule();
+  GetStateByTaskNotify(task, reason);
+}
+
+void ModuleFix::OnUpdateGuildSupportableTask() { OpenStateIcon(); }
+
+void ModuleFix::GetStateByTaskNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
+                                     int32_t reason) {
   if (!task) return;
   if (reason == static_cast<int32_t>(Zov::Data::Source::Packet::OnTaskDestroyNotify::Reason::Canceled)) {
     RefreshModule();
@@ -136,6 +190,11 @@ void ModuleFix::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Sourc
 }
 
 void ModuleFix::Clear() {
+  if (_upgradeCompleteCallback) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<UpgradeCompleteNotice>(
+        std::static_pointer_cast<const Zov::Data::OnChange<UpgradeCompleteNotice>>(_upgradeCompleteCallback));
+    _upgradeCompleteCallback.reset();
+  }
   SubState(ModuleSubState::Normal);
   IsEnableUpdateModuleState = false;
   LobbyModule::Clear();
@@ -154,9 +213,14 @@ ModuleState ModuleFix::GetSubStateToAction(ModuleSubState subState) {
 void ModuleFix::SelectInternal(bool isOpenCommand) {
   const auto& data = moduleData();
   if (!data || data->ModuleType() == EModuleType::none) return;
-  // An unbuilt module is the upgrade page's business; that page is not part
-  // of the client yet, so the tap ends here.
-  if (!data->IsConstructed() && !data->IsUpgrading()) return;
+  // An unbuilt, idle module opens its upgrade page; the page's shell binds
+  // it to the record.
+  if (!data->IsConstructed() && !data->IsUpgrading()) {
+    if (auto page = Zov::UI_::FrameClassByName(kModuleFixUpgradePage)) {
+      Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(data));
+    }
+    return;
+  }
   const std::string id = data->ModuleId();
   // A copy: a guild answer may change the list.
   const auto tasks = Zov::Data::Manager::Task::GetAll(id);
@@ -244,7 +308,7 @@ ModuleState ModuleFixFake::NextStateByUnlockCondition() {
 
 void ModuleFixFake::UpdateState() {
   if (!moduleData()) return;
-  if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsWorkingState(MainState());
+  if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsEnableUpdateState();
 }
 
 void ModuleFixFake::Initalize(const std::string& moduleId) {

@@ -13,6 +13,9 @@
 namespace Zov::Net::Web::Protocol {
 class ModuleUnlock;
 }
+namespace Zov::Data::Target {
+class OnResponseModuleUpgradeComplete;
+}
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -40,9 +43,17 @@ class ModuleFix : public LobbyModule {
   // have idle zoom looks).
   ModuleState GetStateByCameraFocus(ModuleState state, bool isZoomed) const;
   void UpdateState() override;
+  // The base binding, then the upgrade completions are heard.
+  void Initalize(const std::string& moduleId) override;
   void Clear() override;
   // The base refresh, then the module's plate.
   void RefreshModule() override;
+  // Plays MainState again on the state effect (child included), without a
+  // state change.
+  void UpdateStateEffect();
+  // A completed upgrade of this module: the power and experience it gave
+  // rise over the module, then its completion plays.
+  void OnModuleUpgradeComplete(const Zov::Data::Target::OnResponseModuleUpgradeComplete& notice);
 
   // The kind's own progress (a ship build, a repair...).
   virtual ModuleSubState SubState() const { return _subState; }
@@ -59,6 +70,12 @@ class ModuleFix : public LobbyModule {
   Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                  int32_t reason) override;
+  // A task that ended: a cancelled one refreshes again, a completed one
+  // shows its completion.
+  void GetStateByTaskNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task, int32_t reason);
+  // Guild help changes only the module's icon.
+  void OnUpdateGuildSupportableTask() override;
+  virtual void OnUpgradeCompleteState();
   // Guild help for a running task, a free completion, else the ring; an
   // unbuilt module opens its upgrade page.
   void SelectInternal(bool isOpenCommand) override;
@@ -71,6 +88,7 @@ class ModuleFix : public LobbyModule {
  private:
   ModuleSubState _subState = ModuleSubState::Normal;
   bool _reselectingAfterFreeCompletion = false;
+  std::shared_ptr<const void> _upgradeCompleteCallback;
 };
 
 class ModuleFixFake : public LobbyModule {

@@ -31,6 +31,7 @@
 #include "core/time/timer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/disposable.h"
 #include "platform/rx/observable.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "data/tables/game_config_table.h"
@@ -38,6 +39,7 @@
 #include "data/store/categories/task.h"
 #include "data/tables/to_localize.h"
 #include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/module_state_effect.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/station/production_calls.h"
@@ -180,6 +182,43 @@ void ModuleNuclear::SetCommandMenu(UiLobbyModuleCommand& ring) {
 
 // The fusion page is not part of the client yet: the tap ends here.
 void ModuleNuclear::OnSelectInternal(bool) {}
+
+void ModuleQuiz::Initalize() {
+  _percent = Zov::Table::Manager::game_config.GetFloat("TUTORIAL_MSG_DICE1");
+  _quizMax = Zov::Table::Manager::game_config.GetInt("TUTORIAL_MAX_GIFT1");
+}
+
+void ModuleQuiz::Refresh() {
+  if (!_QuizData) {
+    Initalize();
+    return;
+  }
+  Refresh_Quiz();
+}
+
+void ModuleQuiz::Refresh_Quiz() {
+  if (!_QuizData) return;
+  if (Zov::Extension::IsPassed(_QuizData->reset_time)) {
+    _QuizData->reward_count = -1;
+  } else if (_QuizData->reward_count < _quizMax && module_state_effect) {
+    module_state_effect->ReStart();
+  }
+}
+
+void ModuleQuiz::UpdateStateEffect(ModuleState state, float duration) {
+  if (module_state_effect) {
+    module_state_effect->UpdateState(state, true, 0.0f, duration, false);
+  }
+}
+
+void ModuleAdventureGate::OnSelectInternal(bool isOpenCommand) {
+  if (Zov::Table::Manager::game_config.GetInt("CBT_ADVENTUREGATE_OPEN") != 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(102780));
+    return;
+  }
+  // The gate's own page is not part of the client yet: the facility's ring.
+  ModuleFixFake::OnSelectInternal(isOpenCommand);
+}
 
 void ModuleQuiz::OnSelectInternal(bool) {
   if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
@@ -383,12 +422,14 @@ void ModuleMarket::SetCommandMenu(UiLobbyModuleCommand& ring) {
 struct ModuleHarbor::Watch {
   Zov::Data::Callback<T::ShipData> ships;
   bool subscribed = false;
+  Rx::Disposable stateFollow;
 };
 
 ModuleHarbor::ModuleHarbor() : _watch(std::make_unique<Watch>()) {}
 ModuleHarbor::ModuleHarbor(const ModuleHarbor& other)
     : ModuleFixFake(other), controller(other.controller), _watch(std::make_unique<Watch>()) {}
 ModuleHarbor::~ModuleHarbor() {
+  _watch->stateFollow.Dispose();
   if (_watch->subscribed) Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::ShipData>(_watch->ships);
 }
 
@@ -429,12 +470,19 @@ void ModuleHarbor::Clear() {
     _watch->subscribed = false;
   }
   ModuleFixFake::Clear();
-  if (controller) controller->IsShowSlots(false);
 }
 
 void ModuleHarbor::UpdateState() {
   ModuleFixFake::UpdateState();
   if (controller) controller->IsShowSlots(IsShowSlotsState(MainState()));
+}
+
+void ModuleHarbor::OnAwake() {
+  ModuleFixFake::OnAwake();
+  _watch->stateFollow.Dispose();
+  _watch->stateFollow = SubscribeModuleState([this](ModuleState state) {
+    if (controller) controller->IsShowSlots(IsShowSlotsState(state));
+  });
 }
 
 void ModuleHarbor::RefreshModule() {

@@ -3,9 +3,11 @@
 // ring gets and what a tap on them does. Each serves one module type, set on
 // its template.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lobby/module/module_fix.h"
+#include "platform/engine/date_time.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -111,6 +113,7 @@ class ModuleHarbor : public ModuleFixFake {
 
   void Initalize(const std::string& moduleId) override;
   void Clear() override;
+  // The state rules, then the berths of the state (also when it is unchanged).
   void UpdateState() override;
   void RefreshModule() override;
   // Whether the berths show in that state.
@@ -118,6 +121,9 @@ class ModuleHarbor : public ModuleFixFake {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // From its creation on, the berths follow every state the module takes,
+  // however it takes it.
+  void OnAwake() override;
   void OnSelectInternal(bool isOpenCommand) override;
 
  private:
@@ -235,9 +241,36 @@ class ModuleNuclear : public ModuleFixFake {
 class ModuleQuiz : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleQuiz";
+  // The player's quiz progress: when it starts over and the gifts taken.
+  struct QuizData {
+    Engine::DateTime reset_time;
+    int32_t reward_count = 0;
+  };
+  using ModuleFixFake::Initalize;
+  // The quiz's chance and gift limit from the game settings.
+  void Initalize();
+  // Without progress the quiz starts from the settings; else Refresh_Quiz.
+  void Refresh();
+  // Progress past its reset time counts as none taken (-1); below the gift
+  // limit the module's animators play again.
+  void Refresh_Quiz();
+  // Plays the state on the module's state effect, cross-fading over the
+  // duration.
+  void UpdateStateEffect(ModuleState state, float duration);
+  float Percent() const { return _percent; }
+  float TransitionDurationMax() const { return _transitiondurationMax; }
+  int32_t QuizMax() const { return _quizMax; }
+  std::optional<QuizData> _QuizData;
+
  protected:
   // The camera settles on the module once more; nothing else.
   void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  float _percent = -1.0f;
+  int32_t _quizMax = 0;
+  // The longest cross-fade the quiz's look uses.
+  float _transitiondurationMax = 0.3f;
 };
 
 // The facilities whose tap opens a page of their own (the adventure gate and
@@ -248,6 +281,8 @@ class ModuleAdventureGate : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
  protected:
+  // A closed gate says so.
+  void OnSelectInternal(bool isOpenCommand) override;
   // An exploration event running or coming, while the gate is open.
   Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
 };

@@ -6,8 +6,8 @@
 #include "core/util/scene/find.h"
 #include "display/fx/display_event.h"
 #include "platform/engine/animator.h"
-#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 
@@ -60,6 +60,8 @@ void AnimatorPlayer::Play(const std::string& stateName, int32_t layer, float, fl
   oldlayer = layer;
   preStateNameHash = hash;
   preStateName = stateName;
+  // The new pose shows in this frame, not the next.
+  _Animator->Update(0.0f);
 }
 
 void AnimatorPlayer::ReStart() {
@@ -101,7 +103,19 @@ int32_t AnimatorPlayer::GetCurrentAnimationNameHash(int32_t) const {
   return _Animator ? _Animator->CurrentShortNameHash() : 0;
 }
 
+std::map<ModuleState, int32_t> ModuleStateEffect::_moduleStateHash;
+
 ModuleStateEffect::~ModuleStateEffect() = default;
+
+int32_t ModuleStateEffect::GetCurrentAnimationNameHash(int32_t layer) {
+  auto* player = Player();
+  return player ? player->GetCurrentAnimationNameHash(layer) : 0;
+}
+
+int32_t ModuleStateEffect::GetNameHashByAction() const {
+  auto it = _moduleStateHash.find(_currentState);
+  return it != _moduleStateHash.end() ? it->second : 0;
+}
 
 const std::string& ModuleStateEffect::AnimatorStateName(ModuleState state) {
   (void)kStateEffectRegistered;
@@ -134,6 +148,12 @@ void ModuleStateEffect::InitAnimatorPlayer() {
   if (!_animatorPlayer) {
     _animatorPlayer = std::make_unique<AnimatorPlayer>();
     _animatorPlayer->Initialize(sceneObject(), sceneObject() ? sceneObject()->name() : std::string());
+  }
+  if (_moduleStateHash.empty()) {
+    for (int32_t state = 0; state < static_cast<int32_t>(StateEffectNames().size()); ++state) {
+      _moduleStateHash[static_cast<ModuleState>(state)] =
+          Engine::Animator::StringToHash(StateEffectNames()[static_cast<size_t>(state)]);
+    }
   }
   if (!_childDisplayEvents) {
     // Own object first, then each child's subtree in child order.
@@ -177,7 +197,9 @@ void ModuleStateEffect::UpdateState(ModuleState state, bool isIncludeChild, floa
 
 void ModuleStateEffect::Update() {
   if (!bFlagBanChangeState) return;
-  _stateRemainTime -= static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
+  // The smoothed frame time: a long frame (a scene load) does not cut a
+  // finishing state short.
+  _stateRemainTime -= static_cast<float>(Engine::SmoothDeltaTime());
   if (_stateRemainTime > 0.0f) return;
   bFlagBanChangeState = false;
   if (_child) _child->bFlagBanChangeState = false;

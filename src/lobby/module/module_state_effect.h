@@ -7,6 +7,7 @@
 // tells its module to compute its state again.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,10 @@ class ModuleStateEffect : public Engine::Component {
   bool IsFlagBanChangeState() const { return bFlagBanChangeState; }
   // The length in seconds of the clip the layer plays (what a turret waits).
   float GetCurrentAnimationTime(int32_t layer);
+  // The hash of the state the layer plays; the hash of the current module
+  // state's animator state (0 for a state without one).
+  int32_t GetCurrentAnimationNameHash(int32_t layer);
+  int32_t GetNameHashByAction() const;
   Module::ModuleState CurrentState() const { return _currentState; }
   float StateRemainTime() const { return _stateRemainTime; }
   // A one-shot callback for the end of the next hold, in place of the default.
@@ -106,6 +111,10 @@ class ModuleStateEffect : public Engine::Component {
 
  private:
   AnimatorPlayer* Player();
+
+  // The animator state hash of each module state, shared by every effect and
+  // built by the first one set up.
+  static std::map<Module::ModuleState, int32_t> _moduleStateHash;
 
   std::unique_ptr<AnimatorPlayer> _animatorPlayer;
   Module::ModuleState _currentState = Module::ModuleState::None;

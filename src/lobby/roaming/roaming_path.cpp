@@ -44,6 +44,7 @@ void RoamingPath::Awake() {
   (void)kRoamingRegistered;
   if (!Animator) Animator = GetComponent<Engine::Animator>();
   if (!Animator) Debug::LogError(std::string("[") + FullName + "] : No available <Animator>!");
+  _defaultStateHash = Engine::Animator::StringToHash(_defaultState);
 }
 
 void RoamingPath::Play(const Engine::Ref<Engine::Transform>& roamingObject) {
@@ -107,7 +108,7 @@ void RoamingPath::Update() {
 void RoamingPath::Stop() {
   _flying = false;
   OnPathEnd.clear();
-  if (PathManager::IsValid()) PathManager::Instance()->RestoreToPool(Engine::Ref<RoamingPath>(this));
+  RoamingPathExtension::RestoreToPool(Engine::Ref<RoamingPath>(this));
 }
 
 void RoamingPath::OnEnd() {
@@ -118,7 +119,7 @@ void RoamingPath::OnEnd() {
   for (auto& handler : handlers) {
     if (handler) handler();
   }
-  if (PathManager::IsValid()) PathManager::Instance()->RestoreToPool(Engine::Ref<RoamingPath>(this));
+  RoamingPathExtension::RestoreToPool(Engine::Ref<RoamingPath>(this));
 }
 
 void RoamingPath::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -142,12 +143,12 @@ void PathManager::Init() {
 
 void PathManager::Release() {
   RestoreAll();
-  _templates.clear();
+  _pathPools.clear();
 }
 
 bool PathManager::Initialize() {
   // A later session loads the bundles anew: templates of the last one are gone.
-  std::erase_if(_templates, [](const Pool& pool) { return !pool.prototype; });
+  std::erase_if(_pathPools, [](const Pool& pool) { return !pool.prototype; });
   if (IsInitialized()) return true;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
     const auto& row = *entry.value;
@@ -155,13 +156,13 @@ bool PathManager::Initialize() {
     auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
         static_cast<int>(::BundleDefine::bundleKind::lobby), row.PATH_NAME);
     if (!asset || !asset->GetComponent<RoamingPath>()) continue;
-    _templates.push_back(Pool{row.PATH_NAME, asset, {}});
+    _pathPools.push_back(Pool{row.PATH_NAME, asset, {}});
   }
   return IsInitialized();
 }
 
 PathManager::Pool* PathManager::FindPool(const std::string& key) {
-  for (auto& pool : _templates) {
+  for (auto& pool : _pathPools) {
     if (pool.key == key) return &pool;
   }
   return nullptr;
@@ -225,6 +226,10 @@ void PathManager::RestoreToPool(const Engine::Ref<RoamingPath>& path) {
   path->OnPathEnd.clear();
   path->sceneObject()->SetActive(false);
   if (Pool* pool = FindPool(path->_poolKey)) pool->idle.push_back(path);
+}
+
+void RoamingPathExtension::RestoreToPool(const Engine::Ref<RoamingPath>& path) {
+  if (PathManager::IsValid()) PathManager::Instance()->RestoreToPool(path);
 }
 
 void PathManager::RestoreAll() {

@@ -46,6 +46,8 @@ class RoamingPath : public Engine::Component {
   void OnEnd();
   std::vector<std::function<void()>> OnPathEnd;
 
+  // The animator's hash of the flying state, taken when the path is made.
+  int32_t DefaultStateHash() const { return _defaultStateHash; }
   bool IsFlying() const { return _flying; }
   bool IsPaused() const { return _paused; }
   // Seconds into the current flight.
@@ -62,6 +64,7 @@ class RoamingPath : public Engine::Component {
   friend class PathManager;
   void PlacePivot();
   std::string _poolKey;
+  int32_t _defaultStateHash = 0;
   float _elapsed = 0.0f;
   bool _flying = false;
   bool _paused = false;
@@ -84,7 +87,7 @@ class Roamer : public Engine::Component, public ITouchableObject {
 class PathManager : public XSingletonSceneObject<PathManager> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.PathManager";
-  bool IsInitialized() const { return !_templates.empty(); }
+  bool IsInitialized() const { return !_pathPools.empty(); }
   // Loads the path templates the roamer_path table names (once).
   bool Initialize();
   // A path object of that name from its pool, shown; none without a template.
@@ -101,6 +104,10 @@ class PathManager : public XSingletonSceneObject<PathManager> {
   void Init() override;
   void Release() override;
 
+ protected:
+  // Flights still out come back to their pools.
+  void OnDisable() override { RestoreAll(); }
+
  private:
   struct Pool {
     std::string key;
@@ -108,8 +115,13 @@ class PathManager : public XSingletonSceneObject<PathManager> {
     std::vector<Engine::Ref<RoamingPath>> idle;
   };
   Pool* FindPool(const std::string& key);
-  std::vector<Pool> _templates;
+  std::vector<Pool> _pathPools;
   std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
+};
+
+// What a path's owner calls to hand it back: the path manager takes it.
+struct RoamingPathExtension {
+  static void RestoreToPool(const Engine::Ref<RoamingPath>& path);
 };
 
 }  // namespace Zov::Scene::Lobby::Roaming

@@ -20,9 +20,43 @@
 namespace Zov::Scene::Lobby::Module::Controller {
 
 namespace {
+// A template's berth groups, one text per ship kind in kind order: "<group
+// object> <berth> <berth> ...", each a path of the template's objects ("."
+// the root), every berth an object with a HarborSlot.
+void HarborSlotGroupListOf(HarborController& harbor, const Engine::TemplateValue& value,
+                           const Engine::TemplateResolver& resolver) {
+  std::vector<HarborController::SlotGroup> groups;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    std::vector<std::string> paths;
+    for (size_t at = 0; at < entry.size();) {
+      const size_t space = entry.find(' ', at);
+      const size_t end = space == std::string::npos ? entry.size() : space;
+      if (end > at) paths.push_back(entry.substr(at, end - at));
+      at = end + 1;
+    }
+    if (paths.empty()) throw Engine::TemplateError("berth group '" + entry + "' names no group object");
+    auto refOf = [](const std::string& path, const char* component) {
+      return Engine::TemplateRef{path == "." ? std::string() : path, component};
+    };
+    HarborController::SlotGroup group;
+    group.station_group_slot = resolver.Resolve(refOf(paths.front(), "")).As<Engine::SceneObject>();
+    if (!group.station_group_slot) {
+      throw Engine::TemplateError("berth group '" + entry + "': '" + paths.front() + "' names no object");
+    }
+    for (size_t i = 1; i < paths.size(); ++i) {
+      auto slot = resolver.Resolve(refOf(paths[i], HarborSlot::FullName)).As<HarborSlot>();
+      if (!slot) throw Engine::TemplateError("berth group '" + entry + "': '" + paths[i] + "' is no berth");
+      group.slot_list.push_back(slot);
+    }
+    groups.push_back(std::move(group));
+  }
+  harbor.slot_group_list = std::move(groups);
+}
+
 const bool kHarborRegistered = [] {
   Engine::TemplateTypes::Register<HarborSlot>(HarborSlot::FullName);
-  Engine::TemplateTypes::Register<HarborController>(HarborController::FullName);
+  Engine::TemplateTypes::Register<HarborController>(HarborController::FullName)
+      .Custom("slot_group_list", &HarborSlotGroupListOf);
   return true;
 }();
 }  // namespace

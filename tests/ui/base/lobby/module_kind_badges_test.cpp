@@ -35,6 +35,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/base/lobby/lobby_camera_tap.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -55,7 +56,7 @@ class ModuleKindBadgesTest : public CommonFixture {
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBadgeNow));
     Zov::Data::Manager::Reset();
     Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
-    Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon"});
+    Open({"UiRoot3dContentsRoot", "UiLobbyModule", "UiLobbyModuleHud", "UiLobbyModuleStateIcon", "UiGameViewInput"});
     Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [](const std::string& assetName) {
       static const std::map<std::string, std::function<Engine::Ref<Module::LobbyModule>(Engine::SceneObject&)>> kinds = {
           {"adventuregate", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleAdventureGate>(); }},
@@ -160,12 +161,15 @@ TEST_F(ModuleKindBadgesTest, EachKindShowsItsBadgeFromItsOwnData) {
   // A capsule whose time is up outranks the running one, shown at the notice.
   Post({Boxes(kBadgeNow - 1)});
   EXPECT_EQ(BadgeKey("mk"), "time_capsule_complete");
-  // Only the player's own help request left: nothing to help with.
+  // Only the player's own help request left: nothing to help with, and the
+  // embassy says so at the guild-help notice itself; another member's new
+  // request brings the badge back the same way.
   help.account_id = "";
-  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{})});
-  Module::Manager::GetModule("em")->RefreshModule();
-  StepFrames(1);
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
   EXPECT_EQ(BadgeKey("em"), "");
+  help.account_id = "another-member";
+  Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
+  EXPECT_EQ(BadgeKey("em"), "guild_support_requested");
 }
 
 TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenusDefault) {
@@ -245,6 +249,35 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
     StepFrames(1);
     EXPECT_EQ(BadgeKey("ag"), c.badge);
   }
+}
+
+// A tap on the gate (picked by the home-base camera under the finger) while
+// the game settings keep it closed says that it is not available and opens
+// nothing; an open gate opens its ring.
+TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnOpenOneWithItsRing) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
+  AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
+  Enter();
+  auto gate = Module::Manager::GetModule("ag");
+  ASSERT_TRUE(gate);
+  finger.Pickable(gate);
+  auto tap = [&] { finger.Tap(gate, [this](double dt) { StepFrame(dt); }); };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
+  tap();
+  EXPECT_EQ(gate->SelectCount(), 1) << "the tap reached the gate";
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Not available in this version."}));
+  EXPECT_EQ(gate->CommandOpenCount(), 0);
+
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"1"}])", false));
+  tap();
+  EXPECT_EQ(ui->BoxMessages().size(), 1u);
+  EXPECT_EQ(gate->CommandOpenCount(), 1);
+  finger.Uninstall();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
 TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {

@@ -143,6 +143,20 @@ TEST_F(UiLobbyModuleHudTest, ABuiltModulesPlateShowsNameLevelAndACountdownRowTha
   EXPECT_FALSE(row->sceneObject()->activeSelf());
 }
 
+// A module object cleared (the base left, or the object moved to another
+// module) takes its plate off the page; the page itself stays for the rest.
+TEST_F(UiLobbyModuleHudTest, AClearedModuleLeavesNoPlateOnThePage) {
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  auto hud = Enter("storage-1");
+  ASSERT_TRUE(hud && hud->IsOpened());
+  auto module = Module::Manager::GetModule("storage-1");
+  module->Clear();
+  StepFrames(1);
+  EXPECT_FALSE(hud->IsOpened());
+  EXPECT_FALSE(module->FindHud(0));
+  EXPECT_TRUE(Module::Manager::UiLobbyModule()->IsOpened());
+}
+
 TEST_F(UiLobbyModuleHudTest, AnUnbuiltModuleShowsItsFirstUnmetConditionAndFollowsIt) {
   namespace Table = Zov::Table;
   ASSERT_TRUE(Table::Manager::module_base.LoadTable(

@@ -20,7 +20,16 @@
 #include "data/state/signal_records.h"
 #include "data/store/local/toast_message.h"
 #include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_kinds.h"
+#include "lobby/module/module_state_effect.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/input.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -38,6 +47,7 @@
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/base/lobby/lobby_camera_tap.h"
 #include "data/state/base/task_data.h"
 #include "data/state/state_seams.h"
 #include "data/tables/system_tables.h"
@@ -66,7 +76,8 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
     CommonFixture::SetUp();
-    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource"});
+    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource",
+          "UiGameViewInput"});
     ASSERT_TRUE(TTable::Manager::ui_open.LoadTable(
         R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
             {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
@@ -493,6 +504,52 @@ TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBa
   EXPECT_EQ(rig->cur_state(), SECameraLobby::EState::Normal);
   EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
   EXPECT_TRUE(rig->IsSelectModule("r")) << "the module stays the camera's last zoom";
+}
+
+// A tap on a module that is not built yet and has no construction running
+// opens the upgrade page on that module; once it is built and has docked, a
+// tap opens its ring instead and no second page. The finger lands on the
+// game view behind the screens, and the home-base camera picks the module's
+// collider under it.
+TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
+  // As its template makes it: the module, its animator and its state effect.
+  Radar(0);
+  auto radarObject = Engine::SceneObject::Create("radar");
+  radarObject->AddComponent<Engine::Animator>();
+  auto effect = radarObject->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
+  radar->module_state_effect = effect;
+  finger.Pickable(radar);
+  Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
+  StepFrames(2);
+  auto tap = [&] { finger.Tap(radar, [this](double dt) { StepFrame(dt); }); };
+
+  tap();
+  auto page = Zov::UI_::GetTopContent<UiModuleUpgrade>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->ModuleId(), "r");
+  EXPECT_EQ(radar->CommandOpenCount(), 0);
+  page->Close();
+  StepFrames(3);
+
+  // Built: the module docks for a moment (taps wait), then taps open its ring.
+  Radar(1);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Docking);
+  RunFor(2.0);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Normal);
+  const auto selected = radar->SelectCount();
+  tap();
+  EXPECT_EQ(radar->SelectCount(), selected + 1) << "the tap reached the module";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
+  EXPECT_EQ(radar->CommandOpenCount(), 1);
+  Zov::Scene::Lobby::Module::Manager::Release_();
+  finger.Uninstall();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
 }  // namespace
