@@ -16,6 +16,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/message_box.h"
+#include "core/ui/ui_seam.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/to_localize.h"
 #include "lobby/cinematic/scene_tutorial_cinematic.h"
@@ -292,18 +293,13 @@ void TimeLineGotoLobbyClip::OnBehaviourPlay(const Engine::FrameData& info) {
           HelperTimeLine::Stop(timeline);
           SceneTutorialCinematic::GoToLobbyScene();
         };
-        using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
-        auto box = Zov::UI_::OpenPopUp<Box>(false, false);
-        if (!box) {
-          // Without the box there is nothing to answer: the story ends here.
-          leave(Zov::Scene::Ui::Result::Closed);
-          return;
-        }
-        box->Init();
-        box->SetOk(Zov::Extension::ToLocalize(101656));
+        // The box as every box opens (a headless client answers it itself):
+        // OK only, the background neither hidden nor closing it.
+        Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(106669), leave, false,
+                                  false, Zov::Extension::ToLocalize(101656));
         auto icon = pooled ? pooled->Target() : Engine::Ref<Icon>();
-        if (icon) box->AddContent(icon->sceneObject());
-        box->Complete(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(106669), leave);
+        auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+        if (icon && box) box->AddContent(icon->sceneObject());
       },
       nullptr, Net::Web::Manager::LockType::Delayed);
 }
