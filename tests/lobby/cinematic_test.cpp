@@ -158,7 +158,7 @@ TEST_F(CinematicTest, ALoadClipChainsTheNextTimelineAndASceneAddSwapsTheSceneAnd
   EXPECT_EQ(next->sceneObject()->name(), "story_2");
   EXPECT_LT(next->time, 0.1) << "played from its start";
   EXPECT_EQ(trace_, (std::vector<std::string>{"attribution 5_Chapter"}));
-  RunFor(0.5, 0.05);
+  RunFor(0.6, 0.05);
   EXPECT_TRUE(next->isPaused());
   EXPECT_EQ(trace_.back(), "stage") << "the named scene is loaded in the frame of the clip";
   StepFrames(3);

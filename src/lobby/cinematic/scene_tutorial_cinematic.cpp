@@ -96,8 +96,15 @@ void SceneTutorialCinematic::Start() {
 
 void SceneTutorialCinematic::OnDestroy() {
   if (!_bindings) return;
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToIntroScene>(_bindings->intro);
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToPatchScene>(_bindings->patch);
+  // The exits destroy the scene object before they announce the patch or
+  // intro signal; the callbacks hear it until the frame ends, as the
+  // object's removal does, so the running timeline is still cleared.
+  std::shared_ptr<Bindings> bindings(_bindings);
+  _bindings = nullptr;
+  Engine::FrameLoop::Main().Post(Engine::Phase::EndOfFrame, [bindings] {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToIntroScene>(bindings->intro);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToPatchScene>(bindings->patch);
+  });
   // The keep-alive ends with the component that started it.
   if (Statics()._sceneTutorialCinematicObject == sceneObject()) Statics()._disposableKeepAlive.Dispose();
 }

@@ -150,9 +150,9 @@ void TimeLineVideoPlayerClip::OnBehaviourPlay(const Engine::FrameData& info) {
   }
   using Location = Page::FileLocation;
   Location location;
-  if (XFileManager::IsExists(XFileManager::GetPersistentDataPath(VideoURL))) {
+  if (Zov::X::XFileManager::IsExists(Zov::X::XFileManager::GetPersistentDataPath(VideoURL))) {
     location = Location::PersistentDataFolder;
-  } else if (XFileManager::IsExists(XFileManager::GetStreamingAssetsPath(VideoURL))) {
+  } else if (Zov::X::XFileManager::IsExists(Zov::X::XFileManager::GetStreamingAssetsPath(VideoURL))) {
     location = Location::StreamingAssetsFolder;
   } else {
     // No video to wait for: the page stays, the story goes on.

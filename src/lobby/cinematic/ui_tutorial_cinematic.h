@@ -4,6 +4,7 @@
 // UiTutorialCinematicMain carries the login button, with which a player who
 // already has an account signs in with a platform identity and leaves the
 // cinematic for that account.
+#include <cstdint>
 #include <string>
 
 #include "ui/framework/ui_page_for_zov.h"
