@@ -42,6 +42,7 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ReportSelect);
   ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
   ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
+  ZOV_SEAM_MEMBER(visitor, seams, AuthTutorialLogin);
   ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNode);
   ZOV_SEAM_MEMBER(visitor, seams, OpenShortenTime);

@@ -50,6 +50,9 @@ struct LobbySeams {
   // now; the patch-and-login scene.
   std::function<void()> ChangeToLobbyWithoutLoading;
   std::function<void()> GoToPatchAndAuth;
+  // The platform's tutorial login with that provider: it may find an
+  // account bound to the identity and leave the cinematic for it.
+  std::function<void(const std::string& provider)> AuthTutorialLogin;
   // Closes every frame of the main UI root and its layers.
   std::function<void()> ReleaseMainUiRoot;
   // Runs the shortcut node of that full name ("Zov.Shortcut.Node.ShowUiMain")

@@ -22,7 +22,11 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/playable_director.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "lobby/cinematic/timeline_scene_tracks.h"
 #include "platform/engine/transform.h"
 #include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
@@ -32,18 +36,6 @@
 namespace {
 
 namespace TC = Zov::Scene::TutorialCinematic;
-
-// A minimal MP4 whose movie header states `seconds`.
-std::string Mp4Of(uint32_t seconds) {
-  auto be32 = [](uint32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
-    return s;
-  };
-  const std::string body = std::string(4, '\0') + be32(0) + be32(0) + be32(1) + be32(seconds) + std::string(80, '\0');
-  const std::string mvhd = be32(static_cast<uint32_t>(8 + body.size())) + "mvhd" + body;
-  return be32(static_cast<uint32_t>(8 + mvhd.size())) + "moov" + mvhd;
-}
 
 class CinematicTest : public ZovTest::LoopFixture {
  protected:
@@ -68,6 +60,10 @@ class CinematicTest : public ZovTest::LoopFixture {
     Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent = [this](const std::string& event) {
       trace_.push_back("attribution " + event);
     };
+    // The shortcut node that plays a timeline by name, as the start-up runs it.
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [](const std::string& node, const std::string& name) {
+      if (node == "Zov.Shortcut.Node.PlayTimeline") DevKit_::_Timeline::Timeline::instance()->Play(name, nullptr);
+    };
     Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
     // No frame catalogue in these tests: the story's frames are not what they check.
     Zov::UiFacadeSeamsOf().LoadBundleTemplateList = [](int32_t, const std::string&) {
@@ -84,6 +80,7 @@ class CinematicTest : public ZovTest::LoopFixture {
     Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
     Zov::Scene::Lobby::LobbySeamsOf() = {};
     Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
     Zov::Net::Seams().AccountUserId = nullptr;
     Zov::UiFacadeSeamsOf().LoadBundleTemplateList = nullptr;
     std::filesystem::remove_all(folder_);
@@ -122,54 +119,6 @@ class CinematicTest : public ZovTest::LoopFixture {
   std::vector<std::string> trace_;
 };
 
-// The story: a video from 1 s to 2 s, then the next timeline at 2.5 s, whose
-// end at 1 s claims the reward and leaves for the home base.
-TEST_F(CinematicTest, TheStoryHoldsForItsVideoChainsItsTimelinesAndEndsInTheHomeBase) {
-  std::ofstream(folder_ / "streaming" / "tutorial_video.mp4", std::ios::binary) << Mp4Of(3);
-  auto first = Timeline("story_1", 4.0);
-  Track<TC::TimeLine::VideoPlayer::TimeLineVideoPlayerClip>(first, 1.0, 1.0)->VideoURL = "tutorial_video.mp4";
-  Track<TC::TimeLine::Load::TimeLineLoadClip>(first, 2.5, 0.5)->TimelineName = "story_2";
-  auto second = Timeline("story_2", 3.0);
-  Track<TC::TimeLine::GotoLobby::TimeLineGotoLobbyClip>(second, 1.0, 0.5);
-
-  auto scene = Engine::SceneObject::Create("SceneTutorialCinematic")->AddComponent<TC::SceneTutorialCinematic>();
-  DevKit_::_Timeline::Timeline::instance()->Play("story_1", nullptr);
-  auto director = Playing();
-  ASSERT_TRUE(director);
-  RunFor(0.95, 0.05);
-  EXPECT_TRUE(Engine::FindObjectsOfType<Zov::Scene::Ui::Content::VideoPlayer::UiVideoPlayer>().empty());
-  RunFor(0.1, 0.05);
-  EXPECT_TRUE(director->isPaused()) << "the video clip holds the story";
-  auto pages = Engine::FindObjectsOfType<Zov::Scene::Ui::Content::VideoPlayer::UiVideoPlayer>();
-  ASSERT_EQ(pages.size(), 1u);
-  EXPECT_DOUBLE_EQ(pages.front()->mediaplayer()->clipLength, 3.0) << "the file's stated length";
-  RunFor(2.9, 0.05);
-  EXPECT_TRUE(director->isPaused());
-  RunFor(0.2, 0.05);
-  EXPECT_FALSE(director->isPaused()) << "the video's end resumes past its clip";
-  EXPECT_NEAR(director->time, 2.05, 0.06);
-  StepFrame();
-  EXPECT_TRUE(Engine::FindObjectsOfType<Zov::Scene::Ui::Content::VideoPlayer::UiVideoPlayer>().empty())
-      << "the page closes at the video's end";
-
-  RunFor(0.5, 0.05);
-  auto next = Playing();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->sceneObject()->name(), "story_2") << "the load clip chains the next timeline";
-  EXPECT_EQ(CallsTo("/api/user/tutorial/first_tutorial_reward"), 0u);
-  RunFor(1.05, 0.05);
-  EXPECT_TRUE(next->isPaused());
-  StepFrames(3);
-  ASSERT_EQ(CallsTo("/api/user/tutorial/first_tutorial_reward"), 1u);
-  ASSERT_EQ(ui_->OpenBoxCount(), 1u) << "the reward is shown";
-  EXPECT_TRUE(trace_.empty() || trace_.back() != "home base");
-  ui_->CloseLast(Zov::Scene::Ui::Result::Ok);
-  EXPECT_EQ(trace_, (std::vector<std::string>{"located Cinematic", "attribution 4_Story trailer Start",
-                                              "ui root released", "home base"}));
-  StepFrame();
-  EXPECT_FALSE(scene) << "leaving destroys the cinematic's scene object";
-}
-
 TEST_F(CinematicTest, AVideoFoundInNeitherFolderLetsTheStoryGoOnAtOnce) {
   auto story = Timeline("story", 4.0);
   Track<TC::TimeLine::VideoPlayer::TimeLineVideoPlayerClip>(story, 1.0, 1.0)->VideoURL = "missing.mp4";
@@ -183,6 +132,85 @@ TEST_F(CinematicTest, AVideoFoundInNeitherFolderLetsTheStoryGoOnAtOnce) {
   EXPECT_TRUE(director->isPaused()) << "the pause clip holds for good";
   RunFor(5.0, 0.05);
   EXPECT_TRUE(director->isPaused());
+}
+
+// The story's other flow clips: Load stops its timeline and plays the named
+// one from its start; SceneAdd holds the new timeline for good and swaps the
+// active scene for the named one, loaded beside it in the same frame.
+TEST_F(CinematicTest, ALoadClipChainsTheNextTimelineAndASceneAddSwapsTheSceneAndHolds) {
+  Engine::SceneManager::RegisterSceneContent("CinematicStage", [this](Engine::Scene) { trace_.push_back("stage"); });
+  Engine::SceneManager::RegisterSceneContent("CinematicOpening", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("CinematicOpening");
+  auto first = Timeline("story_1", 4.0);
+  auto load = Track<TC::TimeLine::Load::TimeLineLoadClip>(first, 1.0, 0.5);
+  load->TimelineName = "story_2";
+  load->AttributionCode = "5_Chapter";
+  auto second = Timeline("story_2", 4.0);
+  Track<TC::TimeLine::SceneAdd::TimeLineSceneAddClip>(second, 0.5, 0.5)->SceneName = "CinematicStage";
+  const std::string before = "CinematicOpening";
+  ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), before);
+  DevKit_::_Timeline::Timeline::instance()->Play("story_1", nullptr);
+  auto director = Playing();
+  RunFor(1.05, 0.05);
+  EXPECT_FALSE(director) << "the load clip ends its own timeline";
+  auto next = Playing();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->sceneObject()->name(), "story_2");
+  EXPECT_LT(next->time, 0.1) << "played from its start";
+  EXPECT_EQ(trace_, (std::vector<std::string>{"attribution 5_Chapter"}));
+  RunFor(0.6, 0.05);
+  EXPECT_TRUE(next->isPaused());
+  EXPECT_EQ(trace_.back(), "stage") << "the named scene is loaded in the frame of the clip";
+  StepFrames(3);
+  bool stillLoaded = false;
+  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
+    stillLoaded |= Engine::SceneManager::GetSceneAt(i).name() == before;
+  }
+  EXPECT_FALSE(stillLoaded) << "the active scene is unloaded";
+  ASSERT_TRUE(next) << "the paused director survives the swap";
+  RunFor(3.0, 0.05);
+  EXPECT_TRUE(next->isPaused()) << "nothing resumes it";
+}
+
+// The three ways out: the intro and the patch signals stop the running
+// timeline and destroy its director; the home base leaves it to the story's
+// own end. Both static exits set the time scale back to 1.
+TEST_F(CinematicTest, OnlyTheIntroAndPatchSignalsClearTheRunningTimelineAndEveryExitResetsTheTimeScale) {
+  struct Case {
+    const char* exit;
+    bool cleared;
+  };
+  for (const Case& c : {Case{"intro", true}, Case{"patch", true}, Case{"home base", false}}) {
+    SCOPED_TRACE(c.exit);
+    trace_.clear();
+    Timeline(std::string("story_") + c.exit, 10.0);
+    auto scene = Engine::SceneObject::Create("SceneTutorialCinematic")->AddComponent<TC::SceneTutorialCinematic>();
+    DevKit_::_Timeline::Timeline::instance()->Play(std::string("story_") + c.exit, nullptr);
+    auto director = Playing();
+    ASSERT_TRUE(director);
+    RunFor(0.5, 0.05);
+    Engine::FrameLoop::Main().MutableTime().timeScale = 3.0;  // a speed clip is running
+    const std::string exit = c.exit;
+    if (exit == "intro") {
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GoToIntroScene>()});
+    } else if (exit == "patch") {
+      TC::SceneTutorialCinematic::GoToPatchAndAuth();
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GoToPatchScene>()});
+    } else {
+      TC::SceneTutorialCinematic::GoToLobbyScene();
+    }
+    StepFrame();
+    EXPECT_EQ(!director, c.cleared);
+    if (exit != "intro") {
+      EXPECT_DOUBLE_EQ(Engine::FrameLoop::Main().Time().timeScale, 1.0);
+      EXPECT_FALSE(scene) << "the exit destroys the cinematic's scene object";
+      EXPECT_EQ(trace_.back(), exit == "patch" ? "patch" : "home base");
+    }
+    if (director) director->Stop();
+    if (scene) Engine::Destroy(scene->sceneObject());
+    Engine::FrameLoop::Main().MutableTime().timeScale = 1.0;
+    StepFrame();
+  }
 }
 
 TEST_F(CinematicTest, TheKeepAliveWaitsTenMinutesOfRealTimeAndOnlyOneRuns) {

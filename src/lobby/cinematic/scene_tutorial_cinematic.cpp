@@ -7,6 +7,7 @@
 #include "data/store/signal_targets.h"
 #include "lobby/cinematic/cinematic_labels.h"
 #include "lobby/cinematic/timeline_tracks.h"
+#include "lobby/cinematic/ui_tutorial_cinematic.h"
 #include "lobby/lobby_module_manager.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/web_manager.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/seam.h"
 #include "platform/rx/frame_sources.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/kit/timeline.h"
 
 namespace Zov::Scene::TutorialCinematic {
@@ -27,8 +30,8 @@ namespace T = Zov::Data::Target;
 namespace {
 // Shared by every instance: a later instance takes them over.
 struct CinematicStatics {
-  Rx::Disposable keepAlive;
-  Engine::Ref<Engine::SceneObject> sceneObject;
+  Rx::Disposable _disposableKeepAlive;
+  Engine::Ref<Engine::SceneObject> _sceneTutorialCinematicObject;
 };
 CinematicStatics& Statics() {
   static Engine::ResettableStatic<CinematicStatics> statics("Zov.Scene.TutorialCinematic.SceneTutorialCinematic");
@@ -40,14 +43,21 @@ void ClearRunningTimeline() {
 }
 
 Engine::Routine OpeningSequence(Engine::Ref<SceneTutorialCinematic> scene, bool* opened) {
-  // The game's frame catalogue, as the start-up scenes load it; the guide
-  // page and the toasts over the story.
+  namespace Main = Zov::Scene::Ui::Content::TutorialCinematic::Main;
+  // The game's frame catalogue, as the start-up scenes load it.
   Zov::UI_::Initialize(Zov::UI_::kUiFrameBundleKind, Zov::UI_::kFrameListName);
+  if (auto layer = Zov::UI_::Controllable()) {
+    layer->OpenUiFrame<Main::UiTutorialCinematic>(false);
+    layer->OpenUiFrame<Main::UiTutorialCinematicMain>(false);
+  }
+  // The guide page and the toasts over the story.
   Zov::UI_::OpenGuideContentsPage();
   Zov::UI_::ToastView();
   // The story's trigger rows react to this fact: they name the first timeline.
   ZOV_CALL_SEAM(Lobby::LobbySeamsOf().ReportLocated, std::string("Cinematic"));
+  if (scene && scene->dummy) Engine::Destroy(scene->dummy->sceneObject());
   co_await Engine::WaitForNextFrame{};
+  if (auto root = Zov::UI_::RootSystem()) root->SetStatusBarBackground();
   for (int i = 0; i < 5; ++i) co_await Engine::WaitForNextFrame{};
   if (!scene) co_return;
   SceneTutorialCinematic::LoadingView(false, nullptr);
@@ -64,10 +74,10 @@ SceneTutorialCinematic::~SceneTutorialCinematic() { delete _bindings; }
 
 void SceneTutorialCinematic::Awake() {
   auto& statics = Statics();
-  statics.sceneObject = sceneObject();
-  statics.keepAlive.Dispose();
+  statics._sceneTutorialCinematicObject = sceneObject();
+  statics._disposableKeepAlive.Dispose();
   Engine::Ref<SceneTutorialCinematic> self(this);
-  statics.keepAlive = Rx::Interval(kKeepAliveSeconds, Rx::Scheduler::MainThreadIgnoreTimeScale)
+  statics._disposableKeepAlive = Rx::Interval(kKeepAliveSeconds, Rx::Scheduler::MainThreadIgnoreTimeScale)
                           .Subscribe([self](const int64_t&) {
                             if (!self) return;
                             Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GetFavoriteCoordinate>(),
@@ -86,20 +96,32 @@ void SceneTutorialCinematic::Start() {
 
 void SceneTutorialCinematic::OnDestroy() {
   if (!_bindings) return;
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToIntroScene>(_bindings->intro);
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToPatchScene>(_bindings->patch);
+  // The exits destroy the scene object before they announce the patch or
+  // intro signal; the callbacks hear it until the frame ends, as the
+  // object's removal does, so the running timeline is still cleared.
+  std::shared_ptr<Bindings> bindings(_bindings);
+  _bindings = nullptr;
+  Engine::FrameLoop::Main().Post(Engine::Phase::EndOfFrame, [bindings] {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToIntroScene>(bindings->intro);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnGoToPatchScene>(bindings->patch);
+  });
   // The keep-alive ends with the component that started it.
-  if (Statics().sceneObject == sceneObject()) Statics().keepAlive.Dispose();
+  if (Statics()._sceneTutorialCinematicObject == sceneObject()) Statics()._disposableKeepAlive.Dispose();
+}
+
+void SceneTutorialCinematic::VisitReferences(Engine::ReferenceVisitor& v) {
+  Engine::Component::VisitReferences(v);
+  v(dummy);
 }
 
 void SceneTutorialCinematic::Release() {
   Engine::FrameLoop::Main().MutableTime().timeScale = 1.0;
   ZOV_CALL_SEAM(Lobby::LobbySeamsOf().ReleaseMainUiRoot);
   auto& statics = Statics();
-  statics.keepAlive.Dispose();
-  statics.keepAlive = Rx::Disposable();
-  if (statics.sceneObject) Engine::Destroy(statics.sceneObject);
-  statics.sceneObject = {};
+  statics._disposableKeepAlive.Dispose();
+  statics._disposableKeepAlive = Rx::Disposable();
+  if (statics._sceneTutorialCinematicObject) Engine::Destroy(statics._sceneTutorialCinematicObject);
+  statics._sceneTutorialCinematicObject = {};
 }
 
 void SceneTutorialCinematic::GoToLobbyScene() {
@@ -127,16 +149,25 @@ void SceneTutorialCinematic::LoadingView(bool visible, std::function<void()> end
     if (unloading) unloading->SetActive(false);
     return;
   }
-  // The cinematic only hides the transition; showing it is the transition's own.
+  // The unloading transition plays, then shows the loading one and runs the
+  // action at its end.
+  using Unloading = Zov::Scene::Ui::Content::Popup::SceneTransitionUnloading;
+  auto player = unloading ? unloading->GetComponentInChildren<Unloading>(true) : Engine::Ref<Unloading>();
+  if (player) player->Set(transition, std::move(endAction));
   if (unloading) unloading->SetActive(true);
-  if (endAction) endAction();
 }
 
 void RegisterTutorialCinematicScene() {
   RegisterCinematicTrackTypes();
   RegisterCinematicLabelTypes();
+  Zov::Scene::Ui::Content::TutorialCinematic::Main::LinkCinematicFrameTypes();
   Engine::SceneManager::RegisterSceneContent(SceneTutorialCinematic::kSceneName, [](Engine::Scene) {
-    Engine::SceneObject::Create("SceneTutorialCinematic")->AddComponent<SceneTutorialCinematic>();
+    // The placeholder camera stands until the cinematic's UI is up.
+    auto camera = Engine::SceneObject::Create("dummy")->AddComponent<Engine::Camera>();
+    auto object = Engine::SceneObject::Create("SceneTutorialCinematic");
+    object->SetActive(false);
+    object->AddComponent<SceneTutorialCinematic>()->dummy = camera;
+    object->SetActive(true);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/rx/disposable.h"
@@ -22,7 +23,7 @@ class SceneTutorialCinematic : public Engine::Component {
   static constexpr double kKeepAliveSeconds = 600.0;
 
   SceneTutorialCinematic() = default;
-  SceneTutorialCinematic(const SceneTutorialCinematic& other) : Engine::Component(other) {}
+  SceneTutorialCinematic(const SceneTutorialCinematic& other) : Engine::Component(other), dummy(other.dummy) {}
   ~SceneTutorialCinematic() override;
 
   // Leaves the cinematic for the home base, without loading a scene.
@@ -37,6 +38,11 @@ class SceneTutorialCinematic : public Engine::Component {
 
   // Whether the opening sequence has run to its end (the transition hidden).
   bool IsOpened() const { return _opened; }
+
+  // A placeholder camera that exists until the cinematic's UI is up.
+  Engine::Ref<Engine::Camera> dummy;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;

@@ -3,6 +3,11 @@
 // the timeline reaches it (a start seen while time stands still, after the
 // first frame, does not count). A hold pauses the timeline until the player
 // is done; resuming jumps to about the end of the hold clip.
+//
+// A kind's clip component is both the clip's authored values and the
+// behaviour that reacts when the timeline plays it; a track is the object
+// that groups a kind's clips under the timeline.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/object.h"
@@ -21,6 +26,8 @@ class HelperTimeLine {
   static void Play(const Engine::Ref<Engine::PlayableDirector>& director, const Engine::TimelineClip& holdClip);
   // Stops the director; under the timeline player this ends it.
   static void Stop(const Engine::Ref<Engine::PlayableDirector>& director);
+  // The speed of the director's graph (1 is normal).
+  static void SetSpeed(const Engine::Ref<Engine::PlayableDirector>& director, double speed);
 };
 
 namespace TimeLine::Pause {
@@ -57,6 +64,60 @@ class TimeLineVideoPlayerClip : public Engine::TimelineClip {
   void OnBehaviourPlay(const Engine::FrameData& info) override;
 };
 }  // namespace TimeLine::VideoPlayer
+
+namespace TimeLine::Button {
+// Holds the timeline until the player taps any button under ButtonRoot.
+class TimeLineButtonClip : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.Button.TimeLineButtonClip";
+  TimeLineButtonClip() = default;
+  TimeLineButtonClip(const TimeLineButtonClip& other) = default;
+  Engine::Ref<Engine::SceneObject> ButtonRoot;
+  std::string AttributionCode;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+}  // namespace TimeLine::Button
+
+namespace TimeLine::ToggleAllOnGoToNext {
+// Holds the timeline until every active toggle under ToggleRoot is on.
+class TimeLineToggleAllOnGoToNextClip : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName =
+      "Zov.Scene.TutorialCinematic.TimeLine.ToggleAllOnGoToNext.TimeLineToggleAllOnGoToNextClip";
+  TimeLineToggleAllOnGoToNextClip() = default;
+  TimeLineToggleAllOnGoToNextClip(const TimeLineToggleAllOnGoToNextClip& other) = default;
+  Engine::Ref<Engine::SceneObject> ToggleRoot;
+  // Sent whenever a change leaves exactly one toggle on.
+  std::string FirstToggleAttributionCode;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+}  // namespace TimeLine::ToggleAllOnGoToNext
+
+namespace TimeLine::Episode {
+// Holds the timeline while a story episode plays inside the cinematic page.
+class TimeLineEpisodeClip : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.Episode.TimeLineEpisodeClip";
+  TimeLineEpisodeClip() = default;
+  TimeLineEpisodeClip(const TimeLineEpisodeClip& other) = default;
+  int32_t EpisodeNumber = 0;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+};
+}  // namespace TimeLine::Episode
+
+namespace TimeLine::SceneAdd {
+// Pauses the timeline for good and swaps the active scene for the named one.
+class TimeLineSceneAddClip : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.SceneAdd.TimeLineSceneAddClip";
+  TimeLineSceneAddClip() = default;
+  TimeLineSceneAddClip(const TimeLineSceneAddClip& other) = default;
+  std::string SceneName;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+};
+}  // namespace TimeLine::SceneAdd
 
 namespace TimeLine::GotoLobby {
 // The story's end: claims the first tutorial's reward, shows it, and goes on

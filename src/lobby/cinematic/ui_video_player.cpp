@@ -3,22 +3,44 @@
 #include <utility>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::VideoPlayer {
 
-void UiVideoPlayer::Awake() {
-  _mediaplayer = GetComponent<Engine::VideoPlayer>();
-  if (!_mediaplayer) _mediaplayer = sceneObject()->AddComponent<Engine::VideoPlayer>();
-  _mediaplayer->autoStart = false;
+namespace {
+const bool kVideoPageTypes = [] {
+  Engine::TemplateTypes::Register<UiVideoPlayer>(UiVideoPlayer::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("mediaplayer", &UiVideoPlayer::mediaplayer)
+      .Field("buttonSkip", &UiVideoPlayer::buttonSkip);
+  return true;
+}();
+}  // namespace
+
+void UiVideoPlayer::InitializePage() {
+  (void)kVideoPageTypes;
+  UiPageForZov::InitializePage();
   Engine::Ref<UiVideoPlayer> self(this);
-  _listener = _mediaplayer->Events().AddListener([self](Engine::VideoPlayer&, Engine::VideoPlayer::EventType type) {
-    if (!self) return;
-    if (type == Engine::VideoPlayer::EventType::FinishedPlaying) {
-      self->RunOnEnd();
-      self->Close();
-    } else if (type == Engine::VideoPlayer::EventType::Closing) {
-      self->RunOnEnd();
-    }
+  if (mediaplayer) {
+    mediaplayer->autoStart = false;
+    _listener = mediaplayer->Events().AddListener([self](Engine::VideoPlayer&, Engine::VideoPlayer::EventType type) {
+      if (!self) return;
+      if (type == Engine::VideoPlayer::EventType::FinishedPlaying) {
+        self->RunOnEnd();
+        self->Close();
+      } else if (type == Engine::VideoPlayer::EventType::Closing) {
+        self->RunOnEnd();
+      }
+    });
+  }
+  // However the page closes, the video stops with it.
+  _closeListener = OnCloseEvent.AddListener([self] {
+    if (self) self->StopAndCloseVideo();
+  });
+  Zov::Scene::Ui::Extension::SetClickEvent(buttonSkip, [self] {
+    if (self) self->Close();
   });
 }
 
@@ -29,8 +51,14 @@ void UiVideoPlayer::RunOnEnd() {
   action();
 }
 
+void UiVideoPlayer::StopAndCloseVideo() {
+  if (!mediaplayer) return;
+  mediaplayer->Stop();
+  mediaplayer->CloseMedia();
+}
+
 UiVideoPlayer& UiVideoPlayer::Set(FileLocation location, const std::string& fileName) {
-  if (_mediaplayer) _mediaplayer->OpenMedia(location, fileName, true);
+  if (mediaplayer) mediaplayer->OpenMedia(location, fileName, true);
   return *this;
 }
 
@@ -39,28 +67,15 @@ UiVideoPlayer& UiVideoPlayer::SetOnEnd(std::function<void()> action) {
   return *this;
 }
 
-void UiVideoPlayer::Close() {
-  if (_closed) return;
-  _closed = true;
-  if (_mediaplayer) {
-    _mediaplayer->Stop();
-    _mediaplayer->CloseMedia();
-  }
-  Engine::Destroy(sceneObject());
-}
-
 void UiVideoPlayer::OnDestroy() {
-  if (!_closed && _mediaplayer) {
-    _closed = true;
-    _mediaplayer->Stop();
-    _mediaplayer->CloseMedia();
-  }
-  if (_mediaplayer) _mediaplayer->Events().RemoveListener(_listener);
+  if (mediaplayer) mediaplayer->Events().RemoveListener(_listener);
+  OnCloseEvent.RemoveListener(_closeListener);
+  UiPageForZov::OnDestroy();
 }
 
 void UiVideoPlayer::VisitReferences(Engine::ReferenceVisitor& v) {
-  Engine::Component::VisitReferences(v);
-  v(_mediaplayer);
+  UiPageForZov::VisitReferences(v);
+  v(mediaplayer), v(buttonSkip);
 }
 
 }  // namespace Zov::Scene::Ui::Content::VideoPlayer

@@ -94,7 +94,7 @@ void PlayableDirector::EvaluateClips(double deltaTime) {
 void PlayableDirector::Update() {
   if (!playing_ || paused_) return;
   const double before = time;
-  time = std::min(duration, time + FrameLoop::Main().Time().deltaTime);
+  time = std::min(duration, time + FrameLoop::Main().Time().deltaTime * speed);
   EvaluateClips(time - before);
   ++frameId_;
 }

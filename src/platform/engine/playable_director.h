@@ -65,6 +65,9 @@ class PlayableDirector : public Component {
   double duration = 0;
   bool playOnAwake = false;
   double time = 0;
+  // The speed of the graph's root playable: the time advances by the scaled
+  // frame time times this.
+  double speed = 1.0;
 
   // Starts playing, or resumes a paused director where it is.
   void Play();

@@ -5,10 +5,22 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/template.h"
 
 namespace Engine {
 
+namespace {
+const bool kVideoPlayerRegistered = [] {
+  TemplateTypes::Register<VideoPlayer>()
+      .Field("clipLength", &VideoPlayer::clipLength)
+      .Field("autoStart", &VideoPlayer::autoStart)
+      .Field("loop", &VideoPlayer::loop);
+  return true;
+}();
+}  // namespace
+
 void VideoPlayer::Start() {
+  (void)kVideoPlayerRegistered;
   if (autoStart) Play();
 }
 

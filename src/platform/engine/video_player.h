@@ -28,6 +28,11 @@ class VideoPlayer : public Component {
     Error = 6,
   };
 
+  VideoPlayer() = default;
+  // Settings only: the copy has no file and no listeners.
+  VideoPlayer(const VideoPlayer& other)
+      : Component(other), clipLength(other.clipLength), autoStart(other.autoStart), loop(other.loop) {}
+
   // The clip's length in real-time seconds.
   double clipLength = 2.0;
   // Starts playing as soon as the player runs.

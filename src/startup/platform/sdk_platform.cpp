@@ -7,6 +7,7 @@
 
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
+#include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "core/util/device/build_option.h"
 #include "core/util/text/iso_codes.h"
 #include "core/util/text/string_format.h"
@@ -587,9 +588,10 @@ void SdkPlatform::AuthTutorialCheck(const std::string&, const IPlatformAuthInfoP
     }
     if (done.Receive->result == 1) {
       auto onAnswer = [logoutThenGuest](Result answer) {
-        // The opening cinematic goes to patch and login the same way once it ends.
+        // Leaving the opening cinematic for the bound account tears the
+        // cinematic down first (its time scale, pages and keep-alive).
         if (answer == Result::Yes) {
-          GoToPatchAndAuth();
+          Zov::Scene::TutorialCinematic::SceneTutorialCinematic::GoToPatchAndAuth();
           return;
         }
         logoutThenGuest();

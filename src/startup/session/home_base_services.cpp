@@ -23,6 +23,7 @@
 #include "ui/framework/ui_facade.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
+#include "startup/platform/platform.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
@@ -61,6 +62,8 @@ void InstallHomeBaseServices() {
     GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
   });
   KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
+  KeepOrInstall(lobby.AuthTutorialLogin,
+                [](const std::string& provider) { Zov::Platform::Platform::AuthTutorialLogin(provider); });
   // The home base's HUD wakes the mode's camera and gives it its bloom.
   KeepOrInstall(Scene::Ui::Content::Lobby::Main::LobbyMainFrameSeams().ActivateModeCamera, [] {
     auto mode = GameModeManager::CurrentGameMode();

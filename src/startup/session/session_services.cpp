@@ -361,6 +361,12 @@ void InstallClientServices() {
       Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerActivated>(target, activated));
     };
   }
+  if (!local.ReportEpisodeEnd) {
+    local.ReportEpisodeEnd = [](int32_t sceneNumber) {
+      Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerEpisode>(
+          std::to_string(sceneNumber), Data::Local::Trigger::TriggerType::TriggerEpisode::EpisodeState::End));
+    };
+  }
   if (!local.IsTutorialRunning) local.IsTutorialRunning = [] { return Data::Manager::Tutorial::IsRunning(); };
   // The keyed timers' notifications go through the game's manager.
   Utility::Notification::LocalNotificationManager::InstallAsTimerNotifications();

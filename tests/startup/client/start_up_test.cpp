@@ -72,6 +72,7 @@
 #include "platform/engine/animator.h"
 #include "display/effect/fx_ui_frame_data.h"
 #include "ui/framework/ui_lock.h"
+#include "lobby/cinematic/ui_tutorial_cinematic.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/content/focus/ui_focus.h"
@@ -1816,6 +1817,37 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
     Zov::Net::Socket::Manager::Disconnect();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A new account (its opening tutorial not started) meets the opening
+// cinematic after the login: its pages open, the story's first timeline
+// plays from the located fact, and its end claims the first reward, shows it
+// and, once the box is answered, enters the home base.
+TEST_F(StartUpTest, ANewAccountPlaysTheOpeningCinematicToItsEndAndLandsInTheHomeBase) {
+  using Zov::Scene::Mode::GameModeManager;
+  namespace Main = Zov::Scene::Ui::Content::TutorialCinematic::Main;
+  server_.Api().SetNewAccount(true);
+  bool sawPages = false;
+  RunOptions run;
+  run.eachFrame = [&sawPages] {
+    auto layer = Zov::UI_::Controllable();
+    if (layer && layer->GetOpened<Main::UiTutorialCinematic>() && layer->GetOpened<Main::UiTutorialCinematicMain>()) {
+      sawPages = true;
+    }
+  };
+  Run(run);
+  ASSERT_TRUE(FramesUntil([] { return GameModeManager::IsGameModeLobby(); }, 60)) << Output();
+  const std::string out = Output();
+  EXPECT_NE(out.find("scene TutorialCinematic"), std::string::npos) << out;
+  EXPECT_TRUE(sawPages) << "the cinematic's two pages were on screen";
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/tutorial/first_tutorial_reward"), 1u);
+  std::string missing;
+  EXPECT_TRUE(InOrder(out, {"scene TutorialCinematic", "trigger Lobby"}, &missing)) << missing << "\n" << out;
+  for (const auto& line : Logged()) EXPECT_EQ(line.find("is not installed"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lobby/lobby_module_manager.h"
+#include "platform/engine/frame_loop.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -681,6 +684,27 @@ TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswer
     ui->CloseLast(UiResult::Ok);
     EXPECT_EQ(wentBack, 1);
   }
+}
+
+// From the opening cinematic's login, agreeing to switch to the bound
+// account tears the cinematic down before patching and login: the time
+// scale a speed clip set goes back to 1 and the main UI root is released.
+TEST_F(SdkAuthCheckTest, AgreeingToTheBoundAccountFromTheCinematicTearsItDownFirst) {
+  std::vector<std::string> steps;
+  auto& lobby = Zov::Scene::Lobby::LobbySeamsOf();
+  lobby.ReleaseMainUiRoot = [&steps] { steps.push_back("ui root released"); };
+  lobby.GoToPatchAndAuth = [&steps] { steps.push_back("patch"); };
+  Engine::FrameLoop::Main().MutableTime().timeScale = 2.0;
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1,"auth_user_id":"u9","server_id":3,"level":12})");
+  });
+  platform->AuthTutorialCheck("google", platform->GetAuthInfo(), [] {});
+  StepFrames(6);
+  ASSERT_EQ(ui->OpenPopupCount(), 1u);
+  ui->ClosePopup(0, UiResult::Yes);
+  EXPECT_EQ(steps, (std::vector<std::string>{"ui root released", "patch"}));
+  EXPECT_DOUBLE_EQ(Engine::FrameLoop::Main().Time().timeScale, 1.0);
+  lobby = {};
 }
 
 TEST_F(SdkAuthCheckTest, TheOpeningCinematicFallsBackToTheGuestLogin) {

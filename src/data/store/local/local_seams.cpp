@@ -21,6 +21,7 @@ void ListLocalSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNode);
   ZOV_SEAM_MEMBER(visitor, seams, ReportActivated);
   ZOV_SEAM_MEMBER(visitor, seams, CurrentChatGroup);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportEpisodeEnd);
   ZOV_SEAM_MEMBER(visitor, seams, ReportAttributionEvent);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNodeSetTo);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNodeSetValues);

@@ -28,6 +28,9 @@ struct LocalSeams {
   // The id of the chat group shown now (the `id` of `lastMessageGroup` of
   // Zov.Data.Manager.Common.ChatMessages). Default: the empty text.
   std::function<std::string()> CurrentChatGroup;
+  // Zov.Trigger.Trigger.Update with one TriggerEpisode fact that the story
+  // episode of that scene number has ended.
+  std::function<void(int32_t sceneNumber)> ReportEpisodeEnd;
   // Zov.Utility.AttributionPYM.AttributionHelper.ReportEvent.
   std::function<void(const std::string& eventText)> ReportAttributionEvent;
   // Runs the shortcut node of that class (full name) set to `value` (a mail
