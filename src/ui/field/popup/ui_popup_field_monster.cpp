@@ -77,8 +77,8 @@ void Shown(const Engine::Ref<Engine::Component>& c, bool shown) {
 }
 
 // A voice fades out over a tenth of a second, a tenth after it is stopped.
-constexpr float kVoiceStopDelay = 0.1f;
-constexpr float kVoiceFadeOut = 0.1f;
+constexpr float kFieldMonsterVoiceStopDelay = 0.1f;
+constexpr float kFieldMonsterVoiceFadeOut = 0.1f;
 }  // namespace
 
 // ---- a drop row ----
@@ -197,7 +197,7 @@ void UiPopupFieldMonster::OnSleep() {
 void UiPopupFieldMonster::StopVoice() {
   auto stop = std::move(_audioVoice);
   _audioVoice = nullptr;
-  if (stop) stop(kVoiceStopDelay, kVoiceFadeOut);
+  if (stop) stop(kFieldMonsterVoiceStopDelay, kFieldMonsterVoiceFadeOut);
 }
 
 void UiPopupFieldMonster::OnClose() {
