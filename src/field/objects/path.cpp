@@ -13,6 +13,7 @@
 #include "data/records/path_records.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
+#include "platform/widgets/player_text.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
 #include "core/util/game/option_extension.h"
@@ -465,7 +466,8 @@ Engine::Ref<FleetCarrierBase::CarrierHud> Path::OpenHudOnCommand() {
   hud->SetStatus(entity->TargetResourceType() == Zov::Data::EResourceType::wrecked_ship
                      ? Zov::Extension::ToLocalize(kWreckStatusText)
                      : StatusText());
-  hud->SetEnableShare(false)->SetDesc(entity->TargetName())->Complete();
+  // The target's name is a player's name and guild tag: text, not markup.
+  hud->SetEnableShare(false)->SetDesc(Widgets::EscapeMarkup(entity->TargetName()))->Complete();
   return hud;
 }
 

@@ -38,6 +38,9 @@ class PopupContent;
 namespace Vantel::Utility {
 class ITimer;
 }
+namespace Zov::Table {
+struct skill_heroTableItem;
+}
 
 namespace Zov::Scene::Field::Object {
 
@@ -122,6 +125,8 @@ struct HostileTargetInfo {
   std::optional<int64_t> attackPoint;
   std::shared_ptr<Vantel::Utility::ITimer> remainTimer;
   bool elitePirate = false;
+  // The skills of the target's leading captain, in its ability order.
+  std::vector<const Zov::Table::skill_heroTableItem*> skills;
 };
 
 // What the visit popup of a visit object shows; a total of 0 or less means

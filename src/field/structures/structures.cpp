@@ -43,6 +43,7 @@
 #include "data/records/resource_type.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/captain_tables.h"
 #include "data/store/categories/ability.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "platform/engine/random.h"
@@ -1678,6 +1679,18 @@ std::optional<std::vector<int32_t>> StructuresRewardItems(const Zov::Table::enem
   return reward->GetRewardItemKeyList();
 }
 
+// The skills of a hostile group's leading captain, ABILITY1 to ABILITY5, less
+// the empty and "none" keys and those without a row.
+std::vector<const Zov::Table::skill_heroTableItem*> StructuresHeroSkills(const Zov::Table::enemy_groupTableItem* row) {
+  std::vector<const Zov::Table::skill_heroTableItem*> skills;
+  const auto* hero = row ? Zov::Table::Manager::hero_base.GetItem(row->HERO_CODE) : nullptr;
+  if (!hero) return skills;
+  for (const auto& key : hero->Skills()) {
+    if (const auto* skill = Zov::Table::Manager::skill_hero.GetItem(key)) skills.push_back(skill);
+  }
+  return skills;
+}
+
 // A popup's life-time countdown toward `end` (epoch seconds), whose end
 // closes the object's command; `end` below 1 stops it.
 template <class TObject>
@@ -2640,6 +2653,7 @@ HostileTargetInfo HostileCamp::BaseInfo() const {
   }
   info.dropItems = DropItemList();
   info.needAP = Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey());
+  info.skills = StructuresHeroSkills(GroupRow());
   return info;
 }
 
@@ -2911,6 +2925,7 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
   info.dropItems = DropItemList();
   info.needAP = Zov::Table::Manager::battle_limit.GetAP(key);
   info.remainTimer = _remainTimer;
+  info.skills = StructuresHeroSkills(row);
   Engine::Ref<Monster> self(this);
   if (limit && limit->ATTACK_TYPE == 3) {
     const auto rally = StructuresRallyOn(*e);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/field/field_position.h"
@@ -16,6 +17,9 @@
 #include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
+#include "sound/audio_handler.h"
+#include "sound/sound_helper.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/common.h"
@@ -100,6 +104,19 @@ void InstallFieldUiServices() {
                           if (!node) return;
                           node->SetSearchInfo(mainType, subType, level);
                           node->Execute();
+                        });
+  // A hostile target's popup speaks with the target's own sound, or with
+  // the voice line of its description; the popup stops it with a fade.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Popup::FieldMonsterSeams().playVoice,
+                        [](int32_t voiceKey, int32_t descriptionKey) -> std::function<void(float, float)> {
+                          std::optional<Zov::Sound::AudioHandler> voice;
+                          if (voiceKey != 0) {
+                            voice = Zov::Sound::SoundHelper::PlaySoundUI(voiceKey);
+                          } else {
+                            voice = Zov::Sound::Extension::PlayVoiceSound(descriptionKey, {});
+                          }
+                          if (!voice || voice->CheckOnAudioPool()) return nullptr;  // nothing plays
+                          return [handler = *voice](float delay, float fadeOut) mutable { handler.Stop(delay, fadeOut); };
                         });
 }
 

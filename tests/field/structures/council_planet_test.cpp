@@ -19,6 +19,7 @@
 #include "data/records/term.h"
 #include "data/store/categories/module.h"
 #include "data/tables/manager.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "display/effect/effect_frame.h"
 #include "display/effect/fx_ui_frame_data.h"
@@ -69,6 +70,7 @@ class CouncilPlanetTest : public StructuresFixture {
     Zov::Table::Manager::planet_trade.dicData.Clear();
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::skill_guild.dicData.Clear();
+    Zov::Table::Manager::ability_base.dicData.Clear();
     StructuresFixture::TearDown();
   }
   template <class T>
@@ -312,7 +314,25 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
 
 TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
   ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
-      R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100},{"KEY":"p_top","GRADE":5,"X":200,"Y":200}])", false));
+      R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100},{"KEY":"p_top","GRADE":5,"X":200,"Y":200},
+          {"KEY":"p_top_held","GRADE":5,"X":300,"Y":300},{"KEY":"p_top_held2","GRADE":5,"X":400,"Y":400}])",
+      false));
+  // The right to grade-5 planets is an ability: here a station buff of it,
+  // summed by the store like any other.
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":9112,"ABILITY":"planet_grade5","TYPE":"all","TARGET":"none"}])", false));
+  const auto grade5Right = [](float planets) {
+    std::vector<P::StationBuff> buffs;
+    if (planets > 0) {
+      P::StationBuff buff;
+      buff.id = "grade5";
+      buff.ability_key = 9112;
+      buff.ability_value = planets;
+      buff.end_time = static_cast<int32_t>(kNow + 3600);
+      buffs.push_back(buff);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  };
   ASSERT_TRUE(Zov::Table::Manager::skill_guild.LoadTable(R"([{"KEY":1008,"_NAME":100680,"MAX_LEVEL":5}])", false));
   struct Case {
     const char* name;
@@ -322,11 +342,16 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
     const char* planet;
     std::string toast;   // empty: none
     bool departs;
+    float grade5 = 0;  // grade-5 planets the guild may hold
   };
   const std::vector<Case> cases{
       {"no guild", 0, "2", {}, "p_low", ToLocalize(105317), false},
       {"no capacity", 7, "0", {}, "p_low", Zov::Text::Format(ToLocalize(104067), 5, ToLocalize(100680)), false},
       {"grade 5 not opened", 7, "2", {}, "p_top", ToLocalize(106103), false},
+      // The toast names the right cut to whole planets.
+      {"grade 5 limit reached", 7, "3", {"p_top_held", "p_top_held2"}, "p_top",
+       Zov::Text::Format(ToLocalize(106104), 1), false, 1.5f},
+      {"grade 5 with room", 7, "3", {"p_top_held"}, "p_top", "", true, 2},
       {"capacity used up", 7, "2", {"a", "b"}, "p_low", Zov::Text::Format(ToLocalize(103922), 2), false},
       {"room for one more", 7, "2", {"a"}, "p_low", "", true},
   };
@@ -334,6 +359,7 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
     SCOPED_TRACE(c.name);
     Me("me", 1, c.guild, 3);
     Joined();
+    grade5Right(c.grade5);
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"MAX_PLANET_BASE","VALUE":")" + c.capacity + R"("},{"KEY":"PLANET_WAR_JOIN_TIME","VALUE":"3600"}])",
         false));

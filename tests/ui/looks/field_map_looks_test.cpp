@@ -4,7 +4,9 @@
 #include "data/tables/game_config_table.h"
 #include "looks.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
@@ -12,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/system_tables.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
@@ -194,20 +197,45 @@ void AddGalaxyLooks(Looks& looks) {
 
 const LookArea kGalaxyLooks(AddGalaxyLooks);
 
+// A captain's five skills, as a monster's popup shows them.
+std::vector<const Zov::Table::skill_heroTableItem*> MonsterLookSkills() {
+  auto& table = Zov::Table::Manager::skill_hero;
+  table.LoadTable(
+      R"([{"KEY":"look_s1","_NAME":100001,"ICON":"skill_fire"},{"KEY":"look_s2","_NAME":100002,"ICON":"skill_shield"},
+          {"KEY":"look_s3","_NAME":100003,"ICON":"skill_speed"},{"KEY":"look_s4","_NAME":100004,"ICON":"skill_repair"},
+          {"KEY":"look_s5","_NAME":100005,"ICON":"skill_storm"}])",
+      true);
+  std::vector<const Zov::Table::skill_heroTableItem*> skills;
+  for (const char* key : {"look_s1", "look_s2", "look_s3", "look_s4", "look_s5"}) skills.push_back(table.GetItem(key));
+  return skills;
+}
+
+// The voice plays through the sound service, which the look test leaves out.
+void MonsterLookVoice() {
+  Zov::Scene::Ui::Content::Field::Popup::FieldMonsterSeams().playVoice = [](int32_t, int32_t) {
+    return std::function<void(float, float)>();
+  };
+}
+
 void AddMonsterLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
   looks[typeid(UiPopupFieldMonster)] = {
       {"", [](const Ref<UiFrame>& f) {
+         MonsterLookVoice();
          f.As<UiPopupFieldMonster>()->SetContent(Zov::FieldPosition(1, 412, 87), 12, 100001, 100002, 0, 640, 1000,
                                                   std::nullopt, 3, kLongText, "Rally leader", 0, "npc_01", "Attack",
-                                                  [] { return true; }, "Rally", [] { return true; });
+                                                  [] { return true; }, "Rally", [] { return true; })
+             ->SetSkillIcons(MonsterLookSkills());
        }},
       {"ap", [](const Ref<UiFrame>& f) {
+         MonsterLookVoice();
+         const auto skills = MonsterLookSkills();
          f.As<UiPopupFieldMonster>()
              ->SetContent(Zov::FieldPosition(1, 12, 40), 3, 100001, 100002, 0, std::nullopt, "", 12, "npc_01", "Attack",
                           [] { return true; })
              ->SetAttackPoint(125000)
-             ->SetElitePirate();
+             ->SetElitePirate()
+             ->SetSkillIcons({skills[0], skills[3]});
        }},
   };
 }

@@ -160,9 +160,10 @@ UiFieldCommand* UiFieldCommand::SetContent(const Engine::Ref<Engine::Transform>&
   });
   auto zone = Zov::Scene::Field::Sector::Manager::GetAreaInfo(position);
   if (zone && !zone->guild_short_name.empty() && !zone->guild_name.empty()) {
-    // Guild names are the players' own: shown as text, never as markup.
-    _command->SetZoneInfo(ToLocalize(kTextZone) + " : [" + Widgets::EscapeMarkup(zone->guild_short_name) + "] " +
-                          Widgets::EscapeMarkup(zone->guild_name));
+    // The guild's tag and name are the players' own: shown as text, never as
+    // markup, the tag's brackets included ("[b]" would start bold text).
+    _command->SetZoneInfo(ToLocalize(kTextZone) + " : " +
+                          Widgets::EscapeMarkup("[" + zone->guild_short_name + "] " + zone->guild_name));
   }
   return this;
 }

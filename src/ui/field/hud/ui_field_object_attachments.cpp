@@ -191,8 +191,9 @@ UiFieldObjectCouncilStatus* UiFieldObjectCouncilStatus::SetOwner(const std::stri
   if (guildName.empty()) {
     Ext::SetText(labelOwner, ToLocalize(105385));
   } else {
-    Ext::SetText(labelOwner, ToLocalize(105386) + " : [" + Widgets::EscapeMarkup(guildShortName) + "] " +
-                                 Widgets::EscapeMarkup(guildName));
+    // The tag with its brackets is the guild's text: "[b]" or "[FF0000]" must
+    // not read as markup, so the brackets are escaped with it.
+    Ext::SetText(labelOwner, ToLocalize(105386) + " : " + Widgets::EscapeMarkup("[" + guildShortName + "] " + guildName));
   }
   return this;
 }

@@ -24,7 +24,9 @@
 #include "field/structures/fixed_field_object.h"
 #include "field/world/sector_manager.h"
 #include "net/socket/socket_manager.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -47,21 +49,6 @@ using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Extension::SetText;
 
 constexpr int32_t kChatGuild = 1000;
-
-// A greyed button keeps its captions in their own colour: the grey tint would
-// paint a white caption the grey of the button and leave it unreadable.
-void FieldMonsterKeepCaptionsOnGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
-  if (!button->grayScaler) return;
-  auto& widgets = button->grayScaler->widget_list;
-  for (auto it = widgets.begin(); it != widgets.end();) {
-    if (it->widget.As<Widgets::Label>()) {
-      it->Set(false);
-      it = widgets.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
 
 #define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
 const bool kTypes = [] {
@@ -88,6 +75,10 @@ const bool kTypes = [] {
 void Shown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
+
+// A voice fades out over a tenth of a second, a tenth after it is stopped.
+constexpr float kFieldMonsterVoiceStopDelay = 0.1f;
+constexpr float kFieldMonsterVoiceFadeOut = 0.1f;
 }  // namespace
 
 // ---- a drop row ----
@@ -127,6 +118,20 @@ bool UiFieldDropItem::Init(int32_t key) {
 }
 
 namespace Popup {
+
+FieldMonsterSeamsT& FieldMonsterSeams() {
+  static Engine::ResettableStatic<FieldMonsterSeamsT> seams("Zov.Scene.Ui.Content.Field.Popup.FieldMonsterSeams");
+  return *seams;
+}
+
+namespace {
+void ListFieldMonsterSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, FieldMonsterSeams(), playVoice);
+}
+const Engine::SeamGroup kFieldMonsterSeamsGroup("Zov::Scene::Ui::Content::Field::Popup::FieldMonsterSeams()",
+                                                &ListFieldMonsterSeams, sizeof(FieldMonsterSeamsT),
+                                                sizeof(std::function<void()>));
+}  // namespace
 
 UiPopupFieldMonster::UiPopupFieldMonster(const UiPopupFieldMonster& other)
     : PopupContent(other),
@@ -189,8 +194,15 @@ void UiPopupFieldMonster::OnSleep() {
   PopupContent::OnSleep();
 }
 
+void UiPopupFieldMonster::StopVoice() {
+  auto stop = std::move(_audioVoice);
+  _audioVoice = nullptr;
+  if (stop) stop(kFieldMonsterVoiceStopDelay, kFieldMonsterVoiceFadeOut);
+}
+
 void UiPopupFieldMonster::OnClose() {
   PopupContent::OnClose();
+  StopVoice();
   // The target's selection on the map ends with its popup.
   Data::Manager::UpdateSourceData({std::make_shared<Data::Source::HideFieldCommand>()});
 }
@@ -223,7 +235,6 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     int64_t hp, int64_t fullHp, const std::optional<std::vector<int32_t>>& dropItems, int32_t remainAttackCount,
     const std::string& explanation, const std::string& assembleUser, int32_t needAP, const std::string& portraitKey,
     const std::string& blueText, Action blueAction, const std::string& redText, Action redAction) {
-  (void)voiceKey;
   _position = position;
   _level = level;
   _nameKey = nameKey;
@@ -273,6 +284,8 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
   }
   if (TableButtonRoot) TableButtonRoot->Reposition();
   SetPortrait(portraitKey);
+  StopVoice();
+  if (ZOV_SEAM_INSTALLED(FieldMonsterSeams().playVoice)) _audioVoice = FieldMonsterSeams().playVoice(voiceKey, descriptionKey);
   _disposable.Dispose();
   _disposable = {};
   Shown(RemainTimeRoot, false), Shown(AttackPointRoot, false), Shown(ElitePirateRoot, false);
@@ -282,7 +295,6 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
     if (!button) continue;
     button->isEnabled(mine);
     button->SetGrayScaler(!mine);
-    FieldMonsterKeepCaptionsOnGrey(button);
   }
   if (ButtonShare) {
     ButtonShare->isEnabled(mine);
@@ -331,6 +343,7 @@ Engine::Ref<PopupContent> UiPopupFieldMonster::OpenFor(const Zov::Scene::Field::
   }
   if (info.remainTimer) popup->SetRemainTime(info.remainTimer);
   if (info.elitePirate) popup->SetElitePirate();
+  if (!info.skills.empty()) popup->SetSkillIcons(info.skills);
   return popup;
 }
 

@@ -68,6 +68,15 @@ class UiFieldDropItem : public XUIListViewItem {
 
 namespace Popup {
 
+// What the popup asks of the sound service, installed at start-up.
+struct FieldMonsterSeamsT {
+  // Plays a target's voice: the UI sound `voiceKey`, or for key 0 the voice
+  // line of the text `descriptionKey`. The answer stops it (delay and fade in
+  // seconds); none when nothing plays.
+  std::function<std::function<void(float delay, float fadeOut)>(int32_t voiceKey, int32_t descriptionKey)> playVoice;
+};
+FieldMonsterSeamsT& FieldMonsterSeams();
+
 class UiPopupFieldMonster : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster";
@@ -172,9 +181,12 @@ class UiPopupFieldMonster : public PopupContent {
   void SetButton(const Engine::Ref<DevKit_::Button_::ElementButton>& button, const Engine::Ref<Widgets::Label>& label,
                  const Engine::Ref<Widgets::Label>& needLabel, const std::string& text, Action action, int32_t needAP);
   void SetPortrait(const std::string& portraitKey);
+  void StopVoice();
 
   Rx::Disposable _disposable;
   Engine::Ref<Engine::SceneObject> _portrait;
+  // Stops the voice now playing; empty when none plays.
+  std::function<void(float delay, float fadeOut)> _audioVoice;
   Zov::FieldPosition _position;
   int32_t _level = 0;
   int32_t _nameKey = 0;

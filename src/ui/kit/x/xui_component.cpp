@@ -9,6 +9,9 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/kit/x/xui_event_fields.h"
@@ -129,6 +132,22 @@ void XUIGrayScaler::VisitReferences(Engine::ReferenceVisitor& v) {
   v(overlay);
 }
 
+namespace {
+// A caption: a label drawn over a sprite or texture of the greyed control
+// (its own object or one above it, up to the scaler's). Greyed, the backdrop
+// takes the grey tint; the caption keeps its own colour, since a white
+// caption tinted the same grey would vanish into it. A label with nothing
+// under it (a row of text greyed as a whole) takes the tint like any widget.
+bool XUIGrayScalerIsCaption(const Engine::Ref<Widgets::Widget>& w, const Engine::Ref<Engine::Transform>& top) {
+  if (!w.As<Widgets::Label>()) return false;
+  for (Engine::Ref<Engine::Transform> t = w->transform(); t; t = t->parent()) {
+    if (t->GetComponent<Widgets::Sprite>() || t->GetComponent<Widgets::TextureWidget>()) return true;
+    if (t == top) break;
+  }
+  return false;
+}
+}  // namespace
+
 void XUIGrayScaler::MakeList() {
   widget_list.clear();
   collider_list.clear();
@@ -140,7 +159,8 @@ void XUIGrayScaler::MakeList() {
     }
     return false;
   };
-  if (Engine::Ref<Widgets::Widget> own = GetComponent<Widgets::Widget>()) {
+  const Engine::Ref<Engine::Transform> top = transform();
+  if (Engine::Ref<Widgets::Widget> own = GetComponent<Widgets::Widget>(); own && !XUIGrayScalerIsCaption(own, top)) {
     XUIWidget record;
     record.Init(own);
     widget_list.push_back(record);
@@ -151,7 +171,7 @@ void XUIGrayScaler::MakeList() {
   for (const Engine::Ref<Widgets::Widget>& w : GetComponentsInChildren<Widgets::Widget>()) {
     if (!w) continue;
     if (overlayRoot && w->transform()->IsChildOf(overlayRoot)) continue;
-    if (recorded(w)) continue;
+    if (recorded(w) || XUIGrayScalerIsCaption(w, top)) continue;
     XUIWidget record;
     record.Init(w);
     widget_list.push_back(record);

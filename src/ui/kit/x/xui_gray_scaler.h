@@ -1,6 +1,8 @@
 #pragma once
 // Graying a control: each recorded widget takes a gray tint (keeping its own
-// alpha) and gets back the colour recorded for it; recorded touch colliders
+// alpha) and gets back the colour recorded for it; a caption (a label drawn
+// over one of the control's sprites) is not recorded and keeps its own colour,
+// so a greyed button still reads; recorded touch colliders
 // are switched off while gray unless the control stays touchable; an overlay
 // shows exactly while gray. Nothing remembers the current state, so graying
 // twice is harmless and lifting gray always restores the recorded colours.

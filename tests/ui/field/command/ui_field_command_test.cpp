@@ -1,8 +1,15 @@
 // The empty cell's command as the player meets it: which buttons a player
 // sees by guild, rank and zone, the zone line, the protected squares around
 // the council and the occupation planets, the cool-down of the zone move,
-// and what each button starts.
+// and what each button starts; and guild tags in the map's labels (the zone
+// line, an occupation planet's board, a fleet's target) staying text.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
@@ -11,7 +18,16 @@
 #include "data/store/categories/common.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "data/records/path_records.h"
+#include "data/records/term.h"
+#include "data/state/progress/mission_targets.h"
+#include "field/world/sector_manager.h"
+#include "field/objects/path.h"
+#include "field/structures/structures.h"
 #include "field/structures/structures_fixture.h"
+#include "platform/widgets/label_markup.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "field/world/cull_entities.h"
 #include "field/world/zone_layer.h"
 #include "platform/widgets/label.h"
@@ -84,7 +100,7 @@ TEST_F(EmptyCellTest, ButtonsByGuildRankAndZone) {
   Zone(9, "OT", "Others");
   Me("me", 1, 7, 3);
   EXPECT_EQ(Touch(204, 204), three) << "rank 3 in another guild's zone";
-  EXPECT_EQ(page->Command()->labelZoneInfo->text(), ToLocalize(105299) + " : [OT] Others");
+  EXPECT_EQ(page->Command()->labelZoneInfo->text(), ToLocalize(105299) + " : [[]OT] Others");
 
   Zone(7, "AL", "Allies");
   auto four = three;
@@ -182,6 +198,88 @@ TEST_F(EmptyCellTest, ShareBookmarksTheCell) {
   StepFrames(2);
   Tap3d(page->Command()->buttonShare);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + ToLocalize(101595)});
+}
+
+// Every "[" of a label's text is escaped ("[[]"): no tag of the guild's can
+// open markup, whichever tags the label's toolkit reads.
+bool EmptyCellAllBracketsEscaped(const std::string& text) {
+  for (size_t i = text.find('['); i != std::string::npos; i = text.find('[', i + 3)) {
+    if (text.compare(i, 3, "[[]") != 0) return false;
+  }
+  return true;
+}
+
+// A guild's tag and name are its members' text: on the zone line of an empty
+// cell, on an occupation planet's board and on a fleet's target line they read
+// exactly as typed, brackets included, and never start markup ("b" as "[b]",
+// "-" as "[-]", "FF0000" as a colour).
+TEST_F(EmptyCellTest, GuildTagsInTheMapsLabelsReadAsTyped) {
+  const auto term = std::make_shared<P::Term>();
+  term->start_time = 999'000;
+  term->end_time = 1'003'600;
+  int n = 0;
+  struct Label {
+    const char* where;
+    std::function<std::pair<std::string, std::string>(const std::string& tag)> shown;  // text, what must read
+  };
+  const std::vector<Label> labels{
+      {"zone line", [&](const std::string& tag) {
+         Zone(9, tag, "Reds");
+         Touch(204, 204);
+         return std::make_pair(page->Command()->labelZoneInfo->text(), ToLocalize(105299) + " : [" + tag + "] Reds");
+       }},
+      {"occupation planet's board", [&](const std::string& tag) {
+         auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-" + std::to_string(++n), 1, 100, 100);
+         e->flags = 1;
+         e->conquer_term = term;
+         e->owner = Person("o", "O", 9, tag);
+         e->owner->guild_name = "Reds";
+         auto planet = Show<Object::OccupationPlanet>(e);
+         auto board = planet->CouncilStatus();
+         return std::make_pair(board ? board->labelOwner->text() : std::string("(no board)"),
+                               ToLocalize(105386) + " : [" + tag + "] Reds");
+       }},
+      {"fleet's target", [&](const std::string& tag) {
+         auto e = Entity<P::path_MapEntity>("path", "p-" + std::to_string(++n), 1, 5, 5);
+         P::PathLocation a, b;
+         a.location = {5.0f, 5.0f};
+         b.location = {6.0f, 6.0f};
+         b.pass_time = 4'000'000'000;
+         e->way_points = {a, b};
+         e->owner = Person("x", "X");
+         e->extra_data.target_nickname = "Ann";
+         e->extra_data.guild_short_name = tag;
+         auto path = Show<Object::Path>(e);
+         path->Selected(true);
+         StepFrames(2);
+         auto hud = path->CurrentHud();
+         std::string text = hud && hud->labelDesc ? hud->labelDesc->text() : std::string("(no HUD)");
+         path->Selected(false);
+         StepFrames(2);
+         return std::make_pair(text, "[" + tag + "]Ann");
+       }},
+  };
+  Me("me", 1, 0, 0);
+  // The fleet flies in an opened zone of the sector, where its HUD shows.
+  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
+  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
+  ASSERT_TRUE(areas);
+  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
+  history->OpenAreaIds = {2};
+  areas->AreaHistoryList[1] = history;
+  for (const std::string tag : {"b", "-", "FF0000", "[sub]"}) {
+    for (const auto& label : labels) {
+      SCOPED_TRACE(std::string(label.where) + " with the tag " + tag);
+      const auto [text, reads] = label.shown(tag);
+      const auto marked = Widgets::ParseMarkup(text, true);
+      EXPECT_EQ(marked.plain, reads) << text;
+      EXPECT_TRUE(marked.runs.empty()) << text;
+      EXPECT_TRUE(EmptyCellAllBracketsEscaped(text)) << text;
+    }
+  }
+  Zov::Table::Manager::map_area.dicData.Clear();
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(ObjectHudTest, CouncilStatusBoard) {
   board->SetOwner("AL", "");
   EXPECT_EQ(board->labelOwner->text(), ToLocalize(105385));
   board->SetOwner("AL", "Allies");
-  EXPECT_EQ(board->labelOwner->text(), ToLocalize(105386) + " : [AL] Allies");
+  EXPECT_EQ(board->labelOwner->text(), ToLocalize(105386) + " : [[]AL] Allies");
 }
 
 }  // namespace

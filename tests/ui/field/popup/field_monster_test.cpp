@@ -1,11 +1,14 @@
 // The hostile-target popup from its asset template, driven by taps: its rows
 // by the content given, the button pair by the action-point cost, a button
 // that closes and runs its action, disabled buttons outside the player's
-// sector, and the end of the field selection when it closes.
+// sector, the skill slots and their tooltips, the voice that each fill starts
+// and the close fades out, and the end of the field selection when it closes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/field/field_position.h"
 #include "core/pool/storage.h"
@@ -15,6 +18,7 @@
 #include "data/records/account_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -22,6 +26,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/hud/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -31,13 +36,24 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
+namespace Popup = Zov::Scene::Ui::Content::Field::Popup;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
 
 class FieldMonsterTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiPopupFieldMonster"});
+    Open({"UiPopupFieldMonster", "UiFrameTooltipView"});
+    // The sound service stands in as a log of what played and how it stopped.
+    Popup::FieldMonsterSeams().playVoice = [this](int32_t voiceKey, int32_t descriptionKey) {
+      const std::string voice = std::to_string(voiceKey) + "/" + std::to_string(descriptionKey);
+      voices.push_back("play " + voice);
+      return [this, voice](float delay, float fade) {
+        char times[32];
+        std::snprintf(times, sizeof times, " %.1f %.1f", delay, fade);
+        voices.push_back("stop " + voice + times);
+      };
+    };
     auto account = std::make_shared<P::Account>();
     account->server_id = 1;
     Zov::Data::Manager::UpdateSourceData({account});
@@ -46,6 +62,7 @@ class FieldMonsterTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
   }
   void TearDown() override {
+    Popup::FieldMonsterSeams().playVoice = nullptr;
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
     CommonFixture::TearDown();
   }
@@ -62,6 +79,7 @@ class FieldMonsterTest : public CommonWidgetsTest::CommonFixture {
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hide;
   int hides = 0;
   int attacked = 0;
+  std::vector<std::string> voices;
 };
 
 TEST_F(FieldMonsterTest, RowsFollowTheContentAndTheButtonPairTheCost) {
@@ -144,26 +162,61 @@ TEST_F(FieldMonsterTest, ThePortraitLoadsOncePerKey) {
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
-// Skill slots fill in order with their tooltips; a fill hides them again.
+// The template's skill slots fill in order, each with its tooltip, which a
+// tap on the slot opens; skills past the last slot are left out, and the next
+// fill hides every slot again.
 TEST_F(FieldMonsterTest, SkillIconsFillTheSlotsInOrder) {
   ASSERT_TRUE(Zov::Table::Manager::skill_hero.LoadTable(
-      R"([{"KEY": "s1", "_NAME": 100001}, {"KEY": "s2", "_NAME": 100002}, {"KEY": "s3", "_NAME": 100003}])", false));
+      R"([{"KEY": "s1", "_NAME": 100001}, {"KEY": "s2", "_NAME": 100002}, {"KEY": "s3", "_NAME": 100003},
+          {"KEY": "s4", "_NAME": 100004}, {"KEY": "s5", "_NAME": 100005}, {"KEY": "s6", "_NAME": 100006}])",
+      false));
   auto popup = Show(1, 1, 2, -1, 0);
-  for (int i = 0; i < 2; ++i) {
-    auto slot = Engine::SceneObject::Create("slot");
-    slot->transform()->SetParent(popup->transform(), false);
-    popup->WidgetSkillIconList.push_back(slot->AddComponent<Widgets::Widget>());
-    popup->SpriteSkillIconList.push_back(slot->AddComponent<Widgets::Sprite>());
-  }
+  ASSERT_TRUE(popup);
+  const size_t slots = popup->WidgetSkillIconList.size();
+  ASSERT_GE(slots, 2u) << "the template binds its skill slots";
+  ASSERT_EQ(popup->SpriteSkillIconList.size(), slots);
+  for (const auto& slot : popup->WidgetSkillIconList) EXPECT_FALSE(Active(slot)) << "no skills, no slots";
   const auto& table = Zov::Table::Manager::skill_hero;
-  popup->SetSkillIcons({table.GetItem("s1"), table.GetItem("s2"), table.GetItem("s3")});
+  std::vector<const Zov::Table::skill_heroTableItem*> skills;
+  for (const char* key : {"s1", "s2", "s3", "s4", "s5", "s6"}) skills.push_back(table.GetItem(key));
+  ASSERT_LT(slots, skills.size()) << "the case needs more skills than slots";
+  popup->SetSkillIcons(skills);
+  StepFrames(2);
   for (const auto& slot : popup->WidgetSkillIconList) EXPECT_TRUE(Active(slot));
-  auto tooltip = popup->WidgetSkillIconList[1]->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
-  ASSERT_TRUE(tooltip);
-  EXPECT_EQ(tooltip->title(), ToLocalize(100002));
+  for (size_t i = 0; i < slots; ++i) {
+    auto tooltip = popup->WidgetSkillIconList[i]->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+    ASSERT_TRUE(tooltip) << "slot " << i;
+    EXPECT_EQ(tooltip->title(), ToLocalize(100001 + static_cast<int32_t>(i))) << "slot " << i << " shows skill " << i;
+  }
+  // The player taps the second skill and reads its name.
+  Tap(popup->WidgetSkillIconList[1]);
+  auto tip = popup->WidgetSkillIconList[1]->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+  auto view = tip->TooltipView();
+  ASSERT_TRUE(view && view->IsOpened()) << "a tap on a skill opens its tooltip";
+  EXPECT_EQ(view->title(), ToLocalize(100002));
   popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, std::nullopt, "", 0, "npc_01", "Go", nullptr);
   for (const auto& slot : popup->WidgetSkillIconList) EXPECT_FALSE(Active(slot)) << "a new fill hides the skills";
   Zov::Table::Manager::skill_hero.dicData.Clear();
+}
+
+// Each fill plays the target's voice (its own sound, or the description's
+// voice line for key 0) after fading out the one before; closing the popup
+// fades the voice out too.
+TEST_F(FieldMonsterTest, EachFillSpeaksAndTheCloseFadesTheVoiceOut) {
+  auto popup = Show(1, 1, 2, -1, 0);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(voices, std::vector<std::string>{"play 0/100002"}) << "key 0: the description's voice line";
+  popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100003, 301001, std::nullopt, "", 0, "npc_01", "Go",
+                    nullptr);
+  EXPECT_EQ(voices, (std::vector<std::string>{"play 0/100002", "stop 0/100002 0.1 0.1", "play 301001/100003"}));
+  voices.clear();
+  popup->Close();
+  StepFrames(3);
+  EXPECT_EQ(voices, std::vector<std::string>{"stop 301001/100003 0.1 0.1"});
+  // A stopped voice is not stopped twice by the next fill.
+  voices.clear();
+  popup = Show(1, 1, 2, -1, 0);
+  EXPECT_EQ(voices, std::vector<std::string>{"play 0/100002"});
 }
 
 }  // namespace

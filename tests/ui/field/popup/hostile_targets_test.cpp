@@ -6,6 +6,7 @@
 // a beacon carries one marker.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,9 +24,11 @@
 #include "data/store/categories/field.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/battle_tables.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "display/display_manager.h"
 #include "display/display_seams.h"
@@ -38,6 +41,8 @@
 #include "ui/field/hud/ui_field_object_text_effect.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/widgets/world/ui_follow_target_in_game.h"
 
 namespace HostileTargetsTest {
@@ -58,7 +63,8 @@ int64_t NowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer:
 class HostileTargetsTest : public StructuresFixture {
  protected:
   std::vector<std::string> ExtraFrames() const override {
-    return {"UiPopupFieldMonster", "UiPopupFieldVisitObject", "UiFieldObjectSpeechBubble", "UiFieldObjectBeaconIcon"};
+    return {"UiPopupFieldMonster", "UiPopupFieldVisitObject", "UiFieldObjectSpeechBubble", "UiFieldObjectBeaconIcon",
+            "UiFrameTooltipView"};
   }
   void SetUp() override {
     StructuresFixture::SetUp();
@@ -66,6 +72,10 @@ class HostileTargetsTest : public StructuresFixture {
     seams.OpenHostileInfo = &UiPopupFieldMonster::OpenFor;
     seams.OpenVisitInfo = &UiPopupFieldVisitObject::OpenFor;
     seams.SetVisitCount = &UiPopupFieldVisitObject::SetVisitCountOn;
+    Zov::Scene::Ui::Content::Field::Popup::FieldMonsterSeams().playVoice = [this](int32_t voiceKey, int32_t) {
+      voices.push_back(voiceKey);
+      return std::function<void(float, float)>();
+    };
     auto& local = Zov::Data::Local::LocalSeamsOf();
     savedRun_ = local.RunShortcutNodeSetTo;
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
@@ -105,6 +115,9 @@ class HostileTargetsTest : public StructuresFixture {
         false));
   }
   void TearDown() override {
+    Zov::Scene::Ui::Content::Field::Popup::FieldMonsterSeams().playVoice = nullptr;
+    Zov::Table::Manager::hero_base.dicData.Clear();
+    Zov::Table::Manager::skill_hero.dicData.Clear();
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = savedRun_;
     Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = savedEffect_;
     Zov::Table::Manager::enemy_group.dicData.Clear();
@@ -164,6 +177,7 @@ class HostileTargetsTest : public StructuresFixture {
   }
 
   std::vector<std::string> played;
+  std::vector<int32_t> voices;
 
  private:
   decltype(Zov::Data::Local::LocalSeams::RunShortcutNodeSetTo) savedRun_;
@@ -292,6 +306,52 @@ TEST_F(HostileTargetsTest, AMonsterTooStrongForThePlayerOffersASearchAtTheLevelA
   EXPECT_EQ(popup->LabelExplanation->text(), Zov::Text::Format(ToLocalize(Monster::kTextTooStrong), 6));
   Tap(popup->ButtonBlueNormal);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.SearchFieldObject monster 6"});
+}
+
+// A target led by a captain shows that captain's skills in the popup, in
+// ability order, skipping empty, "none" and unknown keys; a tap on a skill
+// tells its name. A target without a captain row shows none. Each popup
+// speaks with its row's voice.
+TEST_F(HostileTargetsTest, ATargetsCaptainSkillsShowInThePopupAndATapNamesThem) {
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(
+      R"([{"KEY":"grp_led","LEVEL":0,"_NAME":101661,"_DESC":101662,"IMAGE":"npc_00","HERO_CODE":"h1","VOICE":301004},
+          {"KEY":"grp_lost","LEVEL":0,"_NAME":101661,"_DESC":101662,"IMAGE":"npc_00","HERO_CODE":"h_missing"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::hero_base.LoadTable(
+      R"([{"KEY":"h1","ABILITY1":"sk_a","ABILITY2":"none","ABILITY3":"","ABILITY4":"sk_unknown","ABILITY5":"sk_b"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"sk_a","_NAME":101654,"ICON":"skill_a"},{"KEY":"sk_b","_NAME":101854,"ICON":"skill_b"}])", false));
+  const auto shownSkills = [](const Ref<UiPopupFieldMonster>& popup) {
+    std::vector<std::string> names;
+    for (const auto& slot : popup->WidgetSkillIconList) {
+      if (!Active(slot)) continue;
+      auto tip = slot->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+      names.push_back(tip ? tip->title() : "(no tooltip)");
+    }
+    return names;
+  };
+  for (const bool monster : {true, false}) {
+    SCOPED_TRACE(monster ? "monster" : "free camp");
+    voices.clear();
+    Ref<Object::PopupTarget> target;
+    if (monster) target = Show<Monster>(MonsterOf("m-led", "grp_led"));
+    else target = Show<FreeCamp>(FreeCampOf("fc-led", "grp_led"));
+    auto popup = Touch<UiPopupFieldMonster>(target);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(shownSkills(popup), (std::vector<std::string>{ToLocalize(101654), ToLocalize(101854)}));
+    EXPECT_EQ(voices, std::vector<int32_t>{301004});
+    Tap(popup->WidgetSkillIconList[1]);
+    auto tip = popup->WidgetSkillIconList[1]->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+    ASSERT_TRUE(tip && tip->TooltipView() && tip->TooltipView()->IsOpened());
+    EXPECT_EQ(tip->TooltipView()->title(), ToLocalize(101854));
+    target->Selected(false);
+    StepFrames(2);
+  }
+  auto lost = Show<Monster>(MonsterOf("m-lost", "grp_lost"));
+  auto popup = Touch<UiPopupFieldMonster>(lost);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(shownSkills(popup).empty()) << "no captain row, no skills";
 }
 
 TEST_F(HostileTargetsTest, AMonstersNameHidesFromAStrongCommandCentreAndItsKeyIgnoresCase) {

@@ -1,5 +1,6 @@
 // The X controls' base: graying a small tree with an overlay and colliders,
-// the colour preset and its markup, the hold event wired in template data.
+// captions that keep their colour on a greyed control, the colour preset and
+// its markup, the hold event wired in template data.
 #include "ui/kit/x/xui_component.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
@@ -107,6 +109,38 @@ TEST_F(GrayScalerTest, InactiveObjectsAndDestroyedRecordsAreSkipped) {
   EXPECT_EQ(icon->color, Color(0, 1, 0, 0.5f));
   Ref<XUIComponent> bare = SceneObject::Create("Bare")->AddComponent<XUIComponent>();
   bare->SetGrayScale(true);  // no scaler: nothing
+}
+
+// A greyed button must still read: its captions, drawn over its sprite
+// (directly or inside a container), keep their colour while the sprite greys;
+// a row of text with nothing under it greys as a whole.
+TEST_F(GrayScalerTest, CaptionsOnAGreyedControlKeepTheirColourWhileBareTextGreys) {
+  const Color white = Color::white();
+  const Color grey(0.5f, 0.5f, 0.5f, 1);
+  auto caption = ChildOf(root, "Caption")->AddComponent<Widgets::Label>();
+  auto nested = ChildOf(ChildOf(root, "Costs"), "Cost")->AddComponent<Widgets::Label>();
+  nested->color = Color(1, 0.9f, 0.5f, 1);
+  scaler->MakeList();
+  control->SetGrayScale(true);
+  EXPECT_EQ(background->color, grey);
+  EXPECT_EQ(caption->color, white) << "the caption stays readable on the grey";
+  EXPECT_EQ(nested->color, Color(1, 0.9f, 0.5f, 1));
+  // A caption coloured while grey (a cost turning red) keeps that colour.
+  nested->color = Color(1, 0, 0, 1);
+  control->SetGrayScale(false);
+  EXPECT_EQ(background->color, Color(1, 0, 0, 1));
+  EXPECT_EQ(nested->color, Color(1, 0, 0, 1));
+
+  auto row = SceneObject::Create("Row");
+  auto first = row->AddComponent<Widgets::Label>();
+  auto second = ChildOf(row, "Second")->AddComponent<Widgets::Label>();
+  auto rowScaler = row->AddComponent<XUIGrayScaler>();
+  rowScaler->MakeList();
+  rowScaler->SetGrayScale(true);
+  EXPECT_EQ(first->color, grey) << "text with no backdrop greys";
+  EXPECT_EQ(second->color, grey);
+  rowScaler->SetGrayScale(false);
+  EXPECT_EQ(first->color, white);
 }
 
 class ColorListTest : public ZovTest::LoopFixture {};
