@@ -43,6 +43,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/skill_tables.h"
 #include "data/store/categories/ability.h"
+#include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "platform/engine/random.h"
 #include "ui/framework/ui_extension_label.h"

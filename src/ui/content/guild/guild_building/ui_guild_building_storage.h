@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/vector2int.h"
 #include "ui/framework/ui_page_for_zov.h"
