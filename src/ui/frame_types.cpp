@@ -9,6 +9,7 @@
 #include "ui/content/council/ui_popup_council_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
@@ -148,6 +149,8 @@ void LinkFrameTypes() {
       &typeid(Content::Guild::GuildBuilding::UiGuildBuildingSimpleItem),
       &typeid(Content::Guild::GuildBuilding::UiGuildBuildingDetailItem),
       &typeid(Content::Guild::GuildBuilding::UiGuildBuildingStorage),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingInfo),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingInfoAbility),
       &typeid(Content::Guild::GuildBuilding::UiGuildBuildingMaintenance),
       &typeid(Content::Guild::GuildBuilding::UiPopupGuildMaintenance),
       &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetInfo),

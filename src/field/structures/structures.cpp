@@ -56,6 +56,7 @@
 #include "data/store/categories/council.h"
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
@@ -2277,8 +2278,14 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
   auto self = Engine::Ref<GuildBuilding>(this);
-  const auto info = Closing([] {
-    OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingInfo");
+  const auto info = Closing([self] {
+    using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
+    auto entity = self ? self->MapEntity() : nullptr;
+    const auto* row = entity ? entity->TableItem() : nullptr;
+    if (!row) return;
+    auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingInfo)), UI_::ContentDataOf(ToLocalize(row->NAME_)))
+                    .As<UiGuildBuildingInfo>();
+    if (page) page->SetContent(*row);
   });
   const auto dispatch = [self](int32_t title) {
     return self->Closing([self, title] {

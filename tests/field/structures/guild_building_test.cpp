@@ -28,7 +28,9 @@
 #include "platform/widgets/sprite.h"
 #include "structures_fixture.h"
 #include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "data/tables/skill_tables.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 #include "ui/kit/element_button.h"
@@ -47,7 +49,8 @@ int64_t NowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer:
 class GuildBuildingTest : public StructuresFixture {
  protected:
   std::vector<std::string> ExtraFrames() const override {
-    return {"UiPopupGuildBuildingStatus", "UiGuildBuildingStorage", "UiGuildBuildingMaintenance", "UiPopupGuildMaintenance"};
+    return {"UiPopupGuildBuildingStatus", "UiGuildBuildingStorage", "UiGuildBuildingMaintenance", "UiPopupGuildMaintenance",
+            "UiGuildBuildingInfo"};
   }
   void SetUp() override {
     StructuresFixture::SetUp();
@@ -340,7 +343,10 @@ class GuildBuildingStatusTest : public GuildBuildingTest {
  protected:
   // Taps the building's status button and returns the popup the answer opened.
   Ref<StatusPopup> OpenStatus(const std::shared_ptr<P::guild_building_MapEntity>& e) {
+    // One building on the field at a time, as a tap on the next one leaves the last.
+    if (shown_) shown_->Deactivate();
     auto building = Show<GuildBuilding>(e);
+    shown_ = building;
     building->Selected(true);
     StepFrames(2);
     TapButton(Kind::status);
@@ -354,6 +360,9 @@ class GuildBuildingStatusTest : public GuildBuildingTest {
     }
     return out;
   }
+
+ private:
+  Ref<GuildBuilding> shown_;
 };
 
 // Each kind and state tells its status and offers its own action, whose tap
@@ -581,6 +590,47 @@ TEST_F(GuildBuildingStatusTest, TheBankAndTheDockOpenTheirPagesWithTheMembersRec
     StepFrames(2);
     dock->Deactivate();
   }
+}
+
+// The view of a building kind: its description and its abilities in column
+// order; a second building reuses the entries and shows only its own.
+TEST_F(GuildBuildingStatusTest, TheViewDescribesTheKindWithOneLinePerAbility) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"HP":100,"_NAME":101661,"_DESC":102957,"ABILITY1":11,"ABILITY3":12},
+          {"KEY":2001,"KIND":2,"HP":100,"_NAME":101662,"_DESC":102956,"ABILITY2":13}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_etc.LoadTable(
+      R"([{"KEY":11,"ABILITY_KEY":1,"_NAME":102928,"VALUE":5,"_DESC1":102929},
+          {"KEY":12,"ABILITY_KEY":1,"_NAME":102936,"VALUE":7,"_DESC1":102933},
+          {"KEY":13,"ABILITY_KEY":1,"_NAME":102951,"VALUE":9,"_DESC1":102952}])",
+      false));
+  const auto shownNames = [](const Ref<UiGuildBuildingInfo>& page) {
+    std::vector<std::string> names;
+    for (const auto& a : page->ability_list) {
+      if (a && a->sceneObject()->activeSelf()) names.push_back(a->LabelName->text());
+    }
+    return names;
+  };
+  Ref<UiGuildBuildingInfo> page;
+  for (const auto& [key, names] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
+           {1001, {ToLocalize(102928), ToLocalize(102936)}}, {2001, {ToLocalize(102951)}}}) {
+    SCOPED_TRACE(key);
+    auto building = Show<GuildBuilding>(Building("gb-v", key, 7, State::NORMAL));
+    building->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::view);
+    Settle();
+    page = Zov::UI_::GetTopContent<UiGuildBuildingInfo>();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->LabelDescription->text(), ToLocalize(key == 1001 ? 102957 : 102956));
+    EXPECT_EQ(shownNames(page), names);
+    page->Close();
+    StepFrames(2);
+    building->Deactivate();
+  }
+  EXPECT_EQ(page->ability_list.size(), 2u) << "the second opening reused the entries";
+  Zov::Table::Manager::skill_etc.dicData.Clear();
 }
 
 }  // namespace

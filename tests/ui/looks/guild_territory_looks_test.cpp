@@ -19,8 +19,10 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "platform/engine/vector2int.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
@@ -115,6 +117,17 @@ void AddGuildTerritoryLooks(Looks& looks) {
          auto popup = f.As<TerritoryGB::UiPopupGuildBuildingStatus>();
          popup->SetContent(b);
          popup->SetGuildStorageInfo({record});
+       }},
+  };
+  looks[typeid(TerritoryGB::UiGuildBuildingInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::guild_building.LoadTable(
+             R"([{"KEY":1001,"KIND":1,"_NAME":101785,"_DESC":102957,"ABILITY1":11,"ABILITY3":12}])", false);
+         Zov::Table::Manager::skill_etc.LoadTable(
+             R"([{"KEY":11,"ABILITY_KEY":880900,"_NAME":102928,"VALUE":5,"_DESC1":102929},)"
+             R"({"KEY":12,"ABILITY_KEY":880900,"_NAME":102936,"VALUE":1500,"_DESC1":102933}])",
+             false);
+         f.As<TerritoryGB::UiGuildBuildingInfo>()->SetContent(*Zov::Table::Manager::guild_building.GetItem(1001));
        }},
   };
   looks[typeid(TerritoryGB::UiGuildBuildingStorage)] = {
