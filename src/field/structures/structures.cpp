@@ -122,10 +122,6 @@ bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
   return e && FieldPositionExtension::IsInMySector(e->FieldPosition());
 }
 
-void OpenPopupByName(const char* name) {
-  if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
-}
-
 void OpenObjectDetailInfo(const Engine::Ref<FixedFieldObjectBase>& target) {
   const auto& seam = StructureSeams().OpenObjectDetailInfo;
   if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenObjectDetailInfo", seam)) seam(target);

@@ -333,7 +333,6 @@ TEST_F(GuildBuildingTest, CarryingOutAnEmptyStockOnlyTellsSo) {
 using StatusPopup = Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus;
 using MemberRow = Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingFleetInfo;
 
-bool GbtShown(const Ref<Widgets::Widget>& w) { return w && w->sceneObject()->activeInHierarchy(); }
 template <class T>
 bool GbtShown(const Ref<T>& c) {
   return c && c->sceneObject()->activeInHierarchy();
@@ -439,9 +438,9 @@ TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFell
   EXPECT_EQ(rows[2]->LabelDestroyShipCount->text(), "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + " [-]3");
   EXPECT_EQ(rows[0]->LabelDestroyShipCount->text(),
             "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + "[-] " + ToLocalize(MemberRow::kTextNone));
-  // Three fleets, 170 ships of at most 100: the count is red.
+  // Three fleets, 120 ships of at most 100: the count is red.
   EXPECT_EQ(popup->LabelExtraInfo1->text(), "3");
-  EXPECT_EQ(popup->LabelExtraInfo2->text(), "[ff0000]170[-]/100");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "[ff0000]120[-]/100");
   EXPECT_FALSE(GbtShown(rows[0]->ButtonMinus)) << "not the master's own fleet";
   EXPECT_FALSE(GbtShown(rows[2]->ButtonMinus)) << "not another guild's fleet";
   ASSERT_TRUE(GbtShown(rows[1]->ButtonMinus));

@@ -391,8 +391,12 @@ TEST_F(UiLobbyModuleCommandTest, TheGuildRepairButtonAsksForTheRunningRepairFirs
     const bool popupOpen = popup && popup->IsOpened();
     EXPECT_EQ(pageOpen, c.opens == Opens::DockPage);
     EXPECT_EQ(popupOpen, c.opens == Opens::RepairPopup);
-    if (pageOpen) EXPECT_EQ(page->targetId, "guild-station-7") << "the dock is told its station";
-    if (popupOpen) EXPECT_EQ(popup->labelShipCount->text(), "5") << "the ships under repair";
+    if (pageOpen) {
+      EXPECT_EQ(page->targetId, "guild-station-7") << "the dock is told its station";
+    }
+    if (popupOpen) {
+      EXPECT_EQ(popup->labelShipCount->text(), "5") << "the ships under repair";
+    }
     if (pageOpen) page->Close();
   }
 }
