@@ -70,7 +70,6 @@ void UiOccupationPlanetTradeListItem::VisitReferences(Engine::ReferenceVisitor& 
 void UiOccupationPlanetTradeListItem::Awake() {
   XUITableViewItem::Awake();
   Ext::SetText(labelStaticTime, ToLocalize(106673));
-  Ext::SetText(labelStaticPrice, ToLocalize(106637));
 }
 
 Engine::Ref<UiOccupationPlanetTradeListItem> UiOccupationPlanetTradeListItem::Set(const P::OccupationPlanetTradeInfo& offer) {
