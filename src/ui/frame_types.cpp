@@ -7,6 +7,14 @@
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
 #include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "ui/content/guild/guild_building/ui_guild_building_storage.h"
+#include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
@@ -136,6 +144,19 @@ void LinkFrameTypes() {
       &typeid(Content::Council::UiCouncilAppointment), &typeid(Content::Field::Popup::UiPopupCouncilInfo),
       &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingInfo),
       &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingStatus),
+      &typeid(Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingFleetInfo),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuilding),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingSimpleItem),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingDetailItem),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingStorage),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingInfo),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingInfoAbility),
+      &typeid(Content::Guild::GuildBuilding::UiGuildBuildingMaintenance),
+      &typeid(Content::Guild::GuildBuilding::UiPopupGuildMaintenance),
+      &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetInfo),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeList),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeListItem),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp),
       &typeid(Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp),

@@ -42,6 +42,7 @@
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -90,6 +91,8 @@ struct FieldStructurePreview::CommandHolder {
   std::function<void()> restoreModel;
   // The guild building's placement effect while it plays.
   std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>> effect;
+  // The square over the footprint, coloured by whether the place is free.
+  Engine::Ref<Engine::MeshRenderer> overlay;
   void ReleaseModel() {
     if (restoreModel) restoreModel();
     restoreModel = nullptr;
@@ -117,6 +120,30 @@ std::string PreviewStationTemplate() {
   }
   const auto centre = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
   return Zov::Table::Manager::station_base_prefab.GetTemplateName(centre ? centre->Level() : 0);
+}
+// A flat square of side 1 on the field's plane, centred on its object: the
+// preview scales it to the footprint.
+std::shared_ptr<Engine::Mesh> PreviewOverlayMesh() {
+  auto mesh = std::make_shared<Engine::Mesh>();
+  mesh->name = "plane_overray";
+  mesh->vertices = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+  mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  mesh->normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+  static const auto kQuad = std::make_shared<const std::vector<int>>(std::vector<int>{0, 2, 1, 0, 3, 2});
+  mesh->triangles = kQuad;
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+Engine::Ref<Engine::MeshRenderer> PreviewCreateOverlay(const Engine::Ref<Engine::Transform>& parent) {
+  auto object = Engine::SceneObject::Create("plane_overray");
+  object->transform()->SetParent(parent, false);
+  object->AddComponent<Engine::MeshFilter>()->mesh = PreviewOverlayMesh();
+  auto renderer = object->AddComponent<Engine::MeshRenderer>();
+  renderer->shadowCastingMode = Engine::ShadowCastingMode::Off;
+  renderer->receiveShadows = false;
+  renderer->material = Engine::Material("plane_overray");
+  return renderer;
 }
 }  // namespace
 
@@ -262,6 +289,11 @@ void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldSt
       }
     }
   }
+  {
+    _command->overlay = PreviewCreateOverlay(_command->anchor->transform());
+    const float side = static_cast<float>(info->radius) * static_cast<float>(Zov::FieldPosition::GridSize());
+    _command->overlay->transform()->localScale(Engine::Vector3(side, 1.0f, side));
+  }
   if (buildingRow && buildingRow->KIND == 1) {
     _command->ReleaseEffect();
     if (auto display = Zov::Scene::Display::DisplayManager::Instance()) {
@@ -342,6 +374,14 @@ void FieldStructurePreview::UpdatePosition(Engine::Vector3 position) {
         Engine::Vector3(position.x - base.x, position.y - base.y, position.z - base.z));
   }
   _overlayValid = CheckArea(nullptr);
+  if (_command && _command->overlay && _command->overlay->material) {
+    _command->overlay->material->SetColor(kOverlayColorProperty, _overlayValid ? Engine::Color(0, 1, 0, 1)
+                                                                               : Engine::Color(1, 0, 0, 1));
+  }
+}
+
+Engine::Ref<Engine::MeshRenderer> FieldStructurePreview::plane_overray() const {
+  return _command ? _command->overlay : Engine::Ref<Engine::MeshRenderer>();
 }
 
 bool FieldStructurePreview::CheckInsideCouncilArea() const {

@@ -24,6 +24,7 @@ class UiFieldStructureCommand;
 }
 namespace Engine {
 class SceneObject;
+class MeshRenderer;
 }
 
 namespace Zov::Scene::Field::Object {
@@ -95,6 +96,10 @@ class FieldStructurePreview {
  public:
   // The overlay's colour: green while the placement is valid, red otherwise.
   bool IsOverlayValid() const { return _overlayValid; }
+  // The square over the footprint (r x grid on each side), its material's
+  // colour property green or red; none while the mode is off.
+  Engine::Ref<Engine::MeshRenderer> plane_overray() const;
+  static constexpr const char* kOverlayColorProperty = "_Color";
 };
 
 }  // namespace Zov::Scene::Field::Object

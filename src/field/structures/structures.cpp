@@ -45,6 +45,7 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/captain_tables.h"
 #include "data/store/categories/ability.h"
+#include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "platform/engine/random.h"
 #include "ui/framework/ui_extension_label.h"
@@ -57,6 +58,12 @@
 #include "data/store/categories/council.h"
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_popup_council_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "ui/content/guild/guild_building/ui_guild_building_storage.h"
+#include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/path_records.h"
@@ -101,8 +108,6 @@ constexpr int32_t kTextGuildBuildingBuild = 100102;
 constexpr int32_t kTextGuildStorageEmpty = 102947;
 constexpr int32_t kTextGuildMineExhausted = 102258;
 constexpr int32_t kStructuresTextLevelLimit = 101127;
-constexpr const char* kGuildBuildingStatusPopup = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus";
-constexpr const char* kGuildBuildingStoragePage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage";
 
 // A click that runs `action` on the object while it lives.
 template <class T>
@@ -115,10 +120,6 @@ std::function<void()> On(T* object, void (T::*action)()) {
 
 bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
   return e && FieldPositionExtension::IsInMySector(e->FieldPosition());
-}
-
-void OpenPopupByName(const char* name) {
-  if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
 }
 
 void OpenObjectDetailInfo(const Engine::Ref<FixedFieldObjectBase>& target) {
@@ -1514,10 +1515,13 @@ std::string OccupationPlanet::NameCard() const {
   return NameCardOf("", OccupantGuildShortName(), OccupantGuildName(), true);
 }
 
-// The planet information popup comes with the territory screens; until
-// then the facade reports the missing class once and nothing opens.
 void OccupationPlanet::OnClickView() {
-  if (MapEntity()) OpenPopupByName("Zov.Scene.Ui.Content.OccupationPlanet.UiPopupOccupationPlanetInfo");
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupOccupationPlanetInfo;
+  auto e = MapEntity();
+  if (!e) return;
+  if (auto popup = Zov::UI_::OpenPopUp<UiPopupOccupationPlanetInfo>(true, true)) {
+    popup->SetContents(*e, e->TableKey(), static_cast<UiPopupOccupationPlanetInfo::EState>(WarState()));
+  }
 }
 
 void OccupationPlanet::OnClickAttack() {
@@ -1597,9 +1601,8 @@ void OccupationPlanet::OnClickTradeList() {
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeListClosed));
             return;
           case 1:
-            if (auto type = UI_::FrameClassByName("Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetTradeList")) {
-              UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kPlanetTextTradeListTitle), UI_::EContentType::information));
-            }
+            UI_::OpenContent(std::type_index(typeid(Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetTradeList)),
+                             UI_::ContentDataOf(ToLocalize(kPlanetTextTradeListTitle), UI_::EContentType::information));
             return;
           case 2:
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeBusy));
@@ -2058,35 +2061,144 @@ void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
   }
 }
 
-// The status popup comes with the guild-territory screens and reads the
-// building; the answers of the status calls open it whatever their result.
+// What the status popup reads of the building, bound to it while it lives.
+Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource GuildBuilding::StatusSource() {
+  Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource out;
+  auto e = MapEntity();
+  if (!e) return out;
+  Engine::Ref<GuildBuilding> self(this);
+  const auto* row = e->TableItem();
+  out.entityId = e->id;
+  out.buildingKey = e->guild_building_info ? e->guild_building_info->guild_building_key : std::string();
+  out.kind = BuildingKind();
+  out.state = static_cast<int32_t>(BuildingState());
+  out.own = IsMine();
+  // The guild's tag is a player's text.
+  out.name = "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + (row ? ToLocalize(row->NAME_) : std::string());
+  const auto cell = e->FieldPosition().LocationInSector;
+  out.posX = cell.x;
+  out.posY = cell.y;
+  out.conquerEndTime = ConquerEndTime();
+  out.isEmpty = e->IsEmpty();
+  out.isMyGuildAttack = e->IsMyGuildAttack();
+  out.ableMining = IsAbleMining();
+  out.maxHp = e->MaxHp();
+  out.remainTimer = _remain_timer;
+  out.alive = [self] { return self && self->MapEntity() != nullptr; };
+  out.hp = [self]() -> int64_t { return self ? self->HP() : 0; };
+  out.currentHp = [self]() -> int64_t {
+    auto entity = self ? self->MapEntity() : nullptr;
+    return entity ? entity->CurrentHp() : 0;
+  };
+  out.remainAmount = [self]() -> int64_t { return self ? self->RemainResourceAmount() : 0; };
+  out.dispatch = [self](int32_t title, bool building) {
+    if (!self) return;
+    if (building) {
+      OpenDepartSetting(title, Engine::Ref<FieldObject>(self), DepartAction::building, 0);
+    } else {
+      OpenDepartSetting(title, Engine::Ref<FieldObject>(self));
+    }
+  };
+  return out;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus> GuildBuilding::OpenStatus() {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus;
+  if (!MapEntity()) return {};
+  auto popup = Zov::UI_::OpenPopUp<UiPopupGuildBuildingStatus>(false, true);
+  if (popup) popup->SetContent(StatusSource());
+  return popup;
+}
+
 void GuildBuilding::SendFleetStatus() {
+  Engine::Ref<GuildBuilding> self(this);
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
-                               [](W::GetGuildBuildingFleetInfo&) { OpenPopupByName(kGuildBuildingStatusPopup); });
+                               [self](W::GetGuildBuildingFleetInfo& answer) {
+                                 if (!self || !answer.Receive) return;
+                                 auto popup = self->OpenStatus();
+                                 if (!popup) return;
+                                 std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
+                                 int64_t ships = 0;
+                                 for (const auto& fleet : answer.Receive->fleet_list) {
+                                   fleets.push_back(std::make_shared<P_::FleetInfo>(fleet));
+                                   for (const auto& [key, count] : fleet.departure_ships) (void)key, ships += count;
+                                 }
+                                 popup->SetFleetsInfo(fleets);
+                                 popup->SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships,
+                                                              answer.Receive->max_ship_count);
+                               });
 }
 
 void GuildBuilding::OnClickStatus() {
   auto e = MapEntity();
   const auto* row = e ? e->TableItem() : nullptr;
   if (!row) return;
-  const auto open = [](auto&) { OpenPopupByName(kGuildBuildingStatusPopup); };
+  Engine::Ref<GuildBuilding> self(this);
   if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
     SendFleetStatus();
   } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id),
-                                 std::function<void(W::GetGuildStorageStatus&)>(open));
+    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
+      if (!self || !answer.Receive) return;
+      auto popup = self->OpenStatus();
+      if (!popup) return;
+      std::vector<std::shared_ptr<P_::GuildStorageInfo>> list;
+      for (const auto& [account, record] : answer.Receive->guild_storage_status) {
+        (void)account;
+        list.push_back(std::make_shared<P_::GuildStorageInfo>(record));
+      }
+      popup->SetGuildStorageInfo(list);
+    });
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
-                                 std::function<void(W::GetGuildMaintenanceStatus&)>(open));
+                                 [self](W::GetGuildMaintenanceStatus& answer) {
+                                   if (!self || !answer.Receive) return;
+                                   auto popup = self->OpenStatus();
+                                   if (!popup) return;
+                                   std::vector<std::shared_ptr<P_::GuildMaintenanceInfo>> list;
+                                   for (const auto& [account, record] : answer.Receive->guild_maintenance_status) {
+                                     (void)account;
+                                     list.push_back(std::make_shared<P_::GuildMaintenanceInfo>(record));
+                                   }
+                                   popup->SetGuildMaintenanceInfo(list);
+                                 });
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildResourceMiningStatus>(Id),
-                                 std::function<void(W::GetGuildResourceMiningStatus&)>(open));
+    Zov::Net::Web::Manager::Send(
+        std::make_shared<W::GetGuildResourceMiningStatus>(Id), [self](W::GetGuildResourceMiningStatus& answer) {
+          if (!self || !answer.Receive) return;
+          const auto& info = answer.Receive->mining_info;
+          std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
+          if (info) {
+            for (const auto& fleet : info->fleet_list) {
+              auto copy = std::make_shared<P_::FleetInfo>(fleet);
+              // The player's own fleet leads the list.
+              if (P_::RecordContext::IsMe(fleet.account_id)) {
+                fleets.insert(fleets.begin(), copy);
+              } else {
+                fleets.push_back(copy);
+              }
+            }
+          }
+          auto popup = self->OpenStatus();
+          if (!popup) return;
+          popup->SetGuildResourceMiningInfo(info ? info->start_time : 0, info ? info->end_time : 0,
+                                            info ? info->mining_account_speed : 0.0f,
+                                            info ? info->mining_station_speed : 0.0f,
+                                            [self] {
+                                              if (self) self->OnClickMining();
+                                            },
+                                            fleets);
+        });
   }
 }
 
 void GuildBuilding::OnClickStorage(bool isSave) {
+  auto e = MapEntity();
+  if (!e) return;
+  const std::string id = Id;
+  const auto cell = e->FieldPosition().LocationInSector;
   Zov::Net::Web::Manager::Send(
-      std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave), [isSave](W::GetGuildStoragePersonalStatus& answer) {
+      std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave),
+      [isSave, id, cell](W::GetGuildStoragePersonalStatus& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
         if (!isSave) {
           double stock = 0.0;
@@ -2099,22 +2211,39 @@ void GuildBuilding::OnClickStorage(bool isSave) {
             return;
           }
         }
-        if (auto page = UI_::FrameClassByName(kGuildBuildingStoragePage)) {
-          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)));
+        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingStorage;
+        auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingStorage)),
+                                     UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)))
+                        .As<UiGuildBuildingStorage>();
+        if (page && answer.Receive->guild_storage_personal) {
+          page->SetContent(isSave ? UiGuildBuildingStorage::ActionType::Save : UiGuildBuildingStorage::ActionType::Return,
+                           id, cell, *answer.Receive->guild_storage_personal);
         }
       });
 }
 
 void GuildBuilding::OnClickMaintenance() {
+  const std::string id = Id;
   Zov::Net::Web::Manager::Send(
-      std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [](W::GetGuildMaintenancePersonalStatus& answer) {
+      std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [id](W::GetGuildMaintenancePersonalStatus& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
         const auto& personal = answer.Receive->guild_maintenance_personal;
         const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
+        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
         if (personal && personal->end_time >= 1 && now < personal->end_time) {
-          OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance");
-        } else if (auto page = UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance")) {
-          UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(102955)));
+          int64_t ships = 0;
+          for (const auto& [key, count] : personal->repair_ships) (void)key, ships += count;
+          if (auto popup = Zov::UI_::OpenPopUp<UiPopupGuildMaintenance>(true, true)) {
+            popup->SetContents(personal->end_time, ships, [id] {
+              Zov::Net::Web::Manager::Send(std::make_shared<W::GuildMaintenanceRepairComplete>(id, true));
+            });
+          }
+        } else {
+          auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingMaintenance)),
+                                       UI_::ContentDataOf(ToLocalize(UiGuildBuildingMaintenance::kTextTitle)))
+                          .As<UiGuildBuildingMaintenance>();
+          if (page) page->SetContent(id);
         }
       });
 }
@@ -2157,8 +2286,14 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
   auto self = Engine::Ref<GuildBuilding>(this);
-  const auto info = Closing([] {
-    OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingInfo");
+  const auto info = Closing([self] {
+    using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
+    auto entity = self ? self->MapEntity() : nullptr;
+    const auto* row = entity ? entity->TableItem() : nullptr;
+    if (!row) return;
+    auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingInfo)), UI_::ContentDataOf(ToLocalize(row->NAME_)))
+                    .As<UiGuildBuildingInfo>();
+    if (page) page->SetContent(*row);
   });
   const auto dispatch = [self](int32_t title) {
     return self->Closing([self, title] {

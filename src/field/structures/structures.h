@@ -42,6 +42,10 @@ namespace Zov::Table {
 struct enemy_groupTableItem;
 struct enemy_group_dialogueTableItem;
 }
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+struct GuildBuildingStatusSource;
+class UiPopupGuildBuildingStatus;
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding
 namespace Zov::Scene::Ui {
 class PopupContent;
 }
@@ -447,6 +451,8 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   void OnClickMining();
   // The fleets at the building, then its status popup.
   void SendFleetStatus();
+  Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource StatusSource();
+  Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus> OpenStatus();
   // The player's harvesting fleets bound for the building.
   int32_t MyHarvestFleets() const;
   void OnTermUpdate(const Vantel::Utility::ITimerPtr& timer);

@@ -56,6 +56,7 @@
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
@@ -126,8 +127,6 @@ constexpr int32_t kAccTimeCode = 1201;
 constexpr int32_t kTextGoldFinish = 100288;
 constexpr int32_t kTextGoldFinishRepair = 103339;
 constexpr int32_t kTextGuildRepair = 102955;
-constexpr const char* kGuildRepairPage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance";
-constexpr const char* kGuildRepairPopup = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance";
 
 const std::vector<PlainRow>& PlainRows() {
   static const std::vector<PlainRow> rows{
@@ -287,17 +286,25 @@ void AskGuildRepairStatus() {
   using StatusCall = Protocol::GetGuildMaintenancePersonalStatus;
   Zov::Net::Web::Manager::Send(
       std::make_shared<StatusCall>(id), nullptr, std::function<void(StatusCall&)>([id](StatusCall& call) {
+        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
+        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
+        if (!call.IsSuccess()) return;
         const auto personal = call.Receive ? call.Receive->guild_maintenance_personal : nullptr;
         const int64_t end = personal ? personal->end_time : 0;
         if (end <= 0) {
-          if (auto type = Zov::UI_::FrameClassByName(kGuildRepairPage)) {
-            Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(kTextGuildRepair)));
-          }
+          auto page = Zov::UI_::OpenContent(std::type_index(typeid(UiGuildBuildingMaintenance)),
+                                            Zov::UI_::ContentDataOf(ToLocalize(kTextGuildRepair)))
+                          .As<UiGuildBuildingMaintenance>();
+          if (page) page->SetContent(id);
           return;
         }
-        // The running repair's popup (its countdown and gold finish) is a
-        // guild station page; a build without it names the class in an error.
-        if (auto type = Zov::UI_::FrameClassByName(kGuildRepairPopup)) Zov::UI_::OpenPopUp(*type, true, true);
+        int64_t ships = 0;
+        for (const auto& [key, count] : personal->repair_ships) (void)key, ships += count;
+        if (auto popup = Zov::UI_::OpenPopUp<UiPopupGuildMaintenance>(true, true)) {
+          popup->SetContents(end, ships, [id] {
+            Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GuildMaintenanceRepairComplete>(id, true));
+          });
+        }
       }));
 }
 

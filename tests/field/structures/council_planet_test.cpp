@@ -36,7 +36,13 @@
 #include "ui/content/council/ui_popup_council_info.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "structures_fixture.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
+#include "ui/kit/element_button.h"
 #include "support/recording_ui.h"
 
 namespace StructuresTest {
@@ -59,7 +65,9 @@ std::shared_ptr<P::Term> TermOf(int64_t start, int64_t end) {
 
 class CouncilPlanetTest : public StructuresFixture {
  protected:
-  std::vector<std::string> ExtraFrames() const override { return {"UiPopupCouncilInfo", "UiCouncilAppointment"}; }
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiPopupCouncilInfo", "UiCouncilAppointment", "UiPopupOccupationPlanetInfo", "UiOccupationPlanetTradeList"};
+  }
   void SetUp() override {
     StructuresFixture::SetUp();
     Timer::Sync(Timer::SecondsToTick(kNow));
@@ -438,6 +446,66 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
     planet->Selected(false);
     StepFrames(2);
   }
+}
+
+// The planet's information: asked of the server for the planet and its
+// sector, then its name, grade, holder (a player's tag and name as text) and
+// the time left in its state.
+TEST_F(CouncilPlanetTest, ThePlanetsInformationShowsWhatTheServerTells) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupOccupationPlanetInfo;
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_info","_NAME":101596,"GRADE":3,"IS_TRADE":1,"X":100,"Y":100}])", false));
+  answers["/api/planet/info"] =
+      R"({"status":0,"planet":{"id":"op-info","server_id":1,"planet_key":"p_info","flags":0,)"
+      R"("owner":{"guild_id":9,"guild_short_name":"[FF0000]X","guild_name":"Reds"}},"state_end_time":)" +
+      std::to_string(kNow + 3600) + "}";
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-info", 1, 100, 100);
+  e->planet_key = "p_info";
+  TakeCalls();
+  Ref<OccupationPlanet> planet;
+  TapCommand(e, planet, Kind::view);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/info"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"op-info")"), std::string::npos) << LastBody();
+  auto popup = Zov::UI_::GetTopPopup<UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101596));
+  EXPECT_EQ(popup->spriteGrade->spriteName, "icon_planet_grade_03");
+  EXPECT_TRUE(popup->widgetTrade->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->labelOwnerGuildName->text(), "[" + Widgets::EscapeMarkup("[FF0000]X") + "] Reds");
+  EXPECT_EQ(popup->labelStatus->text(), ToLocalize(105304)) << "normal, with the war ahead";
+  EXPECT_TRUE(popup->buttonStatus->sceneObject()->activeSelf()) << "a planet of the player's sector";
+  Tap(popup->buttonClose);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+// The trade offers the server lists, one row each, the holder's tag as text
+// and a port count of 0 in red.
+TEST_F(CouncilPlanetTest, TheTradeListShowsEveryOfferOfTheAnswer) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetTradeList;
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetTradeListItem;
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p1","_NAME":101596,"GRADE":2,"IS_TRADE":1,"X":100,"Y":100,"AREA_NUM":1},)"
+      R"({"KEY":"p2","_NAME":100680,"GRADE":5,"IS_TRADE":1,"X":300,"Y":40,"AREA_NUM":2}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"5"}])", false));
+  answers["/api/planet/trade_list"] =
+      R"({"status":0,"trade_avail_state":1,"trade_list_reset_time":)" + std::to_string(kNow + 100) +
+      R"(,"trade_list":[{"planet_key":"p1","trade_key":"1","guild_short_name":"[FF0000]X","planet_avail_port_count":2},)"
+      R"({"planet_key":"p2","trade_key":"2","planet_avail_port_count":0}],"my_trade_info":{"trade_count":3,"trade_history":[]}})";
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-list", 1, 100, 100);
+  e->planet_key = "p1";
+  Ref<OccupationPlanet> planet;
+  TapCommand(e, planet, Kind::trade_list);
+  auto page = Zov::UI_::GetTopContent<UiOccupationPlanetTradeList>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->labelSlot->text(), "3/5");
+  std::vector<Ref<UiOccupationPlanetTradeListItem>> rows;
+  for (const auto& item : page->tableView->ItemList()) rows.push_back(item.As<UiOccupationPlanetTradeListItem>());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->labelName->text(), "[" + Widgets::EscapeMarkup("[FF0000]X") + "] " + ToLocalize(101596));
+  EXPECT_EQ(rows[0]->labelLocation->text(), "X100:Y100");
+  EXPECT_EQ(rows[1]->labelName->text(), ToLocalize(100680));
+  EXPECT_EQ(rows[1]->spriteGrade->spriteName, "icon_planet_grade_05");
+  EXPECT_EQ(rows[1]->labelOpenPort->text(), Zov::Text::Format(ToLocalize(106642), "[ff0000]0"));
 }
 
 }  // namespace

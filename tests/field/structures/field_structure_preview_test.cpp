@@ -2,6 +2,8 @@
 // that refuse a placement, and the requests the confirm button sends.
 #include <gtest/gtest.h>
 
+#include "platform/engine/mesh.h"
+
 #include "core/time/timer.h"
 #include "core/pool/object_pool.h"
 #include "data/records/module_records.h"
@@ -91,6 +93,42 @@ TEST_F(PreviewTest, FootprintSnapsToCells) {
 
 // The footprint follows a drag that starts on it; a drag that starts beside
 // it ends the placement.
+// The square over the footprint: the footprint's size, on its centre, green
+// where the structure may stand and red where it may not, gone with the mode.
+TEST_F(PreviewTest, TheOverlayCoversTheFootprintInTheColourOfItsValidity) {
+  const float g = static_cast<float>(Zov::FieldPosition::GridSize());
+  struct Case {
+    const char* name;
+    int32_t r, x, y;
+    bool valid;
+  };
+  for (const auto& c : std::vector<Case>{{"a free square in a default zone", 2, 304, 304, true},
+                                         {"three cells wide, free", 3, 303, 303, true},
+                                         {"beside the council", 2, 599, 601, false}}) {
+    SCOPED_TRACE(c.name);
+    auto& preview = Start(c.r, c.x, c.y);
+    auto overlay = preview.plane_overray();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(preview.IsOverlayValid(), c.valid);
+    const auto scale = overlay->transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, c.r * g);
+    EXPECT_FLOAT_EQ(scale.z, c.r * g);
+    EXPECT_FLOAT_EQ(overlay->transform()->position().x, preview.Position().x);
+    EXPECT_FLOAT_EQ(overlay->transform()->position().z, preview.Position().z);
+    auto filter = overlay->sceneObject()->GetComponent<Engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->mesh);
+    EXPECT_FLOAT_EQ(filter->mesh->boundsMax.x - filter->mesh->boundsMin.x, 1.0f) << "a unit square, scaled";
+    ASSERT_TRUE(overlay->material);
+    const auto colour = overlay->material->GetColor(FieldStructurePreview::kOverlayColorProperty);
+    EXPECT_EQ(colour.g, c.valid ? 1.0f : 0.0f);
+    EXPECT_EQ(colour.r, c.valid ? 0.0f : 1.0f);
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+    StepFrames(2);
+    EXPECT_FALSE(preview.plane_overray()) << "the mode is off";
+    EXPECT_FALSE(overlay) << "the square went with the mode";
+  }
+}
+
 TEST_F(PreviewTest, ADragOnTheFootprintMovesItAndOneBesideItEndsThePlacement) {
   auto object = Engine::SceneObject::Create("FieldCamera");
   object->transform()->localEulerAngles(Engine::Vector3(55.0f, 0.0f, 0.0f));

@@ -22,7 +22,19 @@
 #include "display/display_seams.h"
 #include "field/structures/structures.h"
 #include "platform/engine/template.h"
+#include "core/util/text/string_format.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
 #include "structures_fixture.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_info.h"
+#include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "data/tables/skill_tables.h"
+#include "ui/content/guild/guild_building/ui_guild_building_storage.h"
+#include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_table_view.h"
 
 namespace GuildBuildingTest {
 namespace {
@@ -36,6 +48,10 @@ int64_t NowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer:
 
 class GuildBuildingTest : public StructuresFixture {
  protected:
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiPopupGuildBuildingStatus", "UiGuildBuildingStorage", "UiGuildBuildingMaintenance", "UiPopupGuildMaintenance",
+            "UiGuildBuildingInfo"};
+  }
   void SetUp() override {
     StructuresFixture::SetUp();
     Vantel::Utility::Timer::Init();  // the term runs on the game clock
@@ -310,6 +326,310 @@ TEST_F(GuildBuildingTest, CarryingOutAnEmptyStockOnlyTellsSo) {
   Settle();
   ASSERT_FALSE(ui->toasts.empty());
   EXPECT_EQ(ui->toasts.back(), ToLocalize(102947));
+}
+
+// ---- the status popup, opened from the ring's status button ----
+
+using StatusPopup = Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus;
+using MemberRow = Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingFleetInfo;
+
+template <class T>
+bool GbtShown(const Ref<T>& c) {
+  return c && c->sceneObject()->activeInHierarchy();
+}
+
+class GuildBuildingStatusTest : public GuildBuildingTest {
+ protected:
+  // Taps the building's status button and returns the popup the answer opened.
+  Ref<StatusPopup> OpenStatus(const std::shared_ptr<P::guild_building_MapEntity>& e) {
+    // One building on the field at a time, as a tap on the next one leaves the last.
+    if (shown_) shown_->Deactivate();
+    auto building = Show<GuildBuilding>(e);
+    shown_ = building;
+    building->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::status);
+    Settle();
+    return Zov::UI_::GetTopPopup<StatusPopup>();
+  }
+  std::vector<Ref<MemberRow>> Rows(const Ref<StatusPopup>& popup) {
+    std::vector<Ref<MemberRow>> out;
+    for (const auto& item : popup->ListView->ItemList()) {
+      if (auto row = item.As<MemberRow>()) out.push_back(row);
+    }
+    return out;
+  }
+
+ private:
+  Ref<GuildBuilding> shown_;
+};
+
+// Each kind and state tells its status and offers its own action, whose tap
+// opens the dispatch screen at the building.
+TEST_F(GuildBuildingStatusTest, EachKindAndStateShowsItsStatusAndItsAction) {
+  answers["/api/user/account/battle/get_guild_building_fleets"] = R"({"status":0,"max_ship_count":100,"fleet_list":[]})";
+  answers["/api/guild/building/guild_storage_status"] = R"({"status":0,"guild_storage_status":{}})";
+  answers["/api/guild/building/guild_maintenance_status"] = R"({"status":0,"guild_maintenance_status":{}})";
+  struct Case {
+    const char* name;
+    int32_t key;
+    int32_t ownerGuild;
+    State state;
+    bool empty;
+    int32_t status;   // 0: the status line is hidden
+    int32_t confirm;  // 0: no confirm button
+    std::string dispatch;
+  };
+  const std::vector<Case> cases{
+      {"own fortress being built", 1001, 7, State::CONSTRUCT, false, 102252, 100102, "depart 100102 gb-s"},
+      {"own fortress under attack", 1001, 7, State::ATTACKED, false, 102262, 101661, "depart 101661 gb-s"},
+      {"own fortress to repair", 1001, 7, State::NEED_REPAIR, false, 101993, 100180, "depart 103021 gb-s"},
+      {"own empty fortress", 1001, 7, State::NORMAL, true, 102920, 102921, "depart 102921 gb-s"},
+      {"another guild's fortress", 1001, 9, State::NORMAL, false, 0, 101661, "depart 101661 gb-s"},
+      {"own storage being built", 2001, 7, State::CONSTRUCT, false, 102252, 100102, "depart 100102 gb-s action 9 limit 0"},
+      {"own storage", 2001, 7, State::NORMAL, false, 102949, 0, ""},
+      {"own dock", 3001, 7, State::NORMAL, false, 100661, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    auto popup = OpenStatus(Building("gb-s", c.key, c.ownerGuild, c.state, c.empty));
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->LabelTitle->text(), ToLocalize(StatusPopup::kTextTitle));
+    EXPECT_EQ(popup->LabelCoordinate->text(), "X 40 : Y 40");
+    if (c.status == 0) {
+      EXPECT_FALSE(GbtShown(popup->LabelStatus));
+    } else {
+      EXPECT_EQ(popup->LabelStatus->text(), ToLocalize(c.status));
+    }
+    EXPECT_EQ(GbtShown(popup->ButtonConfirm), c.confirm != 0);
+    if (c.confirm != 0) {
+      EXPECT_EQ(popup->LabelConfirm->text(), ToLocalize(c.confirm));
+      Tap(popup->ButtonConfirm);
+      EXPECT_FALSE(popup->IsOpened());
+      EXPECT_EQ(opened, std::vector<std::string>{c.dispatch});
+    } else {
+      Tap(popup->BtnClose);
+      EXPECT_FALSE(popup->IsOpened());
+    }
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
+}
+
+// The members at a fortress: the player, a fellow member and a foreign
+// member with its tag, every name and tag as text. Only the guild master
+// sends the fellow member home, after a question naming the member.
+TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFellowHome) {
+  answers["/api/user/account/battle/get_guild_building_fleets"] =
+      R"({"status":0,"max_ship_count":100,"fleet_list":[)"
+      R"({"account_id":"me","name":"Me","guild_id":7,"departure_ships":{"1101":40}},)"
+      R"({"account_id":"mate","name":"[00FF00]Mate","guild_id":7,"departure_ships":{"1101":50,"1102":30}},)"
+      R"({"account_id":"foe","name":"Foe","guild_id":9,"guild_short_name":"[FF0000]X","useless_ship_count":3}]})";
+  auto popup = OpenStatus(Building("gb-f", 1001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  auto rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(GbtShown(popup->LabelEmptyNotice));
+  EXPECT_EQ(rows[0]->LabelUsername->text(), "[B1FF2E]Me");
+  EXPECT_EQ(rows[1]->LabelUsername->text(), "[A0CFFA]" + Widgets::EscapeMarkup("[00FF00]Mate"));
+  EXPECT_EQ(rows[2]->LabelUsername->text(), "[FF504F][" + Widgets::EscapeMarkup("[FF0000]X") + "] Foe");
+  EXPECT_EQ(rows[1]->LabelInfo->text(), "[A4A4A3]" + ToLocalize(MemberRow::kTextShips) + ":[-]80");
+  EXPECT_EQ(rows[2]->LabelDestroyShipCount->text(), "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + " [-]3");
+  EXPECT_EQ(rows[0]->LabelDestroyShipCount->text(),
+            "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + "[-] " + ToLocalize(MemberRow::kTextNone));
+  // Three fleets, 120 ships of at most 100: the count is red.
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), "3");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "[ff0000]120[-]/100");
+  EXPECT_FALSE(GbtShown(rows[0]->ButtonMinus)) << "not the master's own fleet";
+  EXPECT_FALSE(GbtShown(rows[2]->ButtonMinus)) << "not another guild's fleet";
+  ASSERT_TRUE(GbtShown(rows[1]->ButtonMinus));
+
+  TakeCalls();
+  Tap(rows[1]->ButtonMinus);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(StatusPopup::kTextSendHomeAsk),
+                                                        Widgets::EscapeMarkup("[00FF00]Mate")));
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/defence_support_return"});
+  EXPECT_NE(LastBody().find(R"("target_account_id":"mate")"), std::string::npos) << LastBody();
+
+  // A member of rank 4 sees no send-home button.
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+  Me("me", 1, 7, 4);
+  popup = OpenStatus(Building("gb-f", 1001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(GbtShown(rows[1]->ButtonMinus));
+}
+
+// A bank's depositors with their whole amounts, and the counters over them.
+TEST_F(GuildBuildingStatusTest, ABanksRowsShowTheWholeAmountsAndTheirTotal) {
+  answers["/api/guild/building/guild_storage_status"] =
+      R"({"status":0,"guild_storage_status":{"mate":{"account_id":"mate","name":"Mate","stock":{"mineral":10.9,"gas":5.5}}}})";
+  auto popup = OpenStatus(Building("gb-b", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  auto rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->LabelResourceMineral->text(), "10");
+  EXPECT_EQ(rows[0]->LabelResourceGas->text(), "5");
+  EXPECT_EQ(rows[0]->LabelInfo->text(), "[A4A4A3]" + ToLocalize(MemberRow::kTextStock) + ":[-]15");
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), "1");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "15");
+  EXPECT_FALSE(GbtShown(rows[0]->ButtonMinus));
+}
+
+// A mine nobody mines shows no speed; an empty fortress shows "none" for its
+// counters and the empty notice.
+TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
+  answers["/api/guild/building/mining_info"] =
+      R"({"status":0,"mining_info":{"start_time":0,"mining_account_speed":0,"mining_station_speed":2,"fleet_list":[]}})";
+  auto mine = Building("gb-m", 4001, 7, State::NORMAL);
+  auto popup = OpenStatus(mine);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->LabelStatus->text(), ToLocalize(102080));
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), ToLocalize(StatusPopup::kTextNone));
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), ToLocalize(StatusPopup::kTextNone));
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+
+  answers["/api/user/account/battle/get_guild_building_fleets"] = R"({"status":0,"max_ship_count":100,"fleet_list":[]})";
+  popup = OpenStatus(Building("gb-e", 1001, 7, State::NORMAL, true));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), ToLocalize(StatusPopup::kTextNone));
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), ToLocalize(StatusPopup::kTextNone));
+  EXPECT_TRUE(GbtShown(popup->LabelEmptyNotice));
+  EXPECT_EQ(popup->LabelEmptyNotice->text(), ToLocalize(102930));
+}
+
+// Retrieval asks with the building's name and sends its key on Yes; an
+// officer below rank 4 is told why not.
+TEST_F(GuildBuildingStatusTest, RetrievalAsksAndSendsTheBuildingsKey) {
+  answers["/api/guild/building/guild_storage_status"] = R"({"status":0,"guild_storage_status":{}})";
+  auto popup = OpenStatus(Building("gb-r", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup && GbtShown(popup->ButtonCollection));
+  TakeCalls();
+  Tap(popup->ButtonCollection);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(StatusPopup::kTextRetrieveAsk), ToLocalize(101662)));
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/building/retrieve"});
+  EXPECT_NE(LastBody().find("2001"), std::string::npos) << LastBody();
+
+  Me("me", 1, 7, 3);
+  popup = OpenStatus(Building("gb-r", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(GbtShown(popup->ButtonCollection)) << "a member below rank 4 has no retrieve button";
+}
+
+// The bank's buttons open its page the way they were tapped, filled with
+// the member's record; the dock's opens the dock or the running repair.
+TEST_F(GuildBuildingStatusTest, TheBankAndTheDockOpenTheirPagesWithTheMembersRecord) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingStorage;
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
+  answers["/api/guild/building/guild_storage_personal_status"] =
+      R"({"status":0,"guild_storage_personal":{"last_date_stock":1900,"stock_data":{"mineral":25000.7,"gas":12},"storage_max_stock":100000}})";
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "deposit" : "withdrawal");
+    auto bank = Show<GuildBuilding>(Building("gb-bank", 2001, 7, State::NORMAL));
+    bank->Selected(true);
+    StepFrames(2);
+    TapButton(save ? Kind::resorce_save : Kind::resorce_return);
+    Settle();
+    auto page = Zov::UI_::GetTopContent<UiGuildBuildingStorage>();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->StorageId(), "gb-bank");
+    EXPECT_EQ(page->action_type, save ? UiGuildBuildingStorage::ActionType::Save : UiGuildBuildingStorage::ActionType::Return);
+    EXPECT_EQ(page->LabelTitleTop->text(), ToLocalize(save ? 102940 : 103023));
+    EXPECT_EQ(page->saved_resource_list[0], 25000) << "whole amounts";
+    EXPECT_EQ(page->saved_resource_list[2], 12);
+    EXPECT_EQ(page->daily_current, 1900);
+    EXPECT_EQ(page->total_max, 100000);
+    EXPECT_EQ(page->DailyMaximumInfo->sceneObject()->activeSelf(), save);
+    EXPECT_EQ(page->ReturnNoticeInfo->sceneObject()->activeSelf(), !save);
+    page->Close();
+    StepFrames(2);
+    bank->Deactivate();
+  }
+
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  struct Case {
+    const char* name;
+    int64_t end;
+    bool popup;
+  };
+  for (const auto& c : std::vector<Case>{{"nothing running", 0, false}, {"a repair running", now + 600, true}}) {
+    SCOPED_TRACE(c.name);
+    answers["/api/guild/building/guild_maintenance_personal_status"] =
+        R"({"status":0,"guild_maintenance_personal":{"start_time":0,"end_time":)" + std::to_string(c.end) +
+        R"(,"repair_ships":{"101":2,"102":3},"max_accepted_ships_count":40}})";
+    auto dock = Show<GuildBuilding>(Building("gb-dock", 3001, 7, State::NORMAL));
+    dock->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::repair_ship);
+    Settle();
+    auto popup = Zov::UI_::GetTopPopup<UiPopupGuildMaintenance>();
+    auto page = Zov::UI_::GetTopContent<UiGuildBuildingMaintenance>();
+    if (c.popup) {
+      ASSERT_TRUE(popup && popup->IsOpened());
+      EXPECT_EQ(popup->labelShipCount->text(), "5");
+      popup->Close();
+    } else {
+      ASSERT_TRUE(page && page->IsOpened());
+      EXPECT_EQ(page->targetId, "gb-dock");
+      EXPECT_EQ(page->LabelRequireShip->text(), "0 / 40");
+      page->Close();
+    }
+    StepFrames(2);
+    dock->Deactivate();
+  }
+}
+
+// The view of a building kind: its description and its abilities in column
+// order; a second building reuses the entries and shows only its own.
+TEST_F(GuildBuildingStatusTest, TheViewDescribesTheKindWithOneLinePerAbility) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"HP":100,"_NAME":101661,"_DESC":102957,"ABILITY1":11,"ABILITY3":12},
+          {"KEY":2001,"KIND":2,"HP":100,"_NAME":101662,"_DESC":102956,"ABILITY2":13}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_etc.LoadTable(
+      R"([{"KEY":11,"ABILITY_KEY":1,"_NAME":102928,"VALUE":5,"_DESC1":102929},
+          {"KEY":12,"ABILITY_KEY":1,"_NAME":102936,"VALUE":7,"_DESC1":102933},
+          {"KEY":13,"ABILITY_KEY":1,"_NAME":102951,"VALUE":9,"_DESC1":102952}])",
+      false));
+  const auto shownNames = [](const Ref<UiGuildBuildingInfo>& page) {
+    std::vector<std::string> names;
+    for (const auto& a : page->ability_list) {
+      if (a && a->sceneObject()->activeSelf()) names.push_back(a->LabelName->text());
+    }
+    return names;
+  };
+  Ref<UiGuildBuildingInfo> page;
+  for (const auto& [key, names] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
+           {1001, {ToLocalize(102928), ToLocalize(102936)}}, {2001, {ToLocalize(102951)}}}) {
+    SCOPED_TRACE(key);
+    auto building = Show<GuildBuilding>(Building("gb-v", key, 7, State::NORMAL));
+    building->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::view);
+    Settle();
+    page = Zov::UI_::GetTopContent<UiGuildBuildingInfo>();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->LabelDescription->text(), ToLocalize(key == 1001 ? 102957 : 102956));
+    EXPECT_EQ(shownNames(page), names);
+    page->Close();
+    StepFrames(2);
+    building->Deactivate();
+  }
+  EXPECT_EQ(page->ability_list.size(), 2u) << "the second opening reused the entries";
+  Zov::Table::Manager::skill_etc.dicData.Clear();
 }
 
 }  // namespace

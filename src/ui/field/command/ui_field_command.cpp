@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/content/guild/guild_building/ui_guild_building.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 
@@ -49,7 +50,6 @@ constexpr int32_t kTextGuildBuilding = 102246;
 constexpr int32_t kTextZone = 105299;
 constexpr int32_t kTextAreaCooldown = 106530;
 constexpr const char* kStationMoveItem = "200201";
-constexpr const char* kGuildBuildingPage = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuilding";
 
 const bool kFieldCommandTypes = [] {
   Engine::TemplateTypes::Register<UiFieldCommand>(UiFieldCommand::FullName).Inherits<Vantel::Framework::UI::UiPage>();
@@ -102,9 +102,12 @@ std::vector<Content> UiFieldCommand::BuildButtons(const Zov::FieldPosition& posi
   if (MyGuildAtLeastRank(4)) {
     buttons.emplace_back(Type::deployment, [position] {
       HideCommand();
-      if (auto type = UI_::FrameClassByName(kGuildBuildingPage)) {
-        UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kTextGuildBuilding)));
-      }
+      using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding;
+      auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuilding)),
+                                   UI_::ContentDataOf(ToLocalize(kTextGuildBuilding)))
+                      .As<UiGuildBuilding>();
+      // The page lists every kind of building; it is told no particular spot.
+      if (page) page->SetContent(Engine::Vector3(0, 0, 0));
       const auto& snap = Structure::StructureSeams().SnapFieldCamera;
       if (Engine::SeamInstalled("Zov::Scene::Field::Structure::StructureSeams().SnapFieldCamera", snap)) {
         snap(position.WorldPosition);

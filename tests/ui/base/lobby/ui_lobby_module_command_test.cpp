@@ -43,6 +43,8 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/content/council/ui_module_council_main.h"
+#include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "platform/widgets/label.h"
 #include "data/records/account_records.h"
 
 namespace CommonWidgetsTest {
@@ -82,7 +84,7 @@ class UiLobbyModuleCommandTest : public CommonFixture {
     Zov::Data::Manager::Reset();
     Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
     Open({"MessageBox", "UiPopupShortcutAcquire", "UiRoot3dContentsRoot", "UiLobbyModuleCommandRoot",
-          "UiLobbyModuleCommand", "UiModuleCouncilMain"});
+          "UiLobbyModuleCommand", "UiModuleCouncilMain", "UiGuildBuildingMaintenance", "UiPopupGuildMaintenance"});
     AddModule<P::storage_module>("module-storage-1", "storage");
     AddModule<P::radar_module>("module-radar-1", "radar");
     StepFrame();
@@ -351,28 +353,31 @@ namespace {
 // station: none running goes to the station's page, a running one to its
 // popup; without the station's button info nothing is asked.
 TEST_F(UiLobbyModuleCommandTest, TheGuildRepairButtonAsksForTheRunningRepairFirst) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
   constexpr const char* kStatus = "/api/guild/building/guild_maintenance_personal_status";
+  enum class Opens { Nothing, DockPage, RepairPopup };
   struct Case {
     const char* name;
     bool hasStation;
     int64_t endTime;
     std::vector<std::string> calls;
-    const char* opened;  // the class the facade is asked for, or none
+    Opens opens;
   };
   const Case cases[] = {
-      {"no station", false, 0, {}, nullptr},
-      {"no repair running", true, 0, {kStatus}, "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance"},
-      {"a repair running", true, kNow + 90, {kStatus}, "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance"},
+      {"no station", false, 0, {}, Opens::Nothing},
+      {"no repair running", true, 0, {kStatus}, Opens::DockPage},
+      {"a repair running", true, kNow + 90, {kStatus}, Opens::RepairPopup},
   };
   shown = {BT::Info, BT::GuildRepairShip};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Zov::UI_::CloseAllPopUp();
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMaintenanceButtonInfo>(
         c.hasStation ? "guild-station-7" : "", c.hasStation)});
     answers[kStatus] = R"({"status":0,"guild_maintenance_personal":{"start_time":0,"end_time":)" +
                        std::to_string(c.endTime) + R"(,"repair_ships":{"101":2,"102":3}}})";
     TakeCalls();
-    ZovTest::LogCapture log;
     ring = OpenRing();
     ASSERT_TRUE(ring);
     EXPECT_EQ(Caption(ring, BT::GuildRepairShip), Zov::Extension::ToLocalize(102955));
@@ -380,10 +385,19 @@ TEST_F(UiLobbyModuleCommandTest, TheGuildRepairButtonAsksForTheRunningRepairFirs
     Settle();
     EXPECT_FALSE(ring->IsOpened());
     EXPECT_EQ(TakeCalls(), c.calls);
-    for (const char* page : {"Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance",
-                             "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance"}) {
-      EXPECT_EQ(log.Contains(page), c.opened && std::string(c.opened) == page) << page;
+    auto page = Zov::UI_::GetTopContent<UiGuildBuildingMaintenance>();
+    auto popup = Zov::UI_::GetTopPopup<UiPopupGuildMaintenance>();
+    const bool pageOpen = page && page->IsOpened();
+    const bool popupOpen = popup && popup->IsOpened();
+    EXPECT_EQ(pageOpen, c.opens == Opens::DockPage);
+    EXPECT_EQ(popupOpen, c.opens == Opens::RepairPopup);
+    if (pageOpen) {
+      EXPECT_EQ(page->targetId, "guild-station-7") << "the dock is told its station";
     }
+    if (popupOpen) {
+      EXPECT_EQ(popup->labelShipCount->text(), "5") << "the ships under repair";
+    }
+    if (pageOpen) page->Close();
   }
 }
 

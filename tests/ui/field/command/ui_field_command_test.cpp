@@ -5,6 +5,7 @@
 // line, an occupation planet's board, a fleet's target) staying text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@
 #include "field/world/zone_layer.h"
 #include "platform/widgets/label.h"
 #include "ui/field/command/ui_field_command.h"
+#include "ui/content/guild/guild_building/ui_guild_building.h"
+#include "ui/kit/x/xui_toggle_button.h"
+#include "data/tables/guild_tables.h"
 
 namespace StructuresTest {
 namespace {
@@ -42,6 +46,7 @@ using Vantel::Utility::Timer;
 
 class EmptyCellTest : public StructuresFixture {
  protected:
+  std::vector<std::string> ExtraFrames() const override { return {"UiGuildBuilding"}; }
   void SetUp() override {
     StructuresFixture::SetUp();
     ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
@@ -142,6 +147,36 @@ TEST_F(EmptyCellTest, ProtectedSquares) {
     EXPECT_EQ(UiFieldCommand::CheckInsideCouncilArea({c.x, c.y}), c.council);
     EXPECT_EQ(UiFieldCommand::CheckInsideOccupationPlanetArea({c.x, c.y}), c.planet);
   }
+}
+
+// An officer's guild-building button opens the guild's building list, with
+// the fortresses unfolded and the list asked for, and brings the camera to
+// the cell.
+TEST_F(EmptyCellTest, TheGuildBuildingButtonOpensTheBuildingListAtTheCell) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding;
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingSimpleItem;
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"_NAME":101785},{"KEY":2001,"KIND":2,"_NAME":102976}])", false));
+  Me("me", 1, 7, 4);
+  Touch(300, 301);
+  TakeCalls();
+  Tap3d(Button(Kind::deployment)->uibutton);
+  Settle();
+  auto page = Zov::UI_::GetTopContent<UiGuildBuilding>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(hideCommands, 1);
+  EXPECT_EQ(opened, std::vector<std::string>{"camera"});
+  const auto calls = TakeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/guild/building/get_all"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/guild/action/research/status"), calls.end());
+  ASSERT_EQ(page->item_list.size(), 2u) << "one row per kind";
+  EXPECT_EQ(page->item_list[0]->LabelBuildingType->text(), ToLocalize(101785));
+  EXPECT_TRUE(page->item_list[0]->ToggleOpen->value()) << "the fortresses unfold";
+  EXPECT_FALSE(page->item_list[1]->ToggleOpen->value());
+  ASSERT_EQ(page->item_list[0]->detail_list.size(), 1u);
+  // The guild lacks the fortress: its entry says what is still missing.
+  EXPECT_NE(page->item_list[0]->detail_list[0]->LabelName->text().find(ToLocalize(102963)), std::string::npos);
+  Zov::Table::Manager::guild_building.dicData.Clear();
 }
 
 TEST_F(EmptyCellTest, OccupationOpensTheDispatchUnlessProtected) {

@@ -1,0 +1,317 @@
+#include "ui/content/guild/guild_building/ui_guild_building.h"
+
+#include <set>
+#include <utility>
+
+#include "core/util/scene/component_extension.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
+#include "data/records/guild_war_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/x/xui_toggle_button.h"
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+namespace {
+using Vantel::Framework::Extension::SetShown;
+using Zov::Extension::ToLocalize;
+namespace Ext = Zov::Scene::Ui::Extension;
+namespace P = Zov::Data::Source::Packet;
+namespace W = Zov::Net::Web::Protocol;
+
+#define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
+const bool kGuildBuildingPageTypes = [] {
+  using D = UiGuildBuildingDetailItem;
+  Engine::TemplateTypes::Register<D>(D::FullName)
+      .Inherits<XUIComponent>()
+      ZOV_FIELD(D, IconBuilding) ZOV_FIELD(D, LabelName) ZOV_FIELD(D, GridActive) ZOV_FIELD(D, GridInactive)
+      ZOV_FIELD(D, LabelStaticDurability) ZOV_FIELD(D, LabelDurability) ZOV_FIELD(D, CoordinateInfo)
+      ZOV_FIELD(D, LabelStaticCoordinate) ZOV_FIELD(D, LabelCoordinate) ZOV_FIELD(D, WidgetRemainAmount)
+      ZOV_FIELD(D, LabelStaticRemainAmount) ZOV_FIELD(D, LabelRemainAmount) ZOV_FIELD(D, LabelStaticNeedPerson)
+      ZOV_FIELD(D, LabelNeedPerson) ZOV_FIELD(D, LabelStaticNeedAP) ZOV_FIELD(D, LabelNeedAP)
+      ZOV_FIELD(D, LabelStaticNeedLevel) ZOV_FIELD(D, LabelNeedLevel) ZOV_FIELD(D, LabelEnableNotice)
+      ZOV_FIELD(D, LabelDisableNotice);
+  using S = UiGuildBuildingSimpleItem;
+  Engine::TemplateTypes::Register<S>(S::FullName)
+      .Inherits<XUITableViewItem>()
+      ZOV_FIELD(S, IconType) ZOV_FIELD(S, LabelBuildingType) ZOV_FIELD(S, ToggleOpen) ZOV_FIELD(S, Grid)
+      ZOV_FIELD(S, sample);
+  using G = UiGuildBuilding;
+  Engine::TemplateTypes::Register<G>(G::FullName).Inherits<UiPageSocketResponse>() ZOV_FIELD(G, ListView);
+  return true;
+}();
+#undef ZOV_FIELD
+
+// The caption of each building kind.
+int32_t GuildBuildingKindCaption(int32_t kind) {
+  switch (kind) {
+    case 1: return 101785;
+    case 2: return 102976;
+    case 3: return 102955;
+    case 4: return 102968;
+    default: return 0;
+  }
+}
+
+// The state's suffix to the entry's name; empty for none.
+std::string GuildBuildingSuffix(const P::GuildBuildingInfo& record, bool buildable) {
+  const auto tagged = [](const char* prefix, int32_t textId) { return prefix + ToLocalize(textId) + "]"; };
+  const auto byKind = [&record](int32_t fortress, int32_t storage, int32_t dock, int32_t mine) {
+    switch (record.kind) {
+      case 1: return fortress;
+      case 2: return storage;
+      case 3: return dock;
+      case 4: return mine;
+      default: return 0;
+    }
+  };
+  if (record.state == 0) return buildable ? std::string() : tagged(" [ff0000][", 102963);
+  if (record.bare_info) return tagged(" [0000ff][", byKind(102920, 102949, 102920, 102080));
+  switch (record.state) {
+    case 1: return tagged(" [ffff00][", 102252);
+    case 2: return tagged(" [ff0000][", 102262);
+    case 4: return tagged(" [ff0000][", 101993);
+    case 8: return tagged(" [ffff00][", 100494);
+    default: return tagged(" [0000ff][", byKind(102921, 102949, 100661, 102975));
+  }
+}
+
+std::string GuildBuildingNeed(int64_t have, int64_t need) {
+  return Zov::Text::FormatValues(have < need ? "[FF0000]{0:N0}[-]/{1:N0}" : "[00FFF6]{0:N0}[-]/{1:N0}", have, need);
+}
+}  // namespace
+
+// ---- building entry ----
+
+void UiGuildBuildingDetailItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUIComponent::VisitReferences(v);
+  v(IconBuilding), v(LabelName), v(GridActive), v(GridInactive), v(LabelStaticDurability), v(LabelDurability);
+  v(CoordinateInfo), v(LabelStaticCoordinate), v(LabelCoordinate), v(WidgetRemainAmount);
+  v(LabelStaticRemainAmount), v(LabelRemainAmount), v(LabelStaticNeedPerson), v(LabelNeedPerson);
+  v(LabelStaticNeedAP), v(LabelNeedAP), v(LabelStaticNeedLevel), v(LabelNeedLevel), v(LabelEnableNotice);
+  v(LabelDisableNotice);
+}
+
+void UiGuildBuildingDetailItem::Awake() {
+  XUIComponent::Awake();
+  Ext::SetText(LabelStaticDurability, ToLocalize(101939));
+  Ext::SetText(LabelStaticCoordinate, ToLocalize(100019));
+  Ext::SetText(LabelStaticNeedPerson, ToLocalize(101296));
+  Ext::SetText(LabelStaticNeedAP, ToLocalize(104497));
+  Ext::SetText(LabelStaticNeedLevel, ToLocalize(102257));
+  Ext::SetText(LabelEnableNotice, ToLocalize(102046));
+  Ext::SetText(LabelDisableNotice, ToLocalize(102045));
+  Ext::SetText(LabelStaticRemainAmount, ToLocalize(102970));
+}
+
+void UiGuildBuildingDetailItem::OnDisable() {
+  SetShown(WidgetRemainAmount, false);
+  XUIComponent::OnDisable();
+}
+
+void UiGuildBuildingDetailItem::Set(const Zov::Table::guild_buildingTableItem& row,
+                                    const std::shared_ptr<P::GuildBuildingInfo>& record) {
+  key = std::to_string(row.KEY);
+  std::string name = ToLocalize(row.NAME_);
+  Ext::SetIconModuleSprite(IconBuilding, row.IMAGE);
+  bool buildable = true;
+  if (record) {
+    SetShown(GridActive, true);
+    SetShown(GridInactive, false);
+    SetShown(LabelEnableNotice, false);
+    SetShown(LabelDisableNotice, false);
+    auto list = Zov::Data::Manager::Guild::GuildBuildingList();
+    buildable = !list || list->IsBuildable(record->kind, key);
+    Ext::SetText(LabelDurability,
+                 Zov::Text::FormatValues(record->hp == record->hp_max ? "{0:N0}/{1:N0}" : "[ff0000]{0:N0}[-]/{1:N0}",
+                                         int64_t{record->hp}, int64_t{record->hp_max}));
+    SetShown(CoordinateInfo, true);
+    Ext::SetText(LabelCoordinate, Zov::Text::Format("X : {0} Y : {1}", record->pos_x, record->pos_y));
+    name += GuildBuildingSuffix(*record, buildable);
+    if (record->state == 0) {
+      // Owned but not placed yet.
+      SetShown(LabelEnableNotice, true);
+      Ext::SetText(LabelEnableNotice, ToLocalize(buildable ? 102046 : 100022));
+      SetShown(GridActive, false);
+    }
+    if (WidgetRemainAmount) {
+      SetShown(WidgetRemainAmount, record->amount > 0);
+      if (record->amount > 0) Ext::SetCount(LabelRemainAmount, record->amount, 1);
+    }
+  } else {
+    SetShown(GridActive, false);
+    SetShown(GridInactive, true);
+    SetShown(LabelDisableNotice, true);
+    SetShown(LabelEnableNotice, false);
+    auto guild = Zov::Data::Manager::Guild::GuildData();
+    auto research = Zov::Data::Manager::Guild::GuildResearch();
+    Ext::SetText(LabelNeedPerson, GuildBuildingNeed(guild ? guild->member_count : 0, row.GUILD_MEMBER));
+    Ext::SetText(LabelNeedAP, GuildBuildingNeed(guild ? guild->force_value : 0, row.GUILD_POWER));
+    Ext::SetText(LabelNeedLevel, GuildBuildingNeed(research ? research->GetTotalLevel() : 0, row.GUILD_DONATE_TOTAL_LEVEL));
+    name += " [ff0000][" + ToLocalize(102963) + "]";
+    buildable = false;
+  }
+  SetGrayScale(!buildable);
+  Ext::SetText(LabelName, name);
+}
+
+// ---- kind row ----
+
+UiGuildBuildingSimpleItem::UiGuildBuildingSimpleItem(const UiGuildBuildingSimpleItem& other)
+    : XUITableViewItem(other), IconType(other.IconType), LabelBuildingType(other.LabelBuildingType),
+      ToggleOpen(other.ToggleOpen), Grid(other.Grid), sample(other.sample), building_kind(other.building_kind) {}
+
+void UiGuildBuildingSimpleItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUITableViewItem::VisitReferences(v);
+  v(IconType), v(LabelBuildingType), v(ToggleOpen), v(Grid), v(sample);
+  for (auto& d : detail_list) v(d);
+}
+
+void UiGuildBuildingSimpleItem::Awake() {
+  XUITableViewItem::Awake();
+  Engine::Ref<UiGuildBuildingSimpleItem> self(this);
+  if (ToggleOpen) {
+    ToggleOpen->SetChangeEvent([self](XUIToggleButton&) {
+      if (self) self->OnToggleChange();
+    });
+  }
+  if (sample) sample->sceneObject()->SetActive(false);
+}
+
+void UiGuildBuildingSimpleItem::Set(int32_t kind, const std::string& caption, std::function<void()> changeCallback) {
+  building_kind = kind;
+  if (IconType) IconType->spriteName = Zov::Text::Format("icon_guild_building_0{0}", kind);
+  Ext::SetText(LabelBuildingType, caption);
+  detail_list.clear();
+  if (Grid) {
+    const auto parent = Grid->transform();
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+      auto child = parent->GetChild(i);
+      if (!child || (sample && child == sample->transform())) continue;
+      Engine::Destroy(child->sceneObject());
+    }
+  }
+  onChangeState = std::move(changeCallback);
+}
+
+void UiGuildBuildingSimpleItem::SetOpen(bool open) {
+  if (ToggleOpen) ToggleOpen->Set(open);
+}
+
+Engine::Ref<UiGuildBuildingDetailItem> UiGuildBuildingSimpleItem::Get(const std::string& key) const {
+  for (const auto& d : detail_list) {
+    if (d && d->Key() == key) return d;
+  }
+  return {};
+}
+
+void UiGuildBuildingSimpleItem::OnToggleChange() {
+  Refresh();
+}
+
+void UiGuildBuildingSimpleItem::Refresh() {
+  const bool open = ToggleOpen && ToggleOpen->value();
+  SetShown(Grid, open);
+  if (open && Grid) {
+    auto list = Zov::Data::Manager::Guild::GuildBuildingList();
+    for (const auto& entry : Zov::Table::Manager::guild_building.dicData) {
+      const auto& row = *entry.value;
+      if (row.KIND != building_kind) continue;
+      const std::string key = std::to_string(row.KEY);
+      auto record = list ? list->Get(key) : nullptr;
+      auto item = Get(key);
+      if (!item && sample) {
+        item = Engine::Instantiate(sample, Grid->transform());
+        if (item) {
+          item->sceneObject()->SetActive(true);
+          detail_list.push_back(item);
+        }
+      }
+      if (item) item->Set(row, record);
+    }
+    Grid->Reposition();
+  }
+  if (onChangeState) onChangeState();
+}
+
+// ---- page ----
+
+UiGuildBuilding::UiGuildBuilding(const UiGuildBuilding& other) : UiPageSocketResponse(other), ListView(other.ListView) {}
+
+UiGuildBuilding::~UiGuildBuilding() {
+  if (_buildingsChanged) {
+    Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::GuildBuildingInfoList>(_buildingsChanged);
+  }
+}
+
+void UiGuildBuilding::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageSocketResponse::VisitReferences(v);
+  v(ListView);
+  for (auto& i : item_list) v(i);
+}
+
+void UiGuildBuilding::OnOpen() {
+  UiPageSocketResponse::OnOpen();
+  Engine::Ref<UiGuildBuilding> self(this);
+  if (!_buildingsChanged) {
+    _buildingsChanged = Data::MakeCallback<Data::Target::GuildBuildingInfoList>(
+        [self](const std::shared_ptr<Data::Target::GuildBuildingInfoList>& list) {
+          if (self) self->OnRecvGuildBuildingInfo(list);
+        });
+    Data::Manager::AddOnChangeTargetDataCallback<Data::Target::GuildBuildingInfoList>(_buildingsChanged);
+  }
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GuildBuildingInfoGetAll>(), LockType::Delayed);
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GuildActionResearchStatus>(), LockType::Delayed);
+}
+
+void UiGuildBuilding::OnClose() {
+  if (_buildingsChanged) {
+    Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::GuildBuildingInfoList>(_buildingsChanged);
+    _buildingsChanged.reset();
+  }
+  UiPageSocketResponse::OnClose();
+}
+
+void UiGuildBuilding::SetContent(Engine::Vector3 targetPoint) {
+  (void)targetPoint;
+  Engine::Ref<UiGuildBuilding> self(this);
+  item_list.clear();
+  if (!ListView) return;
+  std::set<int32_t> kinds;
+  for (const auto& entry : Zov::Table::Manager::guild_building.dicData) kinds.insert(entry.value->KIND);
+  for (const int32_t kind : kinds) {
+    auto row = ListView->GetItem(kind - 1).As<UiGuildBuildingSimpleItem>();
+    if (!row) continue;
+    row->Set(kind, ToLocalize(GuildBuildingKindCaption(kind)), [self] {
+      if (self && self->ListView) self->ListView->Reposition();
+    });
+    item_list.push_back(row);
+    row->SetOpen(kind == 1);
+  }
+  ListView->Refresh();
+}
+
+void UiGuildBuilding::OnRecvGuildBuildingInfo(const std::shared_ptr<Data::Target::GuildBuildingInfoList>& list) {
+  (void)list;
+  for (const auto& row : item_list) {
+    if (row) row->Refresh();
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

@@ -1,0 +1,166 @@
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/util/scene/component_extension.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/records/record_context.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+namespace {
+using Vantel::Framework::Extension::SetShown;
+using Zov::Extension::ToLocalize;
+namespace Ext = Zov::Scene::Ui::Extension;
+namespace P = Zov::Data::Source::Packet;
+
+#define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
+const bool kGuildBuildingFleetInfoTypes = [] {
+  using R = UiGuildBuildingFleetInfo;
+  Engine::TemplateTypes::Register<R>(R::FullName)
+      .Inherits<XUITableViewItem>()
+      ZOV_FIELD(R, LabelUsername) ZOV_FIELD(R, LabelInfo) ZOV_FIELD(R, LabelStatus) ZOV_FIELD(R, ResourceInfo)
+      ZOV_FIELD(R, LabelResourceMineral) ZOV_FIELD(R, LabelResourceGas) ZOV_FIELD(R, LabelResourceMetal)
+      ZOV_FIELD(R, LabelResourceSilver) ZOV_FIELD(R, WidgetDestroyShip) ZOV_FIELD(R, LabelDestroyShipCount)
+      ZOV_FIELD(R, ButtonMinus);
+  return true;
+}();
+#undef ZOV_FIELD
+
+constexpr const char* kFleetRowColorMe = "[B1FF2E]";
+constexpr const char* kFleetRowColorGuild = "[A0CFFA]";
+constexpr const char* kFleetRowColorForeign = "[FF504F]";
+
+std::string FleetRowInfoLine(int32_t textId, int64_t number) {
+  return Zov::Text::FormatValues("[A4A4A3]{0}:[-]{1:N0}", ToLocalize(textId), number);
+}
+
+int64_t FleetRowShips(const Zov::X::Dict<int32_t>& ships) {
+  int64_t total = 0;
+  for (const auto& [key, count] : ships) (void)key, total += count;
+  return total;
+}
+
+// The player, a member of the player's guild, or a foreign member with its
+// guild's tag; player-given names and tags are escaped.
+std::string FleetRowName(const P::FleetInfo& fleet) {
+  const std::string name = Widgets::EscapeMarkup(fleet.name);
+  if (P::RecordContext::IsMe(fleet.account_id)) return kFleetRowColorMe + name;
+  if (fleet.guild_id >= 1 && P::RecordContext::IsMyGuild(fleet.guild_id)) return kFleetRowColorGuild + name;
+  if (fleet.guild_id >= 1) {
+    return std::string(kFleetRowColorForeign) + "[" + Widgets::EscapeMarkup(fleet.guild_short_name) + "] " + name;
+  }
+  return kFleetRowColorForeign + name;
+}
+
+std::string FleetRowMemberName(const std::string& accountId, const std::string& name) {
+  return (P::RecordContext::IsMe(accountId) ? kFleetRowColorMe : kFleetRowColorGuild) + Widgets::EscapeMarkup(name);
+}
+
+// Only the guild master at the own guild's building, or the owner of the
+// attack at another guild's, sends a fellow member's fleet home.
+bool FleetRowMaySendHome(const P::FleetInfo& fleet, bool ownBuilding) {
+  if (fleet.guild_id < 1 || !P::RecordContext::IsMyGuild(fleet.guild_id)) return false;
+  if (P::RecordContext::IsMe(fleet.account_id)) return false;
+  if (ownBuilding) return Zov::Data::Manager::Guild::IsGuildMaster();
+  return !fleet.event_owner_account_id.empty() && P::RecordContext::IsMe(fleet.event_owner_account_id);
+}
+}  // namespace
+
+void UiGuildBuildingFleetInfo::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUITableViewItem::VisitReferences(v);
+  v(LabelUsername), v(LabelInfo), v(LabelStatus), v(ResourceInfo), v(LabelResourceMineral), v(LabelResourceGas);
+  v(LabelResourceMetal), v(LabelResourceSilver), v(WidgetDestroyShip), v(LabelDestroyShipCount), v(ButtonMinus);
+}
+
+void UiGuildBuildingFleetInfo::OnRemove() {
+  if (ButtonMinus) ButtonMinus->onClick.Set(nullptr);
+}
+
+void UiGuildBuildingFleetInfo::SetHead(const std::string& accountId, const std::string& coloredName,
+                                       const std::string& status) {
+  (void)accountId;
+  Ext::SetText(LabelUsername, coloredName);
+  Ext::SetText(LabelStatus, status);
+  SetShown(ResourceInfo, false);
+  SetShown(WidgetDestroyShip, false);
+  SetShown(ButtonMinus, false);
+  if (ButtonMinus) ButtonMinus->onClick.Set(nullptr);
+}
+
+Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(const P::FleetInfo& fleet,
+                                                                          const std::string& statusText,
+                                                                          bool ownBuilding,
+                                                                          std::function<void()> onSendHome) {
+  Engine::Ref<UiGuildBuildingFleetInfo> self(this);
+  SetHead(fleet.account_id, FleetRowName(fleet), statusText);
+  Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, FleetRowShips(fleet.departure_ships)));
+  const bool mayBanish = FleetRowMaySendHome(fleet, ownBuilding);
+  SetShown(ButtonMinus, mayBanish);
+  if (ButtonMinus && mayBanish) ButtonMinus->onClick.Set(std::move(onSendHome));
+  SetShown(WidgetDestroyShip, true);
+  if (fleet.useless_ship_count > 0) {
+    Ext::SetText(LabelDestroyShipCount,
+                 Zov::Text::FormatValues("[91C1F2]{0} [-]{1:N0}", ToLocalize(kTextDestroyed), fleet.useless_ship_count));
+  } else {
+    Ext::SetText(LabelDestroyShipCount, "[91C1F2]" + ToLocalize(kTextDestroyed) + "[-] " + ToLocalize(kTextNone));
+  }
+  return self;
+}
+
+int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage) {
+  int64_t total = 0;
+  for (const auto& [resource, amount] : storage.stock) {
+    (void)resource;
+    if (std::isfinite(amount)) total += static_cast<int64_t>(amount);
+  }
+  return total;
+}
+
+Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(const P::GuildStorageInfo& storage) {
+  Engine::Ref<UiGuildBuildingFleetInfo> self(this);
+  SetHead(storage.account_id, FleetRowMemberName(storage.account_id, storage.name), ToLocalize(kTextStored));
+  SetShown(ResourceInfo, true);
+  for (const auto& label : {LabelResourceMineral, LabelResourceGas, LabelResourceMetal, LabelResourceSilver}) {
+    Ext::SetCount(label, 0, 1);
+  }
+  for (const auto& [resource, amount] : storage.stock) {
+    const int64_t whole = std::isfinite(amount) ? static_cast<int64_t>(amount) : 0;
+    if (resource == "mineral") Ext::SetCount(LabelResourceMineral, whole, 1);
+    else if (resource == "gas") Ext::SetCount(LabelResourceGas, whole, 1);
+    else if (resource == "metal") Ext::SetCount(LabelResourceMetal, whole, 1);
+    else if (resource == "silver") Ext::SetCount(LabelResourceSilver, whole, 1);
+  }
+  Ext::SetText(LabelInfo, FleetRowInfoLine(kTextStock, StockTotal(storage)));
+  return self;
+}
+
+Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(const P::GuildMaintenanceInfo& maintenance) {
+  Engine::Ref<UiGuildBuildingFleetInfo> self(this);
+  SetHead(maintenance.account_id, FleetRowMemberName(maintenance.account_id, maintenance.name),
+          ToLocalize(kTextRepairing));
+  const int64_t ships = maintenance.ships_data ? FleetRowShips(maintenance.ships_data->accepted_ships) : 0;
+  Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, ships));
+  return self;
+}
+
+Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetMiningContents(const P::FleetInfo& fleet) {
+  Engine::Ref<UiGuildBuildingFleetInfo> self(this);
+  SetHead(fleet.account_id, FleetRowMemberName(fleet.account_id, fleet.name), ToLocalize(kTextMining));
+  Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, FleetRowShips(fleet.departure_ships)));
+  return self;
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

@@ -1,0 +1,78 @@
+#pragma once
+// One member of a guild building's status list: who it is (a foreign member
+// with its guild tag), what it has at the building (ships or stored
+// resources) and, for the members the player may command, the button that
+// sends the member's fleet home. The same row serves the fleets at a
+// fortress or a building under construction, the depositors of a bank, the
+// members using a repair dock and the miners of a mine.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/kit/x/xui_table_view.h"
+
+namespace Widgets {
+class Label;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace Zov::Data::Source::Packet {
+struct FleetInfo;
+struct GuildStorageInfo;
+struct GuildMaintenanceInfo;
+}  // namespace Zov::Data::Source::Packet
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+class UiGuildBuildingFleetInfo : public XUITableViewItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingFleetInfo";
+  static constexpr int32_t kTextShips = 102584;
+  static constexpr int32_t kTextStock = 102954;
+  static constexpr int32_t kTextStored = 102949;
+  static constexpr int32_t kTextRepairing = 100661;
+  static constexpr int32_t kTextMining = 102975;
+  static constexpr int32_t kTextDestroyed = 103705;
+  static constexpr int32_t kTextNone = 100190;
+
+  UiGuildBuildingFleetInfo() = default;
+  UiGuildBuildingFleetInfo(const UiGuildBuildingFleetInfo&) = default;
+
+  Engine::Ref<Widgets::Label> LabelUsername;
+  Engine::Ref<Widgets::Label> LabelInfo;
+  Engine::Ref<Widgets::Label> LabelStatus;
+  Engine::Ref<Widgets::Widget> ResourceInfo;
+  Engine::Ref<Widgets::Label> LabelResourceMineral;
+  Engine::Ref<Widgets::Label> LabelResourceGas;
+  Engine::Ref<Widgets::Label> LabelResourceMetal;
+  Engine::Ref<Widgets::Label> LabelResourceSilver;
+  Engine::Ref<Widgets::Widget> WidgetDestroyShip;
+  Engine::Ref<Widgets::Label> LabelDestroyShipCount;
+  Engine::Ref<DevKit_::Button_::ElementButton> ButtonMinus;
+
+  // A fleet at a fortress or a building under construction. `ownBuilding`:
+  // the building is the player's guild's; `onSendHome` asks before sending
+  // the member's fleet home.
+  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::FleetInfo& fleet,
+                                                    const std::string& statusText, bool ownBuilding,
+                                                    std::function<void()> onSendHome);
+  // A depositor of a guild bank.
+  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildStorageInfo& storage);
+  // A member whose ships wait in a repair dock.
+  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildMaintenanceInfo& maintenance);
+  // A miner at a mining building.
+  Engine::Ref<UiGuildBuildingFleetInfo> SetMiningContents(const Data::Source::Packet::FleetInfo& fleet);
+
+  // The whole stored amounts of a bank record, by resource.
+  static int64_t StockTotal(const Data::Source::Packet::GuildStorageInfo& storage);
+
+  void OnRemove() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void SetHead(const std::string& accountId, const std::string& coloredName, const std::string& status);
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

@@ -1,0 +1,108 @@
+#pragma once
+// The guild repair dock for one member: how many of the member's ships wait
+// in the dock against its capacity, or the repair that runs and when it
+// ends; and the popup of a running repair, which counts down to its end and
+// finishes it at once for gold.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/time/itimer.h"
+#include "data/state/target_data.h"
+#include "platform/rx/disposable.h"
+#include "ui/framework/popup_content.h"
+#include "ui/framework/ui_page_for_zov.h"
+
+namespace Widgets {
+class Label;
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace Zov::Data::Target {
+class GuildMaintenanceInfo;
+}
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+class UiGuildBuildingMaintenance : public UiPageForZov {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance";
+  static constexpr int32_t kTextTitle = 102955;
+  static constexpr int32_t kTextRepairDone = 300364;
+
+  UiGuildBuildingMaintenance() = default;
+  // Settings only: a copy holds no subscription.
+  UiGuildBuildingMaintenance(const UiGuildBuildingMaintenance& other);
+  ~UiGuildBuildingMaintenance() override;
+
+  Engine::Ref<Widgets::Label> LabelStaticRequireShip;
+  Engine::Ref<Widgets::Label> LabelRequireShip;
+  Engine::Ref<Widgets::Label> LabelEmpty;
+  Engine::Ref<Widgets::Label> LabelConditionTitle;
+  Engine::Ref<Widgets::Widget> InfoRepairing;
+  Engine::Ref<Widgets::Label> LabelCompleteLeftTime;
+
+  int64_t accept_current = 0;
+  int32_t accept_capacity = 0;
+  std::string targetId;
+
+  // The dock by its map entity id; shows the member's dock state.
+  void SetContent(const std::string& dockId);
+  void RefreshShipList(const std::shared_ptr<Data::Target::GuildMaintenanceInfo>& state);
+
+  void OnWakeUp() override;
+  void OnSleep() override;
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  Data::Callback<Data::Target::GuildMaintenanceInfo> _stateChanged;
+};
+
+class UiPopupGuildMaintenance : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildMaintenance";
+  static constexpr int32_t kTextTitle = 102955;
+  static constexpr int32_t kTextStatus = 102958;
+  static constexpr int32_t kTextShips = 103937;
+  static constexpr int32_t kTextFinish = 100288;
+
+  UiPopupGuildMaintenance() = default;
+  // Settings only: a copy holds no timer.
+  UiPopupGuildMaintenance(const UiPopupGuildMaintenance& other);
+  ~UiPopupGuildMaintenance() override;
+
+  Engine::Ref<Widgets::Label> labelTitle;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
+  Engine::Ref<Widgets::Label> labelStaticStatus;
+  Engine::Ref<Widgets::Label> labelTime;
+  Engine::Ref<Widgets::Label> labelStaticRepairShip;
+  Engine::Ref<Widgets::Label> labelShipCount;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonComplete;
+  Engine::Ref<Widgets::Label> labelComplete;
+  Engine::Ref<Widgets::Label> labelNeedCash;
+  Engine::Ref<Widgets::Sprite> spriteCredit;
+
+  // A repair ending at `endTime` (epoch seconds) of `shipCount` ships;
+  // `finish` completes it for gold.
+  Engine::Ref<UiPopupGuildMaintenance> SetContents(int64_t endTime, int64_t shipCount, std::function<void()> finish);
+  // The gold the rest of the repair costs now.
+  int32_t FinishCost() const;
+
+  void InitializePage() override;
+  void OnSleep() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void StopTimer();
+  void ShowRemaining();
+  Vantel::Utility::ITimerPtr repair_timer;
+  Rx::CompositeDisposable disposables;
+  std::function<void()> _finish;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

@@ -1,0 +1,84 @@
+#pragma once
+// The information popup of an occupation planet: its name, grade and trade
+// mark, the guild that owns it, and its state (normal, occupation war or
+// peace) with the time left in it, as the server tells them. The status
+// buttons are offered only for a planet of the player's own sector.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/time/itimer.h"
+#include "data/state/target_data.h"
+#include "platform/rx/disposable.h"
+#include "ui/framework/popup_content.h"
+
+namespace Widgets {
+class Label;
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace Zov::Data::Source::Packet {
+struct occupation_planet_MapEntity;
+struct Person;
+}  // namespace Zov::Data::Source::Packet
+namespace Zov::Data::Target {
+class OccupationPlanetInfo;
+}
+
+namespace Zov::Scene::Ui::Content::OccupationPlanet {
+
+class UiPopupOccupationPlanetInfo : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.OccupationPlanet.UiPopupOccupationPlanetInfo";
+  static constexpr int32_t kTextGrade5Locked = 106103;
+  // The planet's states, as the field's planet tells them.
+  enum class EState : int32_t { normal = 0, occupation_war = 1, peace = 2 };
+
+  UiPopupOccupationPlanetInfo() = default;
+  // Settings only: a copy holds no timer or subscription.
+  UiPopupOccupationPlanetInfo(const UiPopupOccupationPlanetInfo& other);
+  ~UiPopupOccupationPlanetInfo() override;
+
+  Engine::Ref<Widgets::Label> labelTitle;
+  Engine::Ref<Widgets::Sprite> spriteGrade;
+  Engine::Ref<Widgets::Widget> widgetTrade;
+  Engine::Ref<Widgets::Label> labelTrade;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
+  Engine::Ref<Widgets::Label> labelStatus;
+  Engine::Ref<Widgets::Widget> widgetTime;
+  Engine::Ref<Widgets::Label> labelTime;
+  Engine::Ref<Widgets::Widget> widgetOwner;
+  Engine::Ref<Widgets::Sprite> spriteOwnerGuildMark;
+  Engine::Ref<Widgets::Label> labelOwnerGuildName;
+  Engine::Ref<Widgets::Label> labelStaticOwner;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonStatus;
+  Engine::Ref<Widgets::Label> labelStatusButton;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonInfo;
+  Engine::Ref<Widgets::Label> labelInfo;
+
+  // The state is the caller's view; what shows comes from the server's answer.
+  Engine::Ref<UiPopupOccupationPlanetInfo> SetContents(const Data::Source::Packet::occupation_planet_MapEntity& planet,
+                                                      const std::string& tableKey, EState state);
+  void RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info);
+  static EState StateOf(const Data::Source::Packet::occupation_planet_MapEntity& planet);
+
+  void InitializePage() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnSleep() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void SetStateInfo(EState state, int64_t endTime, bool battle);
+  void StopTimer();
+  std::string _entityId;
+  std::string _tableKey;
+  Vantel::Utility::ITimerPtr _stateTimer;
+  Rx::Disposable _stateTimerUpdate;
+  Data::Callback<Data::Target::OccupationPlanetInfo> _infoChanged;
+};
+
+}  // namespace Zov::Scene::Ui::Content::OccupationPlanet
