@@ -31,7 +31,7 @@ constexpr std::chrono::milliseconds kPerformBudget{3};
 // How long in all a poll may wait on the sockets for a transfer started by a
 // completion to get its request out (its connect to finish), in how many
 // rounds of waiting and driving at most.
-constexpr std::chrono::milliseconds kSendWait{2};
+constexpr std::chrono::milliseconds kSendWait{1};
 constexpr int kSendRounds = 4;
 constexpr long kDownloadBufferBytes = 512 * 1024;
 
