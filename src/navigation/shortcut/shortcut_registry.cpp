@@ -90,7 +90,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", nullptr},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
-      {"30057", "Zov.Shortcut.Node.OpenUiInventory", nullptr},
+      {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
       {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", nullptr},

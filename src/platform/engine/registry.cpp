@@ -1,4 +1,5 @@
 #include "platform/engine/registry.h"
+#include "platform/engine/routine_wake.h"
 
 #include <algorithm>
 #include <exception>
@@ -649,6 +650,25 @@ void Registry::ResumeRoutines(Phase phase) {
   CompactRoutines();
 }
 
+void Registry::WakeRoutine(uint64_t id) {
+  ++routine_iterating_;
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask* t = tasks_[i].get();
+    if (t->id != id) continue;
+    if (t->finished || t->running || !t->resume) break;
+    if (t->has_owner) {
+      // A routine whose owner is gone or inactive is left to the loop's walk,
+      // which stops it.
+      Component* o = t->owner.Get();
+      if (o == nullptr || o->destroying_ || o->object_ == nullptr || !o->object_->activeInHierarchy()) break;
+    }
+    Resume(t);
+    break;
+  }
+  --routine_iterating_;
+  CompactRoutines();
+}
+
 namespace detail {
 void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate) {
   Registry::Get().Suspend(h, kind, seconds, std::move(predicate));
@@ -684,6 +704,15 @@ RoutineHandle Routines::Start(Routine routine) { return Registry::Get().StartRou
 void Routines::Stop(RoutineHandle handle) { Registry::Get().StopRoutine(handle.id, nullptr); }
 bool Routines::IsRunning(RoutineHandle handle) { return Registry::Get().IsRunning(handle.id); }
 size_t Routines::Count() { return Registry::Get().RoutineCount(); }
+
+bool ThisRoutine::await_suspend(Routine::Handle h) noexcept {
+  if (RoutineTask* t = h.promise().task) handle = RoutineHandle{t->id};
+  return false;  // goes on at once
+}
+
+void WakeRoutine(RoutineHandle handle) {
+  if (handle.IsValid()) Registry::Get().WakeRoutine(handle.id);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   if (!IsAlive() || destroying_ || object_ == nullptr || !object_->activeInHierarchy()) {

@@ -117,6 +117,8 @@ class Registry {
   // walk of the lists is running).
   void Collect();
   void Suspend(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate);
+  // Resumes a waiting routine now (see routine_wake.h).
+  void WakeRoutine(uint64_t id);
 
  private:
   static inline uint64_t structure_version_ = 0;

@@ -28,6 +28,11 @@ constexpr long kMaxRedirects = 10;
 // How long one poll may keep driving transfers that still bring bytes, and the
 // receive block of a file download (curl's own default is 16 KiB).
 constexpr std::chrono::milliseconds kPerformBudget{3};
+// How long in all a poll may wait on the sockets for a transfer started by a
+// completion to get its request out (its connect to finish), in how many
+// rounds of waiting and driving at most.
+constexpr std::chrono::milliseconds kSendWait{1};
+constexpr int kSendRounds = 4;
 constexpr long kDownloadBufferBytes = 512 * 1024;
 
 void GlobalInit() {
@@ -255,14 +260,71 @@ class CurlHttpClient final : public IHttpClient {
     // transfers are driven again, within a budget of the frame's time, so a
     // patch runs near the link's speed and a frame is never held longer.
     const auto budgetEnd = std::chrono::steady_clock::now() + kPerformBudget;
+    for (;;) {
+      Perform(budgetEnd);
+      ReportProgress();
+      const HttpRequestId startedBefore = nextId_;
+      DeliverFinished();
+      // A completion that started another transfer (the next file of a
+      // patch, say) gets its request out in this poll rather than the next
+      // frame's: otherwise every file in a row costs a turn of the loop.
+      if (nextId_ == startedBefore || transfers_.empty()) break;
+      SendStarted(startedBefore);
+      if (std::chrono::steady_clock::now() >= budgetEnd) break;
+    }
+  }
+
+  size_t ActiveCount() const override { return transfers_.size() + failed_.size(); }
+
+  uint64_t TotalReceived() const {
+    uint64_t sum = 0;
+    for (const auto& [id, t] : transfers_) sum += t->received;
+    return sum;
+  }
+
+  void WaitForActivity(int milliseconds) override {
+    if (milliseconds <= 0) return;
+    curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+  }
+
+ private:
+  // Drives the transfers started from `firstId` on until each has sent its
+  // request: a new connection needs its connect to finish first (the
+  // development server closes each connection after one answer). Between
+  // performs it waits on the sockets, kSendWait in all; a socket with nothing
+  // to do in that time leaves the rest to the next poll.
+  void SendStarted(HttpRequestId firstId) {
+    auto waitLeft = std::chrono::duration_cast<std::chrono::microseconds>(kSendWait);
+    for (int round = 0; round < kSendRounds; ++round) {
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      bool unsent = false;
+      for (auto it = transfers_.lower_bound(firstId); it != transfers_.end() && !unsent; ++it) {
+        long sent = 0;
+        curl_easy_getinfo(it->second->easy, CURLINFO_REQUEST_SIZE, &sent);
+        unsent = sent == 0;
+      }
+      if (!unsent || waitLeft.count() <= 0) return;
+      const auto before = std::chrono::steady_clock::now();
+      int ready = 0;
+      curl_multi_wait(multi_, nullptr, 0, static_cast<int>((waitLeft.count() + 999) / 1000), &ready);
+      waitLeft -= std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+      if (ready == 0) return;
+    }
+  }
+
+  // Drives the transfers; again while bytes keep coming, up to `budgetEnd`.
+  void Perform(std::chrono::steady_clock::time_point budgetEnd) {
     int running = 0;
     for (;;) {
       const uint64_t before = TotalReceived();
       curl_multi_perform(multi_, &running);
       if (running == 0 || TotalReceived() == before || std::chrono::steady_clock::now() >= budgetEnd) break;
     }
+  }
 
-    // Progress, outside curl's callbacks so that it may start or end transfers.
+  // Progress, outside curl's callbacks so that it may start or end transfers.
+  void ReportProgress() {
     std::vector<HttpRequestId> moved;
     for (auto& [id, t] : transfers_) {
       if (t->progress && t->received != t->reported) moved.push_back(id);
@@ -278,8 +340,10 @@ class CurlHttpClient final : public IHttpClient {
       HttpProgress cb = t.progress;
       cb(t.received, static_cast<int64_t>(total));
     }
+  }
 
-    // Finished transfers, in the order curl reports them.
+  // Finished transfers, in the order curl reports them.
+  void DeliverFinished() {
     std::vector<std::pair<HttpRequestId, CURLcode>> finished;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
@@ -301,20 +365,6 @@ class CurlHttpClient final : public IHttpClient {
     }
   }
 
-  size_t ActiveCount() const override { return transfers_.size() + failed_.size(); }
-
-  uint64_t TotalReceived() const {
-    uint64_t sum = 0;
-    for (const auto& [id, t] : transfers_) sum += t->received;
-    return sum;
-  }
-
-  void WaitForActivity(int milliseconds) override {
-    if (milliseconds <= 0) return;
-    curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
-  }
-
- private:
   struct Failed {
     HttpRequestId id;
     HttpCompletion done;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/routine_wake.h"
 
 namespace Zov::Assetbundle {
 
@@ -28,6 +29,10 @@ std::shared_ptr<ForegroundDownload> ForegroundDownload::Start(std::string url, s
         self->received_ = response.receivedBytes;
         if (response.contentLength >= 0) self->total_ = response.contentLength;
         self->done_ = true;
+        // The routine that follows the download goes on now, inside this
+        // poll, so what it does next (the check, the store, the next
+        // download) happens in this frame rather than the next one.
+        Engine::WakeRoutine(self->follower_);
       },
       [weak](uint64_t received, int64_t total) {
         auto self = weak.lock();
@@ -58,6 +63,8 @@ Engine::Routine ForegroundDownload::Follow(std::shared_ptr<ForegroundDownload> d
   float best = 0.0f;
   uint64_t bestBytes = 0;
   double stall = 0.0;
+  const Engine::RoutineHandle self = co_await Engine::ThisRoutine{};
+  download->follower_ = self;
   while (!download->isDone() && !download->isReleased() && stall < stallSeconds) {
     co_await Engine::WaitForNextFrame{};
     if (download->isDone() || download->isReleased()) break;
@@ -72,6 +79,7 @@ Engine::Routine ForegroundDownload::Follow(std::shared_ptr<ForegroundDownload> d
       stall += Engine::FrameLoop::Main().Time().unscaledDeltaTime;
     }
   }
+  download->follower_ = {};
   const bool ok = download->isDone() && download->response().isSuccess();
   if (!ok) download->Release();
   if (succeeded) *succeeded = ok;

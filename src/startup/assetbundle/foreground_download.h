@@ -34,7 +34,8 @@ class ForegroundDownload {
   bool isReleased() const { return released_; }
 
   // Follows the download once per frame until it is done, failed, released or
-  // stalled for `stallSeconds`; true when it succeeded.
+  // stalled for `stallSeconds`; true when it succeeded. The end of the
+  // transfer wakes the routine at once, from the poll that delivered it.
   static Engine::Routine Follow(std::shared_ptr<ForegroundDownload> download, std::function<void(float)> onProgress,
                                 double stallSeconds, std::shared_ptr<bool> succeeded);
 
@@ -45,6 +46,8 @@ class ForegroundDownload {
   uint64_t received_ = 0;
   int64_t total_ = -1;
   Engine::Net::HttpResponse response_;
+  // The routine following the download, woken when the transfer ends.
+  Engine::RoutineHandle follower_;
 };
 
 }  // namespace Zov::Assetbundle

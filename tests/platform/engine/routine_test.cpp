@@ -1,10 +1,12 @@
 #include "platform/engine/routine.h"
+#include "platform/engine/routine_wake.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
@@ -247,6 +249,77 @@ TEST_F(RoutineTest, ConditionEndOfFrameFixedUpdateAndAsyncWaits) {
   calls.clear();
   StepFrame(0.01);  // the scene loads at the next frame's update
   EXPECT_EQ(calls, (V{"fixed step", "loaded Next", "frame end"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its steps and hands out its own handle, then waits a frame or ten
+// seconds at a time.
+Routine WakeableCounter(int* steps, Engine::RoutineHandle* self, bool longWait) {
+  *self = co_await Engine::ThisRoutine{};
+  for (;;) {
+    ++*steps;
+    if (longWait) {
+      co_await Engine::WaitForSeconds(10.0);
+    } else {
+      co_await Engine::WaitForNextFrame{};
+    }
+  }
+}
+
+// The wake comes from early in a frame's update, where the transport's poll
+// sits: the routine runs then, and the frame's own walk of the routines,
+// later in the same update, does not run it again.
+TEST_F(RoutineTest, AWokenRoutineRunsAtOnceAndIsNotResumedAgainForTheWaitItLeft) {
+  for (const bool longWait : {false, true}) {
+    SCOPED_TRACE(longWait ? "waiting ten seconds" : "waiting a frame");
+    auto host = MakeHost();
+    host->calls = nullptr;
+    int steps = 0;
+    Engine::RoutineHandle self;
+    host->StartCoroutine(WakeableCounter(&steps, &self, longWait));
+    ASSERT_TRUE(self.IsValid());
+    EXPECT_EQ(steps, 1);
+    bool wake = false;
+    int stepsAtWake = -1;
+    auto& loop = Engine::FrameLoop::Main();
+    const auto early = loop.Subscribe(Engine::Phase::Update, [&] {
+      if (!wake) return;
+      wake = false;
+      Engine::WakeRoutine(self);
+      stepsAtWake = steps;
+    }, -1000);
+    StepFrame(0.01);
+    const int before = steps;  // a frame's wait ran it once; a long wait did not
+    EXPECT_EQ(before, longWait ? 1 : 2);
+    wake = true;
+    StepFrame(0.01);
+    EXPECT_EQ(stepsAtWake, before + 1) << "on the waker's stack";
+    EXPECT_EQ(steps, before + 1) << "once in the frame of the wake";
+    StepFrame(0.01);
+    EXPECT_EQ(steps, longWait ? before + 1 : before + 2);
+    loop.Unsubscribe(early);
+    Engine::Destroy(host->sceneObject());
+    StepFrame(0.01);
+  }
+}
+
+TEST_F(RoutineTest, AWakeLeavesAloneARoutineThatEndedOrWhoseOwnerIsInactive) {
+  auto host = MakeHost();
+  host->calls = nullptr;
+  int steps = 0;
+  Engine::RoutineHandle self;
+  auto handle = host->StartCoroutine(WakeableCounter(&steps, &self, true));
+  host->sceneObject()->SetActive(false);
+  Engine::WakeRoutine(self);
+  EXPECT_EQ(steps, 1) << "an inactive owner's routine is not run";
+  StepFrame(0.01);
+  EXPECT_FALSE(Engine::Routines::IsRunning(handle)) << "the loop stops it, as it would have";
+  Engine::WakeRoutine(self);
+  Engine::WakeRoutine(Engine::RoutineHandle{});
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace

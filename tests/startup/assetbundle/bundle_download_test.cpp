@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 
 #include "core/x/x_file_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/zip_archive.h"
 #include "platform/net/background_downloads.h"
@@ -145,6 +148,59 @@ TEST_F(BundleDownloadTest, ADownloadedBundleIsCheckedRenamedIntoPlaceAndThenMark
   EXPECT_EQ(text->text, "hello from the bundle");
   res.Update();
   EXPECT_TRUE(res._assetBundleLoadOperationWaitList.empty());
+}
+
+// Two bundles fetched one after the other, as the patch fetches them.
+Engine::Routine DownloadTwoInARow(std::shared_ptr<BundleInfo> first, std::shared_ptr<BundleInfo> second,
+                                  std::shared_ptr<std::vector<bool>> results) {
+  std::function<void(float)> noProgress;
+  std::function<void(bool)> onComplete = [results](bool ok) { results->push_back(ok); };
+  {
+    auto step = Resources::Instance().DownloadBundleFile(first, noProgress, onComplete);
+    co_await std::move(step);
+  }
+  {
+    auto step = Resources::Instance().DownloadBundleFile(second, noProgress, onComplete);
+    co_await std::move(step);
+  }
+}
+
+// The next bundle's request leaves in the frame the previous bundle was
+// checked and stored in: at that frame's end, with nothing driving the
+// transport since, the server already holds it.
+TEST_F(BundleDownloadTest, TheNextBundlesRequestLeavesInTheFrameThePreviousOneWasStored) {
+  const std::string a = Bytes(300000, 1), b = Bytes(200000, 2);
+  server_.Handle("/b/a", LoopbackReply::Text(a));
+  server_.Handle("/b/b", LoopbackReply::Text(b));
+  auto infoA = Register("a", a);
+  auto infoB = Register("b", b);
+  auto& loop = Engine::FrameLoop::Main();
+  int64_t storedFrame = -1;
+  Resources::SetStoreStageHookForTests([&](std::string_view stage) {
+    if (stage == "marked" && storedFrame < 0) storedFrame = loop.Time().frameCount;
+  });
+  std::optional<bool> secondSentInThatFrame;
+  const auto check = loop.Subscribe(Engine::Phase::EndOfFrame, [&] {
+    if (storedFrame == loop.Time().frameCount && !secondSentInThatFrame) {
+      secondSentInThatFrame = server_.WaitForRequests(2, 2.0);
+    }
+  });
+  auto results = std::make_shared<std::vector<bool>>();
+  const bool ran = Run(DownloadTwoInARow(infoA, infoB, results));
+  loop.Unsubscribe(check);
+  Resources::SetStoreStageHookForTests(nullptr);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*results, (std::vector<bool>{true, true}));
+  ASSERT_GE(storedFrame, 0);
+  EXPECT_EQ(secondSentInThatFrame, true);
+  const auto requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, "/b/a");
+  EXPECT_EQ(requests[1].path, "/b/b");
+  EXPECT_TRUE(ReadFile(dir_ / "a") == a);
+  EXPECT_TRUE(ReadFile(dir_ / "b") == b);
+  EXPECT_TRUE(Resources::Instance().isCached("a"));
+  EXPECT_TRUE(Resources::Instance().isCached("b"));
 }
 
 TEST_F(BundleDownloadTest, BytesThatDoNotMatchTheManifestAreNeitherKeptNorMarkedAndAreFetchedAgain) {

@@ -28,6 +28,7 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/inventory/ui_inventory.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -302,6 +303,38 @@ void OpenUiStationBuff::OpenPage(std::function<void(ResultEndProcess)> end) {
   }
   page->Set(static_cast<Mod::CommandCenter::StoreBuffList>(BuffListType()))
       .Focus(GetValue<int32_t>(0), GetValue<std::string>(2) == "1", [end](bool) { end(ResultEndProcess::Success); });
+}
+
+// ---- the inventory ----
+
+namespace Inv = Scene::Ui::Content::Inventory;
+
+OpenUiInventory& OpenUiInventory::SetFocusItemId(int32_t itemId) {
+  SetValue(0, itemId);
+  return *this;
+}
+
+void OpenUiInventory::Process() {
+  Focus(UI_::OpenContent<Inv::UiInventoryMain>(Extension::ToLocalize(kTitle),
+                                               Scene::Ui::UiContentPage::EContentType::gold));
+}
+
+bool OpenUiInventory::CheckRefresh() { return UI_::IsTopContent<Inv::UiInventoryMain>(); }
+
+void OpenUiInventory::Refresh() {
+  auto page = UI_::GetTopContent<Inv::UiInventoryMain>();
+  if (page && !page->GetOpened<Inv::UiInventory>()) page->OpenSubPage(Inv::UiInventoryMain::SubPage::Inventory);
+  Focus(page);
+}
+
+void OpenUiInventory::Focus(const Engine::Ref<Inv::UiInventoryMain>& page) {
+  const int32_t itemId = GetValue<int32_t>(0);
+  if (!page || itemId < 1) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  auto end = EndLater();
+  page->FocusInventory(itemId, [end](bool) { end(ResultEndProcess::Success); });
 }
 
 }  // namespace Zov::Shortcut::Node

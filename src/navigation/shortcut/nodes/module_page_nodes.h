@@ -1,7 +1,7 @@
 #pragma once
 // The nodes that open a home-base module's page: the upgrade page, the
 // laboratory (also with a research selected) and a ship factory's production
-// page. Each is a child of SelectModule, so a run brings the home base on
+// page; and the manufacture, station buff and inventory pages. Each is a child of SelectModule, so a run brings the home base on
 // screen and the camera to the module first; a laboratory or factory busy
 // with its own work is selected instead of opened.
 #include <cstdint>
@@ -10,11 +10,15 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "platform/engine/object.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut_node.h"
 
 namespace Zov::Data::Target {
 class ModuleData;
+}
+namespace Zov::Scene::Ui::Content::Inventory {
+class UiInventoryMain;
 }
 
 namespace Zov::Shortcut::Node {
@@ -103,6 +107,24 @@ class OpenUiStationBuff : public BaseShortcutNode_<BaseShortcutNode> {
 
  private:
   void OpenPage(std::function<void(ResultEndProcess)> end);
+};
+
+// The inventory, focused on an item (slot 0, unset: no focus). With the
+// inventory already on top, its item sub-page is brought back when the store
+// shows instead. With an item the run ends when the inventory has scrolled to
+// it (at once when it cannot).
+class OpenUiInventory : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30057", "Zov.Shortcut.Node.OpenUiInventory")
+  static constexpr int32_t kTitle = 102133;
+  OpenUiInventory& SetFocusItemId(int32_t itemId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+
+ private:
+  void Focus(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
 };
 
 }  // namespace Zov::Shortcut::Node
