@@ -234,6 +234,28 @@ class StartUpTest : public ZovTest::LoopFixture {
     }
   }
 
+  // Frames until the web calls the session start sent without waiting have
+  // all been answered and handled: nothing on the wire for two frames in a
+  // row (a call is handled the frame after its answer, and a handler may
+  // send the next). A test that changes the client state after the start-up
+  // waits for this first, so that an answer a loaded machine delivers late
+  // (the situation list, which replaces the approaches) cannot undo it.
+  // Bounded in frames of the loop's clock.
+  bool FramesUntilTheWebCallsAreAnswered(int maxFrames = 900) {
+    int quiet = 0;
+    for (int i = 0; i < maxFrames && quiet < 2; ++i) {
+      clock_->Advance(1.0 / 30.0);
+      Engine::FrameLoop::Main().Step();
+      if (Engine::Net::Http::ActiveCount() == 0) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      Engine::Net::Http::Client().WaitForActivity(50);
+    }
+    return quiet >= 2;
+  }
+
   // Frames of the live session until `done`, within `wallSeconds` of real
   // time: what waits on the development server's answers takes as many
   // frames as the machine's load makes it, so no count of frames is right.
@@ -820,6 +842,9 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    // A first call answered after the pause would renew the web session
+    // (its time comes from the loop's clock) and skew what the away time decides.
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
     auto flags = std::make_shared<std::vector<int32_t>>();
     auto guildFlags = std::make_shared<std::vector<int32_t>>();
     Zov::Net::Web::Manager::OnCompleteProtocol().Add([flags, guildFlags](Zov::Net::Web::IProtocol& call) {
@@ -1404,6 +1429,7 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
                         Case{"a scout", Notify::Type::scout, 1u}}) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
     if (c.type != Notify::Type::none) {
       auto notify = std::make_shared<Notify>();
       notify->event_type = c.type;
