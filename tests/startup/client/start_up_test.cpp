@@ -1410,6 +1410,25 @@ TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsL
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
 }
 
+// The login queue's promotion run asks for the banners and, with none, lets
+// the queue go on; entering the home base tells the finished time capsules.
+// Neither leaves an error line behind.
+TEST_F(StartUpTest, TheLoginQueuesPromotionAndTimeCapsuleStepsRunWithoutAnErrorLine) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const std::string promotionPath = "/api/user/account/store/bm/promotion/info";
+  FramesUntil([&] { return CountOf(server_.Api().CallPaths(), promotionPath) > 0; });
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+  Frames(1);
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 1u) << Output();
+  std::vector<std::string> named;
+  for (const auto& line : log_->Texts(Engine::LogLevel::Error)) {
+    if (line.find("Promotion") != std::string::npos || line.find("TimeCapsule") != std::string::npos) {
+      named.push_back(line);
+    }
+  }
+  EXPECT_TRUE(named.empty()) << named.front();
+}
+
 // Entering the galaxy map with a fleet on its way to the station opens the
 // screen alarm once; without one it stays closed.
 TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {

@@ -620,7 +620,8 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
 // once, in the home base, with no error line; a second notice finds nothing new.
 TEST_F(LevelUpTest, CompletedTimeCapsulesAreToldInTheHomeBase) {
   ZovTest::LogCapture log;
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = 2'000'000'000;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(now));
   PK::TimeBox finished;
   finished.slot = 2;
   finished.time_box_end = now - 10;
