@@ -50,6 +50,8 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "ui/kit/element_button.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
@@ -1414,9 +1416,26 @@ TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsL
 // the queue go on; entering the home base tells the finished time capsules.
 // Neither leaves an error line behind.
 TEST_F(StartUpTest, TheLoginQueuesPromotionAndTimeCapsuleStepsRunWithoutAnErrorLine) {
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   const std::string promotionPath = "/api/user/account/store/bm/promotion/info";
-  FramesUntil([&] { return CountOf(server_.Api().CallPaths(), promotionPath) > 0; });
+  // The queue shows the daily briefing first; the player closes it.
+  const auto briefing = [] { return Zov::UI_::GetPopUp<UiPopupDailyBriefing>(); };
+  ASSERT_TRUE(FramesUntil([&] {
+    auto popup = briefing();
+    return popup && popup->buttonClose && popup->buttonClose->sceneObject()->activeInHierarchy() &&
+           Zov::Scene::Ui::Helper_::LoadingRefCount() == 0;
+  })) << Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 0u) << "the promotions wait for the briefing";
+  auto root = Zov::UI_::Root();
+  ASSERT_TRUE(root && root->UiCamera);
+  const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(briefing()->buttonClose->transform()->position());
+  const Engine::Vector2 at(p.x, p.y);
+  Engine::Input::BeginTouch(0, at);
+  Frames(1.0 / 30.0);
+  Engine::Input::EndTouch(0, at);
+  ASSERT_TRUE(FramesUntil([&] { return CountOf(server_.Api().CallPaths(), promotionPath) > 0; })) << Output();
+  EXPECT_FALSE(briefing());
   ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
   Frames(1);
   EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 1u) << Output();
