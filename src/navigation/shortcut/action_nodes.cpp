@@ -30,10 +30,12 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/store/store_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "data/tables/to_localize.h"
 #include "data/state/progress/common_targets.h"
+#include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
 #include "net/protocol/common/common_calls.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
@@ -117,6 +119,58 @@ void OpenUiDailyBriefing::Process() {
           // Removing the listener destroys these captures: keep copies first.
           const auto finish = end;
           const auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock());
+          if (held) held->OnCloseEvent.RemoveListener(*handle);
+          if (node) node->_openUiFrame.Reset();
+          finish(ResultEndProcess::Success);
+        });
+      }),
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+
+OpenUiPopupPromotion& OpenUiPopupPromotion::SetForceOpen(bool isForce) {
+  SetValue(0, std::string(isForce ? "True" : "False"));
+  return *this;
+}
+
+void OpenUiPopupPromotion::Process() {
+  const bool isForce = GetValue<bool>(0);
+  if (!isForce) {
+    auto promotion = Data::Manager::Common::Promotion();
+    if (!promotion || !promotion->IsShowPromotion()) {
+      EndProcess(ResultEndProcess::Success);
+      return;
+    }
+  }
+  auto end = EndLater();
+  std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
+  using Call = Net::Web::Protocol::GetPromotionInformations;
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(),
+      Call::OnComplete([end, weak, isForce](Call& call) {
+        if (!call.IsSuccess()) {
+          end(ResultEndProcess::Fail);
+          return;
+        }
+        auto target = Data::Manager::Common::Promotion();
+        if (!target || target->Promotions.empty()) {
+          if (isForce) UI::ShowToastMessage(Extension::ToLocalize(kTextNoPromotion));
+          end(ResultEndProcess::Success);
+          return;
+        }
+        auto type = UI_::FrameClassByName(kPopupClass);
+        auto popup = type ? UI_::OpenPopUp(*type, false, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+        auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock());
+        if (!popup || !node) {
+          end(ResultEndProcess::Success);
+          return;
+        }
+        node->_openUiFrame = popup;
+        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+        Engine::Ref<Vantel::Framework::UI::UiFrame> held = popup;
+        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
+          // Removing the listener destroys these captures: keep copies first.
+          const auto finish = end;
+          const auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock());
           if (held) held->OnCloseEvent.RemoveListener(*handle);
           if (node) node->_openUiFrame.Reset();
           finish(ResultEndProcess::Success);

@@ -76,6 +76,24 @@ class OpenUiDailyBriefing : public BaseShortcutNode_<BaseShortcutNode> {
   Engine::Ref<Vantel::Framework::UI::UiFrame> _openUiFrame;
 };
 
+// The promotion banners (slot 0: force-open). Unforced, a player below the
+// banners' command-centre level or who chose not to see them today gets
+// nothing; else the banners are read, and with none the node ends (a forced
+// run tells the player there are none); otherwise their popup opens and the
+// node ends when it closes. A client without that popup ends at once.
+class OpenUiPopupPromotion : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30080", "Zov.Shortcut.Node.OpenUiPopupPromotion")
+  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Popup.Promotion.UiPopupPromotion";
+  static constexpr int32_t kTextNoPromotion = 106556;
+  OpenUiPopupPromotion& SetForceOpen(bool isForce);
+
+ protected:
+  void Process() override;
+
+ private:
+  Engine::Ref<Vantel::Framework::UI::UiFrame> _openUiFrame;
+};
+
 // An OK box with the text id of slot 0; ends without waiting for it.
 class OpenUiPopupInformation : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30082", "Zov.Shortcut.Node.OpenUiPopupInformation")

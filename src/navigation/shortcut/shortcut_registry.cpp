@@ -113,7 +113,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", &Make<Node::CloseFocusUI>},
       {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},
       {"30079", "Zov.Shortcut.Node.OpenUiRankingList", nullptr},
-      {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", nullptr},
+      {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", &Make<Node::OpenUiPopupPromotion>},
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
       {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},
       {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", &Make<Node::OpenUiDailyBriefing>},

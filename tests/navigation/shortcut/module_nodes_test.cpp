@@ -17,7 +17,9 @@
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
+#include "data/state/commander/common_targets.h"
 #include "data/store/categories/task.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
@@ -30,6 +32,7 @@
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut.h"
@@ -37,6 +40,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "support/fake_http_client.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 #include "support/web_call_data.h"
@@ -350,6 +354,56 @@ TEST_F(ModuleNodesWebTest, TheStationBuffNodeAsksTheBuffsThenTheStoreAndEndsWith
   answers["/api/user/account/refresh/flag"] = R"({"status":1})";
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiStationBuff>()), 1) << "a failed refresh still ends the run";
   EXPECT_EQ(paths, std::vector<std::string>{"/api/user/account/refresh/flag"}) << "and asks nothing more";
+}
+
+// The game's own run asks for the banners only at the level they need; with
+// none there is nothing to open, and only the player's own tap says so. With
+// banners the popup is opened, and a client without it ends the run at once
+// (logging the missing popup once) so that the login queue goes on.
+TEST_F(ModuleNodesWebTest, ThePromotionBannersAreAskedForAtTheirLevelAndAnEmptyListOpensNothing) {
+  using Node = Zov::Shortcut::Node::OpenUiPopupPromotion;
+  const std::string path = "/api/user/account/store/bm/promotion/info";
+  const std::string banners =
+      R"({"status":0,"promotion":[{"KEY":"p1","SORT":1,"BANNER":"b1"},{"KEY":"p2","SORT":2,"BANNER":"b2"}]})";
+  struct Case {
+    const char* name;
+    const char* level;  // the banners' command-centre level
+    bool force;
+    std::string answer;
+    int ends;  // 1: success, 100: failure
+    bool asked;
+    bool toast;
+  };
+  const Case cases[] = {
+      {"the game's run below the level", "99", false, R"({"status":0,"promotion":[]})", 1, false, false},
+      {"the game's run, no banners", "0", false, R"({"status":0,"promotion":[]})", 1, true, false},
+      {"the player's tap below the level, no banners", "99", true, R"({"status":0,"promotion":[]})", 1, true, true},
+      {"banners, no popup in this client", "0", false, banners, 1, true, false},
+      {"the server refuses", "0", true, R"({"status":1})", 100, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":")") + c.level + R"(","TYPE":"int"}])",
+        false));
+    answers[path] = c.answer;
+    paths.clear();
+    ui->toasts.clear();
+    ZovTest::LogCapture log;
+    auto node = Shortcut::Create<Node>();
+    node->SetForceOpen(c.force);
+    EXPECT_EQ(node->ValueText(0), c.force ? "True" : "False");
+    EXPECT_EQ(Run(*node), c.ends);
+    EXPECT_EQ(paths, c.asked ? std::vector<std::string>{path} : std::vector<std::string>{});
+    EXPECT_EQ(ui->toasts, c.toast ? std::vector<std::string>{ToLocalize(Node::kTextNoPromotion)}
+                                  : std::vector<std::string>{});
+    if (c.answer == banners) {
+      const auto promotion = Zov::Data::Manager::Common::Promotion();
+      ASSERT_TRUE(promotion);
+      EXPECT_EQ(promotion->Promotions.size(), 2u);
+      EXPECT_TRUE(log.Contains(std::string("UI: the frame class ") + Node::kPopupClass + " is not built yet"));
+    }
+  }
 }
 
 TEST_F(ModuleNodesWebTest, TheBroadcastCentreIsRefusedWithANoticeWhileItIsOff) {

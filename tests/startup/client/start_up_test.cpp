@@ -50,6 +50,8 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "ui/kit/element_button.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
@@ -233,6 +235,28 @@ class StartUpTest : public ZovTest::LoopFixture {
       Engine::FrameLoop::Main().Step();
       if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
     }
+  }
+
+  // Frames until the web calls the session start sent without waiting have
+  // all been answered and handled: nothing on the wire for two frames in a
+  // row (a call is handled the frame after its answer, and a handler may
+  // send the next). A test that changes the client state after the start-up
+  // waits for this first, so that an answer a loaded machine delivers late
+  // (the situation list, which replaces the approaches) cannot undo it.
+  // Bounded in frames of the loop's clock.
+  bool FramesUntilTheWebCallsAreAnswered(int maxFrames = 900) {
+    int quiet = 0;
+    for (int i = 0; i < maxFrames && quiet < 2; ++i) {
+      clock_->Advance(1.0 / 30.0);
+      Engine::FrameLoop::Main().Step();
+      if (Engine::Net::Http::ActiveCount() == 0) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      Engine::Net::Http::Client().WaitForActivity(50);
+    }
+    return quiet >= 2;
   }
 
   // Frames of the live session until `done`, within `wallSeconds` of real
@@ -821,6 +845,9 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    // A first call answered after the pause would renew the web session
+    // (its time comes from the loop's clock) and skew what the away time decides.
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
     auto flags = std::make_shared<std::vector<int32_t>>();
     auto guildFlags = std::make_shared<std::vector<int32_t>>();
     Zov::Net::Web::Manager::OnCompleteProtocol().Add([flags, guildFlags](Zov::Net::Web::IProtocol& call) {
@@ -1386,6 +1413,42 @@ TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsL
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
 }
 
+// The login queue's promotion run asks for the banners and, with none, lets
+// the queue go on; entering the home base tells the finished time capsules.
+// Neither leaves an error line behind.
+TEST_F(StartUpTest, TheLoginQueuesPromotionAndTimeCapsuleStepsRunWithoutAnErrorLine) {
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const std::string promotionPath = "/api/user/account/store/bm/promotion/info";
+  // The queue shows the daily briefing first; the player closes it.
+  const auto briefing = [] { return Zov::UI_::GetPopUp<UiPopupDailyBriefing>(); };
+  ASSERT_TRUE(FramesUntil([&] {
+    auto popup = briefing();
+    return popup && popup->buttonClose && popup->buttonClose->sceneObject()->activeInHierarchy() &&
+           Zov::Scene::Ui::Helper_::LoadingRefCount() == 0;
+  })) << Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 0u) << "the promotions wait for the briefing";
+  auto root = Zov::UI_::Root();
+  ASSERT_TRUE(root && root->UiCamera);
+  const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(briefing()->buttonClose->transform()->position());
+  const Engine::Vector2 at(p.x, p.y);
+  Engine::Input::BeginTouch(0, at);
+  Frames(1.0 / 30.0);
+  Engine::Input::EndTouch(0, at);
+  ASSERT_TRUE(FramesUntil([&] { return CountOf(server_.Api().CallPaths(), promotionPath) > 0; })) << Output();
+  EXPECT_FALSE(briefing());
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+  Frames(1);
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 1u) << Output();
+  std::vector<std::string> named;
+  for (const auto& line : log_->Texts(Engine::LogLevel::Error)) {
+    if (line.find("Promotion") != std::string::npos || line.find("TimeCapsule") != std::string::npos) {
+      named.push_back(line);
+    }
+  }
+  EXPECT_TRUE(named.empty()) << named.front();
+}
+
 // Entering the galaxy map with a fleet on its way to the station opens the
 // screen alarm once; without one it stays closed.
 TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
@@ -1405,6 +1468,7 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
                         Case{"a scout", Notify::Type::scout, 1u}}) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
     if (c.type != Notify::Type::none) {
       auto notify = std::make_shared<Notify>();
       notify->event_type = c.type;

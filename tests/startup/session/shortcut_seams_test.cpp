@@ -94,7 +94,7 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
   }
   // A queued popup's node that cannot be had ends its wait at once.
   int ended = 0;
-  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiPopupPromotion", false, [&] { ++ended; });
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiAchievement", false, [&] { ++ended; });
   EXPECT_EQ(ended, 1);
 }
 

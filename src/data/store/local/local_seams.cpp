@@ -29,7 +29,6 @@ void ListLocalSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, VipIsActive);
   ZOV_SEAM_MEMBER(visitor, seams, VipEndTime);
   ZOV_SEAM_MEMBER(visitor, seams, LastVipExpirationAlarmTime);
-  ZOV_SEAM_MEMBER(visitor, seams, ShowCompletedTimeCapsuleNotify);
   ZOV_SEAM_MEMBER(visitor, seams, GuildRecommend);
   ZOV_SEAM_MEMBER(visitor, seams, VIPSetCheckTime);
   ZOV_SEAM_MEMBER(visitor, seams, AttendanceCheck);

@@ -49,8 +49,6 @@ struct LocalSeams {
   std::function<bool()> VipIsActive;
   std::function<int64_t()> VipEndTime;
   std::function<int64_t()> LastVipExpirationAlarmTime;
-  // ShowCompletedNotify of Zov.Data.Manager.Store.TimeBoxListData.
-  std::function<void()> ShowCompletedTimeCapsuleNotify;
 
   // ---- Web calls (input lock Delayed unless said otherwise) ----
   // Zov.Net.Web.Protocol.GuildRecommend ("/api/guild/recommend_guild").

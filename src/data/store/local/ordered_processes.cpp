@@ -418,7 +418,7 @@ void OpenUiPromotion::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.Op
 
 bool NotifyCompletedTimeCapsule::IsExcutable() { return Screen::InLobby(); }
 void NotifyCompletedTimeCapsule::Excute() {
-  ZOV_CALL_SEAM(LocalSeamsOf().ShowCompletedTimeCapsuleNotify);
+  if (auto boxes = Zov::Data::Manager::Store::TimeBoxListData()) boxes->ShowCompletedNotify();
   Finish();
 }
 

@@ -30,6 +30,7 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/player_prefs.h"
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
@@ -615,19 +616,40 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
   EXPECT_EQ(ui->popups.size(), 1u);
 }
 
+// The notice is the store's own: a capsule that finished uncollected is told
+// once, in the home base, with no error line; a second notice finds nothing new.
 TEST_F(LevelUpTest, CompletedTimeCapsulesAreToldInTheHomeBase) {
-  int told = 0;
-  LocalSeamsOf().ShowCompletedTimeCapsuleNotify = [&] { ++told; };
+  ZovTest::LogCapture log;
+  const int64_t now = 2'000'000'000;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(now));
+  PK::TimeBox finished;
+  finished.slot = 2;
+  finished.time_box_end = now - 10;
+  finished.time_box_origin_end = now - 10;
+  PK::TimeBox running = finished;
+  running.slot = 3;
+  running.time_box_end = now + 600;
+  running.time_box_origin_end = now + 600;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::TimeBoxList>(std::vector<PK::TimeBox>{finished, running})});
+  const auto toastsBefore = ui->toasts.size();
+
   lobby = false;
   auto process = Add<PProcess::NotifyCompletedTimeCapsule>();
   StepFrame();
-  EXPECT_EQ(told, 0);
+  EXPECT_EQ(ui->toasts.size(), toastsBefore) << "not outside the home base";
   lobby = true;
   OrderedToast::NextProcess();
   StepFrame();
-  EXPECT_EQ(told, 1);
+  ASSERT_EQ(ui->toasts.size(), toastsBefore + 1);
+  EXPECT_EQ(ui->toasts.back(), Zov::Extension::ToLocalize(100461));
   EXPECT_TRUE(process->HasEnded());
   EXPECT_EQ(Current(), nullptr);
+
+  auto again = Add<PProcess::NotifyCompletedTimeCapsule>();
+  StepFrame();
+  EXPECT_TRUE(again->HasEnded());
+  EXPECT_EQ(ui->toasts.size(), toastsBefore + 1) << "each finished capsule is told once";
+  EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
 }
 
 }  // namespace
