@@ -91,6 +91,14 @@
 #include "data/tables/manager_decl.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/camera/se_camera_lobby_curve.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/roaming/roaming_event.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "lobby/roaming/roaming_path.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "ui/framework/ui_game_view_input.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_roots.h"
@@ -1284,7 +1292,9 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   module->SetModuleData(data);
   object->AddComponent<ModuleMarker>();
   Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ModuleMarker>();
-  auto camera = Engine::SceneObject::Create("LobbyCamera")->AddComponent<Zov::Scene::Display::Camera::SECameraLobby>();
+  // The home base's own rig: it reports its arrival on the next frame.
+  auto camera = Zov::Scene::Mode::GameModeManager::LobbyCamera().As<Zov::Scene::Display::Camera::SECameraLobby_Curve>();
+  ASSERT_TRUE(camera);
   ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
       R"([{"KEY":990001,"DEFINE_KEY":20011,"PARAMETER1":"commandcenter","PARAMETER2":"1"},
           {"KEY":990002,"DEFINE_KEY":20004,"PARAMETER1":"990077","PARAMETER2":"8","PARAMETER3":"0"}])",
@@ -1310,9 +1320,10 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
         factAtEnd = lastFact();
       })
       .Execute();
-  EXPECT_EQ(lastFact(), "100008 990077 Start") << "every target found: the focus starts";
+  EXPECT_EQ(camera->state_click().click_object, module);
+  EXPECT_EQ(camera->cur_state(), Zov::Scene::Display::Camera::SECameraLobby::EState::MoveTo);
   Frames(0.1);
-  EXPECT_EQ(camera->target(), module);
+  EXPECT_EQ(lastFact(), "100008 990077 Start") << "the camera arrived, every target found: the focus starts";
   auto focus = Zov::UI_::GetOpenedAllGuideContent(std::type_index(typeid(UiFocus)));
   ASSERT_TRUE(focus && focus->size() == 1u);
   auto overlay = focus->front().As<UiFocus>();
@@ -1816,6 +1827,98 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
     Zov::Net::Socket::Manager::Disconnect();
   }
+}
+
+// The running home base as the player's finger meets it: its camera rig
+// draws the station, a tap on a module's place on the screen picks the module
+// through its touch box and opens its command ring, a tap on a roaming ship
+// asks for the ship's touch reward, and a tap on the empty ground only closes
+// the ring.
+TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappedShip) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(GameModeManager::IsGameModeLobby());
+  auto rig = GameModeManager::LobbyCamera();
+  ASSERT_TRUE(rig) << "the home base's mode carries its camera rig";
+  ASSERT_TRUE(rig.As<Zov::Scene::Display::Camera::SECameraLobby_Curve>());
+  ASSERT_TRUE(rig->game_camera);
+  EXPECT_EQ(Zov::Scene::Display::Camera::SECameraLobby::Instance(), rig);
+  const auto tapWidget = [this](const Engine::Ref<Engine::Transform>& widget) {
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(widget->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    Frames(1.0 / 30.0);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    Frames(2.0 / 30.0);
+  };
+  // The login's daily briefing covers the base: the player closes it first.
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  const auto briefing = [] {
+    auto popup = Engine::FindObjectOfType<UiPopupDailyBriefing>();
+    return popup && popup->sceneObject()->activeInHierarchy() ? popup : Engine::Ref<UiPopupDailyBriefing>();
+  };
+  ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(briefing()); })) << Output();
+  Frames(1);
+  auto close = Zov::Utility::Find::FindChildRecursively(briefing()->transform(), "buttonClose");
+  ASSERT_TRUE(close);
+  tapWidget(close);
+  ASSERT_TRUE(FramesUntil([&] { return !briefing(); })) << Output();
+  Frames(1);
+  const auto screenOf = [&rig](const Engine::Vector3& world) {
+    const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(world);
+    return Engine::Vector2(p.x, p.y);
+  };
+  const auto tap = [this](Engine::Vector2 at) {
+    Engine::Input::BeginTouch(0, at);
+    Frames(1.0 / 30.0);
+    Engine::Input::EndTouch(0, at);
+    Frames(2.0 / 30.0);
+  };
+  // Nothing but the game view takes a touch there.
+  const auto onTheBase = [](Engine::Vector2 at) {
+    const auto hits = Widgets::UiCamera::RaycastAll(at);
+    return !hits.empty() && hits.front().sceneObject &&
+           hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>();
+  };
+  const auto openRing = [] {
+    for (const auto& ring : Engine::FindObjectsOfType<UiLobbyModuleCommand>()) {
+      if (ring && ring->sceneObject()->activeInHierarchy()) return ring;
+    }
+    return Engine::Ref<UiLobbyModuleCommand>();
+  };
+
+  for (const char* id : {"module-maintenance-1", "module-shipfactory_1-1"}) {
+    SCOPED_TRACE(id);
+    auto module = Zov::Scene::Lobby::Module::Manager::GetModule(std::string(id));
+    ASSERT_TRUE(module);
+    const Engine::Vector2 at = screenOf(module->transform()->position() + Engine::Vector3(0, 2, 0));
+    ASSERT_GT(at.x, 0);
+    ASSERT_LT(at.x, Engine::Screen::width()) << "the rig's view holds the station";
+    // The boxes the login left close (the answer policy taps them) before
+    // the finger reaches the base.
+    ASSERT_TRUE(FramesUntil([&] { return onTheBase(at); })) << Output();
+    tap(at);
+    auto ring = openRing();
+    ASSERT_TRUE(ring) << Output();
+    EXPECT_EQ(ring->Module(), module);
+  }
+  // The empty ground beyond the station: the ring closes, nothing opens.
+  const Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
+  ASSERT_TRUE(onTheBase(ground));
+  tap(ground);
+  EXPECT_FALSE(openRing());
+
+  // A roaming ship, tapped where it flies.
+  ASSERT_TRUE(Zov::Scene::Lobby::Roaming::Event::IsValid());
+  const auto ships = Zov::Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers();
+  ASSERT_FALSE(ships.empty());
+  auto ship = ships.front();
+  const Engine::Vector2 at = screenOf(ship->transform()->position());
+  Engine::Input::BeginTouch(0, at);
+  Frames(1.0 / 30.0);
+  Engine::Input::EndTouch(0, screenOf(ship->transform()->position()));
+  EXPECT_TRUE(FramesUntil([this] { return CountOf(server_.Api().CallPaths(), "/api/common/roamer/reward") == 1; }))
+      << Output();
 }
 
 }  // namespace
