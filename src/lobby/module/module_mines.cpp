@@ -33,6 +33,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -209,6 +210,16 @@ void ModuleMineSlot::SelectInternal(bool isOpenCommand) {
   if (!data || data->ModuleType() == EModuleType::none) return;
   if (!data->IsUpgrading() && !data->IsConstructed()) {
     OpenSelectMineType();
+    return;
+  }
+  // A badge that takes taps (the collect badge) answers the tap on the mine
+  // as a tap on itself.
+  for (size_t pivot = 0; pivot < std::max<size_t>(state_pivots.size(), 1); ++pivot) {
+    auto icon = GetStateIcon(static_cast<int32_t>(pivot));
+    if (!icon || !icon->IsTouchable()) continue;
+    auto button = icon->IconButton();
+    if (!button || button->onClick.empty()) break;
+    button->onClick.Execute();
     return;
   }
   if (isOpenCommand && !CheckUpgradeFreeTime()) OpenCommand();
