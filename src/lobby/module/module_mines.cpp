@@ -6,15 +6,9 @@
 #include "core/pool/storage.h"
 #include "core/time/local_notification_seam.h"
 #include "core/time/notification_ids.h"
+#include "core/util/game/bundle_define.h"
 #include "core/util/game/core_services.h"
 #include "core/util/game/option_extension.h"
-#include "data/tables/to_localize.h"
-#include "display/effect/effect_frame.h"
-#include "display/effect/effect_pool.h"
-#include "display/effect/fx_ui_frame_data.h"
-#include "ui/hud/effects/ui_hud_effect.h"
-#include "ui/framework/ui_roots.h"
-#include "core/util/game/bundle_define.h"
 #include "core/util/scene/find.h"
 #include "core/x/x_util_scene.h"
 #include "data/records/module_records.h"
@@ -25,16 +19,22 @@
 #include "data/store/categories/task.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/to_localize.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
 #include "display/display_manager.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/hud/effects/ui_hud_effect.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -119,8 +119,9 @@ void ModuleMineSlot::ScheduleMineFullNotification() {
     if (auto mine = std::dynamic_pointer_cast<T::MineData>(module)) last = std::max(last, mine->RemainSecondsToStoredMax());
   }
   if (last <= 0.0) return;
-  notifications.RegisterNotification(_mineFullNotificationId, Engine::TimeSpan::FromTicks(static_cast<int64_t>(last * static_cast<double>(Engine::TimeSpan::TicksPerSecond))),
-                                     Zov::Extension::ToLocalize(kTextMineFullTitle),
+  const auto delay =
+      Engine::TimeSpan::FromTicks(static_cast<int64_t>(last * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
+  notifications.RegisterNotification(_mineFullNotificationId, delay, Zov::Extension::ToLocalize(kTextMineFullTitle),
                                      Zov::Extension::ToLocalize(kTextMineFullMessage), kMineFullShortcut);
 }
 
@@ -135,14 +136,18 @@ void ModuleMineSlot::OnMineGatherNotify(const std::shared_ptr<T::MineGatherNotif
   if (gathered != notice->gatherInfo.end()) {
     using Zov::Effect::EffectFrame::EffectPool;
     using Zov::Effect::EffectFrame::FrameData::FxUiLobbyResourcesGetE01;
+    using Zov::Scene::Ui::Content::HudEffect::UiHudEffect;
     auto effect = EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectAnimation::PlayData>(kGatherEffect, true);
-    if (auto count = effect ? effect->GetEffectFrameData<FxUiLobbyResourcesGetE01>() : Engine::Ref<FxUiLobbyResourcesGetE01>()) {
-      count->SetCount(static_cast<int32_t>(ResourceType()), gathered->second);
+    // Without its template the rise is skipped: an empty effect page would
+    // never close.
+    if (effect && effect->IsValid()) {
+      if (auto count = effect->GetEffectFrameData<FxUiLobbyResourcesGetE01>()) {
+        count->SetCount(static_cast<int32_t>(ResourceType()), gathered->second);
+      }
+      auto root = Zov::UI_::OpenRoot3dEffectRoot();
+      auto page = root ? root->OpenUiFrame<UiHudEffect>(false) : Engine::Ref<UiHudEffect>();
+      if (page) page->PlayHudEffect(effect, HudPivot());
     }
-    auto root = Zov::UI_::OpenRoot3dEffectRoot();
-    auto page = root ? root->OpenUiFrame<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>(false)
-                     : Engine::Ref<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>();
-    if (page) page->PlayHudEffect(effect, HudPivot());
   }
   if (notice->IsUpdateModule(ModuleId())) SetState(ModuleState::WorkCompleted, true, false);
 }

@@ -1844,26 +1844,6 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
   ASSERT_TRUE(rig.As<Zov::Scene::Display::Camera::SECameraLobby_Curve>());
   ASSERT_TRUE(rig->game_camera);
   EXPECT_EQ(Zov::Scene::Display::Camera::SECameraLobby::Instance(), rig);
-  const auto tapWidget = [this](const Engine::Ref<Engine::Transform>& widget) {
-    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(widget->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-    Frames(1.0 / 30.0);
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-    Frames(2.0 / 30.0);
-  };
-  // The login's daily briefing covers the base: the player closes it first.
-  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
-  const auto briefing = [] {
-    auto popup = Engine::FindObjectOfType<UiPopupDailyBriefing>();
-    return popup && popup->sceneObject()->activeInHierarchy() ? popup : Engine::Ref<UiPopupDailyBriefing>();
-  };
-  ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(briefing()); })) << Output();
-  Frames(1);
-  auto close = Zov::Utility::Find::FindChildRecursively(briefing()->transform(), "buttonClose");
-  ASSERT_TRUE(close);
-  tapWidget(close);
-  ASSERT_TRUE(FramesUntil([&] { return !briefing(); })) << Output();
-  Frames(1);
   const auto screenOf = [&rig](const Engine::Vector3& world) {
     const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(world);
     return Engine::Vector2(p.x, p.y);
@@ -1874,19 +1854,41 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
     Engine::Input::EndTouch(0, at);
     Frames(2.0 / 30.0);
   };
-  // Nothing but the game view takes a touch there.
+  // Nothing but the game view takes a touch there (no widget of the main
+  // screen, no ring button or plate of the 3D interface), and no call's lock
+  // holds the touches.
   const auto onTheBase = [](Engine::Vector2 at) {
+    if (Zov::Scene::Ui::Helper_::LoadingRefCount() > 0) return false;
     const auto hits = Widgets::UiCamera::RaycastAll(at);
-    return !hits.empty() && hits.front().sceneObject &&
+    return hits.size() == 1 && hits.front().sceneObject &&
            hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>();
+  };
+  // What the login opened over the base goes first: the daily briefing the
+  // player closes, the boxes the answer policy taps.
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  const auto uncover = [&](Engine::Vector2 at) {
+    return FramesUntil([&] {
+      if (onTheBase(at)) return true;
+      auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
+      auto close = briefing && briefing->sceneObject()->activeInHierarchy()
+                       ? Zov::Utility::Find::FindChildRecursively(briefing->transform(), "buttonClose")
+                       : Engine::Ref<Engine::Transform>();
+      if (!close) return false;
+      const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->position());
+      const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
+      if (!hits.empty() && hits.front().sceneObject == close->sceneObject()) tap(Engine::Vector2(p.x, p.y));
+      return false;
+    });
   };
   const auto openRing = [] {
     for (const auto& ring : Engine::FindObjectsOfType<UiLobbyModuleCommand>()) {
-      if (ring && ring->sceneObject()->activeInHierarchy()) return ring;
+      if (ring && ring->IsOpened()) return ring;
     }
     return Engine::Ref<UiLobbyModuleCommand>();
   };
 
+  // The empty ground beyond the station.
+  const Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
   for (const char* id : {"module-maintenance-1", "module-shipfactory_1-1"}) {
     SCOPED_TRACE(id);
     auto module = Zov::Scene::Lobby::Module::Manager::GetModule(std::string(id));
@@ -1894,25 +1896,27 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
     const Engine::Vector2 at = screenOf(module->transform()->position() + Engine::Vector3(0, 2, 0));
     ASSERT_GT(at.x, 0);
     ASSERT_LT(at.x, Engine::Screen::width()) << "the rig's view holds the station";
-    // The boxes the login left close (the answer policy taps them) before
-    // the finger reaches the base.
-    ASSERT_TRUE(FramesUntil([&] { return onTheBase(at); })) << Output();
+    ASSERT_TRUE(uncover(at)) << Output();
     tap(at);
     auto ring = openRing();
     ASSERT_TRUE(ring) << Output();
     EXPECT_EQ(ring->Module(), module);
+    // What the ring asks the server for goes out under its lock first.
+    Frames(0.5);
   }
-  // The empty ground beyond the station: the ring closes, nothing opens.
-  const Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
-  ASSERT_TRUE(onTheBase(ground));
+
+  // A tap on the ground closes the ring and opens nothing.
+  ASSERT_TRUE(uncover(ground));
   tap(ground);
-  EXPECT_FALSE(openRing());
+  EXPECT_TRUE(FramesUntil([&] { return !openRing(); }, 5));
 
   // A roaming ship, tapped where it flies.
   ASSERT_TRUE(Zov::Scene::Lobby::Roaming::Event::IsValid());
   const auto ships = Zov::Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers();
   ASSERT_FALSE(ships.empty());
   auto ship = ships.front();
+  ASSERT_TRUE(FramesUntil([&] { return onTheBase(screenOf(ship->transform()->position())); }))
+      << "the ship flies where no widget covers it";
   const Engine::Vector2 at = screenOf(ship->transform()->position());
   Engine::Input::BeginTouch(0, at);
   Frames(1.0 / 30.0);

@@ -31,6 +31,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
+#include "support/widget_png.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -200,6 +201,7 @@ TEST_F(MineSlotNoticesTest, TheAmountAGatheringTookRisesOverItsMineOnly) {
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_TRUE(shown[0]->labelValue);
   EXPECT_EQ(shown[0]->labelValue->text(), "+1,200");
+  ZovTest::WriteDrawing(shown[0]->sceneObject(), "mine_gathering_amount", 2.0f);
 
   // The rise ends with its clip; a notice that names a mine among the
   // gathered modules but carries no amount for it shows nothing.
