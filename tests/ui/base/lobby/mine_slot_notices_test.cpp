@@ -201,7 +201,7 @@ TEST_F(MineSlotNoticesTest, TheAmountAGatheringTookRisesOverItsMineOnly) {
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_TRUE(shown[0]->labelValue);
   EXPECT_EQ(shown[0]->labelValue->text(), "+1,200");
-  ZovTest::WriteDrawing(shown[0]->sceneObject(), "mine_gathering_amount", 2.0f);
+  ZovTest::WriteDrawing(Zov::UI_::Root3d()->sceneObject(), "mine_gathering_amount");
 
   // The rise ends with its clip; a notice that names a mine among the
   // gathered modules but carries no amount for it shows nothing.
