@@ -17,6 +17,7 @@ enum class Block : int32_t {
   EventSoon = 5,
   TimeCapsule = 6,
   Skin = 7,
+  MineFull = 8,
 };
 
 inline constexpr int kBlockBits = 27;

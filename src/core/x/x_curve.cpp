@@ -2,7 +2,27 @@
 
 #include <cmath>
 
+#include "platform/engine/template.h"
+
 using Engine::Vector3;
+
+namespace {
+// The curves a scene template draws: their control points and pivot.
+const bool kCurveTemplatesRegistered = [] {
+  Engine::TemplateTypes::Register<XCurve>("XCurve")
+      .Field("point_list", &XCurve::point_list)
+      .Field("pivot_point", &XCurve::pivot_point)
+      .Field("pivot_rate", &XCurve::pivot_rate);
+  Engine::TemplateTypes::Register<XSpline>("XSpline").Inherits<XCurve>();
+  Engine::TemplateTypes::Register<XBezier>("XBezier").Inherits<XCurve>();
+  Engine::TemplateTypes::Register<XLinear>("XLinear")
+      .Field("start", &XLinear::start)
+      .Field("end", &XLinear::end)
+      .Field("pivot_point", &XLinear::pivot_point)
+      .Field("pivot_rate", &XLinear::pivot_rate);
+  return true;
+}();
+}  // namespace
 
 void XCurve::RateConverter::Init(const std::vector<Vector3>& points) {
   rates.clear();

@@ -15,6 +15,7 @@ namespace Zov::Scene::Display::Camera {
 namespace {
 const bool kCurveRigRegistered = [] {
   Engine::TemplateTypes::Register<SECameraLobby_Curve>(SECameraLobby_Curve::FullName)
+      .Field("game_camera", &SECameraLobby_Curve::game_camera)
       .Field("base_width", &SECameraLobby_Curve::base_width)
       .Field("touch_move_rate", &SECameraLobby_Curve::touch_move_rate)
       .Field("zoom", &SECameraLobby_Curve::zoom)

@@ -16,6 +16,7 @@ namespace {
 const bool kNormalRigRegistered = [] {
   Engine::TemplateTypes::Register<SECameraLobby_Normal>(SECameraLobby_Normal::FullName)
       .Field("pivot_camera", &SECameraLobby_Normal::pivot_camera)
+      .Field("game_camera", &SECameraLobby_Normal::game_camera)
       .Field("base_width", &SECameraLobby_Normal::base_width)
       .Field("touch_move_rate", &SECameraLobby_Normal::touch_move_rate)
       .Field("zoom", &SECameraLobby_Normal::zoom)

@@ -4,7 +4,11 @@
 #include <map>
 
 #include "core/pool/storage.h"
+#include "core/time/local_notification_seam.h"
+#include "core/time/notification_ids.h"
 #include "core/util/game/bundle_define.h"
+#include "core/util/game/core_services.h"
+#include "core/util/game/option_extension.h"
 #include "core/util/scene/find.h"
 #include "core/x/x_util_scene.h"
 #include "data/records/module_records.h"
@@ -15,15 +19,22 @@
 #include "data/store/categories/task.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/to_localize.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
 #include "display/display_manager.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/hud/effects/ui_hud_effect.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -97,8 +108,53 @@ size_t SpareMineSlotCount(EResourceType resourceType) {
 
 // ---- mine ----
 
+const int32_t ModuleMineSlot::_mineFullNotificationId =
+    Zov::NotificationIds::Make(Zov::NotificationIds::Block::MineFull, int32_t{0});
+
+void ModuleMineSlot::ScheduleMineFullNotification() {
+  auto& notifications = Zov::LocalNotificationSeam::Manager();
+  notifications.CancelNotification(_mineFullNotificationId);
+  double last = 0.0;
+  for (const auto& module : Zov::Data::Manager::Module::GetAll(EModuleType::mine)) {
+    if (auto mine = std::dynamic_pointer_cast<T::MineData>(module)) last = std::max(last, mine->RemainSecondsToStoredMax());
+  }
+  if (last <= 0.0) return;
+  const auto delay =
+      Engine::TimeSpan::FromTicks(static_cast<int64_t>(last * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
+  notifications.RegisterNotification(_mineFullNotificationId, delay, Zov::Extension::ToLocalize(kTextMineFullTitle),
+                                     Zov::Extension::ToLocalize(kTextMineFullMessage), kMineFullShortcut);
+}
+
+void ModuleMineSlot::OnUpdateOption() {
+  if (Zov::OptionExtension::IsOn(Zov::Data::PushAlarmType::produce_resource)) return;
+  Zov::LocalNotificationSeam::Manager().CancelNotification(_mineFullNotificationId);
+}
+
+void ModuleMineSlot::OnMineGatherNotify(const std::shared_ptr<T::MineGatherNotify>& notice) {
+  if (!notice) return;
+  const auto gathered = notice->gatherInfo.find(ModuleId());
+  if (gathered != notice->gatherInfo.end()) {
+    using Zov::Effect::EffectFrame::EffectPool;
+    using Zov::Effect::EffectFrame::FrameData::FxUiLobbyResourcesGetE01;
+    using Zov::Scene::Ui::Content::HudEffect::UiHudEffect;
+    auto effect = EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectAnimation::PlayData>(kGatherEffect, true);
+    // Without its template the rise is skipped: an empty effect page would
+    // never close.
+    if (effect && effect->IsValid()) {
+      if (auto count = effect->GetEffectFrameData<FxUiLobbyResourcesGetE01>()) {
+        count->SetCount(static_cast<int32_t>(ResourceType()), gathered->second);
+      }
+      auto root = Zov::UI_::OpenRoot3dEffectRoot();
+      auto page = root ? root->OpenUiFrame<UiHudEffect>(false) : Engine::Ref<UiHudEffect>();
+      if (page) page->PlayHudEffect(effect, HudPivot());
+    }
+  }
+  if (notice->IsUpdateModule(ModuleId())) SetState(ModuleState::WorkCompleted, true, false);
+}
+
 void ModuleMineSlot::RefreshModule() {
   ModuleFix::RefreshModule();
+  if (Zov::OptionExtension::IsOn(Zov::Data::PushAlarmType::produce_resource)) ScheduleMineFullNotification();
   auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
   if (!mine || mine->IsTasking() || !mine->HasBuff()) {
     ReturnBuffEffect();
@@ -119,14 +175,13 @@ void ModuleMineSlot::Initalize(const std::string& moduleId) {
     _gatherSignal = std::make_shared<GatherSignal>();
     Engine::Ref<ModuleMineSlot> self(this);
     _gatherSignal->callback = Zov::Data::MakeCallback<T::MineGatherNotify>([self](const std::shared_ptr<T::MineGatherNotify>& notice) {
-      if (self && notice && notice->IsUpdateModule(self->ModuleId())) {
-        self->SetState(ModuleState::WorkCompleted, true, false);
-      }
+      if (self) self->OnMineGatherNotify(notice);
     });
   }
   if (_gatherSignal->subscribed) return;
   _gatherSignal->subscribed = true;
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::MineGatherNotify>(_gatherSignal->callback);
+  Zov::CoreService::AddOnChangeOptionCallback(this, [] { OnUpdateOption(); });
 }
 
 void ModuleMineSlot::Clear() {
@@ -134,6 +189,7 @@ void ModuleMineSlot::Clear() {
   if (_gatherSignal && _gatherSignal->subscribed) {
     _gatherSignal->subscribed = false;
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::MineGatherNotify>(_gatherSignal->callback);
+    Zov::CoreService::RemoveOnChangeOptionCallback(this);
   }
   ModuleFix::Clear();
 }
@@ -159,6 +215,16 @@ void ModuleMineSlot::SelectInternal(bool isOpenCommand) {
   if (!data || data->ModuleType() == EModuleType::none) return;
   if (!data->IsUpgrading() && !data->IsConstructed()) {
     OpenSelectMineType();
+    return;
+  }
+  // A badge that takes taps (the collect badge) answers the tap on the mine
+  // as a tap on itself.
+  for (size_t pivot = 0; pivot < std::max<size_t>(state_pivots.size(), 1); ++pivot) {
+    auto icon = GetStateIcon(static_cast<int32_t>(pivot));
+    if (!icon || !icon->IsTouchable()) continue;
+    auto button = icon->IconButton();
+    if (!button || button->onClick.empty()) break;
+    button->onClick.Execute();
     return;
   }
   if (isOpenCommand && !CheckUpgradeFreeTime()) OpenCommand();
@@ -313,9 +379,14 @@ void ModuleMinePlatform::SelectInternal(bool) {
 
 void ModuleMinePlatform::UnLockModule() {
   const auto* row = Zov::Table::Manager::platform.GetItem(PlatformKey());
-  // The quest popup of a platform opened by a quest is not part of the client
-  // yet; such a platform waits for it.
-  if (row && row->QUEST != 0) return;
+  if (row && row->QUEST != 0) {
+    // The quest's popup belongs to the missions; it reads the platform from
+    // its content.
+    auto type = Zov::UI_::FrameClassByName(kMissionPlatformPopup);
+    auto popup = type ? Zov::UI_::OpenPopUp(*type, true, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+    if (popup) popup->SetContent(Zov::UI_::ContentDataOf(moduleData()));
+    return;
+  }
   Engine::Ref<ModuleMinePlatform> self(this);
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::MinePlatformUnlock>(ModuleId()), nullptr,
                           [self](Net::Web::Protocol::MinePlatformUnlock& call) {

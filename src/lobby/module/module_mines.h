@@ -19,6 +19,9 @@ class PooledObject;
 namespace Zov::Data::Source::Packet {
 struct mine_module;
 }
+namespace Zov::Data::Target {
+class MineGatherNotify;
+}
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -50,6 +53,18 @@ class ModuleMineSlot : public ModuleFix {
   // The boost effect back to its pool, the notices unheard, then the base's.
   void Clear() override;
   bool IsBuffEffectShown() const { return static_cast<bool>(_buffEffect); }
+  // The rise of the gathered amount over the mine.
+  static constexpr const char* kGatherEffect = "fx_ui_lobby_resources_get_e01";
+  // One device notification for all mines: it fires when the last one is full.
+  static const int32_t _mineFullNotificationId;
+  static constexpr int32_t kTextMineFullTitle = 300368;
+  static constexpr int32_t kTextMineFullMessage = 300383;
+  static constexpr int32_t kMineFullShortcut = 2000118;
+  // A gathering that took from this mine: its amount rises over the mine and
+  // the mine shows its completion.
+  void OnMineGatherNotify(const std::shared_ptr<Zov::Data::Target::MineGatherNotify>& notice);
+  // The resource alarm switched off: the mine-full notification is cancelled.
+  static void OnUpdateOption();
 
  protected:
   // Its removal, else the collect badge.
@@ -62,6 +77,8 @@ class ModuleMineSlot : public ModuleFix {
 
  private:
   void ReturnBuffEffect();
+  // The mine-full notification again, at the time the last mine fills.
+  static void ScheduleMineFullNotification();
   // A gathering that took from this mine shows its completion.
   struct GatherSignal;
   std::shared_ptr<GatherSignal> _gatherSignal;
@@ -95,8 +112,10 @@ class ModuleMinePlatform : public ModuleFixFake {
   Engine::Ref<ModuleMineSlot> GetMineSlot(int32_t slotNumber, Zov::Data::EResourceType resourceType);
   // Shows the mine of the record in its slot and binds it under its id.
   void AddMine(const std::shared_ptr<Zov::Data::Source::Packet::mine_module>& record);
-  // Asks the server to open the platform (a quest first when its row has one).
+  // Asks the server to open the platform; one its row opens by a quest shows
+  // that quest's popup instead.
   void UnLockModule();
+  static constexpr const char* kMissionPlatformPopup = "Zov.Scene.Ui.Content.Mission.UiPopupMissionPlatform";
   const std::vector<Slot>& Slots() const { return _slots; }
   // The platform's unlock condition: the level of a module type.
   ModuleState NextStateByUnlockCondition() override;

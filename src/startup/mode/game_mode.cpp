@@ -17,6 +17,7 @@
 #include "data/store/categories/guild.h"
 #include "data/state/social/guild_targets.h"
 #include "platform/engine/application.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
 #include <optional>
 #include "platform/engine/scene_object.h"
@@ -220,6 +221,13 @@ Rx::CompositeDisposable& GameMode::Cancelables() {
 
 void GameMode::SetCameraActive(bool active) {
   if (mode_camera) mode_camera->SetActive(active);
+}
+
+Engine::Ref<Engine::Camera> GameMode::RenderCamera() const {
+  if (!mode_camera) return {};
+  if (auto own = mode_camera->GetComponent<Engine::Camera>()) return own;
+  auto rig = mode_camera->GetComponent<Display::Camera::SECamera>();
+  return rig ? rig->game_camera : Engine::Ref<Engine::Camera>();
 }
 
 void GameMode::OnDestroy() {

@@ -11,6 +11,9 @@
 #include "platform/engine/routine.h"
 #include "platform/rx/disposable.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Zov::Data::Target {
 class RadarApproachList;
 }
@@ -36,6 +39,9 @@ class GameMode : public Engine::Component {
   // Subscriptions that end with a pause or with the mode.
   Rx::CompositeDisposable& Cancelables();
   void SetCameraActive(bool active);
+  // The camera that draws the mode: the one on the mode camera's object, else
+  // the one its camera rig drives (the home base's sits below its rig).
+  Engine::Ref<Engine::Camera> RenderCamera() const;
   // The application paused (true) or resumed (false): after more than 40 s
   // away the socket is dropped; an expired web session goes back to the
   // intro; otherwise the socket is made ready again and one refresh is sent

@@ -23,6 +23,8 @@
 #include "field/world/deco_layer.h"
 #include "field/world/deco_tile.h"
 #include "lobby/camera/se_camera_lobby.h"
+#include "lobby/camera/se_camera_lobby_curve.h"
+#include "core/x/x_curve.h"
 #include "platform/rx/frame_sources.h"
 #include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_field.h"
@@ -424,9 +426,54 @@ void GameModeManager::RegisterModeScenes() {
   }
 }
 
+namespace {
+// A transform at a local position.
+Engine::TemplateBuilder LobbyRigPoint(const char* name, Engine::Vector3 at) {
+  return std::move(Engine::TemplateBuilder(name).Add("Engine.Transform", {{"localPosition", at}}));
+}
+
+// The home base's mode and its camera rig. The rig's pivot rides on two
+// curves: the first runs across the base (a sideways drag), the second, carried
+// along it, runs towards and away from it (an upward or downward drag). Both
+// run against the finger, so the base follows the finger as it is dragged.
+// The camera looks down on the station from the pivot at the rig's middle.
+std::shared_ptr<Engine::Template> LobbyModeTemplate() {
+  using Engine::Vector3;
+  using Rig = Display::Camera::SECameraLobby_Curve;
+  constexpr const char* kRig = "LobbyCamera";
+  const std::string rig = kRig;
+  return Engine::TemplateBuilder("GameModeLobby")
+      .Add<Mode::GameModeLobby>({{"mode_camera", Engine::RefToObject(rig)}})
+      .Child(Engine::TemplateBuilder(kRig)
+                 .Add<Rig>({{"game_camera", Engine::RefTo<Engine::Camera>(rig + "/pivot/GameCamera")},
+                            {"pivot_pos", Engine::RefTo<Engine::Transform>(rig + "/pivot")},
+                            {"pivot_zoom", Engine::RefTo<Engine::Transform>(rig + "/pivot")},
+                            {"curve_x", Engine::RefTo<XBezier>(rig + "/curve_x")},
+                            {"curve_y", Engine::RefTo<XSpline>(rig + "/curve_y")},
+                            // Screen pixels to curve rate at the base width.
+                            {"touch_move_rate", Vector3(0.0013f, 0.0013f, 1.0f)}})
+                 .Child(Engine::TemplateBuilder("curve_x")
+                            .Add<XBezier>({{"point_list", std::vector<Engine::TemplateRef>{
+                                                              Engine::RefTo<Engine::Transform>(rig + "/curve_x/p0"),
+                                                              Engine::RefTo<Engine::Transform>(rig + "/curve_x/p1")}}})
+                            .Child(LobbyRigPoint("p0", Vector3(60.0f, 170.0f, -185.0f)))
+                            .Child(LobbyRigPoint("p1", Vector3(-60.0f, 170.0f, -185.0f))))
+                 .Child(Engine::TemplateBuilder("curve_y")
+                            .Add<XSpline>({{"point_list", std::vector<Engine::TemplateRef>{
+                                                              Engine::RefTo<Engine::Transform>(rig + "/curve_y/p0"),
+                                                              Engine::RefTo<Engine::Transform>(rig + "/curve_y/p1")}}})
+                            .Child(LobbyRigPoint("p0", Vector3(0.0f, 0.0f, 40.0f)))
+                            .Child(LobbyRigPoint("p1", Vector3(0.0f, 0.0f, -40.0f))))
+                 .Child(Engine::TemplateBuilder("pivot")
+                            .Add("Engine.Transform", {{"localEulerAngles", Vector3(45.0f, 0.0f, 0.0f)}})
+                            .Child(Engine::TemplateBuilder("GameCamera")
+                                       .Add<Engine::Camera>({{"fieldOfView", 45.0}, {"farClipPlane", 5000.0}}))))
+      .Make();
+}
+}  // namespace
+
 void GameModeManager::RegisterBuiltInTemplates() {
-  Engine::TemplateResources::Register("GameModeLobby",
-                                      Engine::TemplateBuilder("GameModeLobby").Add<Mode::GameModeLobby>().Make());
+  Engine::TemplateResources::Register("GameModeLobby", LobbyModeTemplate());
   // The galaxy map's mode: its field camera and its selection marker.
   Engine::TemplateResources::Register(
       "GameModeField",

@@ -29,7 +29,7 @@ void InstallHudServices() {
   });
   Engine::KeepOrInstall(seams.GameModeCamera, []() -> Engine::Ref<Engine::Camera> {
     auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
-    return mode && mode->mode_camera ? mode->mode_camera->GetComponent<Engine::Camera>() : Engine::Ref<Engine::Camera>();
+    return mode ? mode->RenderCamera() : Engine::Ref<Engine::Camera>();
   });
 }
 

@@ -81,6 +81,7 @@
 #include "platform/engine/seam.h"
 #include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "lobby/module/lobby_module.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/web_manager.h"
@@ -487,8 +488,9 @@ void InstallClient(const ClientSetup& setup) {
   // Particles are shown or hidden by their distance to the mode's camera.
   KeepOrInstall(display.GameModeCameraPosition, []() -> std::optional<Engine::Vector3> {
     auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
-    if (!mode || !mode->mode_camera) return std::nullopt;
-    return mode->mode_camera->transform()->position();
+    const auto camera = mode ? mode->RenderCamera() : Engine::Ref<Engine::Camera>();
+    if (!camera) return std::nullopt;
+    return camera->transform()->position();
   });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.

@@ -29,7 +29,7 @@ void InstallWorldServices() {
     const auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
     if (!mode) return std::nullopt;
     Scene::Ui::Content::GameModeView view;
-    if (mode->mode_camera) view.game_camera = mode->mode_camera->GetComponent<Engine::Camera>();
+    view.game_camera = mode->RenderCamera();
     // The mode cameras move in their late update; the frame source's late
     // update runs after the components'.
     view.OnCameraUpdated = Rx::EveryLateUpdate().AsUnitObservable();

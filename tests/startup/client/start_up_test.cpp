@@ -94,6 +94,14 @@
 #include "data/tables/manager_decl.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/camera/se_camera_lobby_curve.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/roaming/roaming_event.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "lobby/roaming/roaming_path.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "ui/framework/ui_game_view_input.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_roots.h"
@@ -1312,7 +1320,9 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   module->SetModuleData(data);
   object->AddComponent<ModuleMarker>();
   Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ModuleMarker>();
-  auto camera = Engine::SceneObject::Create("LobbyCamera")->AddComponent<Zov::Scene::Display::Camera::SECameraLobby>();
+  // The home base's own rig: it reports its arrival on the next frame.
+  auto camera = Zov::Scene::Mode::GameModeManager::LobbyCamera().As<Zov::Scene::Display::Camera::SECameraLobby_Curve>();
+  ASSERT_TRUE(camera);
   ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
       R"([{"KEY":990001,"DEFINE_KEY":20011,"PARAMETER1":"commandcenter","PARAMETER2":"1"},
           {"KEY":990002,"DEFINE_KEY":20004,"PARAMETER1":"990077","PARAMETER2":"8","PARAMETER3":"0"}])",
@@ -1338,9 +1348,10 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
         factAtEnd = lastFact();
       })
       .Execute();
-  EXPECT_EQ(lastFact(), "100008 990077 Start") << "every target found: the focus starts";
+  EXPECT_EQ(camera->state_click().click_object, module);
+  EXPECT_EQ(camera->cur_state(), Zov::Scene::Display::Camera::SECameraLobby::EState::MoveTo);
   Frames(0.1);
-  EXPECT_EQ(camera->target(), module);
+  EXPECT_EQ(lastFact(), "100008 990077 Start") << "the camera arrived, every target found: the focus starts";
   auto focus = Zov::UI_::GetOpenedAllGuideContent(std::type_index(typeid(UiFocus)));
   ASSERT_TRUE(focus && focus->size() == 1u);
   auto overlay = focus->front().As<UiFocus>();
@@ -1881,6 +1892,102 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
     Zov::Net::Socket::Manager::Disconnect();
   }
+}
+
+// The running home base as the player's finger meets it: its camera rig
+// draws the station, a tap on a module's place on the screen picks the module
+// through its touch box and opens its command ring, a tap on a roaming ship
+// asks for the ship's touch reward, and a tap on the empty ground only closes
+// the ring.
+TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappedShip) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(GameModeManager::IsGameModeLobby());
+  auto rig = GameModeManager::LobbyCamera();
+  ASSERT_TRUE(rig) << "the home base's mode carries its camera rig";
+  ASSERT_TRUE(rig.As<Zov::Scene::Display::Camera::SECameraLobby_Curve>());
+  ASSERT_TRUE(rig->game_camera);
+  EXPECT_EQ(Zov::Scene::Display::Camera::SECameraLobby::Instance(), rig);
+  const auto screenOf = [&rig](const Engine::Vector3& world) {
+    const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(world);
+    return Engine::Vector2(p.x, p.y);
+  };
+  const auto tap = [this](Engine::Vector2 at) {
+    Engine::Input::BeginTouch(0, at);
+    Frames(1.0 / 30.0);
+    Engine::Input::EndTouch(0, at);
+    Frames(2.0 / 30.0);
+  };
+  // Nothing but the game view takes a touch there (no widget of the main
+  // screen, no ring button or plate of the 3D interface), and no call's lock
+  // holds the touches.
+  const auto onTheBase = [](Engine::Vector2 at) {
+    if (Zov::Scene::Ui::Helper_::LoadingRefCount() > 0) return false;
+    const auto hits = Widgets::UiCamera::RaycastAll(at);
+    return hits.size() == 1 && hits.front().sceneObject &&
+           hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>();
+  };
+  // What the login opened over the base goes first: the daily briefing the
+  // player closes, the boxes the answer policy taps.
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  const auto uncover = [&](Engine::Vector2 at) {
+    return FramesUntil([&] {
+      if (onTheBase(at)) return true;
+      auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
+      auto close = briefing && briefing->sceneObject()->activeInHierarchy()
+                       ? Zov::Utility::Find::FindChildRecursively(briefing->transform(), "buttonClose")
+                       : Engine::Ref<Engine::Transform>();
+      if (!close) return false;
+      const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->position());
+      const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
+      if (!hits.empty() && hits.front().sceneObject == close->sceneObject()) tap(Engine::Vector2(p.x, p.y));
+      return false;
+    });
+  };
+  const auto openRing = [] {
+    for (const auto& ring : Engine::FindObjectsOfType<UiLobbyModuleCommand>()) {
+      if (ring && ring->IsOpened()) return ring;
+    }
+    return Engine::Ref<UiLobbyModuleCommand>();
+  };
+
+  // The empty ground beyond the station.
+  const Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
+  for (const char* id : {"module-maintenance-1", "module-shipfactory_1-1"}) {
+    SCOPED_TRACE(id);
+    auto module = Zov::Scene::Lobby::Module::Manager::GetModule(std::string(id));
+    ASSERT_TRUE(module);
+    const Engine::Vector2 at = screenOf(module->transform()->position() + Engine::Vector3(0, 2, 0));
+    ASSERT_GT(at.x, 0);
+    ASSERT_LT(at.x, Engine::Screen::width()) << "the rig's view holds the station";
+    ASSERT_TRUE(uncover(at)) << Output();
+    tap(at);
+    auto ring = openRing();
+    ASSERT_TRUE(ring) << Output();
+    EXPECT_EQ(ring->Module(), module);
+    // What the ring asks the server for goes out under its lock first.
+    Frames(0.5);
+  }
+
+  // A tap on the ground closes the ring and opens nothing.
+  ASSERT_TRUE(uncover(ground));
+  tap(ground);
+  EXPECT_TRUE(FramesUntil([&] { return !openRing(); }, 5));
+
+  // A roaming ship, tapped where it flies.
+  ASSERT_TRUE(Zov::Scene::Lobby::Roaming::Event::IsValid());
+  const auto ships = Zov::Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers();
+  ASSERT_FALSE(ships.empty());
+  auto ship = ships.front();
+  ASSERT_TRUE(FramesUntil([&] { return onTheBase(screenOf(ship->transform()->position())); }))
+      << "the ship flies where no widget covers it";
+  const Engine::Vector2 at = screenOf(ship->transform()->position());
+  Engine::Input::BeginTouch(0, at);
+  Frames(1.0 / 30.0);
+  Engine::Input::EndTouch(0, screenOf(ship->transform()->position()));
+  EXPECT_TRUE(FramesUntil([this] { return CountOf(server_.Api().CallPaths(), "/api/common/roamer/reward") == 1; }))
+      << Output();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/tables/module_tables.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_fix.h"
+#include "lobby/module/module_mines.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
@@ -144,6 +145,43 @@ TEST_F(UiLobbyModuleStateIconMineTest, TheGaugeAboveTheThresholdTheFullBadgeAtCa
   EXPECT_FALSE(badge->IsShown()) << "hidden before the answer";
   Settle();
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/mine/gather"}));
+}
+
+// A tap on the mine itself while its collect badge takes taps is the badge's
+// tap: it collects instead of opening the ring; without a shown badge the tap
+// opens the ring.
+TEST_F(UiLobbyModuleStateIconMineTest, ATapOnAMineWithItsCollectBadgeShownCollectsInsteadOfOpeningTheRing) {
+  struct Case {
+    const char* what;
+    int64_t producedFor;
+    bool collects;
+  };
+  for (const Case& c : {Case{"badge shown", 1000, true}, Case{"badge hidden below the threshold", 100, false}}) {
+    SCOPED_TRACE(c.what);
+    Mine(c.producedFor);
+    Module::Manager::OnEnter();
+    StepFrames(2);
+    auto object = Engine::SceneObject::Create("mine-slot");
+    auto mine = object->AddComponent<Module::ModuleMineSlot>();
+    mine->resourceType = Zov::Data::EResourceType::metal;
+    auto anchor = Engine::SceneObject::Create("mine-slot-pivot");
+    anchor->transform()->SetParent(object->transform(), false);
+    mine->state_pivots.push_back(anchor->transform());
+    mine->SetModuleData(Zov::Data::Manager::Module::Get("mine-1"));
+    auto badge = mine->OpenMineStateIcon(0);
+    ASSERT_TRUE(badge);
+    StepFrames(2);
+    TakeCalls();
+    ASSERT_EQ(badge->IsShown(), c.collects);
+    const int32_t ringsBefore = mine->CommandOpenCount();
+    mine->OnTouch();
+    Settle();
+    EXPECT_EQ(TakeCalls(), c.collects ? std::vector<std::string>{"/api/user/station/mine/gather"} : std::vector<std::string>{});
+    EXPECT_EQ(mine->CommandOpenCount(), ringsBefore + (c.collects ? 0 : 1));
+    Module::Manager::OnLeave();
+    Engine::Destroy(object);
+    StepFrames(2);
+  }
 }
 
 }  // namespace

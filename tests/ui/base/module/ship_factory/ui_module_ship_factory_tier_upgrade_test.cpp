@@ -24,6 +24,7 @@
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "data/tables/to_localize.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
