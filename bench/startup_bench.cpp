@@ -15,9 +15,10 @@
 // ships and the HUD), each frame's time and heap allocations; with --field
 // too, it then goes on to the galaxy map as `zov-client --field` does (the
 // map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
-// over a galaxy of about 20,000 entities (the development server's most) with
-// 50 fleets under way, and times N frames of the map with its HUD following a
-// fleet, then N more zoomed out as far as the camera goes.
+// over a galaxy of about 20,000 entities (the development server's most),
+// crowded around the player's station so that the view holds about 300 of
+// them with about 50 fleets under way, and times N frames of the map with its
+// HUD following a fleet, then N more zoomed out as far as the camera goes.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
@@ -209,7 +210,14 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       std::fprintf(stderr, "startup_bench: the galaxy map did not settle (exit %d)\n", fieldCode);
       result = 1;
     } else if (after.frames > 0) {
+      const auto inView = [] {
+        namespace S = Zov::Scene::Field::Sector;
+        std::printf("  in view: %zu entities, %zu fleets under way\n", S::Manager::LastVisibleEntityCount(),
+                    S::Manager::LastVisibleEntityCount("path"));
+      };
+      inView();
       TimeFrames("galaxy map frames, following a fleet", after.frames, *fast);
+      inView();
       // Zoomed out as far as the camera goes, its view settled, the camera
       // still: the most objects and HUDs in view.
       if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) {
@@ -221,8 +229,10 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
         Engine::FrameLoop::Main().Step();
         if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
       }
-      std::printf("galaxy map zoomed out: %zu entities in view\n", Zov::Scene::Field::Sector::Manager::LastVisibleEntityCount());
+      std::printf("galaxy map zoomed out:\n");
+      inView();
       TimeFrames("galaxy map frames, zoomed out, camera still", after.frames, *fast);
+      inView();
     }
   }
   Zov::Net::Socket::Manager::Disconnect();
@@ -231,14 +241,16 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
 
 // The development server's data folder with a larger galaxy: a copy of the
 // sample data whose galaxy settings hold about 20,000 entities in the
-// account's sector, 50 of them fleets under way.
+// account's sector, with a crowd of 1,400 and 50 fleets under way (trips of
+// 10 to 20 minutes, so none arrives while the frames are timed) within 30
+// cells of the account's station, where the map opens.
 std::string LargeGalaxyData(const std::filesystem::path& under) {
   const std::filesystem::path dir = under / "devserver";
   std::filesystem::create_directories(under);
   std::filesystem::copy(SourceDir() + "/assets/devserver", dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 5000,
-  "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 5000, "fleets_per_sector": 50,
-  "fleet_min_seconds": 60, "fleet_max_seconds": 240})";
+  "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 4600, "fleets_per_sector": 0,
+  "near_entities": 1400, "near_radius": 30, "near_fleets": 50, "fleet_min_seconds": 600, "fleet_max_seconds": 1200})";
   return dir.string();
 }
 

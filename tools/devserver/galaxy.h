@@ -36,6 +36,11 @@ class Galaxy {
     std::string accountId;
     int accountSector = 1;
     int accountX = 120, accountY = 340;
+    // The crowd around the account's station: entities and fleets under way
+    // within `nearRadius` cells of it, so the first view of the map is busy.
+    int nearEntities = 48;
+    int nearRadius = 30;
+    int nearFleets = 0;
     // A dispatched fleet's trip, in seconds.
     int dispatchSeconds = 10;
   };
