@@ -46,6 +46,11 @@ Galaxy::Settings Galaxy::ReadSettings(const std::string& dataDir) {
     s.nearEntities = std::clamp(IntOr(j, "near_entities", s.nearEntities), 0, 5000);
     s.nearRadius = std::clamp(IntOr(j, "near_radius", s.nearRadius), 1, 200);
     s.nearFleets = std::clamp(IntOr(j, "near_fleets", s.nearFleets), 0, 1000);
+    if (auto centre = j.find("near_center"); centre != j.end() && centre->is_array() && centre->size() == 2 &&
+        (*centre)[0].is_number_integer() && (*centre)[1].is_number_integer()) {
+      s.nearX = std::clamp((*centre)[0].get<int>(), 0, s.sectorSize - 1);
+      s.nearY = std::clamp((*centre)[1].get<int>(), 0, s.sectorSize - 1);
+    }
     if (auto sectors = j.find("sectors"); sectors != j.end() && sectors->is_array()) {
       s.sectors.clear();
       for (const auto& id : *sectors) {
@@ -121,10 +126,12 @@ Galaxy::Galaxy(Settings settings, int64_t nowSeconds) : settings_(std::move(sett
     // The player's neighbourhood: a crowd near the station, so the first view
     // of the map has something in it.
     std::uniform_int_distribution<int> near(-settings_.nearRadius, settings_.nearRadius);
+    const int nearX = settings_.nearX >= 0 ? settings_.nearX : settings_.accountX;
+    const int nearY = settings_.nearY >= 0 ? settings_.nearY : settings_.accountY;
     const char* const kinds[] = {"station", "resource_planet", "monster", "free_camp"};
     for (int i = 0; i < settings_.nearEntities; ++i) {
-      const int x = std::clamp(settings_.accountX + near(random_), 2, settings_.sectorSize - 3);
-      const int y = std::clamp(settings_.accountY + near(random_), 2, settings_.sectorSize - 3);
+      const int x = std::clamp(nearX + near(random_), 2, settings_.sectorSize - 3);
+      const int y = std::clamp(nearY + near(random_), 2, settings_.sectorSize - 3);
       const std::string kind = kinds[i % 4];
       Json e = Base(std::to_string(settings_.accountSector) + "-near-" + std::to_string(i), settings_.accountSector, x,
                     y, kind);
@@ -145,8 +152,8 @@ Galaxy::Galaxy(Settings settings, int64_t nowSeconds) : settings_(std::move(sett
       auto nearCell = [&](int around) {
         return static_cast<double>(std::clamp(around + near(random_), 5, settings_.sectorSize - 6));
       };
-      const double x0 = nearCell(settings_.accountX), y0 = nearCell(settings_.accountY);
-      const double x1 = nearCell(settings_.accountX), y1 = nearCell(settings_.accountY);
+      const double x0 = nearCell(nearX), y0 = nearCell(nearY);
+      const double x1 = nearCell(nearX), y1 = nearCell(nearY);
       fleet["way_points"][0]["location"] = {x0, y0};
       fleet["way_points"][1]["location"] = {(x0 + x1) / 2, (y0 + y1) / 2};
       fleet["way_points"][2]["location"] = {x1, y1};

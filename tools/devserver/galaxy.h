@@ -36,8 +36,10 @@ class Galaxy {
     std::string accountId;
     int accountSector = 1;
     int accountX = 120, accountY = 340;
-    // The crowd around the account's station: entities and fleets under way
-    // within `nearRadius` cells of it, so the first view of the map is busy.
+    // The crowd around the account's station (or around `nearX`, `nearY`
+    // when set): entities and fleets under way within `nearRadius` cells of
+    // it, so the first view of the map is busy.
+    int nearX = -1, nearY = -1;
     int nearEntities = 48;
     int nearRadius = 30;
     int nearFleets = 0;
