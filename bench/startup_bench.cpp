@@ -15,9 +15,10 @@
 // ships and the HUD), each frame's time and heap allocations; with --field
 // too, it then goes on to the galaxy map as `zov-client --field` does (the
 // map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
-// over a galaxy of about 20,000 entities (the development server's most) with
-// 50 fleets under way, and times N frames of the map with its HUD following a
-// fleet, then N more zoomed out as far as the camera goes.
+// over a galaxy of about 20,000 entities (the development server's most),
+// crowded around the player's station so that the view holds about 300 of
+// them with about 50 fleets under way, and times N frames of the map with its
+// HUD following a fleet, then N more with the camera still.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
@@ -102,7 +103,7 @@ struct FrameRun {
 };
 
 // Steps `count` frames of the loop on the fixed clock, each timed alone, and
-// prints the median, the 90th percentile, the slowest and the heap
+// prints the median, the 90th and 95th percentiles, the slowest and the heap
 // allocations a frame. The server in this process answers on the loop's
 // frames too, as it does for the start-up.
 void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
@@ -129,9 +130,9 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   std::sort(times.begin(), times.end());
   auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
   std::printf(
-      "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, slowest %.3f ms, %.1f allocations a frame "
-      "(%.1f with the server's threads)\n",
-      what, count, at(0.5) * 1e3, at(0.9) * 1e3, times.back() * 1e3,
+      "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
+      "%.1f allocations a frame (%.1f with the server's threads)\n",
+      what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
       static_cast<double>(allocations) / static_cast<double>(count),
       static_cast<double>(allocationsAll) / static_cast<double>(count));
 }
@@ -209,20 +210,28 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       std::fprintf(stderr, "startup_bench: the galaxy map did not settle (exit %d)\n", fieldCode);
       result = 1;
     } else if (after.frames > 0) {
+      const auto inView = [] {
+        namespace S = Zov::Scene::Field::Sector;
+        const Engine::Rect view = S::Manager::LastObjectViewRect();
+        std::printf("  in view (%.0f by %.0f cells at %.0f, %.0f): %zu entities, %zu fleets under way\n", view.width,
+                    view.height, view.x, view.y, S::Manager::LastVisibleEntityCount(),
+                    S::Manager::LastVisibleEntityCount("path"));
+      };
+      inView();
       TimeFrames("galaxy map frames, following a fleet", after.frames, *fast);
-      // Zoomed out as far as the camera goes, its view settled, the camera
-      // still: the most objects and HUDs in view.
-      if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) {
-        camera->SetFollowTarget(nullptr);
-        camera->UpdateZoom(1.0e4f);
-      }
+      inView();
+      // The camera let go where it is, its view settled, still: the same
+      // crowd in view with nothing of the camera's own changing.
+      if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) camera->SetFollowTarget(nullptr);
       for (int i = 0; i < 300; ++i) {
         fast->Advance(1.0 / 30.0);
         Engine::FrameLoop::Main().Step();
         if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
       }
-      std::printf("galaxy map zoomed out: %zu entities in view\n", Zov::Scene::Field::Sector::Manager::LastVisibleEntityCount());
-      TimeFrames("galaxy map frames, zoomed out, camera still", after.frames, *fast);
+      std::printf("galaxy map, camera still:\n");
+      inView();
+      TimeFrames("galaxy map frames, camera still", after.frames, *fast);
+      inView();
     }
   }
   Zov::Net::Socket::Manager::Disconnect();
@@ -231,14 +240,18 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
 
 // The development server's data folder with a larger galaxy: a copy of the
 // sample data whose galaxy settings hold about 20,000 entities in the
-// account's sector, 50 of them fleets under way.
+// account's sector, with a crowd of 640 and 105 fleets under way (trips of
+// 10 to 20 minutes, so none arrives while the frames are timed) within 11
+// cells of where the map opens beside the account's station: the view (about
+// 21 by 12 cells) holds about half of them.
 std::string LargeGalaxyData(const std::filesystem::path& under) {
   const std::filesystem::path dir = under / "devserver";
   std::filesystem::create_directories(under);
   std::filesystem::copy(SourceDir() + "/assets/devserver", dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 5000,
-  "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 5000, "fleets_per_sector": 50,
-  "fleet_min_seconds": 60, "fleet_max_seconds": 240})";
+  "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 4500, "fleets_per_sector": 0,
+  "near_center": [110, 350], "near_radius": 11, "near_entities": 570, "near_fleets": 95,
+  "fleet_min_seconds": 600, "fleet_max_seconds": 1200})";
   return dir.string();
 }
 

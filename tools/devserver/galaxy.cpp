@@ -43,6 +43,14 @@ Galaxy::Settings Galaxy::ReadSettings(const std::string& dataDir) {
     s.fleetsPerSector = std::clamp(IntOr(j, "fleets_per_sector", s.fleetsPerSector), 0, 1000);
     s.fleetMinSeconds = std::clamp(IntOr(j, "fleet_min_seconds", s.fleetMinSeconds), 1, 86400);
     s.fleetMaxSeconds = std::clamp(IntOr(j, "fleet_max_seconds", s.fleetMaxSeconds), s.fleetMinSeconds, 86400);
+    s.nearEntities = std::clamp(IntOr(j, "near_entities", s.nearEntities), 0, 5000);
+    s.nearRadius = std::clamp(IntOr(j, "near_radius", s.nearRadius), 1, 200);
+    s.nearFleets = std::clamp(IntOr(j, "near_fleets", s.nearFleets), 0, 1000);
+    if (auto centre = j.find("near_center"); centre != j.end() && centre->is_array() && centre->size() == 2 &&
+        (*centre)[0].is_number_integer() && (*centre)[1].is_number_integer()) {
+      s.nearX = std::clamp((*centre)[0].get<int>(), 0, s.sectorSize - 1);
+      s.nearY = std::clamp((*centre)[1].get<int>(), 0, s.sectorSize - 1);
+    }
     if (auto sectors = j.find("sectors"); sectors != j.end() && sectors->is_array()) {
       s.sectors.clear();
       for (const auto& id : *sectors) {
@@ -115,13 +123,15 @@ Galaxy::Galaxy(Settings settings, int64_t nowSeconds) : settings_(std::move(sett
     own["level"] = 1;
     own["owner"] = Json{{"account_id", settings_.accountId}, {"nickname", "Dev Commander"}, {"guild_id", 0}};
     entities_[settings_.accountId] = std::move(own);
-    // The player's neighbourhood: a crowd within 30 cells of the station, so
-    // the first view of the map has something in it.
-    std::uniform_int_distribution<int> near(-30, 30);
+    // The player's neighbourhood: a crowd near the station, so the first view
+    // of the map has something in it.
+    std::uniform_int_distribution<int> near(-settings_.nearRadius, settings_.nearRadius);
+    const int nearX = settings_.nearX >= 0 ? settings_.nearX : settings_.accountX;
+    const int nearY = settings_.nearY >= 0 ? settings_.nearY : settings_.accountY;
     const char* const kinds[] = {"station", "resource_planet", "monster", "free_camp"};
-    for (int i = 0; i < 48; ++i) {
-      const int x = std::clamp(settings_.accountX + near(random_), 2, settings_.sectorSize - 3);
-      const int y = std::clamp(settings_.accountY + near(random_), 2, settings_.sectorSize - 3);
+    for (int i = 0; i < settings_.nearEntities; ++i) {
+      const int x = std::clamp(nearX + near(random_), 2, settings_.sectorSize - 3);
+      const int y = std::clamp(nearY + near(random_), 2, settings_.sectorSize - 3);
       const std::string kind = kinds[i % 4];
       Json e = Base(std::to_string(settings_.accountSector) + "-near-" + std::to_string(i), settings_.accountSector, x,
                     y, kind);
@@ -135,6 +145,22 @@ Galaxy::Galaxy(Settings settings, int64_t nowSeconds) : settings_(std::move(sett
       }
       const std::string id = e["id"].get<std::string>();
       entities_[id] = std::move(e);
+    }
+    // Fleets crossing the neighbourhood, setting off now.
+    for (int i = 0; i < settings_.nearFleets; ++i) {
+      Json fleet = MakeFleet(settings_.accountSector, nowSeconds);
+      auto nearCell = [&](int around) {
+        return static_cast<double>(std::clamp(around + near(random_), 5, settings_.sectorSize - 6));
+      };
+      const double x0 = nearCell(nearX), y0 = nearCell(nearY);
+      const double x1 = nearCell(nearX), y1 = nearCell(nearY);
+      fleet["way_points"][0]["location"] = {x0, y0};
+      fleet["way_points"][1]["location"] = {(x0 + x1) / 2, (y0 + y1) / 2};
+      fleet["way_points"][2]["location"] = {x1, y1};
+      fleet["location"] = {static_cast<int>(x0), static_cast<int>(y0)};
+      fleet["target_location"] = {static_cast<int>(x1), static_cast<int>(y1)};
+      const std::string id = fleet["id"].get<std::string>();
+      entities_[id] = std::move(fleet);
     }
     // One fleet of the player's own leaves the station, so the map near it moves.
     Json fleet = MakeFleet(settings_.accountSector, nowSeconds);

@@ -36,6 +36,13 @@ class Galaxy {
     std::string accountId;
     int accountSector = 1;
     int accountX = 120, accountY = 340;
+    // The crowd around the account's station (or around `nearX`, `nearY`
+    // when set): entities and fleets under way within `nearRadius` cells of
+    // it, so the first view of the map is busy.
+    int nearX = -1, nearY = -1;
+    int nearEntities = 48;
+    int nearRadius = 30;
+    int nearFleets = 0;
     // A dispatched fleet's trip, in seconds.
     int dispatchSeconds = 10;
   };

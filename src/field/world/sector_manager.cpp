@@ -505,6 +505,11 @@ Engine::Rect Manager::CurrentSectorRect() { return SS()._currentSectorRect; }
 const std::map<int32_t, Engine::Rect>& Manager::CurrentNeiborSectorRects() { return SS()._currentNeiborSectorRects; }
 Engine::Rect Manager::LastObjectViewRect() { return SS().lastObjectView; }
 size_t Manager::LastVisibleEntityCount() { return SS()._tempMapEntityBuffer.size(); }
+size_t Manager::LastVisibleEntityCount(const std::string& type) {
+  const auto& seen = SS()._tempMapEntityBuffer;
+  return static_cast<size_t>(
+      std::count_if(seen.begin(), seen.end(), [&type](const auto& entity) { return entity && entity->type == type; }));
+}
 int64_t Manager::UpdateCount() { return SS().updates; }
 
 bool FieldPositionExtension::IsValid(const Zov::FieldPosition& p) {

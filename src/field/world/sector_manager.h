@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/field/field_position.h"
@@ -105,6 +106,8 @@ class Manager {
   // The last object view (galaxy cells) and the map entities in it.
   static Engine::Rect LastObjectViewRect();
   static size_t LastVisibleEntityCount();
+  // Those of one kind (the wire's type text, "path" for fleets under way).
+  static size_t LastVisibleEntityCount(const std::string& type);
   // Updates run since the field was entered.
   static int64_t UpdateCount();
 };

@@ -14,8 +14,12 @@ int PropertyToID(const std::string& name) {
   static std::mutex lock;
   static std::unordered_map<std::string, int> ids;
   std::lock_guard<std::mutex> guard(lock);
-  auto [it, added] = ids.emplace(name, static_cast<int>(ids.size()) + 1);
-  return it->second;
+  // Looked up first: emplace makes its node before it finds the name there,
+  // and every shader property set each frame would allocate.
+  if (auto found = ids.find(name); found != ids.end()) return found->second;
+  const int id = static_cast<int>(ids.size()) + 1;
+  ids.emplace(name, id);
+  return id;
 }
 
 void MaterialPropertyBlock::Clear() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -88,6 +89,37 @@ TEST(DevServerGalaxyTest, FleetsThatArriveAreRemovedAndReplacedThroughNotices) {
       EXPECT_GE(points[i]["pass_time"].get<int64_t>(), points[i - 1]["pass_time"].get<int64_t>());
     }
   }
+}
+
+TEST(DevServerGalaxyTest, TheCrowdAroundThePlayersStationStaysWithinItsRadiusAndItsFleetsSetOffNow) {
+  Galaxy::Settings s = Small();
+  s.nearEntities = 200;
+  s.nearRadius = 10;
+  s.nearFleets = 7;
+  s.fleetMinSeconds = 600;
+  s.fleetMaxSeconds = 1200;
+  Galaxy galaxy(s, 1000);
+  EXPECT_EQ(galaxy.FleetCount(), 13u) << "five, seven near and the player's own";
+  const auto near = [&s](double x, double y) {
+    return std::abs(x - s.accountX) <= s.nearRadius && std::abs(y - s.accountY) <= s.nearRadius;
+  };
+  int crowd = 0;
+  int nearFleets = 0;
+  for (const auto& [id, e] : galaxy.Entities()) {
+    if (id.find("-near-") != std::string::npos) {
+      ++crowd;
+      EXPECT_TRUE(near(e["location"][0].get<double>(), e["location"][1].get<double>())) << id;
+    }
+    if (e["type"] != "path" || e["owner"]["account_id"] == "acc-1") continue;
+    const auto& points = e["way_points"];
+    if (!near(points[0]["location"][0].get<double>(), points[0]["location"][1].get<double>())) continue;
+    ++nearFleets;
+    EXPECT_EQ(points[0]["pass_time"].get<int64_t>(), 1000) << id << " sets off now";
+    EXPECT_GE(points[2]["pass_time"].get<int64_t>(), 1600) << id;
+    EXPECT_TRUE(near(points[2]["location"][0].get<double>(), points[2]["location"][1].get<double>())) << id;
+  }
+  EXPECT_EQ(crowd, 200);
+  EXPECT_GE(nearFleets, 7) << "the sector's own fleets may start there too";
 }
 
 }  // namespace

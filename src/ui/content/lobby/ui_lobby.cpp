@@ -76,22 +76,30 @@ void UiLobbyMainFrame::InitializePage() {
   OnOpenEvent.AddListener([this] {
     OnRecvMonsterFirstKill(Zov::Data::Manager::Field::LastKillInfo());
     ZOV_CALL_SEAM(LobbyMainFrameSeams().ActivateModeCamera);
-    // The player's profile, when the client has it.
-    if (auto profile = Zov::UI_::FindFrameClass(kProfileClass)) OpenUiFrame(*profile, false);
-    // The home base's top-left menu (with the build queues) belongs to its
-    // own screens; without them linked the plain top-left buttons stand in.
-    if (auto topLeft = Zov::UI_::FindFrameClass(kTopLeftMenuClass)) {
-      MainFrame::OpenMainFrameMenus(*this, *topLeft);
-    } else {
-      MainFrame::OpenMainFrameMenus(*this);
-    }
-    // The first connection after a sector move tells the player once.
-    if (auto account = Zov::Data::Manager::Common::Account(); account && account->sector_move_first_connect) {
-      namespace OT = Zov::Data::Local::OrderedToast;
-      OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::NotifyMoveSector>(), true);
-      account->sector_move_first_connect = false;
-    }
+    // A frame without a slide shows at once, so its menus open at once too.
+    if (!_contentTweener) OpenMenusAndNotices();
   });
+  // With a slide, the menus wait for its first shown frame (the slide plays
+  // the menus in with it) and then open again on every later open.
+  _OnOpenDelayed = [this] { OpenMenusAndNotices(); };
+}
+
+void UiLobbyMainFrame::OpenMenusAndNotices() {
+  // The player's profile, when the client has it.
+  if (auto profile = Zov::UI_::FindFrameClass(kProfileClass)) OpenUiFrame(*profile, false);
+  // The home base's top-left menu (with the build queues) belongs to its
+  // own screens; without them linked the plain top-left buttons stand in.
+  if (auto topLeft = Zov::UI_::FindFrameClass(kTopLeftMenuClass)) {
+    MainFrame::OpenMainFrameMenus(*this, *topLeft);
+  } else {
+    MainFrame::OpenMainFrameMenus(*this);
+  }
+  // The first connection after a sector move tells the player once.
+  if (auto account = Zov::Data::Manager::Common::Account(); account && account->sector_move_first_connect) {
+    namespace OT = Zov::Data::Local::OrderedToast;
+    OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::NotifyMoveSector>(), true);
+    account->sector_move_first_connect = false;
+  }
 }
 
 void UiLobbyMainFrame::OnRecvMonsterFirstKill(const std::shared_ptr<Zov::Data::Target::LastKill>& target) {

@@ -47,10 +47,14 @@ class UiLobbyMainFrame : public UiMainFrame {
   UiLobbyMainFrame() = default;
   UiLobbyMainFrame(const UiLobbyMainFrame& other);
   ~UiLobbyMainFrame() override;
-  // Opens the HUD menus it holds whenever it opens.
+  // Opens the HUD menus it holds with its slide, or on open without one.
   void InitializePage() override;
   // Queues the celebration of a monster group's first kill, once per notice.
   void OnRecvMonsterFirstKill(const std::shared_ptr<Zov::Data::Target::LastKill>& target);
+
+ private:
+  // The profile and the menus, then the one-time sector-move notice.
+  void OpenMenusAndNotices();
 };
 
 class UiLobbyRootFrame : public UiRootFrame {
@@ -58,7 +62,7 @@ class UiLobbyRootFrame : public UiRootFrame {
   UiLobbyRootFrame() = default;
   UiLobbyRootFrame(const UiLobbyRootFrame& other);
   ~UiLobbyRootFrame() override;
-  // Opens the HUD menus it holds whenever it opens.
+  // Opens the HUD menus it holds with its slide, or on open without one.
   void InitializePage() override;
 };
 

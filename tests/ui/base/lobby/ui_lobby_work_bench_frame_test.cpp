@@ -28,7 +28,10 @@
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
+#include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "data/state/base/fleet_targets.h"
@@ -85,16 +88,35 @@ class UiLobbyWorkBenchFrameTest : public CommonFixture {
                                                      false));
     ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", false));
     ASSERT_TRUE(T::Manager::module_radar.LoadTable(R"([{"KEY":"radar_04"},{"KEY":"radar_05"}])", false));
-    Open({"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox", "UiLobbyMainFrameTopLeftMenu",
-          "UiMainFrameTopLeftButtons", "UiLobbyStationStateShortcutFrame", "UiLobbyStationStateSpeechBubbleFrame",
-          "UiTaskStatePopup", "UiLobbyMainFrame", "UiMainFrameTopRightMenu", "UiMainFrameBottomRightMenu",
-          "UiToFieldShortcut"});
+    std::vector<std::string> frames{"UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "MessageBox",
+                                    "UiLobbyMainFrameTopLeftMenu", "UiMainFrameTopLeftButtons",
+                                    "UiLobbyStationStateShortcutFrame", "UiLobbyStationStateSpeechBubbleFrame",
+                                    "UiTaskStatePopup", "UiMainFrameTopRightMenu", "UiMainFrameBottomRightMenu",
+                                    "UiToFieldShortcut"};
+    std::vector<std::shared_ptr<Engine::Template>> built;
+    if (slidingMainFrame) {
+      // The main frame with a bar that slides in, as a HUD skin may give it.
+      built.push_back(Engine::TemplateBuilder("UiLobbyMainFrame")
+                          .Layer(5)
+                          .Active(false)
+                          .Add<Widgets::Panel>()
+                          .Add<Main::UiLobbyMainFrame>({{"RootWidget", Engine::RefTo<Widgets::Widget>("Bar")}})
+                          .Child(Engine::TemplateBuilder("Bar")
+                                     .Add<Widgets::Widget>({{"width", 720}, {"height", 200}})
+                                     .Add<Widgets::TweenHeight>({{"duration", 0.5}}, false))
+                          .Make());
+    } else {
+      frames.push_back("UiLobbyMainFrame");
+    }
+    Open(frames, std::move(built));
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + " " + value);
     };
     local.RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
   }
+  // The home base's main frame with a slide instead of the plain asset.
+  bool slidingMainFrame = false;
   void TearDown() override {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
     Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
@@ -366,6 +388,75 @@ TEST_F(UiLobbyWorkBenchFrameTest, TheHomeBasesMainFrameQueuesAFirstKillAndASecto
   EXPECT_EQ(queued(static_cast<OT::Process::PlayFirstKill*>(nullptr)), 1) << "announced once";
   EXPECT_EQ(queued(static_cast<OT::Process::NotifyMoveSector*>(nullptr)), 1);
   EXPECT_EQ(cameraWakes, 2);
+  camera = cameraBefore;
+}
+
+class SlidingLobbyMainFrameTest : public UiLobbyWorkBenchFrameTest {
+ protected:
+  SlidingLobbyMainFrameTest() { slidingMainFrame = true; }
+};
+
+TEST_F(SlidingLobbyMainFrameTest, TheMenusAndTheSectorMoveNoticeWaitForTheSlideThenFollowEveryOpen) {
+  namespace OT = Zov::Data::Local::OrderedToast;
+  const auto sectorMoves = [] {
+    int n = 0;
+    if (auto toasts = Zov::Data::Local::DataLocal::OrderedToastMessage()) {
+      if (std::dynamic_pointer_cast<OT::Process::NotifyMoveSector>(toasts->CurrentProcess())) ++n;
+      for (const auto& process : toasts->Processes()) {
+        n += std::dynamic_pointer_cast<OT::Process::NotifyMoveSector>(process) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  const auto menusOpen = [](const Ref<Main::UiLobbyMainFrame>& frame) {
+    namespace MF = Zov::Scene::Ui::Content::MainFrame;
+    return std::vector<bool>{bool(frame->GetOpened(typeid(MF::UiMainFrameTopRightMenu))),
+                             bool(frame->GetOpened(typeid(MF::UiMainFrameBottomRightMenu))),
+                             bool(frame->GetOpened(typeid(Main::UiLobbyMainFrameTopLeftMenu)))};
+  };
+  const std::vector<bool> none{false, false, false};
+  const std::vector<bool> all{true, true, true};
+  auto account = std::make_shared<Zov::Data::Target::Account>();
+  account->sector_move_first_connect = true;
+  Zov::Data::Manager::Common::SetAccount(account);
+  auto& camera = Main::LobbyMainFrameSeams().ActivateModeCamera;
+  const auto cameraBefore = camera;
+  int cameraWakes = 0;
+  camera = [&cameraWakes] { ++cameraWakes; };
+
+  auto frame = mode->OpenUiFrame<Main::UiLobbyMainFrame>(false);
+  ASSERT_TRUE(frame);
+  StepFrames(5);
+  EXPECT_EQ(cameraWakes, 1) << "the camera wakes at the open itself";
+  EXPECT_EQ(menusOpen(frame), none) << "nothing opens before the slide";
+  EXPECT_EQ(sectorMoves(), 0);
+  EXPECT_TRUE(account->sector_move_first_connect);
+
+  bool slid = false;
+  auto slide = frame->PlayForward().Subscribe([&slid](const bool& v) { slid = v; });
+  EXPECT_EQ(menusOpen(frame), none) << "the slide starts on the next frame";
+  StepFrame();
+  EXPECT_EQ(menusOpen(frame), all);
+  EXPECT_EQ(sectorMoves(), 1);
+  EXPECT_FALSE(account->sector_move_first_connect);
+  RunFor(0.6);
+  EXPECT_TRUE(slid);
+
+  // Later opens bring the menus back at once; the notice came only once.
+  mode->CloseUiFrame(frame);
+  StepFrames(2);
+  frame = mode->OpenUiFrame<Main::UiLobbyMainFrame>(false);
+  EXPECT_EQ(menusOpen(frame), all);
+  EXPECT_EQ(sectorMoves(), 1);
+
+  // A new sector move is told at the next open.
+  account->sector_move_first_connect = true;
+  mode->CloseUiFrame(frame);
+  StepFrames(2);
+  frame = mode->OpenUiFrame<Main::UiLobbyMainFrame>(false);
+  EXPECT_EQ(sectorMoves(), 2);
+  EXPECT_FALSE(account->sector_move_first_connect);
+  slide.Dispose();
   camera = cameraBefore;
 }
 

@@ -45,8 +45,9 @@ inline const bool kTypes = [] {
 
 class CommonFixture : public UiFacadeTest::Fixture {
  protected:
-  // The frames of the assets this test opens, besides the content root and shell.
-  void Open(const std::vector<std::string>& frameNames) {
+  // The frames of the assets this test opens, besides the content root and
+  // shell, and any frames the test builds itself.
+  void Open(const std::vector<std::string>& frameNames, std::vector<std::shared_ptr<Engine::Template>> built = {}) {
     const char* source = std::getenv("ZOV_SOURCE_DIR");
     const std::string root = source ? source : ".";
     Engine::Application::SetResourcesPath(root + "/assets/resources");
@@ -78,6 +79,7 @@ class CommonFixture : public UiFacadeTest::Fixture {
       ASSERT_TRUE(t) << name;
       frames.push_back(t);
     }
+    for (auto& t : built) frames.push_back(std::move(t));
     frames.push_back(UiFacadeTest::Frame<TestMode>("TestMode"));
     frames.push_back(UiFacadeTest::Frame<TestMain>("TestMain"));
     Install(Basic(frames));
