@@ -281,7 +281,7 @@ class ModuleAdventureGate : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
  protected:
-  // A closed gate says so.
+  // The gate's page while the gate is open, else a message that it is closed.
   void OnSelectInternal(bool isOpenCommand) override;
   // An exploration event running or coming, while the gate is open.
   Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
@@ -307,6 +307,9 @@ class ModuleRank : public ModuleFixFake {
 class ModuleRewardcenter : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRewardcenter";
+ protected:
+  // Opens the reward centre's page, titled.
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleSectorAchieve : public ModuleFixFake {
  public:

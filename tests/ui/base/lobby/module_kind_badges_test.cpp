@@ -26,6 +26,7 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
@@ -34,8 +35,11 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/base/lobby/lobby_camera_tap.h"
+#include "ui/widgets/message_box.h"
+#include "support/log_capture.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -66,6 +70,8 @@ class ModuleKindBadgesTest : public CommonFixture {
           {"manufacture", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleManufacture>(); }},
           {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
           {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
+          {"nuclear", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleNuclear>(); }},
+          {"rewardcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleRewardcenter>(); }},
           {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
       };
       auto object = Engine::SceneObject::Create(assetName);
@@ -253,8 +259,9 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
 
 // A tap on the gate (picked by the home-base camera under the finger) while
 // the game settings keep it closed says that it is not available and opens
-// nothing; an open gate opens its ring.
-TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnOpenOneWithItsRing) {
+// nothing; an open gate goes to its page (not in this build: the facade names
+// it), never to a ring.
+TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnOpenOneWithItsPage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
   LobbyCameraTapTest::LobbyCameraTap finger;
@@ -272,12 +279,61 @@ TEST_F(ModuleKindBadgesTest, AClosedAdventureGateAnswersATapWithItsMessageAndAnO
   EXPECT_EQ(gate->CommandOpenCount(), 0);
 
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"1"}])", false));
-  tap();
+  {
+    ZovTest::LogCapture pageLog;
+    tap();
+    EXPECT_TRUE(pageLog.Contains("UiAdventureGate"));
+  }
   EXPECT_EQ(ui->BoxMessages().size(), 1u);
-  EXPECT_EQ(gate->CommandOpenCount(), 1);
+  EXPECT_EQ(gate->CommandOpenCount(), 0);
   finger.Uninstall();
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
+}
+
+// A tap on the gate, the fusion plant or the reward centre goes to the
+// facility's own page (this build has none of the three: the facade names
+// the missing page), never to an empty ring; a closed gate says so.
+TEST_F(ModuleKindBadgesTest, TheGateTheFusionPlantAndTheRewardCentreOpenTheirPagesOnATap) {
+  Open({"MessageBox"});
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":102780,"ENG":"Opens soon."}])", false));
+  AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
+  AddModule<P::nuclear_module>("nu", "nuclear", 1);
+  AddModule<P::rewardcenter_module>("rc", "rewardcenter", 1);
+  Enter();
+  struct Case {
+    const char* id;
+    const char* gateOpen;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"ag", "1", "Zov.Scene.Ui.Content.Event.AdventureGate.UiAdventureGate"},
+      {"nu", "1", "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain"},
+      {"rc", "1", "Zov.Scene.Ui.Content.Module.RewardCenter.UiModuleRewardCenter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":")") + c.gateOpen + R"("}])", false));
+    auto module = Module::Manager::GetModule(c.id);
+    ASSERT_TRUE(module);
+    ZovTest::LogCapture log;
+    module->OnTouch();
+    StepFrames(2);
+    EXPECT_TRUE(log.Contains(c.page));
+    EXPECT_EQ(module->CommandOpenCount(), 0) << "no ring";
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
+  }
+
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
+  ZovTest::LogCapture log;
+  Module::Manager::GetModule("ag")->OnTouch();
+  StepFrames(2);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "Opens soon.");
+  EXPECT_FALSE(log.Contains("UiAdventureGate")) << "a closed gate opens no page";
+  Zov::Table::Manager::str_table.dicData.Clear();
 }
 
 TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {
