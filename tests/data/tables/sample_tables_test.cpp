@@ -18,10 +18,12 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/helper.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/table_services.h"
@@ -222,6 +224,45 @@ TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
   }
   // The council's 17 positions.
   for (int32_t position = 1; position <= 17; ++position) EXPECT_NE(TableMgr::council_job.GetItem(position), nullptr);
+}
+
+// The commander's action-point (store KIND 3) and experience (KIND 6) item
+// pages list these products: each must be an item of the matching code that
+// gives something when used, with texts of its own.
+TEST_F(SampleTablesTest, TheCommandersActionPointAndExperienceProductsAreItemsThatGiveTheirKind) {
+  LoadAll();
+  const struct {
+    int32_t storeKind;
+    Zov::Table::item_baseTableItem::CodeType code;
+  } kinds[] = {
+      {3, Zov::Table::item_baseTableItem::CodeType::CommanderActionPoint},
+      {6, Zov::Table::item_baseTableItem::CodeType::CommanderExperience},
+  };
+  for (const auto& kind : kinds) {
+    size_t products = 0;
+    size_t onSale = 0;
+    for (const auto& entry : TableMgr::store_consume.dicData) {
+      const auto& product = *entry.value;
+      if (product.KIND != kind.storeKind) continue;
+      ++products;
+      if (product.IS_SELL == 1) {
+        ++onSale;
+        EXPECT_GT(product.CASH, 0) << "product " << entry.key;
+      }
+      const auto* item = TableMgr::item_base.GetItem(product.ITEM);
+      ASSERT_NE(item, nullptr) << "product " << entry.key;
+      EXPECT_EQ(item->ItemCodeType(), kind.code) << "product " << entry.key;
+      const auto* use = TableMgr::item_use.GetItem(product.ITEM);
+      ASSERT_NE(use, nullptr) << "product " << entry.key;
+      EXPECT_GT(use->VALUE, 0) << "product " << entry.key;
+      const std::string name = Zov::Extension::ToLocalize(product.NAME_);
+      EXPECT_FALSE(name.empty()) << "product " << entry.key;
+      EXPECT_NE(name, "NeedData") << "product " << entry.key;
+      EXPECT_NE(name, Zov::Extension::ToLocalize(product.DESC_)) << "product " << entry.key;
+    }
+    EXPECT_GE(products, 2u) << "store kind " << kind.storeKind;
+    EXPECT_GE(onSale, 1u) << "store kind " << kind.storeKind;
+  }
 }
 
 TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {
