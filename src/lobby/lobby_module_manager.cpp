@@ -36,6 +36,7 @@ namespace {
 void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = LobbySeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, GetModuleObject);
+  ZOV_SEAM_MEMBER(visitor, seams, AddModuleObject);
   ZOV_SEAM_MEMBER(visitor, seams, RemoveModuleObject);
   ZOV_SEAM_MEMBER(visitor, seams, ReportLocated);
   ZOV_SEAM_MEMBER(visitor, seams, ReportSelect);

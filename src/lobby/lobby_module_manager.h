@@ -39,6 +39,9 @@ struct LobbySeams {
   // Drops the registered object of the asset name (destroying it); whether
   // there was one.
   std::function<bool(const std::string& assetName)> RemoveModuleObject;
+  // Registers a module object under its type's asset name, below the
+  // manager's object; the first object of a type is kept.
+  std::function<void(Zov::Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object)> AddModuleObject;
   // Reports a located fact ("Cinematic") and a selection fact ("Module:harbor")
   // to the trigger hub.
   std::function<void(const std::string& place)> ReportLocated;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -12,9 +13,11 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -96,6 +99,36 @@ TEST_F(CinematicLabelsTest, SegmentsFollowOneAnotherAndAnEmptyOneIsSkipped) {
   EXPECT_EQ(label_->text(), "h");
   StepFrame(0.05);
   EXPECT_EQ(label_->text(), "h\xC3\xA9") << "a character is a whole UTF-8 sequence";
+}
+
+// The cinematic's objects author their segments as "<text id> <seconds>".
+TEST_F(CinematicLabelsTest, ATemplateAuthorsTheSegmentsAndABadSegmentIsReported) {
+  TC::RegisterCinematicLabelTypes();  // as the cinematic scene does before its templates
+  auto make = [](const std::vector<std::string>& segments) {
+    return Engine::TemplateBuilder("typed")
+        .Add<Widgets::Label>()
+        .Add<TC::LabelTyping>({{"_typingData", segments}})
+        .Make();
+  };
+  auto made = make({"2 0.3", "4 0.25"})->Instantiate();
+  auto typing = made->GetComponent<TC::LabelTyping>();
+  ASSERT_TRUE(typing);
+  ASSERT_EQ(typing->_typingData.size(), 2u);
+  EXPECT_EQ(typing->_typingData[1].TextKey, 4);
+  EXPECT_FLOAT_EQ(typing->_typingData[1].Duration, 0.25f);
+  auto label = made->GetComponent<Widgets::Label>();
+  typing->OnTypingStart();
+  RunFor(0.7, 0.05);
+  EXPECT_EQ(label->text(), "xy") << "the second segment types after the first";
+
+  for (const std::string entry : {"2", "two 0.3", "2 -1", "2 0.3s", "-2 0.3", "99999999999 1"}) {
+    SCOPED_TRACE(entry);
+    ZovTest::LogCapture log;
+    auto broken = make({"2 0.3", entry})->Instantiate()->GetComponent<TC::LabelTyping>();
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(log.Contains("typing segment '" + entry + "'"));
+    EXPECT_TRUE(broken->_typingData.empty()) << "a bad list is skipped whole";
+  }
 }
 
 TEST_F(CinematicLabelsTest, FinishShowsTheSegmentAtOnceAndTypesNoMore) {

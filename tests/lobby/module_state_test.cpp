@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/records/guild_records.h"
 #include "data/state/signal_records.h"
 #include "display/construct/qn_construct_effect.h"
 #include "display/fx/display_event.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/template.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "lobby_fixture.h"
@@ -153,6 +156,49 @@ TEST_F(ModuleStateTest, LeavingTheWreckClearanceReportsItsEndTwice) {
   RunFor(1.8);
   EXPECT_EQ(calls, (std::vector<std::string>{"trigger EndWreckRemove:commandcenter on",
                                              "trigger EndWreckRemove:commandcenter off"}));
+}
+
+// A guild member's help is heard only while the module is shown: it reads
+// the module's tasks again.
+TEST_F(ModuleStateTest, AGuildMembersHelpRefreshesAShownModuleOnly) {
+  AddModule<P::storage_module>("s", "storage", 1);
+  auto module = Bind("s", "storage");
+  ASSERT_EQ(module->MainState(), ModuleState::Normal);
+  // A repair the module has not heard of (no creation notice reached it).
+  StartTask<P::repair_shipTaskNet>("r", "repair_ship", "s", kLobbyNow - 10, kLobbyNow + 100);
+  ASSERT_EQ(module->MainState(), ModuleState::Normal);
+  auto support = std::make_shared<P::GuildSupport>();
+  Post({support});
+  EXPECT_EQ(module->MainState(), ModuleState::Work);
+
+  module->Clear();
+  StartTask<P::build_shipTaskNet>("b", "build_ship", "s", kLobbyNow - 10, kLobbyNow + 100);
+  Post({std::make_shared<P::GuildSupport>()});
+  EXPECT_EQ(module->MainState(), ModuleState::None) << "a cleared module hears nothing";
+}
+
+// A module object registers itself as its template type's object when it is
+// made, so the scene's own module objects are found like loaded ones.
+TEST_F(ModuleStateTest, AModuleObjectRegistersItselfUnderItsTemplatesType) {
+  std::vector<std::pair<Zov::Data::EModuleType, Engine::Ref<Engine::SceneObject>>> added;
+  struct SeamReset {
+    ~SeamReset() { Zov::Scene::Lobby::LobbySeamsOf().AddModuleObject = nullptr; }
+  } reset;
+  Zov::Scene::Lobby::LobbySeamsOf().AddModuleObject = [&added](Zov::Data::EModuleType type,
+                                                                const Engine::Ref<Engine::SceneObject>& object) {
+    added.emplace_back(type, object);
+  };
+  auto make = [](Zov::Data::EModuleType type) {
+    return Engine::TemplateBuilder("module")
+        .Add<LobbyModule>({{"moduleType", type}})
+        .Make()
+        ->Instantiate();
+  };
+  auto radar = make(Zov::Data::EModuleType::radar);
+  make(Zov::Data::EModuleType::none);
+  ASSERT_EQ(added.size(), 1u) << "an object of no type is not registered";
+  EXPECT_EQ(added[0].first, Zov::Data::EModuleType::radar);
+  EXPECT_EQ(added[0].second, radar);
 }
 
 TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain) {

@@ -1,5 +1,9 @@
 #include "lobby/cinematic/cinematic_labels.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "data/tables/to_localize.h"
@@ -13,11 +17,40 @@
 
 namespace Zov::Scene::TutorialCinematic {
 
+namespace {
+// The authored segments, one text per segment: "<text id> <seconds>".
+void CinematicLabelTypingDataOf(LabelTyping& typing, const Engine::TemplateValue& value,
+                                const Engine::TemplateResolver& resolver) {
+  std::vector<TypingData> segments;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    auto fail = [&entry](const std::string& why) {
+      throw Engine::TemplateError("typing segment '" + entry + "' " + why + ": it is '<text id> <seconds>'");
+    };
+    const size_t space = entry.find(' ');
+    if (space == std::string::npos || space == 0) fail("has no text id and seconds");
+    const std::string keyText = entry.substr(0, space);
+    const std::string secondsText = entry.substr(space + 1);
+    char* end = nullptr;
+    errno = 0;
+    const long long key = std::strtoll(keyText.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || key < 0 || key > std::numeric_limits<int32_t>::max()) {
+      fail("has no text id");
+    }
+    const float seconds = std::strtof(secondsText.c_str(), &end);
+    if (secondsText.empty() || *end != '\0' || !(seconds >= 0.0f) || !std::isfinite(seconds)) {
+      fail("has no time of 0 seconds or more");
+    }
+    segments.push_back(TypingData{static_cast<int32_t>(key), seconds});
+  }
+  typing._typingData = std::move(segments);
+}
+}  // namespace
+
 void RegisterCinematicLabelTypes() {
   static const bool registered = [] {
     using Engine::TemplateTypes;
     TemplateTypes::Register<LabelLocalize>(LabelLocalize::FullName).Field("_localizeKey", &LabelLocalize::_localizeKey);
-    TemplateTypes::Register<LabelTyping>(LabelTyping::FullName);
+    TemplateTypes::Register<LabelTyping>(LabelTyping::FullName).Custom("_typingData", &CinematicLabelTypingDataOf);
     TemplateTypes::Register<LabelTypingRoot>(LabelTypingRoot::FullName)
         .Field("_labelTyping", &LabelTypingRoot::_labelTyping);
     TemplateTypes::Register<UiChildFill>(UiChildFill::FullName);

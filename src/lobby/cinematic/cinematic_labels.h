@@ -50,6 +50,8 @@ class LabelTyping : public Engine::Component {
   LabelTyping();
   LabelTyping(const LabelTyping& other) : Engine::Component(other), _typingData(other._typingData) {}
 
+  // The segments in the order they are typed; templates give each as
+  // "<text id> <seconds>".
   std::vector<TypingData> _typingData;
   // Set once a segment was fully shown or Finish was called; never cleared.
   bool IsTypingFinish = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/records/resource_type.h"
 #include "data/state/base/module_data.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/module.h"
@@ -86,7 +87,8 @@ void RegisterCinematicSceneTrackTypes() {
 namespace {
 // The mine platform of that number, as the loaded-object registry holds it.
 Engine::Ref<Zov::Scene::Lobby::Module::ModuleMinePlatform> CinematicMinePlatform(int32_t platformNumber) {
-  auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject, "mineplatform_" + std::to_string(platformNumber));
+  auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject,
+                              Zov::Data::EnumExtension::ModuleAssetName(Zov::Data::EModuleType::mineplatform, platformNumber));
   return object ? object->GetComponent<Zov::Scene::Lobby::Module::ModuleMinePlatform>()
                 : Engine::Ref<Zov::Scene::Lobby::Module::ModuleMinePlatform>();
 }
@@ -232,10 +234,9 @@ TimeLineLobbyModuleState::TimeLineLobbyModuleState(const TimeLineLobbyModuleStat
 
 void TimeLineLobbyModuleState::OnBehaviourPlay(const Engine::FrameData& info) {
   if (_isDone || !FollowsFrameRule(info)) return;
-  // The module object is registered under the module's asset name.
-  auto record = Zov::Data::Manager::Module::GetUnique(ModuleType);
-  const std::string assetName = record ? record->AssetName() : std::string(Zov::Data::ModuleTypeName(ModuleType));
-  auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject, assetName);
+  // The module object is registered under its type's asset name, whether or
+  // not the player has that module yet (the story builds it).
+  auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject, Zov::Data::EnumExtension::ModuleAssetName(ModuleType));
   if (!object) return;
   auto module = object->GetComponent<Zov::Scene::Lobby::Module::LobbyModule>();
   if (!module) return;

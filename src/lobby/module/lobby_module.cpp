@@ -15,6 +15,7 @@
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
+#include "data/state/social/guild_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -120,6 +121,7 @@ struct LobbyModule::Subscriptions {
   Zov::Data::Callback<T::DataTask> task;
   Zov::Data::Callback<T::TaskCreateNotify> taskCreate;
   Zov::Data::Callback<T::TaskDestroyNotify> taskDestroy;
+  Zov::Data::Callback<T::GuildSupport> guildSupport;
   std::string moduleId;
   bool subscribed = false;
 };
@@ -144,6 +146,7 @@ LobbyModule::~LobbyModule() {
 }
 
 void LobbyModule::Awake() {
+  AddToLoadedModules();
   _mainState = ModuleState::None;
   _defaultZoomPivot._effect = {};
   _defaultZoomPivot.camera_zoom_fov = 60.0f;
@@ -158,6 +161,12 @@ void LobbyModule::Awake() {
   for (const auto& pivot : state_pivots) {
     if (pivot) pivot->sceneObject()->SetActive(false);
   }
+}
+
+void LobbyModule::AddToLoadedModules() {
+  if (moduleType == EModuleType::none) return;
+  // Without the home base's services (a tool scene) there is no registry.
+  if (const auto& add = LobbySeamsOf().AddModuleObject) add(moduleType, sceneObject());
 }
 
 void LobbyModule::SetModuleData(std::shared_ptr<T::ModuleData> data) {
@@ -334,6 +343,10 @@ void LobbyModule::Initalize(const std::string& moduleId) {
         Zov::Data::MakeCallback<T::TaskDestroyNotify>([self](const std::shared_ptr<T::TaskDestroyNotify>& notice) {
           if (self) self->OnTaskDestroyNotify(notice);
         });
+    _subscriptions->guildSupport =
+        Zov::Data::MakeCallback<T::GuildSupport>([self](const std::shared_ptr<T::GuildSupport>& support) {
+          if (self) self->OnUpdateGuildSupportableTask(support);
+        });
   }
   UpdateModuleData(moduleId);
   if (module_state_effect) {
@@ -348,6 +361,7 @@ void LobbyModule::Initalize(const std::string& moduleId) {
   Zov::Data::Manager::Module::AddOnChangeCallback(subs.moduleId, subs.moduleData);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::GuildSupport>(subs.guildSupport);
   subs.subscribed = true;
 
   _moduleTypeForBuildCondition = EModuleType::none;
@@ -373,6 +387,7 @@ void LobbyModule::Unsubscribe() {
   }
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::GuildSupport>(subs.guildSupport);
   Zov::Data::Manager::Module::RemoveOnChangeCallback(subs.moduleId, subs.moduleData);
   for (const auto& id : _taskIds) Zov::Data::Manager::Task::RemoveOnChangeCallback(id, subs.task);
   _taskIds.clear();
@@ -386,9 +401,14 @@ void LobbyModule::OnSelect(bool isSelect) {
 
 void LobbyModule::Clear() {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
-  CloseAllStateIcon();
-  _mainState = ModuleState::None;
+  if (_mainState != ModuleState::None) {
+    _mainState = ModuleState::None;
+    _stateChangedTime = Vantel::Utility::Timer::Now();
+  }
   if (module_state_effect) module_state_effect->Clear();
+  // A module object moved to another module must not keep the old one's plates.
+  CloseAllStateIcon();
+  CloseAllHud();
 }
 
 void LobbyModule::RefreshModule() {

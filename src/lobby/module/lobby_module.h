@@ -29,6 +29,7 @@ namespace Zov::Data::Target {
 class ModuleData;
 class DataTask;
 class DataTaskBase;
+class GuildSupport;
 class TaskCreateNotify;
 class TaskDestroyNotify;
 }  // namespace Zov::Data::Target
@@ -215,6 +216,10 @@ class LobbyModule : public Engine::Component,
   virtual void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&, int32_t) {
     RefreshModule();
   }
+  // A guild member's help changes what the module's tasks can still ask for.
+  virtual void OnUpdateGuildSupportableTask(const std::shared_ptr<Zov::Data::Target::GuildSupport>&) { RefreshModule(); }
+  // Registers this object as the module object of its template's type.
+  void AddToLoadedModules();
 
   CameraZoomInfo _defaultZoomPivot;
   bool _isCurrentLocked = false;
