@@ -396,6 +396,28 @@ TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
 
 // The harbour: one model per so many ships standing by, in the look of the
 // kind's highest grade, shown only while the harbour's state is a working one.
+// The berths follow the harbour's state however it is set: a state the
+// cinematic sets directly shows or hides them as a refresh would.
+TEST_F(ModuleKindsTest, TheHarbourBerthsFollowEveryStateChange) {
+  using Zov::Scene::Lobby::Module::Controller::HarborController;
+  auto object = Engine::SceneObject::Create("harbor");
+  auto harbour = object->AddComponent<Zov::Scene::Lobby::Module::ModuleHarbor>();
+  harbour->controller = object->AddComponent<HarborController>();
+  using Zov::Scene::Lobby::Module::ModuleState;
+  const struct {
+    ModuleState state;
+    bool shown;
+  } steps[] = {{ModuleState::Normal, true}, {ModuleState::NotOpen, false}, {ModuleState::Work, true},
+               {ModuleState::Docking, false}, {ModuleState::Select, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(Zov::Scene::Lobby::Module::ModuleStateName(step.state));
+    ASSERT_TRUE(harbour->SetState(step.state, true, false));
+    EXPECT_EQ(harbour->controller->IsShowSlots(), step.shown);
+  }
+  harbour->Clear();
+  EXPECT_FALSE(harbour->controller->IsShowSlots()) << "a cleared harbour hides its berths";
+}
+
 TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   using Zov::Scene::Lobby::Module::Controller::HarborController;
   using Zov::Scene::Lobby::Module::Controller::HarborSlot;

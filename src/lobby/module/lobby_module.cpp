@@ -279,6 +279,7 @@ bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce)
   _mainState = state;
   if (state == previous) return false;
   _stateChangedTime = Vantel::Utility::Timer::Now();
+  OnMainStateChanged();
   if (state == ModuleState::Docking || state == ModuleState::UpgradeCompleted || state == ModuleState::WreckRemove) {
     CloseAllHud();
   }
@@ -404,6 +405,7 @@ void LobbyModule::Clear() {
   if (_mainState != ModuleState::None) {
     _mainState = ModuleState::None;
     _stateChangedTime = Vantel::Utility::Timer::Now();
+    OnMainStateChanged();
   }
   if (module_state_effect) module_state_effect->Clear();
   // A module object moved to another module must not keep the old one's plates.

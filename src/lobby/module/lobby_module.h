@@ -220,6 +220,8 @@ class LobbyModule : public Engine::Component,
   virtual void OnUpdateGuildSupportableTask(const std::shared_ptr<Zov::Data::Target::GuildSupport>&) { RefreshModule(); }
   // Registers this object as the module object of its template's type.
   void AddToLoadedModules();
+  // After every change of MainState (a state set, a clear).
+  virtual void OnMainStateChanged() {}
 
   CameraZoomInfo _defaultZoomPivot;
   bool _isCurrentLocked = false;

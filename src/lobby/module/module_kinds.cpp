@@ -42,9 +42,12 @@
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/station/production_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "lobby/lobby_module_manager.h"
+#include "ui/framework/ui_facade.h"
+#include "core/ui/ui_frame.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -178,8 +181,35 @@ void ModuleNuclear::SetCommandMenu(UiLobbyModuleCommand& ring) {
   if (data && data->IsInteractable()) ring.SetNextButton(ButtonType::NuclearFusion);
 }
 
-// The fusion page is not part of the client yet: the tap ends here.
-void ModuleNuclear::OnSelectInternal(bool) {}
+namespace {
+// A page of the module that this build may not hold: the facade names a
+// missing class in one error line and opens nothing.
+Engine::Ref<Vantel::Framework::UI::UiFrame> ModuleKindsOpenPage(const char* fullName,
+                                                                const std::shared_ptr<Zov::UI_::ContentData>& data) {
+  auto type = Zov::UI_::FrameClassByName(fullName);
+  if (!type) return {};
+  return Zov::UI_::OpenContent(*type, data);
+}
+}  // namespace
+
+void ModuleNuclear::OnSelectInternal(bool) {
+  ModuleKindsOpenPage("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain", Zov::UI_::ContentDataOf(moduleData()));
+}
+
+void ModuleAdventureGate::OnSelectInternal(bool) {
+  if (Zov::Table::Manager::game_config.GetInt("CBT_ADVENTUREGATE_OPEN") != 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(102780));
+    return;
+  }
+  ModuleKindsOpenPage("Zov.Scene.Ui.Content.Event.AdventureGate.UiAdventureGate",
+                      Zov::UI_::ContentDataOf(moduleData()));
+}
+
+void ModuleRewardcenter::OnSelectInternal(bool) {
+  auto page = ModuleKindsOpenPage("Zov.Scene.Ui.Content.Module.RewardCenter.UiModuleRewardCenter",
+                                  Zov::UI_::ContentDataOf(Zov::Extension::ToLocalize(102282)));
+  if (page) Engine::Messages::Send(page->sceneObject(), "SetContents", {}, Engine::SendMessageOptions::DontRequireReceiver);
+}
 
 void ModuleQuiz::OnSelectInternal(bool) {
   if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
@@ -434,6 +464,10 @@ void ModuleHarbor::Clear() {
 
 void ModuleHarbor::UpdateState() {
   ModuleFixFake::UpdateState();
+  if (controller) controller->IsShowSlots(IsShowSlotsState(MainState()));
+}
+
+void ModuleHarbor::OnMainStateChanged() {
   if (controller) controller->IsShowSlots(IsShowSlotsState(MainState()));
 }
 

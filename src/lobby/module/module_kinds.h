@@ -113,6 +113,8 @@ class ModuleHarbor : public ModuleFixFake {
   void Clear() override;
   void UpdateState() override;
   void RefreshModule() override;
+  // The berths follow every change of the module's state, whoever sets it.
+  void OnMainStateChanged() override;
   // Whether the berths show in that state.
   static bool IsShowSlotsState(ModuleState state);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -250,6 +252,8 @@ class ModuleAdventureGate : public ModuleFixFake {
  protected:
   // An exploration event running or coming, while the gate is open.
   Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
+  // The gate's page while the gate is open, else a message that it is closed.
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleBroadcastCenter : public ModuleFixFake {
  public:
@@ -272,6 +276,9 @@ class ModuleRank : public ModuleFixFake {
 class ModuleRewardcenter : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRewardcenter";
+ protected:
+  // Opens the reward centre's page, titled.
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleSectorAchieve : public ModuleFixFake {
  public:

@@ -26,6 +26,7 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
@@ -34,7 +35,10 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+#include "support/log_capture.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -65,6 +69,8 @@ class ModuleKindBadgesTest : public CommonFixture {
           {"manufacture", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleManufacture>(); }},
           {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
           {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
+          {"nuclear", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleNuclear>(); }},
+          {"rewardcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleRewardcenter>(); }},
           {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
       };
       auto object = Engine::SceneObject::Create(assetName);
@@ -245,6 +251,51 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
     StepFrames(1);
     EXPECT_EQ(BadgeKey("ag"), c.badge);
   }
+}
+
+// A tap on the gate, the fusion plant or the reward centre goes to the
+// facility's own page (this build has none of the three: the facade names
+// the missing page), never to an empty ring; a closed gate says so.
+TEST_F(ModuleKindBadgesTest, TheGateTheFusionPlantAndTheRewardCentreOpenTheirPagesOnATap) {
+  Open({"MessageBox"});
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":102780,"ENG":"Opens soon."}])", false));
+  AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
+  AddModule<P::nuclear_module>("nu", "nuclear", 1);
+  AddModule<P::rewardcenter_module>("rc", "rewardcenter", 1);
+  Enter();
+  struct Case {
+    const char* id;
+    const char* gateOpen;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"ag", "1", "Zov.Scene.Ui.Content.Event.AdventureGate.UiAdventureGate"},
+      {"nu", "1", "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain"},
+      {"rc", "1", "Zov.Scene.Ui.Content.Module.RewardCenter.UiModuleRewardCenter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":")") + c.gateOpen + R"("}])", false));
+    auto module = Module::Manager::GetModule(c.id);
+    ASSERT_TRUE(module);
+    ZovTest::LogCapture log;
+    module->OnTouch();
+    StepFrames(2);
+    EXPECT_TRUE(log.Contains(c.page));
+    EXPECT_EQ(module->CommandOpenCount(), 0) << "no ring";
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
+  }
+
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
+  ZovTest::LogCapture log;
+  Module::Manager::GetModule("ag")->OnTouch();
+  StepFrames(2);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "Opens soon.");
+  EXPECT_FALSE(log.Contains("UiAdventureGate")) << "a closed gate opens no page";
+  Zov::Table::Manager::str_table.dicData.Clear();
 }
 
 TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeEvenWhenTheScenarioMarksIt) {

@@ -210,5 +210,17 @@ TEST_F(UiLobbyModuleHudTest, AWreckBeingClearedShowsOnlyItsGaugeUntilTheNextSet)
   EXPECT_FALSE(Shown(hud->widgetWreckGauge));
 }
 
+// A cleared module object (left, or moved to another module) keeps no plate
+// of the module it showed.
+TEST_F(UiLobbyModuleHudTest, ClearingAModuleClosesItsPlates) {
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  auto hud = Enter("storage-1");
+  ASSERT_TRUE(hud && hud->IsOpened());
+  auto module = Module::Manager::GetModule("storage-1");
+  module->Clear();
+  EXPECT_FALSE(hud->IsOpened());
+  EXPECT_FALSE(module->FindHud(0));
+}
+
 }  // namespace
 }  // namespace CommonWidgetsTest
