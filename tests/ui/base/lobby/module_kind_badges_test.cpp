@@ -37,8 +37,8 @@
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
-#include "ui/widgets/message_box.h"
 #include "support/log_capture.h"
+#include "support/recording_ui.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -257,7 +257,6 @@ TEST_F(ModuleKindBadgesTest, TheAdventureGateShowsItsBadgeWhileAnExplorationEven
 // facility's own page (this build has none of the three: the facade names
 // the missing page), never to an empty ring; a closed gate says so.
 TEST_F(ModuleKindBadgesTest, TheGateTheFusionPlantAndTheRewardCentreOpenTheirPagesOnATap) {
-  Open({"MessageBox"});
   ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":102780,"ENG":"Opens soon."}])", false));
   AddModule<P::adventuregate_module>("ag", "adventuregate", 1);
   AddModule<P::nuclear_module>("nu", "nuclear", 1);
@@ -284,17 +283,16 @@ TEST_F(ModuleKindBadgesTest, TheGateTheFusionPlantAndTheRewardCentreOpenTheirPag
     StepFrames(2);
     EXPECT_TRUE(log.Contains(c.page));
     EXPECT_EQ(module->CommandOpenCount(), 0) << "no ring";
-    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
   }
 
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_ADVENTUREGATE_OPEN","VALUE":"0"}])", false));
+  auto ui = ZovTest::RecordingUi::Install();
   ZovTest::LogCapture log;
   Module::Manager::GetModule("ag")->OnTouch();
   StepFrames(2);
-  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->labelMessage->text(), "Opens soon.");
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{"Opens soon."});
   EXPECT_FALSE(log.Contains("UiAdventureGate")) << "a closed gate opens no page";
+  Zov::UI::SetSeam(nullptr);
   Zov::Table::Manager::str_table.dicData.Clear();
 }
 
