@@ -155,14 +155,34 @@ void FillPath(cairo_t* cr, const Sprite& s, Engine::Vector4 d) {
 }
 
 // True when a direct child of the sprite shows a label with text.
+Ref<Label> ShownLabelOn(const Ref<Engine::Transform>& t) {
+  if (!t || !t->sceneObject() || !t->sceneObject()->activeInHierarchy()) return {};
+  Ref<Label> label = t->GetComponent<Label>();
+  return label && label->enabled() && !label->text().empty() ? label : Ref<Label>();
+}
+
 bool CarriesText(const Sprite& s) {
   const Ref<Engine::Transform> t = s.transform();
   if (!t) return false;
   for (int i = 0; i < t->childCount(); ++i) {
-    const Ref<Engine::Transform> child = t->GetChild(i);
-    if (!child || !child->sceneObject() || !child->sceneObject()->activeInHierarchy()) continue;
-    const Ref<Label> label = child->GetComponent<Label>();
-    if (label && label->enabled() && !label->text().empty()) return true;
+    if (ShownLabelOn(t->GetChild(i))) return true;
+  }
+  // A button often keeps its face and its caption side by side under one
+  // object: a caption whose centre lies on the face makes it a backdrop too.
+  const Ref<Engine::Transform> parent = t->parent();
+  if (!parent) return false;
+  const auto face = s.worldCorners();
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const Ref<Engine::Transform> sibling = parent->GetChild(i);
+    if (sibling == t) continue;
+    const Ref<Label> label = ShownLabelOn(sibling);
+    if (!label) continue;
+    const auto corners = label->worldCorners();
+    const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+    if (x >= std::min(face[0].x, face[2].x) && x <= std::max(face[0].x, face[2].x) &&
+        y >= std::min(face[0].y, face[2].y) && y <= std::max(face[0].y, face[2].y)) {
+      return true;
+    }
   }
   return false;
 }

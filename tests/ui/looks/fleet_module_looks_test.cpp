@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/timer.h"
 #include "core/x/x_date_time.h"
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
@@ -175,6 +176,9 @@ void AddFleetModuleLooks(Looks& looks) {
   };
   looks[typeid(UiPopupSupplyShip)] = {
       {"", [](const Ref<UiFrame>& f) {
+         // The game clock and the date clock agree, as they do once the
+         // server's time is in.
+         Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(Now()));
          auto record = std::make_shared<P::supplyship_module>();
          record->module_id = "look-supply";
          record->module_type = "supplyship";

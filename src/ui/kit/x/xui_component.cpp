@@ -1,5 +1,6 @@
 #include "ui/kit/x/xui_component.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/event_system.h"
@@ -133,16 +134,37 @@ void XUIGrayScaler::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 namespace {
+// A face under the caption beside it: a sprite or texture on a sibling object
+// drawn below the label, with the label's centre on it.
+bool XUIGrayScalerIsFaceUnder(const Engine::Ref<Engine::Transform>& sibling, const Engine::Ref<Widgets::Widget>& label) {
+  Engine::Ref<Widgets::Widget> face = sibling->GetComponent<Widgets::Sprite>();
+  if (!face) face = sibling->GetComponent<Widgets::TextureWidget>();
+  if (!face || face->depth() >= label->depth()) return false;
+  const auto area = face->worldCorners();
+  const auto corners = label->worldCorners();
+  const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+  return x >= std::min(area[0].x, area[2].x) && x <= std::max(area[0].x, area[2].x) &&
+         y >= std::min(area[0].y, area[2].y) && y <= std::max(area[0].y, area[2].y);
+}
+
 // A caption: a label drawn over a sprite or texture of the greyed control
-// (its own object or one above it, up to the scaler's). Greyed, the backdrop
-// takes the grey tint; the caption keeps its own colour, since a white
-// caption tinted the same grey would vanish into it. A label with nothing
-// under it (a row of text greyed as a whole) takes the tint like any widget.
+// (its own object or one above it, up to the scaler's, or a face beside it
+// under the same parent). Greyed, the backdrop takes the grey tint; the
+// caption keeps its own colour, since a white caption tinted the same grey
+// would vanish into it. A label with nothing under it (a row of text greyed
+// as a whole) takes the tint like any widget.
 bool XUIGrayScalerIsCaption(const Engine::Ref<Widgets::Widget>& w, const Engine::Ref<Engine::Transform>& top) {
   if (!w.As<Widgets::Label>()) return false;
   for (Engine::Ref<Engine::Transform> t = w->transform(); t; t = t->parent()) {
     if (t->GetComponent<Widgets::Sprite>() || t->GetComponent<Widgets::TextureWidget>()) return true;
     if (t == top) break;
+  }
+  const Engine::Ref<Engine::Transform> own = w->transform();
+  const Engine::Ref<Engine::Transform> parent = own && own != top ? own->parent() : Engine::Ref<Engine::Transform>();
+  if (!parent) return false;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const Engine::Ref<Engine::Transform> sibling = parent->GetChild(i);
+    if (sibling && sibling != own && XUIGrayScalerIsFaceUnder(sibling, w)) return true;
   }
   return false;
 }

@@ -141,6 +141,29 @@ TEST_F(GrayScalerTest, CaptionsOnAGreyedControlKeepTheirColourWhileBareTextGreys
   EXPECT_EQ(second->color, grey);
   rowScaler->SetGrayScale(false);
   EXPECT_EQ(first->color, white);
+
+  // A button that keeps its face and its caption side by side under one
+  // object: the caption on the face keeps its colour, a note beside the face
+  // greys.
+  auto pair = SceneObject::Create("PairButton");
+  auto face = ChildOf(pair, "Face")->AddComponent<Widgets::Sprite>();
+  face->width(200);
+  face->height(64);
+  face->depth(5);
+  auto onFace = ChildOf(pair, "Label")->AddComponent<Widgets::Label>();
+  onFace->width(180);
+  onFace->height(40);
+  onFace->depth(6);
+  auto besideObject = ChildOf(pair, "Note");
+  besideObject->transform()->localPosition(Engine::Vector3(300, 0, 0));
+  auto beside = besideObject->AddComponent<Widgets::Label>();
+  beside->depth(6);
+  auto pairScaler = pair->AddComponent<XUIGrayScaler>();
+  pairScaler->MakeList();
+  pairScaler->SetGrayScale(true);
+  EXPECT_EQ(face->color, grey);
+  EXPECT_EQ(onFace->color, white) << "the caption beside its face stays readable";
+  EXPECT_EQ(beside->color, grey) << "text off the face greys";
 }
 
 class ColorListTest : public ZovTest::LoopFixture {};

@@ -498,7 +498,7 @@ void Page::RefreshTargetInfo() {
     if (target->IsGuildBuildingTarget()) {
       showIcon(true);
       Extension::SetIconGuildModule(SpriteTargetType, target->guild_building_key);
-      setName(assemble.TargetName());
+      setName(Widgets::EscapeMarkup(assemble.TargetName()));
     } else if (target->IsCenterCouncilTarget()) {
       showIcon(true);
       Extension::SetIconModuleSprite(SpriteTargetType, "icon_guild_assembly");
@@ -512,22 +512,22 @@ void Page::RefreshTargetInfo() {
       const auto* row = Zov::Table::Manager::planet_etc.GetItem(target->planet_key);
       Extension::SetIconModuleSprite(SpriteTargetType,
                                      Zov::Text::Format("icon_occupation_planet_g0{0}", row ? row->GRADE : 1));
-      setName(assemble.TargetName());
+      setName(Widgets::EscapeMarkup(assemble.TargetName()));
     } else if (target->IsEventCampTarget() || target->IsMonsterTarget()) {
       showIcon(true);
       Extension::SetIconEnemyGroupIcon(SpriteTargetType, target->enemy_group);
-      setName(assemble.TargetName());
+      setName(Widgets::EscapeMarkup(assemble.TargetName()));
     } else if (target->IsPirateResourceBase()) {
       showIcon(true);
       const auto* row = Zov::Table::Manager::pirate_resource_planet.GetItem(target->planet_key);
       Extension::SetIconModuleSprite(SpriteTargetType, row ? row->ICON : std::string());
-      setName(assemble.TargetName());
+      setName(Widgets::EscapeMarkup(assemble.TargetName()));
     } else {
       showIcon(false);
       if (ProfileTarget) ProfileTarget->Set(target->profile_image, target->target_entity_id);
       const std::string shortName = assemble.TargetGuildShortName();
       const std::string name = Widgets::EscapeMarkup(assemble.TargetName());
-      setName(shortName.empty() ? name : "[" + Widgets::EscapeMarkup(shortName) + "]\n" + name);
+      setName(shortName.empty() ? name : Widgets::EscapeMarkup("[" + shortName + "]\n") + name);
     }
     if (LabelTargetLocation && assemble.destination.size() >= 2) {
       LabelTargetLocation->Set(Zov::Text::Format("X {0} : Y {1}", assemble.destination[0], assemble.destination[1]));

@@ -158,7 +158,7 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, bool isMine,
   if (BtnReturn) BtnReturn->SetEnable(false);
   auto guild = Zov::Data::Manager::Guild::GuildData();
   if (LabelGuildShortName) {
-    LabelGuildShortName->Set("[" + Widgets::EscapeMarkup(guild ? guild->short_name : std::string()) + "]");
+    LabelGuildShortName->Set(Widgets::EscapeMarkup("[" + (guild ? guild->short_name : std::string()) + "]"));
   }
   if (LabelUsername) LabelUsername->Set(Widgets::EscapeMarkup(Zov::Data::Manager::Commander::Nickname()));
   if (LabelCoordinate) {
@@ -240,7 +240,7 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, const std::string& t
       BtnJoin->SetGrayScale(!IsJoinButtonEnable(true));
     }
   }
-  if (LabelGuildShortName) LabelGuildShortName->Set("[" + Widgets::EscapeMarkup(guildShorName) + "]");
+  if (LabelGuildShortName) LabelGuildShortName->Set(Widgets::EscapeMarkup("[" + guildShorName + "]"));
   if (LabelUsername) LabelUsername->Set(Widgets::EscapeMarkup(userName));
   if (LabelCoordinate) LabelCoordinate->Set(Zov::Text::Format("X {0} : Y {1}", targetPos.x, targetPos.y));
   if (LabelShipCount) LabelShipCount->Set(Zov::Text::FormatValues("{0:N0}/{1:N0}", ships, maxShipCount));

@@ -23,6 +23,7 @@
 #include "display/effect/fx_ui_frame_data.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
@@ -271,6 +272,7 @@ void ModuleExchangePage::OnClose() {
 void ModuleExchangePage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   _uiTopResource = OpenUiFrame<UiTopResource>(true);
+  if (_uiTopResource) _uiTopResource->transform()->localPosition(Engine::Vector3(0, kTopResourceHeight, 0));
   if (_uiTopResource && _uiTopResource->transform()->parent()) {
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(_uiTopResource->transform()->parent());
   }

@@ -375,7 +375,7 @@ void Row::Set(const Situation& data, std::function<void(UiModuleRadarSimpleInfo&
     // The player's own text never becomes markup; only the tag's colour is ours.
     const std::string name = Widgets::EscapeMarkup(data.name);
     X::SetText(LabelName, data.guild_id < 1 ? name
-                                            : "[FF7200][" + Widgets::EscapeMarkup(data.guild_short_name) + "][-]\n" + name);
+                                            : "[FF7200]" + Widgets::EscapeMarkup("[" + data.guild_short_name + "]") + "[-]\n" + name);
     if (ImgProfile) ImgProfile->Set(data.profile_image);
   }
 

@@ -343,7 +343,7 @@ void Assemble::Set(const Zov::Data::Source::Packet::FleetInfo& fleet, Type type)
     SetX(LabelName, ToLocalize(TextIdOf(fleet.name, "monster name")));
   } else {
     if (IconProfile) IconProfile->Set(fleet.profile_image);
-    SetX(LabelName, "[" + Widgets::EscapeMarkup(fleet.guild_short_name) + "] " + Widgets::EscapeMarkup(fleet.name));
+    SetX(LabelName, Widgets::EscapeMarkup("[" + fleet.guild_short_name + "] " + fleet.name));
   }
   SetX(LabelLevel, UiModuleRadar::TextCommanderLevel(type, fleet.commander_level));
   int64_t total = 0;
@@ -703,7 +703,7 @@ void Attack::SetContent(const P::Situation& situation, const std::vector<P::Flee
   FillShared(situation, type);
   const bool monster = SituationExtension::IsMonster(situation);
   if (situation.guild_id >= 1) {
-    SetX(LabelName, "[" + Widgets::EscapeMarkup(situation.guild_short_name) + "] " + Widgets::EscapeMarkup(situation.name));
+    SetX(LabelName, Widgets::EscapeMarkup("[" + situation.guild_short_name + "] " + situation.name));
   } else if (monster) {
     SetX(LabelName, Zov::Text::Format("Lv.{0}", situation.commander_lv) + " " +
                         ToLocalize(TextIdOf(situation.name, "monster name")));
@@ -801,8 +801,7 @@ void Support::SetIgnoreButtonGrayScale() {
 void Support::SetContent(const P::Situation& situation, const std::vector<P::FleetInfo>& fleetInfoList) {
   const Type type = SituationExtension::SituationType(situation);
   FillShared(situation, type);
-  SetX(LabelName, situation.guild_id >= 1 ? "[" + Widgets::EscapeMarkup(situation.guild_short_name) + "] " +
-                                                Widgets::EscapeMarkup(situation.name)
+  SetX(LabelName, situation.guild_id >= 1 ? Widgets::EscapeMarkup("[" + situation.guild_short_name + "] " + situation.name)
                                           : Widgets::EscapeMarkup(situation.name));
   if (IconProfile) IconProfile->Set(situation.profile_image);
   SetJump(LabelFrom, situation.start_point);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/module_type.h"
+#include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "core/x/x_date_time.h"
@@ -187,7 +188,10 @@ void Popup::OnSupplyShipUpdate(const std::shared_ptr<Data::Target::ModuleData>& 
   _moduleId = data->ModuleId();
   const int64_t left = static_cast<int64_t>(std::floor((data->next_time - XDateTime::Now()).TotalSeconds()));
   if (left > 0) {
-    const Engine::DateTime end = XDateTime::Now().AddSeconds(static_cast<double>(left));
+    // The labels count down on the game clock, so the end is put on it: they
+    // show the whole seconds left even where that clock and the date clock
+    // disagree.
+    const Engine::DateTime end = Vantel::Utility::Timer::Now().AddSeconds(static_cast<double>(left));
     for (const auto& label : _xUiLabelGetRewardedButtons) {
       if (label) label->SetTimeLeft(end);
     }

@@ -280,7 +280,7 @@ TEST_F(AssembleStatusTest, TheTargetAreaFollowsTheTargetKind) {
   const Case cases[] = {
       {"gone", gone, true, "icon_battle_destination_changed", ""},
       {"planet without a row", planet, true, "icon_occupation_planet_g01", "\x01"},
-      {"station", station, false, "", "[ABC]\nBob"},
+      {"station", station, false, "", "[[]ABC]\nBob"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -152,7 +152,7 @@ TEST_F(RadarTest, TheListShowsTheServersSituationsAndAnEmptyAnswerOnlyTheNotice)
   EXPECT_EQ(rows[0]->LabelCoord->text(), "X 11 : Y 22");
   EXPECT_EQ(rows[0]->LabelTargetCoord->text(), "X 33 : Y 44");
   EXPECT_EQ(rows[1]->ImgBackground->spriteName, "personal_13056");
-  EXPECT_EQ(rows[1]->LabelName->text(), "[FF7200][ABC][-]\nFriend");
+  EXPECT_EQ(rows[1]->LabelName->text(), "[FF7200][[]ABC][-]\nFriend");
   EXPECT_TRUE(rows[1]->WidgetTypeFriendly->sceneObject()->activeSelf());
   EXPECT_FALSE(page->LabelEmptyNotice->sceneObject()->activeInHierarchy());
 

@@ -22,6 +22,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/modules/supplyship/ui_popup_supply_ship.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -95,6 +96,9 @@ TEST_F(SupplyShipTest, TheButtonsAreReadyWhenTheDeliveryIsDueAndAfterTheCountdow
     EXPECT_EQ(popup->spriteGetRewardedButton[0]->spriteName, nextIn ? "btn_middle_new_05" : "btn_middle_new_01");
     EXPECT_EQ(Shown(popup->widgetBtnEffect[1]), nextIn == 0);
     if (nextIn) {
+      // The grey buttons count down the seconds left, whatever the date clock says.
+      EXPECT_EQ(popup->labelGetRewardedButton[0]->text(),
+                Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(10)));
       Advance(12);
       EXPECT_EQ(popup->spriteGetRewardedButton[1]->spriteName, "btn_middle_new_01");
       EXPECT_TRUE(Shown(popup->widgetBtnEffect[0]));
