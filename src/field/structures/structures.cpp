@@ -47,6 +47,7 @@
 #include "data/store/categories/ability.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
+#include "platform/engine/legacy_animation.h"
 #include "platform/engine/random.h"
 #include "ui/framework/ui_extension_label.h"
 #include "display/display_manager.h"
@@ -3013,6 +3014,17 @@ bool Monster::OnSetEntity(bool isActivated) {
     _monsterName = row->NAME();
   }
   return made;
+}
+
+void Monster::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  PopupTarget::OnPlaceRenderingObject(object);
+  if (!object) return;
+  _idleAnim = object->GetComponent<Engine::Animation>();
+  if (!_idleAnim) return;
+  // Every clip is held where the default clip ends: the model rests in the
+  // default clip's last pose.
+  const float length = _idleAnim->DefaultClipLength();
+  for (auto& state : _idleAnim->states()) state.time = length;
 }
 
 void Monster::OnDeactivate() {

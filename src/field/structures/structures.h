@@ -15,6 +15,10 @@
 #include "field/structures/fixed_field_object.h"
 #include "platform/rx/disposable.h"
 
+namespace Engine {
+class Animation;
+}
+
 namespace Zov::Data::Source::Packet {
 struct revolution_station_MapEntity;
 struct guildflag_MapEntity;
@@ -688,6 +692,9 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   std::optional<std::vector<int32_t>> DropItemList() const;
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
   const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remainTimer; }
+  // The clip animation of the model now drawing the monster (none without
+  // one).
+  const Engine::Ref<Engine::Animation>& IdleAnim() const { return _idleAnim; }
   static constexpr int32_t kTextExplanation = 103256;
   static constexpr int32_t kTextTooStrong = 103257;
   static constexpr int32_t kTextSearch = 101854;
@@ -700,6 +707,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
   const Zov::Table::enemy_groupTableItem* SpeakerRow() const override;
+  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
 
  private:
   bool CheckActionPoint() const;
@@ -707,6 +715,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   bool OnClickJoinAssemble();
   void StopRemainTimer();
   std::string _monsterName;
+  Engine::Ref<Engine::Animation> _idleAnim;
   Vantel::Utility::ITimerPtr _remainTimer;
   Rx::Disposable _remainEnd;
 };

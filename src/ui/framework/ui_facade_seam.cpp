@@ -7,6 +7,7 @@
 
 #include "core/ui/ui_page.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
+#include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
 #include "ui/content/fx/ui_popup_first_kill_result.h"
 #include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
@@ -183,6 +184,22 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     reward->SetData(number(Field(fields, "mission")), number(Field(fields, "point")),
                     QueuedLevels(Field(fields, "reward")));
   }
+  return true;
+}
+
+bool UiFacadeSeam::OpenLoginProviderChoice(const std::string& popupClass,
+                                           std::function<void(const std::string&)> onProvider) {
+  namespace Option = Scene::Ui::Content::Option;
+  auto type = UI_::FrameClassByName(popupClass);
+  // Only a provider choice answers with a provider: any other popup would
+  // open and leave its caller waiting for an answer that never comes.
+  if (!type || (*type != std::type_index(typeid(Option::UiPopupOptionSelectLoginPlatformAndroid)) &&
+                *type != std::type_index(typeid(Option::UiPopupOptionSelectLoginPlatformIOS)))) {
+    return false;
+  }
+  auto choice = UI_::OpenPopUp(*type, false, true).As<Option::UiPopupOptionSelectLoginPlatform>();
+  if (!choice) return false;
+  choice->SetContent(std::move(onProvider));
   return true;
 }
 

@@ -30,6 +30,11 @@ class UiFacadeSeam : public IUiSeam {
   bool IsOpenedFocus() override;
   bool IsTopContent(const std::string& contentClass) override;
   bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) override;
+  // Opens the provider choice popup of that class with `onProvider` as its
+  // provider action. Closing the popup answers nothing. False for a class
+  // that is no provider choice or has no frame.
+  bool OpenLoginProviderChoice(const std::string& popupClass,
+                               std::function<void(const std::string&)> onProvider) override;
   void ClosePopupByClass(const std::string& popupClass) override;
   bool IsTopPopup(const std::string& popupClass) override;
   void CloseAllPopUp() override;

@@ -11,6 +11,7 @@
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "field/structures/council_turret_controller.h"
 #include "field/structures/station.h"
@@ -29,6 +30,7 @@
 #include "field/world/cull_entities.h"
 #include "field/objects/path.h"
 #include "data/records/path_records.h"
+#include "platform/engine/legacy_animation.h"
 #include "platform/engine/random.h"
 #include "core/pool/object_pool.h"
 #include "display/display_manager.h"
@@ -911,6 +913,72 @@ TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
   StepFrames(2);
   EXPECT_TRUE(Ring().empty());
   EXPECT_FALSE(monster->OpenedCommand());
+}
+
+// The monster keeps the clip animation of the model drawing it and holds
+// every clip where the model's default clip ends (at 0 where the model names
+// no clip it has); a model without one leaves it none.
+TEST_F(KindsTest, AMonsterHoldsItsModelsClipsWhereTheDefaultClipEnds) {
+  using Seams = Object::FieldObjectSeams;
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(
+      R"([{"KEY":"m_idle","LEVEL":3,"_NAME":0,"PREFAB":"monster_idle"},
+          {"KEY":"m_unnamed","LEVEL":3,"_NAME":0,"PREFAB":"monster_unnamed"},
+          {"KEY":"m_still","LEVEL":3,"_NAME":0,"PREFAB":"monster_still"}])",
+      false));
+  // Models as the bundle lays them out: the animation, its clips beside it.
+  auto model = [](const std::string& name, const std::string& defaultClip) {
+    Engine::TemplateBuilder b(name);
+    if (!defaultClip.empty() || name == "monster_unnamed") {
+      b.Add<Engine::Animation>({{"clip", defaultClip}})
+          .Add<Engine::AnimationClip>({{"clipName", "idle"}, {"length", 2.5}, {"loop", true}})
+          .Add<Engine::AnimationClip>({{"clipName", "attack"}, {"length", 1.0}});
+    }
+    return b.Make();
+  };
+  std::map<std::string, std::shared_ptr<Engine::Template>> templates = {
+      {"monster_idle", model("monster_idle", "idle")},
+      {"monster_unnamed", model("monster_unnamed", "roar")},
+      {"monster_still", model("monster_still", "")}};
+  auto& take = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&](const std::string&, const std::string& name) -> std::optional<Seams::Taken> {
+    made.push_back(templates.at(name)->Instantiate());
+    Seams::Taken taken;
+    taken.object = made.back();
+    taken.instantiated = true;
+    return taken;
+  };
+  auto entity = Entity<P::monster_MapEntity>("monster", "m-1", 1, 3, 3);
+  entity->enemy_group = "m_idle";
+  auto monster = Show<Monster>(entity);
+  ASSERT_EQ(made.size(), 1u);
+  auto anim = monster->IdleAnim();
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->sceneObject(), made[0]) << "the model's own animation";
+  ASSERT_EQ(anim->states().size(), 2u);
+  for (const auto& state : anim->states()) EXPECT_FLOAT_EQ(state.time, 2.5f) << state.name;
+
+  struct Case {
+    const char* group;
+    bool hasAnimation;
+  };
+  for (const Case& c : {Case{"m_unnamed", true}, Case{"m_still", false}}) {
+    SCOPED_TRACE(c.group);
+    auto next = Entity<P::monster_MapEntity>("monster", "m-1", 1, 3, 3);
+    next->enemy_group = c.group;
+    monster->SetEntity(next, true);
+    ASSERT_EQ(made.size(), c.hasAnimation ? 2u : 3u) << "a new model for the new group";
+    EXPECT_EQ(static_cast<bool>(monster->IdleAnim()), c.hasAnimation);
+    if (!c.hasAnimation) continue;
+    anim = monster->IdleAnim();
+    EXPECT_EQ(anim->sceneObject(), made.back());
+    ASSERT_EQ(anim->states().size(), 2u);
+    for (const auto& state : anim->states()) EXPECT_FLOAT_EQ(state.time, 0.0f) << state.name;
+  }
+  for (auto& object : made) Engine::DestroyImmediate(object);
+  take = saved;
+  Zov::Table::Manager::enemy_group.dicData.Clear();
 }
 
 TEST_F(KindsTest, ResourcePlanetSoundsByResourceAndOccupant) {

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/ui/template_file.h"
+#include "core/ui/ui_frame_template_list.h"
 #include "platform/engine/application.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/ui_camera.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "startup/client/run_report.h"
@@ -20,6 +26,11 @@
 #include "startup/patch/patch_ui.h"
 #include "startup/patch/scene_patch.h"
 #include "support/loop_fixture.h"
+#include "ui/content/option/ui_popup_option_select_login_platform.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
 
 namespace {
 
@@ -150,6 +161,93 @@ TEST_F(ScenePatchTest, TheBanBoxYesOffersTheProviderChoiceAndThePickSignsIn) {
   }
   Engine::Application::SetPlatform(RuntimePlatform::LinuxPlayer);
   Zov::UI::SetSeam(nullptr);
+}
+
+// The same choice on the client's own UI, as a player meets it: the ban box
+// and the provider popup open as frames and are answered by taps. The tapped
+// provider signs in; closing the popup signs in with nothing, and nothing
+// else (no guest sign-in, no quit) happens behind the player's back.
+TEST_F(ScenePatchTest, TheBanBoxsProviderChoiceOpensAsAPopupAndTheTappedButtonDecides) {
+  using Engine::RuntimePlatform;
+  using Zov::Platform::Error::ErrorCode;
+  namespace Option = Zov::Scene::Ui::Content::Option;
+  using Zov::Scene::Ui::Content::Popup::MessageBox;
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  const std::string resources = std::string(source ? source : ".") + "/assets/resources";
+  // A finger down and up on the widget's centre, as its layer's camera sees it.
+  auto tap = [this](const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+    StepFrames(2);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << button->sceneObject()->name() << " is hidden";
+    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
+    ASSERT_TRUE(camera);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    Engine::Input::BeginTouch(0, {at.x, at.y});
+    StepFrame();
+    Engine::Input::EndTouch(0, {at.x, at.y});
+    StepFrames(2);
+  };
+  struct Case {
+    RuntimePlatform platform;
+    const char* button;    // "close" closes the popup
+    const char* provider;  // empty: none chosen
+  };
+  const std::vector<Case> cases = {
+      {RuntimePlatform::Android, "facebook", "facebook"},
+      {RuntimePlatform::IPhonePlayer, "apple", "appleid"},
+      {RuntimePlatform::Android, "close", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Engine::StaticReset::ResetAll();
+    RunReport::SetOutput(nullptr);
+    Engine::Application::SetResourcesPath(resources);
+    std::vector<std::shared_ptr<Engine::Template>> frames;
+    for (const char* name : {"UiRoot", "UiRootSystem", "UiPopupPage", "MessageBox",
+                             "UiPopupOptionSelectLoginPlatformAndroid", "UiPopupOptionSelectLoginPlatformIOS"}) {
+      frames.push_back(Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name));
+      ASSERT_TRUE(frames.back()) << name;
+    }
+    ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(frames), true));
+    Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
+    Engine::Application::SetPlatform(c.platform);
+    std::string error;
+    Zov::Platform::Sdk::SetSdkSettings(Zov::Platform::Sdk::ParseSdkSettings("{}", &error));
+    std::optional<bool> started;
+    Zov::Platform::Platform::InitializeSdk([&started](bool ok, const auto&) { started = ok; });
+    StepFrames(2);
+    ASSERT_EQ(started, std::optional<bool>(true));
+
+    auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+    patch->UserBanned(std::make_shared<ErrorCode>("banned", ErrorCode::ErrorTypeEnum::BANNED_MEMBER));
+    auto box = Zov::UI_::GetTopPopup<MessageBox>();
+    ASSERT_TRUE(box);
+    tap(box->buttonOk);
+
+    Engine::Ref<Option::UiPopupOptionSelectLoginPlatform> popup;
+    if (c.platform == RuntimePlatform::IPhonePlayer) {
+      popup = Zov::UI_::GetTopPopup<Option::UiPopupOptionSelectLoginPlatformIOS>();
+    } else {
+      popup = Zov::UI_::GetTopPopup<Option::UiPopupOptionSelectLoginPlatformAndroid>();
+    }
+    ASSERT_TRUE(popup) << "the device's provider choice is on top";
+    const std::string button = c.button;
+    Engine::Ref<DevKit_::Button_::ElementButton> target = popup->buttonClose;
+    if (button == "facebook") target = popup->buttonFacebook;
+    if (button == "apple") target = popup.As<Option::UiPopupOptionSelectLoginPlatformIOS>()->buttonApple;
+    tap(target);
+    StepFrames(3);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(patch->_selectLoginProvider, c.provider);
+    EXPECT_EQ(patch->_selectLoginAuthToken != nullptr, *c.provider != '\0');
+    const auto& lines = RunReport::Lines();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "no sign-in to choose from: guest login"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "login: guest"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "quit"), lines.end());
+    Zov::UI::SetSeam(nullptr);
+  }
+  Engine::Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+  Engine::Application::SetResourcesPath("");
 }
 
 }  // namespace
