@@ -97,8 +97,8 @@ struct Options {
   std::optional<std::string> sdk;
   // --window: a window to play in, of this screen size.
   bool window = false;
-  int windowWidth = 720;
-  int windowHeight = 1280;
+  int windowWidth = Zov::Startup::kPhoneScreenWidth;
+  int windowHeight = Zov::Startup::kPhoneScreenHeight;
   // --window-shot FILE: on SIGUSR1 the picture the window shows is written
   // there and stays on screen for two seconds, so that a screenshot of the
   // window taken then shows the same picture.
@@ -209,6 +209,8 @@ int RunStartUp(const Options& options) {
   setup.yesNoAnswer = options.answer;
   setup.agreeTerms = options.agreeTerms;
   setup.patchMode = options.patch;
+  // A window has set the screen to its own size already.
+  if (g_window) setup.screen.reset();
   setup.loadScene = [](const std::string& scene) {
     std::printf("zov-client: session left, back to the %s scene\n", scene.c_str());
   };
@@ -263,6 +265,7 @@ int Run(const Options& options) {
   setup.serverType = options.serverType;
   setup.yesNoAnswer = options.answer;
   setup.patchMode = options.patch;
+  if (g_window) setup.screen.reset();
   setup.startAgain = [&startAgain] { startAgain = true; };
   Zov::Startup::InstallClient(setup);
   ReportPatchMode(options);
@@ -494,7 +497,8 @@ int main(int argc, char** argv) {
     g_fastClock = std::make_shared<Engine::FakeClock>();
     Engine::FrameLoop::Main().SetClock(g_fastClock);
   }
-  if ((options.windowShot || !options.windowFind.empty() || options.windowWidth != 720 || options.windowHeight != 1280) &&
+  if ((options.windowShot || !options.windowFind.empty() || options.windowWidth != Zov::Startup::kPhoneScreenWidth ||
+       options.windowHeight != Zov::Startup::kPhoneScreenHeight) &&
       !options.window) {
     return Usage("--window-size, --window-shot and --window-find need --window");
   }

@@ -87,8 +87,10 @@ void TapOwnStationAndEmptyCell(const std::function<void()>& frame) {
   for (int i = 0; i < 3; ++i) frame();
   RunReport::Step("field: tap on the own station " + me + ": command menu " + RingLine(found->OpenedCommand()));
 
+  // A cell the player can see and tap on the upright phone screen: the ring
+  // of a cell out of view stays hidden.
   auto at = found->FieldPosition();
-  Zov::FieldPosition cell(at.SectorId, at.LocationInSector.x + 5, at.LocationInSector.y);
+  Zov::FieldPosition cell(at.SectorId, at.LocationInSector.x + 2, at.LocationInSector.y);
   for (int tap = 0; tap < 2; ++tap) {
     auto tapGround = std::make_shared<Src::ShowFieldCommand>();
     tapGround->FieldPosition = cell;

@@ -1,6 +1,7 @@
 #include "startup/session/session_services.h"
 
 #include "platform/engine/audio_clip.h"
+#include "platform/engine/screen.h"
 #include "sound/audio_handler.h"
 #include "sound/sound_helper.h"
 #include "sound/sound_seams.h"
@@ -444,6 +445,7 @@ void RestartSessionIn(const std::string& scene) {
 }
 
 void InstallClient(const ClientSetup& setup) {
+  if (setup.screen) Engine::Screen::SetResolution(setup.screen->first, setup.screen->second, true);
   InstallClientServices();
   // The built-in object templates of process start-up, and the project's
   // shaders, found by name by the materials and the map graphics.

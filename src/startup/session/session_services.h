@@ -7,7 +7,9 @@
 // step does the least the session start needs (noted at the definition).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ui_seam.h"
@@ -64,6 +66,10 @@ SessionStartSteps& SessionStart();
 // Idempotent; a seam other than a web call that someone else installed is kept.
 void InstallClientServices();
 
+// The phone screen the client is made for, upright, in pixels.
+inline constexpr int kPhoneScreenWidth = 720;
+inline constexpr int kPhoneScreenHeight = 1280;
+
 // What the headless client adds to InstallClientServices: the build's server
 // set and the UI that stands in for the screen.
 struct ClientSetup {
@@ -82,6 +88,12 @@ struct ClientSetup {
   // the mode manager loads, instead of `startAgain` (the real start-up's
   // scenes); it is told the scene just before the load.
   std::function<void(const std::string& scene)> loadScene;
+  // The device's screen in pixels: a phone held upright, the shape the HUD's
+  // frames are laid out for (a window opens at this size unless told
+  // otherwise). Empty keeps the screen as it is, for a window that already
+  // set it. The engine's own default is a landscape desktop screen, on which
+  // the corner menus would sit in the middle of the screen over the base.
+  std::optional<std::pair<int, int>> screen = std::make_pair(kPhoneScreenWidth, kPhoneScreenHeight);
 };
 
 // Ends the session: the socket (no reconnect), every timer, the data store

@@ -100,6 +100,10 @@
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "lobby/roaming/roaming_path.h"
 #include "platform/engine/screen.h"
+#include "platform/widgets/widget.h"
+#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
+#include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "platform/widgets/ui_camera.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "navigation/shortcut/focus_nodes.h"
@@ -1909,6 +1913,47 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
   ASSERT_TRUE(rig.As<Zov::Scene::Display::Camera::SECameraLobby_Curve>());
   ASSERT_TRUE(rig->game_camera);
   EXPECT_EQ(Zov::Scene::Display::Camera::SECameraLobby::Instance(), rig);
+  // The client runs on an upright phone screen, the shape the corner menus
+  // are laid out for: the build queues keep to the left half of the screen,
+  // the package banner to the right half, and neither covers the middle.
+  EXPECT_EQ(Engine::Screen::width(), 720);
+  EXPECT_EQ(Engine::Screen::height(), 1280);
+  const auto startUpScreenSpan = [](const Engine::Ref<Engine::SceneObject>& object) {
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const auto& widget : object->GetComponentsInChildren<Widgets::Widget>()) {
+      for (const auto& corner : widget->worldCorners()) {
+        const float x = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(corner).x;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+      }
+    }
+    return std::make_pair(x0, x1);
+  };
+  int cornerItems = 0;
+  float queuesLeft = 1e9f;
+  for (const auto& slot : Engine::FindObjectsOfType<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchSlot>()) {
+    if (!slot->sceneObject()->activeInHierarchy()) continue;
+    ++cornerItems;
+    const auto [left, right] = startUpScreenSpan(slot->sceneObject());
+    queuesLeft = std::min(queuesLeft, left);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, Engine::Screen::width() * 0.6f) << "a build queue";
+  }
+  EXPECT_LE(queuesLeft, Engine::Screen::width() / 4.0f) << "the build queues start by the left side";
+  using Zov::Scene::Ui::Content::MainFrame::UiMainFrameTopRightMenu;
+  for (const auto& menu : Engine::FindObjectsOfType<UiMainFrameTopRightMenu>()) {
+    for (const auto& row : menu->Rows()) {
+      if (row.UIType != typeid(Zov::Scene::Ui::Content::MainFrame::UiMainFramePackageBanner) || !row.Widget ||
+          !row.Widget->sceneObject()->activeInHierarchy()) {
+        continue;
+      }
+      ++cornerItems;
+      const auto [left, right] = startUpScreenSpan(row.Widget->sceneObject());
+      EXPECT_GE(left, Engine::Screen::width() / 2.0f) << "the package banner";
+      EXPECT_LE(right, Engine::Screen::width());
+    }
+  }
+  EXPECT_GE(cornerItems, 3) << "two build queues and the package banner show";
   const auto screenOf = [&rig](const Engine::Vector3& world) {
     const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(world);
     return Engine::Vector2(p.x, p.y);
@@ -1952,8 +1997,11 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
     return Engine::Ref<UiLobbyModuleCommand>();
   };
 
-  // The empty ground beyond the station.
-  const Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
+  // The empty ground beyond the station, the first such place in view.
+  Engine::Vector2 ground = screenOf(Engine::Vector3(-90, 0, 60));
+  for (float x = -90; x <= 90 && (ground.x < 20 || ground.x > Engine::Screen::width() - 20); x += 15) {
+    ground = screenOf(Engine::Vector3(x, 0, 60));
+  }
   for (const char* id : {"module-maintenance-1", "module-shipfactory_1-1"}) {
     SCOPED_TRACE(id);
     auto module = Zov::Scene::Lobby::Module::Manager::GetModule(std::string(id));
@@ -1971,7 +2019,11 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
   }
 
   // A tap on the ground closes the ring and opens nothing.
-  ASSERT_TRUE(uncover(ground));
+  ASSERT_TRUE(uncover(ground)) << ground.x << "," << ground.y << " " << [&] {
+    std::string names;
+    for (const auto& hit : Widgets::UiCamera::RaycastAll(ground)) names += hit.sceneObject ? hit.sceneObject->name() + ";" : "?;";
+    return names;
+  }();
   tap(ground);
   EXPECT_TRUE(FramesUntil([&] { return !openRing(); }, 5));
 

@@ -5,6 +5,8 @@
 // home base's menu opens the frame again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +31,11 @@
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/tween/tweener.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
-#include "platform/widgets/widget.h"
 #include "platform/widgets/sprite.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "data/state/base/fleet_targets.h"
@@ -458,6 +462,73 @@ TEST_F(SlidingLobbyMainFrameTest, TheMenusAndTheSectorMoveNoticeWaitForTheSlideT
   EXPECT_FALSE(account->sector_move_first_connect);
   slide.Dispose();
   camera = cameraBefore;
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
+
+namespace CommonWidgetsTest {
+namespace {
+
+// Where the player sees an object: the pixels its shown widgets cover
+// (origin at the bottom left). The templates' 2x2 place holders draw nothing.
+Engine::Rect WorkBenchScreenRect(const Ref<Engine::SceneObject>& object) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& widget : object->GetComponentsInChildren<Widgets::Widget>()) {
+    if (!widget->enabled() || !widget->sceneObject()->activeInHierarchy()) continue;
+    if (widget->width() <= 2 && widget->height() <= 2) continue;
+    for (const auto& corner : widget->worldCorners()) {
+      const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(corner);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+  }
+  return x1 < x0 ? Engine::Rect() : Engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+TEST_F(UiLobbyWorkBenchFrameTest, OnEveryPhoneAndTabletScreenTheCornerMenusStayBesideTheMiddle) {
+  AddModule<P::storage_module>("module-storage-1", "storage", 3);
+  Benches("", 0, 0);
+  auto frame = mode->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>(false);
+  StepFrames(3);
+  ASSERT_TRUE(frame);
+  auto menu = frame->GetOpened(typeid(Main::UiLobbyMainFrameTopLeftMenu)).As<Main::UiLobbyMainFrameTopLeftMenu>();
+  ASSERT_TRUE(menu);
+  auto benches = menu->GetOpened(typeid(UiLobbyWorkBenchFrame)).As<UiLobbyWorkBenchFrame>();
+  ASSERT_TRUE(benches && benches->Slot1() && benches->Slot2());
+  auto topRight = frame->GetOpened(typeid(Zov::Scene::Ui::Content::MainFrame::UiMainFrameTopRightMenu))
+                      .As<Zov::Scene::Ui::Content::MainFrame::UiMainFrameTopRightMenu>();
+  ASSERT_TRUE(topRight);
+
+  // The client's phone, a tall phone and a tablet, all held upright.
+  const struct {
+    int width, height;
+  } sizes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetResolution(size.width, size.height);
+    StepFrames(2);
+    const Engine::Rect screen(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+    const auto inside = [&screen](const Engine::Rect& r) {
+      return r.width > 0 && r.xMin() >= screen.xMin() && r.xMax() <= screen.xMax() && r.yMin() >= screen.yMin() &&
+             r.yMax() <= screen.yMax();
+    };
+    // The build queues start by the left side and end about the middle
+    // (the second one just past it); the top-right list keeps to the right
+    // half's upper part. The base in the middle stays in view.
+    for (const auto& slot : {benches->Slot1(), benches->Slot2()}) {
+      const Engine::Rect r = WorkBenchScreenRect(slot->sceneObject());
+      EXPECT_TRUE(inside(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+      EXPECT_LE(r.xMax(), screen.width * 0.6f) << r.x << " " << r.width;
+    }
+    EXPECT_LE(WorkBenchScreenRect(benches->Slot1()->sceneObject()).xMin(), screen.width / 4);
+    const Engine::Rect list = WorkBenchScreenRect(topRight->sceneObject());
+    EXPECT_TRUE(inside(list)) << list.x << "," << list.y << " " << list.width << "x" << list.height;
+    EXPECT_GE(list.xMin(), screen.width / 2) << list.x;
+    EXPECT_GE(list.yMin(), screen.height / 2) << list.y;
+  }
 }
 
 }  // namespace
