@@ -1976,9 +1976,15 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
   // What the login opened over the base goes first: the daily briefing the
   // player closes, the boxes the answer policy taps.
   using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  // The base counts as uncovered once nothing has covered the point for a
+  // second: what the login queues next (a box the answer policy taps) can
+  // open a few frames after the briefing closes.
   const auto uncover = [&](Engine::Vector2 at) {
+    int clearFrames = 0;
     return FramesUntil([&] {
-      if (onTheBase(at)) return true;
+      clearFrames = onTheBase(at) ? clearFrames + 1 : 0;
+      if (clearFrames >= 30) return true;
+      if (clearFrames > 0) return false;
       auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
       auto close = briefing && briefing->sceneObject()->activeInHierarchy()
                        ? Zov::Utility::Find::FindChildRecursively(briefing->transform(), "buttonClose")
