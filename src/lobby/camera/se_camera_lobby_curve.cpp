@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/x/x_curve.h"
+#include "platform/engine/camera.h"
 #include "lobby/camera/se_camera_lobby_zoom.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/template.h"

@@ -23,6 +23,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
