@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "lobby/camera/se_camera_lobby_zoom.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
