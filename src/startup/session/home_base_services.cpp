@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "startup/mode/game_mode.h"
 #include "data/state/state_seams.h"
 #include "core/data/module_type.h"
 #include "lobby/cinematic/scene_tutorial_cinematic.h"

@@ -143,7 +143,8 @@ void UiFieldFleetHudRoot::CloseFleetHudItem(const std::string& fleetId) {
 
 void UiFieldFleetHudRoot::SortWidgetDepth() {
   if (_fleetHuds.empty()) return;
-  std::vector<std::pair<float, Engine::Ref<UiFleetHud>>> live;
+  auto& live = _depthOrder;
+  live.clear();
   for (const auto& [id, hud] : _fleetHuds) {
     if (!hud) continue;
     auto follower = hud->FollowTargetInGame();
@@ -152,8 +153,26 @@ void UiFieldFleetHudRoot::SortWidgetDepth() {
   }
   // The fleet nearest the bottom of the map (smallest z) is drawn last, on top.
   std::stable_sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& entry : live) entry.second->transform()->SetAsLastSibling();
-  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  _currentOrder.clear();
+  for (const auto& entry : live) _currentOrder.push_back(entry.second.InstanceId());
+  // Most frames nothing passes another: the HUDs already stand last among
+  // their siblings in this order and were numbered so, and the pass ends
+  // here rather than moving and renumbering every widget under the root.
+  bool inPlace = !live.empty() && _currentOrder == _numberedOrder;
+  if (inPlace) {
+    auto parent = live.front().second->transform()->parent();
+    const int first = parent ? parent->childCount() - static_cast<int>(live.size()) : -1;
+    for (size_t i = 0; inPlace && i < live.size(); ++i) {
+      inPlace = first >= 0 && parent->GetChild(first + static_cast<int>(i)).InstanceId() ==
+                                  live[i].second->transform().InstanceId();
+    }
+  }
+  if (!inPlace) {
+    for (const auto& entry : live) entry.second->transform()->SetAsLastSibling();
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+    _numberedOrder = _currentOrder;
+  }
+  live.clear();  // holds no HUD past the pass
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field

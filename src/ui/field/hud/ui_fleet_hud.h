@@ -71,6 +71,11 @@ class UiFieldFleetHudRoot : public Zov::Scene::Ui::UiPageForZov {
   void StopSorting();
   std::map<std::string, Engine::Ref<Hud::UiFleetHud>> _fleetHuds;
   std::optional<Rx::Disposable> _disposableSortWidgetDepth;
+  // Kept between passes so that a frame whose order did not change neither
+  // allocates nor walks the HUDs' widgets again.
+  std::vector<std::pair<float, Engine::Ref<Hud::UiFleetHud>>> _depthOrder;
+  std::vector<int64_t> _numberedOrder;  // the HUDs' instance ids as last numbered
+  std::vector<int64_t> _currentOrder;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field

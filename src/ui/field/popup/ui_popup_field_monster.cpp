@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "data/tables/manager.h"
 #include "core/pool/storage.h"
 #include "core/time/itimer.h"
 #include "core/util/game/bundle_define.h"

@@ -255,6 +255,20 @@ TEST_F(FleetHudTest, TheNearestFleetsCardIsDrawnOnTop) {
   EXPECT_EQ(parent->GetChild(last).InstanceId(), near->transform().InstanceId());
   EXPECT_EQ(parent->GetChild(last - 1).InstanceId(), middle->transform().InstanceId());
   EXPECT_GT(near->MyWidget()->depth(), far->MyWidget()->depth());
+
+  // Frames where nobody moves keep the order; once the far fleet comes down
+  // the map past the others its card is drawn on top, and a card moved
+  // elsewhere among its siblings is put back.
+  StepFrames(3);
+  EXPECT_EQ(parent->GetChild(last).InstanceId(), near->transform().InstanceId());
+  far->FollowTargetInGame()->FollowTarget()->position(Engine::Vector3(0, 0, -20));
+  StepFrames(1);
+  EXPECT_EQ(parent->GetChild(last).InstanceId(), far->transform().InstanceId());
+  EXPECT_EQ(parent->GetChild(last - 1).InstanceId(), near->transform().InstanceId());
+  EXPECT_GT(far->MyWidget()->depth(), near->MyWidget()->depth());
+  far->transform()->SetSiblingIndex(0);
+  StepFrames(1);
+  EXPECT_EQ(parent->GetChild(last).InstanceId(), far->transform().InstanceId());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "net/protocol/inventory/inventory_calls.h"
 #include "net/protocol/store/store_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
