@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
-#include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/progress/mission_targets.h"
@@ -232,7 +231,12 @@ TEST_F(PreviewTest, GuildZoneMoveAsksThenSends) {
 // without the placeholder zone 999, the default zones or repeats.
 TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInTheWay) {
   namespace T = Zov::Data::Target;
-  const int32_t nameSeven = 101654, nameEight = 101854;
+  const int32_t nameSeven = 990701, nameEight = 990801;
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":106043,"KOR":"k","ENG":"Closed: {0}"},{"KEY":990701,"KOR":"k","ENG":"Vega"},)"
+      R"({"KEY":990801,"KOR":"k","ENG":"Lyra"}])",
+      true));
+  ASSERT_EQ(ToLocalize(nameSeven), "Vega") << "the test reads its own texts";
   // Zone 7 around cell (355, 355) of sector 1, opened; its planet and zone
   // 8's lie far from the footprint. Zones 999 and 5 have no planet: were
   // they left in, they would show as "[NONE]".
@@ -257,7 +261,7 @@ TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInThe
     z.guild_id = guild;
     return z;
   };
-  const std::string names = ToLocalize(nameSeven) + ", " + ToLocalize(nameEight);
+  const std::string names = "Vega, Lyra";
   struct Case {
     const char* what;
     int32_t guild;
@@ -265,9 +269,9 @@ TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInThe
     std::string toast;               // empty: accepted, the move's box opens
   };
   const std::vector<Case> cases{
-      {"no guild: zone 7 and what is attached to it", 0, "7", Zov::Text::Format(ToLocalize(106043), names)},
+      {"no guild: zone 7 and what is attached to it", 0, "7", "Closed: " + names},
       {"the guild's land reaches zone 7", 3, "7", ""},
-      {"the guild's land lies elsewhere", 3, "4", Zov::Text::Format(ToLocalize(106043), "[NONE]")},
+      {"the guild's land lies elsewhere", 3, "4", "Closed: [NONE]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,6 +305,7 @@ TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInThe
   areas->AreaHistoryList.erase(1);
   Zov::Table::Manager::map_area.dicData.Clear();
   Zov::Table::Manager::planet_etc.dicData.Clear();
+  Zov::Table::Manager::str_table.dicData.Clear();
 }
 
 TEST_F(PreviewTest, BuildingRefusedOnAProtectedCell) {
