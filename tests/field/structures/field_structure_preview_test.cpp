@@ -396,6 +396,18 @@ TEST_F(PreviewTest, TheGhostFollowsTheFingerAndGoesBackToItsPoolWithThePlacement
   StepFrames(2);
   Start(2, 100, 100);
   EXPECT_EQ(taken.back(), "fieldobjects_station/station_lv1");
+  // A building placed while the station move shows replaces it: the
+  // station's ghost goes back to its pool and only the building's command
+  // stays open.
+  const auto stationCommand = FieldStructurePreview::Instance().Command();
+  ASSERT_TRUE(stationCommand);
+  building("4");
+  EXPECT_EQ(restored.back(), "station_lv1");
+  EXPECT_EQ(taken.back(), "fieldobjects/gb_storage");
+  ASSERT_TRUE(FieldStructurePreview::Instance().Command());
+  EXPECT_TRUE(FieldStructurePreview::Instance().Command()->IsOpened());
+  EXPECT_TRUE(stationCommand == FieldStructurePreview::Instance().Command() || !stationCommand->IsOpened())
+      << "the station's command is closed";
 
   Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
   StepFrames(2);
