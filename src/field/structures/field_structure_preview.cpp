@@ -250,6 +250,9 @@ void FieldStructurePreview::OnDragEndInput(Engine::Vector2 touchPosition) {
 
 void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldStruct>& info, Engine::Vector3 pos) {
   if (!info || info->object_type.empty()) return;
+  // A placement started over another one replaces it: the earlier ghost,
+  // command and drag handlers must not stay behind on the field.
+  if (_shown) Clear();
   _shown = true;
   _checkPosition = pos;
   TargetLocation = Engine::Vector2Int{-1, -1};

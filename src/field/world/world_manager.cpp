@@ -253,7 +253,8 @@ void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3 t
   // The zone layer and the camera's mode are switched here; the preview
   // shows the pending structure at the point.
   if (bEnable) {
-    s._isGridEnabled = Zone::Renderer::IsActive();
+    // A placement over another keeps the grid's state from before the first.
+    if (!Object::FieldStructurePreview::Instance().IsShown()) s._isGridEnabled = Zone::Renderer::IsActive();
     Zone::Renderer::SetActive(true);
     if (auto camera = FieldCamera()) camera->IsConstructMode(true);
     Object::FieldStructurePreview::Instance().Set(Zov::Data::Manager::Common::FieldStructInfo(), targetPos);

@@ -5,6 +5,12 @@
 #include "platform/engine/mesh.h"
 
 #include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/field_targets.h"
+#include "data/state/progress/mission_targets.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/map_tables.h"
+#include "field/world/sector_manager.h"
 #include "core/pool/object_pool.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
@@ -257,6 +263,89 @@ TEST_F(PreviewTest, GuildZoneMoveAsksThenSends) {
   EXPECT_EQ(ui->OpenBoxCount(), 0u);
 }
 
+// A station move into an opened zone that is not a default one: accepted
+// only where the guild's land reaches it; otherwise the toast names the
+// zones in the way (the footprint's own first, then those attached to it),
+// without the placeholder zone 999, the default zones or repeats.
+TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInTheWay) {
+  namespace T = Zov::Data::Target;
+  const int32_t nameSeven = 990701, nameEight = 990801;
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":106043,"KOR":"k","ENG":"Closed: {0}"},{"KEY":990701,"KOR":"k","ENG":"Vega"},)"
+      R"({"KEY":990801,"KOR":"k","ENG":"Lyra"}])",
+      true));
+  ASSERT_EQ(ToLocalize(nameSeven), "Vega") << "the test reads its own texts";
+  // Zone 7 around cell (355, 355) of sector 1, opened; its planet and zone
+  // 8's lie far from the footprint. Zones 999 and 5 have no planet: were
+  // they left in, they would show as "[NONE]".
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+  Zov::Scene::Field::Zone::Renderer::AddCarrier(
+      std::make_shared<Zov::Scene::Field::Zone::Carrier>(Zov::FieldPosition(1, 350, 350), 7, 0, true));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p7","AREA_NUM":7,"_NAME":)" + std::to_string(nameSeven) +
+          R"(,"X":900,"Y":900},{"KEY":"p8","AREA_NUM":8,"_NAME":)" + std::to_string(nameEight) +
+          R"(,"X":950,"Y":950}])",
+      false));
+  auto areas = Zov::Data::Manager::GetTargetData<T::TargetSectorAchievementAreaHistoryList>();
+  ASSERT_TRUE(areas);
+  auto history = std::make_shared<T::SectorAchievementAreaHistory>(1);
+  history->OpenAreaIds = {7};
+  areas->AreaHistoryList[1] = history;
+  auto zones = Zov::Data::Manager::GetTargetData<T::OnZoneAreaInfos>();
+  ASSERT_TRUE(zones);
+  const auto zone = [](int32_t id, int32_t guild) {
+    Zov::Data::Source::Packet::ZoneAreaInfo z;
+    z.area_id = id;
+    z.guild_id = guild;
+    return z;
+  };
+  const std::string names = "Vega, Lyra";
+  struct Case {
+    const char* what;
+    int32_t guild;
+    const char* guildLandAttached;  // zone 9, the guild's, lists these next to it
+    std::string toast;               // empty: accepted, the move's box opens
+  };
+  const std::vector<Case> cases{
+      {"no guild: zone 7 and what is attached to it", 0, "7", "Closed: " + names},
+      {"the guild's land reaches zone 7", 3, "7", ""},
+      {"the guild's land lies elsewhere", 3, "4", "Closed: [NONE]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Me("me", 1, c.guild, 1);
+    ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(
+        std::string(R"([{"KEY":7,"ATTACHED_AREA":"8, 5,999,8"},{"KEY":9,"ATTACHED_AREA":")") + c.guildLandAttached +
+            R"("}])",
+        false));
+    zones->Infos[1] = std::make_shared<T::OnZoneAreaInfos::AreaList>(
+        T::OnZoneAreaInfos::AreaList{zone(7, 0), zone(9, c.guild == 0 ? 5 : c.guild)});
+    ui->toasts.clear();
+    auto& preview = Start(2, 355, 355);
+    EXPECT_FALSE(preview.IsDefaultArea());
+    EXPECT_TRUE(preview.IsOpenedArea());
+    preview.OnClickMoveStation();
+    if (c.toast.empty()) {
+      EXPECT_TRUE(ui->toasts.empty());
+      EXPECT_EQ(ui->OpenBoxCount(), 1u);
+      EXPECT_FALSE(preview.IsShown());
+      ui->CloseLast(Zov::Scene::Ui::Result::No);
+      Settle();
+    } else {
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{c.toast});
+      EXPECT_EQ(ui->OpenBoxCount(), 0u);
+      EXPECT_TRUE(preview.IsShown()) << "a refused move keeps the preview";
+    }
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+    StepFrames(1);
+  }
+  zones->Infos.clear();
+  areas->AreaHistoryList.erase(1);
+  Zov::Table::Manager::map_area.dicData.Clear();
+  Zov::Table::Manager::planet_etc.dicData.Clear();
+  Zov::Table::Manager::str_table.dicData.Clear();
+}
+
 TEST_F(PreviewTest, BuildingRefusedOnAProtectedCell) {
   auto& preview = Start(2, 600, 600, false, "building");
   preview.OnClickBuilding();
@@ -345,6 +434,18 @@ TEST_F(PreviewTest, TheGhostFollowsTheFingerAndGoesBackToItsPoolWithThePlacement
   StepFrames(2);
   Start(2, 100, 100);
   EXPECT_EQ(taken.back(), "fieldobjects_station/station_lv1");
+  // A building placed while the station move shows replaces it: the
+  // station's ghost goes back to its pool and only the building's command
+  // stays open.
+  const auto stationCommand = FieldStructurePreview::Instance().Command();
+  ASSERT_TRUE(stationCommand);
+  building("4");
+  EXPECT_EQ(restored.back(), "station_lv1");
+  EXPECT_EQ(taken.back(), "fieldobjects/gb_storage");
+  ASSERT_TRUE(FieldStructurePreview::Instance().Command());
+  EXPECT_TRUE(FieldStructurePreview::Instance().Command()->IsOpened());
+  EXPECT_TRUE(stationCommand == FieldStructurePreview::Instance().Command() || !stationCommand->IsOpened())
+      << "the station's command is closed";
 
   Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
   StepFrames(2);
