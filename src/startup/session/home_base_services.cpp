@@ -27,7 +27,6 @@
 #include "startup/platform/platform.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_ui.h"
-#include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_manager.h"
 #include "display/map/qn_post_process_effect.h"
 #include "field/world/se_camera.h"

@@ -9,7 +9,6 @@
 #include "core/pool/storage.h"
 #include "core/time/itimer.h"
 #include "core/util/game/bundle_define.h"
-#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"

@@ -24,7 +24,6 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
