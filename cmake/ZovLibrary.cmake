@@ -39,7 +39,9 @@ function(zov_unity target root batch)
     UNITY_BUILD_CODE_AFTER_INCLUDE "${after}")
 endfunction()
 
-# One static library per folder group of src/. Sources are found by glob so that
+# One library per folder group of src/: static, or shared with
+# ZOV_SHARED_LIBS (the sanitized dev build, where each of the two dozen test
+# programs held its own copy of everything below it: 8 GB of programs). Sources are found by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-globs on every build.
 function(zov_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
@@ -53,7 +55,11 @@ function(zov_library name)
     list(FILTER sources EXCLUDE REGEX "/src/${ex}/")
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(ZOV_SHARED_LIBS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     zov_precompile(${name} ${ARG_PCH})

@@ -4,8 +4,8 @@
 # libraries below it that most of its units include. Headers are over half of
 # an average unit's front-end time, the standard ones alone a fifth; on a
 # sample of the tree the units cost 8 to 19 % less CPU with these, the header
-# builds included. Each target compiles its own header once
-# (its flags and definitions are its own). ZOV_PCH=OFF builds without them:
+# builds included. Targets that precompile the same headers share one build
+# of them (see zov_precompile). ZOV_PCH=OFF builds without them:
 # a source must still include what it uses, and that build shows when it does
 # not.
 option(ZOV_PCH "Precompile the headers most units include" ON)
@@ -29,6 +29,16 @@ set(ZOV_PCH_SCREENS ${ZOV_PCH_RECORDS} platform/engine/template.h platform/engin
 # <system> headers) for the target's own sources. g++ only: the clang build
 # (the fuzz targets, 209 units) has not been checked with them under ccache,
 # whose clang precompiled headers need their own flags.
+#
+# Every target that asks for the same list shares one precompiled header,
+# built once by a small object library of its own (`zov_pch_<hash>`, one empty
+# source): a header is 70 to 160 MB, and forty targets each building their own
+# took 4 GB of a sanitized build's disk. The owner is a target of its own so
+# that a user waits only for the header, never for another library or test
+# program. Its flags are the ones every target here compiles with (the global
+# options and definitions; GoogleTest's for a list that holds gtest), which a
+# shared header must match: a user with a definition of its own that the
+# headers read gets "-Winvalid-pch" and must precompile alone.
 function(zov_precompile target)
   if(NOT ZOV_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
@@ -44,7 +54,27 @@ function(zov_precompile target)
       list(APPEND headers "\"${h}\"")
     endif()
   endforeach()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  string(MD5 key "${headers}")
+  string(SUBSTRING "${key}" 0 10 key)
+  set(owner zov_pch_${key})
+  if(NOT TARGET ${owner})
+    set(stub "${PROJECT_BINARY_DIR}/zov_pch_owner.cpp")
+    if(NOT EXISTS "${stub}")
+      file(WRITE "${stub}" "// Compiles nothing: its target only builds a shared precompiled header.\n")
+    endif()
+    add_library(${owner} OBJECT "${stub}")
+    target_include_directories(${owner} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    if("<gtest/gtest.h>" IN_LIST headers)
+      target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
+    endif()
+    # Position-independent as its users are: shared libraries are, the test
+    # programs are not, and a header built one way is not used the other.
+    if(ZOV_SHARED_LIBS AND NOT "<gtest/gtest.h>" IN_LIST headers)
+      set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # ccache caches a unit built with a precompiled header only when told that the

@@ -123,6 +123,8 @@ SHIM
       timed ci env CI=true bash .ci/run
       ;;
   esac
-  # A sanitized debug build takes about 15 GB of disk: one clone at a time.
+  # Disk is what a CI machine runs short of first.
+  echo "$w       disk: $(du -sh "$dir" | cut -f1) in the clone after the run ($(du -sh "$dir"/build/* 2>/dev/null | awk '{ printf "%s%s %s", sep, $1, $2; sep = ", " }' | sed "s#$dir/##g"))"
+  # One clone at a time: a clean sanitized build takes several GB of disk.
   [ "$keep" -eq 1 ] || rm -rf "$dir"
 done

@@ -1311,6 +1311,8 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   namespace Table = Zov::Table;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   ASSERT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
+  // A popup that a late answer opens would be the last trigger fact.
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
   auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
   center->module_id = "cc-focus";
   center->module_type = "commandcenter";
