@@ -52,6 +52,7 @@
 #include "ui/field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/widgets/message_box.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -63,6 +64,8 @@ using Kind = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton::Bu
 constexpr int32_t kTextInvalidStation = 100951;
 constexpr int32_t kTextInvalidBuilding = 102255;
 constexpr int32_t kTextZones = 106043;
+constexpr int32_t kTextMoveStation = 100936;
+constexpr int32_t kTextMoveStationAsk = 101901;
 constexpr int32_t kNoZone = 999;
 
 std::shared_ptr<Zov::Data::Target::FieldStruct> Pending() { return Zov::Data::Manager::Common::FieldStructInfo(); }
@@ -594,15 +597,21 @@ void FieldStructurePreview::OnClickMoveStation() {
       itemId = 0;
     }
     const bool held = Zov::Data::Manager::Common::GetItemCountInInventory(itemId) >= 1;
-    const auto* row = Zov::Table::Manager::item_base.GetItem(static_cast<int32_t>(itemId));
+    // The box outlives the preview: the move goes to the footprint the
+    // preview holds when the player answers.
     auto send = [item, held](Zov::Scene::Ui::Result r) {
-      if (r != Zov::Scene::Ui::Result::Yes && r != Zov::Scene::Ui::Result::Ok) return;
+      if (r != Zov::Scene::Ui::Result::Yes) return;
       Zov::Net::Web::Manager::Send(std::make_shared<W::StationMove>(Instance().TargetLocation, item, !held, false));
     };
     if (!held) {
-      Zov::UI::OpenMessageboxUseGold(ToLocalize(101901), row ? row->CASH : 0, send, false, true);
-    } else {
-      Zov::UI::OpenMessageBoxYesNo(ToLocalize(100936), ToLocalize(101901), send, ToLocalize(100936), "", false, true);
+      const auto* row = Zov::Table::Manager::item_base.GetItem(static_cast<int32_t>(itemId));
+      Zov::UI_::OpenMessageboxUseGold(ToLocalize(kTextMoveStation), ToLocalize(kTextMoveStationAsk), row ? row->CASH : 0,
+                                      send, ToLocalize(kTextMoveStation), "", false, true);
+    } else if (auto box = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>(false, true)) {
+      box->Init();
+      box->SetUseItem(item, ToLocalize(kTextMoveStation), 1);
+      box->SetCancel();
+      box->Complete(ToLocalize(kTextMoveStation), ToLocalize(kTextMoveStationAsk), send);
     }
   }
   BuildingModeOff();

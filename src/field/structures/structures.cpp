@@ -2062,6 +2062,24 @@ void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
   }
 }
 
+namespace {
+// The status popup's rows from a web answer: one shared copy of each record,
+// in the answer's order. A keyed answer's keys (the members' account ids)
+// are not shown.
+template <class Record, class Answer>
+std::vector<std::shared_ptr<Record>> GuildBuildingStatusRows(const Answer& answer) {
+  std::vector<std::shared_ptr<Record>> rows;
+  for (const auto& entry : answer) {
+    if constexpr (requires { entry.second; }) {
+      rows.push_back(std::make_shared<Record>(entry.second));
+    } else {
+      rows.push_back(std::make_shared<Record>(entry));
+    }
+  }
+  return rows;
+}
+}  // namespace
+
 // What the status popup reads of the building, bound to it while it lives.
 Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource GuildBuilding::StatusSource() {
   Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource out;
@@ -2118,11 +2136,10 @@ void GuildBuilding::SendFleetStatus() {
                                  if (!self || !answer.Receive) return;
                                  auto popup = self->OpenStatus();
                                  if (!popup) return;
-                                 std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
+                                 auto fleets = GuildBuildingStatusRows<P_::FleetInfo>(answer.Receive->fleet_list);
                                  int64_t ships = 0;
-                                 for (const auto& fleet : answer.Receive->fleet_list) {
-                                   fleets.push_back(std::make_shared<P_::FleetInfo>(fleet));
-                                   for (const auto& [key, count] : fleet.departure_ships) (void)key, ships += count;
+                                 for (const auto& fleet : fleets) {
+                                   for (const auto& [key, count] : fleet->departure_ships) (void)key, ships += count;
                                  }
                                  popup->SetFleetsInfo(fleets);
                                  popup->SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships,
@@ -2142,12 +2159,7 @@ void GuildBuilding::OnClickStatus() {
       if (!self || !answer.Receive) return;
       auto popup = self->OpenStatus();
       if (!popup) return;
-      std::vector<std::shared_ptr<P_::GuildStorageInfo>> list;
-      for (const auto& [account, record] : answer.Receive->guild_storage_status) {
-        (void)account;
-        list.push_back(std::make_shared<P_::GuildStorageInfo>(record));
-      }
-      popup->SetGuildStorageInfo(list);
+      popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
     });
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
@@ -2155,12 +2167,8 @@ void GuildBuilding::OnClickStatus() {
                                    if (!self || !answer.Receive) return;
                                    auto popup = self->OpenStatus();
                                    if (!popup) return;
-                                   std::vector<std::shared_ptr<P_::GuildMaintenanceInfo>> list;
-                                   for (const auto& [account, record] : answer.Receive->guild_maintenance_status) {
-                                     (void)account;
-                                     list.push_back(std::make_shared<P_::GuildMaintenanceInfo>(record));
-                                   }
-                                   popup->SetGuildMaintenanceInfo(list);
+                                   popup->SetGuildMaintenanceInfo(GuildBuildingStatusRows<P_::GuildMaintenanceInfo>(
+                                       answer.Receive->guild_maintenance_status));
                                  });
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
     Zov::Net::Web::Manager::Send(

@@ -5,7 +5,9 @@
 #include "platform/engine/mesh.h"
 
 #include "core/time/timer.h"
+#include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/skin_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/tables/enemy_tables.h"
@@ -37,6 +39,8 @@
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
 #include "ui/field/command/ui_field_structure_command.h"
+#include "ui/framework/ui_popup_page.h"
+#include "ui/widgets/message_box.h"
 
 namespace StructuresTest {
 namespace {
@@ -229,29 +233,109 @@ TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {
   Engine::DestroyImmediate(made);
 }
 
-TEST_F(PreviewTest, ConfirmWithTheItemOrWithGold) {
-  // Without the item: the gold box priced from the item's row, then the move.
-  auto& preview = Start(2, 300, 300);
-  EXPECT_EQ(preview.DefaultTeleportArea(), (std::vector<int32_t>{5, 6}));
-  EXPECT_TRUE(preview.IsDefaultArea());
-  ASSERT_TRUE(preview.Command());
-  // The ghost's command: confirm, then cancel.
-  EXPECT_EQ(preview.Command()->Menus[1]->ButtonTypes(),
-            (std::vector<Kind>{Kind::movement, Kind::cancel}));
-  const auto location = preview.TargetLocation;
-  preview.OnClickMoveStation();
-  EXPECT_FALSE(preview.IsShown()) << "the building mode ends at the confirm";
-  ASSERT_EQ(ui->OpenBoxCount(), 1u);
-  EXPECT_EQ(ui->boxes.back().ok, "350");
-  TakeCalls();
-  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/module/move"});
-  EXPECT_NE(LastBody().find("\"move_location\":[" + std::to_string(location.x) + "," + std::to_string(location.y) + "]"),
-            std::string::npos)
-      << LastBody();
-  EXPECT_NE(LastBody().find(R"("is_gold":true)"), std::string::npos) << LastBody();
-  EXPECT_NE(LastBody().find(R"("item_id":"200201")"), std::string::npos) << LastBody();
+// A confirmed move asks in the box of how it is paid: the gold box priced
+// from the item's row without the item, the item's own box with it. Yes
+// sends the move to the footprint the preview holds when the player answers;
+// No and a touch beside the box send nothing.
+TEST_F(PreviewTest, AConfirmedMoveAsksInTheBoxOfItsPaymentAndSendsOnlyOnYes) {
+  using Zov::Scene::Ui::Content::Popup::MessageBox;
+  enum class Answer { Yes, No, Background };
+  struct Case {
+    const char* what;
+    bool held;
+    Answer answer;
+    bool moveOnFirst = false;  // another placement begins before the answer
+  };
+  const Case cases[] = {
+      {"gold, yes", false, Answer::Yes},
+      {"gold, no", false, Answer::No},
+      {"item, yes", true, Answer::Yes},
+      {"item, beside the box", true, Answer::Background},
+      {"gold, yes after another placement began", false, Answer::Yes, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Gold enough for the move: short, the gold box's Yes leads to the store.
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(1000)});
+    P::Item held;
+    held.item_id = "200201";
+    held.amount = c.held ? 2 : 0;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+    ASSERT_EQ(Zov::Data::Manager::Common::GetItemCountInInventory(200201), c.held ? 2 : 0);
+
+    auto& preview = Start(2, 300, 300);
+    EXPECT_EQ(preview.DefaultTeleportArea(), (std::vector<int32_t>{5, 6}));
+    EXPECT_TRUE(preview.IsDefaultArea());
+    ASSERT_TRUE(preview.Command());
+    // The ghost's command: confirm, then cancel.
+    ASSERT_EQ(preview.Command()->Menus[1]->ButtonTypes(), (std::vector<Kind>{Kind::movement, Kind::cancel}));
+    Engine::Vector2Int location = preview.TargetLocation;
+    Tap3d(preview.Command()->Menus[1]->GetButton(Kind::movement)->uibutton);
+    EXPECT_FALSE(preview.IsShown()) << "the building mode ends at the confirm";
+    StepFrames(25);  // the box's open tween
+
+    auto box = Zov::UI_::GetTopPopup<MessageBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(ui->OpenBoxCount(), 0u) << "not the plain Yes/No box";
+    EXPECT_EQ(box->labelTitle->text(), "Relocate");
+    EXPECT_EQ(box->labelMessage->text(), "Relocate your station to this place?");
+    EXPECT_TRUE(box->buttonCancel->sceneObject()->activeInHierarchy());
+    {
+      // Over the dim, and a touch on it closes the box.
+      auto top = Zov::UI_::PopupPage()->CurrentTopPage().Value();
+      auto property = std::dynamic_pointer_cast<Zov::Scene::Ui::UiPopupPage::Property>(top->Content);
+      ASSERT_TRUE(property);
+      EXPECT_FALSE(property->IsHideBackground);
+      EXPECT_TRUE(property->IsCloseOnClickBackground);
+    }
+    EXPECT_EQ(box->buttonGold->sceneObject()->activeInHierarchy(), !c.held);
+    EXPECT_EQ(box->buttonUseItem->sceneObject()->activeInHierarchy(), c.held);
+    if (c.held) {
+      EXPECT_EQ(box->labelUseItem->text(), "Relocate");
+      EXPECT_EQ(box->labelItemCount->text(), "1");
+    } else {
+      EXPECT_EQ(box->labelUseGold->text(), "Relocate");
+      EXPECT_NE(box->labelGoldCount->text().find("350"), std::string::npos) << box->labelGoldCount->text();
+    }
+    if (c.moveOnFirst) {
+      Start(2, 290, 290);
+      location = FieldStructurePreview::Instance().TargetLocation;
+      ASSERT_NE(location, (Engine::Vector2Int{299, 299}));
+      Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+      StepFrames(2);
+    }
+    TakeCalls();
+    switch (c.answer) {
+      case Answer::Yes:
+        Tap(c.held ? box->buttonUseItem : box->buttonGold);
+        break;
+      case Answer::No:
+        Tap(box->buttonCancel);
+        break;
+      case Answer::Background:
+        // The fixture's popup page has a dim without a size to touch.
+        Zov::UI_::PopupPage()->uibuttonBackground->onClick.Execute();
+        StepFrames(3);
+        break;
+    }
+    Settle();
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<MessageBox>()) << "the answer closes the box";
+    if (c.answer != Answer::Yes) {
+      EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/module/move"});
+      const std::string body = LastBody();
+      EXPECT_NE(body.find("\"move_location\":[" + std::to_string(location.x) + "," + std::to_string(location.y) + "]"),
+                std::string::npos)
+          << body;
+      EXPECT_NE(body.find(c.held ? R"("is_gold":false)" : R"("is_gold":true)"), std::string::npos) << body;
+      EXPECT_NE(body.find(R"("is_random":false)"), std::string::npos) << body;
+      EXPECT_NE(body.find(R"("item_id":"200201")"), std::string::npos) << body;
+    }
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+  }
 }
 
 TEST_F(PreviewTest, GuildZoneMoveAsksThenSends) {
@@ -327,9 +411,11 @@ TEST_F(PreviewTest, AMoveIntoAnOpenedZoneNeedsTheGuildsLandAndNamesTheZonesInThe
     preview.OnClickMoveStation();
     if (c.toast.empty()) {
       EXPECT_TRUE(ui->toasts.empty());
-      EXPECT_EQ(ui->OpenBoxCount(), 1u);
+      StepFrames(25);
+      auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+      ASSERT_TRUE(box) << "the move is asked";
       EXPECT_FALSE(preview.IsShown());
-      ui->CloseLast(Zov::Scene::Ui::Result::No);
+      Tap(box->buttonCancel);
       Settle();
     } else {
       EXPECT_EQ(ui->toasts, std::vector<std::string>{c.toast});

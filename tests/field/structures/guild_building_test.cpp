@@ -44,6 +44,9 @@ using Object::GuildBuilding;
 using Zov::Extension::ToLocalize;
 using State = GuildBuilding::State;
 
+// 2026-01-01 00:00:00 UTC.
+constexpr int64_t kGuildBuildingTestNow = 1'767'225'600;
+
 int64_t NowEpoch() { return ::XDateTime::DateTimeToEpoch(Vantel::Utility::Timer::Now()); }
 
 class GuildBuildingTest : public StructuresFixture {
@@ -54,7 +57,11 @@ class GuildBuildingTest : public StructuresFixture {
   }
   void SetUp() override {
     StructuresFixture::SetUp();
-    Vantel::Utility::Timer::Init();  // the term runs on the game clock
+    // The term runs on the game clock, set to a whole second. Terms are whole
+    // epoch seconds taken from the clock rounded to the nearest second; a
+    // clock read from the device sits anywhere in its second, and at just
+    // under half past it every value the term gives is off by half a second.
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kGuildBuildingTestNow));
     Me("me", 1, 7, 5);
     ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
         R"([{"KEY":1001,"KIND":1,"HP":100,"_NAME":101661},{"KEY":2001,"KIND":2,"HP":100,"_NAME":101662},
