@@ -265,7 +265,6 @@ void UiLaboratoryCategoryCircle::OnClickIcon(Icon& icon) {
   if (!page) return;
   auto tree = page->OpenUiFrame<TechTree::UiLaboratoryTechTree>(true);
   if (!tree) return;
-  tree->onClickGroup = [](Data::TechnologyGroup* group) { UiLaboratory::ControlTechPopup(group); };
   tree->Set(icon.Category);
 }
 
@@ -464,7 +463,6 @@ void UiLaboratory::OpenTree(Data::TechnologyGroup* group, bool select) {
   }
   auto tree = OpenUiFrame<TechTree::UiLaboratoryTechTree>(true);
   if (!tree) return;
-  tree->onClickGroup = [](Data::TechnologyGroup* g) { ControlTechPopup(g); };
   tree->Set(category);
   if (select) {
     ControlTechPopup(group);
