@@ -302,6 +302,24 @@ void Icon::VisitReferences(Engine::ReferenceVisitor& v) {
   v(iconCollider);
 }
 
+Engine::Ref<Icon> TakePopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle, const Engine::Ref<Widgets::Widget>& anchor,
+                                    const Engine::Ref<Engine::Transform>& depthRoot) {
+  if (handle && handle->Target()) return handle->Target();
+  handle = Icon::Get();
+  auto icon = handle ? handle->Target() : Engine::Ref<Icon>();
+  if (!icon) return {};
+  if (anchor) Utility::Extensions::SetParentFit(icon.As<Engine::Component>(), anchor->transform());
+  icon->sceneObject()->SetActive(true);
+  icon->SetDetail(false).SetShowTimer(false);
+  if (depthRoot) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(depthRoot);
+  return icon;
+}
+
+void ReturnPopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle) {
+  if (handle) handle->RestoreToPool();
+  handle.reset();
+}
+
 // ---- branch ----
 
 void Branch::Awake() {

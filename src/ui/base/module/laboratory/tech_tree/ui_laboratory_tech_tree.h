@@ -101,6 +101,15 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
   std::shared_ptr<Rx::CompositeDisposable> _disposables;
 };
 
+// The technology icon of a laboratory popup: taken from the icon pool on
+// first use, fitted under `anchor` in the plain form (no name, count, touch or
+// timer), the popup's depths renumbered; the same icon until it is given back.
+Engine::Ref<UiIconTech> TakePopupTechIcon(Zov::Scene::Ui::IconHandle<UiIconTech>& handle,
+                                          const Engine::Ref<Widgets::Widget>& anchor,
+                                          const Engine::Ref<Engine::Transform>& depthRoot);
+// Gives a popup's technology icon back to the icon pool.
+void ReturnPopupTechIcon(Zov::Scene::Ui::IconHandle<UiIconTech>& handle);
+
 // A line from a needed group's icon to the icon of a group that needs it.
 // Branches come from one shared pool, built from the UI frame bundle's
 // template on first use and dropped at the next scene unload (the branches it
