@@ -189,6 +189,8 @@ void Icon::OnDisable() {
 }
 
 void Icon::OnAddFromPool() {
+  // A group of an earlier use may be gone with a reload of the technology tree.
+  TechGroup = nullptr;
   SetDetail(false);
   isShowTimer = false;
 }
@@ -316,6 +318,8 @@ Engine::Ref<Icon> TakePopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle, co
 }
 
 void ReturnPopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle) {
+  // An idle icon must not follow a group the next table load replaces.
+  if (auto icon = handle ? handle->Target() : Engine::Ref<Icon>()) icon->TechGroup = nullptr;
   if (handle) handle->RestoreToPool();
   handle.reset();
 }
@@ -522,6 +526,7 @@ void Tree::Clear() {
   for (auto& handle : _iconHandles) {
     auto icon = handle ? handle->Target() : Engine::Ref<UiIconTech>();
     if (icon && widgetPooledParent) icon->transform()->SetParent(widgetPooledParent->transform(), false);
+    if (icon) icon->TechGroup = nullptr;
     if (handle) handle->RestoreToPool();
   }
   _iconHandles.clear();
