@@ -166,6 +166,7 @@ TEST_F(ManufactureDragTest, TheDraggedCopyShowsThePartWithoutItsCountOnASmallBox
   auto item = GridItem(-250, 0);
   ASSERT_TRUE(item->itemManufactureIcon());
   ASSERT_TRUE(item->itemManufactureIcon()->widgetCountRoot->sceneObject()->activeSelf()) << "the grid shows 5";
+  EXPECT_EQ(item->itemManufactureIcon()->labelCount->text(), "x5") << "through the count format";
 
   const auto start = Screen(-250, 0);
   Engine::Input::BeginTouch(0, start);
