@@ -290,8 +290,13 @@ void Row::SetTechnology(const Data::Technology& target, const Data::Technology& 
   if (!ok) {
     ResearchShortCutCaption(ButtonShortCut, 101782);
     // The needed technology's own popup: research it, or follow its research.
-    auto* group = target.Group();
-    X::SetClickEvent(ButtonShortCut, [group] { UiLaboratory::ControlTechPopup(group); });
+    // The group is looked up at the tap, as a reload of the tree replaces it.
+    const int32_t groupId = target.Group() ? target.Group()->Id() : 0;
+    X::SetClickEvent(ButtonShortCut, [groupId] {
+      auto tech = Data::Manager::Common::Technology();
+      auto group = tech ? tech->Groups().Get(groupId) : nullptr;
+      if (group) UiLaboratory::ControlTechPopup(group.get());
+    });
   }
 }
 
