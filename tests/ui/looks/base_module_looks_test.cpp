@@ -22,6 +22,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/base/module/information/ui_popup_building_information.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
@@ -393,6 +394,13 @@ void AddBaseModuleLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiIconTech)] = {{"", techIcon(true)},
                                                                                      {"plain", techIcon(false)}};
+  // A branch in colour and greyed (its needing group has no grade yet).
+  looks[typeid(Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiBranchTech)] = {
+      {"", [](const Ref<UiFrame>&) {}},
+      {"grey", [](const Ref<UiFrame>& f) {
+         auto branch = f.As<Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiBranchTech>();
+         if (branch->GrayScaler) branch->GrayScaler->SetGrayScale(true);
+       }}};
   // The research of the shared look fixture is a quarter done.
   looks[typeid(UiPopupLaboratoryProgress)] = {
       {"", [](const Ref<UiFrame>& f) {

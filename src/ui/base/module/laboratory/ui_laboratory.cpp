@@ -62,6 +62,7 @@ const bool kLaboratoryTypes = [] {
       .Field("Placements", &UiLaboratoryCategoryCircle::Placements);
   Engine::TemplateTypes::Register<Categories>(Categories::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("WidgetRoot", &Categories::WidgetRoot)
       .Field("ScrollView", &Categories::ScrollView)
       .Field("TemplateCircle", &Categories::TemplateCircle)
       .Field("GoPivotCircles", &Categories::GoPivotCircles)
@@ -265,7 +266,6 @@ void UiLaboratoryCategoryCircle::OnClickIcon(Icon& icon) {
   if (!page) return;
   auto tree = page->OpenUiFrame<TechTree::UiLaboratoryTechTree>(true);
   if (!tree) return;
-  tree->onClickGroup = [](Data::TechnologyGroup* group) { UiLaboratory::ControlTechPopup(group); };
   tree->Set(icon.Category);
 }
 
@@ -290,6 +290,7 @@ void UiLaboratoryCategoryCircle::VisitReferences(Engine::ReferenceVisitor& v) {
 Categories::UiLaboratoryCategory(const UiLaboratoryCategory& other)
     : UiPageForZov(other),
       IFindSceneObject(other),
+      WidgetRoot(other.WidgetRoot),
       ScrollView(other.ScrollView),
       TemplateCircle(other.TemplateCircle),
       GoPivotCircles(other.GoPivotCircles),
@@ -382,6 +383,7 @@ Engine::Ref<Engine::SceneObject> Categories::FindSceneObject(const std::string& 
 
 void Categories::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
+  v(WidgetRoot);
   v(ScrollView);
   v(TemplateCircle);
   for (auto& pivot : GoPivotCircles) v(pivot);
@@ -464,7 +466,6 @@ void UiLaboratory::OpenTree(Data::TechnologyGroup* group, bool select) {
   }
   auto tree = OpenUiFrame<TechTree::UiLaboratoryTechTree>(true);
   if (!tree) return;
-  tree->onClickGroup = [](Data::TechnologyGroup* g) { ControlTechPopup(g); };
   tree->Set(category);
   if (select) {
     ControlTechPopup(group);

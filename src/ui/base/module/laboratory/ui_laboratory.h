@@ -115,6 +115,7 @@ class UiLaboratoryCategory
   UiLaboratoryCategory(const UiLaboratoryCategory& other);
   ~UiLaboratoryCategory() override;
 
+  Engine::Ref<Widgets::Widget> WidgetRoot;
   Engine::Ref<Widgets::ScrollView> ScrollView;
   Engine::Ref<UiLaboratoryCategoryCircle> TemplateCircle;
   std::vector<Engine::Ref<Engine::SceneObject>> GoPivotCircles;

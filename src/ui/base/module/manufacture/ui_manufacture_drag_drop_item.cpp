@@ -34,6 +34,7 @@ using Reserve = UiReserveManufactureItem;
 const bool kManufactureDragTypes = [] {
   Engine::TemplateTypes::Register<Item>(Item::FullName)
       .Inherits<Widgets::DragDropItem>()
+      .Field("uiframeManufacture", &Item::uiframeManufacture)
       .Field("spriteBg", &Item::spriteBg)
       .Field("spriteFocus", &Item::spriteFocus)
       .Field("widgetManufactureIcon", &Item::widgetManufactureIcon)
@@ -187,6 +188,8 @@ void Item::OnClone(Engine::Ref<Engine::SceneObject> original) {
   if (auto grid = Original()) {
     grid->ShowIcon(false);
     SetItem(grid->_item);
+    // The part under the finger shows its picture and grade, not the count.
+    if (auto icon = itemManufactureIcon(); icon && _item) icon->Set(_item->KEY);
     ShowIcon(true);
     ShowW(spriteBg, false);
   }
@@ -225,6 +228,7 @@ void Item::OnDragDropRelease(Engine::Ref<Engine::SceneObject> surface) {
 
 void Item::VisitReferences(Engine::ReferenceVisitor& v) {
   DragDropItem::VisitReferences(v);
+  v(uiframeManufacture);
   v(spriteBg);
   v(spriteFocus);
   v(widgetManufactureIcon);

@@ -83,10 +83,13 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem {
   UiManufactureDragDropItem() = default;
   // A copy (the dragged one too) uses the icon cloned with it, none of the pool's.
   UiManufactureDragDropItem(const UiManufactureDragDropItem& other)
-      : Widgets::DragDropItem(other), spriteBg(other.spriteBg), spriteFocus(other.spriteFocus),
+      : Widgets::DragDropItem(other), uiframeManufacture(other.uiframeManufacture), spriteBg(other.spriteBg), spriteFocus(other.spriteFocus),
         widgetManufactureIcon(other.widgetManufactureIcon), widgetTooltipPivot(other.widgetTooltipPivot),
         OnItemDrag(other.OnItemDrag) {}
 
+  // The grid item template this item was made from, as the page's template
+  // names it; the item itself does not read it.
+  Engine::Ref<UiManufactureDragDropItem> uiframeManufacture;
   Engine::Ref<Widgets::Sprite> spriteBg;
   Engine::Ref<Widgets::Sprite> spriteFocus;
   Engine::Ref<Widgets::Widget> widgetManufactureIcon;

@@ -165,7 +165,22 @@ TEST_F(TechTreeTest, AnIconTheTreeGaveBackComesOutPlain) {
   EXPECT_FALSE(icon->IsDetail());
   EXPECT_FALSE(icon->IsShowTimer());
   EXPECT_FALSE(icon->widgetNameParent->sceneObject()->activeSelf());
+  EXPECT_EQ(icon->TechGroup, nullptr) << "it follows no group of its last use";
   handle->RestoreToPool();
+}
+
+// A reload of the technology tree replaces every group: icons the tree gave
+// back must not read their old groups when they are shown again.
+TEST_F(TechTreeTest, TheTreeOpensAgainAfterTheTechnologiesReload) {
+  auto tree = OpenTree();
+  ASSERT_TRUE(tree);
+  tree->Close();
+  StepFrames(2);
+  Zov::Data::Manager::Common::Technology()->Initialize();
+  Own({1101});
+  tree = OpenTree();
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(Places(tree).size(), 4u);
 }
 
 }  // namespace

@@ -338,3 +338,42 @@ TEST_F(LaboratoryTest, TheCategoriesAreLaidOutInCirclesOfSix) {
 
 }  // namespace
 }  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+// A research started while its popup is up hands the group to the router: the
+// research popup gives way to the progress popup. Each popup shows the
+// group's technology icon in its plain form and gives it back when it closes.
+TEST_F(LaboratoryTest, AStartedResearchSwapsTheResearchPopupForTheProgressPopup) {
+  namespace Popup = LLaboratory::Popup;
+  auto* group = Zov::Data::Manager::Common::Technology()->Groups().Get(10).get();
+  LLaboratory::UiLaboratory::ControlTechPopup(group);
+  StepFrames(3);
+  auto research = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>();
+  ASSERT_TRUE(research);
+  auto icon = research->PooledIcon();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->TechGroup, group);
+  EXPECT_FALSE(icon->IsDetail()) << "the plain form";
+  EXPECT_NE(research->LabelCount->text().find("[FFFFFFFF]1[-]"), std::string::npos)
+      << "the grade count of the tree: " << research->LabelCount->text();
+
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>());
+  auto progress = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+  ASSERT_TRUE(progress && progress->IsOpened()) << "the research goes on in the progress popup";
+  EXPECT_EQ(progress->TechGroup, group);
+  ASSERT_TRUE(progress->PooledIcon());
+  EXPECT_EQ(progress->PooledIcon()->TechGroup, group);
+
+  Tap(progress->ButtonClose);
+  StepFrames(25);
+  EXPECT_FALSE(progress->PooledIcon()) << "the icon went back with the popup";
+}
+
+}  // namespace
+}  // namespace LaboratoryTest

@@ -250,3 +250,27 @@ TEST_F(ResearchTest, TheLaboratoryUpgradeRowTicksAndGoesWithTheUpgrade) {
 
 }  // namespace
 }  // namespace ResearchTest
+
+namespace ResearchTest {
+namespace {
+
+// An unmet technology condition leads to that technology: its go-to button
+// shows the needed group's own popup.
+TEST_F(ResearchTest, TheGoToButtonOfANeededTechnologyOpensItsResearch) {
+  auto popup = OpenOnGroup(10);
+  ASSERT_TRUE(popup);
+  Engine::Ref<Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiLaboratoryConditionItem> needed;
+  for (const auto& row : popup->Rows()) {
+    if (row->SpriteIconSkill->sceneObject()->activeSelf() && !row->IsFulfilled()) needed = row;
+  }
+  ASSERT_TRUE(needed) << "group 20's first grade is needed";
+  ASSERT_TRUE(needed->ButtonShortCut->sceneObject()->activeInHierarchy());
+  Tap(needed->ButtonShortCut);
+  StepFrames(25);
+  auto shown = Zov::UI_::GetPopUp<UiPopupLaboratoryResearch>();
+  ASSERT_TRUE(shown && shown->IsOpened());
+  EXPECT_EQ(shown->TechGroup, Zov::Data::Manager::Common::Technology()->Groups().Get(20).get());
+}
+
+}  // namespace
+}  // namespace ResearchTest

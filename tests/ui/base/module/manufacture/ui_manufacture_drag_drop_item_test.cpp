@@ -5,10 +5,16 @@
 // enters a second target before leaving the first belongs to the second.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui/template_file.h"
+#include "data/records/commander_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/input.h"
@@ -18,6 +24,7 @@
 #include "platform/widgets/widget_tools.h"
 #include "platform/widgets/ui_camera.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -38,6 +45,9 @@ class ManufactureDragTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(2);
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+    Zov::Scene::Ui::UiIcon::ClearIconPool();
+    Zov::Data::Manager::Reset();
     Zov::Table::Manager::item_base.dicData.Clear();
     CommonFixture::TearDown();
   }
@@ -136,6 +146,50 @@ TEST_F(ManufactureDragTest, TheLastTargetEnteredKeepsTheCopy) {
   Drag(-300, 0, {{200, 0}, {330, 0}});
   EXPECT_EQ(trace, (std::vector<std::string>{"enter A", "enter B", "drop B part"}))
       << "leaving A after entering B keeps B, and tells nobody";
+}
+
+// Under the finger the part shows its picture and grade, not the count the
+// grid shows, and it hits the slots with a 30 by 30 box whatever its size.
+TEST_F(ManufactureDragTest, TheDraggedCopyShowsThePartWithoutItsCountOnASmallBox) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+    auto& t = kept[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
+  namespace P = Zov::Data::Source::Packet;
+  P::Item held;
+  held.item_id = "170101";
+  held.amount = 5;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  auto item = GridItem(-250, 0);
+  ASSERT_TRUE(item->itemManufactureIcon());
+  ASSERT_TRUE(item->itemManufactureIcon()->widgetCountRoot->sceneObject()->activeSelf()) << "the grid shows 5";
+  EXPECT_EQ(item->itemManufactureIcon()->labelCount->text(), "x5") << "through the count format";
+
+  const auto start = Screen(-250, 0);
+  Engine::Input::BeginTouch(0, start);
+  StepFrame(0.02);
+  Engine::Input::MoveTouch(0, start + Engine::Vector2{40, 0});
+  StepFrame(0.02);
+  Engine::Input::MoveTouch(0, Screen(0, 0));
+  StepFrame(0.02);
+  Ref<MManufacture::UiManufactureDragDropItem> copy;
+  for (const auto& found : Engine::FindObjectsOfType<MManufacture::UiManufactureDragDropItem>()) {
+    if (found != item) copy = found;
+  }
+  ASSERT_TRUE(copy) << "the copy under the finger";
+  auto icon = copy->itemManufactureIcon();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->TableItem(), part);
+  EXPECT_FALSE(icon->widgetCountRoot->sceneObject()->activeSelf()) << "no count under the finger";
+  auto box = copy->sceneObject()->GetComponent<Widgets::BoxCollider>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->size.x, 30.f);
+  EXPECT_EQ(box->size.y, 30.f);
+  Engine::Input::EndTouch(0, Screen(0, 0));
+  StepFrames(2);
 }
 
 }  // namespace

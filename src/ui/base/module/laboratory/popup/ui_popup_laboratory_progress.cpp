@@ -22,6 +22,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
@@ -61,7 +62,8 @@ const bool kProgressTypes = [] {
       .Field("ButtonAccelerate", &Progress::ButtonAccelerate)
       .Field("LabelImmediatePrice", &Progress::LabelImmediatePrice)
       .Field("WidgetIcon", &Progress::WidgetIcon)
-      .Field("progressbar", &Progress::progressbar);
+      .Field("progressbar", &Progress::progressbar)
+      .Field("SpriteIconNotice", &Progress::SpriteIconNotice);
   Engine::TemplateTypes::Register<Complete>(Complete::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("LabelTitle", &Complete::LabelTitle)
@@ -74,7 +76,8 @@ const bool kProgressTypes = [] {
       .Field("LabelComplete", &Complete::LabelComplete)
       .Field("ButtonClose", &Complete::ButtonClose)
       .Field("ButtonDetail", &Complete::ButtonDetail)
-      .Field("WidgetIcon", &Complete::WidgetIcon);
+      .Field("WidgetIcon", &Complete::WidgetIcon)
+      .Field("SpriteIconNotice", &Complete::SpriteIconNotice);
   return true;
 }();
 
@@ -87,6 +90,18 @@ void Caption(const Engine::Ref<Widgets::Button>& button, int32_t text) {
 
 void OpenLevelList(Data::TechnologyGroup* group) {
   if (auto list = UI_::OpenPopUp<UiPopupLaboratoryTechList>(false, true)) list->Set(group);
+}
+
+// The notice mark draws above the popup's icon; raised once, as the popup
+// object is reused from one opening to the next.
+void RaiseProgressNotice(const Engine::Ref<Widgets::Sprite>& notice, bool& raised) {
+  if (!notice || raised) return;
+  notice->depth(notice->depth() + 20);
+  raised = true;
+}
+
+Engine::Ref<TechTree::UiIconTech> HeldTechIcon(const Zov::Scene::Ui::IconHandle<TechTree::UiIconTech>& handle) {
+  return handle ? handle->Target() : Engine::Ref<TechTree::UiIconTech>();
 }
 
 }  // namespace
@@ -113,6 +128,7 @@ Progress::UiPopupLaboratoryProgress(const UiPopupLaboratoryProgress& other)
       LabelImmediatePrice(other.LabelImmediatePrice),
       WidgetIcon(other.WidgetIcon),
       progressbar(other.progressbar),
+      SpriteIconNotice(other.SpriteIconNotice),
       _onUpdateTask(std::make_shared<Rx::CompositeDisposable>()) {}
 Progress::~UiPopupLaboratoryProgress() {
   if (_onUpdateTask) _onUpdateTask->Dispose();
@@ -124,12 +140,7 @@ void Progress::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::TechnologyData>(
       Engine::Ref<UiFrame>(this),
       [self](const std::shared_ptr<Data::Target::TechnologyData>& tech) {
-        if (!self) return;
-        if (tech && tech->LastUpdateState == P::UpdateResearch::State::Update) {
-          self->Refresh();
-        } else {
-          UiLaboratory::ControlTechPopup(self->TechGroup);
-        }
+        if (self) self->OnUpdateTechnology(tech);
       },
       EventBind::OpenAndClose);
   X::SetClickEvent(ButtonClose, [self] {
@@ -149,6 +160,7 @@ void Progress::InitializePage() {
       self->OnClickAccelerate();
     }
   });
+  RaiseProgressNotice(SpriteIconNotice, _noticeRaised);
   X::SetLocalized(LabelTitle, 100181);
   X::SetLocalized(LabelCurrentLevelTitle, 102454);
   X::SetLocalized(LabelNextLevelTitle, 101937);
@@ -156,10 +168,33 @@ void Progress::InitializePage() {
   Caption(ButtonAccelerate, 100037);
 }
 
+void Progress::OnOpen() {
+  PopupContent::OnOpen();
+  TechTree::TakePopupTechIcon(_pooledIcon, WidgetIcon, transform());
+}
+
 void Progress::OnClose() {
   _onUpdateTask->Clear();
+  TechTree::ReturnPopupTechIcon(_pooledIcon);
   UI_::ClosePopUp<UiPopupLaboratoryTechList>();
   PopupContent::OnClose();
+}
+
+Engine::Ref<TechTree::UiIconTech> Progress::PooledIcon() const { return HeldTechIcon(_pooledIcon); }
+
+void Progress::OnUpdateTechnology(const std::shared_ptr<Data::Target::TechnologyData>& technology) {
+  if (technology && technology->LastUpdateState == P::UpdateResearch::State::Update) {
+    Refresh();
+  } else {
+    UiLaboratory::ControlTechPopup(TechGroup);
+  }
+}
+
+void Progress::OnUpdateTimer(const Vantel::Utility::ITimerPtr& timer) {
+  if (!timer) return;
+  UpdateByTime();
+  X::SetDHMSFromSeconds(labelProgressTime, std::max(0.0, timer->RemainSeconds()));
+  UpdateBar();
 }
 
 void Progress::Set(Data::TechnologyGroup* group) {
@@ -172,6 +207,7 @@ void Progress::Refresh() {
   _onUpdateTask->Clear();
   const auto* target = TechGroup->ResearchTarget();
   if (!target) return;
+  if (auto icon = PooledIcon()) icon->Set(TechGroup);
   TechTree::UiIconTech::UpdateCount(LabelCount, TechGroup);
   const auto* row = TechGroup->TableItem();
   X::SetText(LabelName, row ? ToLocalize(row->NAME_) : std::string());
@@ -185,10 +221,7 @@ void Progress::Refresh() {
   UpdateBar();
   auto self = Engine::Ref<Progress>(this);
   _onUpdateTask->Add(_task->TaskTimer()->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
-    if (!self || !t) return;
-    self->UpdateByTime();
-    X::SetDHMSFromSeconds(self->labelProgressTime, std::max(0.0, t->RemainSeconds()));
-    self->UpdateBar();
+    if (self) self->OnUpdateTimer(t);
   }));
   if (auto timer = _task->TaskTimer()) X::SetDHMSFromSeconds(labelProgressTime, std::max(0.0, timer->RemainSeconds()));
   // Guild help is offered once per task; after it was asked for, the button speeds up with items.
@@ -248,6 +281,7 @@ void Progress::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* r : {&ButtonClose, &ButtonDetail, &ButtonImmediate, &ButtonAccelerate}) v(*r);
   v(WidgetIcon);
   v(progressbar);
+  v(SpriteIconNotice);
 }
 
 // ---- complete ----
@@ -259,23 +293,35 @@ void Complete::InitializePage() {
     if (self) self->Close();
   });
   X::SetClickEvent(ButtonDetail, [self] {
-    if (self) OpenLevelList(self->TechGroup);
+    if (self) self->OnClickDetail();
   });
+  RaiseProgressNotice(SpriteIconNotice, _noticeRaised);
   X::SetLocalized(LabelTitle, 100181);
   X::SetLocalized(LabelComplete, 100906);
   X::SetLocalized(LabelLevelTitle, 102454);
 }
 
+void Complete::OnOpen() {
+  PopupContent::OnOpen();
+  TechTree::TakePopupTechIcon(_pooledIcon, WidgetIcon, transform());
+}
+
 void Complete::OnClose() {
   UI_::ClosePopUp<UiPopupLaboratoryTechList>();
+  TechTree::ReturnPopupTechIcon(_pooledIcon);
   PopupContent::OnClose();
 }
+
+Engine::Ref<TechTree::UiIconTech> Complete::PooledIcon() const { return HeldTechIcon(_pooledIcon); }
+
+void Complete::OnClickDetail() { OpenLevelList(TechGroup); }
 
 void Complete::Set(Data::TechnologyGroup* group) {
   TechGroup = group;
   if (!group) return;
   const auto* row = group->TableItem();
   X::SetText(LabelSkillName, row ? ToLocalize(row->NAME_) : std::string());
+  if (auto icon = PooledIcon()) icon->Set(group);
   TechTree::UiIconTech::UpdateCount(LabelCount, group);
   X::SetText(LabelEffect, group->CurrentDesc());
   const auto* done = group->Activate() ? group->Activate()->TableItem() : nullptr;
@@ -298,6 +344,7 @@ void Complete::VisitReferences(Engine::ReferenceVisitor& v) {
   v(ButtonClose);
   v(ButtonDetail);
   v(WidgetIcon);
+  v(SpriteIconNotice);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup

@@ -7,13 +7,18 @@
 #include <memory>
 
 #include "ui/framework/popup_content.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Button;
 class Label;
 class ProgressBar;
+class Sprite;
 class Widget;
 }  // namespace Widgets
+namespace Vantel::Utility {
+class ITimer;
+}
 namespace Rx {
 class CompositeDisposable;
 }
@@ -21,7 +26,11 @@ namespace Zov::Data {
 class TechnologyGroup;
 }
 namespace Zov::Data::Target {
+class TechnologyData;
 class tech_researchTask;
+}
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+class UiIconTech;
 }
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
@@ -41,13 +50,22 @@ class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Label> LabelImmediatePrice;
   Engine::Ref<Widgets::Widget> WidgetIcon;
   Engine::Ref<Widgets::ProgressBar> progressbar;
+  Engine::Ref<Widgets::Sprite> SpriteIconNotice;
 
   Data::TechnologyGroup* TechGroup = nullptr;
   int32_t NeedCredit() const { return _needCredit; }
+  // The popup's technology icon (plain form) while it is open.
+  Engine::Ref<TechTree::UiIconTech> PooledIcon() const;
 
   void Set(Data::TechnologyGroup* group);
   void Refresh();
   void UpdateByTime();
+  // A plain update of the research refreshes; any other (a start, a
+  // completion) goes back to the router, which swaps the popup when the
+  // group has moved on.
+  void OnUpdateTechnology(const std::shared_ptr<Data::Target::TechnologyData>& technology);
+  // Every second of the research: price, remaining time and bar.
+  void OnUpdateTimer(const std::shared_ptr<Vantel::Utility::ITimer>& timer);
   void OnClickImmediate();
   void OnClickAccelerate();
   // Asks the guild for help with the running research.
@@ -59,10 +77,13 @@ class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void OnOpen() override;
   void OnClose() override;
 
  private:
   void UpdateBar();
+  Zov::Scene::Ui::IconHandle<TechTree::UiIconTech> _pooledIcon;
+  bool _noticeRaised = false;
   int32_t _needCredit = 0;
   bool _offerGuildHelp = false;
   std::shared_ptr<Data::Target::tech_researchTask> _task;
@@ -77,14 +98,24 @@ class UiPopupLaboratoryComplete : public Zov::Scene::Ui::PopupContent {
       LabelLevelValue, LabelComplete;
   Engine::Ref<Widgets::Button> ButtonClose, ButtonDetail;
   Engine::Ref<Widgets::Widget> WidgetIcon;
+  Engine::Ref<Widgets::Sprite> SpriteIconNotice;
   Data::TechnologyGroup* TechGroup = nullptr;
+  // The popup's technology icon (plain form) while it is open.
+  Engine::Ref<TechTree::UiIconTech> PooledIcon() const;
 
   void Set(Data::TechnologyGroup* group);
+  // The level list of the group.
+  void OnClickDetail();
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void OnOpen() override;
   void OnClose() override;
+
+ private:
+  Zov::Scene::Ui::IconHandle<TechTree::UiIconTech> _pooledIcon;
+  bool _noticeRaised = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup

@@ -32,7 +32,10 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "core/ui/ui_frame_extension.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
+#include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -122,6 +125,12 @@ int32_t GradeOf(const Data::Technology& t) { return t.TableItem() ? t.TableItem(
 
 std::shared_ptr<Data::Target::ModuleData> Laboratory() { return Data::Manager::Module::GetUnique(EModuleType::laboratory); }
 
+// The go-to button's caption.
+void ResearchShortCutCaption(const Engine::Ref<Widgets::Button>& button, int32_t text) {
+  if (!button) return;
+  if (auto caption = button->sceneObject()->GetComponentInChildren<Widgets::Label>()) X::SetLocalized(caption, text);
+}
+
 void OpenResourceStore(EResourceType type, const Row::Needs& low) {
   auto screen = UI_::FrameClassByName(UiRequiredResources::kResourceStore);
   if (!screen) return;
@@ -187,10 +196,7 @@ void Row::SetResource(const Data::Technology& research, EResourceType type, cons
                              "[-] / " + X::ToNumberWithComma(need));
   Fulfilled(ok);
   if (!ok) {
-    if (auto caption = ButtonShortCut ? ButtonShortCut->sceneObject()->GetComponentInChildren<Widgets::Label>()
-                                      : Engine::Ref<Widgets::Label>()) {
-      X::SetLocalized(caption, 101782);
-    }
+    ResearchShortCutCaption(ButtonShortCut, 101782);
     X::SetClickEvent(ButtonShortCut, [type, lowResources] {
       UI_::ClosePopUp(std::type_index(typeid(UiPopupLaboratoryResearch)));
       OpenResourceStore(type, lowResources);
@@ -208,6 +214,7 @@ void Row::SetModuleLevel(const Data::Technology& research) {
   X::SetText(LabelTitle, Zov::Text::Format(ToLocalize(103459), row ? row->LEVEL : 0, lab ? lab->Name() : std::string()));
   Fulfilled(ok);
   if (!ok) {
+    ResearchShortCutCaption(ButtonShortCut, 101782);
     const std::string id = lab ? lab->ModuleId() : std::string();
     X::SetClickEvent(ButtonShortCut, [id] {
       UI_::Back();
@@ -221,11 +228,7 @@ void Row::SetModuleUpgrade(const Data::Technology& research) {
   ShowW(SpriteIconModule, true);
   ShowW(WidgetIconCheck, false);
   ShowW(ButtonShortCut, true);
-  if (ButtonShortCut) {
-    if (auto caption = ButtonShortCut->sceneObject()->GetComponentInChildren<Widgets::Label>()) {
-      X::SetLocalized(caption, 100037);
-    }
-  }
+  ResearchShortCutCaption(ButtonShortCut, 100037);
   X::SetClickEvent(ButtonShortCut, [] { Zov::UI::OpenMessageBoxOk(UiPopupLaboratoryResearch::kGuideUnavailableText); });
   X::SetColor(LabelTitle, COLOR_INDEX_NOT_ENOUGH);
   auto lab = Laboratory();
@@ -266,10 +269,12 @@ void Row::SetResearching(const Data::Technology& researching) {
   _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));
   ShowW(WidgetIconCheck, false);
   ShowW(ButtonShortCut, true);
+  ResearchShortCutCaption(ButtonShortCut, 100037);
   X::SetClickEvent(ButtonShortCut, [] {
-    if (auto task = Data::Manager::Task::GetMain(EModuleType::laboratory, Data::ETaskType::tech_research)) {
-      OpenShortenTime(task);
-    }
+    // Only a research task is sped up here.
+    auto task = std::dynamic_pointer_cast<Data::Target::tech_researchTask>(
+        Data::Manager::Task::GetMain(EModuleType::laboratory, Data::ETaskType::tech_research));
+    if (task) OpenShortenTime(task);
   });
 }
 
@@ -282,6 +287,17 @@ void Row::SetTechnology(const Data::Technology& target, const Data::Technology& 
   const std::string name = target.TableItem() ? ToLocalize(target.TableItem()->NAME_) : std::string();
   X::SetText(LabelTitle, Zov::Text::Format(ToLocalize(103459), GradeOf(target), name));
   Fulfilled(ok);
+  if (!ok) {
+    ResearchShortCutCaption(ButtonShortCut, 101782);
+    // The needed technology's own popup: research it, or follow its research.
+    // The group is looked up at the tap, as a reload of the tree replaces it.
+    const int32_t groupId = target.Group() ? target.Group()->Id() : 0;
+    X::SetClickEvent(ButtonShortCut, [groupId] {
+      auto tech = Data::Manager::Common::Technology();
+      auto group = tech ? tech->Groups().Get(groupId) : nullptr;
+      if (group) UiLaboratory::ControlTechPopup(group.get());
+    });
+  }
 }
 
 void Row::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -329,16 +345,12 @@ void Self::InitializePage() {
   PopupContent::InitializePage();
   auto self = Engine::Ref<Self>(this);
   auto frame = Engine::Ref<UiFrame>(this);
-  // A started research moves the group on: this popup has nothing more to offer.
+  // A started research moves the group on: the router swaps this popup for
+  // the one that follows the research.
   EventHandlerExtensions::BindEvent<Data::Target::TechnologyData>(
       frame,
       [self](const std::shared_ptr<Data::Target::TechnologyData>&) {
-        if (self && self->TechGroup && self->TechGroup->state() != Data::TechnologyGroup::State::Researchable &&
-            self->TechGroup->state() != Data::TechnologyGroup::State::Lock) {
-          self->Close();
-        } else if (self) {
-          self->Set(self->TechGroup);
-        }
+        if (self) UiLaboratory::ControlTechPopup(self->TechGroup);
       },
       EventBind::WakeUpAndSleep);
   EventHandlerExtensions::BindEvent<Data::Target::Resources>(
@@ -365,6 +377,11 @@ void Self::InitializePage() {
   X::SetClickEvent(ButtonResearch, [self] {
     if (self) self->OnClickResearch();
   });
+  // Raised once: the popup object is reused from one opening to the next.
+  if (SpriteIconNotice && !_noticeRaised) {
+    SpriteIconNotice->depth(SpriteIconNotice->depth() + 20);
+    _noticeRaised = true;
+  }
   X::SetLocalized(LabelTitle, kTextResearch);
   X::SetLocalized(LabelConditionTitle, kTextCondition);
   X::SetLocalized(LabelCurrentLevelTitle, kTextCurrentLevel);
@@ -386,6 +403,7 @@ void Self::OnOpen() {
 
 void Self::OnClose() {
   Clear();
+  TechTree::ReturnPopupTechIcon(_pooledIcon);
   // The level list belongs to this research: it goes with it.
   if (UI_::GetPopUp<UiPopupLaboratoryTechList>()) UI_::ClosePopUp<UiPopupLaboratoryTechList>();
   PopupContent::OnClose();
@@ -393,6 +411,10 @@ void Self::OnClose() {
 
 void Self::OnClickLevelDetail() {
   if (auto list = UI_::OpenPopUp<UiPopupLaboratoryTechList>(false, true)) list->Set(TechGroup);
+}
+
+Engine::Ref<TechTree::UiIconTech> Self::PooledIcon() {
+  return TechTree::TakePopupTechIcon(_pooledIcon, WidgetIcon, transform());
 }
 
 Engine::Ref<Row> Self::TakeRow() {
@@ -417,7 +439,8 @@ void Self::Set(Data::TechnologyGroup* group) {
   TechGroup = group;
   _researchTarget = group ? group->ResearchTarget() : nullptr;
   if (!_researchTarget) return;
-  X::SetText(LabelCount, std::to_string(group->Grade()) + "/" + std::to_string(group->Technologies().size()));
+  if (auto icon = PooledIcon()) icon->Set(group);
+  TechTree::UiIconTech::UpdateCount(LabelCount, group);
   const auto* row = group->TableItem();
   X::SetText(LabelSkillName, row ? ToLocalize(row->NAME_) : std::string());
   X::SetText(LabelCurrentEffect, group->CurrentDesc());
@@ -473,6 +496,9 @@ void Self::Refresh() {
       if (auto row = TakeRow()) row->SetTechnology(*selective, *_researchTarget);
     }
   }
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  if (GridCondition) GridCondition->Reposition();
+  if (ScrollView) ScrollView->ResetPosition();
   _needResources.clear();
   _lowResources.clear();
   int64_t amounts[4] = {0, 0, 0, 0};

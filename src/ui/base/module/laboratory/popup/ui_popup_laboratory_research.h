@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Button;
@@ -34,6 +35,9 @@ class ModuleData;
 namespace Zov::Scene::Ui::Utility {
 template <class T>
 class UiFrameItemPool;
+}
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+class UiIconTech;
 }
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
@@ -105,6 +109,10 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
 
   Data::TechnologyGroup* TechGroup = nullptr;
 
+  // The popup's technology icon in its plain form, taken on first use and
+  // kept until the popup closes.
+  Engine::Ref<TechTree::UiIconTech> PooledIcon();
+
   void Set(Data::TechnologyGroup* group);
   void Refresh();
   void Clear();
@@ -127,6 +135,7 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<UiLaboratoryConditionItem> TakeRow();
   bool IsBusy() const;
 
+  Zov::Scene::Ui::IconHandle<TechTree::UiIconTech> _pooledIcon;
   std::shared_ptr<Utility::UiFrameItemPool<UiLaboratoryConditionItem>> _itemPool;
   std::vector<Engine::Ref<UiLaboratoryConditionItem>> _pooledItems;
   int32_t _needCredit = 0;
@@ -136,6 +145,7 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   Needs _needResources;
   Needs _lowResources;
   bool _isClickButtonImmediate = false;
+  bool _noticeRaised = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup

@@ -29,8 +29,17 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "core/ui/ui_frame_extension.h"
+#include "core/util/game/bundle_define.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/seam.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/x/xui_label.h"
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
 
@@ -64,6 +73,7 @@ const bool kTechTreeTypes = [] {
       .Field("widgetConditionComplete", &Icon::widgetConditionComplete);
   Engine::TemplateTypes::Register<Branch>(Branch::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("GrayScaler", &Branch::GrayScaler)
       .Field("Widget", &Branch::Widget);
   Engine::TemplateTypes::Register<Tree>(Tree::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
@@ -71,8 +81,7 @@ const bool kTechTreeTypes = [] {
       .Field("uiscrollviewTree", &Tree::uiscrollviewTree)
       .Field("widgetTopMargin", &Tree::widgetTopMargin)
       .Field("widgetBottomMargin", &Tree::widgetBottomMargin)
-      .Field("labelTitle", &Tree::labelTitle)
-      .Field("branchTemplate", &Tree::branchTemplate);
+      .Field("labelTitle", &Tree::labelTitle);
   Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Tree>();
   return true;
 }();
@@ -97,10 +106,26 @@ std::string ColorString(int index) {
   return list ? list->GetColorString(index) : std::string("[-]");
 }
 
-// Greys a whole icon or branch: every sprite under it.
-void Grey(const Engine::Ref<Engine::SceneObject>& object, bool grey) {
-  if (!object) return;
-  for (auto& sprite : object->GetComponentsInChildren<Widgets::Sprite>(true)) sprite->alpha(grey ? 0.45f : 1.f);
+// The grey-scaler on `object`, made with the colours of the moment when the
+// template brought none.
+Engine::Ref<XUIGrayScaler> TechTreeGrayScaler(const Engine::Ref<Engine::SceneObject>& object) {
+  if (!object) return {};
+  if (auto own = object->GetComponent<XUIGrayScaler>()) return own;
+  auto made = object->AddComponent<XUIGrayScaler>();
+  made->MakeList();
+  return made;
+}
+
+// The shared branch pool and the template it copies. The pool goes at the
+// next scene unload: the branches it held were destroyed with the scene.
+struct TechTreeBranchPool {
+  std::shared_ptr<Utility::UiFrameItemPool<UiBranchTech>> pool;
+  Engine::Ref<UiBranchTech> source;
+  bool unloadHooked = false;
+};
+TechTreeBranchPool& BranchPoolState() {
+  static Engine::ResettableStatic<TechTreeBranchPool> state(UiBranchTech::FullName);
+  return *state;
 }
 
 }  // namespace
@@ -140,12 +165,15 @@ Zov::Scene::Ui::IconHandle<Icon> Icon::Get() { return GetFromTemplate<Icon>(kTem
 void Icon::Awake() {
   UiIcon::Awake();
   ShowW(widgetGuide, false);
+  grayScaler = TechTreeGrayScaler(sceneObject());
+  // The touch collider belongs to the detailed form (SetDetail), never to the grey look.
+  if (grayScaler) grayScaler->colliderActivate = true;
   buttonPopup = sceneObject()->GetComponent<Widgets::Button>();
   iconCollider = sceneObject()->GetComponent<Widgets::BoxCollider>();
   auto self = Engine::Ref<Icon>(this);
   if (buttonPopup) {
     X::SetClickEvent(buttonPopup, [self] {
-      if (self && self->onClickGroup) self->onClickGroup(self->TechGroup);
+      if (self) UiLaboratory::ControlTechPopup(self->TechGroup);
     });
   }
 }
@@ -161,6 +189,8 @@ void Icon::OnDisable() {
 }
 
 void Icon::OnAddFromPool() {
+  // A group of an earlier use may be gone with a reload of the technology tree.
+  TechGroup = nullptr;
   SetDetail(false);
   isShowTimer = false;
 }
@@ -190,7 +220,7 @@ Icon& Icon::Set(Data::TechnologyGroup* group) {
     UpdateCount(labelCount, group);
   }
   _grey = s == State::Lock && !isDetail;
-  Grey(sceneObject(), _grey);
+  if (grayScaler) grayScaler->SetGrayScale(_grey);
   ShowW(spriteNew, isDetail && !group->Activate() && s == State::Researchable);
   ShowW(spriteFrameUpgrading, isDetail && s == State::Researching);
   ShowW(spriteFrameComplete, isDetail && s == State::Complete);
@@ -212,6 +242,10 @@ void Icon::UpdateCount(const Engine::Ref<Widgets::Label>& label, const Data::Tec
     X::SetColor(label, s == State::Complete ? kColorMax : 0);
     X::SetText(label, Zov::Text::Format("{0} / {1}", group->Grade(), group->MaxGrade()));
   }
+}
+
+void Icon::UpdateCount(const Engine::Ref<XUILabel>& label, const Data::TechnologyGroup* group) {
+  if (label) UpdateCount(label->label, group);
 }
 
 Icon& Icon::SetShowRecommanded() {
@@ -265,11 +299,79 @@ void Icon::VisitReferences(Engine::ReferenceVisitor& v) {
   }
   for (auto* r : {&labelUpgradeTime, &labelName, &labelCount, &labelInfo}) v(*r);
   for (auto& l : labelCondition) v(l);
+  v(grayScaler);
   v(buttonPopup);
   v(iconCollider);
 }
 
+Engine::Ref<Icon> TakePopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle, const Engine::Ref<Widgets::Widget>& anchor,
+                                    const Engine::Ref<Engine::Transform>& depthRoot) {
+  if (handle && handle->Target()) return handle->Target();
+  handle = Icon::Get();
+  auto icon = handle ? handle->Target() : Engine::Ref<Icon>();
+  if (!icon) return {};
+  if (anchor) Utility::Extensions::SetParentFit(icon.As<Engine::Component>(), anchor->transform());
+  icon->sceneObject()->SetActive(true);
+  icon->SetDetail(false).SetShowTimer(false);
+  if (depthRoot) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(depthRoot);
+  return icon;
+}
+
+void ReturnPopupTechIcon(Zov::Scene::Ui::IconHandle<Icon>& handle) {
+  // An idle icon must not follow a group the next table load replaces.
+  if (auto icon = handle ? handle->Target() : Engine::Ref<Icon>()) icon->TechGroup = nullptr;
+  if (handle) handle->RestoreToPool();
+  handle.reset();
+}
+
 // ---- branch ----
+
+void Branch::Awake() {
+  UiFrame::Awake();
+  if (!GrayScaler) GrayScaler = TechTreeGrayScaler(sceneObject());
+  if (GrayScaler && GrayScaler->widget_list.empty()) GrayScaler->MakeList();
+}
+
+Engine::Ref<Branch> Branch::Get() {
+  auto& state = BranchPoolState();
+  if (!state.pool || !state.source) {
+    state.pool.reset();
+    const auto object = ZOV_CALL_SEAM(SpriteCacheSeamsOf().LoadAsset, BundleDefine::bundleKind::ui_frame,
+                                      std::string(kTemplateName));
+    state.source = object ? object->GetComponent<Branch>() : Engine::Ref<Branch>();
+    if (!state.source) return {};
+    state.pool = std::make_shared<Utility::UiFrameItemPool<Branch>>(state.source);
+    if (!state.unloadHooked) {
+      state.unloadHooked = true;
+      auto handle = std::make_shared<Engine::EngineEvent<Engine::Scene>::Handle>();
+      *handle = Engine::SceneManager::sceneUnloaded().AddListener([handle](Engine::Scene) {
+        auto& s = BranchPoolState();
+        s.pool.reset();
+        s.source = {};
+        s.unloadHooked = false;
+        Engine::SceneManager::sceneUnloaded().RemoveListener(*handle);
+      });
+    }
+  }
+  // A parked branch destroyed with its last parent gives nothing: it is
+  // passed over, and a new one is made once the parked ones are spent.
+  for (int attempt = 0; attempt < 256; ++attempt) {
+    if (auto branch = state.pool->Pop()) return branch;
+    if (!state.source) break;
+  }
+  return {};
+}
+
+Engine::Ref<Branch> Branch::Connect(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child) {
+  auto branch = Get();
+  if (branch) branch->Initialize(parent, child);
+  return branch;
+}
+
+void Branch::Release(const Engine::Ref<Branch>& branch) {
+  auto& state = BranchPoolState();
+  if (branch && state.pool) state.pool->Push(branch);
+}
 
 void Branch::Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child) {
   Parent = parent;
@@ -280,8 +382,7 @@ void Branch::Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref
   const float dx = p.x - c.x, dy = p.y - c.y;
   const float length = std::sqrt(dx * dx + dy * dy);
   const float ux = length > 0 ? dx / length : 0.f, uy = length > 0 ? dy / length : 1.f;
-  transform()->SetParent(parent->transform()->parent(), false);
-  transform()->localScale({1, 1, 1});
+  Zov::Extension::SetParentWithReset(transform(), parent->transform()->parent());
   transform()->localPosition({c.x + ux * kIconGap, c.y + uy * kIconGap, 0});
   if (Widget) Widget->height(static_cast<int>(std::lround(length - 2 * kIconGap)));
   // The line's up axis points from the child to the parent.
@@ -292,11 +393,12 @@ void Branch::Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref
 
 void Branch::Refresh() {
   _grey = !Child || !Child->TechGroup || !Child->TechGroup->Activate();
-  Grey(sceneObject(), _grey);
+  if (GrayScaler) GrayScaler->SetGrayScale(_grey);
 }
 
 void Branch::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
+  v(GrayScaler);
   v(Widget);
   v(Parent);
   v(Child);
@@ -311,8 +413,7 @@ Tree::UiLaboratoryTechTree(const UiLaboratoryTechTree& other)
       uiscrollviewTree(other.uiscrollviewTree),
       widgetTopMargin(other.widgetTopMargin),
       widgetBottomMargin(other.widgetBottomMargin),
-      labelTitle(other.labelTitle),
-      branchTemplate(other.branchTemplate) {}
+      labelTitle(other.labelTitle) {}
 Tree::~UiLaboratoryTechTree() = default;
 
 void Tree::InitializePage() {
@@ -338,14 +439,15 @@ UiLaboratoryTechTree& Tree::Set(Data::TechnologyCategory* category) {
   X::SetText(labelTitle, row ? ToLocalize(row->CATEGORY_NAME_) : std::string());
   CreateIcons();
   ConnectBranches();
+  // Icons draw above the branches.
   for (const auto& icon : _pooledIcons) icon->transform()->SetAsLastSibling();
+  if (_pivotTree) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(_pivotTree);
   if (uiscrollviewTree) uiscrollviewTree->ResetPosition();
   return *this;
 }
 
 void Tree::CreateIcons() {
   if (!Category || !_pivotTree) return;
-  auto self = Engine::Ref<Tree>(this);
   float lowest = 0;
   bool any = false;
   int row = 0;
@@ -365,9 +467,6 @@ void Tree::CreateIcons() {
       Zov::Extension::SetParentWithReset(icon->transform(), _pivotTree);
       icon->transform()->localPosition({x, y, 0});
       icon->sceneObject()->SetActive(true);
-      icon->onClickGroup = [self](Data::TechnologyGroup* g) {
-        if (self && self->onClickGroup) self->onClickGroup(g);
-      };
       icon->SetDetail(true).SetShowTimer(true).Set(group).SetShowRecommanded();
       if (!_icons.contains(group->Id())) {
         _icons[group->Id()] = icon;
@@ -388,17 +487,14 @@ void Tree::CreateIcons() {
 }
 
 void Tree::ConnectBranches() {
-  if (!_branchPool && branchTemplate) _branchPool = std::make_shared<Utility::UiFrameItemPool<UiBranchTech>>(branchTemplate);
-  if (!_branchPool) return;
   for (int32_t id : _iconOrder) {
     auto parent = _icons[id];
     if (!parent || !parent->TechGroup) continue;
     for (auto* next : parent->TechGroup->Next()) {
       auto found = next ? _icons.find(next->Id()) : _icons.end();
       if (found == _icons.end()) continue;
-      auto branch = _branchPool->Pop(_pivotTree.As<Engine::Component>());
+      auto branch = UiBranchTech::Connect(parent, found->second);
       if (!branch) continue;
-      branch->Initialize(parent, found->second);
       branch->sceneObject()->SetActive(true);
       _pooledBranches.push_back(branch);
     }
@@ -430,12 +526,15 @@ void Tree::Clear() {
   for (auto& handle : _iconHandles) {
     auto icon = handle ? handle->Target() : Engine::Ref<UiIconTech>();
     if (icon && widgetPooledParent) icon->transform()->SetParent(widgetPooledParent->transform(), false);
+    if (icon) icon->TechGroup = nullptr;
     if (handle) handle->RestoreToPool();
   }
   _iconHandles.clear();
   _pooledIcons.clear();
   for (auto& branch : _pooledBranches) {
-    if (branch && _branchPool) _branchPool->Push(branch);
+    if (!branch) continue;
+    if (widgetPooledParent) branch->transform()->SetParent(widgetPooledParent->transform(), false);
+    UiBranchTech::Release(branch);
   }
   _pooledBranches.clear();
 }
@@ -463,7 +562,6 @@ void Tree::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetTopMargin);
   v(widgetBottomMargin);
   v(labelTitle);
-  v(branchTemplate);
   v(_pivotTree);
   for (auto& [id, icon] : _icons) v(icon);
   for (auto& icon : _pooledIcons) v(icon);

@@ -17,6 +17,9 @@
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/widgets/icons/ui_icon.h"
 
+class XUIGrayScaler;
+class XUILabel;
+
 namespace Widgets {
 class BoxCollider;
 class Button;
@@ -59,6 +62,10 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
       widgetCondition, widgetConditionComplete;
   Engine::Ref<Widgets::Label> labelUpgradeTime, labelName, labelCount, labelInfo;
   std::vector<Engine::Ref<Widgets::Label>> labelCondition;
+  // The icon's own grey-scaler, button and touch collider, found when it is
+  // first created; a tap (only the detailed form takes one) routes the group
+  // to the laboratory popup of its state.
+  Engine::Ref<XUIGrayScaler> grayScaler;
   Engine::Ref<Widgets::Button> buttonPopup;
   Engine::Ref<Widgets::BoxCollider> iconCollider;
 
@@ -67,8 +74,6 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
   bool IsShowTimer() const { return isShowTimer; }
   // Greyed (the plain form of a locked group).
   bool IsGrey() const { return _grey; }
-  // Run by a tap in the detailed form; the laboratory routes the group to its popup.
-  std::function<void(Data::TechnologyGroup*)> onClickGroup;
 
   // The plain form every user starts from.
   void OnAddFromPool() override;
@@ -78,6 +83,8 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
   UiIconTech& Refresh() { return Set(TechGroup); }
   UiIconTech& SetShowRecommanded();
   static void UpdateCount(const Engine::Ref<Widgets::Label>& label, const Data::TechnologyGroup* group);
+  // The same on the X framework's label element (its inner label).
+  static void UpdateCount(const Engine::Ref<XUILabel>& label, const Data::TechnologyGroup* group);
   void UpdateUpgradeTime();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -94,20 +101,44 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
   std::shared_ptr<Rx::CompositeDisposable> _disposables;
 };
 
+// The technology icon of a laboratory popup: taken from the icon pool on
+// first use, fitted under `anchor` in the plain form (no name, count, touch or
+// timer), the popup's depths renumbered; the same icon until it is given back.
+Engine::Ref<UiIconTech> TakePopupTechIcon(Zov::Scene::Ui::IconHandle<UiIconTech>& handle,
+                                          const Engine::Ref<Widgets::Widget>& anchor,
+                                          const Engine::Ref<Engine::Transform>& depthRoot);
+// Gives a popup's technology icon back to the icon pool.
+void ReturnPopupTechIcon(Zov::Scene::Ui::IconHandle<UiIconTech>& handle);
+
+// A line from a needed group's icon to the icon of a group that needs it.
+// Branches come from one shared pool, built from the UI frame bundle's
+// template on first use and dropped at the next scene unload (the branches it
+// held went with the scene).
 class UiBranchTech : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.TechTree.UiBranchTech";
+  static constexpr const char* kTemplateName = "UiBranchTech";
   // Units left free at each icon's end of a branch.
   static constexpr float kIconGap = 55.f;
 
+  Engine::Ref<XUIGrayScaler> GrayScaler;
   Engine::Ref<Widgets::Widget> Widget;
   Engine::Ref<UiIconTech> Parent, Child;
 
   bool IsGrey() const { return _grey; }
+  // A branch from the shared pool; none when its template does not load.
+  static Engine::Ref<UiBranchTech> Get();
+  // A pooled branch joining `parent` (the needed group) to `child`.
+  static Engine::Ref<UiBranchTech> Connect(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child);
+  // Gives a branch back to the shared pool.
+  static void Release(const Engine::Ref<UiBranchTech>& branch);
   void Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child);
   void Refresh();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
 
  private:
   bool _grey = false;
@@ -130,12 +161,8 @@ class UiLaboratoryTechTree
   Engine::Ref<Widgets::ScrollView> uiscrollviewTree;
   Engine::Ref<Widgets::Widget> widgetTopMargin, widgetBottomMargin;
   Engine::Ref<Widgets::Label> labelTitle;
-  // The branch template the frame's branch pool copies.
-  Engine::Ref<UiBranchTech> branchTemplate;
 
   Data::TechnologyCategory* Category = nullptr;
-  // Told a tapped group; the laboratory routes it to its popup.
-  std::function<void(Data::TechnologyGroup*)> onClickGroup;
 
   UiLaboratoryTechTree& Set(Data::TechnologyCategory* category);
   void Focus(int32_t groupId);
@@ -158,7 +185,6 @@ class UiLaboratoryTechTree
   std::vector<Engine::Ref<UiIconTech>> _pooledIcons;
   std::vector<Zov::Scene::Ui::IconHandle<UiIconTech>> _iconHandles;
   std::vector<Engine::Ref<UiBranchTech>> _pooledBranches;
-  std::shared_ptr<Utility::UiFrameItemPool<UiBranchTech>> _branchPool;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree
