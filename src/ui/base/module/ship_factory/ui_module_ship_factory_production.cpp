@@ -39,6 +39,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_indicater.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/kit/element_slider.h"
 #include "ui/framework/desc_elements.h"
 #include "data/tables/game_config_table.h"
@@ -216,8 +217,12 @@ void Self::OnOpen() {
     if (shell->Contents) {
       shell->Contents->ContentType = UiContentPage::EContentType::information;
       shell->Refresh();
-      if (shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData, -1);
     }
+  }
+  // The player's stock stands over the page while it prices the ships.
+  OpenUiFrame<UiTopResource>(false);
+  if (auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get())) {
+    if (shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData, -1);
   }
   ReportTriggerUI("UiModuleShipFactoryProduction", true);
 }
