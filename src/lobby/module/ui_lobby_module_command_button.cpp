@@ -20,7 +20,6 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/crafting_tables.h"
 #include "data/records/resource_type.h"
-#include "core/ui/ui_seam.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/target_data.h"
 #include "data/store/local/local_seams.h"
@@ -694,13 +693,14 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    const int32_t count = std::min(held, unboosted);
                    if (count == 0) return;
                    const auto* item = Zov::Table::Manager::item_base.GetItem(boost);
-                   Zov::UI::OpenMessageBoxYesNo(
+                   Zov::UI_::OpenMessageBoxYesNo(
                        ToLocalize(101671),
                        Zov::Text::Format(ToLocalize(101756), Zov::Data::EnumExtension::ToText(resource),
                                          item ? item->NAME() : std::string(), count),
                        [resource](Result result) {
                          if (result == Result::Yes) Zov::UI_::ProcessUseProductBoostItem(resource, nullptr);
-                       });
+                       },
+                       "", "", false, true, 0, 0);
                  },
                  0);
       return;
