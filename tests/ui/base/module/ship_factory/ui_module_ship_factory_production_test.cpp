@@ -43,6 +43,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 
 namespace ShipFactoryTest {
 namespace {
@@ -61,7 +62,7 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem",
-          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade"});
+          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade", "UiTopResource"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
@@ -146,6 +147,15 @@ TEST_F(ShipFactoryTest, TheTargetTierIsCentredWithinTheBuildableTiers) {
     page->Close();
     StepFrames(2);
   }
+}
+
+// The page prices ships in resources: the player's stock stands over it
+// while it is open.
+TEST_F(ShipFactoryTest, ThePlayersStockStandsOverThePage) {
+  auto page = OpenFactory(-1);
+  ASSERT_TRUE(page && page->IsOpened());
+  auto stock = page->GetOpened<Zov::Scene::Ui::Content::UiTopResource>();
+  EXPECT_TRUE(stock && stock->IsOpened());
 }
 
 TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
