@@ -258,6 +258,7 @@ void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameConte
 void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t targetTierIndex) {
   if (!data) return;
   _moduleData = data;
+  _countFromMax = true;
   const EModuleType type = data->ModuleType();
   _shipFactoryData = Table::Helper::GetModuleShipFactoryTableItem(type, data->Level());
   _shipTableItemList.clear();
@@ -306,6 +307,7 @@ void Self::OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred) {
     return;
   }
   _currentSelectIndex = index;
+  _countFromMax = true;
   if (uiframeShipInfo && _moduleData) uiframeShipInfo->SetShipData(_moduleData, GetCurrentSelectShipItem());
   Refresh();
 }
@@ -442,10 +444,11 @@ void Self::ShipDataRefresh() {
     _sliderGrey = false;
     if (slider) {
       slider->SetMinimumValueOne(true);
-      const int64_t keep = slider->value() > 0 && slider->value() <= max ? slider->value() : max;
+      const int64_t keep = !_countFromMax && slider->value() > 0 && slider->value() <= max ? slider->value() : max;
       slider->SetMinMaxValue(0, max, keep, true);
       slider->UpdateForce(false);
     }
+    _countFromMax = false;
     RefreshConditions(ship, slider ? slider->value() : 0);
   } else {
     ShowW(widgetResourceCondition, false);

@@ -158,6 +158,27 @@ TEST_F(ShipFactoryTest, ThePlayersStockStandsOverThePage) {
   EXPECT_TRUE(stock && stock->IsOpened());
 }
 
+// The count starts at the most one order may build, for every opening and
+// every tier chosen; the player's own count survives a change of their stock.
+TEST_F(ShipFactoryTest, TheCountStartsAtTheMostPerOrderAndKeepsThePlayersChoiceOnARefresh) {
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->slider->value(), 50);
+  Tap(page->slider->ButtonMinus());
+  ASSERT_EQ(page->slider->value(), 49);
+  Stock(200000, 100000);
+  StepFrames(2);
+  EXPECT_EQ(page->slider->value(), 49) << "a refresh keeps the chosen count";
+  Tap(page->indicatorTier->GetItem(1));
+  EXPECT_EQ(page->slider->value(), 50) << "another tier starts at the most";
+  Tap(page->slider->ButtonMinus());
+  page->Close();
+  StepFrames(2);
+  page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->slider->value(), 50) << "a new opening starts at the most";
+}
+
 TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
   auto page = OpenFactory(-1);
   ASSERT_TRUE(page);
