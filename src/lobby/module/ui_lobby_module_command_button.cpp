@@ -19,6 +19,8 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/crafting_tables.h"
+#include "data/state/social/chat_state.h"
+#include "platform/engine/messages.h"
 #include "data/records/resource_type.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/target_data.h"
@@ -180,8 +182,6 @@ const std::vector<PlainRow>& PlainRows() {
        "Zov.Scene.Ui.Content.Event.TimeCapsule.UiTimeCapsule", 103091},
       {Type::ShopVip, 102364, "icon_lobby_nonmodule_vip", 303091, Opens::PageTitled,
        "Zov.Scene.Ui.Content.VIP.UiVIPStore", 102364},
-      {Type::FundVipChat, 103405, "icon_lobby_nonmodule_vipchat", 0, Opens::PageTitled,
-       "Zov.Scene.Ui.Content.Chatting.UiChatting", 0},
   };
   return rows;
 }
@@ -712,6 +712,23 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       SetContent("icon_lobby_nonmodule_resourcetime", ToLocalize(101636), 0, end, false, nullptr, 0);
       return;
     }
+    case Type::FundVipChat:
+      SetContent("icon_lobby_nonmodule_vipchat", ToLocalize(103405), false,
+                 [] {
+                   // The chat opens on the VIP group, remembered as the last one read.
+                   constexpr const char* kVipGroup = "vip";
+                   if (auto chat = Zov::Data::Manager::Common::ChatMessages()) {
+                     chat->SetLastMessageGroup(chat->GetMessageGroups(std::string(kVipGroup)));
+                   }
+                   auto page = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Chatting.UiChatting");
+                   if (!page) return;
+                   if (auto opened = Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf())) {
+                     Engine::Messages::Send(opened->sceneObject(), "SetVieMessageGroup", std::string(kVipGroup),
+                                            Engine::SendMessageOptions::DontRequireReceiver);
+                   }
+                 },
+                 0);
+      return;
     case Type::PlanetResourceTrade:
       SetContent("icon_lobby_module_occupied_planet_trade_list", ToLocalize(106634), false,
                  [] {

@@ -15,6 +15,7 @@
 #include "data/records/resource_type.h"
 #include "data/state/commander/common_targets.h"
 #include "ui/widgets/message_box.h"
+#include "data/state/social/chat_state.h"
 #include "data/records/guild_war_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
@@ -606,6 +607,23 @@ TEST_F(UiLobbyModuleCommandTest, TheGuildButtonsAskTheServerBeforeTheirPages) {
   EXPECT_EQ(opened[0].first, 101046);
   EXPECT_EQ(opened[0].second, (std::vector<std::string>{"f-1", "f-2"}));
   seam = before;
+}
+
+// The VIP chat button leaves the chat on the VIP group, read last, before it
+// opens the chat page (which this build names in an error line).
+TEST_F(UiLobbyModuleCommandTest, TheVipChatButtonOpensTheChatOnTheVipGroup) {
+  auto chat = std::make_shared<Zov::Data::Target::DataChat::MessageNotify>();
+  Zov::Data::Manager::Common::SetChatMessages(chat);
+  ASSERT_TRUE(chat->GetMessageGroups(std::string("vip")));
+  ASSERT_NE(chat->lastMessageGroup()->Id(), "vip");
+  ZovTest::LogCapture log;
+  shown = {BT::Info, BT::FundVipChat};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::FundVipChat);
+  EXPECT_EQ(chat->lastMessageGroup()->Id(), "vip");
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Chatting.UiChatting"));
+  Zov::Data::Manager::Common::SetChatMessages(nullptr);
 }
 
 }  // namespace
