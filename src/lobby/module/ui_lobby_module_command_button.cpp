@@ -769,13 +769,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                  0);
       return;
     default:
-      // Types that need systems this client does not have yet show their
-      // caption and close the ring; a value outside the list changes nothing.
-      if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > static_cast<int32_t>(Type::PlanetResourceTrade)) {
-        return;
-      }
-      Debug::LogWarning(std::string("command button ") + std::string(ButtonTypeName(type)) + " has no action here");
-      SetContent("", std::string(ButtonTypeName(type)), false, nullptr, 0);
+      // Every type of the list is handled above; a value outside it changes nothing.
       return;
   }
 }
