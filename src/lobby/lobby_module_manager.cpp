@@ -47,6 +47,7 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNode);
   ZOV_SEAM_MEMBER(visitor, seams, OpenShortenTime);
   ZOV_SEAM_MEMBER(visitor, seams, OpenLockerInventory);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenOwnDefenceSupport);
   ZOV_SEAM_MEMBER(visitor, seams, IsRunningShortcut);
   ZOV_SEAM_MEMBER(visitor, seams, PlayCinematicAudio);
   ZOV_SEAM_MEMBER(visitor, seams, StopAudioByClipName);

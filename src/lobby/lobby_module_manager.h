@@ -18,6 +18,7 @@
 
 namespace Zov::Data::Source::Packet {
 struct ModuleBase;
+struct FleetInfo;
 }
 namespace Zov::Data::Target {
 class ModuleData;
@@ -64,6 +65,10 @@ struct LobbySeams {
   // Opens the equipment locker on the tab of that locker type (1: the
   // commander's equipment).
   std::function<void(int32_t lockerType)> OpenLockerInventory;
+  // Opens the defence-support page of the player's own station, titled with
+  // that text id, on the supporters the server told.
+  std::function<void(int32_t title, std::shared_ptr<std::vector<Zov::Data::Source::Packet::FleetInfo>> supporters)>
+      OpenOwnDefenceSupport;
   // Whether a shortcut is running now (the ring's guide arrow waits for it).
   std::function<bool()> IsRunningShortcut;
   // A cinematic sound: plays the clip of that name once (looping or not, at

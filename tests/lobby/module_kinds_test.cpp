@@ -27,6 +27,10 @@
 #include "lobby/module/module_supply_ship.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
+#include "lobby/module/module_mines.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/records/module_records.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby_fixture.h"
 #include "net/net_seams.h"
@@ -312,6 +316,31 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
   auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
   EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// A mine offers the item boosts only to a holder of its resource's boost
+// item; the gold boost and the gathering always.
+TEST_F(ModuleKindsTest, AMineOffersItemBoostsOnlyWithItsBoostItem) {
+  auto record = AddModule<P::mine_module>("mine-1", "mine", 1);
+  record->resource_type = "metal";
+  Post({record});
+  auto mine = MakeKind<M::ModuleMineSlot>("mine-1", Zov::Data::EModuleType::mine);
+  auto hold = [](int32_t id, int32_t count) {
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    auto item = std::make_shared<Zov::Data::Target::Item>();
+    item->Id = id;
+    item->Count = count;
+    inventory->Items[id] = item;
+    Zov::Data::Manager::Common::SetInventory(inventory);
+  };
+  hold(180701, 3);  // mineral's boost: not this mine's
+  EXPECT_EQ(Ring(mine), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::ResourceAccWithGold,
+                                             Button::GatherResource}));
+  hold(180702, 3);
+  EXPECT_EQ(Ring(mine), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::ResourceAcc,
+                                             Button::ResourceAccWithGold, Button::GatherResource,
+                                             Button::ResourceAccAll}));
+  Zov::Data::Manager::Common::SetInventory(nullptr);
 }
 
 // A manufacture is completed by the client a second after its time is up,

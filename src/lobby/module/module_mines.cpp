@@ -15,6 +15,8 @@
 #include "data/state/base/module_data.h"
 #include "data/state/base/module_targets.h"
 #include "data/store/manager.h"
+#include "data/store/categories/common.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/tables/manager_decl.h"
@@ -257,8 +259,10 @@ void ModuleMineSlot::SetHudContents(UiLobbyModuleCommand& ring) {
   auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
   const bool upgrading = mine && mine->IsUpgrading();
   const bool buff = mine && mine->HasBuff();
-  // The boost item's stock is the store's; without it the boost buttons wait.
-  const bool boostItem = false;
+  // The item boosts come only to a player who holds this resource's boost item.
+  auto inventory = Zov::Data::Manager::Common::Inventory();
+  const int32_t boostCode = mine ? Zov::UI_::GetProductBoostItemCodeFromResourceType(static_cast<int32_t>(mine->ResourceType)) : 0;
+  const bool boostItem = inventory && boostCode != 0 && inventory->GetItemCount(boostCode) > 0;
   if (!upgrading) {
     if (boostItem) ring.SetNextButton(ButtonType::ResourceAcc);
     ring.SetNextButton(ButtonType::ResourceAccWithGold);

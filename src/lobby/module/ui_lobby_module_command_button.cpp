@@ -18,11 +18,17 @@
 #include "data/store/categories/module.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/crafting_tables.h"
+#include "data/state/social/chat_state.h"
+#include "platform/engine/messages.h"
+#include "data/records/resource_type.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/target_data.h"
 #include "data/store/local/local_seams.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "data/records/fleet_records.h"
 #include "core/util/text/string_format.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "data/store/categories/task.h"
@@ -101,6 +107,8 @@ enum class Opens {
   PageForModule,
   // A content page titled with a text id.
   PageTitled,
+  // The same, in the content shell's information form.
+  PageTitledInformation,
   // A popup for the module id.
   Popup,
   // A shortcut node by its full name.
@@ -169,14 +177,32 @@ const std::vector<PlainRow>& PlainRows() {
        "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainList", 100182},
       {Type::NuclearFusion, 100659, "icon_lobby_nonmodule_nuclear", 0, Opens::PageForModule,
        "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain"},
-      {Type::ShopTimeCapsule, 103091, "icon_lobby_nonmodule_timecapsule", 303090, Opens::PageTitled,
+      // Shown in the shell's information form.
+      {Type::ShopTimeCapsule, 103091, "icon_lobby_nonmodule_timecapsule", 303090, Opens::PageTitledInformation,
        "Zov.Scene.Ui.Content.Event.TimeCapsule.UiTimeCapsule", 103091},
       {Type::ShopVip, 102364, "icon_lobby_nonmodule_vip", 303091, Opens::PageTitled,
        "Zov.Scene.Ui.Content.VIP.UiVIPStore", 102364},
-      {Type::FundVipChat, 103405, "icon_lobby_nonmodule_vipchat", 0, Opens::PageTitled,
-       "Zov.Scene.Ui.Content.Chatting.UiChatting", 0},
   };
   return rows;
+}
+
+// The new mark of a plain button, read as the ring opens: something to
+// craft, a free recruitment, or a captain or skill ready to upgrade.
+bool PlainRowIsNew(Type type) {
+  switch (type) {
+    case Type::CraftCaptain:
+      return Zov::Table::Manager::item_captain_equip_info.ExistShouldCraft();
+    case Type::RecruitCaptain: {
+      auto gacha = Zov::Data::Manager::Common::Gacha();
+      return gacha && gacha->IsAbleFreeGacha();
+    }
+    case Type::CaptainList: {
+      auto heroes = Zov::Data::Manager::Common::HeroList();
+      return heroes && (heroes->IsUpgradableAnyHero() || heroes->IsUpgradableAnySkill());
+    }
+    default:
+      return false;
+  }
 }
 
 const PlainRow* FindRow(Type type) {
@@ -206,6 +232,12 @@ void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::Mo
       if (auto type = Zov::UI_::FrameClassByName(row.target)) {
         Zov::UI_::OpenContent(*type, row.title ? Zov::UI_::ContentDataOf(ToLocalize(row.title))
                                                 : Zov::UI_::ContentDataOf());
+      }
+      break;
+    }
+    case Opens::PageTitledInformation: {
+      if (auto type = Zov::UI_::FrameClassByName(row.target)) {
+        Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(row.title), Zov::UI_::EContentType::information));
       }
       break;
     }
@@ -418,7 +450,8 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
   }
   if (const PlainRow* row = FindRow(type)) {
     PlainRow copy = *row;
-    SetContent(row->sprite, ToLocalize(row->text), false, [copy, data] { OpenByName(copy, data); }, row->sound);
+    SetContent(row->sprite, ToLocalize(row->text), PlainRowIsNew(type), [copy, data] { OpenByName(copy, data); },
+               row->sound);
     if (type == Type::CaptainPosition) SetCaptainPositionMark(data ? data->Level() : 0);
     return;
   }
@@ -476,25 +509,39 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       }
       return;
     case Type::Support:
-    case Type::Supply: {
-      // Both need a guild: without one the box says so and nothing opens.
-      const bool support = type == Type::Support;
-      SetContent(support ? "icon_lobby_module_worksupport" : "icon_lobby_module_supply",
-                 ToLocalize(support ? 101696 : 103317), false,
-                 [support] {
+      SetContent("icon_lobby_module_worksupport", ToLocalize(101696), false,
+                 [] {
+                   // Needs a guild: without one the box says so and nothing opens.
                    if (!Zov::Data::Manager::Guild::IsGuildJoined()) {
                      Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
                      return;
                    }
-                   const char* page = support ? "Zov.Scene.Ui.Content.Guild.UiGuildSupport"
-                                              : "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember";
-                   if (auto type = Zov::UI_::FrameClassByName(page)) {
-                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(support ? 101291 : 101296)));
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildSupport")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101291)));
                    }
                  },
-                 support ? 303075 : 303083);
+                 303075);
       return;
-    }
+    case Type::Supply:
+      SetContent("icon_lobby_module_supply", ToLocalize(103317), false,
+                 [] {
+                   if (!Zov::Data::Manager::Guild::IsGuildJoined()) {
+                     Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
+                     return;
+                   }
+                   // The member list is asked for first; the page opens on any
+                   // answer, an empty list after a failure.
+                   auto guild = Zov::Data::Manager::Guild::MyGuild();
+                   Zov::Net::Web::Manager::Send(
+                       std::make_shared<Protocol::GuildMember>(guild ? guild->guild_id : 0),
+                       std::function<void(Protocol::GuildMember&)>([](Protocol::GuildMember&) {
+                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember")) {
+                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101296)));
+                         }
+                       }));
+                 },
+                 303083);
+      return;
     case Type::Congress:
       SetContent("icon_lobby_module_council", ToLocalize(101596), false,
                  [] {
@@ -517,10 +564,13 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                  [] {
                    Zov::Net::Web::Manager::Send(
                        std::make_shared<Protocol::GetDefenceSupporters>(), nullptr,
-                       [](Protocol::GetDefenceSupporters&) {
-                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Embassy.UiDefenceSupport")) {
-                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101046)));
-                         }
+                       [](Protocol::GetDefenceSupporters& call) {
+                         // The own station's page, on the supporters just told.
+                         auto supporters = std::make_shared<std::vector<Zov::Data::Source::Packet::FleetInfo>>(
+                             call.Receive ? call.Receive->defence_supporter_list
+                                          : std::vector<Zov::Data::Source::Packet::FleetInfo>{});
+                         ZOV_CALL_SEAM(Zov::Scene::Lobby::LobbySeamsOf().OpenOwnDefenceSupport, int32_t{101046},
+                                       std::move(supporters));
                        });
                  },
                  303076);
@@ -531,7 +581,11 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GuildWarStatus>(), nullptr,
                                                 [](Protocol::GuildWarStatus&) {
                                                   const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;
-                                                  if (run) run("Zov.Shortcut.Node.Guild.OpenUiGuildBattle", nullptr);
+                                                  if (!run) {
+                                                    Debug::LogError("LobbySeams.RunShortcutNode is not installed");
+                                                    return;
+                                                  }
+                                                  run("Zov.Shortcut.Node.Guild.OpenUiGuildBattle", nullptr);
                                                 });
                  },
                  303077);
@@ -617,6 +671,40 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                  0);
       return;
     }
+    case Type::ResourceAccAll: {
+      // Boosts every idle mine of the resource without a boost at once, as
+      // many as the items held reach; the box says how many first.
+      auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
+      const auto resource = mine ? mine->ResourceType : Zov::Data::EResourceType::none;
+      const int32_t boost = Zov::UI_::GetProductBoostItemCodeFromResourceType(static_cast<int32_t>(resource));
+      auto inventory = Zov::Data::Manager::Common::Inventory();
+      const int32_t held = inventory ? inventory->GetItemCount(boost) : 0;
+      SetContent("icon_lobby_nonmodule_resourceall", ToLocalize(104644), ToLocalize(103373) + " " + std::to_string(held),
+                 false,
+                 [resource, boost, held] {
+                   if (held <= 0) return;
+                   int32_t idle = 0, unboosted = 0;
+                   for (const auto& each : Zov::Data::Manager::Module::GetAll(resource)) {
+                     if (!each || each->IsWorking({ETaskType::upgrade, ETaskType::destroy})) continue;
+                     ++idle;
+                     if (!each->HasBuff()) ++unboosted;
+                   }
+                   if (idle == 0) return;
+                   const int32_t count = std::min(held, unboosted);
+                   if (count == 0) return;
+                   const auto* item = Zov::Table::Manager::item_base.GetItem(boost);
+                   Zov::UI_::OpenMessageBoxYesNo(
+                       ToLocalize(101671),
+                       Zov::Text::Format(ToLocalize(101756), Zov::Data::EnumExtension::ToText(resource),
+                                         item ? item->NAME() : std::string(), count),
+                       [resource](Result result) {
+                         if (result == Result::Yes) Zov::UI_::ProcessUseProductBoostItem(resource, nullptr);
+                       },
+                       "", "", false, true, 0, 0);
+                 },
+                 0);
+      return;
+    }
     case Type::BuffRemainTime: {
       auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
       auto record = mine ? mine->MineModule() : nullptr;
@@ -624,6 +712,23 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       SetContent("icon_lobby_nonmodule_resourcetime", ToLocalize(101636), 0, end, false, nullptr, 0);
       return;
     }
+    case Type::FundVipChat:
+      SetContent("icon_lobby_nonmodule_vipchat", ToLocalize(103405), false,
+                 [] {
+                   // The chat opens on the VIP group, remembered as the last one read.
+                   constexpr const char* kVipGroup = "vip";
+                   if (auto chat = Zov::Data::Manager::Common::ChatMessages()) {
+                     chat->SetLastMessageGroup(chat->GetMessageGroups(std::string(kVipGroup)));
+                   }
+                   auto page = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Chatting.UiChatting");
+                   if (!page) return;
+                   if (auto opened = Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf())) {
+                     Engine::Messages::Send(opened->sceneObject(), "SetVieMessageGroup", std::string(kVipGroup),
+                                            Engine::SendMessageOptions::DontRequireReceiver);
+                   }
+                 },
+                 0);
+      return;
     case Type::PlanetResourceTrade:
       SetContent("icon_lobby_module_occupied_planet_trade_list", ToLocalize(106634), false,
                  [] {
@@ -664,13 +769,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                  0);
       return;
     default:
-      // Types that need systems this client does not have yet show their
-      // caption and close the ring; a value outside the list changes nothing.
-      if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > static_cast<int32_t>(Type::PlanetResourceTrade)) {
-        return;
-      }
-      Debug::LogWarning(std::string("command button ") + std::string(ButtonTypeName(type)) + " has no action here");
-      SetContent("", std::string(ButtonTypeName(type)), false, nullptr, 0);
+      // Every type of the list is handled above; a value outside it changes nothing.
       return;
   }
 }

@@ -20,6 +20,8 @@
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/base/module/locker/ui_locker_inventory.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
+#include "data/records/fleet_records.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
 #include "navigation/trigger/trigger_type.h"
@@ -91,6 +93,12 @@ void InstallHomeBaseServices() {
     auto page = UI_::OpenContent<UiLockerInventory>(Extension::ToLocalize(UiLockerInventory::kTextTitle));
     if (page) page->SetContent(static_cast<Scene::Ui::Content::Locker::LockerInventoryType>(lockerType));
   });
+  KeepOrInstall(lobby.OpenOwnDefenceSupport,
+                [](int32_t title, std::shared_ptr<std::vector<Data::Source::Packet::FleetInfo>> supporters) {
+                  using Scene::Ui::Content::Module::Embassy::UiDefenceSupport;
+                  auto page = UI_::OpenContent<UiDefenceSupport>(Extension::ToLocalize(title));
+                  if (page) page->SetContent(std::move(supporters), true, {});
+                });
   KeepOrInstall(lobby.IsRunningShortcut, [] { return Shortcut::Shortcut::IsRunningShortcut(); });
   KeepOrInstall(lobby.PlayCinematicAudio,
                 [](const std::string& clipName, bool loop, float volume, float fadeIn, int overlapCount) {

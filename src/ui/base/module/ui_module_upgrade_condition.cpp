@@ -1,6 +1,6 @@
-// The condition frame and its rows. Rows come from one pool per frame, made
-// from the frame's row template, and are reset before every use, so a row
-// never keeps a click or a colour from its previous need.
+// The condition frame and its rows. Rows come from one pool that every
+// condition frame shares, made from the row template, and are reset before
+// every use, so a row never keeps a click or a colour from its previous need.
 #include "ui/base/module/ui_module_upgrade_condition.h"
 
 #include <algorithm>

@@ -384,7 +384,13 @@ void UiPopupShortenTime::Subscribe() {
     _handlers->taskTypeKey = task->TaskType();
     _handlers->taskType = Zov::Data::MakeCallback<Target::DataTask>([self, retime](const std::shared_ptr<Target::DataTask>& changed) {
       if (!self) return;
-      if (changed) self->_task = changed;
+      // The store may hand over a new record of the task shown; a task of the
+      // same kind at another module (the next factory's build) is not it.
+      auto shown = std::dynamic_pointer_cast<Target::DataTask>(self->_task);
+      if (changed && shown &&
+          (changed->TaskId() == shown->TaskId() || changed->BindModuleId() == shown->BindModuleId())) {
+        self->_task = changed;
+      }
       retime();
     });
     Zov::Data::Manager::Task::AddOnChangeCallbackAll(_handlers->taskTypeKey, _handlers->taskType);

@@ -10,6 +10,12 @@
 
 #include "data/tables/event_tables.h"
 #include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/resource_type.h"
+#include "data/state/commander/common_targets.h"
+#include "ui/widgets/message_box.h"
+#include "data/state/social/chat_state.h"
 #include "data/records/guild_war_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
@@ -444,6 +450,180 @@ TEST_F(UiLobbyModuleCommandTest, TheCaptainPositionButtonFollowsTheBestForce) {
   seam = before;
   Zov::Table::Manager::skill_job_list.dicData.Clear();
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
+
+namespace CommonWidgetsTest {
+namespace {
+
+// The boost-all button of a mine: the boost items held on its second line; a
+// tap asks about as many idle mines without a boost as the items reach, and
+// does nothing when every idle mine of the resource is boosted already.
+TEST_F(UiLobbyModuleCommandTest, TheBoostAllButtonAsksAboutTheIdleUnboostedMinesItsItemsReach) {
+  // The boost items of mineral (1) and gas (3): five of each.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":180701,"KIND":18,"CODE":1807,"_NAME":100001,"LEVEL":0,"_THAN":"MORE"},
+          {"KEY":180703,"KIND":18,"CODE":1807,"_NAME":100001,"LEVEL":0,"_THAN":"MORE"}])",
+      false));
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  for (int32_t id : {180701, 180703}) {
+    auto item = std::make_shared<Zov::Data::Target::Item>();
+    item->Id = id;
+    item->Count = 5;
+    inventory->Items[id] = item;
+  }
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  auto mine = [](const std::string& id, const char* resource, bool boosted) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->level = 1;
+    record->resource_type = resource;
+    if (boosted) {
+      record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+      record->buff_info->start_time = kNow - 10;
+      record->buff_info->end_time = kNow + 3600;
+    }
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  using MessageBox = Zov::Scene::Ui::Content::Popup::MessageBox;
+  struct Case {
+    const char* resource;
+    std::vector<bool> boosted;  // the resource's mines, boosted or not
+    int asked;                  // 0: no box
+  };
+  const Case cases[] = {
+      {"mineral", {false, true, false}, 2},
+      {"gas", {true, true}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resource);
+    Zov::UI_::CloseAllPopUp();
+    for (size_t i = 0; i < c.boosted.size(); ++i) {
+      mine(std::string("mine-") + c.resource + std::to_string(i), c.resource, c.boosted[i]);
+    }
+    module->SetModuleData(Zov::Data::Manager::Module::Get(std::string("mine-") + c.resource + "0"));
+    shown = {BT::Info, BT::ResourceAccAll};
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(Caption(ring, BT::ResourceAccAll),
+              Zov::Extension::ToLocalize(104644) + "\n" + Zov::Extension::ToLocalize(103373) + " 5");
+    TakeCalls();
+    Tap(BT::ResourceAccAll);
+    auto box = Zov::UI_::GetTopPopup<MessageBox>();
+    if (c.asked == 0) {
+      EXPECT_FALSE(box && box->IsOpened()) << "nothing left to boost";
+      continue;
+    }
+    ASSERT_TRUE(box && box->IsOpened());
+    EXPECT_EQ(box->labelMessage->text(),
+              Zov::Text::Format(Zov::Extension::ToLocalize(101756),
+                                Zov::Data::EnumExtension::ToText(Zov::Data::EResourceType::mineral),
+                                Zov::Extension::ToLocalize(100001), c.asked));
+    // Yes spends the items on those mines.
+    CommonFixture::Tap(box->buttonOk);
+    Settle();
+    EXPECT_EQ(TakeCalls().size(), 1u);
+  }
+  Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
+  Zov::Table::Manager::item_base.dicData.Clear();
+}
+
+// New marks read as the ring opens: a free recruitment marks the recruit
+// button; no captain to upgrade leaves the captain list unmarked.
+TEST_F(UiLobbyModuleCommandTest, TheCaptainButtonsAreNewWhenSomethingWaitsForThePlayer) {
+  struct Case {
+    const char* name;
+    int32_t freeRecruits;
+    BT type;
+    bool isNew;
+  };
+  const Case cases[] = {
+      {"a free recruitment", 1, BT::RecruitCaptain, true},
+      {"no free recruitment", 0, BT::RecruitCaptain, false},
+      {"no captain to upgrade", 1, BT::CaptainList, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto gacha = std::make_shared<Zov::Data::Target::Gacha>();
+    gacha->GachaFreeCount = c.freeRecruits;
+    Zov::Data::Manager::Common::SetGacha(gacha);
+    Zov::Data::Manager::Common::SetHeroList(std::make_shared<Zov::Data::Target::DataHero::HeroList>());
+    shown = {BT::Info, c.type};
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    auto button = ring->FindButtonSceneObject(c.type)
+                      ->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->IconNew->enabled(), c.isNew);
+    ring->Close();
+    StepFrames(2);
+  }
+}
+
+// The supply button asks for the guild's members before the member page, and
+// the defence-support button hands the page the supporters the server told;
+// a failed answer opens no defence page.
+TEST_F(UiLobbyModuleCommandTest, TheGuildButtonsAskTheServerBeforeTheirPages) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(77, 1)});
+  ZovTest::LogCapture log;
+  shown = {BT::Info, BT::Supply};
+  answers["/api/guild/members"] = R"({"status":1})";
+  TakeCalls();
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Supply);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/members"});
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":77)"), std::string::npos) << bodies.back();
+  // A failed answer still goes on to the member page, which this build names.
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember"));
+
+  std::vector<std::pair<int32_t, std::vector<std::string>>> opened;
+  auto& seam = Zov::Scene::Lobby::LobbySeamsOf().OpenOwnDefenceSupport;
+  const auto before = seam;
+  seam = [&opened](int32_t title, std::shared_ptr<std::vector<P::FleetInfo>> supporters) {
+    std::vector<std::string> fleets;
+    for (const auto& f : supporters ? *supporters : std::vector<P::FleetInfo>{}) fleets.push_back(f.fleet_id);
+    opened.emplace_back(title, fleets);
+  };
+  shown = {BT::Info, BT::DefenceSupport};
+  constexpr const char* kSupporters = "/api/user/account/battle/get_defence_supporters";
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    answers[kSupporters] = ok ? R"({"status":0,"defence_supporter_list":[{"fleet_id":"f-1"},{"fleet_id":"f-2"}]})"
+                              : R"({"status":1})";
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    Tap(BT::DefenceSupport);
+    Settle();
+  }
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kSupporters, kSupporters}));
+  ASSERT_EQ(opened.size(), 1u) << "only the successful answer opens the page";
+  EXPECT_EQ(opened[0].first, 101046);
+  EXPECT_EQ(opened[0].second, (std::vector<std::string>{"f-1", "f-2"}));
+  seam = before;
+}
+
+// The VIP chat button leaves the chat on the VIP group, read last, before it
+// opens the chat page (which this build names in an error line).
+TEST_F(UiLobbyModuleCommandTest, TheVipChatButtonOpensTheChatOnTheVipGroup) {
+  auto chat = std::make_shared<Zov::Data::Target::DataChat::MessageNotify>();
+  Zov::Data::Manager::Common::SetChatMessages(chat);
+  ASSERT_TRUE(chat->GetMessageGroups(std::string("vip")));
+  ASSERT_NE(chat->lastMessageGroup()->Id(), "vip");
+  ZovTest::LogCapture log;
+  shown = {BT::Info, BT::FundVipChat};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::FundVipChat);
+  EXPECT_EQ(chat->lastMessageGroup()->Id(), "vip");
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Chatting.UiChatting"));
+  Zov::Data::Manager::Common::SetChatMessages(nullptr);
 }
 
 }  // namespace

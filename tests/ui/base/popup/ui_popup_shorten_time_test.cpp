@@ -259,3 +259,52 @@ TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOn
 
 }  // namespace
 }  // namespace UiWidgetsTest
+
+namespace UiWidgetsTest {
+namespace {
+
+// A popup over one factory's ship build keeps that build when the next
+// factory's build changes, and its items go to its own build.
+TEST_F(UiPopupShortenTimeTest, AnotherFactorysBuildDoesNotTakeOverThePopup) {
+  // A ship-production item (code 1204) of ten minutes.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12040001,"VALUE":600}])", false));
+  Hold({{12040001, 3}});
+  auto build = [](const std::string& id, const std::string& factory, int64_t end) {
+    auto factoryRecord = std::make_shared<P::shipfactory_1_module>();
+    factoryRecord->module_id = factory;
+    factoryRecord->module_type = "shipfactory_1";
+    factoryRecord->level = 1;
+    Zov::Data::Manager::Module::Resister(factoryRecord);
+    auto task = std::make_shared<P::build_shipTaskNet>();
+    task->task_id = id;
+    task->task_type = "build_ship";
+    task->owner_module_id = factory;
+    task->time_start = kNow - 60;
+    task->time_end = end;
+    task->origin_end_time = end;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({factoryRecord, task});
+  };
+  build("build-a", "factory-a", kNow + 1800);
+  build("build-b", "factory-b", kNow + 3600);
+  auto popup = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(popup && popup->SetContent(Zov::Data::Manager::Task::Get("factory-a", Zov::Data::ETaskType::build_ship)));
+  StepFrames(3);
+  ASSERT_EQ(popup->Task()->TaskId(), "build-a");
+
+  // The other factory's build is sped up.
+  build("build-b", "factory-b", kNow + 3000);
+  StepFrames(3);
+  ASSERT_TRUE(popup->IsOpened());
+  EXPECT_EQ(popup->Task()->TaskId(), "build-a") << "the other factory's build is not this popup's";
+  urls.clear();
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  ASSERT_EQ(urls, (std::vector<std::string>{"/api/user/account/item/inventory/accelerator/build_ship"}));
+  const std::string data = RequestData(*http, http->Requests().size() - 1);
+  EXPECT_NE(data.find("build-a"), std::string::npos) << data;
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest

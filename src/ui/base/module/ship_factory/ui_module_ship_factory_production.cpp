@@ -39,6 +39,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_indicater.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/kit/element_slider.h"
 #include "ui/framework/desc_elements.h"
 #include "data/tables/game_config_table.h"
@@ -216,8 +217,12 @@ void Self::OnOpen() {
     if (shell->Contents) {
       shell->Contents->ContentType = UiContentPage::EContentType::information;
       shell->Refresh();
-      if (shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData, -1);
     }
+  }
+  // The player's stock stands over the page while it prices the ships.
+  OpenUiFrame<UiTopResource>(false);
+  if (auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get())) {
+    if (shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData, -1);
   }
   ReportTriggerUI("UiModuleShipFactoryProduction", true);
 }
@@ -253,6 +258,7 @@ void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameConte
 void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t targetTierIndex) {
   if (!data) return;
   _moduleData = data;
+  _countFromMax = true;
   const EModuleType type = data->ModuleType();
   _shipFactoryData = Table::Helper::GetModuleShipFactoryTableItem(type, data->Level());
   _shipTableItemList.clear();
@@ -301,6 +307,7 @@ void Self::OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred) {
     return;
   }
   _currentSelectIndex = index;
+  _countFromMax = true;
   if (uiframeShipInfo && _moduleData) uiframeShipInfo->SetShipData(_moduleData, GetCurrentSelectShipItem());
   Refresh();
 }
@@ -437,10 +444,11 @@ void Self::ShipDataRefresh() {
     _sliderGrey = false;
     if (slider) {
       slider->SetMinimumValueOne(true);
-      const int64_t keep = slider->value() > 0 && slider->value() <= max ? slider->value() : max;
+      const int64_t keep = !_countFromMax && slider->value() > 0 && slider->value() <= max ? slider->value() : max;
       slider->SetMinMaxValue(0, max, keep, true);
       slider->UpdateForce(false);
     }
+    _countFromMax = false;
     RefreshConditions(ship, slider ? slider->value() : 0);
   } else {
     ShowW(widgetResourceCondition, false);

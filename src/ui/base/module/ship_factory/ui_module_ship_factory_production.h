@@ -183,6 +183,9 @@ class UiModuleShipFactoryProduction
   Engine::Ref<Widgets::TweenAlpha> _tweenAlphaTierUpgradeGuide;
   Engine::Ref<ElementImpl::GrayScaler> _sliderGrayscaler;
   bool _sliderGrey = false;
+  // A new factory or tier starts the count at the most that may be built; a
+  // refresh for changed data keeps the count the player chose.
+  bool _countFromMax = true;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

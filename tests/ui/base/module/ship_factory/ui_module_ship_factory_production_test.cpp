@@ -43,6 +43,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 
 namespace ShipFactoryTest {
 namespace {
@@ -61,7 +62,7 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem",
-          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade"});
+          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade", "UiTopResource"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
@@ -146,6 +147,36 @@ TEST_F(ShipFactoryTest, TheTargetTierIsCentredWithinTheBuildableTiers) {
     page->Close();
     StepFrames(2);
   }
+}
+
+// The page prices ships in resources: the player's stock stands over it
+// while it is open.
+TEST_F(ShipFactoryTest, ThePlayersStockStandsOverThePage) {
+  auto page = OpenFactory(-1);
+  ASSERT_TRUE(page && page->IsOpened());
+  auto stock = page->GetOpened<Zov::Scene::Ui::Content::UiTopResource>();
+  EXPECT_TRUE(stock && stock->IsOpened());
+}
+
+// The count starts at the most one order may build, for every opening and
+// every tier chosen; the player's own count survives a change of their stock.
+TEST_F(ShipFactoryTest, TheCountStartsAtTheMostPerOrderAndKeepsThePlayersChoiceOnARefresh) {
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->slider->value(), 50);
+  Tap(page->slider->ButtonMinus());
+  ASSERT_EQ(page->slider->value(), 49);
+  Stock(200000, 100000);
+  StepFrames(2);
+  EXPECT_EQ(page->slider->value(), 49) << "a refresh keeps the chosen count";
+  Tap(page->indicatorTier->GetItem(1));
+  EXPECT_EQ(page->slider->value(), 50) << "another tier starts at the most";
+  Tap(page->slider->ButtonMinus());
+  page->Close();
+  StepFrames(2);
+  page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->slider->value(), 50) << "a new opening starts at the most";
 }
 
 TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
