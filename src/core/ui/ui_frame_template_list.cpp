@@ -69,7 +69,8 @@ std::shared_ptr<UiFrameTemplateList> UiFrameTemplateList::FromText(std::string_v
       Report(name, "'" + resource + "' is left out: its root holds no frame");
       continue;
     }
-    const std::type_index type(typeid(*frame.Get()));
+    const UiFrame& prototype = *frame.Get();
+    const std::type_index type(typeid(prototype));
     auto [it, fresh] = classes.emplace(type, resource);
     if (!fresh) {
       Report(name, "'" + resource + "' is left out: '" + it->second + "' holds a frame of the same class");

@@ -32,13 +32,14 @@ inline bool SameName(std::string_view a, std::string_view b) {
     }
     return LoadName<uint64_t>(p + n - 8) == LoadName<uint64_t>(q + n - 8);
   }
+  // The two overlapping loads are compared without a branch between them.
   if (n >= 4) {
-    return (LoadName<uint32_t>(p) == LoadName<uint32_t>(q)) &
-           (LoadName<uint32_t>(p + n - 4) == LoadName<uint32_t>(q + n - 4));
+    return ((LoadName<uint32_t>(p) ^ LoadName<uint32_t>(q)) |
+            (LoadName<uint32_t>(p + n - 4) ^ LoadName<uint32_t>(q + n - 4))) == 0;
   }
   if (n >= 2) {
-    return (LoadName<uint16_t>(p) == LoadName<uint16_t>(q)) &
-           (LoadName<uint16_t>(p + n - 2) == LoadName<uint16_t>(q + n - 2));
+    return ((LoadName<uint16_t>(p) ^ LoadName<uint16_t>(q)) |
+            (LoadName<uint16_t>(p + n - 2) ^ LoadName<uint16_t>(q + n - 2))) == 0;
   }
   return n == 0 || p[0] == q[0];
 }
