@@ -22,6 +22,7 @@
 #include "display/effect/effect_frame.h"
 #include "display/effect/fx_ui_frame_data.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/ui_root.h"
 #include "ui/widgets/icons/ui_icon_resource.h"
 
 namespace HudTest {
@@ -110,6 +111,34 @@ class TopResourceTest : public HudFixture {
     return pops;
   }
 };
+
+// A page's bar used to stand at the page's centre, over its slider and first
+// rows: it must keep to one row along the screen's top, above a full-height
+// (1,000-unit) page.
+TEST_F(TopResourceTest, APagesBarIsOneRowAlongTheTopOfTheScreenAboveThePage) {
+  {
+    auto bar = OpenBar(false).As<UiTopResource>();
+    ASSERT_TRUE(bar);
+    auto root = bar->GetComponentInParent<Widgets::UiRoot>(true);
+    ASSERT_TRUE(root);
+    const float screenTop = root->activeSize().y * 0.5f;
+    std::vector<Ref<UiIconResource>> counters = bar->icon_resource_list;
+    counters.push_back(bar->icon_resource_gold);
+    ASSERT_EQ(counters.size(), 5u);
+    float rowY = 0;
+    for (size_t i = 0; i < counters.size(); ++i) {
+      auto rect = counters[i]->GetComponent<Widgets::Widget>();
+      ASSERT_TRUE(rect);
+      const auto sides = rect->GetSides(root->transform());  // left, top, right, bottom
+      if (i == 0) rowY = (sides[1].y + sides[3].y) * 0.5f;
+      EXPECT_NEAR((sides[1].y + sides[3].y) * 0.5f, rowY, 0.5f) << "counter " << i << " off the row";
+      EXPECT_GE(sides[3].y, 500.0f) << "counter " << i << " reaches into the page";
+      EXPECT_LE(sides[1].y, screenTop) << "counter " << i << " above the screen";
+    }
+    bar->Close();
+    StepFrames(2);
+  }
+}
 
 TEST_F(TopResourceTest, ChangesOfOneFramePlayTogetherAtTheEndOfTheNext) {
   for (bool main : {false, true}) {

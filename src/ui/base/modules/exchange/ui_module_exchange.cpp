@@ -272,7 +272,6 @@ void ModuleExchangePage::OnClose() {
 void ModuleExchangePage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   _uiTopResource = OpenUiFrame<UiTopResource>(true);
-  if (_uiTopResource) _uiTopResource->transform()->localPosition(Engine::Vector3(0, kTopResourceHeight, 0));
   if (_uiTopResource && _uiTopResource->transform()->parent()) {
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(_uiTopResource->transform()->parent());
   }

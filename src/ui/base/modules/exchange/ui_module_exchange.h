@@ -51,9 +51,6 @@ class UiModuleExchange : public Zov::Scene::Ui::UiPageForZov {
   static constexpr const char* kStateMultiple = "ui_page_uimoduleexchange_resource_multiple";
   static constexpr const char* kStateValue = "ui_page_uimoduleexchange_resource_value";
   static constexpr const char* kTitaniumPage = "Zov.Scene.Ui.Content.Inventory.UiUseTitaniumResource";
-  // Where the resource bar's centre stands on the page: the top band, above
-  // the descriptions and the rows.
-  static constexpr float kTopResourceHeight = 390.0f;
   using OnSelectResource = std::function<void(Data::EResourceType)>;
 
   // One row of the grid, exchange or locked.

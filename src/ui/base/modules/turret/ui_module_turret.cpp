@@ -226,8 +226,6 @@ void TurretPage::InitializePage() {
 void TurretPage::OnOpen() {
   UiPageForZov::OnOpen();
   _uiTopResource = OpenUiFrame<UiTopResource>(true);
-  // The bar keeps to the page's top band, above the skill's picture.
-  if (_uiTopResource) _uiTopResource->transform()->localPosition(Engine::Vector3(0, kTopResourceHeight, 0));
   if (_uiTopResource && _uiTopResource->transform()->parent()) {
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(_uiTopResource->transform()->parent());
   }

@@ -91,8 +91,6 @@ class UiModuleTurret : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextMaintenance = 100494;
   static constexpr int32_t kTextWait = 102890;
   static constexpr int32_t kTextUse = 101668;
-  // Where the resource bar's centre stands on the page.
-  static constexpr float kTopResourceHeight = 395.0f;
 
   UiModuleTurret();
   UiModuleTurret(const UiModuleTurret& other);
