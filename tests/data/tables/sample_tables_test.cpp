@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -86,6 +88,25 @@ TEST_F(SampleTablesTest, EveryFileIsATableAndLoadsCleanly) {
   EXPECT_FALSE(log.Contains("jsonDynamicParser()"));
   EXPECT_FALSE(log.Contains("XJsonTable.LoadTable()"));
   for (const std::string& name : files) EXPECT_GT(TableMgr::Find(name)->RowCount(), 0u) << name;
+}
+
+// A second row with a key shadows the first without a word (branches that
+// each add a text row merge into both): every sample file's keys are unique.
+TEST_F(SampleTablesTest, NoSampleFileHoldsAKeyTwice) {
+  for (const auto& entry : fs::directory_iterator(SourceDir() + "/assets/tables")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Zov::X::JsonDocument document;
+    ASSERT_TRUE(document.Parse(text)) << entry.path() << ": " << document.Error();
+    if (!document.Root().IsArray()) continue;
+    std::set<std::string> keys;
+    for (const Zov::X::JsonValue& row : document.Root().Elements()) {
+      const std::optional<Zov::X::JsonValue> key = row.IsObject() ? row.Find("KEY") : std::nullopt;
+      if (!key) continue;
+      EXPECT_TRUE(keys.insert(key->ToJsonText()).second) << entry.path().filename() << " has key " << key->ToJsonText()
+                                                         << " twice";
+    }
+  }
 }
 
 TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
