@@ -74,15 +74,23 @@ UnansweredRecords::UnansweredRecords(const Zov::X::XObject& response, std::strin
   g_openUnansweredRecords = this;
   Zov::X::JsonDocument doc;
   if (!doc.Parse(body)) return;
-  // The body is the response object, or an array holding it first.
+  // The body is the response object, or a one-element array of it.
   std::optional<Zov::X::JsonValue> object = doc.Root();
   if (object->IsArray()) {
     const auto elements = object->Elements();
     object.reset();
-    if (!elements.empty()) object = elements.front();
+    if (elements.size() == 1) object = elements.front();
   }
   if (!object || !object->IsObject()) return;
+  _read = true;
+  for (const auto& member : object->Members()) _keys.emplace_back(member.key);
   CollectUnansweredRecords(response, &*object, _records, 0);
+}
+
+bool UnansweredRecords::Carries(std::string_view key) {
+  const UnansweredRecords* scope = g_openUnansweredRecords;
+  if (!scope || !scope->_read) return true;
+  return std::find(scope->_keys.begin(), scope->_keys.end(), key) != scope->_keys.end();
 }
 
 UnansweredRecords::~UnansweredRecords() { g_openUnansweredRecords = _outer; }

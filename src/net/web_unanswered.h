@@ -5,7 +5,9 @@
 // zeros (no gold, no minerals) for the player's real state. While a call's
 // success handler runs, this scope knows those records, and the handlers'
 // post to the data store leaves them out. A record the answer did carry, even
-// one whose values are all zero, is posted as usual.
+// one whose values are all zero, is posted as usual. A handler that builds a
+// record from a plain number of the answer asks whether the answer carried it.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +29,14 @@ class UnansweredRecords {
   // Whether `record` (its most derived object) is one of the records of the
   // open scope; false when no scope is open.
   static bool Holds(const void* record);
+  // Whether the answer of the innermost open scope has this top-level key;
+  // true when no scope is open or the body could not be read.
+  static bool Carries(std::string_view key);
 
  private:
   std::vector<const void*> _records;
+  bool _read = false;
+  std::vector<std::string> _keys;
   UnansweredRecords* _outer = nullptr;
 };
 

@@ -16,6 +16,10 @@
 #include "data/store/manager.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/inventory/inventory_calls.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/protocol/station/support_module_calls.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/web_unanswered.h"
@@ -118,6 +122,73 @@ TEST_F(UnansweredRecordsTest, AnAnswerWithoutTheResourcesKeepsThemAndOneWithThem
     EXPECT_EQ(Mineral(), 5);
     EXPECT_EQ(Titanium(), 0);
   }
+}
+
+// Handlers that make the cash record from the answer's plain `gold` number.
+TEST_F(UnansweredRecordsTest, AnAnswerWithoutGoldKeepsTheGoldAndOneWithGoldAppliesEvenZero) {
+  struct GoldCase {
+    const char* name;
+    std::function<void(UnansweredRecordsTest&, const std::string&)> run;
+    std::string without;  // an answer without `gold`; `,"gold":0` is added before its last brace
+  };
+  auto upgradeDone = [](UnansweredRecordsTest& t, const std::string& json) {
+    W::ShipUpgradeComplete call("t1", true);
+    t.Process(call, json);
+  };
+  auto shipDone = [](UnansweredRecordsTest& t, const std::string& json) {
+    W::ShipComplete call("t1", true);
+    t.Process(call, json);
+  };
+  const std::vector<GoldCase> cases = {
+      {"ShipUpgradeComplete, the task ended", upgradeDone, R"({"status":0,"task":{"task_id":"t1","task_type":"build_ship"}})"},
+      {"ShipUpgradeComplete, a build task ended", upgradeDone,
+       R"({"status":0,"task":{"task_id":"t1","task_type":"build_ship"},"complete_build_ship_task":{"task_id":"t2","task_type":"build_ship"}})"},
+      {"ShipComplete", shipDone, R"({"status":0,"task":{"task_id":"t1","task_type":"build_ship"}})"},
+      {"ManufactureComplete",
+       [](UnansweredRecordsTest& t, const std::string& json) {
+         W::ManufactureComplete call("t1", 30, false);
+         t.Process(call, json);
+       },
+       R"({"status":0})"},
+      {"ManufactureOpenSlot",
+       [](UnansweredRecordsTest& t, const std::string& json) {
+         W::ManufactureOpenSlot call;
+         t.Process(call, json);
+       },
+       R"({"status":0})"},
+      {"BlackMarketRenewal",
+       [](UnansweredRecordsTest& t, const std::string& json) {
+         W::BlackMarketRenewal call("m1");
+         t.Process(call, json);
+       },
+       R"({"status":0})"},
+      {"InventoryWorkbenchUse with gold",
+       [](UnansweredRecordsTest& t, const std::string& json) {
+         W::InventoryWorkbenchUse call(int64_t{40});
+         t.Process(call, json);
+       },
+       R"({"status":0})"},
+      {"GuildActionResearchRemoveCooltime",
+       [](UnansweredRecordsTest& t, const std::string& json) {
+         W::GuildActionResearchRemoveCooltime call(100);
+         t.Process(call, json);
+       },
+       R"({"status":0})"},
+  };
+  for (const GoldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Seed();
+    c.run(*this, c.without);
+    EXPECT_EQ(Gold(), 500);
+    std::string with = c.without;
+    with.insert(with.rfind('}'), R"(,"gold":0)");
+    c.run(*this, with);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Mineral(), 120) << "a cash record leaves the resources";
+  }
+  // A handler run outside a call's processing still makes the record.
+  ASSERT_TRUE(W::AnsweredGold(9));
+  EXPECT_EQ(W::AnsweredGold(9)->gold, 9);
 }
 
 TEST_F(UnansweredRecordsTest, TheStationStillMovesAndTheScopeClosesWithTheHandler) {
