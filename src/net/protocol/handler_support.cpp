@@ -2,7 +2,9 @@
 
 #include "core/x/json_value.h"
 #include "data/state/base/module_data.h"
+#include "data/records/skin_records.h"
 #include "data/store/categories/module.h"
+#include "net/web_unanswered.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -21,6 +23,11 @@ bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_v
     value = value->Find(key);
   }
   return value && value->IsNull();
+}
+
+std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold) {
+  if (!Zov::Net::Web::UnansweredRecords::Carries("gold")) return nullptr;
+  return New<Packet::Cash>(gold);
 }
 
 std::string UniqueModuleId(Zov::Data::EModuleType type) {

@@ -2,12 +2,18 @@
 // Small helpers the station, account and guild call handlers share: whether
 // an answer sent a key as an explicit null (the records cannot tell a null
 // list from an empty one), and the record list a handler fills and posts.
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/data/module_type.h"
 #include "net/protocol/web_call.h"
+
+namespace Zov::Data::Source::Packet {
+struct Cash;
+}
 
 namespace Zov::Net::Web::Protocol {
 
@@ -20,6 +26,12 @@ bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_v
 std::string UniqueModuleId(Zov::Data::EModuleType type);
 // The module id of the station's command centre; the empty text when none.
 std::string CommandCenterModuleId();
+
+// The gold of the answer being handled, as a cash record; null (nothing is
+// posted) when that answer has no `gold` key: a missing amount reads as 0,
+// which would take the player's gold away. Outside a call's processing the
+// record is always made.
+std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold);
 
 // Appends a record unless it is null.
 template <typename T>

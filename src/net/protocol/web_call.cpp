@@ -4,6 +4,7 @@
 
 #include "core/util/debug/logs.h"
 #include "data/store/manager.h"
+#include "net/web_unanswered.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -20,11 +21,20 @@ SourceDataSink& Sink() {
 void SetSourceDataSink(SourceDataSink sink) { Sink() = std::move(sink); }
 
 void UpdateSourceData(const SourceDatas& records) {
+  // An empty record standing in for a field the answer did not carry holds
+  // no state of the player; posting it would zero what the store holds.
+  SourceDatas answered;
+  answered.reserve(records.size());
+  for (const SourceDataPtr& record : records) {
+    if (!record || !Zov::Net::Web::UnansweredRecords::Holds(dynamic_cast<const void*>(record.get()))) {
+      answered.push_back(record);
+    }
+  }
   if (Sink()) {
-    Sink()(records);
+    Sink()(answered);
     return;
   }
-  Zov::Data::Manager::UpdateSourceData(records);
+  Zov::Data::Manager::UpdateSourceData(answered);
 }
 
 void Post(std::initializer_list<Slot> slots) {

@@ -6,12 +6,13 @@
 #include "data/records/resource_type.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
+#include "net/protocol/handler_support.h"
 #include "net/protocol/web_call.h"
 
 namespace Zov::Net::Web::Protocol {
 
 // A new Cash record holding `gold`.
-inline Ptr<Packet::Cash> GoldRecord(int64_t gold) { return New<Packet::Cash>(gold); }
+inline Ptr<Packet::Cash> GoldRecord(int64_t gold) { return AnsweredGold(gold); }
 
 // ---- guild research -------------------------------------------------------
 ZOV_WEB_CALL(GuildActionResearchStatus, Normal, "/api/guild/action/research/status",

@@ -6,6 +6,7 @@
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -88,7 +89,7 @@ void GuildEditChangeMaster::OnSuccess() {
 void GuildEditEmblem::OnSuccess() {
   const Response& r = *Receive;
   // The gold was spent whether or not a guild is held to copy.
-  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.emblem = r.emblem; }), New<Packet::Cash>(r.gold)});
+  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.emblem = r.emblem; }), AnsweredGold(r.gold)});
 }
 
 void GuildEditJoinCondition::OnSuccess() {
@@ -116,7 +117,7 @@ void GuildEditMemberTransferMaster::OnSuccess() {
 
 void GuildEditName::OnSuccess() {
   const Response& r = *Receive;
-  Post({New<Packet::Cash>(r.gold), EditedGuild(Name(), [&](Packet::Guild& g) { g.name = r.name; })});
+  Post({AnsweredGold(r.gold), EditedGuild(Name(), [&](Packet::Guild& g) { g.name = r.name; })});
 }
 
 void GuildEditNation::OnSuccess() {
@@ -136,7 +137,7 @@ void GuildEditRankNames::OnSuccess() {
 
 void GuildEditShortName::OnSuccess() {
   const Response& r = *Receive;
-  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.short_name = r.short_name; }), New<Packet::Cash>(r.gold)});
+  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.short_name = r.short_name; }), AnsweredGold(r.gold)});
 }
 
 }  // namespace Zov::Net::Web::Protocol

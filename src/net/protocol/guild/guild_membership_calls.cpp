@@ -6,6 +6,7 @@
 #include "net/protocol/client_state.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -112,7 +113,7 @@ void PostGuildMembers(const std::vector<Packet::AccountSummary>& members, int64_
 void GuildCreate::OnSuccess() {
   const Response& r = *Receive;
   if (!Need(r.guild, "guild")) return;
-  Post({New<Packet::MyGuild>(r.guild->guild_id, kRankMaster), r.guild, New<Packet::Cash>(r.gold)});
+  Post({New<Packet::MyGuild>(r.guild->guild_id, kRankMaster), r.guild, AnsweredGold(r.gold)});
 }
 
 void GuildJoin::OnSuccess() {

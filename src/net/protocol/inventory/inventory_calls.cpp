@@ -3,6 +3,7 @@
 #include "data/state/signal_records.h"
 #include "data/store/categories/task.h"
 #include "net/protocol/call_registry.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -81,7 +82,7 @@ void InventoryBoxItemUse::OnSuccess() {
 void InventoryWorkbenchUse::OnSuccess() {
   const Response& r = *Receive;
   if (Send.is_use_gold) {
-    Post({r.workbench, New<Packet::Cash>(r.gold)});
+    Post({r.workbench, AnsweredGold(r.gold)});
   } else {
     Post({r.workbench, New<Packet::Items>(r.item_info.get())});
   }

@@ -10,6 +10,7 @@
 #include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -112,11 +113,11 @@ void ShipComplete::OnSuccess() {
   const std::string taskId = r.task->task_id;
   if (r.complete_build_ship_task) {
     if (auto target = TaskCategory::Get(taskId)) target->SetIsCompleted(true);
-    Post({New<Packet::Cash>(r.gold)});
+    Post({AnsweredGold(r.gold)});
     return;
   }
   TaskCategory::Unregister(taskId);
-  Post({r.module, r.ship, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task), New<Packet::Cash>(r.gold)});
+  Post({r.module, r.ship, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task), AnsweredGold(r.gold)});
   if (!Need(r.ship, "ship")) return;
   std::string name;
   if (const auto* row = Zov::Table::Manager::unit_ship.GetItem(r.ship->ship_id)) {

@@ -7,6 +7,7 @@
 #include "core/x/x_json_parser.h"
 #include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -67,11 +68,11 @@ void ManufactureComplete::OnSuccess() {
     TaskCategory::Register(r.new_task);
     list.push_back(r.module);
     list.push_back(r.new_task);
-    list.push_back(New<Packet::Cash>(r.gold));
+    list.push_back(AnsweredGold(r.gold));
     list.push_back(New<Packet::OnTaskCreateNotify>(r.new_task));
   } else {
     list.push_back(r.module);
-    list.push_back(New<Packet::Cash>(r.gold));
+    list.push_back(AnsweredGold(r.gold));
   }
   UpdateSourceData(list);
 }

@@ -79,7 +79,7 @@ ZOV_MANUFACTURE_COMPOSE(ManufactureDissolve, "/api/user/station/manufacture/diss
 ZOV_WEB_CALL_OPEN(ManufactureOpenSlot, Normal, "/api/user/station/manufacture/openslot",
                   (RequestBase, (Str, module_id)), (ResponseBase, (Ptr<ModuleBase>, module), (int64_t, gold)), ())
   ManufactureOpenSlot() { Send.module_id = UniqueModuleId(Zov::Data::EModuleType::manufacture); }
-  ZOV_POST(r.module, New<Packet::Cash>(r.gold))
+  ZOV_POST(r.module, AnsweredGold(r.gold))
 };
 
 ZOV_WEB_CALL_OPEN(ManufactureReceive, Normal, "/api/user/station/manufacture/receive",

@@ -10,6 +10,7 @@
 #include "data/records/socket/notice_messages.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"
+#include "net/protocol/handler_support.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -107,13 +108,13 @@ void ShipUpgradeComplete::OnSuccess() {
   if (!Need(r.task, "task")) return;
   if (r.complete_build_ship_task) {
     ClientState::CompleteTask(r.task->task_id);
-    Post({New<Packet::Cash>(r.gold)});
+    Post({AnsweredGold(r.gold)});
     return;
   }
   // The server has ended the task: it leaves the client and the gold is
   // posted even when the answer names no ship; only the toast needs one.
   ClientState::UnregisterTask(r.task->task_id);
-  Post({r.ship, New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.task), New<Packet::Cash>(r.gold)});
+  Post({r.ship, New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.task), AnsweredGold(r.gold)});
   if (!NeedForToast(Name(), r.ship)) return;
   Zov::UI::ShowToastMessageBottomShip(
       r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipName(r.ship->ship_id)));

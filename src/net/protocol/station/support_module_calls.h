@@ -95,7 +95,7 @@ ZOV_WEB_CALL(BlackMarketRenewal, Normal, "/api/user/station/blackmarket/renewal"
              (RequestBase, (Str, module_id)),
              (ResponseBase, (Ptr<blackmarket_module>, module), (int64_t, gold)),
              (module_id),
-             ZOV_POST(r.module, New<Packet::Cash>(r.gold)))
+             ZOV_POST(r.module, AnsweredGold(r.gold)))
 
 ZOV_WEB_CALL(BlackMarketTrade, Normal, "/api/user/station/blackmarket/trade",
              (RequestBase, (Str, module_id), (int32_t, slot_num)),
