@@ -7,6 +7,7 @@
 
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Grid;
@@ -15,7 +16,7 @@ class Sprite;
 
 namespace Zov::Scene::Ui::Utility {
 
-class UiIndicaterItem : public Vantel::Framework::UI::UiFrame {
+class UiIndicaterItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   UiIndicaterItem() = default;
   UiIndicaterItem(const UiIndicaterItem&) = default;

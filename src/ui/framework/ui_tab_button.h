@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class BoxCollider;
@@ -19,7 +20,7 @@ class ElementToggle;
 
 namespace Zov::Scene::Ui {
 
-class UiTabButton : public Vantel::Framework::UI::UiFrame {
+class UiTabButton : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   UiTabButton() = default;
   UiTabButton(const UiTabButton&) = default;

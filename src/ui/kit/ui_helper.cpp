@@ -24,6 +24,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace DevKit_::UI_ {
 
@@ -69,7 +70,7 @@ std::vector<TypeByObjectNamePrefix> MakeTable() {
       {"progressbar", NameOf<ProgressBar_::IProgressBarHandler>(), &Implements<ProgressBar_::IProgressBarHandler>},
       {"input", "DevKit_.Input_.ElementInput"},
       {"slider", NameOf<Slider_::ElementSlider>()},
-      {"uiframe", "DevKit_.UI_.IUiFrameHandler"},
+      {"uiframe", NameOf<IUiFrameHandler>(), &Implements<IUiFrameHandler>},
       {"desctoggle", "Zov.Scene.Ui.ElementImpl.DescToggle"},
       {"descbutton", "Zov.Scene.Ui.ElementImpl.DescButton"},
       {"iconcaptain", "Zov.Scene.Ui.UiIconCaptain"},

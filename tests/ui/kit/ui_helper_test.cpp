@@ -14,10 +14,12 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "core/ui/ui_frame.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/extension_linq.h"
+#include "ui/kit/ui_frame_handler.h"
 #include "ui/kit/ui_object.h"
 
 namespace {
@@ -28,6 +30,12 @@ using DevKit_::UI_::UIHelper;
 class RowItem : public DevKit_::ScrollView_::IScrollViewItem {
  public:
   RowItem() = default;
+};
+
+// A page's small frame: frame classes carry the frame marker.
+class MarkedFrame : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+ public:
+  MarkedFrame() = default;
 };
 
 class UIHelperTest : public ZovTest::LoopFixture {
@@ -59,6 +67,8 @@ TEST_F(UIHelperTest, VariableNamesFollowTheComponentKindAndTheVariablePart) {
       // No kind of its own in the table: no head.
       {"label:x", "bar", "progressbarX"},
       {"plain", "texture", "texturePlain"},
+      // A frame is named through the frame marker it carries.
+      {"uiframe:need_level", "frame", "uiframeNeedLevel"},
   };
   for (const auto& c : cases) {
     Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(c.objectName);
@@ -66,6 +76,7 @@ TEST_F(UIHelperTest, VariableNamesFollowTheComponentKindAndTheVariablePart) {
     if (c.kind == "label") component = object->AddComponent<Widgets::Label>().Get();
     if (c.kind == "sprite") component = object->AddComponent<Widgets::Sprite>().Get();
     if (c.kind == "texture") component = object->AddComponent<Widgets::TextureWidget>().Get();
+    if (c.kind == "frame") component = object->AddComponent<MarkedFrame>().Get();
     if (c.kind == "bar") component = object->AddComponent<DevKit_::ProgressBar_::ElementProgressBar>().Get();
     EXPECT_EQ(UIHelper::GetVariableName(component), c.expected) << c.objectName << " / " << c.kind;
   }
@@ -113,6 +124,10 @@ TEST_F(UIHelperTest, PrefixTableMatchesFirstEntryAndExactClassesOnly) {
       << "through the interface it implements";
   EXPECT_EQ(UIHelper::GetPrefixTextByType(*On<RowItem>("r").Get()), "scrollviewitem")
       << "a list row through the row interface";
+  EXPECT_EQ(UIHelper::GetPrefixTextByType(*On<MarkedFrame>("c").Get()), "uiframe")
+      << "a frame through the frame marker";
+  EXPECT_EQ(UIHelper::GetPrefixTextByType(*On<Vantel::Framework::UI::UiFrame>("f").Get()), "frame")
+      << "an unmarked frame only by its own class";
 
   const auto& table = UIHelper::_typeByObjectNamePrefix();
   std::set<std::string> prefixes;

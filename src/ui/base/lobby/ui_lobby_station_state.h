@@ -19,6 +19,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -65,7 +66,7 @@ class StationStateRedDotChecks {
   Rx::Disposable _cancelableSupplyShipTimer;
 };
 
-class UiLobbyStationStateShortcutFrame : public Vantel::Framework::UI::UiFrame {
+class UiLobbyStationStateShortcutFrame : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Lobby.Main.UiLobbyStationStateShortcutFrame";
   UiLobbyStationStateShortcutFrame();

@@ -13,6 +13,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class Component;
@@ -53,7 +54,8 @@ class UiFrameItemListRow : public DevKit_::ScrollView_::IScrollViewItem {
   int32_t _itemId = 0;
 };
 
-class UiFrameItemList : public Vantel::Framework::UI::UiFrame, public DevKit_::ScrollView_::IScrollViewController {
+class UiFrameItemList : public Vantel::Framework::UI::UiFrame, public DevKit_::ScrollView_::IScrollViewController,
+                        public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Commander.UiFrameItemList";
 

@@ -19,6 +19,7 @@
 #include "core/time/itimer.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -45,7 +46,7 @@ class UiFieldObjectCommandRoot : public Zov::Scene::Ui::UiPageForZov {
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 
-class UiFieldObjectCommandButton : public Vantel::Framework::UI::UiFrame {
+class UiFieldObjectCommandButton : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectCommandButton";
 
@@ -119,7 +120,7 @@ class UiFieldObjectCommandButton : public Vantel::Framework::UI::UiFrame {
   Vantel::Utility::ITimerPtr _buttonTimer;
 };
 
-class UiFieldObjectCommandMenu : public Vantel::Framework::UI::UiFrame {
+class UiFieldObjectCommandMenu : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectCommandMenu";
   using ButtonType = UiFieldObjectCommandButton::ButtonType;

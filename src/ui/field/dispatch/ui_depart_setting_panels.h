@@ -15,6 +15,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/icons/ui_icon.h"
 
 class XUIButton;
@@ -35,7 +36,7 @@ class UiIconShip;
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
-class UiFrameDepartSelectedCaptainItem : public Vantel::Framework::UI::UiFrame {
+class UiFrameDepartSelectedCaptainItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiFrameDepartSelectedCaptainItem";
   static constexpr int32_t kTextEmptyName = 102476;

@@ -19,6 +19,7 @@
 #include "platform/rx/disposable.h"
 #include "platform/rx/observable.h"
 #include "platform/rx/subject.h"
+#include "ui/kit/ui_frame_handler.h"
 
 class XUILabel;
 namespace Widgets {
@@ -43,7 +44,7 @@ class UiFleetIcon;
 
 namespace Zov::Scene::Ui::Content::Field::Main {
 
-class UiFleetUnfolded : public Vantel::Framework::UI::UiFrame {
+class UiFleetUnfolded : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFleetUnfolded";
   using Self = Engine::Ref<UiFleetUnfolded>;
@@ -83,7 +84,7 @@ class UiFleetUnfolded : public Vantel::Framework::UI::UiFrame {
   Rx::Disposable _disposableProgressTime;
 };
 
-class UiFleet : public Vantel::Framework::UI::UiFrame {
+class UiFleet : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFleet";
   using Self = Engine::Ref<UiFleet>;

@@ -13,6 +13,7 @@
 #include "core/util/scene/find_scene_object.h"
 #include "platform/rx/disposable.h"
 #include "platform/rx/subject.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -34,7 +35,8 @@ namespace Zov::Scene::Ui::Content::Field::Main {
 class UiFleet;
 
 class UiFleetSlot : public Vantel::Framework::UI::UiFrame,
-                    public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::FleetSlot> {
+                    public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::FleetSlot>,
+                    public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFleetSlot";
 

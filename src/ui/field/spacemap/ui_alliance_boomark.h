@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -21,7 +22,7 @@ struct GuildFlag;
 
 namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 
-class UiAllianceBoomark : public Vantel::Framework::UI::UiFrame {
+class UiAllianceBoomark : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.SpaceMap.UiAllianceBoomark";
   UiAllianceBoomark() = default;

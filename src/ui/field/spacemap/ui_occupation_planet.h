@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -16,7 +17,7 @@ class ElementButton;
 
 namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 
-class UiOccupationPlanet : public Vantel::Framework::UI::UiFrame {
+class UiOccupationPlanet : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.SpaceMap.UiOccupationPlanet";
   UiOccupationPlanet() = default;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Grid;
@@ -33,7 +34,7 @@ namespace Zov::Scene::Ui::Content::Popup::DailyBriefing {
 // positive and the change at least "DAILY_BRIEFING" percent of it.
 bool IsNotableChange(int64_t amount, int64_t change, double thresholdPercent);
 
-class UiFrameBriefingResourceItem : public Vantel::Framework::UI::UiFrame {
+class UiFrameBriefingResourceItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiFrameBriefingResourceItem";
   UiFrameBriefingResourceItem() = default;
@@ -49,7 +50,7 @@ class UiFrameBriefingResourceItem : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class UiFrameBriefingResource : public Vantel::Framework::UI::UiFrame {
+class UiFrameBriefingResource : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiFrameBriefingResource";
   UiFrameBriefingResource() = default;
@@ -68,7 +69,7 @@ class UiFrameBriefingResource : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class UiFrameBriefingKillMonster : public Vantel::Framework::UI::UiFrame {
+class UiFrameBriefingKillMonster : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiFrameBriefingKillMonster";
   UiFrameBriefingKillMonster() = default;
@@ -87,7 +88,7 @@ class UiFrameBriefingKillMonster : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class UiFrameBriefingCount : public Vantel::Framework::UI::UiFrame {
+class UiFrameBriefingCount : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiFrameBriefingCount";
   static constexpr int32_t kTextNoData = 106556;
@@ -112,7 +113,7 @@ class UiFrameBriefingCount : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 };
 
-class UiFrameBriefingLevel : public Vantel::Framework::UI::UiFrame {
+class UiFrameBriefingLevel : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.DailyBriefing.UiFrameBriefingLevel";
   UiFrameBriefingLevel() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/world/ui_hud.h"
 
 namespace Widgets {
@@ -21,7 +22,7 @@ class EffectHandlerCore;
 
 namespace Zov::Scene::Ui::Content::HudEffect {
 
-class UiFrameHudEffectItem : public Zov::Scene::Ui::Content::UiHud {
+class UiFrameHudEffectItem : public Zov::Scene::Ui::Content::UiHud, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.HudEffect.UiFrameHudEffectItem";
 

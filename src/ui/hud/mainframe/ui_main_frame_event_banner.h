@@ -13,6 +13,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class CenterOnChild;
@@ -38,7 +39,7 @@ class UiWebImage;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-class UiMainFrameEventBannerItem : public Vantel::Framework::UI::UiFrame {
+class UiMainFrameEventBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameEventBannerItem";
   static constexpr const char* BANNER_IMAGE_PART_NAME = "hud";
@@ -74,7 +75,7 @@ class UiMainFrameEventBannerItem : public Vantel::Framework::UI::UiFrame {
   int32_t _eventCode = 0;
 };
 
-class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame {
+class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameEventBanner";
   static constexpr int32_t DEFAULT_EVENT_BANNER_ID = 999;

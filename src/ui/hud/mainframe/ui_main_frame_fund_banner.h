@@ -13,6 +13,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Widget;
@@ -33,7 +34,7 @@ struct event_baseTableItem;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-class UiMainFrameFundBannerItem : public Vantel::Framework::UI::UiFrame {
+class UiMainFrameFundBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameFundBannerItem";
 

@@ -12,6 +12,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Widget;
@@ -30,7 +31,7 @@ struct PackageStoreProduct;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-class UiMainFramePackageBannerItem : public Vantel::Framework::UI::UiFrame {
+class UiMainFramePackageBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFramePackageBannerItem";
   static constexpr const char* kDefaultIcon = "icon_eventBanner_03";

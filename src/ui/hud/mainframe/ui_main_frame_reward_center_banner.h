@@ -11,6 +11,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Widget;
@@ -94,7 +95,7 @@ class UiMainFrameRewardCenterBanner : public RewardCenterButtonBase, public IUiM
   const char* ReportName() const override { return "UiMainFrameRewardCenterBanner"; }
 };
 
-class UiRewardCenterBannerFrame : public RewardCenterButtonBase {
+class UiRewardCenterBannerFrame : public RewardCenterButtonBase, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiRewardCenterBannerFrame";
   UiRewardCenterBannerFrame() = default;

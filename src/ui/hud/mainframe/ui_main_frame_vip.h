@@ -10,6 +10,7 @@
 #include "core/pool/disposable_list.h"
 #include "core/ui/ui_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -90,7 +91,7 @@ class UiMainFrameVIP : public VipBadgeFrame, public IUiMainFrameTableItem {
 
 // The VIP badge outside a menu: it listens for its whole life and refreshes
 // whenever its object is enabled.
-class UiVipButtonFrame : public VipBadgeFrame {
+class UiVipButtonFrame : public VipBadgeFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiVipButtonFrame";
   static constexpr const char* kEffectVip = "fx_ui_uiprofile_active_vip";
@@ -148,7 +149,7 @@ class UiMainFrameVIPChat : public Vantel::Framework::UI::UiFrame, public IUiMain
 
 // The VIP chat entry outside a menu: its object shows exactly while the VIP
 // chat runs, and it keeps listening while hidden.
-class UiVipChatFrame : public Vantel::Framework::UI::UiFrame {
+class UiVipChatFrame : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiVipChatFrame";
 

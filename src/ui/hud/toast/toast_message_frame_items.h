@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -15,7 +16,7 @@ class UiItem;
 namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
 
 // An item slot and the item's name; the two level-reward frames are alike.
-class ToastMessageFrameRewardItemBase : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameRewardItemBase : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   ToastMessageFrameRewardItemBase() = default;
   ToastMessageFrameRewardItemBase(const ToastMessageFrameRewardItemBase& other);
@@ -44,7 +45,7 @@ class ToastMessageFrameCommanderRewardItem : public ToastMessageFrameRewardItemB
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class ToastMessageFrameVIPLevelItem : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameVIPLevelItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.Frame.ToastMessageFrameVIPLevelItem";
 

@@ -16,6 +16,7 @@
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class Camera;
@@ -29,7 +30,7 @@ class EffectHandlerCore;
 
 namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
 
-class ToastMessageFrameMoveOnTheCurve : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameMoveOnTheCurve : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.Frame.ToastMessageFrameMoveOnTheCurve";
 

@@ -9,6 +9,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -24,7 +25,7 @@ class UiItem;
 
 namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
 
-class ToastMessageFrameRewardItem : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameRewardItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.Frame.ToastMessageFrameRewardItem";
   static constexpr const char* kStateAppear = "item_reward_appear";

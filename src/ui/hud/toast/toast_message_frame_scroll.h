@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/tween/easing.h"
 #include "platform/tween/tween.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -29,7 +30,7 @@ struct ToastMessageFrameScrollItemData {
   int32_t itemId = 0;
 };
 
-class ToastMessageFrameScrollItem : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameScrollItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.Frame.ToastMessageFrameScrollItem";
   using CloseHandler = std::function<void(int32_t)>;
@@ -96,7 +97,7 @@ class ToastMessageFrameScrollItem : public Vantel::Framework::UI::UiFrame {
   Fade _tweenClose;
 };
 
-class ToastMessageFrameScroll : public Vantel::Framework::UI::UiFrame {
+class ToastMessageFrameScroll : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.Frame.ToastMessageFrameScroll";
 

@@ -13,6 +13,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -44,7 +45,7 @@ class UiCommanderProfile;
 namespace Zov::Scene::Ui::Content {
 
 // One player of the list: picture, guild, name and power.
-class UiUserSearchItem : public Vantel::Framework::UI::UiFrame {
+class UiUserSearchItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiUserSearchItem";
 

@@ -13,6 +13,7 @@
 #include "core/ui/ui_frame.h"
 #include "core/util/scene/find_scene_object.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class Animator;
@@ -31,7 +32,8 @@ class Mission;
 namespace Zov::Scene::Ui::Content {
 
 class UiBottomMissionShortcut : public Vantel::Framework::UI::UiFrame,
-                                public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::Mission> {
+                                public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::Mission>,
+                                public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiBottomMissionShortcut";
   // The animator states of the unfolded panel.

@@ -14,6 +14,7 @@
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -44,7 +45,7 @@ class UiReddot;
 
 namespace Zov::Scene::Ui::Content {
 
-class UiBottomShortcut : public Vantel::Framework::UI::UiFrame {
+class UiBottomShortcut : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiBottomShortcut";
 

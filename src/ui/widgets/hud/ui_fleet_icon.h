@@ -14,6 +14,7 @@
 #include "platform/rx/disposable.h"
 #include "platform/rx/observable.h"
 #include "platform/rx/subject.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -32,7 +33,7 @@ class Fleet;
 
 namespace Zov::Scene::Ui::Content {
 
-class UiFleetIcon : public Vantel::Framework::UI::UiFrame {
+class UiFleetIcon : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiFleetIcon";
   // The portrait of a captain record that names no captain.

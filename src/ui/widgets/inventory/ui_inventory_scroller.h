@@ -14,6 +14,7 @@
 #include "core/ui/ui_scroller.h"
 #include "core/util/scene/find_scene_object.h"
 #include "platform/rx/disposable.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -60,7 +61,8 @@ class UiDescriptionItemData : public UiScrollerItemData {
 
 // The base of the grid's views: pooled by ItemId (the view's class name).
 class UiScrollerItemView : public Vantel::Framework::UI::UiFrame,
-                           public Vantel::Framework::UI::Widget::Scroller::IUiScrollItemView {
+                           public Vantel::Framework::UI::Widget::Scroller::IUiScrollItemView,
+                           public DevKit_::UI_::IUiFrameHandler {
  public:
   UiScrollerItemView() = default;
   UiScrollerItemView(const UiScrollerItemView& other) : UiFrame(other) {}

@@ -13,6 +13,7 @@
 #include <typeindex>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Widget;
@@ -29,7 +30,7 @@ class UiPage;
 
 namespace Zov::Scene::Ui::Content {
 
-class UiCondition : public Vantel::Framework::UI::UiFrame {
+class UiCondition : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiCondition";
   // "{0}" is the condition's description.

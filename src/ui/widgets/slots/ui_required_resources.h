@@ -9,6 +9,7 @@
 
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 class XUILabel;
 namespace DevKit_::Button_ {
@@ -17,7 +18,7 @@ class ElementButton;
 
 namespace Zov::Scene::Ui::Content {
 
-class UiRequiredResources : public Vantel::Framework::UI::UiFrame {
+class UiRequiredResources : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiRequiredResources";
   // The store the fill button opens, by its class's full name.

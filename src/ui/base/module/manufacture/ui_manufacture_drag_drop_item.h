@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "platform/widgets/drag_drop_item.h"
 
@@ -27,7 +28,7 @@ namespace Zov::Scene::Ui::Content::Module::Manufacture {
 class UiManufactureDropSlot;
 
 // One reserve slot: locked, empty, or filled with a queued part.
-class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
+class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiReserveManufactureItem";
   using RemoveCallback = std::function<void(const Table::item_baseTableItem* part, int32_t slot)>;
@@ -73,7 +74,7 @@ class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
 };
 
 // A part in the grade grid, and while dragging the copy that follows the finger.
-class UiManufactureDragDropItem : public Widgets::DragDropItem {
+class UiManufactureDragDropItem : public Widgets::DragDropItem, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiManufactureDragDropItem";
   static constexpr int32_t kTextCount = 104653;
@@ -131,7 +132,7 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem {
 
 // A drop target: the production slot, or a reserve slot (with its frame on
 // the same object). It tells the page of enters, exits and drops.
-class UiManufactureDropSlot : public Vantel::Framework::UI::UiFrame {
+class UiManufactureDropSlot : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiManufactureDropSlot";
   using Callback =

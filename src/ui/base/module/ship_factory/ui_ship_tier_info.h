@@ -13,6 +13,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -63,7 +64,7 @@ Engine::Ref<UIModelItem> ShowShipIlust(const Table::unit_shipTableItem& ship,
                                        const Engine::Ref<Widgets::TextureWidget>& texture,
                                        const Engine::Ref<ShipViewAsset>& view);
 
-class UiShipTierInfo : public Vantel::Framework::UI::UiFrame {
+class UiShipTierInfo : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiShipTierInfo";
   static constexpr int32_t kTextType = 101157;

@@ -18,6 +18,7 @@
 #include "data/state/commander/store_targets.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -104,7 +105,8 @@ class UiCommandCenterBuff : public Zov::Scene::Ui::UiPageForZov,
 
 class UiCommandCenterBuffCategory
     : public Vantel::Framework::UI::UiFrame,
-      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::StationBuff> {
+      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::StationBuff>,
+      public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterBuffCategory";
 
@@ -149,7 +151,7 @@ class UiCommandCenterBuffCategory
   std::shared_ptr<StoreBuffCategory> _category;
 };
 
-class UiCommandCenterBuffProduct : public Vantel::Framework::UI::UiFrame {
+class UiCommandCenterBuffProduct : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterBuffProduct";
   static constexpr const char* kBgRunning = "img_popbg_02";

@@ -12,6 +12,7 @@
 #include "core/ui/ui_frame.h"
 #include "core/util/scene/find_scene_object.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -32,7 +33,8 @@ class UiCaptain;
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
 
-class UiCommandCenterCaptainDutyItemEffectInfo : public Vantel::Framework::UI::UiFrame {
+class UiCommandCenterCaptainDutyItemEffectInfo : public Vantel::Framework::UI::UiFrame,
+                                                 public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName =
       "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterCaptainDutyItemEffectInfo";
@@ -57,7 +59,8 @@ class UiCommandCenterCaptainDutyItemEffectInfo : public Vantel::Framework::UI::U
 
 class UiCommandCenterCaptainDutyItem
     : public Vantel::Framework::UI::UiFrame,
-      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::IconCaptainDuty> {
+      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::IconCaptainDuty>,
+      public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterCaptainDutyItem";
   static constexpr const char* kSelectPopup = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainSelectPosition";

@@ -13,6 +13,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -31,7 +32,7 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 // One captain of the picker: portrait, grade, name, level and the part of
 // the current tab (status figures, skills or equipment), with a mark for the
 // main slot, the sub slot and the slot being edited.
-class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame {
+class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSelectItem";
   static constexpr int32_t kTextSpeedUnit = 100111;

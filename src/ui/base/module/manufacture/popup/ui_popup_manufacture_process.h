@@ -9,6 +9,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -32,7 +33,7 @@ namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup {
 // The compose tab: the grade ladder of one part with the player's counts, the
 // input places filled by what the player holds of the chosen grade, and the
 // grade that composing yields.
-class UiManufactureProcessCompose : public Vantel::Framework::UI::UiFrame {
+class UiManufactureProcessCompose : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.Popup.UiManufactureProcessCompose";
   static constexpr int32_t kTextButton = 100099;
@@ -74,7 +75,7 @@ class UiManufactureProcessCompose : public Vantel::Framework::UI::UiFrame {
 
 // The break-down tab: the grade ladder, the chosen grade and the output
 // places showing the grade below while the player holds any of the chosen one.
-class UiManufactureProcessFragment : public Vantel::Framework::UI::UiFrame {
+class UiManufactureProcessFragment : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.Popup.UiManufactureProcessFragment";
   static constexpr int32_t kTextButton = 100189;
