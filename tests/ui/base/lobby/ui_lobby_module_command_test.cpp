@@ -14,6 +14,7 @@
 #include "data/records/fleet_records.h"
 #include "data/records/resource_type.h"
 #include "data/state/commander/common_targets.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 #include "data/state/social/chat_state.h"
 #include "data/records/guild_war_records.h"

@@ -12,6 +12,8 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_maintenance.h"
 #include "ui/field/dispatch/ui_depart_empty_notice.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/kit/element_button.h"
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "data/records/commander_records.h"

@@ -20,6 +20,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
+#include "ui/kit/element_button.h"
 #include "ui/base/module/ship_factory/ui_ship_tier_info.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
 #include "ui/framework/ui_content_page.h"
