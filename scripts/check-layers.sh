@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Bottom to top. src/app (the executables) stands above the last rung.
-LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_ui_field zov_ui_base zov_navigation zov_sound zov_startup"
+LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_ui_field zov_ui_base zov_ui_commander zov_ui_guild zov_ui_mail zov_ui_chat zov_ui_council zov_ui_events zov_ui_progress zov_ui_store zov_ui_options zov_navigation zov_sound zov_startup"
 
 # One line per call of `function` in a CMake file: "name|dir dir ...|dep dep ...".
 cmake_calls() {

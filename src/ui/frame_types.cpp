@@ -33,7 +33,7 @@
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
-#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/chat/ui_frame_chatting_preview.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"

@@ -21,7 +21,7 @@
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/chat/ui_frame_chatting_preview.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/kit/x/xui_toggle_button.h"

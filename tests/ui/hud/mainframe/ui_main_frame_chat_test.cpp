@@ -24,7 +24,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
-#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/chat/ui_frame_chatting_preview.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_toggle_button.h"
 #include "ui/hud/hud_frames_fixture.h"

@@ -1,4 +1,4 @@
-#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/chat/ui_frame_chatting_preview.h"
 
 #include "data/state/social/chat_state.h"
 #include "platform/engine/template.h"
