@@ -8,14 +8,15 @@
 # fails as well when CMake disagrees with the ladder: a library missing, added
 # or out of order, a link to a library that is not below, a library above the
 # first that links none, or a top-level folder of src/ whose libraries are not
-# one contiguous run of rungs. A library may include the headers of the
+# one contiguous run of rungs, or a sub-folder of a top-level folder
+# (src/ui/field/) that holds the files of two libraries. A library may include the headers of the
 # libraries it links, directly or through them, and no others: a rung need not
 # link every rung below it (the network core links the records, not the store). Text only, no compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Bottom to top. src/app (the executables) stands above the last rung.
-LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_ui_field zov_ui_base zov_ui_commander zov_ui_guild zov_ui_mail zov_ui_chat zov_ui_council zov_ui_events zov_ui_progress zov_ui_store zov_ui_options zov_navigation zov_sound zov_startup"
+LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_lobby zov_ui_field zov_ui_base zov_ui_commander zov_ui_guild zov_ui_mail zov_ui_chat zov_ui_council zov_ui_events zov_ui_progress zov_ui_store zov_ui_options zov_navigation zov_sound zov_startup"
 
 # One line per call of `function` in a CMake file: "name|dir dir ...|dep dep ...".
 cmake_calls() {
@@ -143,6 +144,21 @@ cmake_calls() {
         found = 0
         for (i = 1; i <= n; i++) if (rs[i] + 0 == r) found = 1
         if (!found) fail("src/" f "/ holds " ladder[lo] " and " ladder[hi] " but not " ladder[r] " between them")
+      }
+    }
+    # Each sub-folder of a top-level folder (src/ui/field/, with all it holds)
+    # belongs to one library: a folder then says its layer.
+    for (i = 1; i <= nfiles; i++) {
+      p = files[i]
+      if (p !~ /^src\/[^\/]+\/[^\/]+\/./ || p ~ /^src\/app\//) continue
+      r = src_rank(p)
+      if (r < 0) continue
+      folder = p; folder = substr(folder, 1, index(substr(folder, 5), "/") + 4); rest = substr(p, length(folder) + 1)
+      folder = folder substr(rest, 1, index(rest, "/"))
+      if (!(folder in sub_rank)) { sub_rank[folder] = r; sub_file[folder] = p }
+      else if (sub_rank[folder] != r && !((folder, r) in sub_told)) {
+        sub_told[folder, r] = 1
+        fail(folder " is split across libraries: " sub_file[folder] " is " ladder[sub_rank[folder]] ", " p " is " ladder[r])
       }
     }
     for (i = 1; i <= nfiles; i++) {

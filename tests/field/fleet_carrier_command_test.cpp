@@ -30,8 +30,8 @@
 #include "field/world/sector_manager.h"
 #include "field_fixture.h"
 #include "platform/widgets/label.h"
-#include "ui/field/hud/ui_field_npc_bubble.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_field_npc_bubble.h"
+#include "field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_progress_bar.h"
 

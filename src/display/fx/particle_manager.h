@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/pool/x_singleton_scene_object.h"
-#include "display/memory/pool/simple_object_pool.h"
+#include "display/pool/simple_object_pool.h"
 #include "platform/engine/math.h"
 
 namespace Engine {

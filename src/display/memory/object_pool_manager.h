@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/pool/x_singleton_scene_object.h"
-#include "display/memory/pool/simple_object_pool.h"
+#include "display/pool/simple_object_pool.h"
 
 namespace Zov::Scene::Display {
 class SceneExitSubscription;

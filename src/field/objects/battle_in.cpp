@@ -9,7 +9,7 @@
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 #include "platform/rx/frame_sources.h"
 
 namespace Zov::Scene::Field::Object {

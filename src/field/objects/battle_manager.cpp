@@ -22,12 +22,12 @@
 #include "core/util/text/text_parser.h"
 #include "platform/widgets/player_text.h"
 #include "platform/engine/transform.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/rx/disposable.h"
 #include "platform/rx/frame_sources.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Battle {
 

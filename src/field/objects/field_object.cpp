@@ -8,7 +8,7 @@
 #include "field/objects/battle_manager.h"
 #include "data/records/map_entity_records.h"
 #include "display/display_manager.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "field/objects/field_object_manager.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/seam.h"

@@ -15,10 +15,10 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/player_text.h"
-#include "ui/field/command/ui_field_object_command.h"
-#include "ui/field/hud/ui_field_object_hud.h"
-#include "ui/field/hud/ui_field_object_icons.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/command/ui_field_object_command.h"
+#include "field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_icons.h"
+#include "field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_text.h"
 
 namespace Zov::Scene::Field::Object {

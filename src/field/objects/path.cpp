@@ -32,8 +32,8 @@
 #include "field/world/world_markers.h"
 #include "net/socket/socket_manager.h"
 #include "platform/engine/seam.h"
-#include "ui/field/hud/ui_field_object_hud.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Object {
 

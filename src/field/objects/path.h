@@ -16,7 +16,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 
 namespace Zov::Data::Source::Packet {
 struct path_MapEntity;

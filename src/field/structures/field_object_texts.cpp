@@ -2,8 +2,8 @@
 // opened on the field's HUD pages. Without the page nothing opens.
 #include "field/objects/fleet_carrier.h"
 #include "field/structures/fixed_field_object.h"
-#include "ui/field/hud/ui_field_object_hud.h"
-#include "ui/field/hud/ui_field_object_text_effect.h"
+#include "field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_text_effect.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {

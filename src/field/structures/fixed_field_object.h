@@ -15,7 +15,7 @@
 
 #include "core/field/field_position.h"
 #include "field/objects/field_object.h"
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 
 namespace Zov::Data::Source::Packet {
 class IMapEntityWithOwner;

@@ -3,7 +3,7 @@
 #include "field/structures/fixed_field_object.h"
 #include "data/records/map_entity_records.h"
 #include "platform/engine/transform.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {

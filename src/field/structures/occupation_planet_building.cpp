@@ -19,7 +19,7 @@
 #include "net/protocol/planet/occupation_planet_building_calls.h"
 #include "net/web_manager.h"
 #include "platform/rx/frame_sources.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"

@@ -28,7 +28,7 @@
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 

@@ -18,7 +18,7 @@
 #include "ui/field/popup/ui_popup_field_object_detail_info.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/popup/ui_popup_pirate_resource_base_info.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {

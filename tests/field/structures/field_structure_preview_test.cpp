@@ -38,7 +38,7 @@
 #include "field/world/zone_layer.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
-#include "ui/field/command/ui_field_structure_command.h"
+#include "field/command/ui_field_structure_command.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/widgets/message_box.h"
 

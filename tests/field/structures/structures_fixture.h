@@ -18,9 +18,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 #include "ui/kit/element_button.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/common/common_fixture.h"
 

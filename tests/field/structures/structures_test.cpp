@@ -8,7 +8,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include <cmath>
 #include <functional>
 #include <map>

@@ -12,14 +12,14 @@
 #include "data/records/map_entity_records.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "ui/field/command/ui_field_command.h"
-#include "ui/field/command/ui_field_object_command.h"
-#include "ui/field/command/ui_field_structure_command.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
-#include "ui/field/hud/ui_field_object_hud.h"
-#include "ui/field/hud/ui_field_object_icons.h"
-#include "ui/field/hud/ui_field_object_text_effect.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/command/ui_field_command.h"
+#include "field/command/ui_field_object_command.h"
+#include "field/command/ui_field_structure_command.h"
+#include "field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_icons.h"
+#include "field/hud/ui_field_object_text_effect.h"
+#include "field/hud/ui_fleet_hud.h"
 
 namespace UiWidgetsTest {
 namespace {

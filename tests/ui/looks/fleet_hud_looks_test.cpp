@@ -6,7 +6,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "ui/field/spacemap/ui_alliance_boomark.h"
 #include "ui/field/spacemap/ui_occupation_planet.h"
 #include "ui/framework/ui_extension_label.h"

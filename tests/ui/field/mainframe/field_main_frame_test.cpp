@@ -30,7 +30,7 @@
 #include "field/world/sector_manager.h"
 #include "field/world/zone_layer.h"
 #include "platform/widgets/sprite.h"
-#include "ui/field/command/ui_field_command.h"
+#include "field/command/ui_field_command.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
 #include "ui/framework/ui_lock.h"
 #include "field/structures/structures_fixture.h"

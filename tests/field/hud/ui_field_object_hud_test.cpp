@@ -17,8 +17,8 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_fleet_hud.h"
 
 namespace StructuresTest {
 namespace {

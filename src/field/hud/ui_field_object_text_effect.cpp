@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_field_object_text_effect.h"
+#include "field/hud/ui_field_object_text_effect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "platform/rx/frame_sources.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
-#include "ui/field/hud/ui_field_npc_bubble.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_npc_bubble.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_extension_label.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {

@@ -1,4 +1,4 @@
-#include "ui/field/command/ui_field_command.h"
+#include "field/command/ui_field_command.h"
 
 #include <cmath>
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-#include "display/memory/pool/simple_linked_list.h"
+#include "display/pool/simple_linked_list.h"
 
 namespace Zov::Utility::Memory {
 

@@ -1,4 +1,4 @@
-#include "display/memory/pool/simple_object_pool.h"
+#include "display/pool/simple_object_pool.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The simple object pool: lending order, growth, giving back, release, the
 // missing generator, and lending from several threads at once (run under
 // ThreadSanitizer by scripts/tsan.sh).
-#include "display/memory/pool/simple_object_pool.h"
+#include "display/pool/simple_object_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/field/field_position.h"
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 

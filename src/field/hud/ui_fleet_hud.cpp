@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,8 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
-#include "ui/field/hud/ui_field_npc_bubble.h"
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_npc_bubble.h"
+#include "field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"

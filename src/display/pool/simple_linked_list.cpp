@@ -1,4 +1,4 @@
-#include "display/memory/pool/simple_linked_list.h"
+#include "display/pool/simple_linked_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/field/command/ui_field_structure_command.h"
+#include "field/command/ui_field_structure_command.h"
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_field_object_icons.h"
+#include "field/hud/ui_field_object_icons.h"
 
 #include "core/util/debug/debug.h"
 #include "data/tables/manager.h"

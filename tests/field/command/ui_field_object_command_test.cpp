@@ -8,7 +8,7 @@
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "ui/field/command/ui_field_structure_command.h"
+#include "field/command/ui_field_structure_command.h"
 #include "ui/kit/ui_sound_event.h"
 
 namespace StructuresTest {

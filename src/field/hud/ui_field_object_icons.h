@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 
 namespace Widgets {
 class Sprite;

@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_field_npc_bubble.h"
+#include "field/hud/ui_field_npc_bubble.h"
 
 #include "platform/engine/animator.h"
 #include "platform/engine/template.h"

@@ -1,4 +1,4 @@
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 
 #include <array>
 #include <charconv>

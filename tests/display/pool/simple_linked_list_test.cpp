@@ -1,6 +1,6 @@
 // The block linked list: key order after growth and reuse, links in both
 // directions, and the three logged failures that leave the list unchanged.
-#include "display/memory/pool/simple_linked_list.h"
+#include "display/pool/simple_linked_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/field/hud/ui_field_object_hud.h"
+#include "field/hud/ui_field_object_hud.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +25,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/field/hud/ui_fleet_hud.h"
+#include "field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/widgets/world/ui_follow_target_in_game.h"

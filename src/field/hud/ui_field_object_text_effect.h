@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/time/itimer.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 
 namespace Widgets {
 class Label;

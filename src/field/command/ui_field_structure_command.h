@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/field/command/ui_field_object_command.h"
+#include "field/command/ui_field_object_command.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
 
