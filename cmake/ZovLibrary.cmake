@@ -73,10 +73,26 @@ function(zov_library name)
   endif()
 endfunction()
 
+# How a test program's cases run under CTest. With ZOV_TEST_SHARDS at N (the
+# default), each program is N CTest tests, "<program>.shard<i>of<N>", each
+# one process that runs every N-th case (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX) through tests/support/run_shard.sh, which prints the
+# cases that ran and, when the shard fails, each failed case's own lines and
+# the case a crash stopped in. A process per case paid the sanitized start-up
+# (the dynamic loader binding a dozen shared libraries, the sanitizers'
+# set-up) at every one of the 3,800 cases: more than half of the suite's time.
+# The fixtures bring every static back to a fresh state between cases
+# (tests/support/loop_fixture.h), so a case that leaks into the next one in a
+# shard is a fault of the case. At 0 every case is a CTest test of its own,
+# listed when CTest runs (the ThreadSanitizer run picks its suites by name).
+set(ZOV_TEST_SHARDS 2 CACHE STRING "Processes per test program under CTest (0: one per case)")
+
 # One test program per library group: every *_test.cpp below the folders
 # (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
+# SHARDS overrides ZOV_TEST_SHARDS for a program whose cases take much longer
+# or shorter than most.
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH;SHARDS" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -95,11 +111,26 @@ function(zov_test_group name)
   if(NOT ARG_NO_UNITY)
     zov_unity(${name} tests "${ARG_UNITY_BATCH}" ${ARG_UNITY_SKIP})
   endif()
+  set(environment "ZOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZOV_TEST_BIN=$<TARGET_FILE:${name}>")
+  set(shards ${ZOV_TEST_SHARDS})
+  if(ARG_SHARDS AND shards GREATER 0)
+    set(shards ${ARG_SHARDS})
+  endif()
+  if(shards GREATER 0)
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${name}.shard${index}of${shards}
+        COMMAND bash "${PROJECT_SOURCE_DIR}/tests/support/run_shard.sh" $<TARGET_FILE:${name}> ${index} ${shards}
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+      set_tests_properties(${name}.shard${index}of${shards} PROPERTIES ENVIRONMENT "${environment}")
+    endforeach()
+    return()
+  endif()
   # The tests are listed when CTest runs, not after each link: listing them
   # starts the sanitized program, seconds per program on every relink.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "ZOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZOV_TEST_BIN=$<TARGET_FILE:${name}>"
+    PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -11,3 +11,11 @@ bash scripts/install-deps.sh
 cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-ON}"
 cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
 ctest --preset dev
+# CTest counts its tests: a shard of a program's cases is one
+# (cmake/ZovLibrary.cmake, ZOV_TEST_SHARDS). The cases the shards ran, from
+# the lines each shard printed:
+log=build/dev/Testing/Temporary/LastTest.log
+if [ -f "$log" ]; then
+  grep -hE '^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\.' "$log" |
+    awk '{ cases += $2 } END { if (NR) printf "test: %d test cases ran in %d shards, all passed\n", cases, NR }'
+fi

@@ -187,6 +187,8 @@ TEST_F(TcpNetworkTest, ARefusedConnectOrABadAddressCountsAsAFailedAttempt) {
   EXPECT_FALSE(Net().Connected());
   EXPECT_FALSE(Net().IsConnecting());
   EXPECT_EQ(Ids(TakeAll()), std::vector<uint16_t>{2});
+  // The refused attempt's thread ends just after it posted the notice.
+  ASSERT_TRUE(WaitUntil([&] { return Net().ThreadCount() == 0; }, 2.0));
 
   ZovTest::LogCapture log;
   EXPECT_FALSE(Net().Connect("127.0.0.1", 0));
