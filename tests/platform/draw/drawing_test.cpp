@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw/scene_drawing.h"
 #include "platform/engine/camera.h"
@@ -327,6 +329,9 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   bar->type = Sprite::Type::Sliced;
   bar->drawRegion = {0.75f, 0, 1, 1};
   auto texture = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  auto white = std::make_shared<Engine::Texture2D>(4, 4);
+  white->SetPixels32(std::vector<Engine::Color32>(16, Engine::Color32{255, 255, 255, 255}));
+  texture->mainTexture(white);
   texture->color = kBlue;
   texture->SetDimensions(200, 200);
   texture->transform()->localPosition({0, -150, 0});
@@ -339,6 +344,34 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   EXPECT_TRUE(Near(d.ColorAt({150, 110}), kGreen)) << Str(d.ColorAt({150, 110}));
   EXPECT_TRUE(Near(d.ColorAt({-60, -100}), Drawing::kBackground));  // the texture's upper half
   EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
+}
+
+// A texture widget shows the part of its picture its uv rectangle names, and
+// nothing at all (no stand-in box, no caption) while it has no readable
+// picture, as a render texture that nothing drew into.
+TEST_F(DrawingTest, ATextureWidgetShowsItsUvPartOfThePictureOrNothing) {
+  // Left half red, right half green; the widget shows the right half only.
+  auto picture = std::make_shared<Engine::Texture2D>(4, 2);
+  std::vector<Engine::Color32> pixels;
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < 4; ++x) pixels.push_back(x < 2 ? Engine::Color32{255, 0, 0, 255} : Engine::Color32{0, 255, 0, 255});
+  }
+  picture->SetPixels32(pixels);
+  auto shown = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  shown->mainTexture(picture);
+  shown->uvRect = {0.5f, 0, 0.5f, 1};
+  shown->SetDimensions(200, 100);
+  shown->transform()->localPosition({-200, 0, 0});
+  auto empty = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  empty->SetDimensions(200, 100);
+  empty->transform()->localPosition({200, 0, 0});
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "texture_uv");
+  EXPECT_TRUE(Near(d.ColorAt({-280, 0}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-280, 0}));
+  EXPECT_TRUE(Near(d.ColorAt({-120, 30}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-120, 30}));
+  for (Vector2 at : {Vector2{200, 0}, Vector2{120, 40}, Vector2{280, -40}, Vector2{200, 20}}) {
+    EXPECT_TRUE(Near(d.ColorAt(at), Drawing::kBackground)) << at.x << ", " << at.y << ": " << Str(d.ColorAt(at));
+  }
 }
 
 TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
