@@ -11,6 +11,9 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/shape_renderer.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/texture2d.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -456,3 +459,37 @@ TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
 }
 
 }  // namespace
+
+// A stand-in shape from a template covers the ground its size gives, at its
+// object's place and turn, in its colour, from above and through a camera
+// looking down on it; a hidden object's shape is not drawn.
+TEST_F(DrawingTest, AStandInShapeFillsItsGroundWhereItsObjectStands) {
+  auto made = Engine::TemplateBuilder("Module")
+                  .Add("Engine.Transform", {{"localPosition", Vector3(10, 0, 5)}})
+                  .Child(Engine::TemplateBuilder("model").Add(
+                      "Engine.ShapeRenderer",
+                      {{"shape", "box"}, {"size", Vector2(8, 4)}, {"color", Color{0.9f, 0.5f, 0.1f, 1}}, {"label", "Storage"}}))
+                  .Make();
+  Ref<SceneObject> module = made->Instantiate(nullptr);
+  auto hidden = Engine::TemplateBuilder("Hidden")
+                    .Add("Engine.Transform", {{"localPosition", Vector3(-10, 0, -5)}})
+                    .Add("Engine.ShapeRenderer", {{"shape", "disc"}, {"size", Vector2(6, 6)}, {"color", Color{0, 0, 1, 1}}})
+                    .Make()
+                    ->Instantiate(nullptr);
+  hidden->SetActive(false);
+
+  Widgets::MapDrawing above(Engine::Rect{-20, -20, 40, 40}, 10);
+  Widgets::DrawSceneFromAbove(above, {module, hidden});
+  const Color orange{0.9f, 0.5f, 0.1f, 1};
+  for (Vector2 at : {Vector2{6.5f, 3.5f}, Vector2{13.5f, 6.5f}}) EXPECT_TRUE(Near(above.ColorAt(at), orange)) << Str(above.ColorAt(at));
+  for (Vector2 at : {Vector2{5, 5}, Vector2{10, 8}, Vector2{-10, -5}}) {
+    EXPECT_TRUE(Near(above.ColorAt(at), Widgets::MapDrawing::kBackground)) << at.x << ", " << at.y;
+  }
+
+  // Turned a quarter about the vertical, the box lies the other way.
+  module->transform()->localEulerAngles(Vector3(0, 90, 0));
+  Widgets::MapDrawing turned(Engine::Rect{-20, -20, 40, 40}, 10);
+  Widgets::DrawSceneFromAbove(turned, {module});
+  EXPECT_TRUE(Near(turned.ColorAt({10, 8}), orange)) << Str(turned.ColorAt({10, 8}));
+  EXPECT_TRUE(Near(turned.ColorAt({13.5f, 5}), Widgets::MapDrawing::kBackground));
+}
