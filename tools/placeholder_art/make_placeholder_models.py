@@ -47,7 +47,7 @@ WORLD = {
 }
 
 
-def shape_child(shape, size, colour, label):
+def shape_child(shape, size, colour, label, extra=()):
     fields = {
         "shape": shape,
         "size": {"vector2": [float(size[0]), float(size[1])]},
@@ -56,7 +56,9 @@ def shape_child(shape, size, colour, label):
     }
     if label:
         fields["label"] = label
-    return {"name": "model", "components": [{"type": "Engine.ShapeRenderer", "fields": fields}]}
+    components = [{"type": "Engine.ShapeRenderer", "fields": fields}]
+    components += [{"type": t} for t in extra]
+    return {"name": "model", "components": components}
 
 
 def collider_ground(template):
@@ -88,7 +90,8 @@ def main():
         path = os.path.join(resources, "lobbymodule", name + ".json")
         with open(path) as f:
             ground = collider_ground(json.load(f))
-        rewrite(path, shape_child("box", ground, colour, label))
+        # The module's state shows on its shape.
+        rewrite(path, shape_child("box", ground, colour, label, ["Zov.Scene.Lobby.Module.ModuleStandInLook"]))
     for name, (colour, size) in SHIPS.items():
         rewrite(os.path.join(resources, "lobbyship", name + ".json"), shape_child("triangle", size, colour, ""))
     for name, (shape, size, colour, label) in WORLD.items():
