@@ -95,7 +95,9 @@ def main():
     for name, (colour, size) in SHIPS.items():
         rewrite(os.path.join(resources, "lobbyship", name + ".json"), shape_child("triangle", size, colour, ""))
     for name, (shape, size, colour, label) in WORLD.items():
-        rewrite(os.path.join(resources, "worldobject", name + ".json"), shape_child(shape, size, colour, label))
+        # Whose the object is, and a planet's resource, show on its shape.
+        rewrite(os.path.join(resources, "worldobject", name + ".json"),
+                shape_child(shape, size, colour, label, ["Zov.Scene.Field.Object.FieldStandInLook"]))
 
 
 if __name__ == "__main__":
