@@ -5,14 +5,18 @@
 # the close button of the daily briefing closes it and a click on the HUD's
 # items button opens the inventory (the client's printed lines tell); then a screenshot of the window is compared with the
 # picture the client says it showed (the headless drawing of the same frame),
-# and closing the window ends the client with exit code 0.
+# and closing the window ends the client with exit code 0. On the way a
+# click through the window on a module of the home base opens its command
+# ring, and the home base as the window showed it is kept as
+# SHOTS/window_home_base.png for a reviewer to open.
 #
-# Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER
+# Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER [SHOTS]
 # Exits 77 (CTest's "skipped") with a message where no display server can
 # start or xdotool/xwd are missing.
 set -uo pipefail
 client=$1
 server=$2
+shots=${3:-}
 cd "$(dirname "$0")/../.."
 
 for tool in Xvfb xdotool xwd; do
@@ -65,6 +69,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
   --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
   --window-find 'UiMainFrameItem(Clone)/buttonItem' --window-find 'UiInventoryMain(Clone)' \
+  --window-find 'storage(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
   >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
 pids+=($client_pid)
@@ -107,6 +112,24 @@ click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
 if ! wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 15 >/dev/null; then
   click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
   wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
+fi
+
+# The home base as the player now sees it: its modules drawn under the HUD.
+sleep 2
+kill -USR1 "$client_pid"
+wait_line '^zov-client: window picture written' 10 || exit 1
+if [ -n "$shots" ]; then
+  mkdir -p "$shots" && cp "$work/shown.png" "$shots/window_home_base.png"
+fi
+sleep 2
+
+# A click where the window draws a module reaches that module: the storage
+# opens its command ring.
+wait_line 'window shows storage\(Clone\) at ' 20 || exit 1
+click_shown 'storage(Clone)' || exit 1
+if ! wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 10 >/dev/null; then
+  click_shown 'storage(Clone)' || exit 1
+  wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 20 || exit 1
 fi
 
 # Then a HUD button: the items button of the bottom-left menu opens the

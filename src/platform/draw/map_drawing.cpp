@@ -39,6 +39,15 @@ void MapDrawing::Text(Engine::Vector2 at, const std::string& text, float size, E
   shapes_.push_back({Shape::TextShape, at, {}, size, color, text});
 }
 
+void MapDrawing::CentredText(Engine::Vector2 at, const std::string& text, float size, Engine::Color color) {
+  shapes_.push_back({Shape::CentredTextShape, at, {}, size, color, text});
+}
+void MapDrawing::Polygon(const std::vector<Engine::Vector2>& points, Engine::Color fill, Engine::Color edge,
+                         float width) {
+  if (points.size() < 3) return;
+  shapes_.push_back({Shape::PolygonShape, {}, {}, width, fill, {}, points, edge});
+}
+
 std::vector<uint32_t> MapDrawing::Render() const {
   std::vector<uint32_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -79,10 +88,32 @@ std::vector<uint32_t> MapDrawing::Render() const {
         }
         break;
       case Shape::TextShape:
+      case Shape::CentredTextShape: {
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, s.size);
-        cairo_move_to(cr, px(s.a.x), py(s.a.y));
+        double x = px(s.a.x), y = py(s.a.y);
+        if (s.kind == Shape::CentredTextShape) {
+          cairo_text_extents_t e;
+          cairo_text_extents(cr, s.text.c_str(), &e);
+          x -= e.x_advance * 0.5;
+          y += s.size * 0.35;
+        }
+        cairo_move_to(cr, x, y);
         cairo_show_text(cr, s.text.c_str());
+        break;
+      }
+      case Shape::PolygonShape:
+        cairo_move_to(cr, px(s.points[0].x), py(s.points[0].y));
+        for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, px(s.points[i].x), py(s.points[i].y));
+        cairo_close_path(cr);
+        if (s.edge.a > 0) {
+          cairo_fill_preserve(cr);
+          SetColor(cr, s.edge);
+          cairo_set_line_width(cr, std::max(1.0f, s.size));
+          cairo_stroke(cr);
+        } else {
+          cairo_fill(cr);
+        }
         break;
     }
   }

@@ -25,8 +25,13 @@ class MapDrawing {
   // A rectangle's outline (width in pixels), or filled.
   void Frame(Engine::Rect rect, float width, Engine::Color color);
   void Fill(Engine::Rect rect, Engine::Color color);
+  // A filled polygon through the points, its edge `width` pixels wide in
+  // `edge` (none when the edge colour is transparent).
+  void Polygon(const std::vector<Engine::Vector2>& points, Engine::Color fill, Engine::Color edge, float width);
   // A short text at a point, in pixels of `size`.
   void Text(Engine::Vector2 at, const std::string& text, float size, Engine::Color color);
+  // The same text centred on the point.
+  void CentredText(Engine::Vector2 at, const std::string& text, float size, Engine::Color color);
 
   int width() const { return width_; }
   // The world rectangle the image covers, and its pixels per world unit.
@@ -47,11 +52,14 @@ class MapDrawing {
 
  private:
   struct Shape {
-    enum Kind { DotShape, SquareShape, LineShape, FrameShape, FillShape, TextShape } kind;
+    enum Kind { DotShape, SquareShape, LineShape, FrameShape, FillShape, TextShape, CentredTextShape, PolygonShape } kind;
     Engine::Vector2 a, b;
     float size = 0;
     Engine::Color color;
     std::string text;
+    // A polygon's points, and its edge's colour.
+    std::vector<Engine::Vector2> points = {};
+    Engine::Color edge = {};
   };
   std::vector<uint32_t> Render() const;
 

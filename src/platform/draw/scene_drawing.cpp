@@ -9,6 +9,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/shape_renderer.h"
 #include "platform/engine/transform.h"
 
 namespace Widgets {
@@ -187,6 +188,34 @@ void DrawLine(MapDrawing& drawing, const SceneDrawingView& view, const Engine::L
   if (line.loop) segment(positions.size() - 1, 0);
 }
 
+// A stand-in shape: filled in its colour on its object's ground plane, its
+// edge and its label over it. Seen through a camera, a shape partly behind
+// the camera is left out whole.
+void DrawShape(MapDrawing& drawing, const SceneDrawingView& view, const Engine::ShapeRenderer& shape,
+               const Engine::Transform& transform) {
+  std::vector<Engine::Vector2> points;
+  Engine::Vector3 middle{0, 0, 0};
+  const std::vector<Engine::Vector3> outline = shape.LocalOutline();
+  for (const Engine::Vector3& local : outline) {
+    const Engine::Vector3 world = transform.TransformPoint(local);
+    middle = middle + world * (1.0f / static_cast<float>(outline.size()));
+    const auto at = view.At(world);
+    if (!at) return;
+    points.push_back(*at);
+  }
+  drawing.Polygon(points, shape.color, shape.outline, 2.0f);
+  if (shape.label.empty()) return;
+  if (const auto at = view.At(middle)) {
+    // Dark on a light shape, light on a dark one.
+    const float light = 0.3f * shape.color.r + 0.59f * shape.color.g + 0.11f * shape.color.b;
+    const Engine::Color ink = light > 0.55f ? Engine::Color{0.08f, 0.08f, 0.1f, 1} : Engine::Color{1, 1, 1, 1};
+    // A fixed size on screen; from above, a size in world units that stays
+    // readable at the drawing's scale.
+    const float size = view.fromAbove() ? 12.0f : 14.0f;
+    drawing.CentredText(*at, shape.label, size, ink);
+  }
+}
+
 void DrawObject(MapDrawing& drawing, const SceneDrawingView& view, const Engine::Ref<Engine::SceneObject>& object) {
   if (!object || !object->activeSelf()) return;
   auto transform = object->transform();
@@ -198,6 +227,9 @@ void DrawObject(MapDrawing& drawing, const SceneDrawingView& view, const Engine:
     }
     if (auto line = object->GetComponent<Engine::LineRenderer>(); line && line->enabled()) {
       DrawLine(drawing, view, *line.Get(), *transform.Get());
+    }
+    if (auto shape = object->GetComponent<Engine::ShapeRenderer>(); shape && shape->enabled()) {
+      DrawShape(drawing, view, *shape.Get(), *transform.Get());
     }
   }
   for (int i = 0; i < transform->childCount(); ++i) {

@@ -6,7 +6,8 @@
 // as squares of their corner offsets' size; a quad whose "_MainTex" repeats
 // is a grid, drawn as its lines at the repeat pitch; any other mesh as the
 // edges of its triangles; a line renderer as its polyline (closed when it
-// loops). The tint is the property block's "_Color", else the material's,
+// loops); a stand-in shape (`Engine::ShapeRenderer`) filled in its colour
+// with its edge and label. The tint is the property block's "_Color", else the material's,
 // else the vertex colour, else white.
 #include <vector>
 

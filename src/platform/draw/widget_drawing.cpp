@@ -333,22 +333,41 @@ void DrawSprite(cairo_t* cr, const Sprite& s, double alpha) {
   if (!CarriesText(s)) Caption(cr, s.spriteName, d, Contrast(c), alpha);
 }
 
+// A texture widget shows the part of its texture that its uv rectangle
+// names, tinted by its colour; a texture with no readable pixels (a render
+// texture nothing drew into, none at all) shows nothing, as on a device.
 void DrawTexture(cairo_t* cr, const TextureWidget& t, double alpha) {
+  static DrawingAtlasPages pictures;
+  const std::shared_ptr<Engine::Texture> texture = t.mainTexture();
+  cairo_surface_t* picture = texture ? pictures.Find(texture) : nullptr;
+  if (!picture) return;
   const Engine::Vector4 d = t.drawingDimensions();
+  const double w = d.z - d.x, h = d.w - d.y;
+  const double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+  const Engine::Rect uv = t.uvRect;
+  // The uv rectangle runs from the texture's bottom left; the image's rows
+  // from its top.
+  const double cx = uv.x * pw, cw = uv.width * pw;
+  const double cy = (1.0 - uv.y - uv.height) * ph, ch = uv.height * ph;
+  if (w <= 0 || h <= 0 || !(cw > 0) || !(ch > 0)) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, d.x, d.y, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, d.x, d.w);
+  cairo_scale(cr, w / cw, -h / ch);
+  cairo_set_source_surface(cr, picture, -cx, -cy);
+  // As a sprite's cell: enlarged its pixels stay sharp, made smaller they
+  // are averaged; the edge's pixels are never mixed with the far side's.
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(cr), w >= cw && h >= ch ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_paint_with_alpha(cr, alpha);
   const Engine::Color c = t.color;
-  cairo_rectangle(cr, d.x, d.y, d.z - d.x, d.w - d.y);
-  SetColor(cr, Shade(c, 0.5f), alpha);
-  cairo_fill_preserve(cr);
-  SetColor(cr, c, alpha);
-  StrokeHairline(cr);
-  cairo_move_to(cr, d.x, d.y);
-  cairo_line_to(cr, d.z, d.w);
-  cairo_move_to(cr, d.x, d.w);
-  cairo_line_to(cr, d.z, d.y);
-  StrokeHairline(cr);
-  char uv[96];
-  std::snprintf(uv, sizeof uv, "uv %.2f %.2f %.2f×%.2f", t.uvRect.x, t.uvRect.y, t.uvRect.width, t.uvRect.height);
-  Caption(cr, uv, d, Contrast(Shade(c, 0.5f)), alpha, true);
+  if (c.r < 1.0f || c.g < 1.0f || c.b < 1.0f) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
 }
 
 void DrawLabel(cairo_t* cr, const Label& label, double alpha) {

@@ -119,16 +119,23 @@ uint32_t Over(uint32_t top, uint32_t bottom) {
 // drawing to the screen) sees of the loaded scenes' objects, the lowest
 // depth first. Where no camera sees anything (a scene of no renderers) the
 // background stays as it was.
-void DrawSceneUnderTheUi(int width, int height, std::vector<uint32_t>& screen) {
+// The cameras that draw the scene to the screen (no UI root's, none that
+// draws into a texture), the lowest depth first.
+std::vector<Ref<Camera>> SceneCameras() {
   std::vector<Ref<Camera>> cameras;
   for (const Ref<Camera>& camera : Camera::allCameras()) {
     if (!camera->isActiveAndEnabled() || camera->targetTexture) continue;
     if (camera->GetComponent<Widgets::UiCamera>() || camera->GetComponentInParent<Widgets::UiRoot>(true)) continue;
     cameras.push_back(camera);
   }
-  if (cameras.empty()) return;
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+void DrawSceneUnderTheUi(int width, int height, std::vector<uint32_t>& screen) {
+  const std::vector<Ref<Camera>> cameras = SceneCameras();
+  if (cameras.empty()) return;
   std::vector<Ref<SceneObject>> roots;
   for (int i = 0; i < SceneManager::sceneCount(); ++i) {
     const Scene scene = SceneManager::GetSceneAt(i);
@@ -343,8 +350,19 @@ std::optional<std::pair<int, int>> GameWindow::WindowPointOf(std::string_view pa
   Ref<SceneObject> o = SceneObject::Find(path);
   if (!o || !o->activeInHierarchy()) return std::nullopt;
   Ref<Camera> cam = Widgets::UiCamera::FindCameraForLayer(o->layer());
+  // An object of the scene (a home-base module, a map object): where the
+  // topmost scene camera that draws its layer shows it, as it is drawn.
+  bool sceneCamera = false;
+  if (!cam) {
+    for (const Ref<Camera>& scene : SceneCameras()) {
+      if (((scene->cullingMask >> o->layer()) & 1) != 0) cam = scene;
+    }
+    sceneCamera = static_cast<bool>(cam);
+  }
   if (!cam) return std::nullopt;
   const Vector3 screen = cam->WorldToScreenPoint(o->transform()->position());
+  // Behind a scene camera: not shown.
+  if (sceneCamera && !(screen.z > 0)) return std::nullopt;
   const float w = static_cast<float>(std::max(1, Screen::width()));
   const float h = static_cast<float>(std::max(1, Screen::height()));
   if (screen.x < 0 || screen.y < 0 || screen.x >= w || screen.y >= h) return std::nullopt;

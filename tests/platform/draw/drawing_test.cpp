@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw/scene_drawing.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/shape_renderer.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/texture2d.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -327,6 +332,9 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   bar->type = Sprite::Type::Sliced;
   bar->drawRegion = {0.75f, 0, 1, 1};
   auto texture = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  auto white = std::make_shared<Engine::Texture2D>(4, 4);
+  white->SetPixels32(std::vector<Engine::Color32>(16, Engine::Color32{255, 255, 255, 255}));
+  texture->mainTexture(white);
   texture->color = kBlue;
   texture->SetDimensions(200, 200);
   texture->transform()->localPosition({0, -150, 0});
@@ -339,6 +347,34 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   EXPECT_TRUE(Near(d.ColorAt({150, 110}), kGreen)) << Str(d.ColorAt({150, 110}));
   EXPECT_TRUE(Near(d.ColorAt({-60, -100}), Drawing::kBackground));  // the texture's upper half
   EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
+}
+
+// A texture widget shows the part of its picture its uv rectangle names, and
+// nothing at all (no stand-in box, no caption) while it has no readable
+// picture, as a render texture that nothing drew into.
+TEST_F(DrawingTest, ATextureWidgetShowsItsUvPartOfThePictureOrNothing) {
+  // Left half red, right half green; the widget shows the right half only.
+  auto picture = std::make_shared<Engine::Texture2D>(4, 2);
+  std::vector<Engine::Color32> pixels;
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < 4; ++x) pixels.push_back(x < 2 ? Engine::Color32{255, 0, 0, 255} : Engine::Color32{0, 255, 0, 255});
+  }
+  picture->SetPixels32(pixels);
+  auto shown = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  shown->mainTexture(picture);
+  shown->uvRect = {0.5f, 0, 0.5f, 1};
+  shown->SetDimensions(200, 100);
+  shown->transform()->localPosition({-200, 0, 0});
+  auto empty = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  empty->SetDimensions(200, 100);
+  empty->transform()->localPosition({200, 0, 0});
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "texture_uv");
+  EXPECT_TRUE(Near(d.ColorAt({-280, 0}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-280, 0}));
+  EXPECT_TRUE(Near(d.ColorAt({-120, 30}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-120, 30}));
+  for (Vector2 at : {Vector2{200, 0}, Vector2{120, 40}, Vector2{280, -40}, Vector2{200, 20}}) {
+    EXPECT_TRUE(Near(d.ColorAt(at), Drawing::kBackground)) << at.x << ", " << at.y << ": " << Str(d.ColorAt(at));
+  }
 }
 
 TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
@@ -423,3 +459,37 @@ TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
 }
 
 }  // namespace
+
+// A stand-in shape from a template covers the ground its size gives, at its
+// object's place and turn, in its colour, from above and through a camera
+// looking down on it; a hidden object's shape is not drawn.
+TEST_F(DrawingTest, AStandInShapeFillsItsGroundWhereItsObjectStands) {
+  auto made = Engine::TemplateBuilder("Module")
+                  .Add("Engine.Transform", {{"localPosition", Vector3(10, 0, 5)}})
+                  .Child(Engine::TemplateBuilder("model").Add(
+                      "Engine.ShapeRenderer",
+                      {{"shape", "box"}, {"size", Vector2(8, 4)}, {"color", Color{0.9f, 0.5f, 0.1f, 1}}, {"label", "Storage"}}))
+                  .Make();
+  Ref<SceneObject> module = made->Instantiate(nullptr);
+  auto hidden = Engine::TemplateBuilder("Hidden")
+                    .Add("Engine.Transform", {{"localPosition", Vector3(-10, 0, -5)}})
+                    .Add("Engine.ShapeRenderer", {{"shape", "disc"}, {"size", Vector2(6, 6)}, {"color", Color{0, 0, 1, 1}}})
+                    .Make()
+                    ->Instantiate(nullptr);
+  hidden->SetActive(false);
+
+  Widgets::MapDrawing above(Engine::Rect{-20, -20, 40, 40}, 10);
+  Widgets::DrawSceneFromAbove(above, {module, hidden});
+  const Color orange{0.9f, 0.5f, 0.1f, 1};
+  for (Vector2 at : {Vector2{6.5f, 3.5f}, Vector2{13.5f, 6.5f}}) EXPECT_TRUE(Near(above.ColorAt(at), orange)) << Str(above.ColorAt(at));
+  for (Vector2 at : {Vector2{5, 5}, Vector2{10, 8}, Vector2{-10, -5}}) {
+    EXPECT_TRUE(Near(above.ColorAt(at), Widgets::MapDrawing::kBackground)) << at.x << ", " << at.y;
+  }
+
+  // Turned a quarter about the vertical, the box lies the other way.
+  module->transform()->localEulerAngles(Vector3(0, 90, 0));
+  Widgets::MapDrawing turned(Engine::Rect{-20, -20, 40, 40}, 10);
+  Widgets::DrawSceneFromAbove(turned, {module});
+  EXPECT_TRUE(Near(turned.ColorAt({10, 8}), orange)) << Str(turned.ColorAt({10, 8}));
+  EXPECT_TRUE(Near(turned.ColorAt({13.5f, 5}), Widgets::MapDrawing::kBackground));
+}

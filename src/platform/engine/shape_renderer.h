@@ -1,0 +1,42 @@
+#pragma once
+// A flat shape lying on its object's ground plane (local x and z): the
+// stand-in look of a model that has no art of its own here. It is data, as
+// every renderer is; the scene drawing paints it filled in its colour, its
+// edge in the outline colour, with its short label across its middle. Its
+// size is in the object's local units, so the shape covers the ground the
+// object's collider covers when both are given the same size.
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/renderer.h"
+
+namespace Engine {
+
+class ShapeRenderer : public Renderer {
+ public:
+  static constexpr const char* FullName = "Engine.ShapeRenderer";
+  enum class Kind { Box, Disc, Diamond, Triangle };
+
+  ShapeRenderer() = default;
+  ShapeRenderer(const ShapeRenderer&) = default;
+  // Out of line: its type information, and with it the template
+  // registration beside it, is linked wherever the class is named.
+  ~ShapeRenderer() override;
+
+  Kind shape = Kind::Box;
+  // Width along local x, depth along local z.
+  Vector2 size{1, 1};
+  // Shifts the shape on its plane (local x and z).
+  Vector2 offset{0, 0};
+  Color color = Color::white();
+  // Transparent: no edge.
+  Color outline{0, 0, 0, 0};
+  std::string label;
+
+  // The corners of the shape in the object's local space, in order round
+  // its edge (a disc as a polygon of many sides).
+  std::vector<Vector3> LocalOutline() const;
+};
+
+}  // namespace Engine
