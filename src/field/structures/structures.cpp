@@ -910,7 +910,7 @@ bool CenterCouncil::OnSetEntity(bool isActivated) {
   _cancelableEffects->Clear();
   if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
     Engine::Ref<CenterCouncil> self(this);
-    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
       if (self) self->SetShield(on);
     });
   }
@@ -1131,7 +1131,7 @@ bool CouncilTurret::OnSetEntity(bool isActivated) {
   _cancelableEffects->Clear();
   if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
     Engine::Ref<CouncilTurret> self(this);
-    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
       if (self) self->SetShield(on);
     });
   }
