@@ -126,6 +126,34 @@ TEST_F(DisplayManagerPlayTest, ABadParticleDefinitionIsLoggedAndSkipped) {
   EXPECT_GT(particles->OnEffectStart("ps_battle_hit", Engine::Vector3{}, {}), 0);
 }
 
+// A scaled start scales every start size the particle tool exports: a size
+// drawn between two constants becomes one constant, its upper one scaled.
+TEST_F(DisplayManagerPlayTest, AScaledParticleScalesEveryKindOfStartSize) {
+  Engine::TemplateBuilder fx("fx_scaled");
+  fx.Add<Engine::ParticleSystem>({{"startSize", 0.5}, {"startSpeed", 2.0}});
+  fx.Child(Engine::TemplateBuilder("random").Add<Engine::ParticleSystem>(
+      {{"startSizeRandomBetweenConstants", true}, {"startSizeConstantMin", 1.0}, {"startSizeConstantMax", 3.0}}));
+  fx.Child(Engine::TemplateBuilder("axes").Add<Engine::ParticleSystem>(
+      {{"startSize3D", true}, {"startSizeX", 1.0}, {"startSizeY", 2.0}, {"startSizeZ", 4.0}}));
+  Engine::TemplateResources::Register("DisplayTest/fx_scaled", fx.Make());
+  texts["ps_scaled"] = R"({"ID": "ps_scaled", "PrefabName": "fx_scaled", "Scale": {"x": 2, "y": 2}})";
+  auto particles = ParticleManager::Instance();
+  const int32_t key = particles->OnEffectStart("ps_scaled", Engine::Vector3{}, {});
+  ASSERT_GT(key, 0);
+  auto instance = particles->FindTemplates(key)->_template;
+  ASSERT_TRUE(instance);
+  EXPECT_FLOAT_EQ(instance->transform()->localScale().x, 2.0f);
+  auto root = instance->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FLOAT_EQ(root->startSize, 1.0f);
+  EXPECT_FLOAT_EQ(root->startSpeed, 4.0f);
+  auto random = instance->transform()->Find("random")->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FALSE(random->startSizeRandomBetweenConstants) << "a constant now";
+  EXPECT_FLOAT_EQ(random->startSize, 6.0f);
+  auto axes = instance->transform()->Find("axes")->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FLOAT_EQ(axes->startSizeX, 2.0f);
+  EXPECT_FLOAT_EQ(axes->startSizeZ, 8.0f);
+}
+
 TEST_F(DisplayManagerPlayTest, ReturningToTheIntroReleasesDisplaysParticlesAndPools) {
   ASSERT_GT(manager->Play("dm_lobby_module_build_complete", Engine::Vector3{}, module->transform(), true), 0);
   ASSERT_GT(manager->Play("dm_battle_hit", Engine::Vector3{}, {}, true), 0);
