@@ -229,7 +229,10 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   IsRotatable = false;
   if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
   OnPlaceRenderingObject(object);
-  object->SetActive(_renderingShown);
+  // A new model is always shown: a hide of the object's last use (a model
+  // hidden through a completion or warp effect) does not carry over.
+  _renderingShown = true;
+  object->SetActive(true);
   _effectInfo = object->GetComponent<EffectInfo>();
   return taken->instantiated ? PoolingResult::Instantiated : PoolingResult::Reused;
 }
@@ -263,6 +266,7 @@ void FieldObject::Deactivate() {
   ReleaseRenderingObject();
   OnDeactivate();
   _entityData.reset();
+  _renderingShown = true;  // the next user starts with its model shown
 }
 
 void FieldObject::Destroy(const EntityPtr& entity) {
