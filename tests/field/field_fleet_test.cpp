@@ -213,6 +213,25 @@ TEST_F(FieldFleetTest, ATravellingFleetIsPickedAndSelectedAsItsPath) {
   EXPECT_EQ(owner.AccountId(), "");
 }
 
+// A path's fleet starts from the path's template root, and the path stands
+// where its fleet flies.
+TEST_F(FieldFleetTest, APathsFleetAnchorsToTheTemplateRootAndThePathStandsWhereItsFleetIs) {
+  ClockAt(kT0 + 5);
+  auto path = Engine::SceneObject::Create("path")->AddComponent<Path>();
+  auto root = Engine::SceneObject::Create("root");
+  root->transform()->SetParent(path->transform(), false);
+  path->TemplateRoot = root->transform();
+  auto trip = Trip("p2", "f2", Command::SCOUT_DEPART);
+  records_.push_back(trip);
+  path->SetEntity(trip, true);
+  auto fleet = path->GetFleet();
+  ASSERT_TRUE(fleet);
+  EXPECT_TRUE(fleet->Anchor == root->transform()) << "the template root, not the path's own transform";
+  fleet->transform()->position(Engine::Vector3(123.0f, 0.0f, 456.0f));
+  EXPECT_EQ(path->FieldPosition(), fleet->FieldPosition()) << "the fleet's position first";
+  EXPECT_EQ(path->FieldPosition(), Zov::FieldPosition(Engine::Vector3(123.0f, 0.0f, 456.0f)));
+}
+
 TEST_F(FieldFleetTest, AFleetJustDepartedPlaysItsDepartureBeforeItMoves) {
   ClockAt(kT0 + 0.4);
   auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
