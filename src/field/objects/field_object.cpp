@@ -136,6 +136,18 @@ int32_t FieldObject::Radius() const {
   return entity ? entity->entity_size : 0;
 }
 
+bool FieldObject::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
+  auto entity = EntityData();
+  if (!entity) return false;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const int32_t r = Radius();
+  for (const auto& cell : cells) {
+    const int32_t i = cell.x - at.x, j = cell.y - at.y;
+    if (i >= 0 && j >= 0 && i < r && j < r) return true;
+  }
+  return false;
+}
+
 FieldObject::FieldObject(const FieldObject& other)
     : IFieldObjectSelectable(other), IFieldObjectIdentifier(other), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
 FieldObject::~FieldObject() = default;
