@@ -143,31 +143,34 @@ namespace {
 // and anything past this bound is held at it, so that every cell and every
 // product below stays inside 32 bits (a float-to-int cast out of range and a
 // signed overflow are both undefined).
-constexpr float kWorldLimit = 536870912.0f;  // 2^29 world units
+constexpr float kFieldPositionWorldLimit = 536870912.0f;  // 2^29 world units
 
-float ClampWorld(float w, float limit = kWorldLimit) {
+float ClampFieldWorld(float w, float limit = kFieldPositionWorldLimit) {
   if (std::isnan(w)) return 0.0f;
   return std::clamp(w, -limit, limit);
 }
 
 // Truncation toward zero of a value already held inside the int32 range.
-int32_t TruncCell(float v) { return static_cast<int32_t>(ClampWorld(v)); }
-}  // namespace
+int32_t TruncFieldCell(float v) { return static_cast<int32_t>(ClampFieldWorld(v)); }
 
 // A cell count held so that the cell times the grid size stays in bounds.
-float ClampCells(float cells) { return ClampWorld(cells, kWorldLimit / static_cast<float>(std::max(1, FieldPosition::GridSize()))); }
+float ClampFieldCells(float cells) {
+  return ClampFieldWorld(cells, kFieldPositionWorldLimit / static_cast<float>(std::max(1, FieldPosition::GridSize())));
+}
+}  // namespace
+
 
 FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2 floatLoactionInSector)
-    : FieldPosition(sectorId, Engine::Vector2Int{TruncCell(ClampCells(floatLoactionInSector.x)),
-                                                 TruncCell(ClampCells(floatLoactionInSector.y))}) {
+    : FieldPosition(sectorId, Engine::Vector2Int{TruncFieldCell(ClampFieldCells(floatLoactionInSector.x)),
+                                                 TruncFieldCell(ClampFieldCells(floatLoactionInSector.y))}) {
   const float grid = static_cast<float>(GridSize());
-  WorldPosition = SectorWorldPosition + Engine::Vector3{ClampCells(floatLoactionInSector.x) * grid, 0.0f,
-                                                        ClampCells(floatLoactionInSector.y) * grid};
+  WorldPosition = SectorWorldPosition + Engine::Vector3{ClampFieldCells(floatLoactionInSector.x) * grid, 0.0f,
+                                                        ClampFieldCells(floatLoactionInSector.y) * grid};
 }
 
 FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
-  worldPosition.x = ClampWorld(worldPosition.x);
-  worldPosition.z = ClampWorld(worldPosition.z);
+  worldPosition.x = ClampFieldWorld(worldPosition.x);
+  worldPosition.z = ClampFieldWorld(worldPosition.z);
   const IFieldConfig& config = CurrentFieldConfig();
   const int32_t pitch = config.SizeOfSector() + config.GapBetweenSector();
   const int32_t grid = config.SizeOfGrid();
@@ -176,13 +179,13 @@ FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
   auto coordinate = [q](float w) {
     float v = q * w;
     if (v < 0) v = v - 1;
-    return TruncCell(v);
+    return TruncFieldCell(v);
   };
   const float inv = InvGridSize();
   SectorCoordinates = {coordinate(worldPosition.x), coordinate(worldPosition.z)};
   LocationInSector = {
-      TruncCell((worldPosition.x - static_cast<float>(pitch * SectorCoordinates.x * grid)) * inv),
-      TruncCell((worldPosition.z - static_cast<float>(pitch * SectorCoordinates.y * grid)) * inv)};
+      TruncFieldCell((worldPosition.x - static_cast<float>(pitch * SectorCoordinates.x * grid)) * inv),
+      TruncFieldCell((worldPosition.z - static_cast<float>(pitch * SectorCoordinates.y * grid)) * inv)};
   SectorId = config.GetSectorId(SectorCoordinates);
   SectorLocationInGalaxy = SectorCoordinates * pitch;
   LocationInGalaxy = SectorLocationInGalaxy + LocationInSector;
