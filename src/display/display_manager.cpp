@@ -256,10 +256,10 @@ DisplayManager::PooledPtr DisplayManager::PlayPooledEffect(const PooledPtr& pool
     if (restored && manager) restored->transform()->SetParent(manager->transform(), true);
   });
   if (lifeTime > 0) {
-    std::weak_ptr<Pooled> weak = pooled;
-    CancelableEffectRestore().Add(Rx::Timer(lifeTime).Subscribe([weak](const int64_t&) {
-      if (auto handle = weak.lock()) handle->RestoreToPool();
-    }));
+    // The timer owns the handle: most callers drop theirs at once, and the
+    // effect must still go back to its pool when its lifetime ends.
+    PooledPtr held = pooled;
+    CancelableEffectRestore().Add(Rx::Timer(lifeTime).Subscribe([held](const int64_t&) { held->RestoreToPool(); }));
   }
   if (isOneShot) t->SetParent(Engine::Ref<Engine::Transform>(), true);
   return pooled;
@@ -344,7 +344,11 @@ void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, FX::I
     return;
   }
   Engine::Ref<Engine::Transform> pivot = fxBehaviorTarget.GetPivot(behavior ? behavior->Pivot : std::string("fx_pivot"));
-  if (!pivot) return;
+  if (!pivot) {
+    // Nowhere to place it: the instance goes straight back, not lost to its pool.
+    pooled->RestoreToPool();
+    return;
+  }
   PlaceOnPivot(pooled, pivot, attach, noRotation, oneShot, localPosition, localEuler, localScale, lifeTime,
                pooledEffects, forceForward);
 }
@@ -353,13 +357,46 @@ void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const
                                         float lifeTime, std::vector<PooledPtr>* pooledEffects,
                                         Engine::Vector3 forceForward) {
   if (!target) return;
+  PlayEffectBehavior(strDisplayName, BehaviorTargetOf(target), lifeTime, pooledEffects, forceForward);
+}
+
+FX::IFxBehaviorTarget& DisplayManager::BehaviorTargetOf(const Engine::Ref<Engine::SceneObject>& target) {
   FX::IFxBehaviorTarget* behaviourTarget = nullptr;
   for (const auto& component : target->GetComponents<Engine::Component>()) {
     behaviourTarget = dynamic_cast<FX::IFxBehaviorTarget*>(component.Get());
     if (behaviourTarget) break;
   }
   if (!behaviourTarget) behaviourTarget = target->AddComponent<FX::FxBehaviorTarget>().Get();
-  PlayEffectBehavior(strDisplayName, *behaviourTarget, lifeTime, pooledEffects, forceForward);
+  return *behaviourTarget;
+}
+
+void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::SceneObject>& target,
+                                        Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects) {
+  PlayEffectBehavior(strDisplayName, target, -1.0f, pooledEffects, forceForward);
+}
+
+void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::SceneObject>& target,
+                                        float lifeTime, Engine::Vector3 forceForward,
+                                        std::vector<PooledPtr>* pooledEffects) {
+  PlayEffectBehavior(strDisplayName, target, lifeTime, pooledEffects, forceForward);
+}
+
+void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                                        float lifeTime, std::vector<PooledPtr>* pooledEffects,
+                                        Engine::Vector3 forceForward) {
+  if (!target) return;
+  PlayEffectBehavior(strDisplayName, target->sceneObject(), lifeTime, pooledEffects, forceForward);
+}
+
+void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                                        Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects) {
+  PlayEffectBehavior(strDisplayName, target, -1.0f, pooledEffects, forceForward);
+}
+
+void DisplayManager::PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                                        float lifeTime, Engine::Vector3 forceForward,
+                                        std::vector<PooledPtr>* pooledEffects) {
+  PlayEffectBehavior(strDisplayName, target, lifeTime, pooledEffects, forceForward);
 }
 
 }  // namespace Zov::Scene::Display

@@ -134,6 +134,18 @@ class DisplayManager : public Engine::Component {
   void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::SceneObject>& target,
                           float lifeTime = -1.0f, std::vector<PooledPtr>* pooledEffects = nullptr,
                           Engine::Vector3 forceForward = Engine::Vector3{0, 0, 0});
+  void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::SceneObject>& target,
+                          Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects = nullptr);
+  void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::SceneObject>& target,
+                          float lifeTime, Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects = nullptr);
+  // The same with a component as the target: its object's behaviour target.
+  void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                          float lifeTime = -1.0f, std::vector<PooledPtr>* pooledEffects = nullptr,
+                          Engine::Vector3 forceForward = Engine::Vector3{0, 0, 0});
+  void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                          Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects = nullptr);
+  void PlayEffectBehavior(const std::string& strDisplayName, const Engine::Ref<Engine::Component>& target,
+                          float lifeTime, Engine::Vector3 forceForward, std::vector<PooledPtr>* pooledEffects = nullptr);
   Rx::CompositeDisposable& CancelableEffectRestore();
 
   ScreenEffectManager* screenEffectManager() const { return _screenEffectManager.get(); }
@@ -150,6 +162,7 @@ class DisplayManager : public Engine::Component {
   void OnDestroy() override;
 
  private:
+  static FX::IFxBehaviorTarget& BehaviorTargetOf(const Engine::Ref<Engine::SceneObject>& target);
   void PlaceOnPivot(const PooledPtr& pooled, const Engine::Ref<Engine::Transform>& pivot,
                     bool attach, bool noRotation, bool oneShot, Engine::Vector3 localPosition,
                     Engine::Vector3 localEuler, Engine::Vector3 localScale, float lifeTime,

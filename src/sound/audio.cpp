@@ -42,6 +42,10 @@ float AudioFader::Position() const {
 
 bool AudioFader::IsWorking() const {
   if (_hasSource && (!_source || !_source->isPlaying())) return false;
+  // A playback fade that spans no time (the default fade-out, at the clip's
+  // length) never runs: the position just before a loop wraps reads as the
+  // length itself, and the sound would fall silent there.
+  if (_hasSource && _startTime >= _endTime) return false;
   const float t = Position();
   return _startTime <= t && t <= _endTime;
 }

@@ -183,6 +183,55 @@ TEST_F(FieldFleetTest, RelationFlagsAndTheArrivalActionFollowTheTargetsOwnerAndT
 
 // ---- departure, chase and arrival ----
 
+// A tap on a travelling fleet's ships picks its path, and the fleet passes
+// its identity, account and selection through to it.
+TEST_F(FieldFleetTest, ATravellingFleetIsPickedAndSelectedAsItsPath) {
+  ClockAt(kT0 + 5);
+  auto fleet = Show(Trip("p1", "f1", Command::SCOUT_DEPART));
+  ASSERT_TRUE(fleet);
+  auto path = ObjectMgr::Find("p1").As<Path>();
+  ASSERT_TRUE(path);
+  // What a ship's collider would find (the templates' ships are children).
+  auto ship = fleet->transform()->childCount() > 0 ? fleet->transform()->GetChild(0)->sceneObject() : fleet->sceneObject();
+  auto picker = ship->GetComponentInParent<Zov::Scene::Field::Object::IFieldObjectPicker>();
+  ASSERT_TRUE(picker) << "a tap on a ship finds the fleet's picker";
+  EXPECT_TRUE(picker->Picked() == path) << "and picks the path it travels with";
+
+  const Zov::Scene::Field::Object::IFieldObjectIdentifier& identifier = *fleet.Get();
+  EXPECT_EQ(identifier.Id, "f1");
+  EXPECT_TRUE(identifier.IdentifierTransform() == fleet->transform());
+  const Zov::Scene::Field::Object::IFieldObjectHasAccountId& owner = *fleet.Get();
+  EXPECT_EQ(owner.AccountId(), "me") << "the path's account";
+  Zov::Scene::Field::Object::IFieldObjectSelectable& selectable = *fleet.Get();
+  EXPECT_FALSE(selectable.IsSelectableOnEffect());
+  EXPECT_EQ(selectable.Radius(), 1);
+
+  // Let go of its path, the fleet stands for itself.
+  fleet->OnRemoveObject();
+  EXPECT_TRUE(picker->Picked() == fleet);
+  EXPECT_EQ(identifier.Id, "");
+  EXPECT_EQ(owner.AccountId(), "");
+}
+
+// A path's fleet starts from the path's template root, and the path stands
+// where its fleet flies.
+TEST_F(FieldFleetTest, APathsFleetAnchorsToTheTemplateRootAndThePathStandsWhereItsFleetIs) {
+  ClockAt(kT0 + 5);
+  auto path = Engine::SceneObject::Create("path")->AddComponent<Path>();
+  auto root = Engine::SceneObject::Create("root");
+  root->transform()->SetParent(path->transform(), false);
+  path->TemplateRoot = root->transform();
+  auto trip = Trip("p2", "f2", Command::SCOUT_DEPART);
+  records_.push_back(trip);
+  path->SetEntity(trip, true);
+  auto fleet = path->GetFleet();
+  ASSERT_TRUE(fleet);
+  EXPECT_TRUE(fleet->Anchor == root->transform()) << "the template root, not the path's own transform";
+  fleet->transform()->position(Engine::Vector3(123.0f, 0.0f, 456.0f));
+  EXPECT_EQ(path->FieldPosition(), fleet->FieldPosition()) << "the fleet's position first";
+  EXPECT_EQ(path->FieldPosition(), Zov::FieldPosition(Engine::Vector3(123.0f, 0.0f, 456.0f)));
+}
+
 TEST_F(FieldFleetTest, AFleetJustDepartedPlaysItsDepartureBeforeItMoves) {
   ClockAt(kT0 + 0.4);
   auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));

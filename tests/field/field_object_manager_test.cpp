@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -256,6 +257,54 @@ TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemov
   bool notInUse = true;
   ObjectMgr::ObservableRemove("ghost").Subscribe([&](const bool& r) { notInUse = r; });
   EXPECT_FALSE(notInUse);
+}
+
+// A map object that, on its frame update, takes an object off the map
+// (itself, as a path that arrives does, or another).
+class RemovingOnUpdate : public Zov::Scene::Field::Object::FieldObject,
+                         public Zov::Scene::Field::Object::IFieldObjectUpdater {
+ public:
+  RemovingOnUpdate() = default;
+  RemovingOnUpdate(const RemovingOnUpdate& other) : FieldObject(other) {}
+  static inline std::vector<std::string> updated;
+  static inline std::string removes;
+  void OnUpdate() override {
+    updated.push_back(Id);
+    if (removes.empty()) return;
+    if (Id == "st-a" || Id == removes) ObjectMgr::RemoveFieldObject(removes);
+  }
+};
+
+// The frame update walks the objects while an update may change them: an
+// object removed by an earlier one in the same walk is not updated, and
+// nothing breaks.
+TEST_F(FieldObjectManagerTest, AnUpdateThatRemovesAnotherObjectDuringTheWalkIsSafe) {
+  pool_.kinds["station"] = [](Engine::SceneObject& object) { object.AddComponent<RemovingOnUpdate>(); };
+  RemovingOnUpdate::updated.clear();
+  RemovingOnUpdate::removes.clear();
+  AddLive({Station("st-a", 100, 100), Station("st-b", 110, 110), Station("st-c", 120, 120)});
+  ObjectMgr::UpdateWorldObjects({Station("st-a", 100, 100), Station("st-b", 110, 110), Station("st-c", 120, 120)},
+                                true);
+  FixedSteps(4);
+  ASSERT_TRUE(ObjectMgr::Find("st-b"));
+  // st-a takes itself off the map during its own update.
+  RemovingOnUpdate::updated.clear();
+  RemovingOnUpdate::removes = "st-a";
+  StepFrame();
+  EXPECT_FALSE(ObjectMgr::Find("st-a"));
+  EXPECT_EQ(RemovingOnUpdate::updated, (std::vector<std::string>{"st-a", "st-b", "st-c"})) << "the walk goes on";
+  // st-b is taken off by an earlier object of the same walk.
+  RemovingOnUpdate::updated.clear();
+  RemovingOnUpdate::removes = "st-c";
+  AddLive({Station("st-a", 100, 100)});
+  ObjectMgr::UpdateWorldObjects({Station("st-a", 100, 100)}, true);
+  FixedSteps(4);
+  RemovingOnUpdate::updated.clear();
+  StepFrame();
+  EXPECT_FALSE(ObjectMgr::Find("st-c"));
+  EXPECT_EQ(std::count(RemovingOnUpdate::updated.begin(), RemovingOnUpdate::updated.end(), "st-c"), 0)
+      << "removed before its turn: not updated";
+  RemovingOnUpdate::removes.clear();
 }
 
 TEST_F(FieldObjectManagerTest, TheLoaderWorksFromTheEndAndLoadsOnePerStepWhileTheQueueIsLong) {

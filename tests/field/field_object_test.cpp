@@ -94,6 +94,19 @@ TEST_F(FieldObjectTest, TheRecordsModelStandsUnderTheObjectAndGoesBackWhenItLeav
   EXPECT_FALSE(model->activeSelf());
 }
 
+// A pooled object hidden by its last user (a completion or warp effect cut
+// short by its removal) comes up with its new model shown.
+TEST_F(FieldObjectTest, AReusedObjectShowsItsNewModelWhateverItsLastUserHid) {
+  auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+  object->SetEntity(Planet("iron"), true);
+  object->ShowRenderingObject(false);
+  object->Deactivate();
+  object->SetEntity(Planet("iron"), true);
+  ASSERT_TRUE(object->RenderingObject());
+  EXPECT_TRUE(object->RenderingObject()->activeSelf());
+  EXPECT_TRUE(object->IsRenderingObjectShown());
+}
+
 // A model's effects come and go with the model; the hit-point effect is
 // the first whose share the rate reaches.
 TEST_F(FieldObjectTest, TheModelsEffectsFollowTheModelAndPickTheHitPointEffectByShare) {

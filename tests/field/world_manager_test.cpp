@@ -141,6 +141,23 @@ TEST_F(WorldManagerTest, OnlyTheOwnTeleportLocksInputAndMovesTheCamera) {
   ExpectNear(LookPoint(), Engine::Vector3(to.x + h, 0, to.z + h));
 }
 
+// Without a position for the player's station the old place is unknown: the
+// camera is not sent to the world origin, and after the warp it goes to
+// where the notice says the station now stands.
+TEST_F(WorldManagerTest, AnOwnTeleportWithoutAStationPositionNeverSendsTheCameraToTheOrigin) {
+  Zov::Data::Manager::Common::SetStation(std::make_shared<Zov::Data::Target::StationData>());
+  WorldManager::OnEnter();
+  const Engine::Vector3 before = LookPoint();
+  auto me = Station("me", 200, 150);
+  Teleport({me});
+  ExpectNear(LookPoint(), before);
+  RunFor(2.8);
+  EXPECT_EQ(ui_->lockCount, 0) << "the lock is lowered after the warp";
+  const float h = static_cast<float>(Zov::FieldPosition::GridSize());
+  const Engine::Vector3 to = me->FieldPosition().WorldPosition;
+  ExpectNear(LookPoint(), Engine::Vector3(to.x + h, 0, to.z + h));
+}
+
 TEST_F(WorldManagerTest, TheBuildingModeShowsTheZoneLayerAndPutsItBackAsItWas) {
   WorldManager::OnEnter();
   EXPECT_TRUE(Zov::Scene::Field::Zone::Renderer::IsActive()) << "shown when no structure is being placed";

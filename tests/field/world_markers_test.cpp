@@ -11,6 +11,7 @@
 #include "display/map/qn_line.h"
 #include "field/objects/battle_in.h"
 #include "field/objects/field_object.h"
+#include "field/objects/path.h"
 #include "field/world/world_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/line_renderer.h"
@@ -122,6 +123,10 @@ TEST_F(WorldMarkersTest, TheMarkerStandsWithItsRadiusAndPlaysTheWaveOfItsParity)
   marker->Show(battle);
   EXPECT_EQ(played_.size(), 3u);
   EXPECT_EQ(marker->transform()->localPosition(), Engine::Vector3(70, 0, 80));
+  // Nor does a fleet under way, picked through its path.
+  auto path = Engine::SceneObject::Create("path")->AddComponent<Zov::Scene::Field::Object::Path>();
+  marker->Show(path);
+  EXPECT_EQ(played_.size(), 3u) << "a fleet carrier is marked without the wave";
   marker->Hide();
   EXPECT_FALSE(marker->IsShown());
 }

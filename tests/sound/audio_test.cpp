@@ -2,6 +2,8 @@
 // of copies, delayed stops and the handle that empties itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/audio_source.h"
 #include "platform/engine/scene_object.h"
 #include "sound_fixture.h"
@@ -222,6 +224,34 @@ TEST_F(AudioTest, ALoopingSoundWithAFadeInFadesInAtEveryLoop) {
   RunFor(0.5);  // 0.26 s into the second loop
   EXPECT_NEAR(audio->fadeFactor(), 0.5f, 0.05f);
   EXPECT_FALSE(handle.IsOnAudioPool());
+}
+
+// Under a delayed stop a looping sound keeps its full level through every
+// loop end until the stop's own fade: the default fade-out, which spans no
+// time at the clip's end, never runs, even when the playback position is
+// reported as the clip's length itself.
+TEST_F(AudioTest, ALoopingSoundUnderADelayedStopKeepsItsLevelAcrossLoopEnds) {
+  for (const double length : {0.3, 0.7, 1.0}) {
+    SCOPED_TRACE(length);
+    const std::string name = "loop_" + std::to_string(length);
+    AddClip(name, length);
+    AudioHandler handle = Take(name);
+    handle.SetLoop(true).Play();
+    auto audio = handle.Audio();
+    StepFrame();
+    handle.Stop(3.0f, 1.0f);
+    float lowest = 1.0f;
+    for (int i = 0; i < 95; ++i) {  // 1.9 s: the fade starts at 2 s
+      StepFrame();
+      lowest = std::min(lowest, audio->fadeFactor());
+    }
+    EXPECT_EQ(lowest, 1.0f) << "full level until the stop's fade";
+    RunFor(0.5);
+    EXPECT_GT(audio->fadeFactor(), 0.0f);
+    EXPECT_LT(audio->fadeFactor(), 1.0f) << "fading";
+    RunFor(0.7);
+    EXPECT_TRUE(handle.IsOnAudioPool()) << "released after the delay";
+  }
 }
 
 TEST_F(AudioTest, AFadeOutOnTheEndRunsOverTheClipsLastSeconds) {

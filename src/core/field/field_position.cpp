@@ -1,5 +1,8 @@
 #include "core/field/field_position.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 
@@ -135,15 +138,39 @@ FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2Int locationInSect
   WorldPosition = {static_cast<float>(LocationInGalaxy.x) * grid, 0.0f, static_cast<float>(LocationInGalaxy.y) * grid};
 }
 
+namespace {
+// World points come from camera rays and server numbers: a NaN counts as 0
+// and anything past this bound is held at it, so that every cell and every
+// product below stays inside 32 bits (a float-to-int cast out of range and a
+// signed overflow are both undefined).
+constexpr float kFieldPositionWorldLimit = 536870912.0f;  // 2^29 world units
+
+float ClampFieldWorld(float w, float limit = kFieldPositionWorldLimit) {
+  if (std::isnan(w)) return 0.0f;
+  return std::clamp(w, -limit, limit);
+}
+
+// Truncation toward zero of a value already held inside the int32 range.
+int32_t TruncFieldCell(float v) { return static_cast<int32_t>(ClampFieldWorld(v)); }
+
+// A cell count held so that the cell times the grid size stays in bounds.
+float ClampFieldCells(float cells) {
+  return ClampFieldWorld(cells, kFieldPositionWorldLimit / static_cast<float>(std::max(1, FieldPosition::GridSize())));
+}
+}  // namespace
+
+
 FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2 floatLoactionInSector)
-    : FieldPosition(sectorId, Engine::Vector2Int{static_cast<int32_t>(floatLoactionInSector.x),
-                                                 static_cast<int32_t>(floatLoactionInSector.y)}) {
+    : FieldPosition(sectorId, Engine::Vector2Int{TruncFieldCell(ClampFieldCells(floatLoactionInSector.x)),
+                                                 TruncFieldCell(ClampFieldCells(floatLoactionInSector.y))}) {
   const float grid = static_cast<float>(GridSize());
-  WorldPosition = SectorWorldPosition +
-                  Engine::Vector3{floatLoactionInSector.x * grid, 0.0f, floatLoactionInSector.y * grid};
+  WorldPosition = SectorWorldPosition + Engine::Vector3{ClampFieldCells(floatLoactionInSector.x) * grid, 0.0f,
+                                                        ClampFieldCells(floatLoactionInSector.y) * grid};
 }
 
 FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
+  worldPosition.x = ClampFieldWorld(worldPosition.x);
+  worldPosition.z = ClampFieldWorld(worldPosition.z);
   const IFieldConfig& config = CurrentFieldConfig();
   const int32_t pitch = config.SizeOfSector() + config.GapBetweenSector();
   const int32_t grid = config.SizeOfGrid();
@@ -152,13 +179,13 @@ FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
   auto coordinate = [q](float w) {
     float v = q * w;
     if (v < 0) v = v - 1;
-    return static_cast<int32_t>(v);
+    return TruncFieldCell(v);
   };
   const float inv = InvGridSize();
   SectorCoordinates = {coordinate(worldPosition.x), coordinate(worldPosition.z)};
   LocationInSector = {
-      static_cast<int32_t>((worldPosition.x - static_cast<float>(pitch * SectorCoordinates.x * grid)) * inv),
-      static_cast<int32_t>((worldPosition.z - static_cast<float>(pitch * SectorCoordinates.y * grid)) * inv)};
+      TruncFieldCell((worldPosition.x - static_cast<float>(pitch * SectorCoordinates.x * grid)) * inv),
+      TruncFieldCell((worldPosition.z - static_cast<float>(pitch * SectorCoordinates.y * grid)) * inv)};
   SectorId = config.GetSectorId(SectorCoordinates);
   SectorLocationInGalaxy = SectorCoordinates * pitch;
   LocationInGalaxy = SectorLocationInGalaxy + LocationInSector;
@@ -169,7 +196,7 @@ FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
 }
 
 FieldPosition FieldPosition::FromLocationInGalaxy(Engine::Vector2Int g) {
-  const int32_t grid = GridSize();
+  const int64_t grid = GridSize();  // a cell from the server may be far out: 64-bit products
   return FieldPosition(Engine::Vector3{static_cast<float>(g.x * grid), 0.0f, static_cast<float>(g.y * grid)});
 }
 

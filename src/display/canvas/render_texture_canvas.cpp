@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/pool/storage.h"
 #include "core/util/debug/debug.h"
@@ -37,8 +38,15 @@ const bool kRegistered = [] {
   return true;
 }();
 
-// Nearest, halves to even (the current rounding mode's default).
-int32_t RoundEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// Nearest, halves to even (the current rounding mode's default); held inside
+// the int32 range (a NaN gives 0), since sizes come from authored templates.
+int32_t RoundEven(float v) {
+  const float r = std::nearbyint(v);
+  if (std::isnan(r)) return 0;
+  if (r >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
+  if (r <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(r);
+}
 
 Engine::Ref<Engine::Transform> MakeChild(const Engine::Ref<Engine::Transform>& parent, const std::string& name) {
   auto object = Engine::SceneObject::Create(name);
@@ -263,6 +271,19 @@ RenderTextureCanvasSectionGroup::ItemPtr RenderTextureCanvasSectionGroup::AddCan
   }
   if (!_packer) return nullptr;
   const int32_t u = RenderTextureCanvas::UNIT_PER_PIXEL;
+  // A fit size divides by the source's own pixel size: a source without
+  // width or height would be scaled by an infinite ratio, refused first.
+  const Engine::Vector2 total = canvasSource->TotalSize();
+  const int32_t sourceW = RenderTextureCanvasSectionUtility::CalculatePixelOnCanvas(total.x, u, 1);
+  const int32_t sourceH = RenderTextureCanvasSectionUtility::CalculatePixelOnCanvas(total.y, u, 1);
+  const bool divides = (fitPixelWidth != 0 && sourceW == 0) || (fitPixelHeight != 0 && sourceH == 0) ||
+                       (fitPixelWidth == 0 && fitPixelHeight != 0 && sourceH == 0);
+  if (divides) {
+    Debug::LogError("RenderTextureCanvas: a source without width or height cannot be fitted: " +
+                    std::to_string(sourceW) + "x" + std::to_string(sourceH) + " pixels, fit " +
+                    std::to_string(fitPixelWidth) + "x" + std::to_string(fitPixelHeight));
+    return nullptr;
+  }
   const Engine::Vector2Int pixels = RenderTextureCanvasSectionUtility::CalculatePixelSizeOnCanvas(
       canvasSource->TotalSize(), Engine::Vector2Int{fitPixelWidth, fitPixelHeight}, u);
   if (pixels.x >= _maxSizeSection || pixels.y >= _maxSizeSection) {

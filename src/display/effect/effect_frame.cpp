@@ -139,6 +139,13 @@ void EffectFrameBase::Stop() {
   Run(wasPlaying ? onKill : onEnd);
 }
 
+void EffectFrameBase::ForgetOwner() {
+  _onEnd.clear();
+  _onKill.clear();
+  _onInActivate.clear();
+  _playData.reset();
+}
+
 void EffectFrameBase::OnEnable() {
   if (_playOnAwake) Play();
 }
@@ -226,10 +233,11 @@ void EffectAnimation::PlayContent() {
   _animator->enabled(true);
   _animator->Play(startStateName(), 0, startNormalizedTime());
   StopCoroutine(_routineCheckPlaying);
-  _routineCheckPlaying = StartCoroutine(CheckPlaying());
+  _routineCheckPlaying = StartCoroutine(CheckPlaying(++_playCount));
 }
 
 void EffectAnimation::KillContent() {
+  ++_playCount;
   if (componentContainer) componentContainer->ResetComponents();
   _currentStateShortNameHash = -1;
   _currentNormalizedTime = 1.0f;
@@ -239,7 +247,7 @@ void EffectAnimation::KillContent() {
   _routineCheckPlaying = {};
 }
 
-Engine::Routine EffectAnimation::CheckPlaying() {
+Engine::Routine EffectAnimation::CheckPlaying(uint64_t play) {
   co_await Engine::WaitForNextFrame{};
   while (_animator) {
     const int32_t seen = _currentStateShortNameHash;
@@ -251,8 +259,13 @@ Engine::Routine EffectAnimation::CheckPlaying() {
     _currentNormalizedTime = state.normalizedTime;
     _isCurrentStateLoop = state.loop;
     if (_currentStateShortNameHash != seen) {
+      // Called on a copy: a kill inside it frees the play data that holds it.
       const PlayData* data = CurrentPlayData();
-      if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(_currentStateShortNameHash);
+      if (data && data->_onChangeAnimationState) {
+        const std::function<void(int32_t)> onChange = data->_onChangeAnimationState;
+        onChange(_currentStateShortNameHash);
+        if (play != _playCount) co_return;  // killed or replayed by the callback: this check is over
+      }
     }
     if (!IsPlaying()) {
       // Forgotten first: the end's callbacks may play again and start the

@@ -112,6 +112,13 @@ class EffectFrameBase : public Engine::Component, public IEffectFrame {
   // cleared, then the kill list runs when it was playing, else the end list.
   void Stop();
 
+ public:
+  // A frame entering its pool forgets its last owner: the callback lists and
+  // the play data go even when it was never played (a kill clears them only
+  // for a frame that was playing).
+  void ForgetOwner();
+
+ protected:
   void OnEnable() override;
   void OnDisable() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -190,9 +197,12 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   // The end detection: from the frame update after a play, once per update,
   // the animator's state is read; a new state is told to the play data's
   // callback, and a non-looping state at its end is the natural end.
-  Engine::Routine CheckPlaying();
+  Engine::Routine CheckPlaying(uint64_t play);
 
   Engine::Ref<Engine::Animator> _animator;
+  // Counts plays and kills, so the end check of one play knows when a
+  // callback has killed or replayed the frame under it.
+  uint64_t _playCount = 0;
   int32_t _currentStateShortNameHash = -1;
   float _currentNormalizedTime = 1.0f;
   bool _isCurrentStateLoop = false;

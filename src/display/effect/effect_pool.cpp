@@ -108,8 +108,10 @@ void EffectFramePool::Create() {
 void EffectFramePool::Push(const Engine::Ref<Frames::EffectFrameBase>& frame) {
   if (!frame) return;
   frame->Kill();
-  if (!_pooledEffectParent) return;  // the pool was disabled: it takes nothing back
+  // A disabled pool has forgotten its template and takes nothing back.
+  if (!_resource || !_pooledEffectParent) return;
   frame->transform()->SetParent(_pooledEffectParent, false);
+  frame->ForgetOwner();
   // A kill callback may have given the same frame back first.
   const auto same = [&frame](const Engine::Ref<Frames::EffectFrameBase>& f) {
     return f.InstanceId() == frame.InstanceId();
@@ -274,6 +276,13 @@ Engine::Ref<Frames::EffectFrameBase> EffectPool::PopEffectFrame(const std::strin
     it = pool->_framePool.emplace(effectName, framePool).first;
   }
   return it->second ? it->second->Pop() : Engine::Ref<Frames::EffectFrameBase>();
+}
+
+void EffectPool::ReportKindMismatch(const Engine::Ref<Frames::EffectFrameBase>& frame, const std::string& effectName,
+                                    const std::string& frameType) {
+  Debug::LogError(std::string(kLogPrefix) + effectName + ": the effect frame component " + frameType +
+                  " cannot be found in the template");
+  Push(frame, effectName);
 }
 
 Engine::Ref<Frames::EffectFrameBase> EffectPool::GetEffectFrameTemplate(const std::string& effectName) {

@@ -132,7 +132,10 @@ class EffectPool : public Engine::Component {
   template <class TEffectFramePlayData>
   static std::shared_ptr<EffectHandler<TEffectFramePlayData>> Get(const std::string& effectName, bool autoPushOnEnd) {
     Engine::Ref<Frames::EffectFrameBase> frame = GetFrame(effectName);
-    if (frame && !dynamic_cast<Frames::EffectFrame<TEffectFramePlayData>*>(frame.Get())) frame = {};
+    if (frame && !dynamic_cast<Frames::EffectFrame<TEffectFramePlayData>*>(frame.Get())) {
+      ReportKindMismatch(frame, effectName, Engine::TypeFullName(typeid(Frames::EffectFrame<TEffectFramePlayData>)));
+      frame = {};
+    }
     if (effectName.empty()) return std::make_shared<EffectHandler<TEffectFramePlayData>>(frame, effectName, nullptr, false);
     auto handler =
         std::make_shared<EffectHandler<TEffectFramePlayData>>(frame, effectName, &EffectPool::Push, autoPushOnEnd);
@@ -151,6 +154,10 @@ class EffectPool : public Engine::Component {
   void OnDisable() override;
 
  private:
+  // A frame of another play-data kind than requested: logged with the
+  // effect and the frame type, and given back to its pool.
+  static void ReportKindMismatch(const Engine::Ref<Frames::EffectFrameBase>& frame, const std::string& effectName,
+                                 const std::string& frameType);
   // Logs an empty name; else pops a frame of the name.
   static Engine::Ref<Frames::EffectFrameBase> GetFrame(const std::string& effectName);
 

@@ -290,6 +290,11 @@ void ParticleManager::ScaleParticle(ParticleEmitterTemplate& emitter) {
       ps->startSizeX *= emitter._fScale;
       ps->startSizeY *= emitter._fScale;
       ps->startSizeZ *= emitter._fScale;
+    } else if (ps->startSizeRandomBetweenConstants) {
+      // A size drawn between two constants (what the particle tool bakes):
+      // its multiplier is the upper constant, and it becomes one constant.
+      ps->startSizeRandomBetweenConstants = false;
+      ps->startSize = ps->startSizeConstantMax * emitter._fScale;
     } else {
       ps->startSize *= emitter._fScale;
     }

@@ -42,26 +42,30 @@ class SimpleObjectPool;
 
 // One lent object. A value: every copy carries its own allocated flag, so
 // each value is disposed once (disposing two copies of one value returns the
-// object twice, which the pool does not detect).
+// object twice, which the pool does not detect). It knows its pool only
+// weakly: a value given back after its pool was destroyed (the pool manager
+// tears its pool down on a return to the intro) is simply dropped.
 template <class T>
 class SharedObject {
  public:
   SharedObject() = default;
   SharedObject(SimpleObjectPool<T>* parent, std::shared_ptr<T> object)
-      : _allocated(true), _parent(parent), _object(std::move(object)) {}
+      : _allocated(true), _object(std::move(object)) {
+    if (parent) _parent = parent->_self;
+  }
 
   std::shared_ptr<T> Object() const { return _allocated ? _object : nullptr; }
   bool IsAllocated() const { return _allocated; }
   void Dispose() {
     if (!_allocated) return;
-    if (_parent) _parent->Free(*this);
+    if (auto parent = _parent.lock()) (*parent)->Free(*this);
     _allocated = false;
   }
 
  private:
   friend class SimpleObjectPool<T>;
   bool _allocated = false;
-  SimpleObjectPool<T>* _parent = nullptr;
+  std::weak_ptr<SimpleObjectPool<T>* const> _parent;
   std::shared_ptr<T> _object;
 };
 
@@ -137,6 +141,9 @@ class SimpleObjectPool {
   std::atomic<int> AllocateCount{0};
 
  private:
+  friend class SharedObject<T>;
+  // Lent values reach the pool through this cell; it dies with the pool.
+  std::shared_ptr<SimpleObjectPool<T>* const> _self = std::make_shared<SimpleObjectPool<T>* const>(this);
   Callback _objectDestructor;
   Generator _objectGenerator;
   Callback _objectInitializer;

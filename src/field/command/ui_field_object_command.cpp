@@ -108,6 +108,7 @@ const bool kTypes = [] {
       .Field("uiframeCommandMenu", &UiFieldObjectCommand::uiframeCommandMenu);
   Engine::TemplateTypes::Register<Field::UiFieldObjectCommandRoot>(Field::UiFieldObjectCommandRoot::FullName)
       .Inherits<Vantel::Framework::UI::UiPage>();
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<UiFieldObjectCommand>();
   return true;
 }();
 

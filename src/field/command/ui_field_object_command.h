@@ -17,6 +17,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/vector2int.h"
 #include "core/time/itimer.h"
+#include "core/util/scene/find_scene_object.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/ui_frame_handler.h"
@@ -142,7 +143,10 @@ class UiFieldObjectCommandMenu : public Vantel::Framework::UI::UiFrame, public D
   std::vector<ButtonType> _buttonTypes;
 };
 
-class UiFieldObjectCommand : public Zov::Scene::Ui::UiPageForZov {
+// Findable by guides and the tutorial focus as the ring of command buttons.
+class UiFieldObjectCommand : public Zov::Scene::Ui::UiPageForZov,
+                             public Zov::Scene::FindSceneObject::IFindSceneObject<
+                                 Zov::Scene::FindSceneObject::FindTypes::MenuRingCommand> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectCommand";
   using Content = UiFieldObjectCommandButton::Content;
@@ -168,7 +172,7 @@ class UiFieldObjectCommand : public Zov::Scene::Ui::UiPageForZov {
   UiFieldObjectCommand* SetOnShare(std::function<void()> onClickShare);
   UiFieldObjectCommand* SetZoneInfo(const std::string& zoneInfo);
   // The button of the kind named `id` in the menu shown, for guides.
-  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id);
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
   // The menu shown, or none.
   Engine::Ref<UiFieldObjectCommandMenu> ShownMenu() const;
 

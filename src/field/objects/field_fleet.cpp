@@ -36,6 +36,8 @@ const bool kFieldFleetTypes = [] {
       .Field("_arrivalStartDistance", &FieldFleet::_arrivalStartDistance)
       .Field("_hitEffectName", &FieldFleet::_hitEffectName)
       .Field("_hitEffectDuration", &FieldFleet::_hitEffectDuration);
+  Engine::TemplateTypes::Register<FieldFleetPicker>(FieldFleetPicker::FullName)
+      .Field("Target", &FieldFleetPicker::Target);
   return true;
 }();
 
@@ -94,7 +96,10 @@ class FieldFleetAttackEnd : public Engine::StateMachineBehaviour {
 }  // namespace
 
 FieldFleet::FieldFleet(const FieldFleet& other)
-    : Engine::Component(other),
+    : IFieldObjectSelectable(other),
+      IFieldObjectIdentifier(),
+      IFieldObjectHasAccountId(),
+      IFleetFire(),
       _startStateDuration(other._startStateDuration),
       _attackStateDuration(other._attackStateDuration),
       _arrivalStateDuration(other._arrivalStateDuration),
@@ -109,6 +114,22 @@ void FieldFleet::Awake() {
   (void)kFieldFleetTypes;
   if (!_animator) _animator = GetComponent<Engine::Animator>();
   _cachedTransform = transform();
+  if (!GetComponent<FieldFleetPicker>()) sceneObject()->AddComponent<FieldFleetPicker>();
+}
+
+void FieldFleet::AssignFleetId(const std::string& fleetId) {
+  FleetId = fleetId;
+  IFieldObjectIdentifier::Id = fleetId;
+}
+
+Engine::Ref<Engine::Transform> FieldFleet::IdentifierTransform() const { return transform(); }
+
+FieldFleetPicker::~FieldFleetPicker() = default;
+
+Engine::Ref<IFieldObjectSelectable> FieldFleetPicker::Picked() const {
+  if (Target) return Target;
+  auto fleet = GetComponent<FieldFleet>();
+  return fleet ? fleet->Picked() : IFieldObjectPicker::Picked();
 }
 
 void FieldFleet::OnDestroy() { CancelAllDisposables(); }
@@ -147,28 +168,34 @@ Path* FieldFleet::GetPath() const {
   return _belongFieldObject ? dynamic_cast<Path*>(_belongFieldObject.Get()) : nullptr;
 }
 
-Engine::Ref<Engine::Component> FieldFleet::Picked() const {
-  if (_belongFieldObject) return Engine::Ref<Engine::Component>(_belongFieldObject.Get());
-  return Engine::Ref<Engine::Component>(const_cast<FieldFleet*>(this));
+Engine::Ref<IFieldObjectSelectable> FieldFleet::Selectable() const {
+  return Engine::Ref<IFieldObjectSelectable>(_belongFieldObject);
+}
+
+Engine::Ref<IFieldObjectSelectable> FieldFleet::Picked() const {
+  if (!_belongFieldObject) return Engine::Ref<IFieldObjectSelectable>(const_cast<FieldFleet*>(this));
+  return Selectable();
+}
+
+void FieldFleet::Selected(bool isSelect) {
+  if (auto selectable = Selectable()) selectable->Selected(isSelect);
 }
 
 Engine::Vector3 FieldFleet::CenterPos() const {
   if (_cachedTransform) return _cachedTransform->position();
-  if (_belongFieldObject && _belongFieldObject->transform()) return _belongFieldObject->transform()->position();
+  if (auto selectable = Selectable()) return selectable->CenterPos();
   return {};
 }
 
 ::Zov::FieldPosition FieldFleet::FieldPosition() const {
   if (_cachedTransform) return ::Zov::FieldPosition(_cachedTransform->position());
-  if (_belongFieldObject) {
-    if (auto entity = _belongFieldObject->EntityData()) return entity->FieldPosition();
-  }
+  if (auto selectable = Selectable()) return selectable->FieldPosition();
   return {};
 }
 
 std::string FieldFleet::AccountId() const {
-  auto entity = _belongFieldObject ? _belongFieldObject->EntityData() : nullptr;
-  auto* owned = dynamic_cast<const P::IMapEntityWithOwner*>(entity.get());
+  auto selectable = Selectable();
+  auto* owned = selectable ? dynamic_cast<const IFieldObjectHasAccountId*>(selectable.Get()) : nullptr;
   return owned ? owned->AccountId() : std::string();
 }
 
@@ -519,7 +546,7 @@ void FieldFleet::OnRemoveObject(bool isOnDestroy) {
   if (!isOnDestroy) RestoreParent();
   Anchor = {};
   BelongEntityId(std::string());
-  FleetId.clear();
+  AssignFleetId(std::string());
 }
 
 void FieldFleet::CancelOnWaitAnchor() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/records/fleet_command.h"
+#include "field/objects/field_object.h"
 #include "field/objects/field_ship.h"
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
@@ -41,7 +42,13 @@ class Path;
 
 namespace Zov::Scene::Field::Object::Fleet {
 
-class FieldFleet : public Engine::Component, public IFleetFire {
+// A fleet stands in for the object it belongs to: a tap on its ships picks
+// that object (or the fleet itself while it belongs to none), and the
+// selection, identifier and account id pass through to it.
+class FieldFleet : public IFieldObjectSelectable,
+                   public IFieldObjectIdentifier,
+                   public IFieldObjectHasAccountId,
+                   public IFleetFire {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Fleet.FieldFleet";
   using Command = Zov::Data::Source::Packet::FleetCarrierEntityCommand;
@@ -83,6 +90,9 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   Engine::Ref<Engine::Transform> CachedTransform() const { return _cachedTransform; }
 
   const std::string& Id() const { return FleetId; }
+  // Sets FleetId and the identifier's id together.
+  void AssignFleetId(const std::string& fleetId);
+  Engine::Ref<Engine::Transform> IdentifierTransform() const override;
   const std::string& BelongEntityId() const { return _belongEntityId; }
   void BelongEntityId(const std::string& id);
   Engine::Ref<FieldObject> BelongFieldObject() const { return _belongFieldObject; }
@@ -91,13 +101,16 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   void ForgetBelongFieldObject();
   // The path the fleet travels with, or none.
   Path* GetPath() const;
+  // The object it belongs to as a selectable, or none.
+  Engine::Ref<IFieldObjectSelectable> Selectable() const;
   // What a tap on the fleet picks: the object it belongs to, else itself.
-  Engine::Ref<Engine::Component> Picked() const;
-  Engine::Vector3 CenterPos() const;
-  ::Zov::FieldPosition FieldPosition() const;
-  std::string AccountId() const;
-  float Radius() const { return 1.0f; }
-  bool IsSelectableOnEffect() const { return false; }
+  Engine::Ref<IFieldObjectSelectable> Picked() const;
+  void Selected(bool isSelect) override;
+  Engine::Vector3 CenterPos() const override;
+  ::Zov::FieldPosition FieldPosition() const override;
+  std::string AccountId() const override;
+  int32_t Radius() const override { return 1; }
+  bool IsSelectableOnEffect() const override { return false; }
 
   bool IsAttackState() const;
   void IsAttackState(bool value);
@@ -209,6 +222,17 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   std::shared_ptr<Rx::CompositeDisposable> _cancelableFireEffect;
   FireAudio _fireAudio;
   int32_t _hitCount = 0;
+};
+
+// The picker on a fleet's root: a tap on any of its ships picks what the
+// fleet stands for.
+class FieldFleetPicker : public IFieldObjectPicker {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.Fleet.FieldFleetPicker";
+  FieldFleetPicker() = default;
+  FieldFleetPicker(const FieldFleetPicker& other) : IFieldObjectPicker(other) {}
+  ~FieldFleetPicker() override;
+  Engine::Ref<IFieldObjectSelectable> Picked() const override;
 };
 
 // What a fleet does when it reaches its target.

@@ -112,7 +112,7 @@ std::pair<bool, Engine::Ref<FieldFleet>> FieldFleetManager::Get(const std::strin
     return {false, {}};
   }
   if (taken->instantiated) taken->object->name(fleetTemplateName);
-  fleet->FleetId = fleetId;
+  fleet->AssignFleetId(fleetId);
   fleet->NameKey = fleetTemplateName;
   fleet->SetShips();
   s._activatedFleetObjects[fleetId] = ActivatedFleet{taken->object, std::move(taken->restore)};

@@ -136,6 +136,18 @@ int32_t FieldObject::Radius() const {
   return entity ? entity->entity_size : 0;
 }
 
+bool FieldObject::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
+  auto entity = EntityData();
+  if (!entity) return false;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const int32_t r = Radius();
+  for (const auto& cell : cells) {
+    const int32_t i = cell.x - at.x, j = cell.y - at.y;
+    if (i >= 0 && j >= 0 && i < r && j < r) return true;
+  }
+  return false;
+}
+
 FieldObject::FieldObject(const FieldObject& other)
     : IFieldObjectSelectable(other), IFieldObjectIdentifier(other), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
 FieldObject::~FieldObject() = default;
@@ -229,7 +241,10 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   IsRotatable = false;
   if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
   OnPlaceRenderingObject(object);
-  object->SetActive(_renderingShown);
+  // A new model is always shown: a hide of the object's last use (a model
+  // hidden through a completion or warp effect) does not carry over.
+  _renderingShown = true;
+  object->SetActive(true);
   _effectInfo = object->GetComponent<EffectInfo>();
   return taken->instantiated ? PoolingResult::Instantiated : PoolingResult::Reused;
 }
@@ -263,6 +278,7 @@ void FieldObject::Deactivate() {
   ReleaseRenderingObject();
   OnDeactivate();
   _entityData.reset();
+  _renderingShown = true;  // the next user starts with its model shown
 }
 
 void FieldObject::Destroy(const EntityPtr& entity) {

@@ -13,6 +13,7 @@
 #include "core/field/field_position.h"
 #include "platform/engine/math.h"
 #include "platform/engine/component.h"
+#include "platform/engine/vector2int.h"
 
 namespace Zov::Data::Source::Packet {
 struct MapEntity;
@@ -204,6 +205,10 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   Engine::Vector3 CenterPos() const override;
   // The record's edge length in cells; 0 without record.
   int32_t Radius() const override;
+  // Whether one of the cells (in the record's sector) lies in the square of
+  // Radius cells from the record's cell; never with no radius or record.
+  // The structure preview asks every active object.
+  virtual bool CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const;
 
   // The record shown, or none once the store dropped it.
   EntityPtr EntityData() const { return _entityData.lock(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "core/field/field_config.h"
@@ -276,9 +278,16 @@ void Manager::OnEnter() {
   s._subjectOnAddFieldObject.emplace();
   s._subjectOnRemoveFieldObject.emplace();
   s._cancelableUpdateFieldObjects = Rx::EveryUpdate().Subscribe([](const int64_t&) {
-    auto& st = OS();
-    for (auto& [id, object] : st._activatedFieldObjects) {
+    // Over a copy: an OnUpdate may add or remove objects (a path that
+    // arrives removes itself), which would break a walk of the live map.
+    // An object removed by an earlier one in this walk is skipped.
+    const std::vector<std::pair<std::string, Engine::Ref<FieldObject>>> objects(
+        OS()._activatedFieldObjects.begin(), OS()._activatedFieldObjects.end());
+    for (const auto& [id, object] : objects) {
       if (!object) continue;
+      const auto& live = OS()._activatedFieldObjects;
+      const auto it = live.find(id);
+      if (it == live.end() || !(it->second == object)) continue;
       if (auto* updater = dynamic_cast<IFieldObjectUpdater*>(object.Get())) updater->OnUpdate();
     }
   });

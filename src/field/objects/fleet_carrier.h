@@ -31,7 +31,7 @@ enum class IFF : int32_t;
 
 namespace Zov::Scene::Field::Object {
 
-class FleetCarrierBase : public FieldObject, public IFleetCarrier {
+class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IFieldObjectHasAccountId {
  public:
   using CarrierHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
   using CarrierCommand = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
@@ -47,7 +47,9 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   int32_t GuildID() const;
   std::string GuildShortName() const;
   std::string Name() const;
-  std::string AccountId() const;
+  std::string AccountId() const override;
+  // A fleet under way is marked without the touch wave.
+  bool IsSelectableOnEffect() const override { return false; }
   bool IsMine() const;
   bool IsAlliance() const;
   // Someone else's fleet heading for the player's guild or the player.

@@ -292,13 +292,21 @@ void Path::UpdatePath() {
   if (!_linePath) ShowPath(true);
 }
 
+Zov::FieldPosition Path::FieldPosition() const {
+  // (A fleet without its transform would ask the path back.)
+  if (_fleet && _fleet->CachedTransform()) return _fleet->FieldPosition();
+  if (auto entity = EntityData()) return entity->FieldPosition();
+  return {};
+}
+
 void Path::CreateFleet() {
   auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
   if (!entity) return;
   if (!_fleet) {
     if (!Fleet::FieldFleetManager::IsValid()) return;
     ResetPivots();
-    _fleet = Fleet::FieldFleetManager::Get(*this, StartTime(), EndTime(), transform());
+    // The fleet starts from the template root the models hang under.
+    _fleet = Fleet::FieldFleetManager::Get(*this, StartTime(), EndTime(), TemplateRoot ? TemplateRoot : transform());
     return;
   }
   _fleet->Set(entity->TargetLocationInGalaxy(), entity->TargetLocation(), entity->EndPosition(),

@@ -66,6 +66,8 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
 
   // One frame along the path (nothing after its end time).
   void OnUpdate() override;
+  // Where the path stands: its fleet's cell when it has one, else its record's.
+  Zov::FieldPosition FieldPosition() const override;
   // The fleet this carrier shows goes back to the fleet manager, which
   // keeps it `delay` seconds for the fleet's next stage to take over.
   void ReleaseFleet(float delay) override;

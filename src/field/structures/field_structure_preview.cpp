@@ -530,9 +530,9 @@ bool FieldStructurePreview::CheckArea(std::string* errorMsg) {
   if (CheckInsideCouncilArea() || CheckInsideOccupationPlanetArea() || !CheckInsideArea() || !CheckInsideGuildArea()) {
     return false;
   }
+  // Every active object blocks the cells it covers: structures, battles and paths.
   for (const auto& object : Manager::ActivatedObjects()) {
-    auto fixed = object.As<FixedFieldObjectBase>();
-    if (fixed && fixed->CheckOverlap(check_spots)) return false;
+    if (object && object->CheckOverlap(check_spots)) return false;
   }
   if (const auto* row = BuildingRow(tableKey())) {
     using Area = Zov::Scene::Field::Area::AreaData;

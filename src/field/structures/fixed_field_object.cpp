@@ -262,17 +262,6 @@ bool FixedFieldObjectBase::IsEnableViewUi() const {
   return entity && Sector::Manager::IsOpenArea(entity->FieldPosition());
 }
 
-bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
-  auto entity = EntityData();
-  if (!entity) return false;
-  const auto at = entity->FieldPosition().LocationInSector;
-  const int32_t r = Radius();
-  for (const auto& cell : cells) {
-    const int32_t i = cell.x - at.x, j = cell.y - at.y;
-    if (i >= 0 && j >= 0 && i < r && j < r) return true;
-  }
-  return false;
-}
 
 // A structure stands at the centre of its footprint, placed when its record
 // changes (OnEntityChanged); an equal record leaves it where it stands.

@@ -298,7 +298,6 @@ class FixedFieldObjectBase : public FieldObject {
   virtual int32_t Radius() const;
   virtual bool IsEnableViewUi() const;
   virtual int32_t AudioKeyTouch() const { return 0; }
-  virtual bool CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const;
   bool IsSelectableOnEffect() const { return true; }
   Zov::FieldPosition FieldPosition() const;
 

@@ -161,7 +161,7 @@ void Station::StopEffects() {
 
 void Station::RunTerm(int64_t start, int64_t end, bool shield) {
   Engine::Ref<Station> self(this);
-  RunTermEffect(*_cancelableEffects, start, end, [self, shield](bool on) {
+  RunTermEffect(_cancelableEffects, start, end, [self, shield](bool on) {
     if (!self) return;
     if (shield) {
       self->ShowShield(on);

@@ -910,7 +910,7 @@ bool CenterCouncil::OnSetEntity(bool isActivated) {
   _cancelableEffects->Clear();
   if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
     Engine::Ref<CenterCouncil> self(this);
-    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
       if (self) self->SetShield(on);
     });
   }
@@ -1131,7 +1131,7 @@ bool CouncilTurret::OnSetEntity(bool isActivated) {
   _cancelableEffects->Clear();
   if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
     Engine::Ref<CouncilTurret> self(this);
-    RunTermEffect(*_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
+    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
       if (self) self->SetShield(on);
     });
   }
@@ -1963,8 +1963,11 @@ void GuildBuilding::SetEffect() {
       // The model stays hidden while its completion plays, then shows again.
       ShowRenderingObject(false);
       if (display && FxPivot()) display->PlayEffect(effect, FxPivot(), lifeTime);
+      // A one-shot timer of the life time itself, in ticks: rounding it up
+      // to whole seconds would keep the model hidden past its effect.
       Engine::Ref<GuildBuilding> self(this);
-      auto timer = Vantel::Utility::Timer::CreateFromSeconds(static_cast<int64_t>(std::ceil(lifeTime)), int64_t{0}, false);
+      const auto ticks = static_cast<int64_t>(static_cast<double>(lifeTime) * Engine::TimeSpan::TicksPerSecond);
+      auto timer = Vantel::Utility::Timer::Create(ticks, int64_t{0}, false);
       if (timer) {
         _cancelableConstructEffect = timer->ObservableOnEnd().Subscribe([self, timer](const Vantel::Utility::ITimerPtr&) {
           if (self) self->ShowRenderingObject(true);

@@ -6,11 +6,15 @@
 // the latest term.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/rx/disposable.h"
 
 namespace Zov::Scene::Field::Object {
 
-void RunTermEffect(Rx::CompositeDisposable& group, int64_t start, int64_t end, std::function<void(bool)> show);
+// The group is held weakly by the waits: an owner may drop it from inside
+// `show` (and nothing joins it afterwards).
+void RunTermEffect(const std::shared_ptr<Rx::CompositeDisposable>& group, int64_t start, int64_t end,
+                   std::function<void(bool)> show);
 
 }  // namespace Zov::Scene::Field::Object

@@ -7,6 +7,7 @@
 #include "core/field/field_position.h"
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/field_targets.h"
@@ -224,11 +225,11 @@ void WorldManager::PlayWarpOutEffect(const Engine::Ref<Object::FieldObject>& fie
 
 void WorldManager::OnTeleportStart(const T::OnTeleportStart& target) {
   auto account = Zov::Data::Manager::Common::Account();
-  bool mine = false;
+  std::shared_ptr<Zov::Data::Source::Packet::MapEntity> mine;
   for (const auto& entity : target.Entities) {
     if (!entity) continue;
     if (account && account->IsMe(entity->id)) {
-      mine = true;
+      mine = entity;
     } else {
       PlayWarpInEffect(entity->CenterPosition());
     }
@@ -237,12 +238,20 @@ void WorldManager::OnTeleportStart(const T::OnTeleportStart& target) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
   Zov::Scene::Ui::Helper::ActivateLock(Zov::Scene::Ui::LockType::WithoutUi);
   auto station = Zov::Data::Manager::Common::Station();
-  const Engine::Vector3 from = station ? PastCorner(station->OldPosition()) : Engine::Vector3();
-  PlayWarpInEffect(from);
-  if (auto camera = FieldCamera()) camera->MoveToTarget(from, false);
-  After(WarpInEffectDuration, [] {
+  if (station && station->HasPosition()) {
+    const Engine::Vector3 from = PastCorner(station->OldPosition());
+    PlayWarpInEffect(from);
+    if (auto camera = FieldCamera()) camera->MoveToTarget(from, false);
+  } else {
+    // Where the station stood is unknown: no effect and no jump to the
+    // world's origin.
+    Debug::LogWarning("WorldManager: the own station teleports without a station position");
+  }
+  const Zov::FieldPosition noticed = mine->FieldPosition();
+  After(WarpInEffectDuration, [noticed] {
     auto now = Zov::Data::Manager::Common::Station();
-    const Engine::Vector3 to = now ? PastCorner(now->Position()) : Engine::Vector3();
+    // The store's position once it has one, else the notice's own record.
+    const Engine::Vector3 to = PastCorner(now && now->HasPosition() ? now->Position() : noticed);
     if (auto camera = FieldCamera()) camera->MoveToTarget(to, false);
     Zov::Scene::Ui::Helper::DeactivateLock();
   });

@@ -324,7 +324,7 @@ void Manager::SendMapSearch(int32_t pos_x, int32_t pos_y, int32_t level, const s
   search.location = {pos_x, pos_y};
   search.entity_level = level;
   search.entity_type = type;
-  search.resource_type = res_type;
+  if (!res_type.empty()) search.resource_type = res_type;
   Send(REQUEST_MAP_ENTITY_SEARCH::MakePacket(search));
 }
 

@@ -1,5 +1,8 @@
 #include "startup/mode/game_mode_field.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/field/field_config.h"
 #include "core/ui/ui_seam.h"
 #include "data/records/map_entity_records.h"
@@ -284,7 +287,10 @@ void GameModeField::SendSearch(const std::string& mainType, int32_t level, const
   const auto cell = station ? station->location : std::vector<int32_t>{0, 0};
   const int32_t x = cell.size() > 0 ? cell[0] : 0;
   const int32_t y = cell.size() > 1 ? cell[1] : 0;
-  Net::Socket::Manager::SendMapSearch(x, y, level, mainType, subType == "none" ? std::string() : subType);
+  // An empty sub type, or "none" in any letter case, sends no resource type.
+  std::string lower = subType;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  Net::Socket::Manager::SendMapSearch(x, y, level, mainType, lower == "none" ? std::string() : subType);
 }
 
 void GameModeField::SetCameraFollowTarget(std::shared_ptr<Display::Camera::IFollowable> path) {

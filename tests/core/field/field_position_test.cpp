@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/frame_loop.h"
 
 namespace {
@@ -57,6 +60,27 @@ TEST_F(FieldPositionTest, FractionalCellsKeepTheFractionInTheWorldOnly) {
   EXPECT_NEAR(p.WorldPosition.z, 32.0f, 1e-3);
   EXPECT_EQ(FieldPosition(0, Engine::Vector2{-0.5f, 0.0f}).LocationInSector, (Vector2Int{0, 0}));
   EXPECT_EQ(p, FieldPosition(0, 10, 3));
+}
+
+// A degenerate camera ray gives a NaN or an enormous world point; its cell
+// must still be a defined one (no float-to-int cast out of range, no
+// overflowing products): NaN counts as the origin, huge values are held at
+// the edge of what the map can represent.
+TEST_F(FieldPositionTest, NaNAndHugeWorldPointsGiveDefinedCells) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const FieldPosition origin(Engine::Vector3{0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(FieldPosition(Engine::Vector3{nan, 0.0f, nan}).LocationInGalaxy, origin.LocationInGalaxy);
+  EXPECT_EQ(FieldPosition(0, Engine::Vector2{nan, nan}).LocationInSector, (Vector2Int{0, 0}));
+  for (const float w : {inf, -inf, 1e30f, -1e30f, std::numeric_limits<float>::max(), 3e9f, -3e9f}) {
+    const FieldPosition p(Engine::Vector3{w, 0.0f, -w});
+    EXPECT_TRUE(p.IsOutOfSector() || p.SectorId == 0) << w;
+    EXPECT_EQ(p.SectorCoordinates.x > 0, w > 0) << w;
+    EXPECT_EQ(p.SectorCoordinates.y > 0, w < 0) << w;
+    EXPECT_TRUE(std::isfinite(p.WorldPosition.x) && std::isfinite(p.WorldPosition.z)) << w;
+    const FieldPosition cell(0, Engine::Vector2{w, -w});
+    EXPECT_EQ(cell.LocationInSector.x > 0, w > 0) << w;
+  }
 }
 
 TEST_F(FieldPositionTest, HashCodes) {

@@ -287,6 +287,33 @@ TEST_F(RenderTextureCanvasTest, FailedRequestsGiveAnEmptyHandleAndAreNotLoadedAg
   RenderTextureCanvas::RemoveCanvasItem("nope", 1);
 }
 
+// A fit size over a source without width (or height) would scale it by an
+// infinite ratio: refused before any size is computed from it.
+TEST_F(RenderTextureCanvasTest, AFitSizeOnASourceWithoutWidthOrHeightIsRefused) {
+  ZovTest::LogCapture log;
+  const auto refused = [&log] {
+    for (const auto& line : log.Texts(Engine::LogLevel::Error))
+      if (line.rfind("RenderTextureCanvas: a source without width or height cannot be fitted", 0) == 0) return true;
+    return false;
+  };
+  Template("flat", 0, 3);
+  Template("thin", 5, 0);
+  const struct {
+    const char* name;
+    int fitW, fitH;
+  } cases[] = {{"flat", 100, 0}, {"flat", 100, 90}, {"thin", 0, 60}, {"thin", 100, 90}};
+  for (const auto& c : cases) {
+    log.Clear();
+    auto handle = RenderTextureCanvas::AddCanvasSource("c", "npcportrait", c.name, c.fitW, c.fitH);
+    EXPECT_FALSE(handle.IsOnCanvas()) << c.name << " " << c.fitW << "x" << c.fitH;
+    EXPECT_TRUE(refused()) << c.name;
+  }
+  // Without a fit size the same source is no error of this kind.
+  log.Clear();
+  RenderTextureCanvas::AddCanvasSource("c", "npcportrait", "thin", 100, 0);
+  EXPECT_FALSE(refused()) << "the width it is fitted by exists";
+}
+
 TEST_F(RenderTextureCanvasTest, TheTextureRectangleCoversTheContentWithoutPaddingBottomUp) {
   auto object = Engine::SceneObject::Create("s");
   auto source = object->AddComponent<RenderTextureCanvasSource>();

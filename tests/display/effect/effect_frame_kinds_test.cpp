@@ -142,6 +142,43 @@ TEST_F(EffectFrameKindsTest, AnEndCallbackThatReplaysTheFrameEndsAgain) {
   EXPECT_FALSE(animation->IsPlaying());
 }
 
+// A state-change callback that kills its own frame frees the play data that
+// holds it; the end check must neither run on in it nor stop the frame again.
+TEST_F(EffectFrameKindsTest, AStateChangeCallbackThatKillsItsFrameStopsItOnce) {
+  auto object = Engine::SceneObject::Create("killer");
+  object->AddComponent<Engine::Animator>();
+  auto open = object->AddComponent<Engine::AnimatorState>();
+  open->stateName = "open";
+  open->length = 0.5f;
+  auto animation = object->AddComponent<EffectAnimation>();
+  int kills = 0, ends = 0;
+  std::vector<std::string> seen;
+  {
+    auto data = std::make_shared<EffectAnimation::PlayData>();
+    Engine::Ref<EffectAnimation> self = animation;
+    data->_onChangeAnimationState = [self, &seen, label = std::string(64, 'k')](int32_t) {
+      self->Kill();
+      seen.push_back(label);  // still this callback's own capture
+    };
+    animation->SetPlayData(std::move(data));  // the frame alone holds it
+  }
+  animation->AddOnKill(Fx::Frames::MakeFrameCallback([&] {
+    ++kills;
+    // The kill's callback plays the frame again: a second stop would end it.
+    animation->AddOnEnd(Fx::Frames::MakeFrameCallback([&] { ++ends; }));
+    animation->Play();
+  }));
+  animation->Play();
+  StepFrame();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], std::string(64, 'k'));
+  EXPECT_EQ(kills, 1);
+  StepFrame();
+  EXPECT_TRUE(animation->IsPlaying()) << "the replay is not stopped by the first play's end check";
+  RunFor(0.6);
+  EXPECT_EQ(ends, 1) << "the replay ends by itself";
+}
+
 TEST_F(EffectFrameKindsTest, ParticlesEndWhenAllDieOutUnlessOneLoops) {
   bool ended = false;
   anchor->transform()->localScale(Engine::Vector3{2, 2, 2});

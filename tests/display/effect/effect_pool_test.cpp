@@ -195,6 +195,57 @@ TEST_F(EffectPoolTest, AMissingTemplateIsReportedOncePerNameAndGivesInvalidHandl
   }
 }
 
+struct OtherPlayData : Fx::Frames::BasePlayData {};
+
+TEST_F(EffectPoolTest, AFrameOfAnotherPlayDataKindIsReportedAndStaysInItsPool) {
+  auto other = Fx::EffectPool::Get<OtherPlayData>("fx_flash", true);
+  EXPECT_FALSE(other->IsValid());
+  const auto errors = log->Texts(Engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("=== [EffectPool] === fx_flash: the effect frame component ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("OtherPlayData"), std::string::npos) << "names the frame type: " << errors[0];
+  EXPECT_NE(errors[0].find("cannot be found in the template"), std::string::npos) << errors[0];
+  EXPECT_EQ(Idle(), 1u) << "the frame taken goes back";
+  Handler h = Get(true);
+  h->SetParent(anchor->transform());
+  EXPECT_EQ(anchor->transform()->GetChild(0)->sceneObject()->name(), "fx_flash (1)") << "no second instance made";
+}
+
+// A frame given back without being played forgets its last owner's
+// callbacks and play data.
+TEST_F(EffectPoolTest, AFrameGivenBackUnplayedComesOutClean) {
+  int lastOwnerCalls = 0;
+  auto data = std::make_shared<FlashPlayData>();
+  std::weak_ptr<FlashPlayData> weakData = data;
+  {
+    Handler h = Get(false);
+    h->SetParent(anchor->transform());
+    h->SetPlayData(std::move(data));
+    h->AddOnEnd(Fx::Frames::MakeFrameCallback([&] { ++lastOwnerCalls; }));
+    h->AddOnKill(Fx::Frames::MakeFrameCallback([&] { ++lastOwnerCalls; }));
+    h->RestoreToPool();
+  }
+  EXPECT_TRUE(weakData.expired()) << "the play data went with the return";
+  Handler next = Get(false);
+  next->SetParent(anchor->transform());
+  next->Play();
+  RunFor(1.1);
+  next->Play();
+  next->Kill();
+  EXPECT_EQ(lastOwnerCalls, 0);
+}
+
+TEST_F(EffectPoolTest, ADisabledFramePoolTakesNothingBack) {
+  Handler h = Get(false);
+  h->SetParent(anchor->transform());
+  auto pool = Fx::EffectPool::Instance()->poolParent()->Find("fx_flash");
+  ASSERT_TRUE(pool);
+  pool->sceneObject()->SetActive(false);
+  h->RestoreToPool();
+  EXPECT_EQ(pool->GetComponent<Fx::Storage::EffectFramePool>()->IdleCount(), 0u);
+  EXPECT_EQ(anchor->transform()->childCount(), 1) << "left where it was";
+}
+
 TEST_F(EffectPoolTest, TheResourceCounterEffectShowsASignedCount) {
   auto object = Engine::SceneObject::Create("fx");
   auto data = object->AddComponent<Fx::FrameData::FxUiUiTopResourceResourcesE01>();

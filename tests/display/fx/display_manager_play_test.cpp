@@ -126,6 +126,34 @@ TEST_F(DisplayManagerPlayTest, ABadParticleDefinitionIsLoggedAndSkipped) {
   EXPECT_GT(particles->OnEffectStart("ps_battle_hit", Engine::Vector3{}, {}), 0);
 }
 
+// A scaled start scales every start size the particle tool exports: a size
+// drawn between two constants becomes one constant, its upper one scaled.
+TEST_F(DisplayManagerPlayTest, AScaledParticleScalesEveryKindOfStartSize) {
+  Engine::TemplateBuilder fx("fx_scaled");
+  fx.Add<Engine::ParticleSystem>({{"startSize", 0.5}, {"startSpeed", 2.0}});
+  fx.Child(Engine::TemplateBuilder("random").Add<Engine::ParticleSystem>(
+      {{"startSizeRandomBetweenConstants", true}, {"startSizeConstantMin", 1.0}, {"startSizeConstantMax", 3.0}}));
+  fx.Child(Engine::TemplateBuilder("axes").Add<Engine::ParticleSystem>(
+      {{"startSize3D", true}, {"startSizeX", 1.0}, {"startSizeY", 2.0}, {"startSizeZ", 4.0}}));
+  Engine::TemplateResources::Register("DisplayTest/fx_scaled", fx.Make());
+  texts["ps_scaled"] = R"({"ID": "ps_scaled", "PrefabName": "fx_scaled", "Scale": {"x": 2, "y": 2}})";
+  auto particles = ParticleManager::Instance();
+  const int32_t key = particles->OnEffectStart("ps_scaled", Engine::Vector3{}, {});
+  ASSERT_GT(key, 0);
+  auto instance = particles->FindTemplates(key)->_template;
+  ASSERT_TRUE(instance);
+  EXPECT_FLOAT_EQ(instance->transform()->localScale().x, 2.0f);
+  auto root = instance->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FLOAT_EQ(root->startSize, 1.0f);
+  EXPECT_FLOAT_EQ(root->startSpeed, 4.0f);
+  auto random = instance->transform()->Find("random")->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FALSE(random->startSizeRandomBetweenConstants) << "a constant now";
+  EXPECT_FLOAT_EQ(random->startSize, 6.0f);
+  auto axes = instance->transform()->Find("axes")->GetComponent<Engine::ParticleSystem>();
+  EXPECT_FLOAT_EQ(axes->startSizeX, 2.0f);
+  EXPECT_FLOAT_EQ(axes->startSizeZ, 8.0f);
+}
+
 TEST_F(DisplayManagerPlayTest, ReturningToTheIntroReleasesDisplaysParticlesAndPools) {
   ASSERT_GT(manager->Play("dm_lobby_module_build_complete", Engine::Vector3{}, module->transform(), true), 0);
   ASSERT_GT(manager->Play("dm_battle_hit", Engine::Vector3{}, {}, true), 0);
@@ -194,6 +222,66 @@ TEST_F(DisplayManagerPlayTest, PlayEffectBehaviorPlacesOnTheTargetsPivots) {
   manager->PlayEffectBehavior("fx_plain", module, -1.0f, &placed);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_FLOAT_EQ(placed[0]->Target()->transform()->position().y, 2.0f) << "at the module's fx_pivot";
+}
+
+// Most callers drop the handle PlayEffect returns: the lifetime alone must
+// bring the effect back to its pool.
+TEST_F(DisplayManagerPlayTest, ATimedEffectWhoseHandleIsDroppedStillGoesBackToItsPool) {
+  Engine::TemplateResources::Register("DisplayTest/fx_timed", Engine::TemplateBuilder("fx_timed").Make());
+  Engine::Ref<Engine::SceneObject> instance = manager->PlayEffect("fx_timed", module->transform(), 1.0f)->Target();
+  ASSERT_TRUE(instance);
+  EXPECT_TRUE(instance->transform()->parent() == module->transform());
+  RunFor(0.5);
+  EXPECT_TRUE(instance->activeSelf()) << "still playing within its lifetime";
+  RunFor(0.6);
+  EXPECT_FALSE(instance->activeSelf());
+  EXPECT_EQ(pools["fx_timed"]->PooledObjectCount(), 1) << "back in its pool";
+  EXPECT_TRUE(instance->transform()->parent() == manager->transform()) << "waits under the manager";
+}
+
+namespace {
+// A target that has no node for any pivot.
+class NoPivotTarget : public Zov::Scene::Display::FX::IFxBehaviorTarget {
+ public:
+  explicit NoPivotTarget(Engine::Ref<Engine::Transform> own) : own_(std::move(own)) {}
+  Engine::Ref<Engine::Transform> transform() const override { return own_; }
+  Engine::Ref<Engine::Transform> GetPivot(const std::string&) override { return {}; }
+  bool GetAllPivots(const std::string&, std::vector<Engine::Ref<Engine::Transform>>&) override { return false; }
+
+ private:
+  Engine::Ref<Engine::Transform> own_;
+};
+}  // namespace
+
+TEST_F(DisplayManagerPlayTest, PlayEffectBehaviorTakesComponentTargetsAForcedForwardAndGivesBackWhatItCannotPlace) {
+  Engine::TemplateResources::Register("DisplayTest/fx_plain", Engine::TemplateBuilder("fx_plain").Make());
+  std::vector<DisplayManager::PooledPtr> placed;
+
+  // No pivot to place on: the instance goes straight back to its pool.
+  NoPivotTarget nowhere(module->transform());
+  manager->PlayEffectBehavior("fx_plain", nowhere, -1.0f, &placed, Engine::Vector3{});
+  EXPECT_TRUE(placed.empty());
+  EXPECT_EQ(pools["fx_plain"]->PooledObjectCount(), 1) << "not lost to the pool";
+
+  // A forced forward direction, with and without a lifetime.
+  manager->PlayEffectBehavior("fx_plain", module, Engine::Vector3{1, 0, 0}, &placed);
+  ASSERT_EQ(placed.size(), 1u);
+  const Engine::Vector3 forward = placed[0]->Target()->transform()->forward();
+  EXPECT_NEAR(forward.x, 1.0f, 1e-4);
+  EXPECT_NEAR(forward.z, 0.0f, 1e-4);
+  manager->PlayEffectBehavior("fx_plain", module, 1.0f, Engine::Vector3{0, 0, -1}, &placed);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_NEAR(placed[1]->Target()->transform()->forward().z, -1.0f, 1e-4);
+
+  // A component as the target: its object's pivots.
+  Engine::Ref<Engine::Component> component = module->transform();
+  manager->PlayEffectBehavior("fx_plain", component, 1.0f, &placed);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_FLOAT_EQ(placed[2]->Target()->transform()->position().y, 2.0f) << "at the module's fx_pivot";
+  RunFor(1.1);
+  EXPECT_FALSE(placed[1]->Target()) << "given back after its lifetime";
+  EXPECT_FALSE(placed[2]->Target());
+  EXPECT_TRUE(placed[0]->Target()) << "no lifetime: its holder gives it back";
 }
 
 TEST_F(DisplayManagerPlayTest, TouchEffectsAreTakenOverOldestFirstAndScreenCopiesStopByKey) {

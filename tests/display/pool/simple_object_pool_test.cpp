@@ -133,3 +133,18 @@ TEST_F(SimpleObjectPoolTest, LendingFromSeveralThreadsLosesAndSharesNothing) {
 }
 
 }  // namespace
+
+namespace {
+// A lent object outlives its pool when the pool manager is torn down on a
+// return to the intro: giving it back then must do nothing, not call into
+// the destroyed pool.
+TEST_F(SimpleObjectPoolTest, AnObjectGivenBackAfterItsPoolIsGoneIsDropped) {
+  auto pool = std::make_unique<SimpleObjectPool<Item>>(2, Counting());
+  SharedObject<Item> lent = pool->Allocate();
+  ASSERT_TRUE(lent.Object());
+  pool.reset();
+  lent.Dispose();
+  EXPECT_FALSE(lent.IsAllocated());
+  EXPECT_FALSE(lent.Object());
+}
+}  // namespace

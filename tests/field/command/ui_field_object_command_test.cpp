@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
+#include "core/util/scene/find_scene_object.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/label.h"
@@ -113,6 +114,10 @@ TEST_F(CommandRingTest, ClickSoundKeyAndGuideLookup) {
   EXPECT_EQ(ring->FindSceneObject("MenuRingCommand", "35"), menu->Buttons[1]->sceneObject());
   EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "Movement"));
   EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "attack"));
+  // A guide asks the scene-object finders, not the page.
+  EXPECT_EQ(Zov::Scene::FindSceneObject::FindSceneObject::Get("movement", "MenuRingCommand"),
+            menu->Buttons[1]->sceneObject())
+      << "the ring answers the finders of its marker type";
   // A menu never filled answers `view` with its first button.
   EXPECT_EQ(ring->uiframeCommandMenu[4]->GetButton(Kind::view), ring->uiframeCommandMenu[4]->Buttons[0]);
   Zov::Scene::Ui::Content::Field::CloseFieldFrame(ring);

@@ -7,6 +7,7 @@
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/path_records.h"
 #include "data/records/skin_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/progress/mission_targets.h"
@@ -25,6 +26,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/field_structure_preview.h"
+#include "field/objects/battle_in.h"
 #include "field/objects/field_object_manager.h"
 #include "field/structures/station.h"
 #include "field/world/cull_entities.h"
@@ -228,6 +230,30 @@ TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {
   EXPECT_TRUE(Start(2, 304, 304).CheckEnable()) << "beside the station, in a default zone";
   EXPECT_FALSE(Start(2, 301, 301).CheckEnable()) << "over the station";
   EXPECT_FALSE(FieldStructurePreview::Instance().IsOverlayValid());
+  Object::Manager::OnLeave();
+  pool = saved;
+  Engine::DestroyImmediate(made);
+}
+
+// Every active map object blocks the cells it covers, a battle under way
+// included, not only the fixed structures.
+TEST_F(PreviewTest, ABattleOnTheMapBlocksThePlacementOverIt) {
+  auto e = Entity<P::battle_in_MapEntity>("battle_in", "fight", 1, 300, 300);
+  e->entity_size = 2;
+  auto& pool = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = pool;
+  auto made = Engine::SceneObject::Create("battle_in");
+  made->AddComponent<Object::BattleIn>();
+  pool = [made](const std::string& bundle, const std::string&) -> std::optional<Object::FieldObjectSeams::Taken> {
+    if (bundle != "worldobject") return std::nullopt;
+    Object::FieldObjectSeams::Taken take;
+    take.object = made;
+    return take;
+  };
+  Object::Manager::OnEnter();
+  ASSERT_TRUE(Object::Manager::LoadFieldObject(e) || Object::Manager::Find("fight"));
+  EXPECT_TRUE(Start(2, 304, 304).CheckEnable()) << "beside the battle";
+  EXPECT_FALSE(Start(2, 301, 301).CheckEnable()) << "over the battle";
   Object::Manager::OnLeave();
   pool = saved;
   Engine::DestroyImmediate(made);

@@ -20,6 +20,7 @@
 #include "data/tables/to_localize.h"
 #include "display/display_manager.h"
 #include "display/display_seams.h"
+#include "field/objects/field_object_manager.h"
 #include "field/structures/structures.h"
 #include "platform/engine/template.h"
 #include "core/util/text/string_format.h"
@@ -236,6 +237,37 @@ TEST_F(GuildBuildingTest, StateEffectsLoopOnceAndTheCompletionShowHidesTheModelF
   // Leaving the map explodes where the model stood.
   building->Destroy(building->EntityData());
   EXPECT_EQ(played, std::vector<std::string>{"fx_field_battle_explosion_e01"});
+}
+
+// A model's own completion life time is kept to the frame, not rounded up
+// to whole seconds.
+TEST_F(GuildBuildingTest, TheModelComesBackWhenItsOwnCompletionLifeTimeEnds) {
+  auto& seams = Zov::Scene::Field::Object::FieldObjectSeamsOf();
+  const auto saved = seams.TakePooled;
+  std::vector<Engine::Ref<Engine::SceneObject>> models;
+  seams.TakePooled = [&models, saved](const std::string& bundle,
+                                      const std::string& name) -> std::optional<Zov::Scene::Field::Object::FieldObjectSeams::Taken> {
+    if (bundle == "worldobject") return saved ? saved(bundle, name) : std::nullopt;
+    auto model = Engine::SceneObject::Create(name);
+    model->AddComponent<Object::EffectInfo>()->ConstructCompleteDuration = 1.3f;
+    models.push_back(model);
+    Zov::Scene::Field::Object::FieldObjectSeams::Taken taken;
+    taken.object = model;
+    taken.instantiated = true;
+    return taken;
+  };
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":2001,"KIND":2,"HP":100,"_NAME":101662,"PREFAB_NAME":"guild_storage"}])", false));
+  auto fresh = Building("gb-quick", 2001, 7, State::NORMAL);
+  fresh->complete_time = NowEpoch();
+  auto done = Show<GuildBuilding>(fresh);
+  seams.TakePooled = saved;
+  ASSERT_TRUE(done->RenderingObject()) << "the model with its effect settings";
+  EXPECT_FALSE(done->IsRenderingObjectShown());
+  RunFor(1.2);
+  EXPECT_FALSE(done->IsRenderingObjectShown());
+  RunFor(0.2);
+  EXPECT_TRUE(done->IsRenderingObjectShown()) << "shown after 1.3 s, not 2";
 }
 
 TEST_F(GuildBuildingTest, AMineWithTheOwnHarvestingFleetOffersTheRecallInPlaceOfMining) {

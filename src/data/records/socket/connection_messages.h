@@ -3,6 +3,7 @@
 // on the device, ping and pong both ways, the login, the client's requests
 // with their direct answers, and the error messages.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ struct REQUEST_MAP_ENTITY_SEARCH : ProtocolBase<REQUEST_MAP_ENTITY_SEARCH> {
     (std::vector<int32_t>, location, Zov::X::kNullCollection)  // [x, y]; not created, so null until set
     (int32_t, entity_level)
     (std::string, entity_type)
-    (std::string, resource_type))
+    // None (written as null) for a kind without a sub type.
+    (std::optional<std::string>, resource_type))
 };
 
 struct REQUEST_SHORT_CUT_LOCATION : ProtocolBase<REQUEST_SHORT_CUT_LOCATION> {

@@ -60,6 +60,8 @@ class StationData : public RecordKeeper<P::Station, Net::Socket::Protocol::STATI
   bool UpdateBy(const std::shared_ptr<Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>& source) override;
   // A pair of integers moves the station; any other list changes nothing.
   void SetPosition(const std::vector<int32_t>& cell);
+  // Whether a position was ever given.
+  bool HasPosition() const { return _position.has_value(); }
   // Sector 0 at cell (0, 0) without a position.
   FieldPosition Position() const;
   FieldPosition OldPosition() const;

@@ -347,12 +347,14 @@ void ToastMessageFrameScroll::KillOpenGroup(bool complete) {
 }
 
 void ToastMessageFrameScroll::OnItemClosed(int32_t id) {
+  // A line destroyed meanwhile is no longer shown; it is dropped, never
+  // taken for the line with this id (which would then stay counted).
+  std::erase_if(_visibleItems, [](const auto& line) { return !line; });
   auto it = std::find_if(_visibleItems.begin(), _visibleItems.end(),
-                         [id](const auto& line) { return !line || line->ScrollItemId == id; });
+                         [id](const auto& line) { return line->ScrollItemId == id; });
   if (it == _visibleItems.end()) return;
   Engine::Ref<ToastMessageFrameScrollItem> line = *it;
   _visibleItems.erase(it);
-  if (!line) return;
   line->Reset();
   line->sceneObject()->SetActive(false);
   line->transform()->SetParent(widgetPooled ? widgetPooled->transform() : transform(), false);

@@ -140,7 +140,8 @@ TEST_F(FieldSearchTest, ASearchGoesOverTheSocketAndAFoundTargetClosesThePopup) {
   Tap(popup->buttonSearch->button);
   ASSERT_TRUE(Pump([&] { return Searches().size() == 1; }));
   EXPECT_EQ(Searches()[0],
-            R"({"type":1080,"location":[120,340],"entity_level":4,"entity_type":"monster","resource_type":""})");
+            R"({"type":1080,"location":[120,340],"entity_level":4,"entity_type":"monster","resource_type":null})")
+      << "a kind without a sub type sends none";
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("last_target_monster_none"), 4) << "stored before the answer";
 
   // Nothing found: the popup stays for another try.

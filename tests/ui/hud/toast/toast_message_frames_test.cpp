@@ -118,6 +118,25 @@ TEST_F(ToastScrollListTest, AShowTimeOfZeroFadesALineAsSoonAsItIsAddedAndTheView
             0);
 }
 
+// A line destroyed while shown must not be taken for the line that fades:
+// the faded one goes back to the pool and the view closes.
+TEST_F(ToastScrollListTest, ADestroyedLineIsNotTakenForTheLineThatFaded) {
+  UI_::ShowToastMessage("first");
+  UI_::ShowToastMessage("second");
+  auto list = List();
+  ASSERT_TRUE(list);
+  while (list->CountVisibleItem() < 2) {
+    ASSERT_LT(Engine::FrameLoop::Main().Time().time, 10.0) << "the second line never joined";
+    StepFrame();
+  }
+  auto second = list->VisibleItems()[1];
+  Engine::Destroy(list->VisibleItems()[0]->sceneObject());
+  StepFrame();
+  RunFor(12.0);  // a show time of 10 s and its fade
+  EXPECT_EQ(second->ScrollItemId, 0) << "the faded line went back to the pool";
+  EXPECT_FALSE(List()) << "and the view closed";
+}
+
 // ---- curve mover ----
 
 class ToastCurveMoverTest : public ZovTest::LoopFixture {
