@@ -13,6 +13,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "data/store/categories/scenario.h"
 #include "data/state/social/guild_targets.h"
+#include "data/records/resource_type.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -169,7 +170,7 @@ void LobbyModule::Awake() {
 
 void LobbyModule::AddToLoadedModules() {
   if (moduleType == EModuleType::none) return;
-  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, moduleType, sceneObject());
+  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, Zov::Data::EnumExtension::ModuleAssetName(moduleType), sceneObject());
 }
 
 void LobbyModule::OnAwake() {

@@ -49,8 +49,8 @@ void InstallHomeBaseServices() {
   KeepOrInstall(lobby.GetModuleObject, [](const std::string& assetName) {
     return Scene::PreLoad::LoadedObject::Module::GetModule(assetName);
   });
-  KeepOrInstall(lobby.AddModuleObject, [](Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object) {
-    Scene::PreLoad::LoadedObject::Module::AddModule(type, object);
+  KeepOrInstall(lobby.AddModuleObject, [](const std::string& assetName, const Engine::Ref<Engine::SceneObject>& object) {
+    Scene::PreLoad::LoadedObject::Module::AddModule(assetName, object);
   });
   KeepOrInstall(lobby.RemoveModuleObject,
                 [](const std::string& assetName) { return Scene::PreLoad::LoadedObject::Remove(assetName); });

@@ -1145,8 +1145,9 @@ void Self::Refresh() {
     if (need >= 1) {
       ShowButton(ButtonResource, false);
       if (LabelActionPoint) {
-        Zov::Scene::Ui::Extension::SetCountNeed(LabelActionPoint->label,
-                                                Data::Manager::Commander::CurrentActionPoint(), need, 0);
+        // The cost alone, in the shortfall colour while the points held fall short.
+        Zov::Scene::Ui::Extension::SetNeed(LabelActionPoint->label, Data::Manager::Commander::CurrentActionPoint(),
+                                           need, 0);
       }
     } else if (hasResource) {
       ShowButton(ButtonResource, true);
