@@ -507,8 +507,10 @@ void LobbyModule::Select(bool isOpenCommand, std::function<void()> onCameraEnd) 
 void LobbyModule::RequestWreckRemove() {
   auto benches = Zov::Data::Manager::Task::Workbenchs();
   const auto slots = benches ? benches->WorkBenchSlotDatas() : std::vector<std::shared_ptr<T::WorkBenchSlotTask>>{};
-  const bool allWorking = !slots.empty() && std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
-    return slot && slot->IsWorking();
+  // No free slot, also when the player has no bench slot at all (a bench the
+  // player lacks is no slot): there is no bench to offer then either.
+  const bool allWorking = std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
+    return !slot || slot->IsWorking();
   });
   if (allWorking) {
     Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101958));
