@@ -225,7 +225,7 @@ std::function<void()> AfterClosingRing(std::function<void()> action) {
 // missing class in one error line and opens nothing.
 // A page this ring opens by its class name takes what its opener gives it by
 // a message of its own operation's name, so the ring needs no link to it.
-void OpenPageThenSend(const char* page, const std::shared_ptr<Zov::UI_::ContentData>& content, const char* message,
+void RingOpenPageThenSend(const char* page, const std::shared_ptr<Zov::UI_::ContentData>& content, const char* message,
                       const std::any& arg = {}) {
   auto type = Zov::UI_::FrameClassByName(page);
   if (!type) return;
@@ -234,15 +234,15 @@ void OpenPageThenSend(const char* page, const std::shared_ptr<Zov::UI_::ContentD
 }
 
 // The skin page opens on the category of station decorations.
-constexpr int32_t kDecorationSkinCategory = 101;
+constexpr int32_t kRingDecorationSkinCategory = 101;
 
 void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
   if (row.type == Type::Deco) {
-    OpenPageThenSend(row.target, Zov::UI_::ContentDataOf(), "Set", kDecorationSkinCategory);
+    RingOpenPageThenSend(row.target, Zov::UI_::ContentDataOf(), "Set", kRingDecorationSkinCategory);
     return;
   }
   if (row.type == Type::GuildJoin) {
-    OpenPageThenSend(row.target, Zov::UI_::ContentDataOf(ToLocalize(row.title)), "SetContent");
+    RingOpenPageThenSend(row.target, Zov::UI_::ContentDataOf(ToLocalize(row.title)), "SetContent");
     return;
   }
   switch (row.opens) {
@@ -538,7 +538,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                      Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
                      return;
                    }
-                   OpenPageThenSend("Zov.Scene.Ui.Content.Guild.UiGuildSupport", Zov::UI_::ContentDataOf(ToLocalize(101291)),
+                   RingOpenPageThenSend("Zov.Scene.Ui.Content.Guild.UiGuildSupport", Zov::UI_::ContentDataOf(ToLocalize(101291)),
                                     "SetContent");
                  },
                  303075);
@@ -559,7 +559,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                          // The page shows the guild with the members just told.
                          std::vector<Zov::Data::Source::Packet::AccountSummary> members;
                          if (call.Receive) members = call.Receive->user_list;
-                         OpenPageThenSend("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember",
+                         RingOpenPageThenSend("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember",
                                           Zov::UI_::ContentDataOf(ToLocalize(101296)), "SetContent",
                                           std::make_pair(Zov::Data::Manager::Guild::GuildData(), std::move(members)));
                        }));
@@ -657,7 +657,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                      Zov::UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), need));
                      return;
                    }
-                   OpenPageThenSend("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip",
+                   RingOpenPageThenSend("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip",
                                     Zov::UI_::ContentDataOf(ToLocalize(103007)), "SetContent", data);
                  },
                  0);
