@@ -40,9 +40,9 @@ struct LobbySeams {
   // Drops the registered object of the asset name (destroying it); whether
   // there was one.
   std::function<bool(const std::string& assetName)> RemoveModuleObject;
-  // Registers a module object made outside the registry under its module
-  // type's asset name (an existing entry stays).
-  std::function<void(Zov::Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object)> AddModuleObject;
+  // Registers a module object made outside the registry under its asset
+  // name ("radar", "mineplatform_2"; an existing entry stays).
+  std::function<void(const std::string& assetName, const Engine::Ref<Engine::SceneObject>& object)> AddModuleObject;
   // Reports a located fact ("Cinematic") and a selection fact ("Module:harbor")
   // to the trigger hub.
   std::function<void(const std::string& place)> ReportLocated;

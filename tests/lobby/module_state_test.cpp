@@ -16,6 +16,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "lobby_fixture.h"
+#include "core/ui/ui_seam.h"
+#include "data/tables/to_localize.h"
+#include "support/recording_ui.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include <iostream>
 
 namespace ZovLobbyTest {
 namespace {
@@ -358,6 +364,36 @@ TEST_F(ModuleStateTest, SelectingAModuleShowsTheSelectionLookOfItsPartsAndClosin
   EXPECT_EQ(hullLook->constructStatus, Status::Constructing) << "the look from before the selection";
   EXPECT_EQ(dockLook->constructStatus, Status::Constructing);
   module->Clear();
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
+
+namespace ZovLobbyTest {
+namespace {
+
+// A wreck touched while no bench slot is free, also while the player has no
+// bench slot at all, tells the player so and offers no work bench.
+TEST_F(ModuleStateTest, AWreckTouchedWithNoBenchSlotShowsTheNoFreeSlotToast) {
+  auto ui = ZovTest::RecordingUi::Install();
+  // A wreck the player may act on: its level asks for a command centre the
+  // player has.
+  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
+      R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
+      false));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
+  auto record = AddModule<P::storage_module>("w", "storage", 0);
+  record->is_wreck = true;
+  Post({record});
+  auto module = Bind("w", "storage");
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsWreck());
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());
+  Zov::Data::Manager::Task::SetWorkbenchs(nullptr);  // no bench slot at all
+  calls.clear();
+  module->OnTouch();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101958)});
+  EXPECT_TRUE(calls.empty()) << "no clearing sound: nothing is sent: " << ::testing::PrintToString(calls);
+  Zov::Table::Manager::module_storage.dicData.Clear();
 }
 
 }  // namespace

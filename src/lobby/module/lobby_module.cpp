@@ -13,6 +13,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "data/store/categories/scenario.h"
 #include "data/state/social/guild_targets.h"
+#include "data/records/resource_type.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -169,7 +170,7 @@ void LobbyModule::Awake() {
 
 void LobbyModule::AddToLoadedModules() {
   if (moduleType == EModuleType::none) return;
-  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, moduleType, sceneObject());
+  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, Zov::Data::EnumExtension::ModuleAssetName(moduleType), sceneObject());
 }
 
 void LobbyModule::OnAwake() {
@@ -506,8 +507,10 @@ void LobbyModule::Select(bool isOpenCommand, std::function<void()> onCameraEnd) 
 void LobbyModule::RequestWreckRemove() {
   auto benches = Zov::Data::Manager::Task::Workbenchs();
   const auto slots = benches ? benches->WorkBenchSlotDatas() : std::vector<std::shared_ptr<T::WorkBenchSlotTask>>{};
-  const bool allWorking = !slots.empty() && std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
-    return slot && slot->IsWorking();
+  // No free slot, also when the player has no bench slot at all (a bench the
+  // player lacks is no slot): there is no bench to offer then either.
+  const bool allWorking = std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
+    return !slot || slot->IsWorking();
   });
   if (allWorking) {
     Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101958));

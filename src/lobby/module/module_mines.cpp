@@ -12,6 +12,7 @@
 #include "core/util/scene/find.h"
 #include "core/x/x_util_scene.h"
 #include "data/records/module_records.h"
+#include "data/records/resource_type.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/module_targets.h"
 #include "data/store/manager.h"
@@ -23,6 +24,7 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "lobby/lobby_module_manager.h"
+#include "platform/engine/seam.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
@@ -370,6 +372,12 @@ void ModuleMinePlatform::AddMine(const std::shared_ptr<Zov::Data::Source::Packet
   if (!mine) return;
   Manager::AddModule(record->module_id, mine);
   mine->RefreshModule();
+}
+
+void ModuleMinePlatform::AddToLoadedModules() {
+  if (moduleType == EModuleType::none) return;
+  ZOV_CALL_SEAM(LobbySeamsOf().AddModuleObject, Zov::Data::EnumExtension::ModuleAssetName(moduleType, platformNumber),
+                sceneObject());
 }
 
 std::string ModuleMinePlatform::PlatformKey() const {

@@ -39,6 +39,8 @@ class ModuleMineSlot : public ModuleFix {
 
   // Producing (Work) or full (Working) while idle.
   ModuleState NextStateByModuleData() override;
+  // A mine is pooled by resource, not loaded by name: it registers nothing.
+  void AddToLoadedModules() override {}
   void MineBuild(const std::string& resource_type, bool isUseGold);
   void MineDestory(bool isUseGold);
   // An empty slot's choice of resource, over the slot.
@@ -119,6 +121,9 @@ class ModuleMinePlatform : public ModuleFixFake {
   const std::vector<Slot>& Slots() const { return _slots; }
   // The platform's unlock condition: the level of a module type.
   ModuleState NextStateByUnlockCondition() override;
+  // Registered under its number ("mineplatform_2"), which the loader and
+  // the opening cinematic look it up by.
+  void AddToLoadedModules() override;
   // Empties the shared pool (the home base is released).
   static void ClearMineSlotPool();
 

@@ -2,6 +2,7 @@
 // sound, action) and the compound actions: the speed-up choice and popups,
 // the gold finish, the mine boosts and the buttons that ask the server first.
 #include <algorithm>
+#include <any>
 #include <array>
 #include <utility>
 
@@ -222,7 +223,28 @@ std::function<void()> AfterClosingRing(std::function<void()> action) {
 
 // A page or popup of a class this build may not have: the facade names a
 // missing class in one error line and opens nothing.
+// A page this ring opens by its class name takes what its opener gives it by
+// a message of its own operation's name, so the ring needs no link to it.
+void RingOpenPageThenSend(const char* page, const std::shared_ptr<Zov::UI_::ContentData>& content, const char* message,
+                      const std::any& arg = {}) {
+  auto type = Zov::UI_::FrameClassByName(page);
+  if (!type) return;
+  auto opened = Zov::UI_::OpenContent(*type, content);
+  if (opened) Engine::Messages::Send(opened->sceneObject(), message, arg, Engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// The skin page opens on the category of station decorations.
+constexpr int32_t kRingDecorationSkinCategory = 101;
+
 void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
+  if (row.type == Type::Deco) {
+    RingOpenPageThenSend(row.target, Zov::UI_::ContentDataOf(), "Set", kRingDecorationSkinCategory);
+    return;
+  }
+  if (row.type == Type::GuildJoin) {
+    RingOpenPageThenSend(row.target, Zov::UI_::ContentDataOf(ToLocalize(row.title)), "SetContent");
+    return;
+  }
   switch (row.opens) {
     case Opens::PageForModule: {
       if (auto type = Zov::UI_::FrameClassByName(row.target)) Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(data));
@@ -516,9 +538,8 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                      Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
                      return;
                    }
-                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildSupport")) {
-                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101291)));
-                   }
+                   RingOpenPageThenSend("Zov.Scene.Ui.Content.Guild.UiGuildSupport", Zov::UI_::ContentDataOf(ToLocalize(101291)),
+                                    "SetContent");
                  },
                  303075);
       return;
@@ -534,10 +555,13 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    auto guild = Zov::Data::Manager::Guild::MyGuild();
                    Zov::Net::Web::Manager::Send(
                        std::make_shared<Protocol::GuildMember>(guild ? guild->guild_id : 0),
-                       std::function<void(Protocol::GuildMember&)>([](Protocol::GuildMember&) {
-                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember")) {
-                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101296)));
-                         }
+                       std::function<void(Protocol::GuildMember&)>([](Protocol::GuildMember& call) {
+                         // The page shows the guild with the members just told.
+                         std::vector<Zov::Data::Source::Packet::AccountSummary> members;
+                         if (call.Receive) members = call.Receive->user_list;
+                         RingOpenPageThenSend("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember",
+                                          Zov::UI_::ContentDataOf(ToLocalize(101296)), "SetContent",
+                                          std::make_pair(Zov::Data::Manager::Guild::GuildData(), std::move(members)));
                        }));
                  },
                  303083);
@@ -633,9 +657,8 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                      Zov::UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), need));
                      return;
                    }
-                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip")) {
-                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(103007)));
-                   }
+                   RingOpenPageThenSend("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip",
+                                    Zov::UI_::ContentDataOf(ToLocalize(103007)), "SetContent", data);
                  },
                  0);
       return;

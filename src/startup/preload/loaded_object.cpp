@@ -149,6 +149,9 @@ bool LoadedObject::Module::Contains(int32_t minePlatformNumber) {
 bool LoadedObject::Module::Contains(EResourceType mineResource) {
   return LoadedObject::Contains(MineName(mineResource));
 }
+void LoadedObject::Module::AddModule(const std::string& assetName, const Engine::Ref<Engine::SceneObject>& object) {
+  AddModuleObject(assetName, object);
+}
 void LoadedObject::Module::AddModule(EModuleType type, const Engine::Ref<Engine::SceneObject>& object) {
   AddModuleObject(EnumExtension::ModuleAssetName(type), object);
 }

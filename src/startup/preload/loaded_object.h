@@ -51,6 +51,7 @@ class LoadedObject : public XSingletonSceneObject<LoadedObject> {
     static bool Contains(int32_t minePlatformNumber);
     static bool Contains(Zov::Data::EResourceType mineResource);
     // Registers the object (when it exists and the key is new).
+    static void AddModule(const std::string& assetName, const Engine::Ref<Engine::SceneObject>& object);
     static void AddModule(Zov::Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object);
     static void AddModule(int32_t minePlatformNumber, const Engine::Ref<Engine::SceneObject>& object);
     static void AddModule(Zov::Data::EResourceType mineResource, const Engine::Ref<Engine::SceneObject>& object);

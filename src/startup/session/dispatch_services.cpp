@@ -8,6 +8,7 @@
 #include "data/store/manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/seam.h"
+#include "startup/mode/field_camera_home.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/google_mobile_ads_controller.h"
@@ -27,15 +28,9 @@ namespace Zov::Startup {
 void InstallDispatchServices() {
   Zov::Scene::Ui::Content::Field::Depart::LinkDispatchFrameTypes();
   using Zov::Scene::Mode::GameModeManager;
-  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Depart::DepartSeams().moveCameraToHome, [] {
-    // Only on the map: the home base has a camera of its own.
-    auto field = GameModeManager::GameModeField();
-    if (!GameModeManager::IsGameModeField() || !GameModeManager::FieldCamera() || !field) return;
-    // Closes any command menu open on the map.
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
-    const auto station = Zov::Data::Manager::Common::Station();
-    if (station) field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
-  });
+  // Only on the map: the home base has a camera of its own.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Depart::DepartSeams().moveCameraToHome,
+                        [] { Zov::Scene::Mode::MoveFieldCameraToStation(); });
   // The fleet list's status button and the rally list's join open the rally's status page.
   Engine::KeepOrInstall(
       Zov::Scene::Ui::Content::Field::Popup::AssembleStatusSeams().OpenAssembleStatus,

@@ -9,6 +9,7 @@
 #include "navigation/shortcut/field_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/engine/seam.h"
+#include "startup/mode/field_camera_home.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
@@ -63,17 +64,7 @@ void InstallFieldUiServices() {
   // The home navigation reads the field camera and moves it back to the station.
   auto& home = Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams();
   Engine::KeepOrInstall(home.fieldCamera, [] { return GameModeManager::FieldCamera(); });
-  Engine::KeepOrInstall(home.moveToStation, [] {
-    auto field = GameModeManager::GameModeField();
-    auto camera = GameModeManager::FieldCamera();
-    if (!field || !camera) return;
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
-    // A drag or glide under way would carry the camera off its way home.
-    camera->OnResetInput();
-    if (const auto station = Zov::Data::Manager::Common::Station()) {
-      field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
-    }
-  });
+  Engine::KeepOrInstall(home.moveToStation, [] { Zov::Scene::Mode::MoveFieldCameraToStation(); });
   // A sector tile of the galaxy map moves the camera to the sector's centre.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::GalaxyMap::GalaxyMapSeams().moveCameraToSector,
                         [](int32_t serverId) {

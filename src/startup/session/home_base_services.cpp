@@ -49,8 +49,8 @@ void InstallHomeBaseServices() {
   KeepOrInstall(lobby.GetModuleObject, [](const std::string& assetName) {
     return Scene::PreLoad::LoadedObject::Module::GetModule(assetName);
   });
-  KeepOrInstall(lobby.AddModuleObject, [](Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object) {
-    Scene::PreLoad::LoadedObject::Module::AddModule(type, object);
+  KeepOrInstall(lobby.AddModuleObject, [](const std::string& assetName, const Engine::Ref<Engine::SceneObject>& object) {
+    Scene::PreLoad::LoadedObject::Module::AddModule(assetName, object);
   });
   KeepOrInstall(lobby.RemoveModuleObject,
                 [](const std::string& assetName) { return Scene::PreLoad::LoadedObject::Remove(assetName); });
@@ -84,10 +84,7 @@ void InstallHomeBaseServices() {
     node->Execute();
     return true;
   });
-  KeepOrInstall(lobby.OpenShortenTime, [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
-    auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
-    return popup && popup->SetContent(task);
-  });
+  KeepOrInstall(lobby.OpenShortenTime, &Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime::OpenFor);
   KeepOrInstall(lobby.OpenLockerInventory, [](int32_t lockerType) {
     using Scene::Ui::Content::Locker::UiLockerInventory;
     auto page = UI_::OpenContent<UiLockerInventory>(Extension::ToLocalize(UiLockerInventory::kTextTitle));

@@ -24,14 +24,11 @@ namespace Zov::Startup {
 void InstallModulePageServices() {
   Scene::Ui::Content::Module::LinkModuleFrameTypes();
   // The speed-up popup lives with the home-base HUD and takes its task as
-  // the command ring gives it; one that cannot shorten the task closes
-  // itself, which tells the page to fall back.
+  // the command ring gives it; only one that refuses the task tells the page
+  // to fall back (one with no items to offer has handed over to where they
+  // are had).
   Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime,
-                        [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
-                          if (!task) return false;
-                          auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
-                          return popup && popup->SetContent(task) && popup->IsOpened();
-                        });
+                        &Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime::OpenFor);
   Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().WatchAd,
                         [](std::function<void(int32_t)> onResult) {
                           using Ads = Zov::Utility::Ads::GoogleMobileAdsController;

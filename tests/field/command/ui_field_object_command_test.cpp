@@ -3,8 +3,12 @@
 // guides' lookup by kind name, and the placement command's two buttons.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/time/timer.h"
 #include "core/util/scene/find_scene_object.h"
+#include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/label.h"
@@ -70,12 +74,20 @@ TEST_F(CommandRingTest, KindTableAndConstructors) {
   EXPECT_EQ(Content(Kind::view, nullptr).AudioKey, 0);
   EXPECT_EQ(Content(Kind::view, 301055, nullptr).AudioKey, 301055);
   EXPECT_EQ(Content(Kind::view, nullptr).endTime, Engine::DateTime());
-  // Every value round-trips through its name; names are matched exactly.
+  // Over the whole table: every kind has an icon and a text the string table
+  // holds (a text id with no row is a defect), and a name of its own that a
+  // guide or a tutorial step finds it by.
+  std::set<std::string> names;
   for (int32_t v = 0; v < static_cast<int32_t>(Kind::Count); ++v) {
     const auto kind = static_cast<Kind>(v);
-    ASSERT_TRUE(HudButton::Option(kind)) << v;
-    EXPECT_EQ(HudButton::ParseType(HudButton::TypeName(kind)), kind);
-    EXPECT_EQ(HudButton::ParseType(std::to_string(v)), kind);
+    const auto* option = HudButton::Option(kind);
+    ASSERT_TRUE(option) << v;
+    const std::string name(HudButton::TypeName(kind));
+    EXPECT_FALSE(name.empty()) << v;
+    EXPECT_TRUE(names.insert(name).second) << "two kinds named " << name;
+    EXPECT_EQ(HudButton::ParseType(name), kind) << name;
+    EXPECT_NE(std::string(option->_iconName), "") << name;
+    EXPECT_TRUE(Zov::Table::Manager::str_table.GetItem(option->_name)) << name << ": text " << option->_name;
   }
   EXPECT_EQ(HudButton::ParseType("Movement"), std::nullopt);
   EXPECT_EQ(HudButton::ParseType("46"), std::nullopt);

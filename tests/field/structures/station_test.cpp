@@ -9,6 +9,20 @@
 #include "data/tables/to_localize.h"
 #include "field/structures/station.h"
 #include "field/world/world_manager.h"
+#include <map>
+#include <optional>
+#include "core/pool/object_pool.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
+#include "field/objects/field_object.h"
+#include "field/objects/field_object_manager.h"
+#include "platform/engine/template.h"
+#include "data/tables/manager.h"
+#include "field/world/cull_entities.h"
+#include "field/world/sector_manager.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "data/state/progress/mission_targets.h"
 #include "structures_fixture.h"
 
 namespace StructuresTest {
@@ -195,19 +209,114 @@ TEST_F(StationTest, ShareBookmarksOnlyInTheOwnSector) {
   EXPECT_TRUE(Ring().empty());
 }
 
+// In an opened area of the sector in view, the station opens its own HUD:
+// its level, its name card with the owner's escaped name, its flag; and the
+// HUD leaves with the object.
 TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
-  auto e = StationOf("x", 1, Person("x", "Nick"));
+  auto hidden = Show<Station>(StationOf("y", 1, Person("y", "Nick")));
+  EXPECT_FALSE(hidden->CurrentHud()) << "no open area in view: no HUD";
+
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
+  Zov::Scene::Field::CullEntities::Build(1);
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
+  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
+  ASSERT_TRUE(areas);
+  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
+  history->OpenAreaIds = {2};
+  areas->AreaHistoryList[1] = history;
+  auto e = Entity<P::station_MapEntity>("station", "x", 1, 5, 5);
+  e->owner = Person("x", "[b]Nick");
+  e->level = 12;
   e->nation = "KR";
   auto station = Show<Station>(e);
-  // The HUD waits for an open area of the sector in view: none here.
-  EXPECT_FALSE(station->CurrentHud());
-  auto hud = hudRoot->OpenHud("x");
-  ASSERT_TRUE(hud);
+  auto hud = station->CurrentHud();
+  ASSERT_TRUE(hud) << "the station's own HUD";
+  EXPECT_EQ(hud->labelLevel->text(), "12");
+  EXPECT_EQ(hud->labelName->text(), station->NameCard());
+  EXPECT_NE(hud->labelName->text().find(Widgets::EscapeMarkup("[b]Nick")), std::string::npos) << hud->labelName->text();
+  EXPECT_TRUE(hud->widgetFlag->sceneObject()->activeSelf());
   EXPECT_EQ(hudRoot->OpenHud("x"), hud) << "one HUD per entity id";
-  hudRoot->CloseHudItem("x");
+  station->Deactivate();
   StepFrames(2);
-  EXPECT_EQ(hudRoot->HudCount(), 0u);
+  EXPECT_EQ(hudRoot->HudCount(), 0u) << "the HUD left with the object";
+  Zov::Table::Manager::server_list.dicData.Clear();
+  Zov::Table::Manager::map_area.dicData.Clear();
 }
+
+// A station on a model, with the effects it plays recorded by name: the
+// shield and the fire are pooled effects on the station's model.
+class StationEffectsTest : public StationTest {
+ protected:
+  void SetUp() override {
+    StationTest::SetUp();
+    auto& display = Zov::Scene::Display::DisplaySeamsOf();
+    savedEffect_ = display.GetPooledEffect;
+    display.GetPooledEffect = [this](const std::string& name) {
+      played.push_back(name);
+      auto& pool = pools_[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+      }
+      auto taken = pool->GetPooledObject(nullptr, nullptr, nullptr);
+      if (taken && taken->Target()) {
+        auto& seen = instances_[name];
+        if (std::find(seen.begin(), seen.end(), taken->Target()) == seen.end()) seen.push_back(taken->Target());
+      }
+      return taken;
+    };
+    display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ASSERT_TRUE(Zov::Table::Manager::station_base_prefab.LoadTable(R"([{"KEY":12,"PREFAB":"station_12"}])", false));
+    savedTake_ = Object::FieldObjectSeamsOf().TakePooled;
+    Object::FieldObjectSeamsOf().TakePooled = [this](const std::string&, const std::string& name)
+        -> std::optional<Object::FieldObjectSeams::Taken> {
+      auto model = Engine::SceneObject::Create(name);
+      models_.push_back(model);
+      Object::FieldObjectSeams::Taken taken;
+      taken.object = model;
+      taken.instantiated = true;
+      return taken;
+    };
+  }
+  void TearDown() override {
+    Object::FieldObjectSeamsOf().TakePooled = savedTake_;
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = savedEffect_;
+    for (auto& model : models_) Engine::DestroyImmediate(model);
+    Zov::Table::Manager::station_base_prefab.dicData.Clear();
+    pools_.clear();
+    StationTest::TearDown();
+  }
+  // How many of the effect show now: its instances out of the pool are the
+  // active ones (a pool keeps its own inactive).
+  size_t Active(const std::string& name) const {
+    const auto it = instances_.find(name);
+    if (it == instances_.end()) return 0u;
+    size_t active = 0;
+    for (const auto& object : it->second) {
+      if (object && object->activeSelf()) ++active;
+    }
+    return active;
+  }
+  // Forgets what was played so far, with the pools that count it.
+  void ForgetEffects() {
+    played.clear();
+    pools_.clear();
+    instances_.clear();
+  }
+  std::vector<std::string> played;
+
+ private:
+  decltype(Object::FieldObjectSeams::TakePooled) savedTake_;
+  decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedEffect_;
+  std::vector<Ref<Engine::SceneObject>> models_;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+  std::map<std::string, std::vector<Ref<Engine::SceneObject>>> instances_;
+};
 
 std::shared_ptr<P::Term> StationTestTerm(int64_t start, int64_t end) {
   auto term = std::make_shared<P::Term>();
@@ -216,7 +325,7 @@ std::shared_ptr<P::Term> StationTestTerm(int64_t start, int64_t end) {
   return term;
 }
 
-TEST_F(StationTest, ShieldAndFireFollowTheirTermsOnTheGameClock) {
+TEST_F(StationEffectsTest, ShieldAndFireFollowTheirTermsOnTheGameClock) {
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{10000}));
   struct Case {
     const char* name;
@@ -235,29 +344,43 @@ TEST_F(StationTest, ShieldAndFireFollowTheirTermsOnTheGameClock) {
     auto e = StationOf(std::string("s-") + c.name, 1, Person("x", "X"));
     e->shield_term = StationTestTerm(c.start ? now + c.start : 0, now + c.end);
     e->fire_term = StationTestTerm(c.start ? now + c.start : 0, now + c.end);
+    ForgetEffects();
     auto station = Show<Station>(e);
+    ASSERT_TRUE(station->RenderingObject()) << "on its model";
+    // The effects themselves, out of their pools while shown.
+    auto playing = [this](bool shown) {
+      EXPECT_EQ(Active(Station::kShieldEffect), shown ? 1u : 0u);
+      EXPECT_EQ(Active(Station::kFireEffect), shown ? 1u : 0u);
+    };
     EXPECT_EQ(station->IsShieldShown(), c.shownNow);
     EXPECT_EQ(station->IsFireShown(), c.shownNow);
     EXPECT_EQ(station->IsProtected(), c.shownNow);
+    playing(c.shownNow);
     RunFor(5.5, 0.25);
     EXPECT_EQ(station->IsShieldShown(), c.shownAfter5s);
     EXPECT_EQ(station->IsFireShown(), c.shownAfter5s);
+    playing(c.shownAfter5s);
     RunFor(10.0, 0.25);
     EXPECT_EQ(station->IsShieldShown(), c.shownAfter15s);
     EXPECT_EQ(station->IsFireShown(), c.shownAfter15s);
+    playing(c.shownAfter15s);
+    EXPECT_EQ(std::count(played.begin(), played.end(), Station::kShieldEffect), c.shownAfter5s ? 1 : 0)
+        << "played once for its term";
     if (c.start == 0) {
       EXPECT_EQ(station->ShieldStartTime(), 0) << "an invalid term leaves the station unprotected";
     }
   }
 }
 
-TEST_F(StationTest, ANewRecordOrLeavingTheAreaEndsTheEffects) {
+TEST_F(StationEffectsTest, ANewRecordOrLeavingTheAreaEndsTheEffects) {
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{20000}));
   auto e = StationOf("burning", 1, Person("x", "X"));
   e->shield_term = StationTestTerm(19990, 20100);
   e->fire_term = StationTestTerm(19990, 20100);
   auto station = Show<Station>(e);
   ASSERT_TRUE(station->IsFireShown() && station->IsShieldShown());
+  ASSERT_EQ(Active(Station::kShieldEffect), 1u);
+  ASSERT_EQ(Active(Station::kFireEffect), 1u);
 
   // The next record without fire term puts the fire out at once; the shield
   // runs on from its own term.
@@ -266,11 +389,15 @@ TEST_F(StationTest, ANewRecordOrLeavingTheAreaEndsTheEffects) {
   station->SetEntity(next, true);
   EXPECT_FALSE(station->IsFireShown());
   EXPECT_TRUE(station->IsShieldShown());
+  EXPECT_EQ(Active(Station::kFireEffect), 0u) << "the fire went back to its pool";
+  EXPECT_EQ(Active(Station::kShieldEffect), 1u);
   // Leaving the area hides what is left, and no wait fires later.
   station->Deactivate();
   EXPECT_FALSE(station->IsShieldShown());
   RunFor(2.0, 0.25);
   EXPECT_FALSE(station->IsShieldShown() || station->IsFireShown());
+  EXPECT_EQ(Active(Station::kShieldEffect), 0u);
+  EXPECT_EQ(Active(Station::kFireEffect), 0u);
 }
 
 TEST_F(StationTest, AStationThatJustMovedWarpsInTheOwnOneTwiceAsLong) {

@@ -61,6 +61,10 @@
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/game_mode_field.h"
+#include "field/world/se_camera_game_mod.h"
+#include "platform/engine/screen.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/signal_records.h"
 #include "data/store/local/ordered_processes.h"
@@ -921,6 +925,40 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
 // leaving and the entering records in their order and ends each entry at its
 // LoadEnd, with the mode current and the field world entered only while the
 // map is shown.
+// Both ways home of the field camera (after a fleet leaves, and the field
+// HUD's home button) stop a glide under way first: otherwise the glide's
+// steps carry the camera off the way to the station.
+TEST_F(StartUpTest, SendingTheFieldCameraHomeStopsTheGlideUnderWay) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
+  Frames(2);
+  auto camera = GameModeManager::FieldCamera();
+  ASSERT_TRUE(camera) << Output();
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"after a dispatch", [] { Zov::Scene::Ui::Content::Field::Depart::DepartSeams().moveCameraToHome(); }},
+      {"the home button", [] { Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams().moveToStation(); }}};
+  for (const auto& [name, sendHome] : ways) {
+    SCOPED_TRACE(name);
+    // A quick swipe over the middle of the map, let go: the map glides on.
+    const Engine::Vector2 from(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.6f);
+    Engine::Input::BeginTouch(0, from);
+    Frames(1.0 / 30.0);
+    for (int i = 1; i <= 4; ++i) {
+      Engine::Input::MoveTouch(0, from + Engine::Vector2(0, 60.0f * static_cast<float>(i)));
+      Frames(1.0 / 30.0);
+    }
+    Engine::Input::EndTouch(0, from + Engine::Vector2(0, 240));
+    Frames(1.0 / 30.0);
+    ASSERT_TRUE(camera->IsGliding()) << "the swipe set the map gliding";
+    sendHome();
+    EXPECT_FALSE(camera->IsGliding());
+    Frames(3);
+  }
+}
+
 TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::Mode::EGameModeType;

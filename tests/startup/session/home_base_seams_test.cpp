@@ -9,6 +9,8 @@
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_mines.h"
+#include "startup/preload/loaded_object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "startup/session/session_services.h"
@@ -55,6 +57,29 @@ TEST_F(HomeBaseSeamsTest, AModulesHudAnchorIsItsFirstLivePivotElseTheModuleObjec
   const auto atModule = ModuleHudPivotPosition("r1");
   ASSERT_TRUE(atModule);
   EXPECT_TRUE(*atModule == (Vector3{10, 0, 0})) << "a destroyed pivot falls back to the module itself";
+}
+
+// A platform of the home-base scene is registered under its number and a
+// mine under nothing, so loading "mineplatform_2" finds the scene's own
+// platform rather than a second copy from the bundle.
+TEST_F(HomeBaseSeamsTest, AMinePlatformIsRegisteredUnderItsNumberAndAMineUnderNothing) {
+  using Zov::Scene::PreLoad::LoadedObject;
+  auto platformObject = Engine::SceneObject::Create("platform");
+  platformObject->SetActive(false);
+  auto platform = platformObject->AddComponent<Zov::Scene::Lobby::Module::ModuleMinePlatform>();
+  platform->moduleType = Zov::Data::EModuleType::mineplatform;
+  platform->platformNumber = 2;
+  auto mineObject = Engine::SceneObject::Create("mine");
+  mineObject->SetActive(false);
+  auto mine = mineObject->AddComponent<Zov::Scene::Lobby::Module::ModuleMineSlot>();
+  mine->moduleType = Zov::Data::EModuleType::mine;
+  platformObject->SetActive(true);
+  mineObject->SetActive(true);
+  StepFrame();
+  EXPECT_TRUE(LoadedObject::Module::Contains(2));
+  EXPECT_FALSE(LoadedObject::Contains("mineplatform_-1"));
+  EXPECT_FALSE(LoadedObject::Module::Contains(Zov::Data::EResourceType::none)) << "no mine_none";
+  EXPECT_EQ(LoadedObject::Module::GetModule(2), platformObject);
 }
 
 }  // namespace

@@ -311,6 +311,12 @@ bool UiPopupShortenTime::SetContent(const std::shared_ptr<Target::DataTaskBase>&
   return true;
 }
 
+bool UiPopupShortenTime::OpenFor(const std::shared_ptr<Target::DataTaskBase>& task) {
+  if (!task) return false;
+  auto popup = UI_::OpenPopUp<UiPopupShortenTime>();
+  return popup && popup->SetContent(task);
+}
+
 bool UiPopupShortenTime::HasFreeTime() const { return _task && _task->TaskType() == ETaskType::upgrade; }
 
 int32_t UiPopupShortenTime::RemainSec() const {
@@ -447,6 +453,9 @@ void UiPopupShortenTime::Refresh() {
     OpenAcquisition();
     return;
   }
+  // The selection stays inside the list: once the last item is used up and
+  // only the advertisement is left, it is the advertisement that is chosen.
+  _selectedIndex = std::clamp(_selectedIndex, 0, static_cast<int32_t>(_accItems.size()) - 1);
   if (scrollview) scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::None);
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   RefreshAutoItemSelect();
@@ -550,7 +559,10 @@ void UiPopupShortenTime::OnConfirm() {
                   }));
     return;
   }
-  if (!IsVaildSelectItem()) return;
+  if (!IsVaildSelectItem()) {
+    EnableConfirm(true);
+    return;
+  }
   const auto& config = Zov::Table::Manager::game_config;
   const auto type = _task ? _task->TaskType() : ETaskType::none;
   int32_t rate = config.GetInt("SPEED_REMAIN_TIME_RATE");
@@ -608,9 +620,9 @@ void UiPopupShortenTime::OnAdWatched(int32_t result) {
 namespace {
 // The speed-up call of the task's kind, sent with `use` (the advertisement's
 // flag or the items to spend) as the call's second argument; a task that is
-// no longer running sends nothing.
+// no longer running, or of a kind no call speeds up, sends nothing: false.
 template <class TTask, class TUse>
-void UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
+bool UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
   const std::string taskId = task->TaskId();
   auto done = [onReceive](auto& call) {
     if (onReceive) onReceive(call.IsSuccess());
@@ -618,45 +630,45 @@ void UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::func
   auto send = [&](auto call) {
     using Call = typename decltype(call)::element_type;
     Zov::Net::Web::Manager::Send(call, std::function<void(Call&)>(done));
+    return true;
   };
   switch (task->TaskType()) {
     case ETaskType::upgrade:
     case ETaskType::destroy: {
       auto slot = std::dynamic_pointer_cast<Target::WorkBenchSlotTask>(task);
-      if (!slot || !slot->IsWorking()) return;
-      send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, use));
-      return;
+      if (!slot || !slot->IsWorking()) return false;
+      return send(std::make_shared<Protocol::InventoryAccWorkbench>(taskId, use));
     }
     case ETaskType::build_ship:
     case ETaskType::upgrade_ship:
-      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryBuildShip>(taskId, use));
-      return;
+      return !task->IsCompleted() && send(std::make_shared<Protocol::InventoryBuildShip>(taskId, use));
     case ETaskType::repair_ship:
-      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, use));
-      return;
+      return !task->IsCompleted() && send(std::make_shared<Protocol::InventoryAccRepairShip>(taskId, use));
     case ETaskType::crafting:
-      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, use));
-      return;
+      return !task->IsCompleted() && send(std::make_shared<Protocol::InventoryAccCraftEquip>(taskId, use));
     case ETaskType::tech_research:
-      if (!task->IsCompleted()) send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, use));
-      return;
+      return !task->IsCompleted() && send(std::make_shared<Protocol::InventoryAccTechResearch>(taskId, use));
     default:
-      return;
+      return false;
   }
 }
 }  // namespace
 
+// Nothing sent is answered at once as a failure, so the Confirm button
+// that waits for the answer comes back.
 void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
-  if (!_task) return;
-  UiPopupShortenTimeSendSpeedUp(_task, true, std::move(onReceive));
+  if (_task && UiPopupShortenTimeSendSpeedUp(_task, true, onReceive)) return;
+  if (onReceive) onReceive(false);
 }
 
 void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
-  if (!IsVaildSelectItem() || !_task) return;
-  const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
-  Zov::X::Dict<int32_t> items;
-  items[std::to_string(item.Id)] = static_cast<int32_t>(slider ? slider->value() : 1);
-  UiPopupShortenTimeSendSpeedUp(_task, items, std::move(onReceive));
+  if (IsVaildSelectItem() && _task) {
+    const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
+    Zov::X::Dict<int32_t> items;
+    items[std::to_string(item.Id)] = static_cast<int32_t>(slider ? slider->value() : 1);
+    if (UiPopupShortenTimeSendSpeedUp(_task, items, onReceive)) return;
+  }
+  if (onReceive) onReceive(false);
 }
 
 void UiPopupShortenTime::OnClickGold() {

@@ -143,6 +143,11 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
 
   // Shows the task; false (the popup closed itself) when it cannot be shortened.
   bool SetContent(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task);
+  // Opens the popup on the task, as every screen that offers a speed-up does:
+  // true when the popup took the task, also when it had no items to offer and
+  // handed over to the popup of where they are had (the caller falls back to
+  // another screen only on false).
+  static bool OpenFor(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task);
 
   // The acceleration kind of a task type.
   static AccelerationType AccelerationTypeOf(Zov::Data::ETaskType type);

@@ -19,6 +19,8 @@
 #include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/progress/attendance_info.h"
+#include "data/tables/event_tables.h"
+#include "platform/engine/messages.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
@@ -887,7 +889,13 @@ void UiTaskStatePopup::UpdateReward() {
       row.IsRedDot = true;
       row.SetButtonAction(self, [] {
         if (auto type = Zov::UI_::FrameClassByName(kRewardCenterPage)) {
-          Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(102282)));
+          // The reward centre opens on the attendance event's tab.
+          auto page = Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(102282)));
+          if (page) {
+            Engine::Messages::Send(page->sceneObject(), "SetContents",
+                                   Zov::Table::event_baseTable::EventCode::Attendance,
+                                   Engine::SendMessageOptions::DontRequireReceiver);
+          }
         } else {
           Debug::LogError(std::string("UI: no page ") + kRewardCenterPage + " for the attendance reward");
         }

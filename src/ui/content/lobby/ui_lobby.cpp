@@ -15,7 +15,9 @@
 #include "data/store/signal_targets.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/engine/scene_object.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -29,7 +31,9 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<UiLobby>().Inherits<UiModePage>();
   Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
   Engine::TemplateTypes::Register<Main::UiLobbyMainFrame>().Inherits<UiMainFrame>();
-  Engine::TemplateTypes::Register<Main::UiLobbyRootFrame>().Inherits<UiPageTween>();
+  Engine::TemplateTypes::Register<Main::UiLobbyRootFrame>()
+      .Inherits<UiRootFrame>()
+      .Field("widgetUiConditions", &Main::UiLobbyRootFrame::widgetUiConditions);
   return true;
 }();
 }  // namespace
@@ -64,7 +68,8 @@ const Engine::SeamGroup kLobbyMainFrameSeamsGroup("Zov::Scene::Ui::Content::Lobb
 
 UiLobbyMainFrame::UiLobbyMainFrame(const UiLobbyMainFrame& other) : UiMainFrame(other) {}
 UiLobbyMainFrame::~UiLobbyMainFrame() = default;
-UiLobbyRootFrame::UiLobbyRootFrame(const UiLobbyRootFrame& other) : UiRootFrame(other) {}
+UiLobbyRootFrame::UiLobbyRootFrame(const UiLobbyRootFrame& other)
+    : UiRootFrame(other), widgetUiConditions(other.widgetUiConditions) {}
 UiLobbyRootFrame::~UiLobbyRootFrame() = default;
 
 void UiLobbyMainFrame::InitializePage() {
@@ -118,9 +123,31 @@ void UiLobbyMainFrame::OnRecvMonsterFirstKill(const std::shared_ptr<Zov::Data::T
   target->IsNotNoticed = false;
 }
 
+void UiLobbyRootFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiRootFrame::VisitReferences(v);
+  v(widgetUiConditions);
+}
+
+void UiLobbyRootFrame::ShowConditions(bool shown) {
+  if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(shown);
+}
+
+void UiLobbyRootFrame::OpenMenusAndConditions() {
+  MainFrame::OpenRootFrameMenus(*this);
+  ShowConditions(true);
+}
+
 void UiLobbyRootFrame::InitializePage() {
   UiRootFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenRootFrameMenus(*this); });
+  ShowConditions(false);
+  // With a slide, the bottom-left menu and the conditional entries come once
+  // the slide has started, and again at every later wake-up; a frame
+  // without a slide shows at once, so they come with its opening.
+  OnOpenEvent.AddListener([this] {
+    if (!_contentTweener) OpenMenusAndConditions();
+  });
+  _OnWakeUpDelayed = [this] { OpenMenusAndConditions(); };
+  OnCloseEvent.AddListener([this] { ShowConditions(false); });
 }
 
 struct UiMain::Bindings {
@@ -179,6 +206,26 @@ void UiMain::OpendDefaultFrames() {
   LobbyMainFrame = OpenUiFrame<UiLobbyMainFrame>(false);
 }
 
+namespace {
+// Keeps a subscription in the page's group only while it still waits: one
+// that has delivered leaves the group, so that repeated show and hide
+// signals do not pile up finished subscriptions for the page's whole life.
+template <class T>
+void LobbyMainOwnUntilDone(const std::shared_ptr<Rx::CompositeDisposable>& group, Rx::Observable<T> source,
+                           std::function<void(const T&)> onNext) {
+  auto handle = std::make_shared<Rx::Disposable>();
+  auto delivered = std::make_shared<bool>(false);
+  std::weak_ptr<Rx::CompositeDisposable> weakGroup = group;
+  *handle = source.Subscribe([handle, delivered, weakGroup, onNext](const T& value) {
+    *delivered = true;
+    if (onNext) onNext(value);
+    if (auto owner = weakGroup.lock(); owner && *handle) owner->Remove(*handle);
+  });
+  // A source that delivered while subscribing has nothing left to wait for.
+  if (!*delivered) group->Add(*handle);
+}
+}  // namespace
+
 void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
   if (!target || !target->Source) return;
   auto source = target->Source;
@@ -187,7 +234,7 @@ void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>
     if (self) self->Show(source->OnFinished);
   };
   if (source->Delay > 0) {
-    _owned->Add(Rx::Timer(source->Delay).Subscribe([show](const int64_t&) { show(); }));
+    LobbyMainOwnUntilDone<int64_t>(_owned, Rx::Timer(source->Delay), [show](const int64_t&) { show(); });
   } else {
     show();
   }
@@ -203,12 +250,12 @@ void UiMain::Show(std::function<void()> onFinished) {
     if (--*left == 0 && onFinished) onFinished();
   };
   if (LobbyMainFrame) {
-    _owned->Add(LobbyMainFrame->PlayForward().Subscribe(done));
+    LobbyMainOwnUntilDone<bool>(_owned, LobbyMainFrame->PlayForward(), done);
   } else {
     done(false);
   }
   if (LobbyRootFrame) {
-    _owned->Add(LobbyRootFrame->PlayForward().Subscribe(done));
+    LobbyMainOwnUntilDone<bool>(_owned, LobbyRootFrame->PlayForward(), done);
   } else {
     done(false);
   }
@@ -222,9 +269,9 @@ void UiMain::OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>
   if (!target || !target->Source) return;
   Engine::Ref<UiMain> self(this);
   if (target->Source->Delay > 0) {
-    _owned->Add(Rx::Timer(target->Source->Delay).Subscribe([self](const int64_t&) {
+    LobbyMainOwnUntilDone<int64_t>(_owned, Rx::Timer(target->Source->Delay), [self](const int64_t&) {
       if (self) self->Hide();
-    }));
+    });
   } else {
     Hide();
   }

@@ -13,6 +13,10 @@
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_page_tween.h"
 
+namespace Widgets {
+class Widget;
+}  // namespace Widgets
+
 namespace Zov::Data::Target {
 class OnShowMainUi;
 class OnHideMainUi;
@@ -62,8 +66,17 @@ class UiLobbyRootFrame : public UiRootFrame {
   UiLobbyRootFrame() = default;
   UiLobbyRootFrame(const UiLobbyRootFrame& other);
   ~UiLobbyRootFrame() override;
-  // Opens the HUD menus it holds with its slide, or on open without one.
+
+  // The holder of the bottom-left HUD's conditional entries: shown with the
+  // menu, hidden while the frame is closed.
+  Engine::Ref<Widgets::Widget> widgetUiConditions;
+
+  // Opens the bottom-left menu once its slide has started (on open without one).
   void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+ private:
+  void ShowConditions(bool shown);
+  void OpenMenusAndConditions();
 };
 
 class UiMain : public UiPageForZov {
@@ -82,6 +95,8 @@ class UiMain : public UiPageForZov {
   void OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target);
   void OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+  // The subscriptions of show and hide signals still waiting (a delay or a slide).
+  size_t PendingCount() const { return _owned->Count(); }
 
  protected:
   void OnDestroy() override;

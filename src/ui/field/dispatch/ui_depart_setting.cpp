@@ -699,8 +699,19 @@ void Self::SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapOb
     Close();
     return;
   }
-  std::string name = entity->Name().empty() ? entity->name : entity->Name();
-  if (const int32_t level = EntityLevel(*entity); entity->EnumType() != Type::station && level >= 1) {
+  // The map object names itself: a monster or a camp takes its name and
+  // level from its table row, which its record does not carry.
+  const auto fixed = mapObject.As<Scene::Field::Object::FixedFieldObjectBase>();
+  std::string name;
+  int32_t level = 0;
+  if (fixed) {
+    name = fixed->Name();
+    level = fixed->Level();
+  } else {
+    name = entity->Name().empty() ? entity->name : entity->Name();
+    level = EntityLevel(*entity);
+  }
+  if (entity->EnumType() != Type::station && level >= 1) {
     name = Zov::Scene::Ui::Extension::ToLevel(level) + " " + name;
   }
   const auto cell = entity->FieldPosition().LocationInSector;
@@ -888,7 +899,8 @@ void Self::ApplyPreset(int32_t number) {
   bool warn = false;
   auto usable = [&](const std::string& listKey) -> std::shared_ptr<Data::Target::DataHero::Hero> {
     const auto hero = heroes ? heroes->GetHeroByHeroListKey(listKey) : nullptr;
-    if (!hero) return nullptr;
+    // The list also holds a placeholder for every captain not owned.
+    if (!hero || !hero->IsAccquired()) return nullptr;
     if (hero->IsDeparted() && !IsDarkZoneAction(action_type)) {
       warn = true;
       return nullptr;
@@ -961,9 +973,9 @@ void Self::MakeFormation() {
     ui_ship_list->MakePresetFormation(sort_type);
   } else if (sort_type == SortType::DarkzoneDefense) {
     ui_ship_list->MakeDarkZoneDefenseFormation(action_type == Action::darkzone_deep_defense ? 1 : 0);
-  } else if (sort_type == SortType::Optimize) {
-    ui_ship_list->MakeOptimizeFormation();
   } else {
+    // The optimal mode chooses the best captains; its ships are the list's
+    // default fill, in the order the auto-set row sorted them.
     ui_ship_list->MakeDefaultFormation();
   }
   Engine::Ref<Self> self(this);
@@ -1133,8 +1145,9 @@ void Self::Refresh() {
     if (need >= 1) {
       ShowButton(ButtonResource, false);
       if (LabelActionPoint) {
-        Zov::Scene::Ui::Extension::SetCountNeed(LabelActionPoint->label,
-                                                Data::Manager::Commander::CurrentActionPoint(), need, 0);
+        // The cost alone, in the shortfall colour while the points held fall short.
+        Zov::Scene::Ui::Extension::SetNeed(LabelActionPoint->label, Data::Manager::Commander::CurrentActionPoint(),
+                                           need, 0);
       }
     } else if (hasResource) {
       ShowButton(ButtonResource, true);

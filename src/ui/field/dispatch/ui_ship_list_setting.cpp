@@ -332,9 +332,13 @@ void UiShipListSetting::OnRowChanged(UiDepartSettingItem& row) {
   const int32_t p = it->second;
   const int32_t d = c - p;
   const int32_t total = TotalCount();
-  if (LimitTotal >= 1 && total + d > LimitTotal) {
+  // Only a rise is held to the limit: once the limit has fallen below the
+  // ships chosen (a buff or a captain changed), lowering a row is always
+  // taken, and a rise keeps at least the row's count, so what the rows show
+  // is what the formation holds and sends.
+  if (d > 0 && LimitTotal >= 1 && total + d > LimitTotal) {
     // Setting the row again runs this path with the lower value.
-    row.Set(LimitTotal - total + p);
+    row.Set(std::max(p, LimitTotal - total + p));
     return;
   }
   if (c == 0) {

@@ -164,7 +164,11 @@ void Self::SetContent(const Engine::Ref<Scene::Field::Object::FieldObject>& targ
                       const std::string& profileImage, std::function<void()> onClickScout,
                       std::function<void()> onClickRecently) {
   const auto entity = target ? target->EntityData() : nullptr;
-  if (!entity) return;
+  if (!entity) {
+    // Nothing to scout: an object whose record is gone leaves no blank popup.
+    Close();
+    return;
+  }
   using Type = Data::Source::Packet::MapEntity::Type;
   const Type type = entity->EnumType();
   if (type == Type::station) {
@@ -326,7 +330,11 @@ void Self::OnClickRecently(const std::string& Id) {
   Zov::Net::Web::Manager::Send(
       std::make_shared<W::GetSharedReportInfo>(account ? account->account_id : std::string(), Id, kGuildScoutReportShare),
       std::function<void(W::GetSharedReportInfo&)>([](W::GetSharedReportInfo& call) {
-        const std::string mailId = call.Receive && call.Receive->report ? call.Receive->report->message_id : "";
+        // Only a report that came back opens its mail; a failed request has
+        // already been reported by the web pipeline.
+        if (!call.IsSuccess() || !call.Receive || !call.Receive->report) return;
+        const std::string mailId = call.Receive->report->message_id;
+        if (mailId.empty()) return;
         ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kMailNode), mailId);
       }));
 }

@@ -201,6 +201,54 @@ TEST_F(UiLobbyModuleCommandTest, TheGuidePrefersTheRepairOfADestroyedShipThenAFe
   EXPECT_EQ(ring->GuideCommandType(), BT::RepairShip);
 }
 
+// A low-level module's ring points an arrow at its recommended button once
+// the player has hesitated for the latency, for the holding time; a touch
+// during the wait, or a module above the arrow's level, shows none.
+TEST_F(UiLobbyModuleCommandTest, TheArrowPointsAtTheGuideButtonAfterTheWaitAndForTheHoldingTime) {
+  shown = {BT::Info, BT::CaptainList};
+  struct Case {
+    const char* name;
+    int32_t markLevel;
+    bool touchWhileWaiting;
+    bool arrow;
+  };
+  const Case cases[] = {{"level 1 at the arrow's level", 1, false, true},
+                        {"a touch during the wait", 1, true, false},
+                        {"level 1 above the arrow's level", 0, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"SELECT_MODULE_ARROW_MARK_LEVEL","VALUE":")" + std::to_string(c.markLevel) +
+            R"("},{"KEY":"SELECT_MODULE_ARROW_MARK_LATENCY_TIME","VALUE":"1"},
+               {"KEY":"SELECT_MODULE_ARROW_MARK_HOLDING_TIME","VALUE":"2"}])",
+        false));
+    ring = OpenRing();
+    ASSERT_TRUE(ring && ring->widgetGuide);
+    ASSERT_EQ(ring->GuideCommandType(), BT::CaptainList);
+    auto arrow = ring->widgetGuide->sceneObject();
+    if (c.touchWhileWaiting) Engine::Input::BeginTouch(0, Engine::Vector2(1, 1));
+    StepFrames(5, 0.1);
+    EXPECT_FALSE(arrow->activeSelf()) << "half the wait";
+    if (c.touchWhileWaiting) {
+      StepFrame(0.1);
+      Engine::Input::EndTouch(0, Engine::Vector2(1, 1));
+    }
+    StepFrames(7, 0.1);
+    ASSERT_TRUE(ring->IsOpened());
+    EXPECT_EQ(arrow->activeSelf(), c.arrow);
+    if (c.arrow) {
+      auto button = ring->FindButtonSceneObject(BT::CaptainList);
+      ASSERT_TRUE(button);
+      EXPECT_TRUE(arrow->transform()->position() == button->transform()->position()) << "on the recommended button";
+      StepFrames(21, 0.1);
+      EXPECT_FALSE(arrow->activeSelf()) << "gone after the holding time";
+    }
+    ring->Close();
+    StepFrames(2);
+  }
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
 TEST_F(UiLobbyModuleCommandTest, OnlyATaskOfTheRingsModuleRebuildsIt) {
   shown = {BT::Info, BT::ModuleUpgrade};
   ring = OpenRing();

@@ -25,11 +25,14 @@
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/item_popups/item_popups_fixture.h"
 
@@ -304,6 +307,184 @@ TEST_F(UiPopupShortenTimeTest, AnotherFactorysBuildDoesNotTakeOverThePopup) {
   ASSERT_EQ(urls, (std::vector<std::string>{"/api/user/account/item/inventory/accelerator/build_ship"}));
   const std::string data = RequestData(*http, http->Requests().size() - 1);
   EXPECT_NE(data.find("build-a"), std::string::npos) << data;
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
+
+namespace UiWidgetsTest {
+namespace {
+
+// A task the popup takes counts as taken also when there is no item to
+// offer and the popup hands over to the one of where items are had: the
+// screen that asked must not fall back to its own way as well.
+TEST_F(UiPopupShortenTimeTest, ATaskTakenWithoutItemsHandsOverAndCountsAsTaken) {
+  Hold({});
+  EXPECT_TRUE(UiPopupShortenTime::OpenFor(Upgrade()));
+  StepFrames(25);
+  EXPECT_TRUE(PopupPage()->GetOpened<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>())
+      << "where speed-up items are had";
+  EXPECT_FALSE(PopupPage()->GetOpened<UiPopupShortenTime>());
+  EXPECT_FALSE(UiPopupShortenTime::OpenFor(nullptr));
+}
+
+// Once the last item is used up and only the advertisement is left, the
+// selection moves onto it and Confirm watches it, instead of greying on a
+// selection past the end of the list.
+TEST_F(UiPopupShortenTimeTest, OnceOnlyTheAdvertisementIsLeftConfirmWatchesIt) {
+  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
+      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
+  Zov::Data::Source::AdData views;
+  views.count = 1;
+  views.last_time = kNow - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> ads;
+  ads["SHORTEN_TIME_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  int watched = 0;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
+    ++watched;
+    onResult(3);  // closed without a reward
+  };
+  Hold({{kCommon60, 1}});
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->SelectedIndex(), 1) << "the item, not the advertisement";
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  // The item is spent.
+  Hold({});
+  StepFrames(3);
+  ASSERT_TRUE(popup->IsOpened());
+  ASSERT_EQ(popup->AccItems().size(), 1u);
+  EXPECT_EQ(popup->SelectedIndex(), 0);
+  EXPECT_TRUE(popup->ConfirmButtonEnabled());
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  EXPECT_EQ(watched, 1);
+  EXPECT_TRUE(popup->ConfirmButtonEnabled()) << "no reward: the player may choose again";
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  Zov::Table::Manager::ad_ui.dicData.Clear();
+}
+
+// A running task of a kind no speed-up call serves sends nothing; Confirm
+// comes back instead of staying grey for an answer that never comes.
+TEST_F(UiPopupShortenTimeTest, ATaskNoCallSpeedsUpLeavesConfirmUsable) {
+  auto factory = std::make_shared<P::manufacture_module>();
+  factory->module_id = "factory-m";
+  factory->module_type = "manufacture";
+  factory->level = 1;
+  Zov::Data::Manager::Module::Resister(factory);
+  auto task = std::make_shared<P::manufactureTaskNet>();
+  task->task_id = "make-1";
+  task->task_type = "manufacture";
+  task->owner_module_id = "factory-m";
+  task->time_start = kNow - 60;
+  task->time_end = kNow + 600;
+  task->origin_end_time = kNow + 600;
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({factory, task});
+  auto popup = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(popup && popup->SetContent(Zov::Data::Manager::Task::Get("factory-m", Zov::Data::ETaskType::manufacture)));
+  StepFrames(3);
+  ASSERT_FALSE(popup->AccItems().empty());
+  urls.clear();
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  EXPECT_TRUE(urls.empty());
+  EXPECT_TRUE(popup->ConfirmButtonEnabled());
+}
+
+// Ten 600 s items chosen with 5,000 s left and a rate of 10: 0.9 x 6,000 is
+// at least the time left, so the waste warning asks first (No sends nothing
+// and gives Confirm back, Yes sends); at the minimum value it does not ask.
+TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
+  auto lab = std::make_shared<P::laboratory_module>();
+  lab->module_id = "lab-1";
+  lab->module_type = "laboratory";
+  lab->level = 1;
+  Zov::Data::Manager::Module::Resister(lab);
+  auto task = std::make_shared<P::tech_researchTaskNet>();
+  task->task_id = "research-1";
+  task->task_type = "tech_research";
+  task->owner_module_id = "lab-1";
+  task->time_start = kNow - 60;
+  task->time_end = kNow + 5000;
+  task->origin_end_time = kNow + 5000;
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({lab, task});
+  Hold({{kResearch600, 10}});
+  struct Case {
+    const char* name;
+    int32_t minimum;
+    bool asks;
+  };
+  for (const Case c : {Case{"above the minimum", 599, true}, Case{"at the minimum", 600, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"SPEED_REMAIN_TIME_RATE","VALUE":"10"},{"KEY":"SPEED_REMAIN_TIME_MIN","VALUE":")" +
+            std::to_string(c.minimum) + R"("}])",
+        false));
+    auto popup = OpenPopup<UiPopupShortenTime>();
+    ASSERT_TRUE(popup && popup->SetContent(Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research)));
+    StepFrames(3);
+    ASSERT_EQ(popup->slider->value(), 8) << "5,000 s take eight 600 s items";
+    Tap(popup->slider->ButtonPlus());
+    Tap(popup->slider->ButtonPlus());
+    ASSERT_EQ(popup->slider->value(), 10);
+    urls.clear();
+    Tap(popup->buttonConfirm);
+    StepFrames(4);
+    if (c.asks) {
+      ASSERT_TRUE(Box()) << "the waste warning";
+      EXPECT_TRUE(urls.empty()) << "nothing before the answer";
+      Tap(Box()->buttonCancel);
+      StepFrames(25);
+      EXPECT_TRUE(urls.empty());
+      EXPECT_TRUE(popup->ConfirmButtonEnabled());
+      Tap(popup->buttonConfirm);
+      StepFrames(4);
+      ASSERT_TRUE(Box());
+      Tap(Box()->buttonOk);
+      StepFrames(25);
+    } else {
+      EXPECT_FALSE(Box());
+    }
+    EXPECT_EQ(urls, std::vector<std::string>{"/api/user/account/item/inventory/accelerator/tech_research"});
+    popup->Close();
+    StepFrames(25);
+  }
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// An upgrade whose time left equals the free construction time still opens,
+// one second less does not; the time info carries the free-time note and
+// the count proposed is for the time beyond the free time.
+TEST_F(UiPopupShortenTimeTest, AnUpgradeOpensUpToTheFreeTimeAndProposesForTheTimeBeyondIt) {
+  const std::pair<int32_t, bool> cases[] = {{600, true}, {601, false}};
+  for (const auto& [free, opens] : cases) {
+    SCOPED_TRACE(free);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":")" + std::to_string(free) + R"("}])", false));
+    auto popup = OpenPopup<UiPopupShortenTime>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->SetContent(Upgrade()), opens);
+    StepFrames(25);
+    EXPECT_EQ(popup->IsOpened(), opens);
+    if (popup->IsOpened()) popup->Close();
+    StepFrames(25);
+  }
+  // Under 600 s left, 230 s free: the common 60 s item proposes six for the
+  // seconds beyond.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"230"}])", false));
+  Hold({{kCommon60, 9}});
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->slider->value(), 6);
+  EXPECT_NE(popup->labelTimeInfo->text().find(" ["), std::string::npos) << popup->labelTimeInfo->text();
+  EXPECT_NE(popup->labelTimeInfo->text().find(Zov::Extension::ToLocalize(UiPopupShortenTime::kTextFreeTime)),
+            std::string::npos)
+      << popup->labelTimeInfo->text();
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace

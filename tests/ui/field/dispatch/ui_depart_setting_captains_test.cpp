@@ -4,11 +4,16 @@
 // player the level that opens it.
 #include "dispatch_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/tables/captain_tables.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace DispatchTest {
 namespace {
@@ -139,6 +144,63 @@ TEST_F(DepartCaptainsTest, AClosedSubSlotTellsItsLevelAndADarkZoneFleetMayTakeAw
   picker = TapSlot(dark, false);
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->CurrentSortType(), Picker::SortType::StatusCMD);
+}
+
+// The captain list holds a placeholder for every captain not owned: a
+// preset naming one leaves its slot to the next owned captain.
+TEST_F(DepartCaptainsTest, APresetNeverPutsACaptainThePlayerDoesNotOwnOnTheFleet) {
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+      R"([{"KEY":"ann","USE":1,"GRADE":4},{"KEY":"ben","USE":1,"GRADE":3},{"KEY":"dan","USE":1,"GRADE":5}])", false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ann_1","LIST_KEY":"ann","STAR":1},{"KEY":"ben_1","LIST_KEY":"ben","STAR":1},
+          {"KEY":"dan_1","LIST_KEY":"dan","STAR":1}])",
+      false));
+  std::vector<P::hero> heroes(2);
+  heroes[0].hero_id = "ann_1";
+  heroes[0].hero_name = "ann";
+  heroes[1].hero_id = "ben_1";
+  heroes[1].hero_name = "ben";
+  Post({std::make_shared<P::Heroes>(heroes)});
+  struct Case {
+    const char* name;
+    std::vector<std::string> heroIds;
+    std::string captain, sub;
+  };
+  const Case cases[] = {{"not owned, then owned", {"dan", "ben"}, "ben_1", ""},
+                        {"owned, then not owned", {"ann", "dan"}, "ann_1", ""},
+                        {"only one not owned", {"dan"}, "", ""}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    P::FleetPreset preset;
+    preset.preset_number = static_cast<int32_t>(i);
+    preset.fleet_name = "Raid";
+    preset.hero_ids = c.heroIds;
+    preset.departure_ships["101"] = 2;
+    Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+    ASSERT_TRUE(page && page->TogglegroupPreset);
+    Tap(page->TogglegroupPreset->Toggles()[i]->button);
+    EXPECT_EQ(page->CaptainKey(), c.captain);
+    EXPECT_EQ(page->SubCaptainKey(), c.sub);
+    page->Close();
+    StepFrames(3);
+  }
+}
+
+// The optimal mode picks the best captains; its ships are the default fill
+// of the list, not the battle-type quota and grade bands of the optimised one.
+TEST_F(DepartCaptainsTest, TheOptimalModeFillsTheDefaultFormation) {
+  // 120 ships for 100 places: the default fill takes the first kind whole
+  // (60) and the rest of the second; the grade band would share 50 and 50.
+  Ships({{101, 60}, {102, 60}});
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->sort_type, Zov::Scene::Ui::Content::Field::Depart::SortType::Optimize);
+  std::vector<int32_t> counts;
+  for (const auto& [key, count] : page->ui_ship_list->dic_formation) counts.push_back(count);
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<int32_t>{40, 60})) << ::testing::PrintToString(page->ui_ship_list->dic_formation);
 }
 
 }  // namespace

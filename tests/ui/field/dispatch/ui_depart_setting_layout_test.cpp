@@ -369,5 +369,26 @@ TEST_F(DepartLayoutTest, TheEmptyFleetNoteStepsBackAndPicksItsModuleOnlyInTheHom
   Module::Manager::OnLeave();
 }
 
+// The action-point label shows the attack's cost, in the shortfall colour
+// while the player holds fewer points.
+TEST_F(DepartLayoutTest, TheActionPointLabelShowsTheCostColouredWhenShort) {
+  for (const auto& [held, shortOf] : {std::pair<int64_t, bool>{50, false}, {4, true}}) {
+    SCOPED_TRACE(held);
+    ActionPoints(held);
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+    ASSERT_TRUE(page && On(page->ButtonActionPoint));
+    const std::string text = page->LabelActionPoint->label->text();
+    if (shortOf) {
+      EXPECT_EQ(text.front(), '[') << text;
+      EXPECT_NE(text.find("]10[-]"), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text, "10");
+    }
+    EXPECT_EQ(text.find('/'), std::string::npos) << "the cost alone: " << text;
+    page->Close();
+    StepFrames(3);
+  }
+}
+
 }  // namespace
 }  // namespace DispatchTest

@@ -337,6 +337,63 @@ TEST_F(DepartSettingTest, TheShipsItsOwnRefreshBringsAreTakenAndTheChoiceKept) {
   EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 7}, {102, 2}}));
 }
 
+// A monster's and a camp's record carry no level and no name: both come
+// from the map object, which takes them from its enemy group's row.
+TEST_F(DepartSettingTest, AMonsterOrCampTargetIsNamedByTheMapObjectsNameAndLevel) {
+  ASSERT_TRUE(T::Manager::enemy_group.LoadTable(
+      R"([{"KEY":"grp_07","LEVEL":7,"_NAME":101661},{"KEY":"grp_03","LEVEL":3,"_NAME":101662}])", false));
+  struct Case {
+    const char* name;
+    std::function<Ref<Zov::Scene::Field::Object::FieldObject>(std::shared_ptr<P::MapEntity>&)> make;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"monster",
+       [](std::shared_ptr<P::MapEntity>& keep) {
+         auto monster = std::make_shared<P::monster_MapEntity>();
+         monster->id = "m-1";
+         monster->type = "monster";
+         monster->enemy_group = "grp_07";
+         monster->location = {5, 6};
+         monster->server_id = 1;
+         keep = monster;
+         auto field = Engine::SceneObject::Create("monster")->AddComponent<Zov::Scene::Field::Object::Monster>();
+         field->SetEntity(monster, true);
+         return field.As<Zov::Scene::Field::Object::FieldObject>();
+       },
+       Zov::Scene::Ui::Extension::ToLevel(7) + " " + Zov::Extension::ToLocalize(101661)},
+      {"free camp",
+       [](std::shared_ptr<P::MapEntity>& keep) {
+         auto camp = std::make_shared<P::free_camp_MapEntity>();
+         camp->id = "c-1";
+         camp->type = "free_camp";
+         camp->enemy_group = "grp_03";
+         camp->location = {7, 8};
+         camp->server_id = 1;
+         keep = camp;
+         auto field = Engine::SceneObject::Create("camp")->AddComponent<Zov::Scene::Field::Object::FreeCamp>();
+         field->SetEntity(camp, true);
+         return field.As<Zov::Scene::Field::Object::FieldObject>();
+       },
+       Zov::Scene::Ui::Extension::ToLevel(3) + " " + Zov::Extension::ToLocalize(101662)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<P::MapEntity> record;  // the object holds its record weakly
+    auto field = c.make(record);
+    ASSERT_TRUE(field && field->EntityData());
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetTarget(field);
+    StepFrames(2);
+    ASSERT_TRUE(page->target());
+    EXPECT_EQ(page->target()->name, c.expected);
+    page->Close();
+    StepFrames(2);
+  }
+  T::Manager::enemy_group.dicData.Clear();
+}
+
 TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested) {
   ASSERT_TRUE(T::Manager::resource_planet.LoadTable(R"([{"KEY":"metal_03","LOD":2,"SPD":1.5}])", false));
   auto planet = std::make_shared<P::resource_planet_MapEntity>();

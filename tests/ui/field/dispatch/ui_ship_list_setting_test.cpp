@@ -12,6 +12,8 @@
 #include "data/tables/manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace DispatchTest {
@@ -88,6 +90,45 @@ TEST_F(ShipListSettingTest, TheOptimisedFormationFillsTheQuotaThenTheGradeBands)
     list->MakeOptimizeFormation();
     EXPECT_EQ(list->dic_formation, c.expected);
   }
+}
+
+// A limit lowered below the ships chosen (a buff or a captain changed):
+// lowering a row is taken as it is, raising one is refused, and no row ever
+// shows another count than the formation it sends.
+TEST_F(ShipListSettingTest, BelowALoweredLimitDecreasesAreTakenAndRowsShowTheFormation) {
+  Offer({{2, 10}, {3, 10}}, 10);
+  list->SetFormation({{2, 6}, {3, 4}});
+  list->SetLimit(5);
+  std::vector<int32_t> totals;
+  list->AddOnChanged([&totals](int32_t total) { totals.push_back(total); });
+  auto rowOf = [this](int32_t key) {
+    for (const auto& row : list->Rows()) {
+      if (row->ShipKey() == key) return row;
+    }
+    return Ref<Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingItem>();
+  };
+  auto shown = [&] {
+    Formation rows;
+    for (const auto& row : list->Rows()) {
+      if (row->CurrentCount() > 0) rows[row->ShipKey()] = row->CurrentCount();
+    }
+    return rows;
+  };
+  Tap(rowOf(2)->slider->ButtonMinus());
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 5}, {3, 4}}));
+  ASSERT_FALSE(totals.empty());
+  EXPECT_EQ(totals.back(), 9);
+  Tap(rowOf(3)->slider->ButtonPlus());
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 5}, {3, 4}})) << "a rise over the limit is refused";
+  EXPECT_EQ(shown(), list->dic_formation);
+  for (int i = 0; i < 6; ++i) Tap(rowOf(2)->slider->ButtonMinus());
+  EXPECT_EQ(list->dic_formation, (Formation{{3, 4}}));
+  EXPECT_EQ(shown(), list->dic_formation);
+  // Back under the limit, a rise is held to it again.
+  Tap(rowOf(2)->slider->ButtonPlus());
+  Tap(rowOf(2)->slider->ButtonPlus());
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 1}, {3, 4}}));
+  EXPECT_EQ(shown(), list->dic_formation);
 }
 
 TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDiffer) {

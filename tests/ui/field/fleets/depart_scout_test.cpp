@@ -16,7 +16,10 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "data/store/local/local_seams.h"
+#include "field/objects/field_object.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -157,6 +160,62 @@ TEST_F(DepartScoutTest, TheLatestReportButtonShowsWhileTheReportIsYoung) {
     again->Close();
     StepFrames(25);
   }
+}
+
+// The latest-report button closes the popup and asks for the shared
+// report; only a report that came back opens its mail.
+TEST_F(DepartScoutTest, TheLatestReportOpensItsMailOnlyWhenTheReportCameBack) {
+  Radar(3, R"("USE1":0)");
+  Buffs(0, false);
+  std::vector<std::string> opened;
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  const auto saved = local.RunShortcutNodeSetTo;
+  local.RunShortcutNodeSetTo = [&opened](const std::string& node, const std::string& value) {
+    opened.push_back(node + " " + value);
+  };
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {"refused", R"({"status":5})", {}},
+      {"no report", R"({"status":0})", {}},
+      {"found", R"({"status":0,"report":{"message_id":"mail-9"}})", {"Zov.Shortcut.Node.OpenUiPopupMail mail-9"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    answers[kLatest] = R"({"status":0,"message_id":"m-7","send_time":)" + std::to_string(kNow - 30) + "}";
+    answers["/api/user/share/report/view"] = c.answer;
+    auto popup = OpenScout();
+    ASSERT_TRUE(popup && popup->BtnRecently->sceneObject()->activeSelf());
+    TakeCalls();
+    Tap(popup->BtnRecently->button);
+    Settle();
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/share/report/view"});
+    EXPECT_NE(bodies.back().find(R"("report_id":"m-7")"), std::string::npos) << bodies.back();
+    EXPECT_EQ(opened, c.opened);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+  }
+  local.RunShortcutNodeSetTo = saved;
+}
+
+// A map object whose record is gone has nothing to show: the popup closes
+// instead of staying open and blank, and asks for nothing.
+TEST_F(DepartScoutTest, AMapObjectWithoutItsRecordClosesThePopup) {
+  Radar(3, R"("USE1":0)");
+  auto object = Engine::SceneObject::Create("gone");
+  auto field = object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+  auto popup = OpenPopup<Scout>(true, true);
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  popup->SetContent(field, "acc-2", "", nullptr, nullptr);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_TRUE(TakeCalls().empty());
+  Engine::Destroy(object);
 }
 
 TEST_F(DepartScoutTest, ChecksBeforeOpeningAndBeforeScouting) {

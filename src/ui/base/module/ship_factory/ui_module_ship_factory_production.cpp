@@ -514,8 +514,11 @@ void Self::RefreshButtons() {
     if (self) self->SendProduction();
   });
   X::SetLocalized(labelProductionGold, kTextGold);
-  const int32_t needGold = Data::Formula::Common::CalculateCredit(ship->RESOURCES1 * count, ship->RESOURCES2 * count,
-                                                                  ship->RESOURCES3 * count, ship->RESOURCES4 * count,
+  // A row's cost times the count passes 2^31 for the dearest ships: the
+  // products are taken in 64 bits, as the resource needs are.
+  const int64_t wide = count;
+  const int32_t needGold = Data::Formula::Common::CalculateCredit(ship->RESOURCES1 * wide, ship->RESOURCES2 * wide,
+                                                                  ship->RESOURCES3 * wide, ship->RESOURCES4 * wide,
                                                                   seconds);
   X::SetText(labelProductionGoldNeed, X::ToNumberWithComma(needGold));
   X::SetClickEvent(buttonProductionGold, [self, needGold] {

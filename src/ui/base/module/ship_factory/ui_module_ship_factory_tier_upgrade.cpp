@@ -253,8 +253,10 @@ void TierUpgrade::RefreshButtons() {
     if (self) self->SendProduction();
   });
   TierUpX::SetLocalized(labelProductionGold, kTextGold);
+  // A row's cost times the count passes 2^31 for the dearest ships: taken
+  // in 64 bits, as the resource needs are.
   auto diff = [count](int32_t target, int32_t current) {
-    return std::max(0, target * count - current * count);
+    return std::max<int64_t>(0, int64_t{target} * count - int64_t{current} * count);
   };
   _needGold = Data::Formula::Common::CalculateCredit(
       diff(upgrade->RESOURCES1, now->RESOURCES1), diff(upgrade->RESOURCES2, now->RESOURCES2),

@@ -44,6 +44,7 @@
 #include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/kit/base_keypad_ui.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
@@ -232,9 +233,10 @@ void Slot::Set(HeroSlotType type, const std::string& heroKey, std::function<void
   X::SetText(labelName, Widgets::EscapeMarkup(hero->NickOrDefaultName()));
   if (buttonInfo) {
     const std::string key = heroKey;
+    // The popup is pooled: it is told whose information to show every time,
+    // or it would show the captain it showed last.
     X::SetClickEvent(buttonInfo, [key] {
-      if (auto popupType = Zov::UI_::FrameClassByName(kCaptainInfoPopup)) Zov::UI_::OpenPopUp(*popupType);
-      (void)key;
+      if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()) popup->SetContent(key);
     });
   }
 }

@@ -82,7 +82,6 @@ class UiHarborSelectedCaptainItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Harbor.UiHarborSelectedCaptainItem";
   enum class HeroSlotType : int32_t { Main = 0, Sub = 1 };
-  static constexpr const char* kCaptainInfoPopup = "Zov.Scene.Ui.Content.Popup.UiPopupCaptainInfo";
   UiHarborSelectedCaptainItem() = default;
   UiHarborSelectedCaptainItem(const UiHarborSelectedCaptainItem&) = default;
 

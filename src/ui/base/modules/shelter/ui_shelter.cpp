@@ -336,7 +336,9 @@ void Release::Refresh(const Data::Target::ShelterShipData& data) {
   std::stable_sort(_shipCountList.begin(), _shipCountList.end(), [](const ShipCount& a, const ShipCount& b) {
     const auto* ra = Table::Manager::unit_ship.GetItem(a.id);
     const auto* rb = Table::Manager::unit_ship.GetItem(b.id);
-    if (!ra || !rb) return false;
+    // A kind without a row goes last: treating it as equal to every other
+    // kind would make the order inconsistent, which the sort may not be given.
+    if (!ra || !rb) return ra && !rb;
     if (ra->GRADE != rb->GRADE) return ra->GRADE > rb->GRADE;
     return ra->KIND < rb->KIND;
   });

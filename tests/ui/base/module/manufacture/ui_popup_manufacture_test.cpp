@@ -9,7 +9,17 @@
 #include "platform/widgets/button.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/module_page_seams.h"
+#include "data/state/local_records.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/ui_popup_ad_end.h"
 
 namespace ManufacturePopupTest {
 namespace {
@@ -21,7 +31,7 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck"});
+    Open({"UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck", "UiPopupAdEnd"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
   }
   void TearDown() override {
@@ -31,13 +41,12 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
   std::vector<Result> answers;
 };
 
-// A watched advertisement finishes the production; one that failed to load or
-// show does too (here with no advert-end popup to wait for); any other answer
-// leaves the offer open.
-TEST_F(ManufacturePopupTest, AnAdvertFinishesTheProductionEvenWhenItFailed) {
+// A watched advertisement finishes the production at once; any answer other
+// than a failure to load or show leaves the offer open.
+TEST_F(ManufacturePopupTest, AWatchedAdvertFinishesTheProduction) {
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
   const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
-  const std::pair<int32_t, bool> cases[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+  const std::pair<int32_t, bool> cases[] = {{0, true}, {3, false}};
   for (const auto& [result, finished] : cases) {
     SCOPED_TRACE(result);
     Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [r = result](std::function<void(int32_t)> done) {
@@ -54,6 +63,57 @@ TEST_F(ManufacturePopupTest, AnAdvertFinishesTheProductionEvenWhenItFailed) {
     if (popup->IsOpened()) popup->Close();
     StepFrames(25);
   }
+}
+
+// An advertisement that failed to load or show opens the advert-end popup
+// with its waiting time: neither the back key nor the wait grants anything,
+// only its close button, once the count is down.
+TEST_F(ManufacturePopupTest, AFailedAdvertFinishesOnlyWhenItsWaitingPopupIsClosed) {
+  using AdEnd = Zov::Scene::Ui::Content::Popup::UiPopupAdEnd;
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":"3"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(R"([{"KEY":"MANUFACTURE_AD","USE":1,"DAILY_LIMIT":5}])", false));
+  Zov::Data::Source::AdData views;
+  views.count = 1;
+  views.last_time = 1'000'000 - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> ads;
+  ads["MANUFACTURE_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  for (const int32_t result : {1, 2}) {
+    SCOPED_TRACE(result);
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [result](std::function<void(int32_t)> done) {
+      done(result);
+    };
+    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    ASSERT_TRUE(popup);
+    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(popup->widgetAd->sceneObject()->activeSelf());
+    TakeCalls();
+    Tap(popup->buttonAd);
+    StepFrames(2);
+    auto wait = Zov::UI_::GetTopPopup<AdEnd>();
+    ASSERT_TRUE(wait) << "the advert-end popup";
+    EXPECT_EQ(wait->labelCount->text(), "3");
+    EXPECT_FALSE(wait->buttonClose->sceneObject()->activeSelf());
+    EXPECT_TRUE(wait->Back());
+    StepFrame(1.0);
+    StepFrame(1.0);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing before the wait is over";
+    EXPECT_TRUE(popup->IsOpened());
+    StepFrame(1.0);
+    ASSERT_TRUE(wait->buttonClose->sceneObject()->activeSelf());
+    Tap(wait->buttonClose);
+    Settle();
+    EXPECT_FALSE(wait->IsOpened());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/common/advertising/get"});
+    EXPECT_FALSE(popup->IsOpened()) << "finished by the advert";
+    StepFrames(25);
+  }
+  Zov::Table::Manager::game_config.dicData.Clear();
+  Zov::Table::Manager::ad_ui.dicData.Clear();
 }
 
 TEST_F(ManufacturePopupTest, TheGoldOfferAnswersByItsButtonsAndGoesWhenTheTimeIsUp) {

@@ -291,6 +291,20 @@ TEST_F(ShipFactoryTest, AGoldBuildWaitsForTheBoxThenCompletesAndStays) {
   EXPECT_TRUE(page->IsOpened());
 }
 
+// A dear ship's cost times the count passes 2^31: fifty ships of a hundred
+// million mineral need five billion, priced at a millionth of gold each
+// (less the 100,000 held) plus the five minutes' gold.
+TEST_F(ShipFactoryTest, TheGoldPriceOfADearOrderIsTakenInSixtyFourBits) {
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1,"RESOURCES1":100000000,"TIME":6}])", false));
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+      R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"},{"KEY":"GOLD_COST_PER_MINERAL","VALUE":"0.000001"}])", false));
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->slider->value(), 50);
+  EXPECT_EQ(page->labelProductionGoldNeed->text(), "5,030");
+}
+
 TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
   P::Ship waiting;
   waiting.ship_id = 101;

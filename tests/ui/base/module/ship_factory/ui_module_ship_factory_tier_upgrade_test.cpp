@@ -160,6 +160,23 @@ TEST_F(ShipTierUpgradeTest, TheNeedsAreTheTiersDifferencesAndACheaperResourceNee
   EXPECT_EQ(page->NeedGold(), F::Common::CalculateCredit(75, 0, 0, 0, seconds));
 }
 
+// The dearest ships: twenty of a grade that costs 200 million mineral more
+// than 50 million pass 2^31 before the difference is taken; the price is
+// that of three billion mineral more.
+TEST_F(ShipTierUpgradeTest, TheGoldPriceOfADearUpgradeIsTakenInSixtyFourBits) {
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":50000000,"TIME":60},
+          {"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":200000000,"TIME":120}])",
+      false));
+  Waiting(20);
+  auto page = OpenTierUpgrade();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->slider->value(), 20);
+  namespace F = Zov::Data::Formula;
+  const int32_t seconds = F::ShipProduct::CalculateTime(103, 20) - F::ShipProduct::CalculateTime(102, 20);
+  EXPECT_EQ(page->NeedGold(), F::Common::CalculateCredit(int64_t{3'000'000'000}, 0, 0, 0, seconds));
+}
+
 TEST_F(ShipTierUpgradeTest, AGoldUpgradeWaitsForTheBoxAndLeavesOnlyWhenNoShipWaits) {
   Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
   Stock(100000, 1'000'000);

@@ -23,6 +23,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "data/tables/captain_tables.h"
 #include "data/records/commander_records.h"
@@ -55,7 +56,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiPopupHarborFleetSelect", "UiHarborPresetCreater", "UiPopupHarborFleetNameSet",
-          "UiIconShip", "UiCaptainSelect", "UiFrameNumberKeyPad"});
+          "UiIconShip", "UiCaptainSelect", "UiFrameNumberKeyPad", "UiPopupCaptainInfo"});
     // Two kinds of kind 1 (grade 2 listed first), one of kind 2.
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"COST":1000,"LOADGE":10,"INF":2.5},
@@ -318,6 +319,19 @@ TEST_F(HarbourTest, TheMainSlotPicksACaptainAtHomeThroughThePicker) {
   Tap(picker->buttonSelect);
   EXPECT_EQ(creator->captainKey(), "ben_1");
   EXPECT_EQ(creator->subCaptainKey(), "");
+  // The slot's information button opens the pooled captain popup on the
+  // slot's own captain, whichever it showed before.
+  using Info = Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
+  if (auto before = Zov::UI_::OpenPopUp<Info>()) {
+    before->SetContent("ann_1");
+    before->Close();
+    StepFrames(25);
+  }
+  ASSERT_TRUE(creator->mainCaptain->buttonInfo);
+  Tap(creator->mainCaptain->buttonInfo);
+  auto info = Zov::UI_::GetTopPopup<Info>();
+  ASSERT_TRUE(info) << "the captain information";
+  EXPECT_EQ(info->HeroKey(), "ben_1");
   T::Manager::hero_list.dicData.Clear();
   T::Manager::hero_base.dicData.Clear();
 }

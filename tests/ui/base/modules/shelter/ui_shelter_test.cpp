@@ -145,6 +145,22 @@ TEST_F(ShelterTest, AStoreSendsThePicksAndTheChosenTimeThenTheShellShowsTheRelea
   EXPECT_TRUE(House(shell)) << "the shelter is empty again";
 }
 
+// A kept kind with no ship row (a kind the tables no longer list) goes
+// after every listed kind, which keep their grade order among themselves.
+TEST_F(ShelterTest, TheReleaseListPutsKindsWithoutARowLast) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1},{"KEY":102,"GRADE":2,"KIND":1},{"KEY":201,"GRADE":2,"KIND":2}])", false));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ShelterShips>(
+      Zov::X::Dict<int32_t>{{"50", 3}, {"101", 5}, {"102", 4}, {"201", 2}}, 100, 200)});
+  auto shell = OpenShelter();
+  ASSERT_TRUE(shell);
+  auto release = shell->GetTop().As<S::UiShelterRelease>();
+  ASSERT_TRUE(release);
+  std::vector<int32_t> order;
+  for (const auto& entry : release->_shipCountList) order.push_back(entry.id);
+  EXPECT_EQ(order, (std::vector<int32_t>{102, 201, 101, 50}));
+}
+
 TEST_F(ShelterTest, WithoutCapacityNothingCanBePickedOrStored) {
   Capacity(0);
   auto shell = OpenShelter();

@@ -27,7 +27,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
-#include "platform/engine/engine_event.h"
+#include "ui/widgets/ui_popup_ad_end.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup {
 
@@ -168,21 +168,15 @@ void Gold::OnClickAD() {
     }
     if (result != 1 && result != 2) return;
     // An advertisement that failed to load or show still finishes the
-    // production, once the advert-end popup (with its waiting time) closes.
-    auto type = UI_::FrameClassByName(kAdEndPopup);
-    auto popup = type ? UI_::OpenPopUp(*type) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+    // production, once the advert-end popup has counted its waiting time down
+    // and the player closes it: the popup is given that action as its content.
+    auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
     if (!popup) {
       self->FinishByAd();
       return;
     }
-    auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-    *handle = popup->OnCloseEvent.AddListener([self, popup, handle] {
-      // Copied first: removing the listener destroys this closure.
-      const auto gold = self;
-      const auto end = popup;
-      const auto id = *handle;
-      if (end) end->OnCloseEvent.RemoveListener(id);
-      if (gold) gold->FinishByAd();
+    popup->SetContent([self] {
+      if (self) self->FinishByAd();
     });
   });
 }

@@ -39,7 +39,6 @@ class UiPopupManufactureUseGold : public Zov::Scene::Ui::PopupContent {
   static constexpr int32_t kTextCancel = 101654;
   static constexpr int32_t kTextAdDesc = 106200;
   static constexpr int32_t kTextAdCount = 106079;
-  static constexpr const char* kAdEndPopup = "Zov.Scene.Ui.Content.Popup.UiPopupAdEnd";
 
   Engine::Ref<Widgets::ProgressBar> Progress;
   Engine::Ref<Widgets::Button> buttonClose, buttonCancel, buttonUseGold, buttonAd;
