@@ -26,6 +26,7 @@
 #include "ui/field/hud/ui_fleet_hud.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "ui/widgets/world/ui_follow_target_in_game.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace FleetHudTest {
