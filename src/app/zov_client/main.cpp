@@ -108,7 +108,7 @@ struct Options {
   // shows and when it hides again, so a script can click it as a player
   // would and see the click's effect.
   std::vector<std::string> windowFind;
-  // --script FILE: the steps run once the game is reached (docs/scripted-runs.md).
+  // --script FILE: the steps run once the game is reached (docs/architecture/scripted-runs.md).
   std::optional<std::string> script;
   std::vector<Zov::Startup::ScriptStep> scriptSteps;
 };

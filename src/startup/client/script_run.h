@@ -2,7 +2,7 @@
 // A scripted run of the client (zov-client --script FILE): once the game is
 // reached, a plain text file of steps taps widgets by their path, waits, and
 // checks the lines the client printed, so a player's session can be replayed
-// and checked end to end. docs/scripted-runs.md gives the format.
+// and checked end to end. docs/architecture/scripted-runs.md gives the format.
 #include <cstdio>
 #include <functional>
 #include <optional>
