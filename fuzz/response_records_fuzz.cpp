@@ -81,5 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   call->ObservableRequest(10, nullptr);
   Engine::Net::Http::Poll();
   call->Process();
+  // What the handlers sent on is dropped, so nothing piles up between inputs.
+  Zov::Net::Web::Manager::Clear();
   return 0;
 }
