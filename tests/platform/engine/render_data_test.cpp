@@ -46,10 +46,10 @@ TEST(Texture2DTest, BadPngBytesChangeNothing) {
 // A PNG file built by hand: its header, then `data` as the image data (by
 // default the rows of a black image of that size, in stored deflate blocks,
 // so the file is as long as its pixels need).
-std::string Be32(uint32_t v) {
+std::string PngTestBe32(uint32_t v) {
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
-uint32_t Crc32(const std::string& bytes) {
+uint32_t PngTestCrc32(const std::string& bytes) {
   uint32_t crc = 0xFFFFFFFFu;
   for (unsigned char c : bytes) {
     crc ^= c;
@@ -57,12 +57,12 @@ uint32_t Crc32(const std::string& bytes) {
   }
   return ~crc;
 }
-std::string Chunk(const std::string& type, const std::string& body) {
-  return Be32(static_cast<uint32_t>(body.size())) + type + body + Be32(Crc32(type + body));
+std::string PngTestChunk(const std::string& type, const std::string& body) {
+  return PngTestBe32(static_cast<uint32_t>(body.size())) + type + body + PngTestBe32(PngTestCrc32(type + body));
 }
 // One bit a pixel grey (the smallest rows the format has), or RGBA.
 std::string HandMadePng(uint32_t width, uint32_t height, bool rgba, const std::string* data = nullptr) {
-  const std::string header = Be32(width) + Be32(height) + (rgba ? std::string("\x08\x06\0\0\0", 5) : std::string("\x01\0\0\0\0", 5));
+  const std::string header = PngTestBe32(width) + PngTestBe32(height) + (rgba ? std::string("\x08\x06\0\0\0", 5) : std::string("\x01\0\0\0\0", 5));
   std::string idat;
   if (data) {
     idat = *data;
@@ -81,9 +81,9 @@ std::string HandMadePng(uint32_t width, uint32_t height, bool rgba, const std::s
     }
     // Adler-32 of zeros: a = 1, b = the count of bytes, both modulo 65521.
     const uint32_t b = static_cast<uint32_t>(raw.size() % 65521);
-    idat += Be32((b << 16) | 1u);
+    idat += PngTestBe32((b << 16) | 1u);
   }
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", idat) + Chunk("IEND", "");
+  return std::string("\x89PNG\r\n\x1a\n", 8) + PngTestChunk("IHDR", header) + PngTestChunk("IDAT", idat) + PngTestChunk("IEND", "");
 }
 
 // The decoder's buffer is sized from the header before any data is read: a
