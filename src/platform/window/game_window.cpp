@@ -155,7 +155,10 @@ bool GameWindow::ShowsOnScreen(const char* driver, const char* asked) {
   if (driver == nullptr) return false;
   const std::string name = driver;
   if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
-  return asked != nullptr && name == asked;
+  if (asked == nullptr) return false;
+  // The setting may list several drivers, comma-separated.
+  const std::string list = std::string(",") + asked + ",";
+  return list.find("," + name + ",") != std::string::npos;
 }
 
 GameWindow::GameWindow() : sdl_(std::make_unique<Sdl>()), shown_(std::make_unique<Widgets::Drawing>()) {}
@@ -182,7 +185,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
   // (SDL_VIDEODRIVER, as a test on a virtual screen may) is taken.
   if (const char* driver = SDL_GetCurrentVideoDriver(); !GameWindow::ShowsOnScreen(driver, std::getenv("SDL_VIDEODRIVER"))) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = "no display (DISPLAY and WAYLAND_DISPLAY name none); run without --window to play headless";
+    const char* display = std::getenv("DISPLAY");
+    error = std::string("no display: ") +
+            (display && *display ? "none answers at DISPLAY=" + std::string(display) : std::string("DISPLAY is not set")) +
+            "; run without --window to play headless";
     return nullptr;
   }
   std::unique_ptr<GameWindow> w(new GameWindow());

@@ -128,6 +128,7 @@ TEST(GameWindowOpenTest, OnlyADriverThatShowsOnAScreenOrOneAskedForByNameOpensAW
       {"x11", nullptr, true},        {"wayland", nullptr, true},   {"KMSDRM", nullptr, true},
       {"offscreen", nullptr, false}, {"dummy", nullptr, false},    {"evdev", nullptr, false},
       {"offscreen", "offscreen", true}, {"dummy", "x11", false},   {nullptr, nullptr, false},
+      {"offscreen", "x11,offscreen", true}, {"offscreen", "offscreenx", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Engine::GameWindow::ShowsOnScreen(c.driver, c.asked), c.shows)
