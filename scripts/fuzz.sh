@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
-# FUZZ_SECONDS (default 20) sets the time per target.
+# The runs take a fixed time in all, whatever the number of targets: as long
+# as fifteen targets of 20 s each take side by side on this machine (at most
+# as many at once as it has build jobs), shared out evenly, so adding a
+# target shortens each run instead of lengthening the step (each at least
+# 10 s). FUZZ_STEP_SECONDS sets that time in all; FUZZ_SECONDS, when set, is
+# the time of each target instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-20}"
 cmake --preset fuzz -DZOV_UNITY="${ZOV_UNITY:-ON}" >/dev/null
 cmake --build --preset fuzz -j "$(bash scripts/jobs.sh)" --target zov_fuzz_targets
 shopt -s nullglob
@@ -16,6 +20,12 @@ fi
 # once as the build had jobs; each one's output is printed in turn when it
 # ends, and the script fails if any target found a fault.
 jobs=$(bash scripts/jobs.sh)
+count=${#targets[@]}
+rounds=$(( (count + jobs - 1) / jobs ))
+step="${FUZZ_STEP_SECONDS:-$(( 20 * ((15 + jobs - 1) / jobs) ))}"
+seconds="${FUZZ_SECONDS:-$(( step / rounds ))}"
+[ "$seconds" -lt 10 ] && seconds=10
+echo "fuzz: $count targets, $jobs at once, ${seconds}s each"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 run_target() {

@@ -9,18 +9,36 @@
 # per step, then the home base entered (exit at its LoadEnd). Extra arguments go to
 # zov-client (for example --fast, --seconds 30, --data DIR to keep the data
 # folder between runs, or --dev --uuid dev-device for the development
-# sequence: see README).
+# sequence: see README), except --new-account, which goes to the development
+# server (an account that has not seen the opening cinematic and tutorial).
+# The build's progress goes to standard error; the client's lines to
+# standard output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+client_args=()
+server_args=()
+for arg in "$@"; do
+  if [ "$arg" = "--new-account" ]; then
+    server_args+=(--new-account)
+  else
+    client_args+=("$arg")
+  fi
+done
+echo "run: checking the build's packages (scripts/install-deps.sh)" >&2
 bash scripts/install-deps.sh >/dev/null
+echo "run: configuring the release preset in build/release" >&2
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${ZOV_JOBS:-$(bash scripts/jobs.sh)}" --target zov-client zov-devserver >/dev/null
+jobs="${ZOV_JOBS:-$(bash scripts/jobs.sh)}"
+echo "run: building zov-client and zov-devserver (release, $jobs jobs; the first build compiles every source and takes a while)" >&2
+# Ninja's own progress, one line per step ("[n/N] ..."), on standard error.
+cmake --build --preset release -j "$jobs" --target zov-client zov-devserver >&2
+echo "run: build done" >&2
 bin=build/release
 server_bin=$(find "$bin" -name zov-devserver -type f -perm -u+x | head -n 1)
 client_bin=$(find "$bin" -name zov-client -type f -perm -u+x | head -n 1)
 data=$(mktemp -d)
 log="$data/devserver.log"
-"$server_bin" --data assets/devserver --log >"$log" 2>&1 &
+"$server_bin" --data assets/devserver --log ${server_args[@]+"${server_args[@]}"} >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
 url=""
@@ -39,7 +57,7 @@ echo "run: development server at $url"
 # terminal.
 set +e
 "$client_bin" --gateway "$url" --data "$data/persistent" \
-  --resources assets/resources --streaming-assets assets --agree-terms "$@" 2>"$data/client.log"
+  --resources assets/resources --streaming-assets assets --agree-terms ${client_args[@]+"${client_args[@]}"} 2>"$data/client.log"
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then

@@ -1,16 +1,43 @@
 #!/bin/sh
-# zov-client --help and -h: the usage on standard output, nothing on standard
-# error, exit 0; an unknown argument still exits 2.
+# The programs' command lines as a newcomer meets them: `--help` and `-h`
+# print the usage and what the program and each of its options do on standard
+# output, nothing on standard error, and exit 0; every option the usage names
+# has a line of its own in the help; an unknown argument still exits 2.
+#
+# Usage: client_help_test.sh ZOV_CLIENT [PROGRAM...]. Given the client alone,
+# the other programs are taken from the same build folder (zov-tools beside
+# it, zov-devserver and zov-bundle-tool under tools/), where they were built.
 client="$1"
-for flag in --help -h; do
-  out=$("$client" "$flag" 2>/tmp/zov_client_help_err.$$) || { echo "$flag exited $?"; exit 1; }
-  case "$out" in
-    "usage: zov-client "*) ;;
-    *) echo "$flag printed: $out"; exit 1 ;;
-  esac
-  if [ -s /tmp/zov_client_help_err.$$ ]; then echo "$flag wrote to stderr"; cat /tmp/zov_client_help_err.$$; exit 1; fi
+shift
+if [ "$#" -eq 0 ]; then
+  bin=$(dirname "$client")
+  build=$(cd "$bin/../.." && pwd)
+  for p in "$bin/zov-tools" "$build/tools/devserver/zov-devserver" "$build/tools/bundletool/zov-bundle-tool"; do
+    [ -x "$p" ] && set -- "$@" "$p"
+  done
+fi
+err=/tmp/zov_help_err.$$
+out=/tmp/zov_help_out.$$
+trap 'rm -f "$err" "$out"' EXIT
+for program in "$client" "$@"; do
+  name=$(basename "$program")
+  for flag in --help -h; do
+    "$program" "$flag" >"$out" 2>"$err" || { echo "$name $flag exited $?"; exit 1; }
+    case "$(head -n 1 "$out")" in
+      "usage: $name "*) ;;
+      *) echo "$name $flag printed:"; cat "$out"; exit 1 ;;
+    esac
+    if [ -s "$err" ]; then echo "$name $flag wrote to stderr"; cat "$err"; exit 1; fi
+  done
+  # The usage is the text up to the first blank line; the help follows it.
+  usage=$(sed '/^$/q' "$out")
+  help=$(sed '1,/^$/d' "$out")
+  [ "$(printf '%s\n' "$help" | grep -c .)" -ge 3 ] || { echo "$name --help says nothing of what it does"; cat "$out"; exit 1; }
+  for option in $(printf '%s\n' "$usage" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    printf '%s\n' "$help" | grep -q -- "^ *$option\b\|^ *-[a-z], $option\b\|, $option\b" ||
+      { echo "$name --help does not say what $option does"; cat "$out"; exit 1; }
+  done
+  "$program" --no-such-flag >/dev/null 2>&1
+  code=$?
+  [ "$code" -eq 2 ] || { echo "$name: an unknown argument exited $code"; exit 1; }
 done
-rm -f /tmp/zov_client_help_err.$$
-"$client" --no-such-flag >/dev/null 2>&1
-code=$?
-[ "$code" -eq 2 ] || { echo "unknown argument exited $code"; exit 1; }

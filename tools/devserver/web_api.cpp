@@ -107,15 +107,43 @@ int64_t NowSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// A sample time written "now", "now+SECONDS" or "now-SECONDS" becomes that
+// many seconds from the answer's time, so an offer that ends in three days
+// stays three days away on every start instead of counting down from a fixed
+// date. Anything else stays as it is.
+void ResolveSampleTimes(Json& json, int64_t now) {
+  if (json.is_string()) {
+    const std::string& text = json.get_ref<const std::string&>();
+    if (text.rfind("now", 0) != 0) return;
+    if (text.size() == 3) {
+      json = now;
+      return;
+    }
+    if (text.size() < 5 || text.size() > 16 || (text[3] != '+' && text[3] != '-')) return;
+    int64_t seconds = 0;
+    for (size_t i = 4; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') return;
+      seconds = seconds * 10 + (text[i] - '0');
+    }
+    json = text[3] == '+' ? now + seconds : now - seconds;
+    return;
+  }
+  if (json.is_object() || json.is_array()) {
+    for (auto& item : json) ResolveSampleTimes(item, now);
+  }
+}
+
 // The envelope of every answer, then the call's own fields.
 WebAnswer Envelope(const std::string& userId, int status, const std::string& message, const Json& fields) {
+  const int64_t now = NowSeconds();
   Json out = Json::object();
-  out["server_time"] = NowSeconds();
+  out["server_time"] = now;
   out["user_id"] = userId;
   out["status"] = status;
   out["message"] = message;
   out["extra"] = Json::object();
   for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+  ResolveSampleTimes(out, now);
   return WebAnswer{200, out.dump()};
 }
 

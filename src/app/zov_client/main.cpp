@@ -40,6 +40,7 @@
 #include "startup/client/client_run.h"
 #include "startup/client/dispatch_run.h"
 #include "startup/client/field_run.h"
+#include "startup/client/run_clock.h"
 #include "startup/client/run_report.h"
 #include "startup/client/script_run.h"
 #include "startup/platform/sdk_settings.h"
@@ -107,7 +108,7 @@ struct Options {
   // shows and when it hides again, so a script can click it as a player
   // would and see the click's effect.
   std::vector<std::string> windowFind;
-  // --script FILE: the steps run once the game is reached (docs/scripted-runs.md).
+  // --script FILE: the steps run once the game is reached (docs/architecture/scripted-runs.md).
   std::optional<std::string> script;
   std::vector<Zov::Startup::ScriptStep> scriptSteps;
 };
@@ -119,6 +120,55 @@ const char kUsage[] =
     "                  [--stay] [--field [--dispatch X:Y]] [--script FILE]\n"
     "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]] [--help]\n"
     "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n";
+
+// What --help adds to the usage: what the program does and each option.
+const char kHelp[] =
+    "\n"
+    "The game client, headless unless --window is given. It runs the game's real start-up against a\n"
+    "gateway (the logo, the intro, the patch, the login and the session start) to the home base,\n"
+    "printing one line per step, and exits 0 there. Tokens are never printed.\n"
+    "\n"
+    "Servers and folders:\n"
+    "  --gateway URL           the gateway's address (default: the dev address of\n"
+    "                          Scene/AuthConnectionService.json in the resources)\n"
+    "  --server-type TYPE      the server set: dev (default), alpha, test or qa\n"
+    "  --data DIR              the persistent data folder (downloads, preferences); it must be writable\n"
+    "  --resources DIR         the built-in resources (default assets/resources)\n"
+    "  --streaming-assets DIR  the streaming-assets folder (default assets)\n"
+    "  --no-patch              no patching: the built-in folders stand for the asset bundles\n"
+    "The device:\n"
+    "  --locale CC             the device's country, such as US or KR\n"
+    "  --language LLL          the device's language in three letters, such as ENG or KOR\n"
+    "  --device-id TEXT        the device's identifier\n"
+    "  --sdk FILE              what the stand-in platform SDK answers (launch status, accounts, errors)\n"
+    "How boxes are answered:\n"
+    "  --agree-terms           the terms popup is answered with all agreed (else it stays open)\n"
+    "  --yes                   Yes/No boxes are answered Yes (default No)\n"
+    "  --answer yes|no         the same as --yes, or the default\n"
+    "After the home base is reached:\n"
+    "  --seconds N             the session lives N seconds more\n"
+    "  --stay                  the session lives until the process is interrupted\n"
+    "  --field                 goes on to the galaxy map, follows a moving fleet for three seconds\n"
+    "  --dispatch X:Y          (with --field) sends a fleet to cell X:Y and waits for its arrival\n"
+    "  --script FILE           runs the steps of FILE (taps, waits, expected lines) and exits with its verdict\n"
+    "Time:\n"
+    "  --fast                  the loop's clock runs 1/30 s per frame without waiting\n"
+    "  --timeout SECONDS       the longest wait for each stage, in real seconds (default 120)\n"
+    "Development sequence:\n"
+    "  --dev                   server selection, gateway authentication, status, patch, session start,\n"
+    "                          then the session lives on (until --seconds pass or it is interrupted)\n"
+    "  --uuid TEXT             (with --dev) logs in as the account of this UUID\n"
+    "A window (SDL2):\n"
+    "  --window                shows the game in a window and plays it with the mouse and keys;\n"
+    "                          the session lives until the window closes; needs a display\n"
+    "  --window-size WxH       the window's screen size in pixels (default 720x1280)\n"
+    "  --window-shot FILE      on SIGUSR1 the window's picture is written to FILE (PNG)\n"
+    "  --window-find PATH      prints where the window shows the object at PATH, as it shows and hides\n"
+    "  --help, -h              this text\n"
+    "\n"
+    "Exit codes: 0 the game was reached; 1 a failed step of --dev or no display for --window;\n"
+    "2 a box that leaves no way on, or a bad command line; 3 the application quit; 4 a time-out;\n"
+    "5 a refused dispatch or a failed script step.\n";
 
 // A wrong command line: the problem and the usage on standard error, exit 2.
 int Usage(const char* problem) {
@@ -223,18 +273,25 @@ int RunStartUp(const Options& options) {
   Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
     std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
   });
+  // The fast clock runs ahead of the servers' time, so the time-outs count
+  // real seconds then; else the loop's clock is real time already.
+  const Zov::Startup::RunClock deadlineClock =
+      options.fast ? Zov::Startup::RunClock(Zov::Startup::WallClockSeconds) : Zov::Startup::RunClock();
   Zov::Startup::StartUpOptions run;
   run.timeoutSeconds = options.timeout;
+  run.deadlineClock = deadlineClock;
   Zov::Startup::BeginStartUp(run);
   int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
   if (code == 0 && options.field) {
     Zov::Startup::FieldRunOptions field;
     field.timeoutSeconds = options.timeout;
+    field.deadlineClock = deadlineClock;
     code = Zov::Startup::RunField(field, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
     if (code == 0 && options.dispatch) {
       Zov::Startup::DispatchRunOptions dispatch;
       dispatch.cell = *options.dispatch;
       dispatch.timeoutSeconds = options.timeout;
+      dispatch.deadlineClock = deadlineClock;
       code = Zov::Startup::RunDispatch(dispatch, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
     }
   }
@@ -388,6 +445,7 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       // Asked for, not a mistake: standard output and success.
       std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
       return 0;
     } else if (arg == "--gateway" && hasValue) {
       options.gateway = argv[++i];

@@ -35,17 +35,58 @@ struct AnimViewerOptions {
   bool window = false;
 };
 
+const char kToolsUsage[] =
+    "usage: zov-tools anim-viewer [--resources DIR] [--project RESOURCE] [--character KEY]\n"
+    "                             [--clip NAME] [--frames N] [--window]\n"
+    "       zov-tools object-viewer [--resources DIR] [--project DIR] [--folder NAME] [--template NAME]\n"
+    "                               [--window]\n"
+    "       zov-tools particle-editor [--resources DIR] [--project DIR] [--definition NAME] [--scale F]\n"
+    "                                 [--window]\n"
+    "       zov-tools --help\n";
+
+const char kToolsHelp[] =
+    "\n"
+    "The developer tools, headless unless --window is given (a window needs a display; without one\n"
+    "--window fails at once with exit 1).\n"
+    "\n"
+    "anim-viewer: the animation viewer over a project of characters. It loads a character, prints\n"
+    "its clips with their lengths, frames and events, then steps the chosen clip one frame per\n"
+    "right-arrow press, one line per frame with what the time line shows.\n"
+    "  --resources DIR     the resources folder (default assets/resources)\n"
+    "  --project RESOURCE  the project, a resource path (default tools/anim_viewer/project)\n"
+    "  --character KEY     the character (default: the project's first)\n"
+    "  --clip NAME         the clip stepped through (default: the character's first)\n"
+    "  --frames N          how many frames to step (default 10, at most 100000)\n"
+    "\n"
+    "object-viewer: the model viewer over a project data folder. It loads a template of a bundle\n"
+    "folder, plays its last animation and its first effect by taps on its screen, and prints the\n"
+    "markers, the progress and the overlay line.\n"
+    "particle-editor: the particle tool. It loads a particle definition, applies and plays it, bakes\n"
+    "a copy scaled by --scale and saves it into the project.\n"
+    "  --resources DIR     the resources folder (default assets/resources)\n"
+    "  --project DIR       the project data folder (default assets/tools_project)\n"
+    "  --folder NAME       (object-viewer) the bundle folder of the template (default: the first)\n"
+    "  --template NAME     (object-viewer) the template to view (default: the folder's first)\n"
+    "  --definition NAME   (particle-editor) the definition's ID, a plain file name\n"
+    "  --scale F           (particle-editor) the bake's scale, above 0 and at most 1000 (default 2)\n"
+    "\n"
+    "  --window            shows the tool in a window (mouse and keys); closing it ends the run\n"
+    "  --help, -h          this text\n";
+
 int Usage(const char* error) {
   if (error != nullptr) std::fprintf(stderr, "zov-tools: %s\n", error);
-  std::fprintf(stderr,
-               "usage: zov-tools anim-viewer [--resources DIR] [--project RESOURCE] [--character KEY]\n"
-               "                             [--clip NAME] [--frames N] [--window]\n"
-               "       zov-tools object-viewer [--resources DIR] [--project DIR] [--folder NAME] [--template NAME]\n"
-               "                               [--window]\n"
-               "       zov-tools particle-editor [--resources DIR] [--project DIR] [--definition NAME] [--scale F]\n"
-               "                                 [--window]\n");
+  std::fputs(kToolsUsage, stderr);
   return 2;
 }
+
+// Asked for, not a mistake: standard output and success.
+int Help() {
+  std::fputs(kToolsUsage, stdout);
+  std::fputs(kToolsHelp, stdout);
+  return 0;
+}
+
+bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 
 // Runs one frame of the loop, then the hook (a window presents and reads
 // its input there); false from the hook ends the run.
@@ -181,7 +222,10 @@ int RunDisplayTool(const std::string& command, int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage(nullptr);
+  if (argc < 2) return Usage("no command given");
+  for (int i = 1; i < argc; ++i) {
+    if (IsHelp(argv[i])) return Help();
+  }
   const std::string command = argv[1];
   if (command == "object-viewer" || command == "particle-editor") return RunDisplayTool(command, argc, argv);
   if (command != "anim-viewer") return Usage(("unknown command " + command).c_str());

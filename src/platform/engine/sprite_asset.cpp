@@ -12,8 +12,9 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
   return value;
 }
 
-// Larger than any texture a device takes; a header above it is damaged.
-constexpr uint32_t kMaxSide = 16384;
+// A header beyond a texture's bounds is damaged: the sprite's texture is
+// allocated at the header's size.
+constexpr uint32_t kMaxSide = static_cast<uint32_t>(Texture2D::kMaxImageSide);
 
 }  // namespace
 
@@ -24,7 +25,10 @@ std::shared_ptr<SpriteAsset> SpriteAsset::FromImage(std::string name, std::strin
   if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return nullptr;
   const uint32_t width = BigEndian32(bytes, 16);
   const uint32_t height = BigEndian32(bytes, 20);
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+      static_cast<int64_t>(width) * static_cast<int64_t>(height) > Texture2D::kMaxImagePixels) {
+    return nullptr;
+  }
   auto sprite = std::make_shared<SpriteAsset>();
   sprite->texture = std::make_shared<Texture2D>(static_cast<int>(width), static_cast<int>(height));
   sprite->texture->name = name;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace Engine {
@@ -58,7 +59,74 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
+namespace {
+
+uint32_t PngBigEndian32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// Bits a pixel for a colour type and bit depth the format allows; 0 for
+// any other pair.
+int PngBitsPerPixel(uint8_t colourType, uint8_t depth) {
+  const auto depthIn = [depth](std::initializer_list<int> allowed) {
+    for (int d : allowed) {
+      if (d == depth) return true;
+    }
+    return false;
+  };
+  switch (colourType) {
+    case 0: return depthIn({1, 2, 4, 8, 16}) ? depth : 0;      // grey
+    case 2: return depthIn({8, 16}) ? depth * 3 : 0;           // RGB
+    case 3: return depthIn({1, 2, 4, 8}) ? depth : 0;          // palette
+    case 4: return depthIn({8, 16}) ? depth * 2 : 0;           // grey and alpha
+    case 6: return depthIn({8, 16}) ? depth * 4 : 0;           // RGBA
+    default: return 0;
+  }
+}
+
+// Deflate's greatest expansion: one 258-byte match per 2 bits at best.
+constexpr uint64_t kPngMaxInflateRatio = 1032;
+
+}  // namespace
+
+std::optional<std::pair<int, int>> Texture2D::PngImageSize(std::string_view bytes) {
+  static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+  // The signature, then the header chunk: length 13, "IHDR", width, height,
+  // bit depth, colour type, compression, filter, interlace, and its CRC.
+  if (bytes.size() < 33 || bytes.substr(0, 8) != kSignature || PngBigEndian32(bytes, 8) != 13 ||
+      bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  const uint32_t width = PngBigEndian32(bytes, 16);
+  const uint32_t height = PngBigEndian32(bytes, 20);
+  if (width == 0 || height == 0 || width > static_cast<uint32_t>(kMaxImageSide) ||
+      height > static_cast<uint32_t>(kMaxImageSide) ||
+      static_cast<int64_t>(width) * static_cast<int64_t>(height) > kMaxImagePixels) {
+    return std::nullopt;
+  }
+  const int bits = PngBitsPerPixel(static_cast<uint8_t>(bytes[25]), static_cast<uint8_t>(bytes[24]));
+  if (bits == 0) return std::nullopt;
+  // The image data of every IDAT chunk up to IEND or the end of the bytes.
+  uint64_t data = 0;
+  for (size_t at = 33; at + 12 <= bytes.size();) {
+    const uint64_t length = PngBigEndian32(bytes, at);
+    if (length > bytes.size() - at - 12) break;
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (type == "IDAT") data += length;
+    if (type == "IEND") break;
+    at += 12 + static_cast<size_t>(length);
+  }
+  // The rows' pixel bytes alone, without their filter bytes: what the data
+  // must at least inflate to.
+  const uint64_t rowBytes = (static_cast<uint64_t>(width) * static_cast<uint64_t>(bits) + 7) / 8;
+  if (rowBytes * height > data * kPngMaxInflateRatio) return std::nullopt;
+  return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
 bool Texture2D::LoadImage(const std::string& bytes) {
+  if (!PngImageSize(bytes)) return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;

@@ -9,7 +9,10 @@
 // asked size.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -52,12 +55,23 @@ class Texture2D : public Texture {
   int applies() const { return applies_; }
 
   // Replaces size and pixels with a PNG file's; false (nothing changed) when
-  // the bytes are no PNG image or larger than kMaxImageSide a side.
+  // the bytes are no PNG image, larger than kMaxImageSide a side or
+  // kMaxImagePixels in all, or carry less image data than their header's
+  // size needs (PngImageSize).
   bool LoadImage(const std::string& bytes);
+  // The width and height of a PNG file whose header is sound, whose size is
+  // within the bounds above, and whose image data can fill that size: the
+  // decoder's RGBA buffer is allocated from the header before the data is
+  // read, so a file of a few bytes claiming 8192 by 8192 pixels would cost
+  // 256 MiB. Compressed data expands at most 1032 times, so data too short to
+  // hold the header's rows is refused before anything is allocated.
+  static std::optional<std::pair<int, int>> PngImageSize(std::string_view bytes);
   // The pixels as a PNG file (RGBA, top row first); empty when it cannot be
   // encoded (a texture of no pixels).
   std::string EncodeToPNG() const;
   static constexpr int kMaxImageSide = 8192;
+  // 64 MiB of RGBA; no texture of the game comes near it.
+  static constexpr int64_t kMaxImagePixels = int64_t{4096} * 4096;
 
   // Places the textures, in order, row by row with `padding` pixels around
   // each, in the smallest power-of-two atlas (width at least the height) up

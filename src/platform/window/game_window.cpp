@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/draw/map_drawing.h"
@@ -156,6 +158,16 @@ void DrawSceneUnderTheUi(int width, int height, std::vector<uint32_t>& screen) {
 
 }  // namespace
 
+bool GameWindow::ShowsOnScreen(const char* driver, const char* asked) {
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  if (asked == nullptr) return false;
+  // The setting may list several drivers, comma-separated.
+  const std::string list = std::string(",") + asked + ",";
+  return list.find("," + name + ",") != std::string::npos;
+}
+
 GameWindow::GameWindow() : sdl_(std::make_unique<Sdl>()), shown_(std::make_unique<Widgets::Drawing>()) {}
 
 GameWindow::~GameWindow() = default;
@@ -165,8 +177,25 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     error = "the window needs a size above zero";
     return nullptr;
   }
+  // Without a runtime folder no Wayland server can be reached, and its
+  // library would say so on standard error: it is not tried then.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Where no display server answers, the video library falls back to a
+  // driver that shows nothing; a window there could never be seen or
+  // closed, so the run would wait for ever. Only one asked for by name
+  // (SDL_VIDEODRIVER, as a test on a virtual screen may) is taken.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !GameWindow::ShowsOnScreen(driver, std::getenv("SDL_VIDEODRIVER"))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* display = std::getenv("DISPLAY");
+    error = std::string("no display: ") +
+            (display && *display ? "none answers at DISPLAY=" + std::string(display) : std::string("DISPLAY is not set")) +
+            "; run without --window to play headless";
     return nullptr;
   }
   std::unique_ptr<GameWindow> w(new GameWindow());

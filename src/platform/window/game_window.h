@@ -37,6 +37,10 @@ class GameWindow {
   // Opens the window and sets the engine's screen to its size; none (with
   // the reason in `error`) when there is no display to open it on.
   static std::unique_ptr<GameWindow> Open(const Settings& settings, std::string& error);
+  // Whether the video driver the library chose shows a window on a screen:
+  // its fall-backs that show nothing count only when `asked` names them
+  // (the SDL_VIDEODRIVER setting).
+  static bool ShowsOnScreen(const char* driver, const char* asked);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

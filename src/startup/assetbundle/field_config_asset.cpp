@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/x/x_json_parser.h"
-#include "core/util/game/bundle_define.h"
-#include "startup/assetbundle/resource_manager.h"
 
 namespace Zov::Assetbundle {
 
@@ -47,13 +45,10 @@ std::shared_ptr<FieldConfig> FieldConfigAsset::ToConfig() const {
   return config;
 }
 
-std::shared_ptr<FieldConfig> LoadFieldConfig(std::string_view bundleKind, std::string_view assetName) {
-  if (bundleKind != FieldConfig::kBundleKind) return nullptr;
-  const auto text = ResourceManager::Instance()->LoadText(BundleDefine::bundleKind::scene_config, std::string(assetName));
-  if (!text) return nullptr;
+std::shared_ptr<FieldConfig> ReadFieldConfig(std::string_view text) {
   std::shared_ptr<FieldConfigAsset> asset;
-  if (!Zov::X::XJsonParser::ToObject(asset, *text)) return nullptr;
-  return asset->ToConfig();
+  if (!Zov::X::XJsonParser::ToObject(asset, text)) return nullptr;
+  return asset ? asset->ToConfig() : nullptr;
 }
 
 }  // namespace Zov::Assetbundle

@@ -45,6 +45,10 @@ struct FieldConfigAsset : Zov::X::XObject {
   std::shared_ptr<FieldConfig> ToConfig() const;
 };
 
+// The configuration of the asset's JSON text: null when the text is no JSON
+// object of the asset.
+std::shared_ptr<FieldConfig> ReadFieldConfig(std::string_view text);
+
 // Reads the asset from the resource manager: null when the bundle kind is not
 // "scene_config"'s, the asset is missing or its text is no JSON object.
 std::shared_ptr<FieldConfig> LoadFieldConfig(std::string_view bundleKind, std::string_view assetName);

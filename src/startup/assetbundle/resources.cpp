@@ -227,19 +227,12 @@ Engine::Routine Resources::PatchBundleInfo(std::string base_url, std::shared_ptr
   }
   if (!*body) co_return;
   XFileManager::Save(XFileManager::GetPersistentDataPath(kBundleListFile), std::string_view(**body));
-  Zov::X::JsonDocument document;
-  if (!document.Parse(**body) || !document.Root().IsObject()) {
+  auto list = Asset::ReadBundleList(**body);
+  if (!list) {
     Debug::LogError("the bundle list cannot be read");
     co_return;
   }
-  _serverPatchBundleInfo.clear();
-  for (const auto& member : document.Root().Members()) {
-    std::vector<std::string> versions;
-    for (const auto& element : member.value.Elements()) {
-      if (element.IsString()) versions.emplace_back(element.GetString());
-    }
-    _serverPatchBundleInfo[std::string(member.key)] = std::move(versions);
-  }
+  _serverPatchBundleInfo = std::move(*list);
   *ok = true;
 }
 

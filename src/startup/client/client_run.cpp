@@ -39,11 +39,10 @@ bool RunEnded(int* code) {
 }
 
 int RunStartUp(const StartUpOptions& options, const std::function<void()>& frame, const std::function<bool()>& stop) {
-  const auto& time = Engine::FrameLoop::Main().Time();
-  const double end = time.realtimeSinceStartup + options.timeoutSeconds;
+  const double end = RunClockSeconds(options.deadlineClock) + options.timeoutSeconds;
   int code = 0;
   while (!RunEnded(&code)) {
-    if (time.realtimeSinceStartup >= end || (stop && stop())) {
+    if (RunClockSeconds(options.deadlineClock) >= end || (stop && stop())) {
       RunReport::Step("timed out after " + std::to_string(static_cast<int>(options.timeoutSeconds)) +
                       " s; last step: " + RunReport::LastStep());
       return static_cast<int>(ExitCode::TimedOut);

@@ -8,11 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "startup/client/run_clock.h"
+
 namespace Zov::Startup {
 
 struct StartUpOptions {
-  // Seconds the run may take before it ends with exit code 4.
+  // Seconds the run may take before it ends with exit code 4, on `deadlineClock`.
   double timeoutSeconds = 120.0;
+  RunClock deadlineClock;
   // The logo clip's length in seconds.
   double logoSeconds = 2.0;
 };

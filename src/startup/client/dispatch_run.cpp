@@ -29,11 +29,10 @@ namespace Zov::Startup {
 namespace {
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
 
-bool WaitFor(const std::function<bool()>& done, double until, const std::function<void()>& frame,
+bool WaitFor(const std::function<bool()>& done, const RunDeadline& until, const std::function<void()>& frame,
              const std::function<bool()>& stop, const char* waitingFor) {
-  const auto& time = Engine::FrameLoop::Main().Time();
   while (!done()) {
-    if (time.realtimeSinceStartup >= until || (stop && stop())) {
+    if (until.Passed() || (stop && stop())) {
       RunReport::Step(std::string("dispatch: timed out waiting for ") + waitingFor);
       return false;
     }
@@ -88,7 +87,7 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   constexpr int kTimedOut = 4;
   constexpr int kRefused = 5;
   const auto& time = Engine::FrameLoop::Main().Time();
-  const double until = time.realtimeSinceStartup + options.timeoutSeconds;
+  const RunDeadline until(options.deadlineClock, options.timeoutSeconds);
   const auto cell = options.cell;
   const std::string where = std::to_string(cell.x) + ":" + std::to_string(cell.y);
 

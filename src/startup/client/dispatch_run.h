@@ -9,13 +9,16 @@
 #include <string>
 
 #include "platform/engine/vector2int.h"
+#include "startup/client/run_clock.h"
 
 namespace Zov::Startup {
 
 struct DispatchRunOptions {
   Engine::Vector2Int cell{0, 0};
-  // Seconds the page, the answer and the trip may take together.
+  // Seconds the page, the answer and the trip may take together, on
+  // `deadlineClock`.
   double timeoutSeconds = 120.0;
+  RunClock deadlineClock;
 };
 
 // "X:Y" with both whole numbers from 0 to 9999; none otherwise.

@@ -39,11 +39,10 @@ namespace Sector = Zov::Scene::Field::Sector;
 using Zov::Scene::Mode::GameModeManager;
 
 // Steps frames until `done`; false at the deadline or on `stop`.
-bool StepUntil(const std::function<bool()>& done, double until, const std::function<void()>& frame,
-               const std::function<bool()>& stop, const char* waitingFor) {
-  const auto& time = Engine::FrameLoop::Main().Time();
+bool StepUntil(const std::function<bool()>& done, const Zov::Startup::RunDeadline& until,
+               const std::function<void()>& frame, const std::function<bool()>& stop, const char* waitingFor) {
   while (!done()) {
-    if (time.realtimeSinceStartup >= until || (stop && stop())) {
+    if (until.Passed() || (stop && stop())) {
       RunReport::Step(std::string("field: timed out waiting for ") + waitingFor + "; last step: " +
                       RunReport::LastStep());
       return false;
@@ -126,7 +125,7 @@ size_t VisibleObjects() {
 
 int RunField(const FieldRunOptions& options, const std::function<void()>& frame, const std::function<bool()>& stop) {
   const auto& time = Engine::FrameLoop::Main().Time();
-  const double until = time.realtimeSinceStartup + options.timeoutSeconds;
+  const RunDeadline until(options.deadlineClock, options.timeoutSeconds);
   constexpr int kTimedOut = 4;
 
   RunReport::Step("field: the map button of the home base");

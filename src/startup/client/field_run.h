@@ -5,11 +5,14 @@
 // in view, follows a moving fleet for a moment and prints what it loaded.
 #include <functional>
 
+#include "startup/client/run_clock.h"
+
 namespace Zov::Startup {
 
 struct FieldRunOptions {
-  // Seconds the map may take to reach its LoadEnd and settle.
+  // Seconds the map may take to reach its LoadEnd and settle, on `deadlineClock`.
   double timeoutSeconds = 60.0;
+  RunClock deadlineClock;
   // Seconds the camera follows a fleet.
   double followSeconds = 3.0;
 };

@@ -1,5 +1,14 @@
 #include "startup/client/run_report.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/engine/application.h"
 #include "platform/engine/resettable_static.h"
 
 namespace Zov::Startup {
@@ -16,6 +25,23 @@ struct ReportState {
 ReportState& S() {
   static Engine::ResettableStatic<ReportState> state("Zov.Startup.RunReport");
   return *state;
+}
+
+// Why the persistent data folder cannot take a file; empty when it can. A
+// folder the client cannot write ends the start-up in a box that blames the
+// server, so the runner's last line names the real cause.
+std::string DataFolderProblem() {
+  const std::string& folder = Engine::Application::persistentDataPath();
+  if (folder.empty()) return {};
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "the data folder " + folder + " cannot be made (" + ec.message() + ")";
+  const std::string probe = folder + "/.zov-write-check-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return "the data folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
 }
 
 void Print(const std::string& text) {
@@ -41,9 +67,10 @@ void RunReport::Reached(const std::string& what) {
 
 void RunReport::DeadEnd(const std::string& why) {
   if (S().end != End::None) return;
+  const std::string problem = DataFolderProblem();
   S().end = End::DeadEnd;
-  S().endText = why;
-  Print("stopped: " + why);
+  S().endText = problem.empty() ? why : why + ": " + problem;
+  Print("stopped: " + S().endText);
 }
 
 RunReport::End RunReport::Ended() { return S().end; }

@@ -16,6 +16,8 @@ class RunReport {
   static void Step(const std::string& text);
   // The run ended well (what it reached) or at a dead end (why).
   static void Reached(const std::string& what);
+  // A dead end whose cause may be a data folder that cannot be written
+  // names that cause too.
   static void DeadEnd(const std::string& why);
 
   static End Ended();

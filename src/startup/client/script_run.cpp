@@ -1,8 +1,5 @@
 #include "startup/client/script_run.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -27,8 +24,6 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
-// A script is written by hand: a file larger than this is a mistake.
-constexpr size_t kMaxScriptBytes = 1u << 20;
 // A printed line longer than this is kept cut, so a runaway print cannot
 // grow the kept lines without bound.
 constexpr size_t kMaxLineBytes = 16u << 10;
@@ -43,22 +38,6 @@ Printed& P() {
   return *state;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-bool ParseSeconds(std::string_view text, double* out) {
-  const std::string s(text);
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(s.c_str(), &end);
-  if (errno != 0 || end == nullptr || *end != '\0' || !(v >= 0) || v > 86400.0) return false;
-  *out = v;
-  return true;
-}
 
 ssize_t TeeWrite(void* cookie, const char* data, size_t size) {
   auto* to = static_cast<std::FILE*>(cookie);
@@ -208,64 +187,6 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
 
 }  // namespace
 
-std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string* error) {
-  std::vector<ScriptStep> steps;
-  int number = 0;
-  auto fail = [&](const std::string& what) {
-    if (error) *error = "line " + std::to_string(number) + ": " + what;
-    return std::nullopt;
-  };
-  while (!text.empty()) {
-    ++number;
-    const size_t eol = text.find('\n');
-    std::string_view line = Trim(text.substr(0, eol));
-    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-    if (line.empty() || line.front() == '#') continue;
-    const size_t space = line.find_first_of(" \t");
-    const std::string_view command = line.substr(0, space);
-    const std::string_view argument = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
-    ScriptStep step;
-    step.line = number;
-    if (command == "tap" || command == "wait-for" || command == "wait-gone" || command == "expect" ||
-        command == "say") {
-      if (argument.empty()) return fail(std::string(command) + " needs an argument");
-      step.kind = command == "tap"         ? Kind::Tap
-                  : command == "wait-for"  ? Kind::WaitFor
-                  : command == "wait-gone" ? Kind::WaitGone
-                  : command == "expect"    ? Kind::Expect
-                                           : Kind::Say;
-      step.text = std::string(argument);
-    } else if (command == "wait" || command == "timeout") {
-      step.kind = command == "wait" ? Kind::Wait : Kind::Timeout;
-      if (!ParseSeconds(argument, &step.seconds)) {
-        return fail(std::string(command) + " takes a number of seconds, not '" + std::string(argument) + "'");
-      }
-    } else {
-      return fail("unknown command '" + std::string(command) + "'");
-    }
-    steps.push_back(std::move(step));
-  }
-  return steps;
-}
-
-std::optional<std::vector<ScriptStep>> LoadScriptFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot be read";
-    return std::nullopt;
-  }
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
-    if (error) *error = path + ": larger than 1 MiB";
-    return std::nullopt;
-  }
-  std::string why;
-  auto steps = ParseScript(text, &why);
-  if (!steps && error) *error = path + ": " + why;
-  return steps;
-}
 
 const std::vector<std::string>& PrintedLines() { return P().lines; }
 void AddPrintedLine(const std::string& line) { P().lines.push_back(line.substr(0, kMaxLineBytes)); }

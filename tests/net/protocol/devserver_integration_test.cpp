@@ -166,6 +166,24 @@ TEST_F(DevServerTest, TheBuffStoreListsTheStationBuffsOfTheSampleTables) {
   T::Manager::item_base.dicData.Clear();
 }
 
+// The samples' offer end times are written from now ("now+259200"), so the
+// HUD's banners count down three days on every start, not years to a fixed
+// date; a time of the sample that is a plain number stays as written.
+TEST_F(DevServerTest, SampleTimesWrittenFromNowArriveAsTimesFromTheAnswersTime) {
+  LogIn();
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::AuthSelect>()));
+  auto packages = std::make_shared<PProtocol::PackageStoreProductList>();
+  ASSERT_TRUE(Run(packages));
+  ASSERT_TRUE(packages->Receive->product_list);
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  std::set<int64_t> ends;
+  for (const auto& product : packages->Receive->product_list->show_list) ends.insert(product.BUY_END_TIME);
+  EXPECT_TRUE(ends.count(0)) << "an offer without an end keeps 0";
+  const auto timed = ends.upper_bound(0);
+  ASSERT_NE(timed, ends.end());
+  EXPECT_NEAR(static_cast<double>(*timed), static_cast<double>(now + 259200), 120.0);
+}
+
 TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {
   Zov::DevServer::WebApi api(ZovTest::DevServerDataDir());
   const std::string empty = Zov::Utility::Base64::Encode("{}");

@@ -45,6 +45,7 @@ TEST(SpriteAssetTest, BytesThatAreNoUsableImageGiveNoSprite) {
       {"zero height", Png(4, 0)},
       {"absurd width", Png(0x80000000u, 4)},
       {"too tall", Png(4, 100000)},
+      {"more pixels than a texture holds", Png(8192, 8192)},
   };
   for (const auto& c : cases) EXPECT_FALSE(Engine::SpriteAsset::FromImage("x", c.bytes)) << c.what;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -111,3 +114,37 @@ TEST_F(GameWindowDrawingTest, TheSceneShowsUnderTheUiThroughItsCamera) {
 }
 
 }  // namespace
+
+// A run given --window where no display server answers must fail at once
+// with its reason, never open a window nobody can see or close (the video
+// library falls back to a driver that shows nothing).
+TEST(GameWindowOpenTest, OnlyADriverThatShowsOnAScreenOrOneAskedForByNameOpensAWindow) {
+  struct Case {
+    const char* driver;
+    const char* asked;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"x11", nullptr, true},        {"wayland", nullptr, true},   {"KMSDRM", nullptr, true},
+      {"offscreen", nullptr, false}, {"dummy", nullptr, false},    {"evdev", nullptr, false},
+      {"offscreen", "offscreen", true}, {"dummy", "x11", false},   {nullptr, nullptr, false},
+      {"offscreen", "x11,offscreen", true}, {"offscreen", "offscreenx", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Engine::GameWindow::ShowsOnScreen(c.driver, c.asked), c.shows)
+        << (c.driver ? c.driver : "(none)") << " asked " << (c.asked ? c.asked : "(none)");
+  }
+}
+
+TEST(GameWindowOpenTest, WithoutADisplayOpenFailsAtOnceAndSaysSo) {
+  // A console's graphics device could still take a window: only a machine
+  // without one shows the fault.
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  std::string error;
+  auto window = Engine::GameWindow::Open(Engine::GameWindow::Settings{}, error);
+  EXPECT_EQ(window, nullptr);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+}

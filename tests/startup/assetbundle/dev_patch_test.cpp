@@ -85,7 +85,7 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
                                              "fieldmapobject_config", "fieldmapobject_occupation_planet_field",
                                              "atlas_lobbyship", "atlas_fieldobjects", "atlas_fieldobjects_station",
                                              "sound", "sound_voice", "ui_atlas_icon_item", "ui_atlas_icon_module",
-                                             "ui_atlas_icon_ship"}));
+                                             "ui_atlas_icon_ship", "fieldobjects_station", "effects_prefabs"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.
     const auto head = Send(Engine::Net::HttpMethod::Head, info->url);

@@ -41,6 +41,7 @@
 #include "startup/assetbundle/resources.h"
 #include "platform/engine/device.h"
 #include "startup/client/client_run.h"
+#include "startup/client/dispatch_run.h"
 #include "startup/client/field_run.h"
 #include "startup/client/run_report.h"
 #include "ui/framework/ui_roots.h"
@@ -755,6 +756,23 @@ TEST_F(StartUpTest, InPatchModeAFailedBundleListEndsInTheAlertBox) {
   EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
 }
 
+// A data folder the client cannot write fails the bundle preparation, whose
+// box says the server cannot be reached: the runner's last line says why.
+TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheLastLine) {
+  const std::filesystem::path file = data_ / "a-file";
+  { std::ofstream(file) << "not a folder"; }
+  RunOptions run;
+  run.patchMode = true;
+  run.afterInstall = [&file] { Engine::Application::SetPersistentDataPath((file / "data").string()); };
+  EXPECT_EQ(Run(run), 2) << Output();
+  const std::string out = Output();
+  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+  EXPECT_NE(out.find("stopped: the asset bundles could not be prepared: the data folder " + (file / "data").string() +
+                     " cannot be made (Not a directory)"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {
   RunOptions run;
   run.agreeTerms = false;
@@ -1046,6 +1064,48 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
   for (const auto& line : log_->Texts(Engine::LogLevel::Error)) {
     EXPECT_EQ(line.find("Zov.Scene.Field.Object.Manager"), std::string::npos) << line;
   }
+}
+
+// zov-client --fast runs the loop's clock ahead of real time, while the
+// development server lands a dispatched fleet after ten real seconds: the
+// dispatch run's time-out counts on the clock its runner gives (the wall
+// clock), so the run waits for the server's arrival instead of timing out
+// after its seconds of the fast clock have passed in a fraction of that.
+TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  const auto stop = [realEnd] { return std::chrono::steady_clock::now() > realEnd; };
+  Zov::Startup::FieldRunOptions field;
+  field.followSeconds = 0.5;
+  ASSERT_EQ(Zov::Startup::RunField(
+                field,
+                [this] {
+                  clock_->Advance(1.0 / 30.0);
+                  Engine::FrameLoop::Main().Step();
+                  if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+                },
+                stop),
+            0)
+      << Output();
+  const size_t atField = Output().size();
+  Zov::Startup::DispatchRunOptions dispatch;
+  dispatch.cell = {105, 100};
+  // Thirty seconds: three times the trip on the wall clock, and passed on
+  // the fast clock after 150 frames.
+  dispatch.timeoutSeconds = 30;
+  dispatch.deadlineClock = Zov::Startup::WallClockSeconds;
+  const int code = Zov::Startup::RunDispatch(
+      dispatch,
+      [this] {
+        clock_->Advance(0.2);
+        Engine::FrameLoop::Main().Step();
+        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+      },
+      stop);
+  const std::string out = Output().substr(atField);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("left for 105:100, arriving in 10 s"), std::string::npos) << out;
+  EXPECT_NE(out.find("arrived at 105:100"), std::string::npos) << out;
 }
 
 // The field camera's moves: each ends once (its end step lowers the silent

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/x/json_value.h"
 #include "core/x/x_file_manager.h"
 #include "core/x/x_json_parser.h"
 
@@ -42,6 +43,20 @@ std::optional<std::vector<Asset::AssetInfos>> Asset::TryDeserialize(const std::s
   const auto text = Zov::X::XFileManager::LoadText(path);
   if (!text) return std::nullopt;
   return TryDeserializeJson(*text);
+}
+
+std::optional<std::map<std::string, std::vector<std::string>>> Asset::ReadBundleList(std::string_view text) {
+  Zov::X::JsonDocument document;
+  if (!document.Parse(text) || !document.Root().IsObject()) return std::nullopt;
+  std::map<std::string, std::vector<std::string>> list;
+  for (const auto& member : document.Root().Members()) {
+    std::vector<std::string> versions;
+    for (const auto& element : member.value.Elements()) {
+      if (element.IsString()) versions.emplace_back(element.GetString());
+    }
+    list[std::string(member.key)] = std::move(versions);
+  }
+  return list;
 }
 
 std::vector<Asset::AssetInfos> Asset::DeserializeJson(std::string_view text) {

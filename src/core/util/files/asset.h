@@ -4,6 +4,7 @@
 // bytes, whether it is downloaded without being asked for), and the version
 // marker beside the local copy.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ class Asset {
   // The same, telling an unreadable header (none) from an empty one.
   static std::optional<std::vector<AssetInfos>> TryDeserializeJson(std::string_view text);
   static std::optional<std::vector<AssetInfos>> TryDeserialize(const std::string& path);
+
+  // The patch server's bundle list ("bundle_info.json"): each bundle set's
+  // name with its versions (what is not a text is skipped); none when the
+  // text is no JSON object.
+  static std::optional<std::map<std::string, std::vector<std::string>>> ReadBundleList(std::string_view text);
 };
 
 }  // namespace Zov::Utility

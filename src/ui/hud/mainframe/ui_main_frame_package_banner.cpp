@@ -283,6 +283,7 @@ void UiMainFramePackageBanner::RefreshBanners() {
     _disposables->Add(Rx::Disposable(timer));
   }
   _rotateCount = static_cast<int>(_visibleItems.size());
+  _reportedTurns.assign(_visibleItems.size(), false);
   if (table) {
     table->Reposition();
     table->repositionNow = true;
@@ -326,8 +327,11 @@ void UiMainFramePackageBanner::CenterOn(int index) {
   if (index < 0 || index >= static_cast<int>(_visibleItems.size())) return;
   _centered = _visibleItems[static_cast<size_t>(index)];
   if (!_centered) return;
-  ReportHudFrame("UiMainFramePackageBanner", "shows " + _centered->ShownText() + " (" + std::to_string(index + 1) +
-                                                 " of " + std::to_string(_visibleItems.size()) + ")");
+  if (static_cast<size_t>(index) >= _reportedTurns.size() || !_reportedTurns[static_cast<size_t>(index)]) {
+    if (static_cast<size_t>(index) < _reportedTurns.size()) _reportedTurns[static_cast<size_t>(index)] = true;
+    ReportHudFrame("UiMainFramePackageBanner", "shows " + _centered->ShownText() + " (" + std::to_string(index + 1) +
+                                                   " of " + std::to_string(_visibleItems.size()) + ")");
+  }
   if (!table) return;
   if (!_centerOnChild) _centerOnChild = table->sceneObject()->GetComponent<Widgets::CenterOnChild>();
   if (_centerOnChild) _centerOnChild->CenterOn(_centered->transform());

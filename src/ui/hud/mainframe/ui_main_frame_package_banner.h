@@ -116,6 +116,9 @@ class UiMainFramePackageBanner : public Vantel::Framework::UI::UiFrame, public I
   std::shared_ptr<Rx::Disposable> _rotateBanner;
   int _rotateCount = 0;
   int _rotateIndex = 0;
+  // The entries of the current list whose turn the running client's report
+  // has printed: each once, not once every period for as long as it runs.
+  std::vector<bool> _reportedTurns;
   std::shared_ptr<Rx::CompositeDisposable> _disposables = std::make_shared<Rx::CompositeDisposable>();
   std::vector<Engine::Ref<UiMainFramePackageBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFramePackageBannerItem>> _poolItems;

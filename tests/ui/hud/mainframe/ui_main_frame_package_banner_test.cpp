@@ -107,18 +107,19 @@ TEST_F(PackageBannerTest, SpecialOffersShowInTheirOrderAndTurnOnTheGameClock) {
     EXPECT_EQ(Centered(banner), expected[i]) << "turn " << i << ", just before its period ends";
     RunFor(0.1);
   }
-  // The running client's report: one line per turn, never the same twice running.
+  // The running client's report: one line for each entry's first turn, not
+  // one every period for as long as the banner turns.
   EXPECT_EQ(TakeHudLines(), (V{"UiMainFramePackageBanner: shows Offer 4 (1 of 3)",
                                "UiMainFramePackageBanner: shows Offer 1 (2 of 3)",
-                               "UiMainFramePackageBanner: shows Offer 2 (3 of 3)",
-                               "UiMainFramePackageBanner: shows Offer 4 (1 of 3)",
-                               "UiMainFramePackageBanner: shows Offer 1 (2 of 3)"}));
+                               "UiMainFramePackageBanner: shows Offer 2 (3 of 3)"}));
   // A refresh starts the turn again from the kept index.
   EXPECT_EQ(banner->RotateIndex(), 1);
   PostProducts({Product(1, "icon_a", 0), Product(2, "icon_b", 0)}, {1, 2});
   StepFrames(2);
   EXPECT_EQ(Entries(banner), (V{"icon_a Offer 1", "icon_b Offer 2"}));
   EXPECT_EQ(Centered(banner), "icon_b");
+  // A new list is reported anew.
+  EXPECT_EQ(TakeHudLines(), (V{"UiMainFramePackageBanner: shows Offer 2 (2 of 2)"}));
 }
 
 TEST_F(PackageBannerTest, WithoutSpecialOffersOneEntryHoldsStill) {
