@@ -76,9 +76,12 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
     Settle();
     ASSERT_TRUE(loaded) << category;
   }
+  // The request fields of the last call of that path not yet taken (the
+  // bodies are kept whole; the calls since the last TakeCalls are their tail).
   std::string BodyOf(const std::string& path) const {
+    const size_t offset = bodies.size() - calls.size();
     for (size_t i = calls.size(); i-- > 0;) {
-      if (calls[i] == path) return bodies[i];
+      if (calls[i] == path) return bodies[offset + i];
     }
     return {};
   }
