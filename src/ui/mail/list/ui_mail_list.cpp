@@ -154,7 +154,6 @@ void UiMailList::ApplyCenterButtonState() {
 
 void UiMailList::RefreshMail(const std::shared_ptr<Data::Target::DataMail::TargetMail>& mailMessage) {
   (void)mailMessage;
-  if (!IsOpened()) return;
   const auto category = MailListCategory(_categoryId);
   if (!category || !category->ExistMail()) {
     Close();
