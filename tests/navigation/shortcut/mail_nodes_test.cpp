@@ -98,6 +98,23 @@ TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
   ASSERT_TRUE(list);
   EXPECT_EQ(list->CategoryId(), "guild");
   EXPECT_EQ(list->uiframeList->MailCount(), 2u);
+
+  // Back on the mailbox, a tile of the top group.
+  list->Close();
+  Settle();
+  ASSERT_EQ(Zov::UI_::GetTopContent<MM::UiMailMain>(), mailbox);
+  Ref<MM::UiFrameMenuItem> system;
+  for (auto& item : mailbox->TopGroup()->Items()) {
+    if (item->ID() == "system") system = item;
+  }
+  ASSERT_TRUE(system);
+  AnswerMails("system");
+  Tap(system->button);
+  Settle();
+  list = Zov::UI_::GetTopContent<ML::UiMailList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "system");
+  EXPECT_EQ(list->uiframeList->MailCount(), 5u);
 }
 
 TEST_F(MailNodesTest, AnEmptyCategoryShowsItsToastAndOpensNoList) {

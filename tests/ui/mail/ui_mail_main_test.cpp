@@ -84,6 +84,7 @@ TEST_F(MailMainTest, OpeningSendsOneBadgeRequestAndItsAnswerShowsTheCounts) {
   auto page = Zov::UI_::OpenContent<MM::UiMailMain>();
   ASSERT_TRUE(page);
   EXPECT_EQ(Tile(page, "system")->labelCount->text(), "0");
+  const auto firstSystem = Tile(page, "system");
   EXPECT_FALSE(Tile(page, "system")->widgetRedDot->sceneObject()->activeSelf());
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kBadges});
@@ -92,6 +93,7 @@ TEST_F(MailMainTest, OpeningSendsOneBadgeRequestAndItsAnswerShowsTheCounts) {
   EXPECT_EQ(Tile(page, "system")->labelCount->text(), "2");
   EXPECT_TRUE(Tile(page, "system")->widgetRedDot->sceneObject()->activeSelf());
   EXPECT_EQ(Tile(page, "battle")->labelCount->text(), "0") << "a count of 0 still reads";
+  EXPECT_EQ(Tile(page, "system").Get(), firstSystem.Get()) << "the same key keeps its tile";
   EXPECT_FALSE(Tile(page, "battle")->widgetRedDot->sceneObject()->activeSelf());
 
   // Closing and opening again asks once more.
@@ -129,6 +131,15 @@ TEST_F(MailMainTest, ATapOnATileRunsTheListNodeWithItsCategoryAndGuidesFindIt) {
   EXPECT_EQ(F::FindSceneObject::Get<F::FindTypes::MenuMailCategory>("guild"), guild->sceneObject());
   EXPECT_FALSE(F::FindSceneObject::Get<F::FindTypes::MenuMailCategory>(""));
   EXPECT_FALSE(F::FindSceneObject::Get<F::FindTypes::MenuMailCategory>("dark_zone_battle"));
+  // Each tile of the top group after the two rebuilds opens its own category.
+  for (const char* id : {"system", "battle"}) {
+    shortcutRuns.clear();
+    auto tile = Tile(page, id);
+    ASSERT_TRUE(tile);
+    Tap(tile->button);
+    ASSERT_EQ(shortcutRuns.size(), 1u) << id;
+    EXPECT_EQ(shortcutRuns[0].second, id);
+  }
 }
 
 // The number of categories against the top group's two slots: no row at

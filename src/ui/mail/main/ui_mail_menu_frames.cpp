@@ -139,7 +139,10 @@ std::vector<Engine::Ref<UiFrameMenuItem>> UiFrameMenuGroupBase::Items() const {
 
 void UiFrameMenuGroupBase::FillCategorys(const std::vector<std::string>& keys) {
   auto& pool = Pool();
-  pool.PushAll();
+  // Returned last first, so the next fill takes them back in slot order:
+  // the same keys give the same tiles in the same slots.
+  const auto used = pool.PopItem();
+  for (auto it = used.rbegin(); it != used.rend(); ++it) pool.Push(*it);
   const size_t count = std::min(keys.size(), slots.size());
   for (size_t i = 0; i < count; ++i) {
     if (!slots[i]) continue;
