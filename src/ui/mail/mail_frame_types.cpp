@@ -6,10 +6,12 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 #include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
-#include "ui/mail/main/ui_mail_menu_frames.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
+#include "ui/mail/reports/ui_frame_mail_war_list.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -23,6 +25,10 @@ void LinkMailFrameTypes() {
       &typeid(MailList::UiMailList),
       &typeid(MailList::UiFrameMailList),
       &typeid(MailList::UiFrameMailListItem),
+      &typeid(MailWarList::UiMailWarList),
+      &typeid(MailWarList::UiFrameMailWarList),
+      &typeid(MailWarList::UiFrameMailWarListItem),
+      &typeid(MailWarList::UiFrameMailWarUserInformation),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -11,11 +11,13 @@
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 #include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/main/ui_mail_main.h"
-#include "ui/mail/main/ui_mail_menu_frames.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
+#include "ui/mail/reports/ui_frame_mail_war_list.h"
 
 namespace MailNodesTest {
 namespace {
@@ -25,6 +27,7 @@ using Zov::Shortcut::ResultEndProcess;
 using Zov::Shortcut::Shortcut;
 namespace ML = Zov::Scene::Ui::Content::Mail::MailList;
 namespace MM = Zov::Scene::Ui::Content::Mail::MailMain;
+namespace MW = Zov::Scene::Ui::Content::Mail::MailWarList;
 
 class MailNodesTest : public MailTest::MailFixture {
  protected:
@@ -117,11 +120,25 @@ TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
   EXPECT_EQ(list->uiframeList->MailCount(), 5u);
 }
 
+TEST_F(MailNodesTest, TheBattleCategoryOpensTheBattleList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("battle");
+  EXPECT_EQ(RunList("battle"), std::vector<std::string>{"ok"});
+  auto list = Zov::UI_::GetTopContent<MW::UiMailWarList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "battle");
+  EXPECT_EQ(list->uiframeWarList->MailCount(), 2u);
+  TakeCalls();
+  EXPECT_EQ(RunList("battle"), std::vector<std::string>{"ok"});
+  EXPECT_TRUE(TakeCalls().empty()) << "its own list on top";
+}
+
 TEST_F(MailNodesTest, AnEmptyCategoryShowsItsToastAndOpensNoList) {
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
   Settle();
   answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[]})";
-  EXPECT_EQ(RunList("battle"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
   EXPECT_EQ(ui->toasts, std::vector<std::string>{"There is no mail here."});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
 }

@@ -15,8 +15,10 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 #include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
+#include "ui/mail/reports/ui_frame_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
 
 namespace UiWidgetsTest {
@@ -40,7 +42,9 @@ void MailLookTables() {
   namespace T = Zov::Table;
   T::Manager::mail_base.LoadTable(MailLookAsset("assets/tables/mail_base.txt"), true);
   T::Manager::mail_normal.LoadTable(MailLookAsset("assets/tables/mail_normal.txt"), true);
-  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")) Zov::Data::Manager::Mail{};
+  // The store made again, so that its categories and the records' routes
+  // both come from these rows.
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")) Zov::Data::Manager::Reset();
 }
 
 void MailLookBadges(int32_t systemUnread, int32_t systemTotal) {
@@ -103,6 +107,52 @@ void MailLookList(const Engine::Ref<UiFrame>& f, bool longTitles, bool select) {
   }
 }
 
+// Battle reports: a defence held (the owner on the left), an attack on a
+// pirate outpost, and a report whose players wrote long names.
+void MailLookWarList(const Engine::Ref<UiFrame>& f, bool longNames, bool select) {
+  namespace MW = Zov::Scene::Ui::Content::Mail::MailWarList;
+  IconTemplates();
+  MailLookTables();
+  Zov::X::Dict<P::PacketBadge> badges;
+  P::PacketBadge battle;
+  battle.unread = 1;
+  battle.total = 3;
+  badges["2"] = battle;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Badges>(badges)});
+  Zov::Data::Manager::Mail::RemoveMailByCategoryId("battle");
+  auto report = [](const std::string& id, const std::string& type, const std::string& title, bool read, bool locked,
+                   Zov::X::Dict<std::string> params) {
+    auto mail = MailLookMail(id, type, title, 1767086000, read, true, locked);
+    mail->message_params = std::move(params);
+    return mail;
+  };
+  const std::string name = longNames ? std::string(kLongText) : "Kestrel";
+  std::vector<std::shared_ptr<P::PacketBaseMail>> mails = {
+      report("look-war-3", "war_defence", "Your station held against " + name, false, false,
+             {{"is_defender", "true"}, {"attacker_guild", longNames ? kLongText : "RAID"}, {"attacker_name", name},
+              {"attacker_object", "Station"}, {"attacker_location", "412:88"}, {"attacker_assemble", "true"},
+              {"defender_guild", "NOVA"}, {"defender_name", "Commander"}, {"defender_object", "Station"},
+              {"defender_location", "120:64"}, {"owner_lost_power", "15400"}, {"opponent_lost_power", "2147483647"}}),
+      report("look-war-2", "war_attack", "Attack on the pirate outpost", true, true,
+             {{"is_defender", "false"}, {"attacker_guild", "NOVA"}, {"attacker_name", "Commander"},
+              {"attacker_object", "Fleet 1"}, {"attacker_location", "120:64"}, {"defender_name", "Pirate outpost"},
+              {"defender_object", "Outpost"}, {"defender_location", "130:70"}, {"owner_lost_power", "2200"}}),
+      report("look-war-1", "war_attack", "Scout repelled", true, false,
+             {{"is_defender", "false"}, {"attacker_name", "Commander"}, {"defender_name", "Vega"},
+              {"defender_guild", "NOVA"}, {"owner_lost_power", "0"}, {"opponent_lost_power", "120"}})};
+  P::PacketCategoryCountInformation counts;
+  counts.lock = 1;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceMailSetAndAdd>("battle", mails),
+                                        std::make_shared<P::GetCategoryUnreceive>("battle", counts)});
+  auto page = f.As<MW::UiMailWarList>();
+  page->SetData("battle");
+  if (select) {
+    page->SetSelectMode(true);
+    if (auto mail = Zov::Data::Manager::Mail::GetMailById("look-war-3")) mail->Select(true);
+    if (page->uiframeWarList) page->uiframeWarList->Refresh(MW::UiFrameMailWarList::Location::None);
+  }
+}
+
 void AddMailLooks(Looks& looks) {
   looks[typeid(MM::UiMailMain)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -115,6 +165,11 @@ void AddMailLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) { MailLookList(f, false, false); }},
       {"select", [](const Ref<UiFrame>& f) { MailLookList(f, false, true); }},
       {"long", [](const Ref<UiFrame>& f) { MailLookList(f, true, false); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Mail::MailWarList::UiMailWarList)] = {
+      {"", [](const Ref<UiFrame>& f) { MailLookWarList(f, false, false); }},
+      {"select", [](const Ref<UiFrame>& f) { MailLookWarList(f, false, true); }},
+      {"long", [](const Ref<UiFrame>& f) { MailLookWarList(f, true, false); }},
   };
 }
 

@@ -26,7 +26,7 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiMailMain", "UiMailList"});
+    Open({"UiMailMain", "UiMailList", "UiMailWarList"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

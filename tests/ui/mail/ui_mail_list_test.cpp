@@ -22,7 +22,7 @@
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/x/xui_gray_scaler.h"
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/mail_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/mail/main/ui_mail_main.h"
-#include "ui/mail/main/ui_mail_menu_frames.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/mail_fixture.h"
 
 namespace MailMainTest {
@@ -92,9 +92,9 @@ TEST_F(MailMainTest, OpeningSendsOneBadgeRequestAndItsAnswerShowsTheCounts) {
   EXPECT_EQ(body.find("category"), std::string::npos) << "no fields of its own: " << body;
   EXPECT_EQ(Tile(page, "system")->labelCount->text(), "2");
   EXPECT_TRUE(Tile(page, "system")->widgetRedDot->sceneObject()->activeSelf());
-  EXPECT_EQ(Tile(page, "battle")->labelCount->text(), "0") << "a count of 0 still reads";
+  EXPECT_EQ(Tile(page, "report")->labelCount->text(), "0") << "a count of 0 still reads";
   EXPECT_EQ(Tile(page, "system").Get(), firstSystem.Get()) << "the same key keeps its tile";
-  EXPECT_FALSE(Tile(page, "battle")->widgetRedDot->sceneObject()->activeSelf());
+  EXPECT_FALSE(Tile(page, "report")->widgetRedDot->sceneObject()->activeSelf());
 
   // Closing and opening again asks once more.
   page->Close();

@@ -9,6 +9,7 @@
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
 
 namespace Zov::Shortcut::Node {
@@ -57,7 +58,10 @@ bool OpenUiMailList::CheckRefresh() {
       return top && top->CategoryId() == category->CategoryId;
     }
     case Classification::Messenger: return MailNodesTopByName(kMessengerRoomListClass);
-    case Classification::MailWar: return MailNodesTopByName(kWarListClass);
+    case Classification::MailWar: {
+      auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::MailWarList::UiMailWarList>();
+      return top && top->CategoryId() == category->CategoryId;
+    }
     case Classification::Report: return false;
   }
   return false;
@@ -84,7 +88,8 @@ void OpenUiMailList::Process() {
     } else if (kind == Classification::Report && exist) {
       opened = MailNodesOpenByName(kReportClass);
     } else if (kind == Classification::MailWar && exist) {
-      opened = MailNodesOpenByName(kWarListClass);
+      using Scene::Ui::Content::Mail::MailWarList::UiMailWarList;
+      if (auto page = UI_::OpenContent<UiMailWarList>()) page->SetData(categoryId);
     } else {
       UI::ShowToastMessage(Extension::ToLocalize(kTextEmpty));
     }

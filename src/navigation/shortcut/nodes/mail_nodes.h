@@ -24,7 +24,6 @@ class OpenUiMailList : public BaseShortcutNode_<OpenUiMailMain> {
   // The lists of the other classifications, opened by class name.
   static constexpr const char* kMessengerRoomListClass = "Zov.Scene.Ui.Content.Messenger.UiMessengerRoomList";
   static constexpr const char* kReportClass = "Zov.Scene.Ui.Content.Mail.Mail.Reprot.UiMailContentReport";
-  static constexpr const char* kWarListClass = "Zov.Scene.Ui.Content.Mail.MailWarList.UiMailWarList";
 
   OpenUiMailList& SetCategory(const std::string& categoryId);
 

@@ -16,7 +16,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailList {
 
@@ -124,14 +124,22 @@ void UiMailList::OnOpen() {
     // The one select-mode handler: the list page on top owns it.
     const Engine::Ref<UiMailList> self(this);
     mails->OnSelectModeChange = XCallback<bool>([self](bool) {
-      if (self && self->IsOpened() && self->uiframeList) self->uiframeList->Refresh(Location::None);
+      if (self && self->IsOpened()) self->ListRefresh(false);
     });
   }
 }
 
+void UiMailList::ListSet(const std::string& categoryId) {
+  if (uiframeList) uiframeList->Set(categoryId);
+}
+
+void UiMailList::ListRefresh(bool toFront) {
+  if (uiframeList) uiframeList->Refresh(toFront ? Location::Front : Location::None);
+}
+
 UiMailList& UiMailList::SetData(const std::string& categoryId) {
   _categoryId = categoryId;
-  if (uiframeList) uiframeList->Set(categoryId);
+  ListSet(categoryId);
   const auto category = MailListCategory(categoryId);
   if (auto shell = sceneObject()->GetComponentInParent<UiContentPage>()) {
     auto data = std::make_shared<UiContentPage::ContentData>();
@@ -154,6 +162,8 @@ void UiMailList::ApplyCenterButtonState() {
 
 void UiMailList::RefreshMail(const std::shared_ptr<Data::Target::DataMail::TargetMail>& mailMessage) {
   (void)mailMessage;
+  // Mails that arrive before the page is given its category change nothing.
+  if (_categoryId.empty()) return;
   const auto category = MailListCategory(_categoryId);
   if (!category || !category->ExistMail()) {
     Close();
@@ -169,10 +179,10 @@ void UiMailList::RefreshMail(const std::shared_ptr<Data::Target::DataMail::Targe
     });
   }
   if (!_isFirstRefresh) {
-    if (uiframeList) uiframeList->Refresh(Location::Front);
+    ListRefresh(true);
     SetSelectMode(false);
-  } else if (uiframeList) {
-    uiframeList->Refresh(Location::None);
+  } else {
+    ListRefresh(false);
   }
   _isFirstRefresh = true;
 }
@@ -226,13 +236,14 @@ void UiMailList::SetSelectMode(bool value) {
 }
 
 void UiMailList::CheckAllSelected(bool forceExecute) {
-  if (!_isCheckAllSelected && !forceExecute) {
+  if (!_isCheckAllSelected && !(forceExecute && !IsWarList())) {
     _isCheckAllSelected = true;
     return;
   }
   const auto category = MailListCategory(_categoryId);
   if (isSelectMode() && category && category->TotalCount == category->CacheCount()) {
-    isSelectAll(category->TotalCount != category->LockMailCount && EveryMailSelectedOrLocked());
+    const bool lockedOnly = !IsWarList() && category->TotalCount == category->LockMailCount;
+    isSelectAll(!lockedOnly && EveryMailSelectedOrLocked());
   }
   SetCenterLabel();
   _isCheckAllSelected = true;
@@ -266,9 +277,7 @@ void UiMailList::DeleteSelected() {
                               }
                               if (auto category = MailListCategory(self->_categoryId)) {
                                 category->Remove(all, ids, Category::Callback([self](const std::shared_ptr<Category>&) {
-                                                   if (self && self->IsOpened() && self->uiframeList) {
-                                                     self->uiframeList->Refresh(Location::Front);
-                                                   }
+                                                   if (self && self->IsOpened()) self->ListRefresh(true);
                                                  }));
                               }
                               self->SetSelectMode(false);
@@ -297,7 +306,7 @@ void UiMailList::OnClickCenter() {
         mail->Select(on);
       }
     }
-    if (uiframeList) uiframeList->Refresh(Location::None);
+    ListRefresh(false);
     CheckAllSelected(true);
     return;
   }
@@ -317,7 +326,7 @@ void UiMailList::SendReadAll() {
   if (!category) return;
   const Engine::Ref<UiMailList> self(this);
   category->ReadAll(true, Category::Callback([self](const std::shared_ptr<Category>&) {
-                      if (self && self->IsOpened() && self->uiframeList) self->uiframeList->Refresh(Location::None);
+                      if (self && self->IsOpened()) self->ListRefresh(false);
                     }));
 }
 

@@ -70,6 +70,14 @@ class UiMailList : public Zov::Scene::Ui::UiPageForZov {
   void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // The list frame the page drives; the battle list's twin drives its own.
+  virtual void ListSet(const std::string& categoryId);
+  virtual void ListRefresh(bool toFront);
+  // The battle list re-checks select-all only after a mail's own change
+  // (never forced) and without the locked-mails condition.
+  virtual bool IsWarList() const { return false; }
+
  private:
   void isSelectMode(bool value);
   void isSelectAll(bool value);

@@ -17,7 +17,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/mail/main/ui_mail_menu_frames.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailMain {
 

@@ -1,4 +1,4 @@
-#include "ui/mail/list/ui_frame_mail_list.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
 
 #include "core/util/text/date_text.h"
 #include "data/state/social/mail_targets.h"

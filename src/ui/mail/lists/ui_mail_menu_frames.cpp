@@ -1,4 +1,4 @@
-#include "ui/mail/main/ui_mail_menu_frames.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
 
 #include <algorithm>
 
