@@ -156,7 +156,7 @@ UiFrameMailWarUserInformation& UiFrameMailWarUserInformation::SetProfileImage(co
 UiFrameMailWarUserInformation& UiFrameMailWarUserInformation::SetObjectName(const std::string& name) {
   WarListShow(labelObjectName, !name.empty());
   if (!name.empty()) {
-    const auto parsed = Utility::TextParser::TextParser::ParseParam(name, nullptr, false);
+    const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(name, nullptr, false);
     Extension::SetText(labelObjectName, parsed.Text);
   }
   return *this;
@@ -233,7 +233,7 @@ void UiFrameMailWarListItem::Awake() {
 std::string UiFrameMailWarListItem::ParseParam(const std::string& text) const {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return {};
-  const auto parsed = Utility::TextParser::TextParser::ParseParam(text, &mail->MessageParams(), false);
+  const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(text, &mail->MessageParams(), false);
   return parsed.IsSuccess ? parsed.Text : std::string();
 }
 
