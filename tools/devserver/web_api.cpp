@@ -408,6 +408,22 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/message/get_messages") {
+    // One page of mails per category: the first page is the category's file
+    // (message/get_messages/<category>.json); later pages and categories
+    // without a file hold no mails, so paging ends.
+    Json answer = fields;
+    answer["messages"] = Json::array();
+    const std::string category = TextOf(request, "category_name");
+    const std::string page = TextOf(request, "page");
+    const bool safeName = !category.empty() && category.size() <= 64 &&
+                          category.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+    if (safeName && (page.empty() || page == "0")) {
+      const std::string file = dataDir_ + "/web" + path + "/" + category + ".json";
+      if (std::optional<Json> mails = ReadJsonFile(file); mails && mails->is_object()) answer.merge_patch(*mails);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (!sample) return WebAnswer{404, "{}"};
   return Envelope(userId, 0, "", fields);
 }

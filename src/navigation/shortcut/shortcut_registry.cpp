@@ -7,6 +7,7 @@
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
+#include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
@@ -52,7 +53,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
       {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", nullptr},
-      {"30011", "Zov.Shortcut.Node.OpenUiMailMain", nullptr},
+      {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", nullptr},
@@ -80,7 +81,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", nullptr},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", nullptr},
-      {"30047", "Zov.Shortcut.Node.OpenUiMailList", nullptr},
+      {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", nullptr},

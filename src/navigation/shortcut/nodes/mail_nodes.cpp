@@ -1,0 +1,100 @@
+#include "navigation/shortcut/nodes/mail_nodes.h"
+
+#include <memory>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/tables/to_localize.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
+#include "ui/mail/main/ui_mail_main.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+
+using Classification = Data::Target::DataMail::Classification;
+using Category = Data::Target::DataMail::TargetCategory::Information;
+using Scene::Ui::Content::Mail::MailList::UiMailList;
+using Scene::Ui::Content::Mail::MailMain::UiMailMain;
+
+// A list whose page is not part of the client yet: the look-up logs it.
+bool MailNodesTopByName(const char* pageClass) {
+  auto type = UI_::FrameClassByName(pageClass);
+  return type && UI_::IsTopContent(*type);
+}
+
+bool MailNodesOpenByName(const char* pageClass) {
+  auto type = UI_::FrameClassByName(pageClass);
+  if (!type) return false;
+  UI_::OpenContent(*type, UI_::ContentDataOf());
+  return true;
+}
+
+}  // namespace
+
+void OpenUiMailMain::Process() {
+  UI_::OpenContent<UiMailMain>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiMailMain::CheckRefresh() { return UI_::IsTopContent<UiMailMain>(); }
+
+OpenUiMailList& OpenUiMailList::SetCategory(const std::string& categoryId) {
+  SetValue(0, categoryId);
+  return *this;
+}
+
+bool OpenUiMailList::CheckRefresh() {
+  const auto category = Data::Manager::Mail::GetCategoryByCategoryId(GetValue<std::string>(0));
+  if (!category) return false;
+  switch (category->Classification()) {
+    case Classification::Mail: {
+      // Another category's list on top is not this one.
+      auto top = UI_::GetTopContent<UiMailList>();
+      return top && top->CategoryId() == category->CategoryId;
+    }
+    case Classification::Messenger: return MailNodesTopByName(kMessengerRoomListClass);
+    case Classification::MailWar: {
+      auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::MailWarList::UiMailWarList>();
+      return top && top->CategoryId() == category->CategoryId;
+    }
+    case Classification::Report: return false;
+  }
+  return false;
+}
+
+void OpenUiMailList::Process() {
+  const std::string categoryId = GetValue<std::string>(0);
+  const auto category = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
+  if (!category) {
+    Debug::LogWarning("OpenUiMailList: no mail category '" + categoryId + "'");
+    UI::ShowToastMessage(Extension::ToLocalize(kTextEmpty));
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  auto end = EndLater();
+  category->GetFristPage(Category::Callback([end, categoryId](const std::shared_ptr<Category>& loaded) {
+    const bool exist = loaded && loaded->ExistMail();
+    const Classification kind = loaded ? loaded->Classification() : Classification::Mail;
+    bool opened = true;
+    if (kind == Classification::Mail && exist) {
+      if (auto page = UI_::OpenContent<UiMailList>()) page->SetData(categoryId);
+    } else if (kind == Classification::Messenger) {
+      opened = MailNodesOpenByName(kMessengerRoomListClass);
+    } else if (kind == Classification::Report && exist) {
+      opened = MailNodesOpenByName(kReportClass);
+    } else if (kind == Classification::MailWar && exist) {
+      using Scene::Ui::Content::Mail::MailWarList::UiMailWarList;
+      if (auto page = UI_::OpenContent<UiMailWarList>()) page->SetData(categoryId);
+    } else {
+      UI::ShowToastMessage(Extension::ToLocalize(kTextEmpty));
+    }
+    end(opened ? ResultEndProcess::Success : ResultEndProcess::Fail);
+  }));
+}
+
+}  // namespace Zov::Shortcut::Node

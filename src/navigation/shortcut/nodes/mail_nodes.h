@@ -1,0 +1,35 @@
+#pragma once
+// The mailbox's nodes: the mailbox page, and one category's list above it.
+// The list node loads the category's first page before it opens the list
+// that fits the category; a page request that fails never answers, so the
+// run stays under way (the web pipeline shows the error).
+#include <cstdint>
+#include <string>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+class OpenUiMailMain : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30011", "Zov.Shortcut.Node.OpenUiMailMain")
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+};
+
+class OpenUiMailList : public BaseShortcutNode_<OpenUiMailMain> {
+  ZOV_SHORTCUT_NODE("30047", "Zov.Shortcut.Node.OpenUiMailList")
+  static constexpr int32_t kTextEmpty = 102911;
+  // The lists of the other classifications, opened by class name.
+  static constexpr const char* kMessengerRoomListClass = "Zov.Scene.Ui.Content.Messenger.UiMessengerRoomList";
+  static constexpr const char* kReportClass = "Zov.Scene.Ui.Content.Mail.Mail.Reprot.UiMailContentReport";
+
+  OpenUiMailList& SetCategory(const std::string& categoryId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,43 @@
+#include "ui/mail/mail_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
+#include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
+#include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
+#include "ui/mail/reports/ui_frame_mail_war_list.h"
+
+namespace Zov::Scene::Ui::Content::Mail {
+
+void LinkMailFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(MailMain::UiMailMain),
+      &typeid(MailMain::UiFrameMenuItem),
+      &typeid(MailMain::UiFrameMenuTopGroup),
+      &typeid(MailMain::UiFrameMenuHorizontalGroup),
+      &typeid(MailMain::UiFrameClassification),
+      &typeid(MailList::UiMailList),
+      &typeid(MailList::UiFrameMailList),
+      &typeid(MailList::UiFrameMailListItem),
+      &typeid(MailWarList::UiMailWarList),
+      &typeid(MailWarList::UiFrameMailWarList),
+      &typeid(MailWarList::UiFrameMailWarListItem),
+      &typeid(MailWarList::UiFrameMailWarUserInformation),
+  };
+  // Read, not just named: an array nothing reads is dropped by the optimiser,
+  // and with it the only reference that links the classes' sources (their
+  // template registrations) into the client.
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Mail

@@ -1,0 +1,154 @@
+// The mailbox's nodes as the HUD's mail button and a tile run them: the
+// mailbox first, then the category's first page asked for and its list
+// opened above it; an empty category's toast; a list already on top left as
+// it is; a page request that fails leaving the run under way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "navigation/shortcut/nodes/mail_nodes.h"
+#include "navigation/shortcut/shortcut.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/mail/lists/ui_frame_mail_list.h"
+#include "ui/mail/list/ui_mail_list.h"
+#include "ui/mail/list/ui_mail_war_list.h"
+#include "ui/mail/mail_fixture.h"
+#include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/lists/ui_mail_menu_frames.h"
+#include "ui/mail/reports/ui_frame_mail_war_list.h"
+
+namespace MailNodesTest {
+namespace {
+
+using Engine::Ref;
+using Zov::Shortcut::ResultEndProcess;
+using Zov::Shortcut::Shortcut;
+namespace ML = Zov::Scene::Ui::Content::Mail::MailList;
+namespace MM = Zov::Scene::Ui::Content::Mail::MailMain;
+namespace MW = Zov::Scene::Ui::Content::Mail::MailWarList;
+
+class MailNodesTest : public MailTest::MailFixture {
+ protected:
+  void SetUp() override {
+    MailFixture::SetUp();
+    // What the client installs at its start: a screen's node runs for real.
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [](const std::string& node, const std::string& value) {
+      if (auto found = Shortcut::GetByFullName(node)) found->SetValues({value}).Execute();
+    };
+  }
+  std::vector<std::string> RunList(const std::string& category) {
+    std::vector<std::string> ends;
+    auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiMailList");
+    EXPECT_TRUE(node);
+    if (!node) return ends;
+    node->SetValues({category})
+        .AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    Settle();
+    return ends;
+  }
+};
+
+TEST_F(MailNodesTest, TheListNodeOpensTheMailboxThenTheCategorysListAboveIt) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("system");
+  TakeCalls();
+  EXPECT_EQ(RunList("system"), std::vector<std::string>{"ok"});
+  const auto sent = TakeCalls();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(kList)), 1);
+  const std::string body = bodies[bodies.size() - sent.size() + static_cast<size_t>(
+                                                                     std::find(sent.begin(), sent.end(), kList) - sent.begin())];
+  EXPECT_NE(body.find(R"("category_name":"system")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("page":"0")"), std::string::npos) << body;
+  auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "system");
+  EXPECT_EQ(list->uiframeList->MailCount(), 5u);
+  // The mailbox stands below it: back from the list shows it.
+  list->Close();
+  StepFrames(2);
+  EXPECT_TRUE(Zov::UI_::GetTopContent<MM::UiMailMain>());
+
+  // The same list on top: the run ends at once and asks for nothing.
+  EXPECT_EQ(RunList("guild"), std::vector<std::string>{"ok"}) << "guild's own list";
+  TakeCalls();
+  EXPECT_EQ(RunList("guild"), std::vector<std::string>{"ok"});
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
+  auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiMailMain");
+  ASSERT_TRUE(node);
+  node->Execute();
+  Settle();
+  auto mailbox = Zov::UI_::GetTopContent<MM::UiMailMain>();
+  ASSERT_TRUE(mailbox);
+  Ref<MM::UiFrameMenuItem> guild;
+  for (auto& row : mailbox->Rows()) {
+    for (auto& item : row->Items()) {
+      if (item->ID() == "guild") guild = item;
+    }
+  }
+  ASSERT_TRUE(guild);
+  AnswerMails("guild");
+  Tap(guild->button);
+  Settle();
+  auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "guild");
+  EXPECT_EQ(list->uiframeList->MailCount(), 2u);
+
+  // Back on the mailbox, a tile of the top group.
+  list->Close();
+  Settle();
+  ASSERT_EQ(Zov::UI_::GetTopContent<MM::UiMailMain>(), mailbox);
+  Ref<MM::UiFrameMenuItem> system;
+  for (auto& item : mailbox->TopGroup()->Items()) {
+    if (item->ID() == "system") system = item;
+  }
+  ASSERT_TRUE(system);
+  AnswerMails("system");
+  Tap(system->button);
+  Settle();
+  list = Zov::UI_::GetTopContent<ML::UiMailList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "system");
+  EXPECT_EQ(list->uiframeList->MailCount(), 5u);
+}
+
+TEST_F(MailNodesTest, TheBattleCategoryOpensTheBattleList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("battle");
+  EXPECT_EQ(RunList("battle"), std::vector<std::string>{"ok"});
+  auto list = Zov::UI_::GetTopContent<MW::UiMailWarList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->CategoryId(), "battle");
+  EXPECT_EQ(list->uiframeWarList->MailCount(), 2u);
+  TakeCalls();
+  EXPECT_EQ(RunList("battle"), std::vector<std::string>{"ok"});
+  EXPECT_TRUE(TakeCalls().empty()) << "its own list on top";
+}
+
+TEST_F(MailNodesTest, AnEmptyCategoryShowsItsToastAndOpensNoList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[]})";
+  EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"There is no mail here."});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
+  answers[kList] = R"({"status":3001,"message":"busy"})";
+  EXPECT_TRUE(RunList("system").empty());
+  EXPECT_EQ(Shortcut::RunningShortcuts(), std::vector<std::string>{"Zov.Shortcut.Node.OpenUiMailList"});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+}  // namespace
+}  // namespace MailNodesTest

@@ -1,0 +1,96 @@
+#pragma once
+// The mail screens as the client opens them: the frames' own templates, the
+// mail tables and the development server's sample answers from the assets,
+// the category's calls sent through the real call catalogue to a fake
+// transport, and the shortcut runs a screen asks for recorded (a test that
+// runs the real nodes installs them itself).
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/state/state_calls.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace MailTest {
+
+class MailFixture : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiMailMain", "UiMailList", "UiMailWarList"});
+    ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
+    ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
+    Zov::Data::Manager::Reset();
+    Zov::Net::Web::Protocol::InstallStateCalls();
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      shortcutRuns.emplace_back(node, value);
+    };
+    answers[kBadges] = Sample("get_badges.json");
+    answers[kRemove] = Sample("delete_messages.json");
+    answers[kReadAll] = Sample("recv_all_messages.json");
+  }
+  void TearDown() override {
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    Zov::Table::Manager::mail_base.dicData.Clear();
+    Zov::Table::Manager::mail_normal.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+
+  static std::string Asset(const std::string& relative) {
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // The development server's answer fields (the fake adds no envelope, so
+  // status 0 goes in front).
+  static std::string Sample(const std::string& file) {
+    std::string fields = Asset("assets/devserver/web/api/user/account/message/" + file);
+    const size_t open = fields.find('{');
+    return open == std::string::npos ? fields : "{\"status\":0," + fields.substr(open + 1);
+  }
+  // Mails of one category as the server's first page answers them.
+  void AnswerMails(const std::string& category) { answers[kList] = Sample("get_messages/" + category + ".json"); }
+  // The badge answer given, then the category's first page loaded as the
+  // list node does before it opens the list.
+  void LoadCategory(const std::string& category) {
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+    Settle();
+    AnswerMails(category);
+    auto c = Zov::Data::Manager::Mail::GetCategoryByCategoryId(category);
+    ASSERT_TRUE(c) << category;
+    bool loaded = false;
+    c->GetFristPage(Zov::Data::Target::DataMail::TargetCategory::Information::Callback(
+        [&loaded](const auto&) { loaded = true; }));
+    Settle();
+    ASSERT_TRUE(loaded) << category;
+  }
+  // The request fields of the last call of that path not yet taken (the
+  // bodies are kept whole; the calls since the last TakeCalls are their tail).
+  std::string BodyOf(const std::string& path) const {
+    const size_t offset = bodies.size() - calls.size();
+    for (size_t i = calls.size(); i-- > 0;) {
+      if (calls[i] == path) return bodies[offset + i];
+    }
+    return {};
+  }
+
+  static constexpr const char* kBadges = "/api/user/account/message/get_badges";
+  static constexpr const char* kList = "/api/user/account/message/get_messages";
+  static constexpr const char* kRemove = "/api/user/account/message/delete_messages";
+  static constexpr const char* kReadAll = "/api/user/account/message/recv_all_messages";
+  std::vector<std::pair<std::string, std::string>> shortcutRuns;
+};
+
+}  // namespace MailTest
