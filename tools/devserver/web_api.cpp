@@ -102,6 +102,17 @@ void ShiftStationTimes(Json& station, int64_t now) {
   }
 }
 
+// The sample event lobby's times: offsets from now.
+void ShiftEventTimes(Json& events, int64_t now) {
+  for (auto& event : events) {
+    if (!event.is_object()) continue;
+    for (const char* key : {"start_time", "end_time"}) {
+      auto field = event.find(key);
+      if (field != event.end() && field->is_number_integer()) *field = now + field->get<int64_t>();
+    }
+  }
+}
+
 int64_t NowSeconds() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -377,6 +388,15 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     if (type != request.end() && type->is_number_integer()) {
       const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(type->get<int64_t>()) + ".json";
       if (std::optional<Json> store = ReadJsonFile(file); store && store->is_object()) answer.merge_patch(*store);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/event/lobby/get") {
+    // The sample events' start and end are offsets from now, so that each
+    // keeps its state (running, coming, ended) on every start.
+    Json answer = fields;
+    if (auto events = answer.find("event_list"); events != answer.end() && events->is_array()) {
+      ShiftEventTimes(*events, NowSeconds());
     }
     return Envelope(userId, 0, "", answer);
   }

@@ -1,0 +1,71 @@
+// The event centre's drawings in the look test: the page with its cards and
+// carousel filled from a lobby of running, coming and reward events, and the
+// carousel frame on its own.
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/event_records.h"
+#include "data/store/categories/event.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "looks.h"
+#include "ui/events/center/ui_event_center.h"
+#include "ui/events/center/ui_frame_banner_top.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+
+// A lobby of five events (their names and descriptions are sample rows of
+// the string table): three running, one coming soon, one with rewards.
+void EventsLookLobby() {
+  namespace T = Zov::Table;
+  T::Manager::event_base.LoadTable(
+      R"([{"KEY":101,"PAGE_BIT":385,"_NAME":190101,"_DESC":190102,"VIEW_TIME":1,"SORT_EVENT":2,"VIEW_REWARD_GROUP":1},
+          {"KEY":109,"PAGE_BIT":385,"_NAME":190103,"_DESC":190104,"VIEW_TIME":1,"SORT_EVENT":1},
+          {"KEY":110,"PAGE_BIT":257,"_NAME":190105,"_DESC":190106,"VIEW_TIME":2,"SORT_EVENT":3},
+          {"KEY":108,"PAGE_BIT":257,"_NAME":190107,"_DESC":190108,"VIEW_TIME":1,"SORT_EVENT":4,"DETAIL_PAGE":1},
+          {"KEY":121,"PAGE_BIT":257,"_NAME":190109,"_DESC":190110,"VIEW_TIME":0,"SORT_EVENT":5}])",
+      true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12}])", true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  const struct {
+    int32_t code;
+    int64_t start, end;
+  } events[] = {{101, -86400, 172800}, {109, -3600, 90000}, {110, -7200, 604800}, {108, 86400, 345600},
+                {121, -60, 600}};
+  for (const auto& e : events) {
+    auto& record = lobby->emplace_back();
+    record.event_code = e.code;
+    record.start_time = now + e.start;
+    record.end_time = now + e.end;
+  }
+  Zov::Data::Manager::UpdateSourceData({lobby});
+}
+
+void AddEventsLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Event::Center::UiEventCenter;
+  using Zov::Scene::Ui::Content::Event::Center::UiFrameBannerTop;
+  looks[typeid(UiEventCenter)] = {
+      {"", [](const Ref<UiFrame>&) {
+         IconTemplates();
+         EventsLookLobby();
+       }},
+  };
+  looks[typeid(UiFrameBannerTop)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         EventsLookLobby();
+         f.As<UiFrameBannerTop>()->Set(
+             UiEventCenter::BannerEvents(Zov::Data::Manager::Event::EventCenter()));
+       }},
+  };
+}
+
+const LookArea kEventsArea(AddEventsLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
