@@ -7,7 +7,10 @@
 #include "data/records/event_records.h"
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
+#include "data/tables/core_text_services.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "looks.h"
@@ -23,6 +26,8 @@ namespace P = Zov::Data::Source::Packet;
 // the string table): three running, one coming soon, one with rewards.
 void EventsLookLobby() {
   namespace T = Zov::Table;
+  // The countdowns' day word comes through the core's text services.
+  T::InstallCoreTextServices();
   T::Manager::event_base.LoadTable(
       R"([{"KEY":101,"PAGE_BIT":385,"_NAME":190101,"_DESC":190102,"VIEW_TIME":1,"SORT_EVENT":2,"VIEW_REWARD_GROUP":1},
           {"KEY":109,"PAGE_BIT":385,"_NAME":190103,"_DESC":190104,"VIEW_TIME":1,"SORT_EVENT":1},
@@ -31,6 +36,16 @@ void EventsLookLobby() {
           {"KEY":121,"PAGE_BIT":257,"_NAME":190109,"_DESC":190110,"VIEW_TIME":0,"SORT_EVENT":5}])",
       true);
   T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5,"DICE":70},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  // The card's time colours, as the sample colour table has them.
+  T::Manager::color_hex.LoadTable(
+      R"([{"KEY":65,"HEX_COLOR":"5ddc4b"},{"KEY":66,"HEX_COLOR":"3aa1f2"},{"KEY":67,"HEX_COLOR":"f2b33a"},
+          {"KEY":68,"HEX_COLOR":"8c8c8c80"},{"KEY":69,"HEX_COLOR":"3aa1f280"},{"KEY":70,"HEX_COLOR":"f2b33a80"}])",
+      true);
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   auto lobby = std::make_shared<P::EveneLobby>();
   const struct {
@@ -40,6 +55,7 @@ void EventsLookLobby() {
                 {121, -60, 600}};
   for (const auto& e : events) {
     auto& record = lobby->emplace_back();
+    if (e.code == 101) record.parameter = {{"value", "1,250"}, {"goal", "5,000"}};
     record.event_code = e.code;
     record.start_time = now + e.start;
     record.end_time = now + e.end;

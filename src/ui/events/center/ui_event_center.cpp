@@ -171,7 +171,7 @@ void UiEventCenter::ShowUtcTime() {
   if (!labelUtcTime) return;
   const auto now = Engine::DateTime::SpecifyKind(Vantel::Utility::Timer::Now(), Engine::DateTimeKind::Utc);
   labelUtcTime->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextUtcTime),
-                                       Zov::Utility::String::FormatDateTime(now, "yyyy/MM/dd tt hh:mm:ss")));
+                                       Zov::Scene::Ui::Extension::ToTimeText(now)));
 }
 
 void UiEventCenter::OnUpdateEventInformation() {
