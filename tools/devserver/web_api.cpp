@@ -152,6 +152,11 @@ void WebApi::SetTableArchiveUrl(std::string url) {
   tableArchiveUrl_ = std::move(url);
 }
 
+void WebApi::SetBannerUrl(std::string url) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bannerUrl_ = std::move(url);
+}
+
 void WebApi::SetPatchUrls(std::string patchUrl, std::string moviesUrl) {
   std::lock_guard<std::mutex> lock(mutex_);
   patchUrl_ = std::move(patchUrl);
@@ -301,6 +306,12 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
                                 {"game_url", gameUrl_},
                                 {"tcp_url", socketHost_},
                                 {"tcp_port", socketPort_}};
+    // The feature folders live on this server (banner/<feature>/ of the data folder).
+    if (auto banner = answer.find("banner_info"); banner != answer.end() && banner->is_object() && !bannerUrl_.empty()) {
+      for (const char* feature : {"event", "package", "guide"}) {
+        (*banner)[std::string("banner_") + feature + "_url"] = bannerUrl_ + "/" + feature;
+      }
+    }
     return Envelope(accountUser, 0, "", answer);
   }
 

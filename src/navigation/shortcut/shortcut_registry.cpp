@@ -153,7 +153,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", &Make<Node::MissionSelect>},
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", &Make<Node::OpenUiBroadcastCenter>},
       {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},
-      {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", nullptr},
+      {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", &Make<Node::OpenUiEventCalendar>},
       {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", &Make<Node::OpenUiExchange>},
       {"OpenUiExchangeSupply", "Zov.Shortcut.Node.OpenUiExchangeSupply", &Make<Node::OpenUiExchangeSupply>},
       {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", nullptr},

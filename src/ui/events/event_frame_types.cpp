@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/content/event/center/ui_frame_event_list_item.h"
+#include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
@@ -18,7 +19,8 @@ void LinkEventFrameTypes() {
       &typeid(Center::UiEventCenter),          &typeid(Center::UiFrameEventList),
       &typeid(Center::UiFrameEventListRow),    &typeid(Center::UiFrameEventListItem),
       &typeid(Center::UiFrameBannerTop),       &typeid(Center::UiFrameBannerTopItem),
-      &typeid(Center::UiFrameBannerIndicator),
+      &typeid(Center::UiFrameBannerIndicator),  &typeid(Calendar::UiPopupEventCalendar),
+      &typeid(Calendar::UiFrameEventCalendarItem), &typeid(Calendar::UiFrameDayOfTheWeekAndDate),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -4,6 +4,7 @@
 
 #include "net/protocol/event/event_calls.h"
 #include "net/web_manager.h"
+#include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/framework/ui_facade.h"
 
@@ -11,6 +12,7 @@ namespace Zov::Shortcut::Node {
 
 namespace {
 using Lobby = Net::Web::Protocol::EventLobbyGet;
+using Scene::Ui::Content::Event::Calendar::UiPopupEventCalendar;
 using Scene::Ui::Content::Event::Center::UiEventCenter;
 
 // Sends the lobby request; `onEnd` runs when it completes, whatever came of
@@ -47,15 +49,11 @@ void OpenUiEventCenter::Refresh() {
 void OpenUiEventCalendar::Process() {
   auto end = EndLater();
   EventNodesSendLobby([end] { end(ResultEndProcess::Success); },
-                      [] {
-                        if (auto popup = UI_::FrameClassByName(kPopupClass)) UI_::OpenPopUp(*popup, false, true);
-                      });
+                      [] { UI_::OpenPopUp<UiPopupEventCalendar>(false, true); });
 }
 
-bool OpenUiEventCalendar::CheckRefresh() {
-  auto popup = UI_::FrameClassByName(kPopupClass);
-  return popup && UI_::IsTopContent(*popup);
-}
+// The calendar is a popup: "on top" is the top popup.
+bool OpenUiEventCalendar::CheckRefresh() { return static_cast<bool>(UI_::GetTopPopup<UiPopupEventCalendar>()); }
 
 void OpenUiEventCalendar::Refresh() {
   auto end = EndLater();

@@ -19,7 +19,6 @@ class OpenUiEventCenter : public BaseShortcutNode_<BaseShortcutNode> {
 
 class OpenUiEventCalendar : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar")
-  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Event.Calendar.UiPopupEventCalendar";
 
  protected:
   void Process() override;
