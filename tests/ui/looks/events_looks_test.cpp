@@ -14,8 +14,10 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "looks.h"
+#include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/events/reward/ui_progress_event_reward.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -70,6 +72,22 @@ void AddEventsLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>&) {
          IconTemplates();
          EventsLookLobby();
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Calendar::UiPopupEventCalendar;
+  looks[typeid(UiPopupEventCalendar)] = {
+      // Open, the calendar follows the event centre: the lobby fills it.
+      {"", [](const Ref<UiFrame>&) { EventsLookLobby(); }},
+  };
+  using Zov::Scene::Ui::Content::Event::RewardState;
+  using Zov::Scene::Ui::Content::Event::UiProgressEventReward;
+  looks[typeid(UiProgressEventReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto bar = f.As<UiProgressEventReward>();
+         bar->Set(UiProgressEventReward::PointList{{1, 1000}, {2, 5000}, {3, 20000}, {4, 100000}});
+         bar->SetPoint(12000);
+         bar->SetRewardState(0, RewardState::Complete);
+         bar->SetRewardState(1, RewardState::Enable);
        }},
   };
   looks[typeid(UiFrameBannerTop)] = {
