@@ -13,10 +13,12 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
 #include "looks.h"
 #include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 
 namespace UiWidgetsTest {
@@ -88,6 +90,20 @@ void AddEventsLooks(Looks& looks) {
          bar->SetPoint(12000);
          bar->SetRewardState(0, RewardState::Complete);
          bar->SetRewardState(1, RewardState::Enable);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Popup::UiEventRankingRewardPopup;
+  looks[typeid(UiEventRankingRewardPopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventsLookLobby();
+         namespace T = Zov::Table;
+         T::Manager::event_reward_rank.LoadTable(
+             R"([{"KEY":1,"CODE":104,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1},
+                 {"KEY":2,"CODE":104,"RANK_MIN":2,"RANK_MAX":10,"REWARD_GROUP":1},
+                 {"KEY":3,"CODE":104,"RANK_MIN":11,"RANK_MAX":0,"REWARD_GROUP":1}])",
+             true);
+         f.As<UiEventRankingRewardPopup>()->SetContens(Zov::Extension::ToLocalize(100618), 104);
        }},
   };
   looks[typeid(UiFrameBannerTop)] = {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/time/feature_timers.h"
+#include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/store/local/local_seams.h"
@@ -190,6 +191,8 @@ void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
       Zov::Scene::Ui::ExtensionUIWidget::AttachTooltipItem(slot, id);
     }
   }
+  // The icons' widgets come from their own template: numbered anew over the card.
+  if (rewardGroup != 0) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
 std::vector<int32_t> UiFrameEventListItem::ShownRewardIds() const {
