@@ -5,6 +5,7 @@
 
 #include "core/time/timer.h"
 #include "data/records/event_records.h"
+#include "data/state/progress/event_structures.h"
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
 #include "data/tables/core_text_services.h"
@@ -13,11 +14,13 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "looks.h"
 #include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 
@@ -106,6 +109,21 @@ void AddEventsLooks(Looks& looks) {
          f.As<UiEventRankingRewardPopup>()->SetContens(Zov::Extension::ToLocalize(100618), 104);
        }},
   };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameBanner;
+  auto header = [](int32_t category) {
+    return [category](const Ref<UiFrame>& f) {
+      IconTemplates();
+      EventsLookLobby();
+      namespace T = Zov::Table;
+      T::Manager::store_event_store.LoadTable(R"([{"KEY":1,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001}])", true);
+      auto event = std::make_shared<Zov::Data::Target::BaseEvent>();
+      event->event_code = category;
+      const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+      event->end_time = Vantel::Utility::Timer::ToEpochFromSeconds(now + 200000);
+      f.As<UiFrameBanner>()->Set(category, event);
+    };
+  };
+  looks[typeid(UiFrameBanner)] = {{"", header(105)}, {"festa", header(106)}, {"journeywar", header(108)}};
   looks[typeid(UiFrameBannerTop)] = {
       {"", [](const Ref<UiFrame>& f) {
          EventsLookLobby();
