@@ -11,6 +11,7 @@
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
+#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
@@ -26,7 +27,7 @@ void LinkEventFrameTypes() {
       &typeid(Calendar::UiFrameEventCalendarItem), &typeid(Calendar::UiFrameDayOfTheWeekAndDate),
       &typeid(UiProgressEventReward),              &typeid(UiEventRewardItemBox),
       &typeid(Popup::UiEventRankingRewardPopup),   &typeid(Popup::UiEventRankingRewardSlot),
-      &typeid(Frame::UiFrameBanner),
+      &typeid(Frame::UiFrameBanner),               &typeid(DarkZone::UiPopupDarkZoneResult),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.
