@@ -15,6 +15,7 @@
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/slot/event_reward_item.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -28,6 +29,7 @@ void LinkEventFrameTypes() {
       &typeid(UiProgressEventReward),              &typeid(UiEventRewardItemBox),
       &typeid(Popup::UiEventRankingRewardPopup),   &typeid(Popup::UiEventRankingRewardSlot),
       &typeid(Frame::UiFrameBanner),               &typeid(DarkZone::UiPopupDarkZoneResult),
+      &typeid(Slot::Items::EventRewardItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

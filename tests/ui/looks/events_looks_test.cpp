@@ -23,6 +23,7 @@
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/slot/event_reward_item.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -124,6 +125,12 @@ void AddEventsLooks(Looks& looks) {
     };
   };
   looks[typeid(UiFrameBanner)] = {{"", header(105)}, {"festa", header(106)}, {"journeywar", header(108)}};
+  using Zov::Scene::Ui::Content::Event::Slot::Items::EventRewardItem;
+  auto reward = [](RewardState state) {
+    return [state](const Ref<UiFrame>& f) { f.As<EventRewardItem>()->Set(nullptr, state, 25000, 1200, nullptr); };
+  };
+  looks[typeid(EventRewardItem)] = {
+      {"", reward(RewardState::Disable)}, {"enable", reward(RewardState::Enable)}, {"complete", reward(RewardState::Complete)}};
   looks[typeid(UiFrameBannerTop)] = {
       {"", [](const Ref<UiFrame>& f) {
          EventsLookLobby();
