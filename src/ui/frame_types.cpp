@@ -30,7 +30,6 @@
 #include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
 #include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/content/fx/ui_screen_alarm.h"
-#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/hud/chat/ui_frame_chatting_preview.h"
@@ -189,7 +188,6 @@ void LinkFrameTypes() {
       &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
       &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
       &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
-      &typeid(Content::Event::DarkZone::UiPopupDarkZoneResult),
       &typeid(Content::Popup::DailyBriefing::UiPopupDailyBriefing),
       &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
       &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward), &typeid(UiPopupSelectItem),

@@ -122,6 +122,15 @@ bool DevServer::Start(const Options& options) {
     res.set_content(answer.body, "application/json");
     if (log) std::fprintf(stderr, "zov-devserver: %s -> %d\n", req.path.c_str(), answer.httpStatus);
   });
+  // The content network's feature folders (the event pictures and their
+  // list) as plain files, when the data folder has them.
+  {
+    struct stat banner {};
+    const std::string dir = options.dataDir + "/banner";
+    if (stat(dir.c_str(), &banner) == 0 && S_ISDIR(banner.st_mode) && web_->set_mount_point("/banner", dir + "/")) {
+      bannerDir_ = dir;
+    }
+  }
   // The table archive under any version name: the sample tables are one set.
   web_->Get(R"(/tables/[A-Za-z0-9._-]+\.zip)", [this](const httplib::Request&, httplib::Response& res) {
     if (tableArchive_.empty()) {
@@ -181,6 +190,7 @@ bool DevServer::Start(const Options& options) {
   api_->SetGameUrl(WebUrl());
   api_->SetSocketAddress(options.host, socket_->Port());
   if (!tableArchive_.empty()) api_->SetTableArchiveUrl(WebUrl() + "/tables");
+  if (!bannerDir_.empty()) api_->SetBannerUrl(WebUrl() + "/banner");
   if (!patchDir_.empty()) api_->SetPatchUrls(PatchUrl(), WebUrl() + "/movies");
   webThread_ = std::thread([this] { web_->listen_after_bind(); });
   while (!web_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

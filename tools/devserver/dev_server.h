@@ -81,6 +81,7 @@ class DevServer {
   std::unique_ptr<httplib::Server> web_;
   std::unique_ptr<SocketServer> socket_;
   std::string tableArchive_;  // the zip's bytes
+  std::string bannerDir_;     // the feature folders served under /banner (empty: none)
   std::string patchDir_;      // the built patch files; empty: none
   bool ownPatchDir_ = false;  // removed by Stop
   std::thread webThread_;

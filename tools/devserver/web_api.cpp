@@ -102,6 +102,17 @@ void ShiftStationTimes(Json& station, int64_t now) {
   }
 }
 
+// The sample event lobby's times: offsets from now.
+void ShiftEventTimes(Json& events, int64_t now) {
+  for (auto& event : events) {
+    if (!event.is_object()) continue;
+    for (const char* key : {"start_time", "end_time"}) {
+      auto field = event.find(key);
+      if (field != event.end() && field->is_number_integer()) *field = now + field->get<int64_t>();
+    }
+  }
+}
+
 int64_t NowSeconds() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -167,6 +178,11 @@ void WebApi::SetSocketAddress(std::string host, int port) {
 void WebApi::SetTableArchiveUrl(std::string url) {
   std::lock_guard<std::mutex> lock(mutex_);
   tableArchiveUrl_ = std::move(url);
+}
+
+void WebApi::SetBannerUrl(std::string url) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bannerUrl_ = std::move(url);
 }
 
 void WebApi::SetPatchUrls(std::string patchUrl, std::string moviesUrl) {
@@ -318,6 +334,12 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
                                 {"game_url", gameUrl_},
                                 {"tcp_url", socketHost_},
                                 {"tcp_port", socketPort_}};
+    // The feature folders live on this server (banner/<feature>/ of the data folder).
+    if (auto banner = answer.find("banner_info"); banner != answer.end() && banner->is_object() && !bannerUrl_.empty()) {
+      for (const char* feature : {"event", "package", "guide"}) {
+        (*banner)[std::string("banner_") + feature + "_url"] = bannerUrl_ + "/" + feature;
+      }
+    }
     return Envelope(accountUser, 0, "", answer);
   }
 
@@ -421,6 +443,15 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     if (safeName && (page.empty() || page == "0")) {
       const std::string file = dataDir_ + "/web" + path + "/" + category + ".json";
       if (std::optional<Json> mails = ReadJsonFile(file); mails && mails->is_object()) answer.merge_patch(*mails);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/event/lobby/get") {
+    // The sample events' start and end are offsets from now, so that each
+    // keeps its state (running, coming, ended) on every start.
+    Json answer = fields;
+    if (auto events = answer.find("event_list"); events != answer.end() && events->is_array()) {
+      ShiftEventTimes(*events, NowSeconds());
     }
     return Envelope(userId, 0, "", answer);
   }

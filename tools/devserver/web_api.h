@@ -41,6 +41,10 @@ class WebApi {
   // The table archive's address that the archive-information call hands out
   // (empty: the sample file's).
   void SetTableArchiveUrl(std::string url);
+  // The base address of the content network's feature folders (the event
+  // pictures, ...) that authentication hands out in its banner record
+  // (empty: the sample file's).
+  void SetBannerUrl(std::string url);
   // The patch addresses that the server status hands out (empty: the sample
   // file's): the bundle list's and the bundle sets' base, and the folder of
   // the tutorial video.
@@ -93,6 +97,7 @@ class WebApi {
   std::string socketHost_ = "127.0.0.1";
   int socketPort_ = 0;
   std::string tableArchiveUrl_;
+  std::string bannerUrl_;
   std::string patchUrl_;
   std::string moviesUrl_;
   bool newAccount_ = false;

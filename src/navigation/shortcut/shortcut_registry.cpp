@@ -6,6 +6,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
+#include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
@@ -62,7 +63,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", nullptr},
-      {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", nullptr},
+      {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
@@ -153,7 +154,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", &Make<Node::MissionSelect>},
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", &Make<Node::OpenUiBroadcastCenter>},
       {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},
-      {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", nullptr},
+      {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", &Make<Node::OpenUiEventCalendar>},
       {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", &Make<Node::OpenUiExchange>},
       {"OpenUiExchangeSupply", "Zov.Shortcut.Node.OpenUiExchangeSupply", &Make<Node::OpenUiExchangeSupply>},
       {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", nullptr},

@@ -106,6 +106,7 @@
 #include "ui/frame_types.h"
 #include "ui/field/field_frame_types.h"
 #include "ui/mail/mail_frame_types.h"
+#include "ui/events/event_frame_types.h"
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
@@ -411,6 +412,7 @@ void InstallClientServices() {
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();
   Scene::Ui::Content::Mail::LinkMailFrameTypes();
+  Scene::Ui::Content::Event::LinkEventFrameTypes();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {

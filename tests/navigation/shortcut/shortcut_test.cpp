@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/state/signal_records.h"
+#include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/event_records.h"
 #include "data/store/categories/event.h"
@@ -900,6 +901,68 @@ TEST_F(LobbyModuleTest, FocusModuleEndsAtOnceWithoutItsRowsAndGivesUpWhenTheMove
   EXPECT_TRUE(ends.empty());
   EXPECT_TRUE(Shortcut::RunningShortcuts().empty()) << "a refused move leaves no running shortcut behind";
   Table::Manager::object_focus.dicData.Clear();
+}
+
+// The click rule of an event entry, in its order: the command centre's level,
+// an announced event without a detail page, the open-content test (running,
+// or any state with a detail page), then the event's own shortcut.
+TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRules) {
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 5;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  // Shortcut 40 closes the UI and ends at once; 0 names no shortcut.
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":40,"DEFINE_KEY":30028}])", false));
+  ASSERT_TRUE(Table::Manager::event_base.LoadTable(
+      R"([{"KEY":1,"LEVEL":6,"UI_SHORTCUT":40},{"KEY":2,"UI_SHORTCUT":40},{"KEY":3,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
+          {"KEY":4,"UI_SHORTCUT":40},{"KEY":5,"UI_SHORTCUT":40},{"KEY":6,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
+          {"KEY":7,"LEVEL":5,"UI_SHORTCUT":0,"_NAME":7}])",
+      false));
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const struct {
+    int32_t code;
+    int64_t start, end;
+    const char* what;
+    std::string toast;  // empty: the event's shortcut ran and the click ended
+  } cases[] = {
+      {1, now - 10, now + 3600, "below the event's level", Zov::Text::Format(Zov::Extension::ToLocalize(102872), 6)},
+      {2, now + 600, now + 3600, "announced, no detail page", Zov::Extension::ToLocalize(101559)},
+      {3, now + 600, now + 3600, "announced with a detail page", ""},
+      {4, now - 10, now + 3600, "running", ""},
+      {5, now - 3600, now - 10, "ended, no detail page", Zov::Extension::ToLocalize(101559)},
+      {6, now - 3600, now - 10, "ended with a detail page", ""},
+      {7, now - 10, now + 3600, "running, no shortcut",
+       Zov::Extension::ToLocalize(7) + " : the shortcut of this event is not implemented yet"},
+  };
+  auto lobby = std::make_shared<Zov::Data::Source::Packet::EveneLobby>();
+  for (const auto& c : cases) {
+    auto& record = lobby->emplace_back();
+    record.event_code = c.code;
+    record.start_time = c.start;
+    record.end_time = c.end;
+  }
+  Zov::Data::Manager::UpdateSourceData({lobby});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->toasts.clear();
+    int ends = 0;
+    ResultEndProcess result = ResultEndProcess::Fail;
+    Shortcut::Create<Zov::Shortcut::Node::ClickEvent>()
+        ->SetEventCode(c.code)
+        .AddOnEndProcess([&](ResultEndProcess r) {
+          ++ends;
+          result = r;
+        })
+        .Execute();
+    StepFrames(2);
+    EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+    EXPECT_EQ(ends, c.toast.empty() ? 1 : 0);
+    if (c.toast.empty()) EXPECT_EQ(result, ResultEndProcess::Success);
+  }
+  Table::Manager::event_base.dicData.Clear();
+  Table::Manager::shortcut_base.dicData.Clear();
 }
 
 }  // namespace

@@ -180,6 +180,13 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   for (const char* call : {"HeroAddExp", "HeroChangeName", "HeroLevelUpSkill", "HeroRelease", "HeroUpgradeStar"}) {
     allowedLines[call] = noCaptain;
   }
+  // The sweep loads no event_base table, so each sample event of the lobby
+  // is logged as a missing row.
+  std::string noEventRows;
+  for (const char* code : {"101", "109", "110", "108", "121", "104"}) {
+    noEventRows += std::string("<color=yellow>[event_base] KEY ") + code + "</color> is missing: check the table.\n";
+  }
+  allowedLines["EventLobbyGet"] = noEventRows;
   allowedLines["HeroEquip"] = noCaptain + noCaptain;
   allowedLines["HeroPosition"] = noCaptain + noCaptain;
   for (const char* call : {"GuildEditAdNotice", "GuildEditEmblem", "GuildEditJoinCondition", "GuildEditLocale",

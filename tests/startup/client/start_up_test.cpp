@@ -98,7 +98,7 @@
 #include "data/records/event_records.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "startup/mode/scene_transition.h"
-#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
+#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"

@@ -1,6 +1,6 @@
 // The event pages' and the login popups' drawings in the look test.
 #include "looks.h"
-#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
+#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 
 namespace UiWidgetsTest {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
+#include "ui/content/event/web_image.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -40,13 +41,34 @@ Engine::Ref<Widgets::TextureWidget> UiWebImage::Texture() {
 
 void UiWebImage::OnEnable() { Load(); }
 
-// Without the image store no picture arrives, and without a "default_<part>"
-// texture the widget keeps what it shows: the load is only kept.
+void UiWebImage::OnDisable() { EndPending(); }
+
+void UiWebImage::OnDestroy() { EndPending(); }
+
+void UiWebImage::EndPending() {
+  Rx::Disposable pending = _pending;
+  _pending = Rx::Disposable();
+  pending.Dispose();
+}
+
 void UiWebImage::Load() {
   if (_mainName.empty()) return;
-  Texture();
-  _loadedFileName = ImageFileName();
+  auto texture = Texture();
+  const std::string fileName = ImageFileName();
+  _loadedFileName = fileName;
   ++_loadCount;
+  if (auto cached = WebImage::GetTexture(fileName)) {
+    if (texture) texture->mainTexture(cached);
+    return;
+  }
+  EndPending();
+  Engine::Ref<UiWebImage> self(this);
+  _pending = WebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
+    if (!self) return;
+    // Without a picture the "default_<part>" texture would show; the
+    // client's bundles hold none, so the widget keeps what it shows.
+    if (picture && self->_texture) self->_texture->mainTexture(picture);
+  });
 }
 
 void UiWebImage::VisitReferences(Engine::ReferenceVisitor& v) {

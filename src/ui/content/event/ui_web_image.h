@@ -5,14 +5,17 @@
 // that picture when the component is enabled, else when it next becomes
 // enabled; setting the same name again loads nothing.
 //
-// The event image store that downloads the pictures is not built, so no
-// picture can be had: as when a download fails, the widget falls back to the
-// "default_<part>" texture of the client's UI textures, and since those
-// bundles hold no such texture here it keeps what its template gives it.
-// Each load is kept (the file asked for and a count) for its owners to read.
+// The picture comes from the event pictures of the content network
+// (WebImage): from memory when it was decoded before, else through the
+// picture list and the data folder. When no picture can be had the widget
+// falls back to the "default_<part>" texture of the client's UI textures;
+// the client's bundles hold no such texture, so it keeps what its template
+// gives it. Each load is kept (the file asked for and a count) for its
+// owners to read. Disabling the widget ends a pending load.
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/rx/disposable.h"
 
 namespace Widgets {
 class TextureWidget;
@@ -47,16 +50,20 @@ class UiWebImage : public Engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void Load();
+  void EndPending();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _texture;
   bool _textureLooked = false;
   std::string _loadedFileName;
   int _loadCount = 0;
+  Rx::Disposable _pending;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event

@@ -2,13 +2,26 @@
 
 #include <string>
 
+#include "core/time/feature_timers.h"
+#include "core/ui/ui_frame_extension.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/store/local/local_seams.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/content/event/ui_web_image.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_widget.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Event::Center {
 
@@ -17,36 +30,177 @@ const bool kEventListItemTypes = [] {
   Engine::TemplateTypes::Register<UiFrameEventListItem>(UiFrameEventListItem::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelTitle", &UiFrameEventListItem::labelTitle)
+      .Field("labelDescription", &UiFrameEventListItem::labelDescription)
+      .Field("labelTime", &UiFrameEventListItem::labelTime)
+      .Field("labelReward", &UiFrameEventListItem::labelReward)
+      .Field("labelMove", &UiFrameEventListItem::labelMove)
+      .Field("spriteTimeColor", &UiFrameEventListItem::spriteTimeColor)
+      .Field("spriteTypeColor", &UiFrameEventListItem::spriteTypeColor)
+      .Field("textureEvent", &UiFrameEventListItem::textureEvent)
+      .Field("widgetReddot", &UiFrameEventListItem::widgetReddot)
+      .Field("widgetReward", &UiFrameEventListItem::widgetReward)
+      .Field("slotRewards", &UiFrameEventListItem::slotRewards)
+      .Field("buttonEvent", &UiFrameEventListItem::buttonEvent)
       .Field("buttonMove", &UiFrameEventListItem::buttonMove);
+  UiWebImage::RegisterTypes();
   return true;
 }();
+
+template <class C>
+void EventListItemShow(const Engine::Ref<C>& part, bool show) {
+  if (part) part->sceneObject()->SetActive(show);
+}
+
+void EventListItemText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
+  if (label) label->text(text);
+}
 }  // namespace
 
 void UiFrameEventListItem::RegisterTypes() { (void)kEventListItemTypes; }
 
 UiFrameEventListItem::UiFrameEventListItem(const UiFrameEventListItem& other)
-    : UiFrame(other), labelTitle(other.labelTitle), buttonMove(other.buttonMove) {}
+    : UiFrame(other),
+      labelTitle(other.labelTitle),
+      labelDescription(other.labelDescription),
+      labelTime(other.labelTime),
+      labelReward(other.labelReward),
+      labelMove(other.labelMove),
+      spriteTimeColor(other.spriteTimeColor),
+      spriteTypeColor(other.spriteTypeColor),
+      textureEvent(other.textureEvent),
+      widgetReddot(other.widgetReddot),
+      widgetReward(other.widgetReward),
+      slotRewards(other.slotRewards),
+      buttonEvent(other.buttonEvent),
+      buttonMove(other.buttonMove) {}
 
-UiFrameEventListItem::~UiFrameEventListItem() = default;
+UiFrameEventListItem::~UiFrameEventListItem() { _timer.Dispose(); }
 
 void UiFrameEventListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelTitle);
-  v(buttonMove);
+  v(labelTitle), v(labelDescription), v(labelTime), v(labelReward), v(labelMove);
+  v(spriteTimeColor), v(spriteTypeColor), v(textureEvent), v(widgetReddot), v(widgetReward);
+  for (auto& slot : slotRewards) v(slot);
+  v(buttonEvent), v(buttonMove);
 }
 
 void UiFrameEventListItem::Awake() {
   UiFrame::Awake();
-  if (!buttonMove) return;
+  EventListItemText(labelReward, Zov::Extension::ToLocalize(kTextRewards));
+  EventListItemText(labelMove, Zov::Extension::ToLocalize(kTextMove));
   Engine::Ref<UiFrameEventListItem> self(this);
-  Zov::Scene::Ui::Extension::SetClickEvent(buttonMove, [self] {
-    if (self) self->OnClickMove();
-  });
+  for (const auto& button : {buttonEvent, buttonMove}) {
+    if (!button) continue;
+    Zov::Scene::Ui::Extension::SetClickEvent(button, [self] {
+      if (self) self->OnClickEvent();
+    });
+  }
+}
+
+void UiFrameEventListItem::OnDestroy() {
+  EndTimer();
+  for (auto& icon : _rewardIcons) {
+    if (icon) icon->RestoreToPool();
+  }
+  _rewardIcons.clear();
+  UiFrame::OnDestroy();
+}
+
+void UiFrameEventListItem::EndTimer() {
+  Rx::Disposable running = _timer;
+  _timer = Rx::Disposable();
+  running.Dispose();
+}
+
+void UiFrameEventListItem::ShowTime(int32_t text, double seconds) {
+  EventListItemText(labelTime, Zov::Text::Format(Zov::Extension::ToLocalize(text),
+                                                 Zov::Utility::String::Format::ToTimeText(seconds)));
 }
 
 void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::InformationPtr& information) {
+  using State = Zov::Data::Target::EveneCenter::State;
+  EndTimer();
   _information = information;
-  if (labelTitle) labelTitle->text(information ? information->Name() : std::string());
+  // A reused card starts from nothing: every part below is set again.
+  if (spriteTimeColor) spriteTimeColor->color = Engine::Color::clear();
+  if (spriteTypeColor) spriteTypeColor->color = Engine::Color::clear();
+  EventListItemShow(labelTime, false);
+  EventListItemText(labelTime, "");
+  if (textureEvent) {
+    textureEvent->Part(kImagePart);
+    textureEvent->MainName(information ? std::to_string(information->EventCode) : std::string());
+  }
+  EventListItemText(labelTitle, information ? information->Name() : std::string());
+  EventListItemText(labelDescription, information ? information->Description() : std::string());
+  EventListItemShow(widgetReddot, information && information->IsReddot());
+  SetRewards(information ? information->ViewRewardGroup : 0);
+  if (!information) return;
+
+  const State state = information->State();
+  const int32_t code = information->EventCode;
+  Engine::Ref<UiFrameEventListItem> self(this);
+  auto countdown = [self](int32_t text, const Vantel::Utility::ITimerPtr& timer) {
+    if (!self || !timer) return;
+    self->ShowTime(text, timer->RemainSeconds());
+    self->_timer = timer->ObservableOnEverySecond().Subscribe([self, text](const Vantel::Utility::ITimerPtr& t) {
+      if (self && t) self->ShowTime(text, t->RemainSeconds());
+    });
+  };
+  auto colour = [this](int32_t time, int32_t type) {
+    if (spriteTimeColor) spriteTimeColor->color = Zov::Scene::Ui::Extension::GetHexColor(time);
+    if (spriteTypeColor) spriteTypeColor->color = Zov::Scene::Ui::Extension::GetHexColor(type);
+    EventListItemShow(labelTime, true);
+  };
+  if (state == State::Ing && information->ViewTimeType == 1) {
+    colour(kColorTimeIng, kColorTypeIng);
+    countdown(kTextTimeLeft, Zov::EventTimer::Instance()->Get(code));
+  } else if (state == State::Ing && information->ViewTimeType == 2) {
+    colour(kColorTimeIngPlain, kColorTypeIngPlain);
+    EventListItemText(labelTime, Zov::Extension::ToLocalize(kTextAlwaysOn));
+  } else if (state == State::Soon && (information->ViewTimeType == 1 || information->ViewTimeType == 2)) {
+    colour(kColorTimeSoon, kColorTypeSoon);
+    countdown(kTextStartsIn, Zov::EventSoonTimer::Instance()->Get(code));
+  }
+}
+
+void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
+  _rewardIds.clear();
+  if (rewardGroup != 0) {
+    if (const auto* row = Zov::Table::Manager::item_group_reward.GetItem(rewardGroup)) {
+      for (const auto& reward : row->GetRewardItemList()) _rewardIds.push_back(reward.key);
+    }
+  }
+  EventListItemShow(widgetReward, rewardGroup != 0);
+  if (_rewardIcons.size() < slotRewards.size()) _rewardIcons.resize(slotRewards.size());
+  for (size_t i = 0; i < slotRewards.size(); ++i) {
+    const auto& slot = slotRewards[i];
+    if (!slot) continue;
+    const int32_t id = i < _rewardIds.size() ? _rewardIds[i] : 0;
+    slot->sceneObject()->SetActive(rewardGroup != 0 && id != 0);
+    if (rewardGroup == 0 || id == 0) continue;
+    auto& handle = _rewardIcons[i];
+    if (!handle) {
+      handle = UiIconItem::Get();
+      if (auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>()) {
+        icon->sceneObject()->SetActive(true);
+        Utility::Extensions::SetParentFit(icon, slot->transform());
+      }
+    }
+    if (auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>()) {
+      icon->Set(id);
+      Zov::Scene::Ui::ExtensionUIWidget::AttachTooltipItem(slot, id);
+    }
+  }
+  // The icons' widgets come from their own template: numbered anew over the card.
+  if (rewardGroup != 0) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+}
+
+std::vector<int32_t> UiFrameEventListItem::ShownRewardIds() const {
+  std::vector<int32_t> shown;
+  for (size_t i = 0; i < slotRewards.size() && i < _rewardIds.size(); ++i) {
+    if (slotRewards[i] && slotRewards[i]->sceneObject()->activeSelf()) shown.push_back(_rewardIds[i]);
+  }
+  return shown;
 }
 
 void UiFrameEventListItem::SetActiveMoveButton(bool active) {
@@ -55,11 +209,12 @@ void UiFrameEventListItem::SetActiveMoveButton(bool active) {
 
 void UiFrameEventListItem::SetOnMoveEventPage(std::function<void()> action) { _onMoveEventPage = std::move(action); }
 
-void UiFrameEventListItem::OnClickMove() {
-  if (!_information) return;
-  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kClickEventNode),
-                std::to_string(_information->EventCode));
+void UiFrameEventListItem::OnClickEvent() {
+  // The owner's callback first (a popup closes itself), then the event's
+  // checks and its screen; a card without an event gives the node -1.
   if (_onMoveEventPage) _onMoveEventPage();
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kClickEventNode),
+                std::to_string(_information ? _information->EventCode : -1));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Center

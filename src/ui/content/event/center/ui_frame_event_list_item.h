@@ -1,19 +1,32 @@
 #pragma once
-// One event of a list: its name, and a move button that takes the player to
-// the event's own screen and then runs what its owner asked for (a popup
-// closes itself, say). The event centre's list and the daily briefing show
-// their events through it.
+// One event card: its picture, name and description, its countdown with the
+// colours of its time kind, its red dot, the items it rewards, and the taps
+// that take the player to the event's own screen (the whole card, or the
+// move button that the daily briefing shows; the event centre hides it).
+// A tap first runs what the owner asked for (a popup closes itself, say).
+// The event centre's list and the daily briefing show their events through it.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/event_center.h"
+#include "platform/rx/disposable.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Label;
-}
+class Sprite;
+class Widget;
+}  // namespace Widgets
 namespace DevKit_::Button_ {
 class ElementButton;
+}
+namespace Zov::Scene::Ui {
+class UiIconItem;
+}
+namespace Zov::Scene::Ui::Content::Event {
+class UiWebImage;
 }
 
 namespace Zov::Scene::Ui::Content::Event::Center {
@@ -23,31 +36,56 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Center.UiFrameEventListItem";
   // The shortcut node that opens an event's screen after its checks.
   static constexpr const char* kClickEventNode = "Zov.Shortcut.Node.ClickEvent";
+  static constexpr int32_t kTextRewards = 105277;
+  static constexpr int32_t kTextMove = 101854;
+  static constexpr int32_t kTextTimeLeft = 101562;
+  static constexpr int32_t kTextStartsIn = 101561;
+  static constexpr int32_t kTextAlwaysOn = 105279;
+  // color_hex rows of the time and type sprites: running with a countdown,
+  // running without one, and coming.
+  static constexpr int32_t kColorTimeIng = 65, kColorTimeIngPlain = 66, kColorTimeSoon = 67;
+  static constexpr int32_t kColorTypeIng = 68, kColorTypeIngPlain = 69, kColorTypeSoon = 70;
+  // The picture part of a card.
+  static constexpr const char* kImagePart = "list";
 
   UiFrameEventListItem() = default;
   UiFrameEventListItem(const UiFrameEventListItem& other);
   ~UiFrameEventListItem() override;
   static void RegisterTypes();
 
-  Engine::Ref<Widgets::Label> labelTitle;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonMove;
+  Engine::Ref<Widgets::Label> labelTitle, labelDescription, labelTime, labelReward, labelMove;
+  Engine::Ref<Widgets::Sprite> spriteTimeColor, spriteTypeColor;
+  Engine::Ref<Event::UiWebImage> textureEvent;
+  Engine::Ref<Widgets::Widget> widgetReddot, widgetReward;
+  // The reward row's slots; each holds one pooled item icon.
+  std::vector<Engine::Ref<Widgets::Widget>> slotRewards;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonEvent, buttonMove;
 
-  // Shows the event; none shows nothing.
+  // Shows the event; none clears every part of the card.
   void Set(const Zov::Data::Target::EveneCenter::InformationPtr& information);
   void SetActiveMoveButton(bool active);
   void SetOnMoveEventPage(std::function<void()> action);
   const Zov::Data::Target::EveneCenter::InformationPtr& Information() const { return _information; }
+  // The item ids the reward slots show, in slot order (hidden slots left out).
+  std::vector<int32_t> ShownRewardIds() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
-  void OnClickMove();
+  void OnClickEvent();
+  void EndTimer();
+  void SetRewards(int32_t rewardGroup);
+  void ShowTime(int32_t text, double seconds);
 
   Zov::Data::Target::EveneCenter::InformationPtr _information;
   std::function<void()> _onMoveEventPage;
+  Rx::Disposable _timer;
+  std::vector<IconHandle<UiIconItem>> _rewardIcons;
+  std::vector<int32_t> _rewardIds;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::Center

@@ -1,4 +1,4 @@
-#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
+#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 
 #include "display/effect/effect_frame.h"
 #include "display/effect/effect_pool.h"

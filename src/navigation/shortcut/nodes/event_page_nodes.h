@@ -1,0 +1,29 @@
+#pragma once
+// The nodes of the event screens: the event centre (a top node; with the
+// centre already on top it asks for a fresh event lobby instead and ends
+// when the answer is in) and the event calendar (it asks for the lobby
+// first and opens the popup on a good answer; it ends with the answer,
+// good or not, before the popup opens).
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+class OpenUiEventCenter : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30026", "Zov.Shortcut.Node.OpenUiEventCenter")
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+class OpenUiEventCalendar : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar")
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node

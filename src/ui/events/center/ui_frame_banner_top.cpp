@@ -1,0 +1,356 @@
+#include "ui/events/center/ui_frame_banner_top.h"
+
+#include <algorithm>
+#include <utility>
+#include <string>
+
+#include "core/time/feature_timers.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
+#include "data/store/categories/event.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/event/ui_web_image.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_frame_item_pool.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Event::Center {
+
+namespace {
+
+using Information = Zov::Data::Target::EveneCenter::InformationPtr;
+
+const bool kBannerTopTypes = [] {
+  using Engine::TemplateTypes;
+  using Vantel::Framework::UI::UiFrame;
+  TemplateTypes::Register<UiFrameBannerIndicator>(UiFrameBannerIndicator::FullName)
+      .Inherits<UiFrame>()
+      .Field("gridDot", &UiFrameBannerIndicator::gridDot)
+      .Field("buttonDot", &UiFrameBannerIndicator::buttonDot);
+  TemplateTypes::Register<UiFrameBannerTopItem>(UiFrameBannerTopItem::FullName)
+      .Inherits<UiFrame>()
+      .Field("textureBanner", &UiFrameBannerTopItem::textureBanner)
+      .Field("widgetTime", &UiFrameBannerTopItem::widgetTime)
+      .Field("widgetReddot", &UiFrameBannerTopItem::widgetReddot)
+      .Field("labelTime", &UiFrameBannerTopItem::labelTime)
+      .Field("labelValue", &UiFrameBannerTopItem::labelValue)
+      .Field("labelMission", &UiFrameBannerTopItem::labelMission)
+      .Field("spriteProgressNextView", &UiFrameBannerTopItem::spriteProgressNextView)
+      .Field("buttonBanner", &UiFrameBannerTopItem::buttonBanner);
+  TemplateTypes::Register<UiFrameBannerTop>(UiFrameBannerTop::FullName)
+      .Inherits<UiFrame>()
+      .Field("tableBanner", &UiFrameBannerTop::tableBanner)
+      .Field("uicenteronchildBanner", &UiFrameBannerTop::uicenteronchildBanner)
+      .Field("uiframeBannerIndicator", &UiFrameBannerTop::uiframeBannerIndicator)
+      .Field("bannerTemplate", &UiFrameBannerTop::bannerTemplate);
+  UiWebImage::RegisterTypes();
+  return true;
+}();
+
+template <class C>
+void BannerShow(const Engine::Ref<C>& part, bool show) {
+  if (part) part->sceneObject()->SetActive(show);
+}
+
+void BannerEnd(Rx::Disposable& handle) {
+  Rx::Disposable running = handle;
+  handle = Rx::Disposable();
+  running.Dispose();
+}
+
+// The colours of a lit and an unlit dot.
+constexpr Engine::Color kDotOn{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::Color kDotOff{0.4f, 0.45f, 0.55f, 1.0f};
+
+}  // namespace
+
+// ---- indicator ----
+
+UiFrameBannerIndicator::UiFrameBannerIndicator(const UiFrameBannerIndicator& other)
+    : UiFrame(other), gridDot(other.gridDot), buttonDot(other.buttonDot) {}
+
+UiFrameBannerIndicator::~UiFrameBannerIndicator() = default;
+
+void UiFrameBannerIndicator::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(gridDot), v(buttonDot);
+  for (auto& dot : _dots) v(dot);
+}
+
+void UiFrameBannerIndicator::Awake() {
+  UiFrame::Awake();
+  (void)kBannerTopTypes;
+  if (buttonDot) {
+    buttonDot->sceneObject()->SetActive(false);
+    _pool = std::make_shared<Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>>(buttonDot);
+  }
+}
+
+void UiFrameBannerIndicator::Set(const std::vector<Information>& events) {
+  if (!_pool) return;
+  _pool->PushAll();
+  _dots.clear();
+  Engine::Ref<UiFrameBannerIndicator> self(this);
+  const Engine::Ref<Engine::Component> parent = gridDot ? gridDot.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
+  for (size_t i = 0; i < events.size(); ++i) {
+    auto dot = _pool->Pop(parent);
+    if (!dot) continue;
+    dot->transform()->SetAsLastSibling();
+    const int index = static_cast<int>(i);
+    Zov::Scene::Ui::Extension::SetClickEvent(dot, [self, index] {
+      if (!self) return;
+      self->SetSelect(index);
+      if (self->onChange) self->onChange(index);
+    });
+    _dots.push_back(dot);
+  }
+  if (gridDot) gridDot->Reposition();
+  _selected = -1;
+  SetSelect(0);
+}
+
+void UiFrameBannerIndicator::SetSelect(int index) {
+  _selected = index >= 0 && index < static_cast<int>(_dots.size()) ? index : -1;
+  for (size_t i = 0; i < _dots.size(); ++i) {
+    if (auto sprite = _dots[i] ? _dots[i]->GetComponent<Widgets::Sprite>() : Engine::Ref<Widgets::Sprite>()) {
+      sprite->color = static_cast<int>(i) == _selected ? kDotOn : kDotOff;
+    }
+  }
+}
+
+// ---- banner ----
+
+UiFrameBannerTopItem::UiFrameBannerTopItem(const UiFrameBannerTopItem& other)
+    : UiFrame(other),
+      textureBanner(other.textureBanner),
+      widgetTime(other.widgetTime),
+      widgetReddot(other.widgetReddot),
+      labelTime(other.labelTime),
+      labelValue(other.labelValue),
+      labelMission(other.labelMission),
+      spriteProgressNextView(other.spriteProgressNextView),
+      buttonBanner(other.buttonBanner) {}
+
+UiFrameBannerTopItem::~UiFrameBannerTopItem() {
+  _timer.Dispose();
+  _cycle.Dispose();
+}
+
+void UiFrameBannerTopItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(textureBanner), v(widgetTime), v(widgetReddot), v(labelTime), v(labelValue), v(labelMission);
+  v(spriteProgressNextView), v(buttonBanner);
+}
+
+void UiFrameBannerTopItem::Awake() {
+  UiFrame::Awake();
+  Engine::Ref<UiFrameBannerTopItem> self(this);
+  if (buttonBanner) {
+    Zov::Scene::Ui::Extension::SetClickEvent(buttonBanner, [self] {
+      if (!self) return;
+      ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kClickEventNode),
+                    std::to_string(self->_event ? self->_event->EventCode : -1));
+    });
+  }
+}
+
+void UiFrameBannerTopItem::OnDestroy() {
+  EndTimer();
+  ResetCycleDelay();
+  UiFrame::OnDestroy();
+}
+
+void UiFrameBannerTopItem::EndTimer() { BannerEnd(_timer); }
+
+void UiFrameBannerTopItem::ShowTimeLeft(double seconds) {
+  if (!labelTime) return;
+  labelTime->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextTimeLeft),
+                                    Zov::Utility::String::Format::ToTimeText(seconds, Zov::Utility::String::Format::Time::DHMS)));
+}
+
+void UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)> onDurationEnd) {
+  EndTimer();
+  ResetCycleDelay();
+  _event = event;
+  _onDurationEnd = std::move(onDurationEnd);
+  const bool timed = event && event->ViewTimeType == 1;
+  BannerShow(widgetTime, timed);
+  if (labelTime) labelTime->text("");
+  if (timed) {
+    if (auto timer = Zov::EventTimer::Instance()->Get(event->EventCode)) {
+      ShowTimeLeft(timer->RemainSeconds());
+      Engine::Ref<UiFrameBannerTopItem> self(this);
+      _timer = timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+        if (self && t) self->ShowTimeLeft(t->RemainSeconds());
+      });
+    }
+  }
+  if (textureBanner) {
+    textureBanner->Part(kImagePart);
+    textureBanner->MainName(event ? std::to_string(event->EventCode) : std::string());
+  }
+  BannerShow(widgetReddot, event && event->IsReddot());
+  const std::string value = event ? event->ProgressValue() : std::string();
+  const std::string mission = event ? event->ProgressMission() : std::string();
+  BannerShow(labelValue, !value.empty());
+  BannerShow(labelMission, !mission.empty());
+  if (labelValue) labelValue->text(value);
+  if (labelMission) labelMission->text(mission);
+}
+
+void UiFrameBannerTopItem::ResetCycleDelay() {
+  BannerEnd(_cycle);
+  _cycling = false;
+  _elapsed = 0;
+  if (spriteProgressNextView) spriteProgressNextView->fillAmount(0.0f);
+}
+
+void UiFrameBannerTopItem::StartCycleDelay() {
+  ResetCycleDelay();
+  _cycling = true;
+  Engine::Ref<UiFrameBannerTopItem> self(this);
+  _cycle = Rx::EveryUpdate().Subscribe([self](int64_t) {
+    if (!self || !self->_cycling) return;
+    // Read every frame: the setting may change while the banner runs.
+    const auto center = Zov::Data::Manager::Event::EventCenter();
+    const int32_t changeTime = center ? center->BannerChangeTime() : 0;
+    // Without a change time the banner stays: nothing to count towards.
+    if (changeTime <= 0) return;
+    if (self->_elapsed < changeTime) {
+      self->_elapsed += Engine::FrameLoop::Main().Time().deltaTime;
+      if (self->spriteProgressNextView) {
+        self->spriteProgressNextView->fillAmount(static_cast<float>(std::min(1.0, self->_elapsed / changeTime)));
+      }
+      return;
+    }
+    self->_cycling = false;
+    BannerEnd(self->_cycle);
+    if (self->_onDurationEnd) self->_onDurationEnd(self->Index());
+  });
+}
+
+int UiFrameBannerTopItem::Index() const {
+  auto* self = const_cast<UiFrameBannerTopItem*>(this);
+  return self->transform() ? self->transform()->GetSiblingIndex() : 0;
+}
+
+// ---- carousel ----
+
+UiFrameBannerTop::UiFrameBannerTop(const UiFrameBannerTop& other)
+    : UiFrame(other),
+      tableBanner(other.tableBanner),
+      uicenteronchildBanner(other.uicenteronchildBanner),
+      uiframeBannerIndicator(other.uiframeBannerIndicator),
+      bannerTemplate(other.bannerTemplate) {}
+
+UiFrameBannerTop::~UiFrameBannerTop() = default;
+
+void UiFrameBannerTop::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(tableBanner), v(uicenteronchildBanner), v(uiframeBannerIndicator), v(bannerTemplate);
+}
+
+void UiFrameBannerTop::Awake() {
+  UiFrame::Awake();
+  if (bannerTemplate) {
+    bannerTemplate->sceneObject()->SetActive(false);
+    _pool = std::make_shared<Utility::UiFrameItemPool<UiFrameBannerTopItem>>(bannerTemplate);
+  }
+  Engine::Ref<UiFrameBannerTop> self(this);
+  if (uicenteronchildBanner) {
+    _centerListener = uicenteronchildBanner->onCenter.AddListener([self](Engine::Ref<Engine::SceneObject> centered) {
+      if (self) self->OnCenter(centered);
+    });
+  }
+  if (uiframeBannerIndicator) {
+    uiframeBannerIndicator->onChange = [self](int index) {
+      if (self) self->SetBanner(index);
+    };
+  }
+}
+
+void UiFrameBannerTop::OnDestroy() {
+  if (uicenteronchildBanner && _centerListener) uicenteronchildBanner->onCenter.RemoveListener(_centerListener);
+  _centerListener = 0;
+  UiFrame::OnDestroy();
+}
+
+std::vector<Engine::Ref<UiFrameBannerTopItem>> UiFrameBannerTop::Banners() const {
+  std::vector<std::pair<int, Engine::Ref<UiFrameBannerTopItem>>> indexed;
+  if (_pool) {
+    for (const auto& banner : _pool->PopItem()) {
+      if (banner) indexed.emplace_back(banner->Index(), banner);
+    }
+  }
+  std::sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Engine::Ref<UiFrameBannerTopItem>> banners;
+  banners.reserve(indexed.size());
+  for (auto& [index, banner] : indexed) banners.push_back(std::move(banner));
+  return banners;
+}
+
+void UiFrameBannerTop::Set(const std::vector<Information>& events) {
+  if (auto parent = transform()->parent()) Utility::Extensions::SetParentFit(Engine::Ref<Engine::Component>(this), parent);
+  if (uiframeBannerIndicator) uiframeBannerIndicator->Set(events);
+  if (!_pool) return;
+  for (const auto& banner : _pool->PopItem()) {
+    if (banner) banner->ResetCycleDelay();
+  }
+  _pool->PushAll();
+  const Engine::Ref<Engine::Component> parent =
+      tableBanner ? tableBanner.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
+  Engine::Ref<UiFrameBannerTop> self(this);
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    auto banner = _pool->Pop(parent);
+    if (!banner) continue;
+    banner->transform()->SetAsFirstSibling();
+    banner->Set(*it, [self](int index) {
+      if (self) self->SetBanner(index + 1);
+    });
+  }
+  if (tableBanner) tableBanner->Reposition();
+  SetBanner(_currentIndex < static_cast<int>(events.size()) ? _currentIndex : 0);
+}
+
+void UiFrameBannerTop::SetBanner(int index) {
+  // The banners are the first siblings of the table, in their order.
+  const auto banners = Banners();
+  const int target = index >= 0 && index < static_cast<int>(banners.size()) ? index : 0;
+  Engine::Ref<UiFrameBannerTopItem> picked =
+      target < static_cast<int>(banners.size()) && banners[target]->Index() == target ? banners[target]
+                                                                                     : Engine::Ref<UiFrameBannerTopItem>();
+  if (uicenteronchildBanner) {
+    uicenteronchildBanner->CenterOn(picked ? picked->transform() : Engine::Ref<Engine::Transform>());
+  } else {
+    OnCenter(picked ? picked->sceneObject() : Engine::Ref<Engine::SceneObject>());
+  }
+}
+
+void UiFrameBannerTop::OnCenter(const Engine::Ref<Engine::SceneObject>& centered) {
+  if (_pool) {
+    for (const auto& banner : _pool->PopItem()) {
+      if (banner) banner->ResetCycleDelay();
+    }
+  }
+  auto banner = centered ? centered->GetComponent<UiFrameBannerTopItem>() : Engine::Ref<UiFrameBannerTopItem>();
+  if (!banner) return;
+  banner->StartCycleDelay();
+  _currentIndex = banner->Index();
+  if (uiframeBannerIndicator) uiframeBannerIndicator->SetSelect(_currentIndex);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event::Center

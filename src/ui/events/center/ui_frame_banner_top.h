@@ -1,0 +1,147 @@
+#pragma once
+// The event centre's carousel of running events: one banner per event in a
+// row, centred one at a time; the centred banner fills its progress sprite
+// over the game setting's banner change time on the frame clock and then
+// hands over to the next banner (after the last, the first). A row of dots
+// shows and picks the centred banner.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+#include "data/state/progress/event_center.h"
+#include "platform/rx/disposable.h"
+
+namespace Widgets {
+class CenterOnChild;
+class Grid;
+class Label;
+class Sprite;
+class Table;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace Zov::Scene::Ui::Utility {
+template <class TItem>
+class UiFrameItemPool;
+}
+namespace Zov::Scene::Ui::Content::Event {
+class UiWebImage;
+}
+
+namespace Zov::Scene::Ui::Content::Event::Center {
+
+class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Center.UiFrameBannerIndicator";
+  UiFrameBannerIndicator() = default;
+  UiFrameBannerIndicator(const UiFrameBannerIndicator& other);
+  ~UiFrameBannerIndicator() override;
+
+  Engine::Ref<Widgets::Grid> gridDot;
+  // The dot template: a button whose sprite is lit when its banner is centred.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonDot;
+  // Runs with the dot's index when the player taps a dot.
+  std::function<void(int)> onChange;
+
+  // One dot per event, the first selected.
+  void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
+  void SetSelect(int index);
+  int Selected() const { return _selected; }
+  const std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>& Dots() const { return _dots; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>> _pool;
+  std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> _dots;
+  int _selected = -1;
+};
+
+class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Center.UiFrameBannerTopItem";
+  static constexpr int32_t kTextTimeLeft = 101562;
+  static constexpr const char* kImagePart = "banner";
+  static constexpr const char* kClickEventNode = "Zov.Shortcut.Node.ClickEvent";
+
+  UiFrameBannerTopItem() = default;
+  UiFrameBannerTopItem(const UiFrameBannerTopItem& other);
+  ~UiFrameBannerTopItem() override;
+
+  Engine::Ref<UiWebImage> textureBanner;
+  Engine::Ref<Widgets::Widget> widgetTime, widgetReddot;
+  Engine::Ref<Widgets::Label> labelTime, labelValue, labelMission;
+  Engine::Ref<Widgets::Sprite> spriteProgressNextView;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonBanner;
+
+  // Keeps the event and the callback that runs with this banner's index when
+  // its display time is up; stops the display routine.
+  void Set(const Zov::Data::Target::EveneCenter::InformationPtr& event, std::function<void(int)> onDurationEnd);
+  // Stops the display routine and empties the progress sprite.
+  void ResetCycleDelay();
+  // Starts the display routine from nothing.
+  void StartCycleDelay();
+  bool IsCycling() const { return _cycling; }
+  // The banner's position among its siblings.
+  int Index() const;
+  const Zov::Data::Target::EveneCenter::InformationPtr& Event() const { return _event; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void EndTimer();
+  void ShowTimeLeft(double seconds);
+
+  Zov::Data::Target::EveneCenter::InformationPtr _event;
+  std::function<void(int)> _onDurationEnd;
+  Rx::Disposable _timer;
+  Rx::Disposable _cycle;
+  double _elapsed = 0;
+  bool _cycling = false;
+};
+
+class UiFrameBannerTop : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Center.UiFrameBannerTop";
+  UiFrameBannerTop() = default;
+  UiFrameBannerTop(const UiFrameBannerTop& other);
+  ~UiFrameBannerTop() override;
+
+  Engine::Ref<Widgets::Table> tableBanner;
+  Engine::Ref<Widgets::CenterOnChild> uicenteronchildBanner;
+  Engine::Ref<UiFrameBannerIndicator> uiframeBannerIndicator;
+  Engine::Ref<UiFrameBannerTopItem> bannerTemplate;
+
+  // One banner per event, in the events' order; centres the banner of the
+  // last index when there still is one, else the first.
+  void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
+  // Centres the banner at that index (past the last: the first).
+  void SetBanner(int index);
+  int CurrentIndex() const { return _currentIndex; }
+  std::vector<Engine::Ref<UiFrameBannerTopItem>> Banners() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnCenter(const Engine::Ref<Engine::SceneObject>& centered);
+
+  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameBannerTopItem>> _pool;
+  int _currentIndex = 0;
+  uint64_t _centerListener = 0;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Event::Center

@@ -1,0 +1,43 @@
+#include "ui/events/event_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/content/event/center/ui_frame_event_list_item.h"
+#include "ui/events/calendar/ui_popup_event_calendar.h"
+#include "ui/events/center/ui_event_center.h"
+#include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/events/center/ui_frame_event_list.h"
+#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
+#include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/slot/event_reward_item.h"
+
+namespace Zov::Scene::Ui::Content::Event {
+
+void LinkEventFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(Center::UiEventCenter),          &typeid(Center::UiFrameEventList),
+      &typeid(Center::UiFrameEventListRow),    &typeid(Center::UiFrameEventListItem),
+      &typeid(Center::UiFrameBannerTop),       &typeid(Center::UiFrameBannerTopItem),
+      &typeid(Center::UiFrameBannerIndicator),  &typeid(Calendar::UiPopupEventCalendar),
+      &typeid(Calendar::UiFrameEventCalendarItem), &typeid(Calendar::UiFrameDayOfTheWeekAndDate),
+      &typeid(UiProgressEventReward),              &typeid(UiEventRewardItemBox),
+      &typeid(Popup::UiEventRankingRewardPopup),   &typeid(Popup::UiEventRankingRewardSlot),
+      &typeid(Frame::UiFrameBanner),               &typeid(DarkZone::UiPopupDarkZoneResult),
+      &typeid(Slot::Items::EventRewardItem),
+  };
+  // Read, not just named: an array nothing reads is dropped by the optimiser,
+  // and with it the only reference that links the classes' registrations.
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event

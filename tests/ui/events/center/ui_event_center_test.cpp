@@ -1,0 +1,355 @@
+// The event centre as the player meets it: opened from its template, filled
+// by the event lobby's answer, the list's choice and order of events, the
+// cards' countdowns on the game clock and their reuse, the carousel turning
+// on its period and picked by its dots, the taps that lead on to an event,
+// and the failure paths (an error answer, the page closed while the answer
+// is on the way, an event that ends while the page is open).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "data/state/progress/event_center.h"
+#include "data/store/categories/event.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/event/event_calls.h"
+#include "net/protocol/state/state_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/content/event/center/ui_frame_event_list_item.h"
+#include "ui/events/center/ui_event_center.h"
+#include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/events/center/ui_frame_event_list.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace EventCenterTest {
+namespace {
+
+namespace C = Zov::Scene::Ui::Content::Event::Center;
+namespace T = Zov::Table;
+using C::UiEventCenter;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+
+constexpr const char* kLobbyPath = "/api/user/event/lobby/get";
+constexpr const char* kClickEvent = "Zov.Shortcut.Node.ClickEvent";
+
+// One event of the sample: its code, the seconds from now to its start and
+// end, and its event_base columns.
+struct Ev {
+  int32_t code;
+  int64_t startIn, endIn;
+  int32_t bits = 1;  // the event centre's view bit
+  int32_t sort = 0;
+  int32_t viewTime = 0;
+  int32_t notice = 0;
+  int32_t reward = 0;
+};
+
+class EventCenterTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiEventCenter", "UiFrameBannerTop"});
+    // The client asks for a fresh lobby when an event's countdown ends.
+    Zov::Net::Web::Protocol::InstallStateCalls();
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"3"}])", false));
+    saved_ = Zov::Data::Local::LocalSeamsOf();
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      shortcuts.push_back(node + "=" + value);
+    };
+    local.RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) { shortcuts.push_back(node); };
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
+  void TearDown() override {
+    Zov::Data::Local::LocalSeamsOf() = saved_;
+    T::Manager::event_base.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::item_group_reward.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+
+  // The event_base rows of the events and the lobby's answer with them.
+  void Serve(const std::vector<Ev>& events) {
+    std::string rows = "[";
+    std::string list;
+    const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    for (const auto& e : events) {
+      if (rows.size() > 1) rows += ",", list += ",";
+      auto n = [](int64_t v) { return std::to_string(v); };
+      rows += "{\"KEY\":" + n(e.code) + ",\"PAGE_BIT\":" + n(e.bits) + ",\"_NAME\":190101,\"SORT_EVENT\":" +
+              n(e.sort) + ",\"VIEW_TIME\":" + n(e.viewTime) + ",\"VIEW_NOTICE\":" + n(e.notice) +
+              ",\"VIEW_REWARD_GROUP\":" + n(e.reward) + "}";
+      list += "{\"event_code\":" + n(e.code) + ",\"start_time\":" + n(now + e.startIn) +
+              ",\"end_time\":" + n(now + e.endIn) + "}";
+    }
+    ASSERT_TRUE(T::Manager::event_base.LoadTable(rows + "]", false));
+    answers[kLobbyPath] = R"({"status":0,"event_list":[)" + list + "]}";
+  }
+  Ref<UiEventCenter> OpenCenter() {
+    auto page = Zov::UI_::OpenContent<UiEventCenter>();
+    StepFrames(2);
+    return page;
+  }
+  static std::vector<int32_t> Codes(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events) {
+    std::vector<int32_t> codes;
+    for (const auto& e : events) codes.push_back(e ? e->EventCode : -1);
+    return codes;
+  }
+  static std::vector<int32_t> CardCodes(const Ref<UiEventCenter>& page) {
+    std::vector<int32_t> codes;
+    for (const auto& card : page->uiframeEventList->VisibleCards()) {
+      codes.push_back(card->Information() ? card->Information()->EventCode : -1);
+    }
+    return codes;
+  }
+  static std::vector<int32_t> BannerCodes(const Ref<UiEventCenter>& page) {
+    std::vector<int32_t> codes;
+    for (const auto& banner : page->BannerTop()->Banners()) codes.push_back(banner->Event()->EventCode);
+    return codes;
+  }
+  template <class X>
+  static bool Shown(const Ref<X>& x) {
+    return x && x->sceneObject()->activeInHierarchy();
+  }
+
+  Zov::Data::Local::LocalSeams saved_;
+  std::vector<std::string> shortcuts;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+};
+
+TEST_F(EventCenterTest, TheLobbyAnswerListsRunningThenComingEventsAndTheCarouselTheRunningOnes) {
+  Serve({
+      {11, -100, 3600, 1, 3},          // running, listed second
+      {12, -100, 3600, 1, 1},          // running, listed first
+      {13, 600, 3600, 1, 0},           // coming, announced at once: after the running ones
+      {14, 50, 3600, 1, 2, 0, 100},    // coming in 50 s, announced 100 s ahead: listed
+      {15, 200, 3600, 1, 2, 0, 100},   // coming in 200 s, announced 100 s ahead: not yet
+      {16, -3600, -10, 1, 0},          // ended: never
+      {17, -100, 3600, 128, 0},        // running but not an event-centre event
+      {18, -100, 3600, 1 | 256, 3},    // running, equal order to 11: after it, as the lobby has it
+  });
+  auto page = Zov::UI_::OpenContent<UiEventCenter>();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(Shown(page->uiframeEventList)) << "nothing shows before the answer";
+  EXPECT_FALSE(page->BannerTop());
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kLobbyPath});
+  EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":""})") << "the base record and nothing else";
+  ASSERT_TRUE(Shown(page->uiframeEventList));
+  EXPECT_EQ(Codes(page->uiframeEventList->Events()), (std::vector<int32_t>{12, 11, 18, 13, 14}));
+  EXPECT_EQ(CardCodes(page), (std::vector<int32_t>{12, 11, 18, 13, 14}));
+  ASSERT_TRUE(page->BannerTop());
+  EXPECT_TRUE(Shown(page->BannerTop()));
+  EXPECT_EQ(BannerCodes(page), (std::vector<int32_t>{12, 11, 18}));
+  EXPECT_EQ(page->BannerTop()->uiframeBannerIndicator->Dots().size(), 3u);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, ToLocalize(UiEventCenter::kTextTitle));
+  EXPECT_EQ(shell->Contents->ContentType, Zov::Scene::Ui::UiContentPage::EContentType::close);
+  EXPECT_NE(page->labelUtcTime->text().find(" AM ") == std::string::npos &&
+                page->labelUtcTime->text().find(" PM ") == std::string::npos,
+            true)
+      << page->labelUtcTime->text();
+}
+
+TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReused) {
+  ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":5,"GROUP1":0}])", false));
+  Serve({
+      {21, -100, 3600, 1, 0, 1},        // running with a countdown
+      {22, -100, 3600, 1, 1, 2},        // running, always on
+      {23, 90, 3600, 1, 2, 1},          // coming with a countdown to its start
+      {24, -100, 3600, 1, 3, 0, 0, 5},  // no time shown; a reward group
+  });
+  auto page = OpenCenter();
+  Settle();
+  auto cards = page->uiframeEventList->VisibleCards();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{21, 22, 24, 23}));
+  using Item = C::UiFrameEventListItem;
+  auto prefix = [](int32_t text) {
+    const std::string t = ToLocalize(text);
+    return t.substr(0, t.find("{0}"));
+  };
+  EXPECT_TRUE(Shown(cards[0]->labelTime));
+  const std::string first = cards[0]->labelTime->text();
+  EXPECT_EQ(first.rfind(prefix(Item::kTextTimeLeft), 0), 0u) << first;
+  EXPECT_EQ(cards[1]->labelTime->text(), ToLocalize(Item::kTextAlwaysOn));
+  EXPECT_FALSE(Shown(cards[2]->labelTime));
+  EXPECT_EQ(cards[3]->labelTime->text().rfind(prefix(Item::kTextStartsIn), 0), 0u) << cards[3]->labelTime->text();
+  EXPECT_TRUE(Shown(cards[2]->widgetReward));
+  EXPECT_FALSE(Shown(cards[0]->widgetReward));
+  EXPECT_FALSE(Shown(cards[0]->buttonMove)) << "the centre hides the move button";
+  using Zov::Scene::Ui::Extension::GetHexColor;
+  EXPECT_EQ(cards[0]->spriteTimeColor->color, GetHexColor(Item::kColorTimeIng));
+  EXPECT_EQ(cards[1]->spriteTimeColor->color, GetHexColor(Item::kColorTimeIngPlain));
+  EXPECT_EQ(cards[3]->spriteTypeColor->color, GetHexColor(Item::kColorTypeSoon));
+  RunFor(2.0, 0.1);
+  EXPECT_NE(cards[0]->labelTime->text(), first) << "the countdown runs on the game clock";
+
+  // Fewer events: the cards are reused, and nothing of what a card showed
+  // before stays (its countdown, its colours, its reward row).
+  Serve({{22, -100, 3600, 1, 1, 2}, {24, -100, 3600, 1, 3, 0, 0, 5}});
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{22, 24}));
+  RunFor(2.0, 0.1);
+  cards = page->uiframeEventList->VisibleCards();
+  EXPECT_EQ(cards[0]->labelTime->text(), ToLocalize(Item::kTextAlwaysOn)) << "no old countdown writes over it";
+  EXPECT_FALSE(Shown(cards[0]->widgetReward));
+  EXPECT_FALSE(Shown(cards[1]->labelTime));
+  EXPECT_EQ(cards[1]->labelTime->text(), "");
+  EXPECT_EQ(cards[1]->spriteTimeColor->color, Engine::Color::clear());
+  EXPECT_TRUE(Shown(cards[1]->widgetReward));
+  for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->widgetReddot));
+}
+
+TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCountStays) {
+  std::vector<Ev> many;
+  // Coming events: listed, but no part of the carousel.
+  for (int i = 0; i < 1000; ++i) many.push_back({1000 + i, 600, 3600, 1, i});
+  Serve(many);
+  auto page = OpenCenter();
+  Settle();
+  ASSERT_EQ(page->uiframeEventList->Events().size(), 1000u);
+  EXPECT_EQ(page->uiframeEventList->scrollView->ItemCount(), 1000);
+  EXPECT_LT(page->uiframeEventList->scrollView->ActivateItems().size(), 20u) << "virtualised";
+  page->uiframeEventList->scrollView->Focus(500, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  const int first = page->uiframeEventList->scrollView->FirstViewIndex();
+  EXPECT_GT(first, 400);
+  // The same number of events: the list stays where it was.
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  EXPECT_EQ(page->uiframeEventList->scrollView->FirstViewIndex(), first);
+  // One event fewer: back to the top.
+  many.pop_back();
+  Serve(many);
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  EXPECT_EQ(page->uiframeEventList->scrollView->FirstViewIndex(), 0);
+}
+
+TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
+  Serve({{31, -100, 3600, 1, 0}, {32, -100, 3600, 1, 1}, {33, -100, 3600, 1, 2}});
+  auto page = OpenCenter();
+  Settle();
+  auto top = page->BannerTop();
+  ASSERT_TRUE(top);
+  // Each banner stays for the change time, then the next; after the last, the first.
+  std::vector<int> seen{top->CurrentIndex()};
+  for (int i = 0; i < 4; ++i) {
+    double waited = 0;
+    while (top->CurrentIndex() == seen.back() && waited < 10) {
+      StepFrame(0.05);
+      waited += 0.05;
+    }
+    seen.push_back(top->CurrentIndex());
+    EXPECT_NEAR(waited, 3.0, 0.16) << i;
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0, 1}));
+  EXPECT_EQ(top->uiframeBannerIndicator->Selected(), 1);
+  // Halfway through banner 1, the dot of banner 2: it is centred with its full time.
+  RunFor(1.5, 0.05);
+  Tap(top->uiframeBannerIndicator->Dots()[2]);
+  EXPECT_EQ(top->CurrentIndex(), 2);
+  RunFor(2.5, 0.05);
+  EXPECT_EQ(top->CurrentIndex(), 2) << "the picked banner runs its whole time again";
+  RunFor(0.6, 0.05);
+  EXPECT_EQ(top->CurrentIndex(), 0);
+  auto banners = top->Banners();
+  EXPECT_TRUE(banners[0]->IsCycling());
+  EXPECT_FALSE(banners[1]->IsCycling());
+  EXPECT_FALSE(banners[2]->IsCycling());
+
+  // Fewer running events than the index: the carousel starts again at 0.
+  Tap(top->uiframeBannerIndicator->Dots()[2]);
+  ASSERT_EQ(top->CurrentIndex(), 2);
+  Serve({{31, -100, 3600, 1, 0}, {32, -100, 3600, 1, 1}});
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  EXPECT_EQ(top->CurrentIndex(), 0);
+  EXPECT_EQ(BannerCodes(page), (std::vector<int32_t>{31, 32}));
+
+  // Nothing running: no carousel, while the coming event is still listed.
+  Serve({{34, 100, 3600, 1, 0}});
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  EXPECT_FALSE(Shown(top));
+  EXPECT_EQ(CardCodes(page), std::vector<int32_t>{34});
+}
+
+TEST_F(EventCenterTest, ACardABannerAndTheCalendarButtonLeadOnThroughTheirNodes) {
+  Serve({{41, -100, 3600, 1, 0}, {42, 100, 3600, 1, 1}});
+  auto page = OpenCenter();
+  Settle();
+  auto cards = page->uiframeEventList->VisibleCards();
+  ASSERT_EQ(cards.size(), 2u);
+  Tap(cards[1]->buttonEvent);
+  auto banner = page->BannerTop()->Banners().at(0);
+  Tap(banner->buttonBanner);
+  Tap(page->buttonCalinder);
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{std::string(kClickEvent) + "=42", std::string(kClickEvent) + "=41",
+                                                 UiEventCenter::kCalendarNode}));
+}
+
+TEST_F(EventCenterTest, AnErrorAnswerShowsNothingAndAnAnswerAfterClosingChangesNothing) {
+  answers[kLobbyPath] = R"({"status":1001})";
+  auto page = OpenCenter();
+  Settle();
+  EXPECT_FALSE(Shown(page->uiframeEventList));
+  EXPECT_FALSE(page->BannerTop());
+  page->Close();
+  StepFrames(2);
+
+  Serve({{51, -100, 3600, 1, 0}});
+  page = Zov::UI_::OpenContent<UiEventCenter>();
+  ASSERT_TRUE(page);
+  page->Close();  // before the answer is in
+  Settle();
+  ASSERT_TRUE(Zov::Data::Manager::Event::EventCenter()->GetEvent(51)) << "the answer came in";
+  EXPECT_FALSE(page->BannerTop()) << "the closed page opened nothing";
+  EXPECT_TRUE(page->uiframeEventList->Events().empty());
+}
+
+TEST_F(EventCenterTest, AnEventThatEndsWhileThePageIsOpenLeavesTheListWithTheNextLobby) {
+  Serve({{61, -100, 3, 1, 0, 1}, {62, -100, 3600, 1, 1, 1}});
+  auto page = OpenCenter();
+  Settle();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{61, 62}));
+  TakeCalls();
+  // The server's next lobby has event 61 ended.
+  Serve({{61, -200, -1, 1, 0, 1}, {62, -100, 3600, 1, 1, 1}});
+  RunFor(5.0, 0.1);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kLobbyPath}) << "the end of an event asks for a fresh lobby";
+  EXPECT_EQ(CardCodes(page), std::vector<int32_t>{62});
+  EXPECT_EQ(BannerCodes(page), std::vector<int32_t>{62});
+}
+
+}  // namespace
+}  // namespace EventCenterTest

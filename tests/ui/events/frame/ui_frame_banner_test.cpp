@@ -1,0 +1,121 @@
+// An event page's header from its template: the page picture of the event,
+// the time left on the game clock (hidden for the sunk-ship, journey-war and
+// sector events, and once the event ends), and the festival store's event
+// item with the count held, cleared again when the header is reused.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "data/records/commander_records.h"
+#include "data/state/progress/event_structures.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/event/ui_web_image.h"
+#include "ui/events/frame/ui_frame_banner.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace EventPageHeaderTest {
+namespace {
+
+using Engine::Ref;
+using Zov::Scene::Ui::Content::Event::Frame::UiFrameBanner;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+
+class EventPageHeaderTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiFrameBanner"});
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+    header = mode->OpenUiFrame<UiFrameBanner>(false);
+    ASSERT_TRUE(header);
+    StepFrames(2);
+  }
+  void TearDown() override {
+    T::Manager::store_event_store.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static std::shared_ptr<Zov::Data::Target::BaseEvent> Event(int32_t code, int64_t endIn) {
+    auto event = std::make_shared<Zov::Data::Target::BaseEvent>();
+    event->event_code = code;
+    const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    event->start_time = Vantel::Utility::Timer::ToEpochFromSeconds(now - 60);
+    event->end_time = Vantel::Utility::Timer::ToEpochFromSeconds(now + endIn);
+    return event;
+  }
+  template <class X>
+  static bool Shown(const Ref<X>& x) {
+    return x && x->sceneObject()->activeInHierarchy();
+  }
+
+  Ref<UiFrameBanner> header;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+};
+
+TEST_F(EventPageHeaderTest, TheTimeLeftShowsForMostPagesAndGoesWhenTheEventEnds) {
+  for (int32_t category : {107, 108, 109}) {
+    header->Set(category, Event(category, 3600));
+    EXPECT_FALSE(Shown(header->labelTime)) << category;
+  }
+  header->Set(105, Event(105, 3));
+  EXPECT_EQ(header->textureEvent->Part(), "page");
+  EXPECT_EQ(header->textureEvent->MainName(), "105");
+  ASSERT_TRUE(Shown(header->labelTime));
+  StepFrames(2);
+  const std::string first = header->labelTime->text();
+  EXPECT_FALSE(first.empty());
+  RunFor(1.5, 0.1);
+  EXPECT_NE(header->labelTime->text(), first) << "counts on the game clock";
+  RunFor(3.0, 0.1);
+  EXPECT_FALSE(Shown(header->labelTime)) << "hidden once the event has ended";
+  EXPECT_FALSE(Shown(header->widgetItem)) << "the item block is the festival store's";
+}
+
+TEST_F(EventPageHeaderTest, TheFestivalStoreShowsItsEventItemAndAReusedHeaderClearsIt) {
+  ASSERT_TRUE(T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":1,"EVENT_CODE":999,"EVENT_ITEM_CODE":11010001},{"KEY":2,"EVENT_CODE":106,"EVENT_ITEM_CODE":12010001},
+          {"KEY":3,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":12010001,"_NAME":100194}])", false));
+  P::Item held;
+  held.item_id = "12010001";
+  held.amount = 2500000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  header->Set(106, Event(106, 3600));
+  ASSERT_TRUE(Shown(header->widgetItem));
+  EXPECT_EQ(header->ShownItem(), 12010001) << "the event's first store row";
+  EXPECT_EQ(header->labelItemValue->text(), "2,500,000");
+  EXPECT_FALSE(header->labelItemName->text().empty());
+
+  header->Set(101, Event(101, 3600));
+  EXPECT_FALSE(Shown(header->widgetItem));
+  EXPECT_EQ(header->ShownItem(), 0);
+  EXPECT_EQ(header->labelItemValue->text(), "");
+
+  // A festival without a store row: the block shows, empty.
+  T::Manager::store_event_store.dicData.Clear();
+  header->Set(106, Event(106, 3600));
+  EXPECT_TRUE(Shown(header->widgetItem));
+  EXPECT_EQ(header->labelItemName->text(), "");
+}
+
+}  // namespace
+}  // namespace EventPageHeaderTest
