@@ -608,12 +608,10 @@ void SdkPlatform::AuthTutorialCheck(const std::string&, const IPlatformAuthInfoP
 // ---- Store ----
 
 void SdkPlatform::RequestItemListPurchasable(const Receive& callback) {
-  if (PatchType() == "dev") {
-    if (callback) {
-      callback(false, Record("the purchase list cannot be read in a development build", Type::PURCHASE_EXTERNAL_LIBRARY_ERROR));
-    }
-    return;
-  }
+  // The store is asked in every build: the stand-in store sells its products
+  // to a development build as to any other, and refusing there would open an
+  // error box at each start of the home base. What the store itself refuses
+  // (its own error) still answers false below.
   Zov::Scene::Ui::Helper::ActivateLock(Zov::Scene::Ui::LockType::Delayed);
   std::weak_ptr<bool> alive = _alive;
   _sdk->RequestItemListPurchasable([this, alive, callback](const std::vector<PurchasableItem>& items, const SdkError& error) {

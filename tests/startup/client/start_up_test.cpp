@@ -44,6 +44,7 @@
 #include "startup/client/dispatch_run.h"
 #include "startup/client/field_run.h"
 #include "startup/client/run_report.h"
+#include "startup/platform/platform.h"
 #include "ui/framework/ui_roots.h"
 #include "platform/engine/camera.h"
 #include "ui/framework/ui_lock.h"
@@ -829,6 +830,31 @@ TEST_F(StartUpTest, TheRunEntersTheHomeBaseAndEndsAtItsLoadEnd) {
   };
   for (int i = 0; i < 100 && queued() == 0; ++i) Frames(0.1);
   EXPECT_EQ(queued(), 1);
+}
+
+// A development build asks the store for its products like any other: the
+// home base's product load gets the stand-in store's list, so the prices are
+// there and no error box waits among the home base's ordered notices.
+TEST_F(StartUpTest, AtTheHomeBaseADevelopmentBuildLoadsTheStoresProductsWithoutABox) {
+  RunOptions run;
+  run.sdkJson = R"({"products": [{"product_id": "store_inapp_1", "price": 0.99, "currency": "USD", "price_text": "$0.99"}]})";
+  ASSERT_EQ(Run(run), 0) << Output();
+  ASSERT_NE(Output().find("reached the home base (LoadEnd)"), std::string::npos) << Output();
+  const auto price = [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    auto info = platform ? platform->GetPurchaseInfo() : nullptr;
+    return info ? info->GetPurchasePriceStringByCulture(1) : std::string();
+  };
+  EXPECT_TRUE(FramesUntil([&] { return price() == "$0.99"; })) << price();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  namespace OT = Zov::Data::Local::OrderedToast;
+  const auto toasts = OT::OrderedToast::GetTarget();
+  if (toasts) {
+    for (const auto& process : toasts->Processes()) {
+      EXPECT_EQ(std::dynamic_pointer_cast<OT::Process::OpenMessageboxOk>(process), nullptr) << "an error box is queued";
+    }
+  }
+  EXPECT_EQ(Output().find("box ok"), std::string::npos) << Output();
 }
 
 TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReason) {

@@ -461,7 +461,7 @@ TEST_F(SdkPurchaseTest, TheServersResultDecidesTheAnswerAndAFailedCallAnswersFal
       {R"({"status":0,"result":0})", 0, 1},
       {"", 0, 1},
   };
-  // As a product load would leave it (a development build loads none).
+  // As a product load would leave it.
   auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
   info->PurchasableList.push_back({"credit_small", 1, 1.5f, "USD", "", "", "CONSUMABLE", "$1.50", "", "", true});
   for (const auto& c : cases) {
@@ -545,15 +545,50 @@ TEST_F(SdkPurchaseTest, APurchaseTheStoreStillHoldsIsDeliveredByTheServer) {
   EXPECT_EQ(http->Requests().size(), 1u);
 }
 
-TEST_F(SdkPurchaseTest, AFailedProductLoadLogsTheStoresOwnError) {
-  // Only a release build asks the store: its build option, beside the language codes.
-  const auto dir = std::filesystem::temp_directory_path() / "zov_sdk_product_log_test";
+// A resources folder whose build option has the patch type `patchType` (none
+// at all for an empty one: a build without the option is a development one),
+// beside the language codes the adapter reads.
+std::filesystem::path BuildWithPatchType(const std::string& patchType) {
+  const auto dir = std::filesystem::temp_directory_path() / "zov_sdk_product_build_test";
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const char* source = std::getenv("ZOV_SOURCE_DIR");
   std::filesystem::copy_file(std::filesystem::path(source ? source : ".") / "assets/resources/ISOLanguage.json",
                              dir / "ISOLanguage.json", std::filesystem::copy_options::overwrite_existing);
-  std::ofstream(dir / "BuildedOption.json") << R"({"patch_type":"real"})";
+  if (!patchType.empty()) std::ofstream(dir / "BuildedOption.json") << R"({"patch_type":")" + patchType + R"("})";
   Engine::Application::SetResourcesPath(dir.string());
+  return dir;
+}
+
+TEST_F(SdkPurchaseTest, EveryBuildLoadsTheStoresProducts) {
+  for (const std::string build : {"", "dev", "real"}) {
+    SCOPED_TRACE("patch type '" + build + "'");
+    const auto dir = BuildWithPatchType(build);
+    auto store = Make(R"({"products":[{"product_id":"credit_small","price":1.5,"currency":"USD","price_text":"$1.50"},
+                                      {"product_id":"not_sold","price":3,"currency":"EUR"}]})");
+    ASSERT_EQ(Start(*store), 1);
+    int loaded = -1;
+    ErrorCodePtr record;
+    store->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr& error) {
+      loaded = ok;
+      record = error;
+    });
+    EXPECT_EQ(loaded, -1);  // the store answers later, never inside the call
+    StepFrames(3);
+    EXPECT_EQ(loaded, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ErrorType, ErrorCodeType::SUCCESS);
+    EXPECT_EQ(ui->lockCount, 0);  // raised for the store's answer, then lowered
+    EXPECT_TRUE(ui->boxes.empty());
+    const auto info = store->GetPurchaseInfo();
+    EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "$1.50");
+    EXPECT_EQ(info->GetPurchasePriceStringByCulture(12), "3.00 EUR");
+    EXPECT_EQ(info->GetPurchaseCurrency(12), "EUR");
+    std::filesystem::remove_all(dir);
+  }
+}
+
+TEST_F(SdkPurchaseTest, AFailedProductLoadLogsTheStoresOwnError) {
   struct Case {
     const char* error;
     const char* logged;
@@ -565,32 +600,34 @@ TEST_F(SdkPurchaseTest, AFailedProductLoadLogsTheStoresOwnError) {
       {R"({"code":4201,"message":"store error"})",
        "RequestItemListPurchasable failed ID -  ErrorCode - 4201 ErrorMessage - store error"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.logged);
-    auto failing = Make(std::string(R"({"errors":{"products":)") + c.error + "}}");
-    ASSERT_EQ(Start(*failing), 1);
-    int loaded = -1;
-    failing->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
-    StepFrames(3);
-    EXPECT_EQ(loaded, 0);
-    EXPECT_EQ(ui->lockCount, 0);
-    std::vector<std::string> errors;
-    for (const auto& entry : failing->sdk().recorded().logs) {
-      if (entry.level == "error") errors.push_back(entry.message);
+  // The store's refusal holds in a development build as in a release one.
+  for (const std::string build : {"dev", "real"}) {
+    const auto dir = BuildWithPatchType(build);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(build + ": " + c.logged);
+      auto failing = Make(std::string(R"({"products":[{"product_id":"credit_small","price":1.5}],"errors":{"products":)") +
+                          c.error + "}}");
+      ASSERT_EQ(Start(*failing), 1);
+      int loaded = -1;
+      failing->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
+      StepFrames(3);
+      EXPECT_EQ(loaded, 0);
+      EXPECT_EQ(ui->lockCount, 0);
+      EXPECT_EQ(failing->GetPurchaseInfo()->GetPurchasePriceStringByCulture(11), "");  // nothing loaded
+      std::vector<std::string> errors;
+      for (const auto& entry : failing->sdk().recorded().logs) {
+        if (entry.level == "error") errors.push_back(entry.message);
+      }
+      EXPECT_EQ(errors, std::vector<std::string>{c.logged});
     }
-    EXPECT_EQ(errors, std::vector<std::string>{c.logged});
+    std::filesystem::remove_all(dir);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "");  // nothing loaded yet
   EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 0.0f);
-  // A development build reads no product list.
-  int loaded = -1;
-  platform->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
-  EXPECT_EQ(loaded, 0);
   info->PurchasableList.push_back({"credit_small", 1, 1.5f, "KRW", "", "", "CONSUMABLE", "₩1,500.50", "", "", true});
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "₩1,500.50");
   EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 1500.5f);
