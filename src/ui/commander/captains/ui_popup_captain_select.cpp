@@ -1,0 +1,202 @@
+#include "ui/commander/captains/ui_popup_captain_select.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+#include <vector>
+
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/common.h"
+#include "data/tables/captain_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_tab_group.h"
+#include "ui/widgets/icons/ui_captain.h"
+
+namespace Zov::Scene::Ui::Content::Popup {
+
+namespace {
+
+using Row = UiPopupCaptainSelectItem;
+using Self = UiPopupCaptainSelect;
+using Zov::Data::Target::DataHero::Hero;
+using Zov::Data::Target::DataHero::HeroList;
+
+const bool kCaptainSelectTypes = [] {
+  Engine::TemplateTypes::Register<Row>(Row::FullName)
+      .Inherits<XUITableViewItem>()
+      .Field("captainSlot", &Row::captainSlot)
+      .Field("CaptainName", &Row::CaptainName)
+      .Field("overlay_select", &Row::overlay_select)
+      .Field("overlay_disable", &Row::overlay_disable);
+  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Inherits<PopupContent>()
+      .Field("labelTitle", &Self::labelTitle)
+      .Field("tabGroup", &Self::tabGroup)
+      .Field("tableView", &Self::tableView)
+      .Field("buttonClose", &Self::buttonClose);
+  return true;
+}();
+
+void Show(const Engine::Ref<Widgets::Widget>& widget, bool shown) {
+  if (widget) widget->sceneObject()->SetActive(shown);
+}
+
+// The acquired captains at home, by grade, star and level, all descending;
+// ties keep the store's order.
+std::vector<std::shared_ptr<Hero>> CaptainsAtHome() {
+  std::vector<std::shared_ptr<Hero>> heroes;
+  if (const auto list = Data::Manager::Common::HeroList()) {
+    for (const auto& hero : list->HeroesAccquired) {
+      if (hero && !hero->IsDeparted()) heroes.push_back(hero);
+    }
+  }
+  std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
+    if (a->Grade() != b->Grade()) return a->Grade() > b->Grade();
+    if (a->Star() != b->Star()) return a->Star() > b->Star();
+    return a->Level() > b->Level();
+  });
+  return heroes;
+}
+
+}  // namespace
+
+// ---- row ----
+
+void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUITableViewItem::VisitReferences(v);
+  v(captainSlot), v(CaptainName), v(overlay_select), v(overlay_disable);
+}
+
+void Row::Awake() {
+  XUITableViewItem::Awake();
+  if (auto button = sceneObject()->GetComponent<Widgets::Button>()) {
+    Engine::Ref<Row> self(this);
+    button->onClick.Set([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void Row::Initialize(const Hero& hero, std::function<void(const std::string&)> onSelectHero) {
+  const auto* base = hero.BaseItem();
+  hero_key = base ? base->KEY : std::string();
+  is_not_selectable = false;
+  if (captainSlot) captainSlot->SetMyCaptain(base, true, false);
+  if (CaptainName) CaptainName->text(hero.NickOrDefaultName());
+  _onSelectHero = std::move(onSelectHero);
+}
+
+bool Row::IsEqual(const std::any& other) const {
+  const auto* key = std::any_cast<std::string>(&other);
+  return key && *key == hero_key;
+}
+
+void Row::OnItemSelect(bool select) {
+  if (is_not_selectable || !overlay_select) return;
+  Show(overlay_select, select);
+}
+
+void Row::SetEnable(bool enable) {
+  is_not_selectable = !enable;
+  Show(overlay_disable, !enable);
+}
+
+void Row::OnClick() {
+  if (_onSelectHero) {
+    auto onSelect = _onSelectHero;
+    onSelect(hero_key);
+  }
+}
+
+// ---- popup ----
+
+void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(labelTitle), v(tabGroup), v(tableView), v(buttonClose);
+}
+
+void Self::InitializePage() {
+  PopupContent::InitializePage();
+  Extension::SetLocalized(labelTitle, kTextTitle);
+  Engine::Ref<Self> self(this);
+  if (buttonClose) {
+    buttonClose->SetEvent([self] {
+      if (self) self->Close();
+    });
+  }
+  EventHandlerExtensions::BindEvent<HeroList>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<HeroList>&) {
+        if (self) self->Refresh();
+      },
+      EventBind::WakeUpAndSleep);
+}
+
+void Self::Initialize(const std::string& heroKey, const std::string& otherHeroKey, Callback callback) {
+  selected_key = heroKey;
+  unselectable_key = otherHeroKey;
+  if (tabGroup) tabGroup->Init(0);
+  Refresh();
+  if (_hasCallback) onSelectEvent.RemoveListener(_callbackHandle);
+  _callback = std::move(callback);
+  _hasCallback = static_cast<bool>(_callback);
+  if (_hasCallback) {
+    auto listener = _callback;
+    _callbackHandle = onSelectEvent.AddListener([listener](const std::string& key) { listener(key); });
+  }
+}
+
+void Self::Refresh() {
+  if (!tableView) return;
+  tableView->RemoveAll();
+  Engine::Ref<Self> self(this);
+  for (const auto& hero : CaptainsAtHome()) {
+    auto row = tableView->NewItem().As<Row>();
+    if (!row) continue;
+    row->Initialize(*hero, [self](const std::string& key) {
+      if (self) self->OnSelectCaptain(key);
+    });
+    row->OnItemSelect(row->hero_key == selected_key);
+    row->SetEnable(unselectable_key.empty() || unselectable_key != row->hero_key);
+  }
+  // Stacks the rows now and puts the view back to its start.
+  tableView->Refresh();
+}
+
+Engine::Ref<UiPopupCaptainSelectItem> Self::FindRow(const std::string& key) const {
+  if (!tableView || key.empty()) return {};
+  return tableView->FindItem(std::any(key)).As<Row>();
+}
+
+void Self::OnSelectCaptain(const std::string& key) {
+  if (key.empty() || key == unselectable_key) return;
+  if (auto current = FindRow(selected_key)) current->OnItemSelect(false);
+  if (key == selected_key) {
+    selected_key.clear();
+  } else if (auto row = FindRow(key)) {
+    row->OnItemSelect(true);
+    selected_key = key;
+  }
+  const std::string chosen = selected_key;
+  onSelectEvent.Invoke(chosen);
+  Close();
+}
+
+void Self::OnClose() {
+  selected_key.clear();
+  unselectable_key.clear();
+  if (_hasCallback) onSelectEvent.RemoveListener(_callbackHandle);
+  _hasCallback = false;
+  _callback = nullptr;
+  PopupContent::OnClose();
+}
+
+}  // namespace Zov::Scene::Ui::Content::Popup
