@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 
@@ -16,6 +17,7 @@ void LinkCommanderFrameTypes() {
   static const std::type_info* const kTypes[] = {
       &typeid(UiPopupTextEditer),
       &typeid(UiPopupMessage),
+      &typeid(UiPopupItemSliderCount),
       &typeid(Popup::UiPopupCaptainSelect),
       &typeid(Popup::UiPopupCaptainSelectItem),
   };

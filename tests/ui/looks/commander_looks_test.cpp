@@ -12,8 +12,10 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 #include "ui/widgets/payment.h"
@@ -22,6 +24,7 @@ namespace UiWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
@@ -80,6 +83,34 @@ void FillCaptainSelect(const Ref<UiFrame>& f, int count) {
   f.As<UiPopupCaptainSelect>()->Initialize("look_0_1", count > 1 ? "look_1_1" : "", nullptr);
 }
 
+// The count popup as the item configurations fill it: using owned items,
+// or buying with gold with the price on the right button.
+void FillItemSliderCount(const Ref<UiFrame>& f, bool buy, const std::string& description) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":130101,"KIND":13,"CODE":1301,"GRADE":3}])", true);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(int64_t{950})});
+  using Packet = UiPopupItemSliderCount::Packet;
+  auto e = std::make_shared<UiPopupItemSliderCount::Entity>();
+  e->_onTitle = [buy](const Packet&) { return std::string(buy ? "Buy and use" : "Use items"); };
+  e->_onName = [](const Packet&) { return std::string("Action points x50"); };
+  e->_onShowIconItemCount = [buy](const Packet&) { return !buy; };
+  e->_onHasItemCount = [](const Packet&) { return 7; };
+  e->_onDescriptionFirst = [description](const Packet&) { return description; };
+  e->_onDescriptionSecond = [buy](const Packet&) {
+    return std::string(buy ? "Bought with gold and used at once." : "Use the chosen number of items.");
+  };
+  e->_onMax = [buy](const Packet&) { return int64_t{buy ? 9 : 7}; };
+  e->_onVlaue = [](const Packet&) { return int64_t{3}; };
+  e->_onPriceViewPosition = [buy](const Packet&) {
+    return buy ? UiPopupItemSliderCount::PriceViewPosition::Right : UiPopupItemSliderCount::PriceViewPosition::None;
+  };
+  e->_onPaymentItem = [](const Packet&) { return std::optional<std::type_index>(typeid(Zov::Scene::Ui::PaymentGold)); };
+  e->_onPrice = [](const Packet& p) { return p._itemCount * 100; };
+  e->_onLeftButtonText = [](const Packet&) { return std::string("Cancel"); };
+  e->_onRightButtonText = [buy](const Packet&) { return std::string(buy ? "Buy" : "Use"); };
+  f.As<UiPopupItemSliderCount>()->SetEntity(Packet(130101, 3), e).Refresh();
+}
+
 void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupTextEditer)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -92,6 +123,10 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupMessage)] = {
       {"", [](const Ref<UiFrame>& f) { FillMessage(f, "Use 12 experience items?", ""); }},
       {"long", [](const Ref<UiFrame>& f) { FillMessage(f, kLongText, kLongText); }},
+  };
+  looks[typeid(UiPopupItemSliderCount)] = {
+      {"", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, false, "Action points after use: 250"); }},
+      {"buy", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, true, kLongText); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
