@@ -1,12 +1,28 @@
 #include "startup/session/commander_services.h"
 
+#include <cstdint>
+
+#include "platform/engine/seam.h"
 #include "ui/commander/commander_frame_types.h"
+#include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
 
 void InstallCommanderServices() {
   // The frame template lists name the commander screens' classes.
   Scene::Ui::Content::Commander::LinkCommanderFrameTypes();
+  // The facade's item use opens the commander's count popup for the
+  // commander and VIP items; their configurations live with the popup.
+  Engine::KeepOrInstall(Scene::Ui::FrameworkSeamsOf().SetUpItemUseSliderCount,
+                        [](const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId,
+                           int32_t defaultCount) {
+                          using Scene::Ui::Content::Commander::ExtensionsUiPopupItemSliderCount;
+                          using Scene::Ui::Content::Commander::UiPopupItemSliderCount;
+                          ExtensionsUiPopupItemSliderCount::SetUseItem(popup.As<UiPopupItemSliderCount>(), itemId,
+                                                                       defaultCount);
+                        });
 }
 
 }  // namespace Zov::Startup
