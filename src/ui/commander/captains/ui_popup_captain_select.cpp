@@ -13,6 +13,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -90,7 +91,8 @@ void Row::Initialize(const Hero& hero, std::function<void(const std::string&)> o
   hero_key = base ? base->KEY : std::string();
   is_not_selectable = false;
   if (captainSlot) captainSlot->SetMyCaptain(base, true, false);
-  if (CaptainName) CaptainName->text(hero.NickOrDefaultName());
+  // A custom name is player text: shown as typed, never read as markup.
+  if (CaptainName) CaptainName->text(Widgets::EscapeMarkup(hero.NickOrDefaultName()));
   _onSelectHero = std::move(onSelectHero);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/framework/sprite_cache.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/kit/x/xui_table_view.h"
@@ -81,6 +82,7 @@ class UiPopupCaptainSelectTest : public CommonWidgetsTest::CommonFixture {
       h.hero_id = base;
       h.hero_name = list;
       h.level = level;
+      if (std::string(base) == "dee_3") h.custom_name = "[ff0000]Dee[-]";
       const bool out = std::string(base) == "fay_1" || std::find(away.begin(), away.end(), base) != away.end();
       h.flags = out ? static_cast<int32_t>(P::hero::HeroFlags::depart) : 0;
       heroes.push_back(h);
@@ -125,6 +127,8 @@ TEST_F(UiPopupCaptainSelectTest, ListsTheCaptainsAtHomeStrongestFirstAndReportsT
   EXPECT_EQ(RowOf(popup, "ada_1")->CaptainName->text(), "Hermes");
   ASSERT_TRUE(RowOf(popup, "ada_1")->captainSlot->IconCaptain()) << "each row shows the captain's card";
   EXPECT_EQ(RowOf(popup, "ada_1")->captainSlot->HeroId(), "ada_1");
+  EXPECT_EQ(Widgets::ParseMarkup(RowOf(popup, "dee_3")->CaptainName->text(), true).plain, "[ff0000]Dee[-]")
+      << "a name the player typed shows as typed, not as colour";
   EXPECT_TRUE(Shown(RowOf(popup, "cy_2")->overlay_select)) << "the captain chosen now";
   EXPECT_FALSE(Shown(RowOf(popup, "ada_1")->overlay_select));
 
