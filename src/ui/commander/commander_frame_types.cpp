@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 
@@ -18,6 +19,7 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupTextEditer),
       &typeid(UiPopupMessage),
       &typeid(UiPopupItemSliderCount),
+      &typeid(UiPopupCommanderNicknameChange),
       &typeid(Popup::UiPopupCaptainSelect),
       &typeid(Popup::UiPopupCaptainSelectItem),
   };

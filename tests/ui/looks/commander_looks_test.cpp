@@ -12,12 +12,15 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/kit/element_input.h"
 #include "ui/widgets/payment.h"
 
 namespace UiWidgetsTest {
@@ -26,6 +29,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
+using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
 
@@ -112,6 +116,11 @@ void FillItemSliderCount(const Ref<UiFrame>& f, bool buy, const std::string& des
 }
 
 void AddCommanderLooks(Looks& looks) {
+  // The name limits the nickname popup reads when it is made, as the sample tables give them.
+  Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"2"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"12"},
+          {"KEY":"NICKNAME_CHANGE_CREDITS","VALUE":"500"}])",
+      true);
   looks[typeid(UiPopupTextEditer)] = {
       {"", [](const Ref<UiFrame>& f) {
          FillTextEditer(f, "Slogan", "Tell the sector who you are.", "", 0);
@@ -127,6 +136,13 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupItemSliderCount)] = {
       {"", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, false, "Action points after use: 250"); }},
       {"buy", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, true, kLongText); }},
+  };
+  looks[typeid(UiPopupCommanderNicknameChange)] = {
+      {"", Nothing},
+      {"typed", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue("Captain Rook", true);
+       }},
+      {"long", [](const Ref<UiFrame>& f) { f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue(kLongText, true); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
