@@ -25,24 +25,24 @@ namespace Zov::Scene::Ui::Content::Popup {
 
 namespace {
 
-using Row = UiPopupCaptainSelectItem;
-using Self = UiPopupCaptainSelect;
+using CaptainSelectRow = UiPopupCaptainSelectItem;
+using CaptainSelect = UiPopupCaptainSelect;
 using Zov::Data::Target::DataHero::Hero;
 using Zov::Data::Target::DataHero::HeroList;
 
 const bool kCaptainSelectTypes = [] {
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<CaptainSelectRow>(CaptainSelectRow::FullName)
       .Inherits<XUITableViewItem>()
-      .Field("captainSlot", &Row::captainSlot)
-      .Field("CaptainName", &Row::CaptainName)
-      .Field("overlay_select", &Row::overlay_select)
-      .Field("overlay_disable", &Row::overlay_disable);
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Field("captainSlot", &CaptainSelectRow::captainSlot)
+      .Field("CaptainName", &CaptainSelectRow::CaptainName)
+      .Field("overlay_select", &CaptainSelectRow::overlay_select)
+      .Field("overlay_disable", &CaptainSelectRow::overlay_disable);
+  Engine::TemplateTypes::Register<CaptainSelect>(CaptainSelect::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("tabGroup", &Self::tabGroup)
-      .Field("tableView", &Self::tableView)
-      .Field("buttonClose", &Self::buttonClose);
+      .Field("labelTitle", &CaptainSelect::labelTitle)
+      .Field("tabGroup", &CaptainSelect::tabGroup)
+      .Field("tableView", &CaptainSelect::tableView)
+      .Field("buttonClose", &CaptainSelect::buttonClose);
   return true;
 }();
 
@@ -71,22 +71,22 @@ std::vector<std::shared_ptr<Hero>> CaptainsAtHome() {
 
 // ---- row ----
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void CaptainSelectRow::VisitReferences(Engine::ReferenceVisitor& v) {
   XUITableViewItem::VisitReferences(v);
   v(captainSlot), v(CaptainName), v(overlay_select), v(overlay_disable);
 }
 
-void Row::Awake() {
+void CaptainSelectRow::Awake() {
   XUITableViewItem::Awake();
   if (auto button = sceneObject()->GetComponent<Widgets::Button>()) {
-    Engine::Ref<Row> self(this);
+    Engine::Ref<CaptainSelectRow> self(this);
     button->onClick.Set([self] {
       if (self) self->OnClick();
     });
   }
 }
 
-void Row::Initialize(const Hero& hero, std::function<void(const std::string&)> onSelectHero) {
+void CaptainSelectRow::Initialize(const Hero& hero, std::function<void(const std::string&)> onSelectHero) {
   const auto* base = hero.BaseItem();
   hero_key = base ? base->KEY : std::string();
   is_not_selectable = false;
@@ -96,22 +96,22 @@ void Row::Initialize(const Hero& hero, std::function<void(const std::string&)> o
   _onSelectHero = std::move(onSelectHero);
 }
 
-bool Row::IsEqual(const std::any& other) const {
+bool CaptainSelectRow::IsEqual(const std::any& other) const {
   const auto* key = std::any_cast<std::string>(&other);
   return key && *key == hero_key;
 }
 
-void Row::OnItemSelect(bool select) {
+void CaptainSelectRow::OnItemSelect(bool select) {
   if (is_not_selectable || !overlay_select) return;
   Show(overlay_select, select);
 }
 
-void Row::SetEnable(bool enable) {
+void CaptainSelectRow::SetEnable(bool enable) {
   is_not_selectable = !enable;
   Show(overlay_disable, !enable);
 }
 
-void Row::OnClick() {
+void CaptainSelectRow::OnClick() {
   if (_onSelectHero) {
     auto onSelect = _onSelectHero;
     onSelect(hero_key);
@@ -120,15 +120,15 @@ void Row::OnClick() {
 
 // ---- popup ----
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void CaptainSelect::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(tabGroup), v(tableView), v(buttonClose);
 }
 
-void Self::InitializePage() {
+void CaptainSelect::InitializePage() {
   PopupContent::InitializePage();
   Extension::SetLocalized(labelTitle, kTextTitle);
-  Engine::Ref<Self> self(this);
+  Engine::Ref<CaptainSelect> self(this);
   if (buttonClose) {
     buttonClose->SetEvent([self] {
       if (self) self->Close();
@@ -142,7 +142,7 @@ void Self::InitializePage() {
       EventBind::WakeUpAndSleep);
 }
 
-void Self::Initialize(const std::string& heroKey, const std::string& otherHeroKey, Callback callback) {
+void CaptainSelect::Initialize(const std::string& heroKey, const std::string& otherHeroKey, Callback callback) {
   selected_key = heroKey;
   unselectable_key = otherHeroKey;
   if (tabGroup) tabGroup->Init(0);
@@ -156,12 +156,12 @@ void Self::Initialize(const std::string& heroKey, const std::string& otherHeroKe
   }
 }
 
-void Self::Refresh() {
+void CaptainSelect::Refresh() {
   if (!tableView) return;
   tableView->RemoveAll();
-  Engine::Ref<Self> self(this);
+  Engine::Ref<CaptainSelect> self(this);
   for (const auto& hero : CaptainsAtHome()) {
-    auto row = tableView->NewItem().As<Row>();
+    auto row = tableView->NewItem().As<CaptainSelectRow>();
     if (!row) continue;
     row->Initialize(*hero, [self](const std::string& key) {
       if (self) self->OnSelectCaptain(key);
@@ -173,12 +173,12 @@ void Self::Refresh() {
   tableView->Refresh();
 }
 
-Engine::Ref<UiPopupCaptainSelectItem> Self::FindRow(const std::string& key) const {
+Engine::Ref<UiPopupCaptainSelectItem> CaptainSelect::FindRow(const std::string& key) const {
   if (!tableView || key.empty()) return {};
-  return tableView->FindItem(std::any(key)).As<Row>();
+  return tableView->FindItem(std::any(key)).As<CaptainSelectRow>();
 }
 
-void Self::OnSelectCaptain(const std::string& key) {
+void CaptainSelect::OnSelectCaptain(const std::string& key) {
   if (key.empty() || key == unselectable_key) return;
   if (auto current = FindRow(selected_key)) current->OnItemSelect(false);
   if (key == selected_key) {
@@ -192,7 +192,7 @@ void Self::OnSelectCaptain(const std::string& key) {
   Close();
 }
 
-void Self::OnClose() {
+void CaptainSelect::OnClose() {
   selected_key.clear();
   unselectable_key.clear();
   if (_hasCallback) onSelectEvent.RemoveListener(_callbackHandle);

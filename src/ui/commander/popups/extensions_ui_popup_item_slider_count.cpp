@@ -33,7 +33,7 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Self = ExtensionsUiPopupItemSliderCount;
+using SliderSetUp = ExtensionsUiPopupItemSliderCount;
 using Slider = UiPopupItemSliderCount;
 using Packet = UiPopupItemSliderCount::Packet;
 using Code = Table::item_baseTableItem::CodeType;
@@ -98,7 +98,7 @@ std::optional<int64_t> TopExperienceStack() {
 // The items that bring the kind to its end; none for the kinds without one.
 std::optional<int64_t> Cap(Kind kind, int32_t itemId) {
   if (kind == Kind::CommanderExperience) {
-    const int32_t value = Self::GetValueByItem(itemId);
+    const int32_t value = SliderSetUp::GetValueByItem(itemId);
     const auto top = TopExperienceStack();
     if (value <= 0 || !top) return std::nullopt;
     const double left = static_cast<double>(*top - Data::Manager::Commander::ExperienceStack());
@@ -115,14 +115,14 @@ int32_t ToCount(int64_t count) {
 }
 
 std::string FirstDescription(Kind kind, int32_t itemId, int64_t count) {
-  const int64_t value = Self::GetValueByItem(itemId);
+  const int64_t value = SliderSetUp::GetValueByItem(itemId);
   switch (kind) {
     case Kind::CommanderExperience:
-      return Self::GetDescriptionPredictionCommanderExperience(count * value);
+      return SliderSetUp::GetDescriptionPredictionCommanderExperience(count * value);
     case Kind::CommanderActionPoint:
       return Text::Format(ToLocalize(kTextActionPointsAfter), Data::Manager::Commander::CurrentActionPoint() + count * value);
     case Kind::VIPExperience:
-      return Self::GetPredictionDescription(itemId, count);
+      return SliderSetUp::GetPredictionDescription(itemId, count);
     case Kind::VIPActive:
       return std::string();
   }
@@ -131,27 +131,27 @@ std::string FirstDescription(Kind kind, int32_t itemId, int64_t count) {
 
 void SendUse(Kind kind, int32_t itemId, int32_t count) {
   switch (kind) {
-    case Kind::CommanderExperience: return Self::SendUseCommanderExperienceItem(itemId, count);
-    case Kind::CommanderActionPoint: return Self::SendUseCommanderActionPointItem(itemId, count);
-    case Kind::VIPExperience: return Self::SendUseVIPExperienceItem(itemId, count);
-    case Kind::VIPActive: return Self::SendUseVIPActiveItem(itemId, count);
+    case Kind::CommanderExperience: return SliderSetUp::SendUseCommanderExperienceItem(itemId, count);
+    case Kind::CommanderActionPoint: return SliderSetUp::SendUseCommanderActionPointItem(itemId, count);
+    case Kind::VIPExperience: return SliderSetUp::SendUseVIPExperienceItem(itemId, count);
+    case Kind::VIPActive: return SliderSetUp::SendUseVIPActiveItem(itemId, count);
   }
 }
 
 void SendBuy(Kind kind, int32_t itemId, int32_t count) {
   switch (kind) {
-    case Kind::CommanderExperience: return Self::SendBuyCommanderExperienceItem(itemId, count);
-    case Kind::CommanderActionPoint: return Self::SendBuyCommanderActionPointItem(itemId, count);
-    case Kind::VIPExperience: return Self::SendBuyVIPExperienceItem(itemId, count);
-    case Kind::VIPActive: return Self::SendBuyVIPActiveItem(itemId, count);
+    case Kind::CommanderExperience: return SliderSetUp::SendBuyCommanderExperienceItem(itemId, count);
+    case Kind::CommanderActionPoint: return SliderSetUp::SendBuyCommanderActionPointItem(itemId, count);
+    case Kind::VIPExperience: return SliderSetUp::SendBuyVIPExperienceItem(itemId, count);
+    case Kind::VIPActive: return SliderSetUp::SendBuyVIPActiveItem(itemId, count);
   }
 }
 
-Self::Popup Configure(const Self::Popup& popup, Kind kind, bool isUse, int32_t itemId, int32_t defaultValue) {
+SliderSetUp::Popup Configure(const SliderSetUp::Popup& popup, Kind kind, bool isUse, int32_t itemId, int32_t defaultValue) {
   if (!popup) return popup;
   const auto* item = Table::Manager::item_base.GetItem(itemId);
   if (!item || item->CODE != static_cast<int32_t>(CodeOf(kind))) return popup;
-  const auto* product = Self::GetConsumeItem(itemId);
+  const auto* product = SliderSetUp::GetConsumeItem(itemId);
   const auto cap = Cap(kind, itemId);
   // The available count is read again at each read: the inventory and the
   // gold change while the popup is open.
@@ -219,7 +219,7 @@ void Buy(const Table::store_consumeTableItem& product, int32_t itemId, int32_t c
 }
 
 void BuyAfterAsking(int32_t itemId, int32_t count, std::function<void()> then) {
-  const auto* product = Self::GetConsumeItem(itemId);
+  const auto* product = SliderSetUp::GetConsumeItem(itemId);
   if (!product) return;
   const Table::store_consumeTableItem row = *product;
   Zov::UI::OpenMessageBoxYesNo(
@@ -234,19 +234,19 @@ void BuyAfterAsking(int32_t itemId, int32_t count, std::function<void()> then) {
 
 // ---- lookups ----
 
-const Table::store_consumeTableItem* Self::GetConsumeItem(int32_t itemId) {
+const Table::store_consumeTableItem* SliderSetUp::GetConsumeItem(int32_t itemId) {
   for (const auto& [key, row] : Table::Manager::store_consume.dicData) {
     if (row && row->ITEM == itemId) return row;
   }
   return nullptr;
 }
 
-int32_t Self::GetValueByItem(int32_t itemId) {
+int32_t SliderSetUp::GetValueByItem(int32_t itemId) {
   const auto* row = Table::Manager::item_use.GetItem(itemId);
   return row ? row->VALUE : 0;
 }
 
-std::string Self::GetDescriptionPredictionCommanderExperience(int64_t experience) {
+std::string SliderSetUp::GetDescriptionPredictionCommanderExperience(int64_t experience) {
   const int64_t stack = Data::Manager::Commander::ExperienceStack() + experience;
   const Table::commander_expTableItem* row = Table::Manager::commander_exp.GetItem(Data::Manager::Commander::MaxLevel());
   if (!row || stack < row->EXP_STACK) row = Table::Manager::commander_exp.GetItemByExpStack(stack);
@@ -257,7 +257,7 @@ std::string Self::GetDescriptionPredictionCommanderExperience(int64_t experience
                       Data::Manager::Commander::ExperiencePercent(), row->LEVEL, percent);
 }
 
-std::string Self::GetPredictionDescription(int32_t itemId, int64_t count) {
+std::string SliderSetUp::GetPredictionDescription(int32_t itemId, int64_t count) {
   const int64_t gain = int64_t{Data::Manager::VIP::GetGainVIPExperienceByPointItem(itemId)} * count;
   const int32_t add = static_cast<int32_t>(std::clamp<int64_t>(gain, 0, std::numeric_limits<int32_t>::max()));
   return Text::Format(ToLocalize(kTextVipPrediction), Data::Manager::VIP::GradeFullName(),
@@ -268,20 +268,20 @@ std::string Self::GetPredictionDescription(int32_t itemId, int64_t count) {
 
 // ---- configurations ----
 
-Self::Popup Self::SetCommanderExperienceItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
+SliderSetUp::Popup SliderSetUp::SetCommanderExperienceItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
   return Configure(popup, Kind::CommanderExperience, isUse, itemId, defaultValue);
 }
-Self::Popup Self::SetCommanderActionPointItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
+SliderSetUp::Popup SliderSetUp::SetCommanderActionPointItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
   return Configure(popup, Kind::CommanderActionPoint, isUse, itemId, defaultValue);
 }
-Self::Popup Self::SetVIPExperienceItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
+SliderSetUp::Popup SliderSetUp::SetVIPExperienceItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
   return Configure(popup, Kind::VIPExperience, isUse, itemId, defaultValue);
 }
-Self::Popup Self::SetVIPActiveItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
+SliderSetUp::Popup SliderSetUp::SetVIPActiveItem(const Popup& popup, bool isUse, int32_t itemId, int32_t defaultValue) {
   return Configure(popup, Kind::VIPActive, isUse, itemId, defaultValue);
 }
 
-bool Self::SetUseItem(const Popup& popup, int32_t itemId, int32_t defaultValue) {
+bool SliderSetUp::SetUseItem(const Popup& popup, int32_t itemId, int32_t defaultValue) {
   const auto* item = Table::Manager::item_base.GetItem(itemId);
   if (!popup || !item) return false;
   switch (static_cast<Code>(item->CODE)) {
@@ -295,27 +295,27 @@ bool Self::SetUseItem(const Popup& popup, int32_t itemId, int32_t defaultValue) 
 
 // ---- calls ----
 
-void Self::SendBuyCommanderExperienceItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendBuyCommanderExperienceItem(int32_t itemId, int32_t itemCount) {
   if (const auto* product = GetConsumeItem(itemId)) {
     Buy(*product, itemId, itemCount, [itemId, itemCount] { SendUseCommanderExperienceItem(itemId, itemCount); });
   }
 }
 
-void Self::SendBuyCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendBuyCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
   if (const auto* product = GetConsumeItem(itemId)) {
     Buy(*product, itemId, itemCount, [itemId, itemCount] { SendUseCommanderActionPointItem(itemId, itemCount); });
   }
 }
 
-void Self::SendBuyVIPExperienceItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendBuyVIPExperienceItem(int32_t itemId, int32_t itemCount) {
   BuyAfterAsking(itemId, itemCount, [itemId, itemCount] { SendUseVIPExperienceItem(itemId, itemCount); });
 }
 
-void Self::SendBuyVIPActiveItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendBuyVIPActiveItem(int32_t itemId, int32_t itemCount) {
   BuyAfterAsking(itemId, itemCount, [itemId, itemCount] { SendUseVIPActiveItem(itemId, itemCount); });
 }
 
-void Self::SendUseCommanderExperienceItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendUseCommanderExperienceItem(int32_t itemId, int32_t itemCount) {
   const int64_t before = Data::Manager::Commander::ExperienceStack();
   const auto send = [itemId, itemCount, before] {
     Zov::X::Dict<int32_t> items;
@@ -337,7 +337,7 @@ void Self::SendUseCommanderExperienceItem(int32_t itemId, int32_t itemCount) {
   send();
 }
 
-void Self::SendUseCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendUseCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::CommanderActionPointUseItem>(std::to_string(itemId), itemCount);
   const int64_t gained = int64_t{itemCount} * GetValueByItem(itemId);
   Net::Web::Manager::Send(call, nullptr, [gained](Protocol::CommanderActionPointUseItem&) {
@@ -345,7 +345,7 @@ void Self::SendUseCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
   });
 }
 
-void Self::SendUseVIPExperienceItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendUseVIPExperienceItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::VIPUseItem>(itemId, itemCount);
   const int64_t gained = int64_t{itemCount} * Data::Manager::VIP::GetGainVIPExperienceByPointItem(itemId);
   Net::Web::Manager::Send(call, nullptr, [gained](Protocol::VIPUseItem&) {
@@ -353,7 +353,7 @@ void Self::SendUseVIPExperienceItem(int32_t itemId, int32_t itemCount) {
   });
 }
 
-void Self::SendUseVIPActiveItem(int32_t itemId, int32_t itemCount) {
+void SliderSetUp::SendUseVIPActiveItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::VIPUseItem>(itemId, itemCount);
   Net::Web::Manager::Send(call, nullptr, [itemId, itemCount](Protocol::VIPUseItem&) {
     Data::PlaySoundUI(kSoundVipActivated);

@@ -27,30 +27,30 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Self = UiPopupItemSliderCount;
+using ItemSlider = UiPopupItemSliderCount;
 using SliderPacket = UiPopupItemSliderCount::Packet;
 
 const bool kItemSliderTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<ItemSlider>(ItemSlider::FullName)
       .Inherits<PopupContent>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("widgetIconItem", &Self::widgetIconItem)
-      .Field("tableDescription", &Self::tableDescription)
-      .Field("labelName", &Self::labelName)
-      .Field("labelDescriptionFirst", &Self::labelDescriptionFirst)
-      .Field("labelDescriptionSecond", &Self::labelDescriptionSecond)
-      .Field("slider", &Self::slider)
-      .Field("buttonLeft", &Self::buttonLeft)
-      .Field("tableLeftButton", &Self::tableLeftButton)
-      .Field("labelLeftButton", &Self::labelLeftButton)
-      .Field("buttonRight", &Self::buttonRight)
-      .Field("tableRightButton", &Self::tableRightButton)
-      .Field("labelRightButton", &Self::labelRightButton)
-      .Field("widgetPrice", &Self::widgetPrice)
-      .Field("labelPrice", &Self::labelPrice)
-      .Field("widgetPriceIcon", &Self::widgetPriceIcon)
-      .Field("spritePriceIcon", &Self::spritePriceIcon);
+      .Field("buttonClose", &ItemSlider::buttonClose)
+      .Field("labelTitle", &ItemSlider::labelTitle)
+      .Field("widgetIconItem", &ItemSlider::widgetIconItem)
+      .Field("tableDescription", &ItemSlider::tableDescription)
+      .Field("labelName", &ItemSlider::labelName)
+      .Field("labelDescriptionFirst", &ItemSlider::labelDescriptionFirst)
+      .Field("labelDescriptionSecond", &ItemSlider::labelDescriptionSecond)
+      .Field("slider", &ItemSlider::slider)
+      .Field("buttonLeft", &ItemSlider::buttonLeft)
+      .Field("tableLeftButton", &ItemSlider::tableLeftButton)
+      .Field("labelLeftButton", &ItemSlider::labelLeftButton)
+      .Field("buttonRight", &ItemSlider::buttonRight)
+      .Field("tableRightButton", &ItemSlider::tableRightButton)
+      .Field("labelRightButton", &ItemSlider::labelRightButton)
+      .Field("widgetPrice", &ItemSlider::widgetPrice)
+      .Field("labelPrice", &ItemSlider::labelPrice)
+      .Field("widgetPriceIcon", &ItemSlider::widgetPriceIcon)
+      .Field("spritePriceIcon", &ItemSlider::spritePriceIcon);
   return true;
 }();
 
@@ -59,7 +59,7 @@ R Read(const std::function<R(const SliderPacket&)>& callback, const SliderPacket
   return callback ? callback(packet) : otherwise;
 }
 
-std::string Trigger(int32_t itemId) { return Zov::Text::Format(Self::kTriggerTarget, itemId); }
+std::string Trigger(int32_t itemId) { return Zov::Text::Format(ItemSlider::kTriggerTarget, itemId); }
 
 template <class TComponent>
 void ShowObject(const Engine::Ref<TComponent>& component, bool shown) {
@@ -70,40 +70,40 @@ void ShowObject(const Engine::Ref<TComponent>& component, bool shown) {
 
 // ---- entity ----
 
-std::string Self::Entity::Title() const { return Read(_onTitle, Packet, std::string()); }
-std::string Self::Entity::Name() const { return Read(_onName, Packet, std::string()); }
-bool Self::Entity::IsShowIconItemCount() const { return Read(_onShowIconItemCount, Packet, false); }
-std::string Self::Entity::DescriptionFirst() const { return Read(_onDescriptionFirst, Packet, std::string()); }
-std::string Self::Entity::DescriptionSecond() const { return Read(_onDescriptionSecond, Packet, std::string()); }
-int64_t Self::Entity::Min() const { return Read(_onMin, Packet, int64_t{0}); }
-int64_t Self::Entity::Max() const { return Read(_onMax, Packet, int64_t{0}); }
-int64_t Self::Entity::Vlaue() const { return Read(_onVlaue, Packet, int64_t{0}); }
-Self::PriceViewPosition Self::Entity::PriceViewPosition() const {
-  return Read(_onPriceViewPosition, Packet, Self::PriceViewPosition::None);
+std::string ItemSlider::Entity::Title() const { return Read(_onTitle, Packet, std::string()); }
+std::string ItemSlider::Entity::Name() const { return Read(_onName, Packet, std::string()); }
+bool ItemSlider::Entity::IsShowIconItemCount() const { return Read(_onShowIconItemCount, Packet, false); }
+std::string ItemSlider::Entity::DescriptionFirst() const { return Read(_onDescriptionFirst, Packet, std::string()); }
+std::string ItemSlider::Entity::DescriptionSecond() const { return Read(_onDescriptionSecond, Packet, std::string()); }
+int64_t ItemSlider::Entity::Min() const { return Read(_onMin, Packet, int64_t{0}); }
+int64_t ItemSlider::Entity::Max() const { return Read(_onMax, Packet, int64_t{0}); }
+int64_t ItemSlider::Entity::Vlaue() const { return Read(_onVlaue, Packet, int64_t{0}); }
+ItemSlider::PriceViewPosition ItemSlider::Entity::PriceViewPosition() const {
+  return Read(_onPriceViewPosition, Packet, ItemSlider::PriceViewPosition::None);
 }
-std::optional<std::type_index> Self::Entity::PriceItem() const {
+std::optional<std::type_index> ItemSlider::Entity::PriceItem() const {
   return Read(_onPaymentItem, Packet, std::optional<std::type_index>());
 }
-int64_t Self::Entity::Price() const { return Read(_onPrice, Packet, int64_t{0}); }
-std::string Self::Entity::PriceUnit() const { return Read(_onPriceUnit, Packet, std::string()); }
-int32_t Self::Entity::ViewButton() const {
-  return Read(_onViewButton, Packet, static_cast<int32_t>(Self::Left | Self::Right));
+int64_t ItemSlider::Entity::Price() const { return Read(_onPrice, Packet, int64_t{0}); }
+std::string ItemSlider::Entity::PriceUnit() const { return Read(_onPriceUnit, Packet, std::string()); }
+int32_t ItemSlider::Entity::ViewButton() const {
+  return Read(_onViewButton, Packet, static_cast<int32_t>(ItemSlider::Left | ItemSlider::Right));
 }
-std::string Self::Entity::LeftButtonText() const { return Read(_onLeftButtonText, Packet, std::string()); }
-std::string Self::Entity::RightButtonText() const { return Read(_onRightButtonText, Packet, std::string()); }
-int32_t Self::Entity::HasItemCount() const { return Read(_onHasItemCount, Packet, int32_t{0}); }
+std::string ItemSlider::Entity::LeftButtonText() const { return Read(_onLeftButtonText, Packet, std::string()); }
+std::string ItemSlider::Entity::RightButtonText() const { return Read(_onRightButtonText, Packet, std::string()); }
+int32_t ItemSlider::Entity::HasItemCount() const { return Read(_onHasItemCount, Packet, int32_t{0}); }
 
-std::function<void()> Self::Entity::OnSliderChange() const {
+std::function<void()> ItemSlider::Entity::OnSliderChange() const {
   return [this] {
     if (_onSliderChange) _onSliderChange(Packet);
   };
 }
-std::function<void()> Self::Entity::OnLeftButtonClick() const {
+std::function<void()> ItemSlider::Entity::OnLeftButtonClick() const {
   return [this] {
     if (_onLeftButtonClick) _onLeftButtonClick(Packet);
   };
 }
-std::function<void()> Self::Entity::OnRightButtonClick() const {
+std::function<void()> ItemSlider::Entity::OnRightButtonClick() const {
   return [this] {
     if (_onRightButtonClick) _onRightButtonClick(Packet);
   };
@@ -112,7 +112,7 @@ std::function<void()> Self::Entity::OnRightButtonClick() const {
 // ---- popup ----
 
 // A copy takes its own icon when its page is set up.
-Self::UiPopupItemSliderCount(const UiPopupItemSliderCount& other)
+ItemSlider::UiPopupItemSliderCount(const UiPopupItemSliderCount& other)
     : PopupContent(other), buttonClose(other.buttonClose), labelTitle(other.labelTitle),
       widgetIconItem(other.widgetIconItem), tableDescription(other.tableDescription), labelName(other.labelName),
       labelDescriptionFirst(other.labelDescriptionFirst), labelDescriptionSecond(other.labelDescriptionSecond),
@@ -121,25 +121,25 @@ Self::UiPopupItemSliderCount(const UiPopupItemSliderCount& other)
       labelRightButton(other.labelRightButton), widgetPrice(other.widgetPrice), labelPrice(other.labelPrice),
       widgetPriceIcon(other.widgetPriceIcon), spritePriceIcon(other.spritePriceIcon) {}
 
-Self::~UiPopupItemSliderCount() = default;
+ItemSlider::~UiPopupItemSliderCount() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void ItemSlider::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose), v(labelTitle), v(widgetIconItem), v(tableDescription), v(labelName), v(labelDescriptionFirst);
   v(labelDescriptionSecond), v(slider), v(buttonLeft), v(tableLeftButton), v(labelLeftButton), v(buttonRight);
   v(tableRightButton), v(labelRightButton), v(widgetPrice), v(labelPrice), v(widgetPriceIcon), v(spritePriceIcon);
 }
 
-Engine::Ref<UiIconItem> Self::IconItem() const { return _iconItem ? _iconItem->Target() : Engine::Ref<UiIconItem>(); }
+Engine::Ref<UiIconItem> ItemSlider::IconItem() const { return _iconItem ? _iconItem->Target() : Engine::Ref<UiIconItem>(); }
 
-void Self::InitializePage() {
+void ItemSlider::InitializePage() {
   PopupContent::InitializePage();
   if (!_iconItem) {
     _iconItem = UiIconItem::Get();
     if (_iconItem && widgetIconItem) Utility::Extensions::SetParentFit(_iconItem->Target(), widgetIconItem->transform());
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   }
-  Engine::Ref<Self> self(this);
+  Engine::Ref<ItemSlider> self(this);
   if (buttonClose) {
     buttonClose->onClick.Set([self] {
       if (self) self->Close();
@@ -171,7 +171,7 @@ void Self::InitializePage() {
   }
 }
 
-void Self::OnClickButton(bool left) {
+void ItemSlider::OnClickButton(bool left) {
   if (auto entity = _entity) {
     const auto action = left ? entity->OnLeftButtonClick() : entity->OnRightButtonClick();
     action();
@@ -179,7 +179,7 @@ void Self::OnClickButton(bool left) {
   Close();
 }
 
-void Self::OnClose() {
+void ItemSlider::OnClose() {
   if (_entity) {
     Data::ReportTriggerActivated(Trigger(_entity->Packet._itemId), false);
     _entity.reset();
@@ -187,7 +187,7 @@ void Self::OnClose() {
   PopupContent::OnClose();
 }
 
-Self& Self::SetEntity(const Packet& packet, std::shared_ptr<Entity> entity) {
+ItemSlider& ItemSlider::SetEntity(const Packet& packet, std::shared_ptr<Entity> entity) {
   if (!entity) return *this;
   (*entity)[packet];
   _entity = std::move(entity);
@@ -195,7 +195,7 @@ Self& Self::SetEntity(const Packet& packet, std::shared_ptr<Entity> entity) {
   return *this;
 }
 
-void Self::RefreshDescriptionFirst() {
+void ItemSlider::RefreshDescriptionFirst() {
   if (!_entity) return;
   if (labelDescriptionFirst) {
     ShowObject(labelDescriptionFirst, _entity->IsDescriptionFirst());
@@ -204,7 +204,7 @@ void Self::RefreshDescriptionFirst() {
   if (tableDescription) tableDescription->Reposition();
 }
 
-void Self::RefreshPrice() {
+void ItemSlider::RefreshPrice() {
   if (!_entity || !labelPrice) return;
   const int64_t price = _entity->Price();
   labelPrice->text(Extension::ToNumberWithComma(price) + _entity->PriceUnit());
@@ -213,7 +213,7 @@ void Self::RefreshPrice() {
   }
 }
 
-void Self::PlacePrice(const Engine::Ref<Widgets::Table>& table,
+void ItemSlider::PlacePrice(const Engine::Ref<Widgets::Table>& table,
                       const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
   if (widgetPrice && table) widgetPrice->transform()->SetParent(table->transform(), false);
   if (widgetPriceIcon && button) {
@@ -225,7 +225,7 @@ void Self::PlacePrice(const Engine::Ref<Widgets::Table>& table,
   }
 }
 
-Self& Self::Refresh() {
+ItemSlider& ItemSlider::Refresh() {
   if (!_entity) return *this;
   const auto entity = _entity;
   const auto& packet = entity->Packet;

@@ -12,27 +12,27 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Self = UiPopupMessage;
+using MessagePopup = UiPopupMessage;
 
 const bool kMessageTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<MessagePopup>(MessagePopup::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("tableContent", &Self::tableContent)
-      .Field("labelContent", &Self::labelContent)
-      .Field("buttonLeft", &Self::buttonLeft)
-      .Field("labelLeftButton", &Self::labelLeftButton)
-      .Field("buttonRight", &Self::buttonRight)
-      .Field("labelRightButton", &Self::labelRightButton);
+      .Field("labelTitle", &MessagePopup::labelTitle)
+      .Field("buttonClose", &MessagePopup::buttonClose)
+      .Field("tableContent", &MessagePopup::tableContent)
+      .Field("labelContent", &MessagePopup::labelContent)
+      .Field("buttonLeft", &MessagePopup::buttonLeft)
+      .Field("labelLeftButton", &MessagePopup::labelLeftButton)
+      .Field("buttonRight", &MessagePopup::buttonRight)
+      .Field("labelRightButton", &MessagePopup::labelRightButton);
   return true;
 }();
 
-std::string Ask(const std::function<std::string(const Self::Packet&)>& callback, const Self::Packet& packet) {
+std::string Ask(const std::function<std::string(const MessagePopup::Packet&)>& callback, const MessagePopup::Packet& packet) {
   return callback ? callback(packet) : std::string();
 }
 
-std::function<void()> Bound(const std::function<void(const Self::Packet&)>& callback, const Self::Packet& packet) {
+std::function<void()> Bound(const std::function<void(const MessagePopup::Packet&)>& callback, const MessagePopup::Packet& packet) {
   return [callback, packet] {
     if (callback) callback(packet);
   };
@@ -46,24 +46,24 @@ void SetLine(const Engine::Ref<Widgets::Label>& label, const std::string& text) 
 
 }  // namespace
 
-std::string Self::Entity::Title() const { return Ask(_onTitle, Packet); }
-std::string Self::Entity::ContentFirst() const { return Ask(_onContentFirst, Packet); }
-std::string Self::Entity::ContentSecond() const { return Ask(_onContentSecond, Packet); }
-std::string Self::Entity::LeftButtonText() const { return Ask(_onLeftButtonText, Packet); }
-std::string Self::Entity::RightButtonText() const { return Ask(_onRightButtonText, Packet); }
-std::function<void()> Self::Entity::OnClickLeftButton() const { return Bound(_onClickLeftButton, Packet); }
-std::function<void()> Self::Entity::OnClickRightButton() const { return Bound(_onClickRightButton, Packet); }
+std::string MessagePopup::Entity::Title() const { return Ask(_onTitle, Packet); }
+std::string MessagePopup::Entity::ContentFirst() const { return Ask(_onContentFirst, Packet); }
+std::string MessagePopup::Entity::ContentSecond() const { return Ask(_onContentSecond, Packet); }
+std::string MessagePopup::Entity::LeftButtonText() const { return Ask(_onLeftButtonText, Packet); }
+std::string MessagePopup::Entity::RightButtonText() const { return Ask(_onRightButtonText, Packet); }
+std::function<void()> MessagePopup::Entity::OnClickLeftButton() const { return Bound(_onClickLeftButton, Packet); }
+std::function<void()> MessagePopup::Entity::OnClickRightButton() const { return Bound(_onClickRightButton, Packet); }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void MessagePopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(buttonClose), v(tableContent);
   for (auto& label : labelContent) v(label);
   v(buttonLeft), v(labelLeftButton), v(buttonRight), v(labelRightButton);
 }
 
-void Self::InitializePage() {
+void MessagePopup::InitializePage() {
   PopupContent::InitializePage();
-  Engine::Ref<Self> self(this);
+  Engine::Ref<MessagePopup> self(this);
   if (buttonClose) {
     buttonClose->onClick.Set([self] {
       if (self) self->Close();
@@ -81,7 +81,7 @@ void Self::InitializePage() {
   }
 }
 
-void Self::OnClickButton(bool left) {
+void MessagePopup::OnClickButton(bool left) {
   if (_entity) {
     const auto action = left ? _entity->OnClickLeftButton() : _entity->OnClickRightButton();
     action();
@@ -89,12 +89,12 @@ void Self::OnClickButton(bool left) {
   Close();
 }
 
-Self& Self::SetEntity(std::shared_ptr<Entity> entity) {
+MessagePopup& MessagePopup::SetEntity(std::shared_ptr<Entity> entity) {
   _entity = std::move(entity);
   return *this;
 }
 
-Self& Self::Refresh() {
+MessagePopup& MessagePopup::Refresh() {
   if (!_entity) return *this;
   if (labelTitle) labelTitle->text(_entity->Title());
   if (!labelContent.empty()) SetLine(labelContent[0], _entity->ContentFirst());
@@ -110,7 +110,7 @@ Self& Self::Refresh() {
   return *this;
 }
 
-void Self::OnClose() {
+void MessagePopup::OnClose() {
   // The popup comes from a pool: the next caller that opens it must never
   // see this caller's texts or run its actions.
   _entity.reset();

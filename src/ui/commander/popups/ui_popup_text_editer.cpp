@@ -18,22 +18,22 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Self = UiPopupTextEditer;
+using TextEditer = UiPopupTextEditer;
 
 const bool kTextEditerTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<TextEditer>(TextEditer::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("inputText", &Self::inputText)
-      .Field("labelDescription", &Self::labelDescription)
-      .Field("buttonConfirm", &Self::buttonConfirm)
-      .Field("widgetFree", &Self::widgetFree)
-      .Field("labelConfirmButton", &Self::labelConfirmButton)
-      .Field("widgetPayment", &Self::widgetPayment)
-      .Field("spritePriceResource", &Self::spritePriceResource)
-      .Field("labelPrice", &Self::labelPrice)
-      .Field("widgetCover", &Self::widgetCover);
+      .Field("labelTitle", &TextEditer::labelTitle)
+      .Field("buttonClose", &TextEditer::buttonClose)
+      .Field("inputText", &TextEditer::inputText)
+      .Field("labelDescription", &TextEditer::labelDescription)
+      .Field("buttonConfirm", &TextEditer::buttonConfirm)
+      .Field("widgetFree", &TextEditer::widgetFree)
+      .Field("labelConfirmButton", &TextEditer::labelConfirmButton)
+      .Field("widgetPayment", &TextEditer::widgetPayment)
+      .Field("spritePriceResource", &TextEditer::spritePriceResource)
+      .Field("labelPrice", &TextEditer::labelPrice)
+      .Field("widgetCover", &TextEditer::widgetCover);
   return true;
 }();
 
@@ -49,16 +49,16 @@ void Keep(TCallback& stored, TCallback&& given) {
 
 }  // namespace
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void TextEditer::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(buttonClose), v(inputText), v(labelDescription), v(buttonConfirm), v(widgetFree);
   for (auto& label : labelConfirmButton) v(label);
   v(widgetPayment), v(spritePriceResource), v(labelPrice), v(widgetCover);
 }
 
-void Self::InitializePage() {
+void TextEditer::InitializePage() {
   PopupContent::InitializePage();
-  Engine::Ref<Self> self(this);
+  Engine::Ref<TextEditer> self(this);
   if (buttonClose) {
     buttonClose->onClick.Set([self] {
       if (self) self->Close();
@@ -87,7 +87,7 @@ void Self::InitializePage() {
   }
 }
 
-void Self::OnClickConfirm() {
+void TextEditer::OnClickConfirm() {
   if (!inputText || inputText->Value().empty()) return;
   // The callback may set the popup up again (a pooled popup reopened by
   // it); run the one stored at the tap.
@@ -95,7 +95,7 @@ void Self::OnClickConfirm() {
   Close();
 }
 
-void Self::OnClose() {
+void TextEditer::OnClose() {
   // A pooled popup starts its next use with no caller's callbacks; the text
   // stays until a start text is applied.
   _onTitle = nullptr;
@@ -112,39 +112,39 @@ void Self::OnClose() {
   PopupContent::OnClose();
 }
 
-void Self::ShowCover() { ShowWidget(widgetCover, _text.empty()); }
+void TextEditer::ShowCover() { ShowWidget(widgetCover, _text.empty()); }
 
-Self& Self::SetTitle(TextCallback title) {
+TextEditer& TextEditer::SetTitle(TextCallback title) {
   Keep(_onTitle, std::move(title));
   if (labelTitle) labelTitle->text(_onTitle ? _onTitle(*this) : std::string());
   return *this;
 }
 
-Self& Self::SetDescription(TextCallback description) {
+TextEditer& TextEditer::SetDescription(TextCallback description) {
   Keep(_onDescription, std::move(description));
   if (labelDescription) labelDescription->text(_onDescription ? _onDescription(*this) : std::string());
   return *this;
 }
 
-Self& Self::SetInputDefaultText(TextCallback input_default_text) {
+TextEditer& TextEditer::SetInputDefaultText(TextCallback input_default_text) {
   Keep(_onInputDefaultText, std::move(input_default_text));
   if (inputText) inputText->DefaultText(_onInputDefaultText ? _onInputDefaultText(*this) : std::string());
   return *this;
 }
 
-Self& Self::SetInputStartText(TextCallback input_start_text) {
+TextEditer& TextEditer::SetInputStartText(TextCallback input_start_text) {
   Keep(_onInputStartText, std::move(input_start_text));
   if (inputText) inputText->SetValue(_onInputStartText ? _onInputStartText(*this) : std::string(), true);
   return *this;
 }
 
-Self& Self::SetInputMaxTextLength(IntCallback input_max_text_length) {
+TextEditer& TextEditer::SetInputMaxTextLength(IntCallback input_max_text_length) {
   Keep(_onInputMaxTextLength, std::move(input_max_text_length));
   if (inputText) inputText->MaxCharacterCount(_onInputMaxTextLength ? _onInputMaxTextLength(*this) : kDefaultMaxTextLength);
   return *this;
 }
 
-Self& Self::SetConfirmButtonText(TextCallback confirm_button_text) {
+TextEditer& TextEditer::SetConfirmButtonText(TextCallback confirm_button_text) {
   Keep(_onConfirmButtonText, std::move(confirm_button_text));
   for (const auto& label : labelConfirmButton) {
     if (label) label->text(_onConfirmButtonText ? _onConfirmButtonText(*this) : std::string());
@@ -152,19 +152,19 @@ Self& Self::SetConfirmButtonText(TextCallback confirm_button_text) {
   return *this;
 }
 
-Self& Self::SetPaymentItem(PaymentCallback payment_item) {
+TextEditer& TextEditer::SetPaymentItem(PaymentCallback payment_item) {
   Keep(_onPaymentItem, std::move(payment_item));
   ApplyPrice();
   return *this;
 }
 
-Self& Self::SetPrice(PriceCallback price) {
+TextEditer& TextEditer::SetPrice(PriceCallback price) {
   Keep(_onPrice, std::move(price));
   ApplyPrice();
   return *this;
 }
 
-Self& Self::SetPaymentActive(BoolCallback payment_active) {
+TextEditer& TextEditer::SetPaymentActive(BoolCallback payment_active) {
   Keep(_onPaymentActive, std::move(payment_active));
   const bool shown = _onPaymentActive ? _onPaymentActive(*this) : true;
   ShowWidget(widgetPayment, shown);
@@ -172,17 +172,17 @@ Self& Self::SetPaymentActive(BoolCallback payment_active) {
   return *this;
 }
 
-Self& Self::SetOnConfirm(Action on_confirm) {
+TextEditer& TextEditer::SetOnConfirm(Action on_confirm) {
   Keep(_onConfirm, std::move(on_confirm));
   return *this;
 }
 
-Self& Self::SetOnSubmit(Action on_submit) {
+TextEditer& TextEditer::SetOnSubmit(Action on_submit) {
   Keep(_onSubmit, std::move(on_submit));
   return *this;
 }
 
-void Self::ApplyPrice() {
+void TextEditer::ApplyPrice() {
   std::shared_ptr<IPaymentItem> kind;
   if (_onPaymentItem) {
     if (const auto type = _onPaymentItem(*this)) kind = Payment::Get(*type);
@@ -194,7 +194,7 @@ void Self::ApplyPrice() {
   ExtensionUILabel::SetPriceTextColor(labelPrice, kind.get(), price);
 }
 
-Self& Self::Refresh() {
+TextEditer& TextEditer::Refresh() {
   return SetTitle(nullptr)
       .SetDescription(nullptr)
       .SetInputDefaultText(nullptr)

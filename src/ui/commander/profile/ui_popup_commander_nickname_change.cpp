@@ -32,21 +32,21 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Self = UiPopupCommanderNicknameChange;
+using NicknamePopup = UiPopupCommanderNicknameChange;
 using Zov::Extension::ToLocalize;
 
 const bool kNicknameTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<NicknamePopup>(NicknamePopup::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("inputNickname", &Self::inputNickname)
-      .Field("labelDescription", &Self::labelDescription)
-      .Field("buttonNicknameChange", &Self::buttonNicknameChange)
-      .Field("labelNicknameChangeButton", &Self::labelNicknameChangeButton)
-      .Field("spritePriceResource", &Self::spritePriceResource)
-      .Field("labelPrice", &Self::labelPrice)
-      .Field("widgetButtonDisable", &Self::widgetButtonDisable);
+      .Field("labelTitle", &NicknamePopup::labelTitle)
+      .Field("buttonClose", &NicknamePopup::buttonClose)
+      .Field("inputNickname", &NicknamePopup::inputNickname)
+      .Field("labelDescription", &NicknamePopup::labelDescription)
+      .Field("buttonNicknameChange", &NicknamePopup::buttonNicknameChange)
+      .Field("labelNicknameChangeButton", &NicknamePopup::labelNicknameChangeButton)
+      .Field("spritePriceResource", &NicknamePopup::spritePriceResource)
+      .Field("labelPrice", &NicknamePopup::labelPrice)
+      .Field("widgetButtonDisable", &NicknamePopup::widgetButtonDisable);
   return true;
 }();
 
@@ -77,25 +77,25 @@ bool Prohibited(const std::string& name) {
 
 bool OwnsRenameItem() {
   const auto inventory = Data::Manager::Common::Inventory();
-  return inventory && inventory->HasItem(Self::NAME_CHANGE_ITEM_KEY);
+  return inventory && inventory->HasItem(NicknamePopup::NAME_CHANGE_ITEM_KEY);
 }
 
 int64_t Price() { return Table::Manager::game_config.GetInt("NICKNAME_CHANGE_CREDITS"); }
 
 }  // namespace
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void NicknamePopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(buttonClose), v(inputNickname), v(labelDescription), v(buttonNicknameChange);
   v(labelNicknameChangeButton), v(spritePriceResource), v(labelPrice), v(widgetButtonDisable);
 }
 
-void Self::InitializePage() {
+void NicknamePopup::InitializePage() {
   PopupContent::InitializePage();
   _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
   _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
   if (labelTitle) labelTitle->text(ToLocalize(kTextTitle));
-  Engine::Ref<Self> self(this);
+  Engine::Ref<NicknamePopup> self(this);
   if (inputNickname) {
     inputNickname->DefaultText(ToLocalize(kTextPlaceholder));
     inputNickname->DeactiveTextColor(kInactiveText);
@@ -130,7 +130,7 @@ void Self::InitializePage() {
       EventBind::OpenAndClose);
 }
 
-void Self::OnOpen() {
+void NicknamePopup::OnOpen() {
   PopupContent::OnOpen();
   _isSend = false;
   if (inputNickname) inputNickname->SetValue("", true);
@@ -139,12 +139,12 @@ void Self::OnOpen() {
   ReportTriggerUI(kTriggerTarget, true);
 }
 
-void Self::OnClose() {
+void NicknamePopup::OnClose() {
   ReportTriggerUI(kTriggerTarget, false);
   PopupContent::OnClose();
 }
 
-void Self::ShowCost() {
+void NicknamePopup::ShowCost() {
   const bool owned = OwnsRenameItem();
   const int64_t price = Price();
   if (spritePriceResource) {
@@ -161,7 +161,7 @@ void Self::ShowCost() {
   }
 }
 
-void Self::CheckNickname() {
+void NicknamePopup::CheckNickname() {
   const std::string value = inputNickname ? inputNickname->Value() : std::string();
   int32_t length = value.empty() ? 0 : Length(value);
   if (length == _minLengthNickname) length = Length(TrimEnd(value));
@@ -179,7 +179,7 @@ void Self::CheckNickname() {
   verdict(kTextTooLong, kRed, true);
 }
 
-void Self::OnClickChange() {
+void NicknamePopup::OnClickChange() {
   if (_isSend) return;
   const std::string name = inputNickname ? TrimEnd(inputNickname->Value()) : std::string();
   const int64_t price = Price();
@@ -193,14 +193,14 @@ void Self::OnClickChange() {
   const bool useItem = OwnsRenameItem();
   const auto cash = Data::Manager::Common::Cash();
   if (!useItem && !(cash && cash->IsEnough(price))) {
-    Engine::Ref<Self> self(this);
+    Engine::Ref<NicknamePopup> self(this);
     UI_::OpenInduceGoldStorePopup([self](Result result) {
       if (result == Result::Yes && self) self->Close();
     });
     return;
   }
   _isSend = true;
-  Engine::Ref<Self> self(this);
+  Engine::Ref<NicknamePopup> self(this);
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderNicknameChange>(name, useItem),
                           [self](Net::Web::Protocol::CommanderNicknameChange&) {
                             if (self) self->_isSend = false;
