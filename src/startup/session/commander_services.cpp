@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
+#include "ui/commander/commander_seams.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/commander_frame_types.h"
 #include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
@@ -23,6 +27,13 @@ void InstallCommanderServices() {
                           ExtensionsUiPopupItemSliderCount::SetUseItem(popup.As<UiPopupItemSliderCount>(), itemId,
                                                                        defaultCount);
                         });
+  // The equipment choice's crafting entry runs the crafting page's node.
+  // The node's tab setter comes with the node; without the node nothing
+  // more happens.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t) {
+    using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
+    if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
+  });
 }
 
 }  // namespace Zov::Startup

@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/commander/popups/ui_popup_message.h"
@@ -20,6 +21,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupMessage),
       &typeid(UiPopupItemSliderCount),
       &typeid(UiPopupCommanderNicknameChange),
+      &typeid(UiPopupCommanderEquipment),
+      &typeid(UiPopupCommanderEquipmentItem),
+      &typeid(UiPopupCommanderEquipmentMoveItem),
       &typeid(Popup::UiPopupCaptainSelect),
       &typeid(Popup::UiPopupCaptainSelectItem),
   };

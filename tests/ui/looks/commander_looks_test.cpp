@@ -16,6 +16,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
@@ -29,6 +30,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
+using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
@@ -115,6 +117,29 @@ void FillItemSliderCount(const Ref<UiFrame>& f, bool buy, const std::string& des
   f.As<UiPopupItemSliderCount>()->SetEntity(Packet(130101, 3), e).Refresh();
 }
 
+// Weapons of three levels for the equipment choice (what the commander
+// wears is not posted here: a change of it while the popup is open closes it).
+void FillCommanderEquipment(const Ref<UiFrame>& f, int count) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1,"_NAME":500013,"GRADE":2},
+          {"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500015,"GRADE":4},
+          {"KEY":230130,"KIND":23,"CODE":2301,"LEVEL":30,"_NAME":500017,"GRADE":6}])",
+      true);
+  P::HeroInventory inventory;
+  const int32_t keys[] = {230101, 230105, 230130};
+  for (int i = 0; i < count; ++i) {
+    P::EquipItem piece;
+    piece.id = "look-w-" + std::to_string(i);
+    piece.item_key = keys[i % 3];
+    piece.grade = 1 + i % 6;
+    if (i == 1) piece.equip_hero_id = "commander";
+    inventory.equips[piece.id] = piece;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  f.As<UiPopupCommanderEquipment>()->SetContent(Zov::Table::item_baseTableItem::CodeType::CommanderWeapon);
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
@@ -143,6 +168,11 @@ void AddCommanderLooks(Looks& looks) {
          f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue("Captain Rook", true);
        }},
       {"long", [](const Ref<UiFrame>& f) { f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue(kLongText, true); }},
+  };
+  looks[typeid(UiPopupCommanderEquipment)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 3); }},
+      {"none", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 0); }},
+      {"many", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 9); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
