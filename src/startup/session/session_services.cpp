@@ -97,6 +97,7 @@
 #include "startup/session/store_network_wiring.h"
 #include "startup/session/dispatch_services.h"
 #include "startup/session/module_page_services.h"
+#include "startup/session/commander_services.h"
 #include "startup/session/field_ui_services.h"
 #include "startup/session/structure_services.h"
 #include "startup/session/field_services.h"
@@ -408,6 +409,7 @@ void InstallClientServices() {
   InstallFieldUiServices();
   InstallStructureServices();
   InstallHomeBaseServices();
+  InstallCommanderServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();

@@ -35,6 +35,7 @@
 #include "platform/engine/seam.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 
 namespace Zov {
@@ -95,6 +96,13 @@ void SendUse(std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve,
     if (onDone) onDone(done);
     if (onRecieve) onRecieve(&done);
   });
+}
+
+// The commander's count popup, set up for the item by its code's configuration.
+Engine::Ref<Vantel::Framework::UI::UiFrame> OpenItemSliderCount(int32_t itemId, int32_t defaultCount) {
+  auto popup = OpenPopupByName(kItemSlider, false, true);
+  if (popup) Scene::Ui::SetUpItemUseSliderCount(popup, itemId, defaultCount);
+  return popup;
 }
 
 namespace Popup = Scene::Ui::Content::Popup;
@@ -181,21 +189,21 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenItemUsePopUp(const Data::Ta
   switch (static_cast<Code>(row->CODE)) {
     case Code::CommanderActionPoint:
     case Code::VIPActivator:
-      return OpenPopupByName(kItemSlider, false, true);
+      return OpenItemSliderCount(item.Id, defaultCount);
     case Code::VIPExperience: {
       const Table::item_useTableItem* use = Table::Manager::item_use.GetItem(row->KEY);
       if (Data::Manager::VIP::GetCountByMaxGrade(use ? use->VALUE : 0) < 1) {
         ShowToastMessage(ToLocalize(kCannotUseNow));
         return {};
       }
-      return OpenPopupByName(kItemSlider, false, true);
+      return OpenItemSliderCount(item.Id, defaultCount);
     }
     case Code::CommanderExperience:
       if (!Data::Manager::Commander::IsAbleAddExperience()) {
         ShowToastMessage(ToLocalize(kCannotUseNow));
         return {};
       }
-      return OpenPopupByName(kItemSlider, false, true);
+      return OpenItemSliderCount(item.Id, defaultCount);
     default:
       return item.Count == 1 ? OpenUseItemSingle(item) : OpenUseItem(item, defaultCount);
   }

@@ -40,6 +40,11 @@ void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuratio
   ZOV_CALL_SEAM(FrameworkSeamsOf().SmoothMoveFieldCamera, location, moveDuration, isSelectTarget);
 }
 
+void SetUpItemUseSliderCount(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId,
+                             int32_t defaultCount) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().SetUpItemUseSliderCount, popup, itemId, defaultCount);
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -53,6 +58,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleHudPivotPosition);
   ZOV_SEAM_MEMBER(visitor, seams, SmoothMoveFieldCamera);
+  ZOV_SEAM_MEMBER(visitor, seams, SetUpItemUseSliderCount);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

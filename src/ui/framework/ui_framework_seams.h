@@ -15,6 +15,9 @@ class SceneObject;
 namespace Zov {
 class FieldPosition;
 }
+namespace Vantel::Framework::UI {
+class UiFrame;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -47,6 +50,10 @@ struct FrameworkSeams {
   // `SmoothMoveAndSelectTarget`); nothing while the map is not shown.
   std::function<void(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget)>
       SmoothMoveFieldCamera;
+  // Sets the commander's item-count popup up to use an item of that id (the
+  // count configurations of its code), starting at `defaultCount`.
+  std::function<void(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId, int32_t defaultCount)>
+      SetUpItemUseSliderCount;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -62,5 +69,7 @@ void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleId);
 void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget);
+void SetUpItemUseSliderCount(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId,
+                             int32_t defaultCount);
 
 }  // namespace Zov::Scene::Ui

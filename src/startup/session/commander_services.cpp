@@ -1,0 +1,39 @@
+#include "startup/session/commander_services.h"
+
+#include <cstdint>
+
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/shortcut_node.h"
+#include "platform/engine/seam.h"
+#include "ui/commander/commander_seams.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/commander_frame_types.h"
+#include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/framework/ui_framework_seams.h"
+
+namespace Zov::Startup {
+
+void InstallCommanderServices() {
+  // The frame template lists name the commander screens' classes.
+  Scene::Ui::Content::Commander::LinkCommanderFrameTypes();
+  // The facade's item use opens the commander's count popup for the
+  // commander and VIP items; their configurations live with the popup.
+  Engine::KeepOrInstall(Scene::Ui::FrameworkSeamsOf().SetUpItemUseSliderCount,
+                        [](const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId,
+                           int32_t defaultCount) {
+                          using Scene::Ui::Content::Commander::ExtensionsUiPopupItemSliderCount;
+                          using Scene::Ui::Content::Commander::UiPopupItemSliderCount;
+                          ExtensionsUiPopupItemSliderCount::SetUseItem(popup.As<UiPopupItemSliderCount>(), itemId,
+                                                                       defaultCount);
+                        });
+  // The equipment choice's crafting entry runs the crafting page's node.
+  // The node's tab setter comes with the node; without the node nothing
+  // more happens.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t) {
+    using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
+    if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
+  });
+}
+
+}  // namespace Zov::Startup

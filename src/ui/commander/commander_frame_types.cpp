@@ -1,0 +1,37 @@
+#include "ui/commander/commander_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/commander/popups/ui_popup_message.h"
+#include "ui/commander/popups/ui_popup_text_editer.h"
+
+namespace Zov::Scene::Ui::Content::Commander {
+
+void LinkCommanderFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiPopupTextEditer),
+      &typeid(UiPopupMessage),
+      &typeid(UiPopupItemSliderCount),
+      &typeid(UiPopupCommanderNicknameChange),
+      &typeid(UiPopupCommanderEquipment),
+      &typeid(UiPopupCommanderEquipmentItem),
+      &typeid(UiPopupCommanderEquipmentMoveItem),
+      &typeid(Popup::UiPopupCaptainSelect),
+      &typeid(Popup::UiPopupCaptainSelectItem),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Commander

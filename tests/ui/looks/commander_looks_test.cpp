@@ -1,0 +1,186 @@
+// The commander screens' drawings in the look test: the text entry popup,
+// the two-button message popup and the captain choice popup.
+#include "looks.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/commander/popups/ui_popup_message.h"
+#include "ui/commander/popups/ui_popup_text_editer.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/kit/element_input.h"
+#include "ui/widgets/payment.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
+using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
+using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
+using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
+using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
+using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
+
+// The popup as the slogan editor fills it, with a price or free.
+void FillTextEditer(const Ref<UiFrame>& f, const std::string& title, const std::string& description,
+                    const std::string& start, int64_t price) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(int64_t{1'200})});
+  f.As<UiPopupTextEditer>()
+      ->SetTitle([title](UiPopupTextEditer&) { return title; })
+      .SetDescription([description](UiPopupTextEditer&) { return description; })
+      .SetInputDefaultText([](UiPopupTextEditer&) { return std::string("Enter a slogan"); })
+      .SetInputStartText([start](UiPopupTextEditer&) { return start; })
+      .SetInputMaxTextLength([](UiPopupTextEditer&) { return 60; })
+      .SetConfirmButtonText([](UiPopupTextEditer&) { return std::string("Change"); })
+      .SetPaymentItem([](UiPopupTextEditer&) {
+        return std::optional<std::type_index>(typeid(Zov::Scene::Ui::PaymentGold));
+      })
+      .SetPrice([price](UiPopupTextEditer&) { return price; })
+      .SetPaymentActive([price](UiPopupTextEditer&) { return price > 0; })
+      .Refresh();
+}
+
+void FillMessage(const Ref<UiFrame>& f, const std::string& first, const std::string& second) {
+  auto entity = std::make_shared<UiPopupMessage::Entity>();
+  entity->_onTitle = [](const UiPopupMessage::Packet&) { return std::string("Use items"); };
+  entity->_onContentFirst = [first](const UiPopupMessage::Packet&) { return first; };
+  entity->_onContentSecond = [second](const UiPopupMessage::Packet&) { return second; };
+  entity->_onLeftButtonText = [](const UiPopupMessage::Packet&) { return std::string("Cancel"); };
+  entity->_onRightButtonText = [](const UiPopupMessage::Packet&) { return std::string("Use all"); };
+  f.As<UiPopupMessage>()->SetEntity(entity).Refresh();
+}
+
+void FillCaptainSelect(const Ref<UiFrame>& f, int count) {
+  IconTemplates();
+  std::string lists = "[";
+  std::string bases = "[";
+  std::vector<P::hero> heroes;
+  for (int i = 0; i < count; ++i) {
+    const std::string list = "look_" + std::to_string(i);
+    const std::string sep = i ? "," : "";
+    lists += sep + R"({"KEY":")" + list + R"(","USE":1,"GRADE":)" + std::to_string(1 + i % 5) +
+             R"(,"_NAME":)" + std::to_string(i % 2 ? 100200 : 100201) + "}";
+    bases += sep + R"({"KEY":")" + list + R"(_1","LIST_KEY":")" + list + R"(","STAR":)" + std::to_string(1 + i % 5) + "}";
+    P::hero h;
+    h.hero_id = list + "_1";
+    h.hero_name = list;
+    h.level = 10 + i;
+    if (i == 0) h.custom_name = kLongText;
+    heroes.push_back(h);
+  }
+  Zov::Table::Manager::hero_list.LoadTable(lists + "]", true);
+  Zov::Table::Manager::hero_base.LoadTable(bases + "]", true);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  // The first captain chosen, the second the one that may not be chosen.
+  f.As<UiPopupCaptainSelect>()->Initialize("look_0_1", count > 1 ? "look_1_1" : "", nullptr);
+}
+
+// The count popup as the item configurations fill it: using owned items,
+// or buying with gold with the price on the right button.
+void FillItemSliderCount(const Ref<UiFrame>& f, bool buy, const std::string& description) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":130101,"KIND":13,"CODE":1301,"GRADE":3}])", true);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(int64_t{950})});
+  using Packet = UiPopupItemSliderCount::Packet;
+  auto e = std::make_shared<UiPopupItemSliderCount::Entity>();
+  e->_onTitle = [buy](const Packet&) { return std::string(buy ? "Buy and use" : "Use items"); };
+  e->_onName = [](const Packet&) { return std::string("Action points x50"); };
+  e->_onShowIconItemCount = [buy](const Packet&) { return !buy; };
+  e->_onHasItemCount = [](const Packet&) { return 7; };
+  e->_onDescriptionFirst = [description](const Packet&) { return description; };
+  e->_onDescriptionSecond = [buy](const Packet&) {
+    return std::string(buy ? "Bought with gold and used at once." : "Use the chosen number of items.");
+  };
+  e->_onMax = [buy](const Packet&) { return int64_t{buy ? 9 : 7}; };
+  e->_onVlaue = [](const Packet&) { return int64_t{3}; };
+  e->_onPriceViewPosition = [buy](const Packet&) {
+    return buy ? UiPopupItemSliderCount::PriceViewPosition::Right : UiPopupItemSliderCount::PriceViewPosition::None;
+  };
+  e->_onPaymentItem = [](const Packet&) { return std::optional<std::type_index>(typeid(Zov::Scene::Ui::PaymentGold)); };
+  e->_onPrice = [](const Packet& p) { return p._itemCount * 100; };
+  e->_onLeftButtonText = [](const Packet&) { return std::string("Cancel"); };
+  e->_onRightButtonText = [buy](const Packet&) { return std::string(buy ? "Buy" : "Use"); };
+  f.As<UiPopupItemSliderCount>()->SetEntity(Packet(130101, 3), e).Refresh();
+}
+
+// Weapons of three levels for the equipment choice (what the commander
+// wears is not posted here: a change of it while the popup is open closes it).
+void FillCommanderEquipment(const Ref<UiFrame>& f, int count) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1,"_NAME":500013,"GRADE":2},
+          {"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500015,"GRADE":4},
+          {"KEY":230130,"KIND":23,"CODE":2301,"LEVEL":30,"_NAME":500017,"GRADE":6}])",
+      true);
+  P::HeroInventory inventory;
+  const int32_t keys[] = {230101, 230105, 230130};
+  for (int i = 0; i < count; ++i) {
+    P::EquipItem piece;
+    piece.id = "look-w-" + std::to_string(i);
+    piece.item_key = keys[i % 3];
+    piece.grade = 1 + i % 6;
+    if (i == 1) piece.equip_hero_id = "commander";
+    inventory.equips[piece.id] = piece;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  f.As<UiPopupCommanderEquipment>()->SetContent(Zov::Table::item_baseTableItem::CodeType::CommanderWeapon);
+}
+
+void AddCommanderLooks(Looks& looks) {
+  // The name limits the nickname popup reads when it is made, as the sample tables give them.
+  Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"2"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"12"},
+          {"KEY":"NICKNAME_CHANGE_CREDITS","VALUE":"500"}])",
+      true);
+  looks[typeid(UiPopupTextEditer)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillTextEditer(f, "Slogan", "Tell the sector who you are.", "", 0);
+       }},
+      {"price", [](const Ref<UiFrame>& f) {
+         FillTextEditer(f, "Commander name", kLongText, "Commander of the outer rim fleets", 2'500);
+       }},
+  };
+  looks[typeid(UiPopupMessage)] = {
+      {"", [](const Ref<UiFrame>& f) { FillMessage(f, "Use 12 experience items?", ""); }},
+      {"long", [](const Ref<UiFrame>& f) { FillMessage(f, kLongText, kLongText); }},
+  };
+  looks[typeid(UiPopupItemSliderCount)] = {
+      {"", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, false, "Action points after use: 250"); }},
+      {"buy", [](const Ref<UiFrame>& f) { FillItemSliderCount(f, true, kLongText); }},
+  };
+  looks[typeid(UiPopupCommanderNicknameChange)] = {
+      {"", Nothing},
+      {"typed", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue("Captain Rook", true);
+       }},
+      {"long", [](const Ref<UiFrame>& f) { f.As<UiPopupCommanderNicknameChange>()->inputNickname->SetValue(kLongText, true); }},
+  };
+  looks[typeid(UiPopupCommanderEquipment)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 3); }},
+      {"none", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 0); }},
+      {"many", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 9); }},
+  };
+  looks[typeid(UiPopupCaptainSelect)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
+      {"many", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 12); }},
+  };
+}
+
+const LookArea kCommanderLooks(AddCommanderLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
