@@ -105,6 +105,7 @@
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
 #include "ui/field/field_frame_types.h"
+#include "ui/guild/guild_frame_types.h"
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
@@ -409,6 +410,7 @@ void InstallClientServices() {
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();
+  Scene::Ui::Content::Guild::LinkGuildFrameTypes();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {

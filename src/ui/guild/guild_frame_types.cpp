@@ -1,0 +1,29 @@
+#include "ui/guild/guild_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/guild/membership/home/frame_recorded.h"
+#include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/home/ui_popup_text_input.h"
+
+namespace Zov::Scene::Ui::Content::Guild {
+
+void LinkGuildFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(GuildMain::UiGuildMain),
+      &typeid(GuildMain::FrameMenu),
+      &typeid(GuildMain::FrameRecorded),
+      &typeid(GuildMain::UiPopupTextInput),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild
