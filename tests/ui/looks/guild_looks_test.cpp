@@ -1,0 +1,83 @@
+// The guild membership screens in the look test: the home page of a guild
+// with long names, a long notice and records (the menu, and the records view
+// with a location link), and the one-text popup set up for the notice.
+#include "looks.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/records/guild_records.h"
+#include "data/store/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "data/store/categories/guild.h"
+#include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/home/ui_popup_text_input.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace GuildLooksP = Zov::Data::Source::Packet;
+namespace GuildLooksGM = Zov::Scene::Ui::Content::Guild::GuildMain;
+
+void GuildLooksPostGuild() {
+  Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false);
+  auto guild = std::make_shared<GuildLooksP::Guild>();
+  guild->guild_id = 7;
+  guild->name = kLongText;
+  guild->short_name = "LONG";
+  guild->master_name = kLongText;
+  guild->locale = "en";
+  guild->nation = "KR";
+  guild->emblem = "1";
+  guild->member_count = 28;
+  guild->max_member = 30;
+  guild->force_value = 12'345'678'901;
+  guild->notice = kLongText;
+  guild->permissions = {-1, -1, -1, -1};
+  std::vector<GuildLooksP::GuildLog> logs(3);
+  logs[0].log_type = 105;
+  logs[0].log_params["name"] = kLongText;
+  logs[0].log_params["location"] = "512:488";
+  logs[0].log_time = 1709651045;
+  logs[1].log_type = 101;
+  logs[1].log_params["name"] = "Ann";
+  logs[1].log_time = 1709600000;
+  logs[2].log_type = 110;
+  logs[2].log_params["name"] = "Bo";
+  logs[2].log_time = 1709500000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<GuildLooksP::MyGuild>(7, 5), guild,
+                                        std::make_shared<GuildLooksP::GuildLogList>(logs)});
+}
+
+void AddGuildLooks(Looks& looks) {
+  looks[typeid(GuildLooksGM::UiGuildMain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         GuildLooksPostGuild();
+         auto page = f.As<GuildLooksGM::UiGuildMain>();
+         page->SetContent(Zov::Data::Manager::Guild::GuildData());
+         page->SetView(GuildLooksGM::UiGuildMain::ScrollViewType::Menu);
+       }},
+      {"records", [](const Ref<UiFrame>& f) {
+         GuildLooksPostGuild();
+         auto page = f.As<GuildLooksGM::UiGuildMain>();
+         page->SetContent(Zov::Data::Manager::Guild::GuildData());
+         page->SetView(GuildLooksGM::UiGuildMain::ScrollViewType::Recorded);
+       }},
+  };
+  looks[typeid(GuildLooksGM::UiPopupTextInput)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<GuildLooksGM::UiPopupTextInput>()
+             ->SetTitle(Zov::Extension::ToLocalize(101695))
+             .SetContentTitle(Zov::Extension::ToLocalize(101694))
+             .SetContentFirstText(kLongText)
+             .SetCenterButtonText(Zov::Extension::ToLocalize(101673));
+       }},
+  };
+}
+
+const LookArea kGuildLookArea(&AddGuildLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
