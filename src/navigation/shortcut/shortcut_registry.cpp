@@ -9,6 +9,7 @@
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
@@ -47,7 +48,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
-      {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", nullptr},
+      {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
