@@ -66,7 +66,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
-      {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", nullptr},
+      {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", &Make<Node::Guild::OpenUiGuildCreateAndList>},
       {"30031", "Zov.Shortcut.Node.OpenUiVipStore", nullptr},
       {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", nullptr},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},

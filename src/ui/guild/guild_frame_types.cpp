@@ -6,6 +6,9 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/entry/ui_guild_search.h"
+#include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
@@ -18,6 +21,11 @@ void LinkGuildFrameTypes() {
       &typeid(GuildMain::FrameMenu),
       &typeid(GuildMain::FrameRecorded),
       &typeid(GuildMain::UiPopupTextInput),
+      &typeid(UiGuildCreateAndList),
+      &typeid(UiGuildList),
+      &typeid(UiGuildSearch),
+      &typeid(UiGuildSearchItem),
+      &typeid(UiPopupGuildCreate),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

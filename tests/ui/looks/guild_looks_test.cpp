@@ -12,7 +12,11 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "data/store/categories/guild.h"
+#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/entry/ui_guild_search.h"
+#include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/kit/element_input.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
 namespace UiWidgetsTest {
@@ -51,7 +55,54 @@ void GuildLooksPostGuild() {
                                         std::make_shared<GuildLooksP::GuildLogList>(logs)});
 }
 
+std::vector<GuildLooksP::GuildSummary> GuildLooksSummaries() {
+  Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false);
+  std::vector<GuildLooksP::GuildSummary> list(4);
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i].guild_id = static_cast<int32_t>(i) + 1;
+    list[i].name = i == 0 ? kLongText : "Sample Guild";
+    list[i].short_name = i == 0 ? "LONG" : "SG";
+    list[i].master_name = i == 1 ? kLongText : "Master";
+    list[i].locale = "en";
+    list[i].nation = "KR";
+    list[i].member_count = 29;
+    list[i].max_member = 30;
+    list[i].force_value = 98'765'432'100;
+  }
+  // The player applied to the second.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<GuildLooksP::GuildJoinRequest>(std::vector<GuildLooksP::GuildSummary>{list[1]})});
+  return list;
+}
+
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList>();
+         if (auto search = page->Search()) search->ShowFirstPage(GuildLooksSummaries());
+         page->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::UiGuildList>();
+         if (auto search = page->Search()) search->ShowFirstPage(GuildLooksSummaries());
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildSearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildSearch>()->ShowFirstPage(GuildLooksSummaries());
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildCreate)] = {
+      {"", Nothing},
+      {"filled", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildCreate>();
+         popup->inputName->SetValue("Star Fleet", true);
+         popup->inputShortName->SetValue("SFL", true);
+         popup->inputIntro->SetValue(kLongText, true);
+       }},
+  };
   looks[typeid(GuildLooksGM::UiGuildMain)] = {
       {"", [](const Ref<UiFrame>& f) {
          GuildLooksPostGuild();

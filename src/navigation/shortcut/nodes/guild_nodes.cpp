@@ -9,6 +9,7 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 
 namespace Zov::Shortcut::Node::Guild {
@@ -50,6 +51,25 @@ void OpenUiGuildMain::Refresh() {
         if (auto page = UI_::GetTopContent<HomePage>()) page->SetContent(Data::Manager::Guild::GuildData());
       },
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// The entry page fills itself as it opens (the search frame and the
+// requests), so the node only opens it.
+void OpenUiGuildCreateAndList::Process() {
+  ZOV_LOG(FullName());
+  UI::OpenMainPage();
+  using Entry = Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList;
+  UI_::OpenContent<Entry>(Extension::ToLocalize(kTitle));
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiGuildCreateAndList::CheckRefresh() {
+  return UI_::IsTopContent<Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList>();
+}
+
+void OpenUiGuildCreateAndList::Refresh() {
+  if (auto page = UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList>()) page->SetContent();
   EndProcess(ResultEndProcess::Success);
 }
 

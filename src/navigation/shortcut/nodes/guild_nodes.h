@@ -19,4 +19,16 @@ class OpenUiGuildMain : public BaseShortcutNode_<BaseShortcutNode> {
   void Refresh() override;
 };
 
+// The guild entry page's node: over the main page; when the entry page is
+// on top already it only reloads it.
+class OpenUiGuildCreateAndList : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList")
+  static constexpr int32_t kTitle = 101691;
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
 }  // namespace Zov::Shortcut::Node::Guild
