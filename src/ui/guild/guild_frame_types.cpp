@@ -10,6 +10,7 @@
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -26,6 +27,8 @@ void LinkGuildFrameTypes() {
       &typeid(UiGuildSearch),
       &typeid(UiGuildSearchItem),
       &typeid(UiPopupGuildCreate),
+      &typeid(UiGuildInfo),
+      &typeid(UiGuildInfoDetail),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
@@ -16,6 +17,7 @@
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_input.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -75,7 +77,28 @@ std::vector<GuildLooksP::GuildSummary> GuildLooksSummaries() {
   return list;
 }
 
+std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
+  GuildLooksPostGuild();
+  auto guild = std::make_shared<Zov::Data::Target::Guild>(*Zov::Data::Manager::Guild::GuildData());
+  guild->ad = kLongText;
+  guild->join_type = 1;
+  guild->join_level = 25;
+  guild->join_force = 3'000'000'000;
+  return guild;
+}
+
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildInfo>()->SetContent(GuildLooksOther()); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildInfoDetail)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildInfoDetail>()->SetContent(GuildLooksOther());
+       }},
+      {"other_sector", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildInfoDetail>()->SetContent(99, GuildLooksOther());
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto page = f.As<Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList>();

@@ -18,6 +18,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -30,7 +31,6 @@ namespace W = Zov::Net::Web::Protocol;
 using Summary = Zov::Data::Source::Packet::GuildSummary;
 
 constexpr const char* kGuildJoinInfo = "Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo";
-constexpr const char* kGuildInfo = "Zov.Scene.Ui.Content.Guild.UiGuildInfo";
 constexpr const char* kJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
 
 const bool kEntryTypes = [] {
@@ -131,8 +131,10 @@ void UiGuildList::SetContent() {
     Net::Web::Manager::Send(
         std::make_shared<W::GuildInfo>(-1, guild.guild_id),
         [](W::GuildInfo& call) {
-          // The information page takes the stored guild once it is built.
-          if (call.IsSuccess()) OpenNamedContent(kGuildInfo, 101300);
+          if (!call.IsSuccess() || !call.Receive->guild) return;
+          auto others = Zov::Data::Manager::Guild::OtherGuildInfo();
+          auto page = UI_::OpenContent<UiGuildInfo>(ToLocalize(UiGuildInfo::kTextTitle));
+          if (page && others) page->SetContent(others->GetOtherGuild(call.Receive->guild->guild_id, -1));
         },
         nullptr, nullptr, LockType::Delayed);
   });
