@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
@@ -27,6 +28,9 @@ void LinkGuildFrameTypes() {
       &typeid(UiGuildSearch),
       &typeid(UiGuildSearchItem),
       &typeid(UiPopupGuildCreate),
+      &typeid(UiGuildJoinInfo),
+      &typeid(UiPopupGuildJoinInfo),
+      &typeid(UiFrameGuildJoinInfoRewardItem),
       &typeid(UiGuildInfo),
       &typeid(UiGuildInfoDetail),
   };

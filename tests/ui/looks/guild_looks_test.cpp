@@ -14,6 +14,7 @@
 #include "data/tables/to_localize.h"
 #include "data/store/categories/guild.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
@@ -88,6 +89,12 @@ std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
 }
 
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo)] = {
+      {"apply", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo>()->ShowGuild(GuildLooksOther()); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinInfo)] = {
+      {"", Nothing},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildInfo>()->SetContent(GuildLooksOther()); }},
   };

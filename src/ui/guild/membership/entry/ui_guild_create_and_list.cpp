@@ -16,6 +16,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
@@ -30,8 +31,7 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Summary = Zov::Data::Source::Packet::GuildSummary;
 
-constexpr const char* kGuildJoinInfo = "Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo";
-constexpr const char* kJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
+constexpr const char* kEntryJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
 
 const bool kEntryTypes = [] {
   using Entry = UiGuildCreateAndList;
@@ -45,11 +45,6 @@ const bool kEntryTypes = [] {
   return true;
 }();
 
-Engine::Ref<UiFrame> OpenNamedContent(const char* screen, int32_t title) {
-  auto frame = UI_::FrameClassByName(screen);
-  if (!frame) return {};
-  return UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(title)));
-}
 
 }  // namespace
 
@@ -68,7 +63,7 @@ void UiGuildCreateAndList::InitializePage() {
     if (self) self->OnClickCreate();
   });
   X::SetClickEvent(buttonJoinRequests, [] {
-    if (auto popup = UI_::FrameClassByName(kJoinRequestList)) UI_::OpenPopUp(*popup);
+    if (auto popup = UI_::FrameClassByName(kEntryJoinRequestList)) UI_::OpenPopUp(*popup);
   });
   EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildJoinRequestList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); }, EventBind::OpenAndClose);
@@ -84,9 +79,9 @@ void UiGuildCreateAndList::SetContent() {
   if (_search) {
     _search->Clear();
     _search->OnClickGuildSummary([](const Summary& guild) {
-      // The join information page takes the guild id once it is built.
-      (void)guild;
-      OpenNamedContent(kGuildJoinInfo, 101300);
+      if (auto page = UI_::OpenContent<UiGuildJoinInfo>(ToLocalize(UiGuildJoinInfo::kTextTitle))) {
+        page->SetContent(guild.guild_id);
+      }
     });
   }
   Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);

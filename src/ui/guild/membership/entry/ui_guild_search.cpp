@@ -38,7 +38,7 @@ using Item = UiGuildSearchItem;
 using Search = UiGuildSearch;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 
-constexpr const char* kJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
+constexpr const char* kSearchJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
 // Ten pages of ten guilds at most.
 constexpr size_t kMostGuilds = 99;
 
@@ -67,14 +67,14 @@ const bool kGuildSearchTypes = [] {
   return true;
 }();
 
-int32_t EmblemNumber(const std::string& text) {
+int32_t SearchEmblemNumber(const std::string& text) {
   int32_t value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end ? value : 0;
 }
 
-size_t CharacterCount(const std::string& text) {
+size_t SearchCharacterCount(const std::string& text) {
   size_t count = 0;
   for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return count;
@@ -111,7 +111,7 @@ void Item::FirstActivation() {
   });
   X::SetLocalized(labelApplied, 101725);
   X::SetClickEvent(buttonApplied, [] {
-    if (auto popup = UI_::FrameClassByName(kJoinRequestList)) UI_::OpenPopUp(*popup);
+    if (auto popup = UI_::FrameClassByName(kSearchJoinRequestList)) UI_::OpenPopUp(*popup);
   });
 }
 
@@ -131,7 +131,7 @@ void Item::Set(const Summary& guild, OnClickGuild callback) {
   X::SetText(labelMember, Zov::Text::Format("{0}/{1}", guild.member_count, guild.max_member));
   X::SetLocalized(labelPowerTitle, 104497);
   X::SetText(labelPower, X::ToCount(guild.force_value, 1));
-  if (const int32_t emblem = EmblemNumber(guild.emblem); emblem > 0) X::SetIconGuildMark(spriteEmblem, emblem);
+  if (const int32_t emblem = SearchEmblemNumber(guild.emblem); emblem > 0) X::SetIconGuildMark(spriteEmblem, emblem);
   if (buttonApplied) buttonApplied->sceneObject()->SetActive(HasRequest(guild.guild_id));
 }
 
@@ -245,7 +245,7 @@ void Search::OnSearchButton() {
         nullptr, nullptr, LockType::Delayed);
     return;
   }
-  if (CharacterCount(word) == 1) {
+  if (SearchCharacterCount(word) == 1) {
     Zov::UI::OpenMessageBoxOk(ToLocalize(106470));
     return;
   }

@@ -51,7 +51,7 @@ const bool kCreateTypes = [] {
   return true;
 }();
 
-size_t CharacterCount(const std::string& text) {
+size_t CreateCharacterCount(const std::string& text) {
   size_t count = 0;
   for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return count;
@@ -126,12 +126,12 @@ int32_t Popup::LocalCheck() const {
   const std::string name = Name();
   const std::string shortName = ShortName();
   const auto& prohibit = Zov::Table::Manager::prohibit_word;
-  if (CharacterCount(name) <= 2) return 101730;
+  if (CreateCharacterCount(name) <= 2) return 101730;
   if (X::HasExceptGuildNameCharacter(name) || X::HasExceptEmptySpaceGuildNameCharacter(name) ||
       prohibit.HasProhibitWordGuild(name)) {
     return 101702;
   }
-  if (CharacterCount(shortName) != 3) return 101731;
+  if (CreateCharacterCount(shortName) != 3) return 101731;
   if (X::HasExceptAlphabetCharacter(shortName) || prohibit.HasProhibitWordGuild(shortName)) return 101703;
   return 0;
 }
@@ -175,7 +175,7 @@ void Popup::OnCreateGuild() {
 void Popup::CreateGuildCallback(W::GuildCreate& call) {
   if (!call.IsSuccess()) return;
   Close();
-  Zov::UI::OpenMainPage();
+  UI_::OpenMainPage();
   UI_::OpenContent<GuildMain::UiGuildMain>(ToLocalize(GuildMain::UiGuildMain::kTextTitle),
                                            UI_::EContentType::information);
   Zov::UI::ShowToastMessage(ToLocalize(100349));

@@ -71,7 +71,7 @@ bool ParsesAsInt(const std::string& text, int32_t& value) {
 }
 
 template <class C>
-void Show(const Engine::Ref<C>& c, bool shown) {
+void InfoShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
@@ -163,8 +163,8 @@ void Detail::SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Targe
   });
   OnRevert();
   const bool ownServer = sectorId == OwnServerId();
-  Show(buttonMessage, ownServer);
-  Show(buttonContactMaster, ownServer);
+  InfoShow(buttonMessage, ownServer);
+  InfoShow(buttonContactMaster, ownServer);
 }
 
 void Detail::ShowIntro(const std::string& text) {
@@ -173,8 +173,8 @@ void Detail::ShowIntro(const std::string& text) {
 }
 
 void Detail::OnRevert() {
-  Show(buttonTranslate, true);
-  Show(buttonRevert, false);
+  InfoShow(buttonTranslate, true);
+  InfoShow(buttonRevert, false);
   ShowIntro(_guild_data ? _guild_data->GetAD() : std::string());
 }
 
@@ -186,8 +186,8 @@ void Detail::OnTranslate() {
                 std::function<void(const std::string&)>([self](const std::string& translation) {
                   if (!self) return;
                   self->_translating = false;
-                  Show(self->buttonTranslate, false);
-                  Show(self->buttonRevert, true);
+                  InfoShow(self->buttonTranslate, false);
+                  InfoShow(self->buttonRevert, true);
                   self->ShowIntro(translation);
                 }));
 }
