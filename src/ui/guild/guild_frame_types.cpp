@@ -9,6 +9,7 @@
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
+#include "ui/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
@@ -28,6 +29,8 @@ void LinkGuildFrameTypes() {
       &typeid(UiGuildSearch),
       &typeid(UiGuildSearchItem),
       &typeid(UiPopupGuildCreate),
+      &typeid(UiPopupGuildJoinRequestList),
+      &typeid(UiGuildRequestItem),
       &typeid(UiGuildJoinInfo),
       &typeid(UiPopupGuildJoinInfo),
       &typeid(UiFrameGuildJoinInfoRewardItem),

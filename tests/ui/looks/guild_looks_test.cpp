@@ -16,6 +16,7 @@
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
+#include "ui/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
@@ -91,6 +92,13 @@ std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
 void AddGuildLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo)] = {
       {"apply", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo>()->ShowGuild(GuildLooksOther()); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto list = GuildLooksSummaries();
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<GuildLooksP::GuildJoinRequest>(list)});
+         f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList>()->OnUpdateGuildJoinRequestList(nullptr);
+       }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinInfo)] = {
       {"", Nothing},

@@ -20,6 +20,7 @@
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -31,7 +32,6 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Summary = Zov::Data::Source::Packet::GuildSummary;
 
-constexpr const char* kEntryJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
 
 const bool kEntryTypes = [] {
   using Entry = UiGuildCreateAndList;
@@ -63,7 +63,7 @@ void UiGuildCreateAndList::InitializePage() {
     if (self) self->OnClickCreate();
   });
   X::SetClickEvent(buttonJoinRequests, [] {
-    if (auto popup = UI_::FrameClassByName(kEntryJoinRequestList)) UI_::OpenPopUp(*popup);
+    UI_::OpenPopUp<UiPopupGuildJoinRequestList>();
   });
   EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildJoinRequestList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); }, EventBind::OpenAndClose);

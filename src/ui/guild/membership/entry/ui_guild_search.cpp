@@ -23,6 +23,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 
@@ -38,7 +39,6 @@ using Item = UiGuildSearchItem;
 using Search = UiGuildSearch;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 
-constexpr const char* kSearchJoinRequestList = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinRequestList";
 // Ten pages of ten guilds at most.
 constexpr size_t kMostGuilds = 99;
 
@@ -111,7 +111,7 @@ void Item::FirstActivation() {
   });
   X::SetLocalized(labelApplied, 101725);
   X::SetClickEvent(buttonApplied, [] {
-    if (auto popup = UI_::FrameClassByName(kSearchJoinRequestList)) UI_::OpenPopUp(*popup);
+    UI_::OpenPopUp<UiPopupGuildJoinRequestList>();
   });
 }
 
