@@ -13,6 +13,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -35,6 +36,8 @@ void LinkGuildFrameTypes() {
       &typeid(UiPopupGuildJoinInfo),
       &typeid(UiFrameGuildJoinInfoRewardItem),
       &typeid(UiGuildInfo),
+      &typeid(GuildDailyQuest::UiPopupGuildRecommend),
+      &typeid(GuildDailyQuest::UiPopupGuildJoined),
       &typeid(UiGuildInfoDetail),
   };
   for (const std::type_info* type : kTypes) {

@@ -20,6 +20,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/kit/element_input.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -98,6 +99,28 @@ void AddGuildLooks(Looks& looks) {
          auto list = GuildLooksSummaries();
          Zov::Data::Manager::UpdateSourceData({std::make_shared<GuildLooksP::GuildJoinRequest>(list)});
          f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList>()->OnUpdateGuildJoinRequestList(nullptr);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false);
+         auto info = std::make_shared<GuildLooksP::GuildRecommendInformation>();
+         info->guild_id = 12;
+         info->name = kLongText;
+         info->short_name = "LONG";
+         info->master_name = kLongText;
+         info->locale = "en";
+         info->nation = "KR";
+         Zov::Data::Manager::UpdateSourceData({info});
+         auto popup = f.As<Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend>();
+         popup->RefreshByReceive(*Zov::Data::Manager::Guild::GuildRecommend());
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildJoined)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildJoined>()
+             ->SetGuildFullName("[LONG]" + std::string(kLongText))
+             .SetMessage(Zov::Extension::ToLocalize(104665));
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinInfo)] = {
