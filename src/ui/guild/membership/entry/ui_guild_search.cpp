@@ -131,7 +131,11 @@ void Item::Set(const Summary& guild, OnClickGuild callback) {
   X::SetText(labelMember, Zov::Text::Format("{0}/{1}", guild.member_count, guild.max_member));
   X::SetLocalized(labelPowerTitle, 104497);
   X::SetText(labelPower, X::ToCount(guild.force_value, 1));
-  if (const int32_t emblem = SearchEmblemNumber(guild.emblem); emblem > 0) X::SetIconGuildMark(spriteEmblem, emblem);
+  // A pooled cell would keep the emblem of the guild it showed before: a
+  // guild without an emblem number shows none rather than another's.
+  const int32_t emblem = SearchEmblemNumber(guild.emblem);
+  if (emblem > 0) X::SetIconGuildMark(spriteEmblem, emblem);
+  if (spriteEmblem) spriteEmblem->sceneObject()->SetActive(emblem > 0);
   if (buttonApplied) buttonApplied->sceneObject()->SetActive(HasRequest(guild.guild_id));
 }
 

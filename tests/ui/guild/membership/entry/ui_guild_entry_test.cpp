@@ -117,6 +117,7 @@ TEST_F(GuildEntryTest, TheHudOpensTheEntryPageWithTheFirstPageOfGuilds) {
   EXPECT_EQ(Text(search->inputSearch->Label()), "Enter a guild name") << "the placeholder";
   EXPECT_FALSE(Shown(page->buttonJoinRequests)) << "no requests";
   EXPECT_FALSE(Shown(first->buttonApplied));
+  EXPECT_FALSE(Shown(first->spriteEmblem)) << "no emblem number: no emblem, not a pooled cell's old one";
 }
 
 TEST_F(GuildEntryTest, TheJoinRequestsShowTheButtonAndTheCellsAppliedMark) {
