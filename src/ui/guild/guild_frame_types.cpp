@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
@@ -36,6 +37,9 @@ void LinkGuildFrameTypes() {
       &typeid(UiPopupGuildJoinInfo),
       &typeid(UiFrameGuildJoinInfoRewardItem),
       &typeid(UiGuildInfo),
+      &typeid(UiGuildMark),
+      &typeid(UiGuildMarkItem),
+      &typeid(UiPopupGuildMarkUse),
       &typeid(GuildDailyQuest::UiPopupGuildRecommend),
       &typeid(GuildDailyQuest::UiPopupGuildJoined),
       &typeid(UiGuildInfoDetail),

@@ -11,8 +11,10 @@
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/store/categories/guild.h"
+#include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
@@ -91,6 +93,19 @@ std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
 }
 
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildMark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         GuildLooksPostGuild();
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildMark>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildMarkUse)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         if (const auto* row = Zov::Table::Manager::store_emblem.GetItem(1)) {
+           f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildMarkUse>()->SetContent(*row);
+         }
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo)] = {
       {"apply", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo>()->ShowGuild(GuildLooksOther()); }},
   };
