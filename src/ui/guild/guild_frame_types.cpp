@@ -14,6 +14,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
@@ -37,6 +38,7 @@ void LinkGuildFrameTypes() {
       &typeid(UiPopupGuildJoinInfo),
       &typeid(UiFrameGuildJoinInfoRewardItem),
       &typeid(UiGuildInfo),
+      &typeid(GuildMember::UiPopupGuildMemberRemark),
       &typeid(UiGuildMark),
       &typeid(UiGuildMarkItem),
       &typeid(UiPopupGuildMarkUse),

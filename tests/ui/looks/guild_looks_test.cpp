@@ -22,6 +22,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/kit/element_input.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
@@ -93,6 +94,11 @@ std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
 }
 
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMember::UiPopupGuildMemberRemark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Guild::GuildMember::UiPopupGuildMemberRemark>()->SetContent(kLongText, "mate");
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildMark)] = {
       {"", [](const Ref<UiFrame>& f) {
          GuildLooksPostGuild();
