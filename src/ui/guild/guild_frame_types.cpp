@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/membership/command/ui_popup_guild_command.h"
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
@@ -38,6 +39,7 @@ void LinkGuildFrameTypes() {
       &typeid(UiPopupGuildJoinInfo),
       &typeid(UiFrameGuildJoinInfoRewardItem),
       &typeid(UiGuildInfo),
+      &typeid(GuildCommand::UiPopupGuildCommand),
       &typeid(GuildMember::UiPopupGuildMemberRemark),
       &typeid(UiGuildMark),
       &typeid(UiGuildMarkItem),

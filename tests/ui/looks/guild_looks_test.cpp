@@ -14,6 +14,7 @@
 #include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/store/categories/guild.h"
+#include "ui/guild/membership/command/ui_popup_guild_command.h"
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
@@ -94,6 +95,7 @@ std::shared_ptr<Zov::Data::Target::Guild> GuildLooksOther() {
 }
 
 void AddGuildLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildCommand::UiPopupGuildCommand)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMember::UiPopupGuildMemberRemark)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Zov::Scene::Ui::Content::Guild::GuildMember::UiPopupGuildMemberRemark>()->SetContent(kLongText, "mate");
