@@ -11,6 +11,7 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
@@ -49,7 +50,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
-      {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", nullptr},
+      {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
@@ -67,7 +68,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
-      {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", nullptr},
+      {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", &Make<Node::Guild::OpenUiGuildCreateAndList>},
       {"30031", "Zov.Shortcut.Node.OpenUiVipStore", nullptr},
       {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", nullptr},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},

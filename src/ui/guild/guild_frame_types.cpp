@@ -1,0 +1,58 @@
+#include "ui/guild/guild_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/guild/membership/command/ui_popup_guild_command.h"
+#include "ui/guild/membership/emblem/ui_guild_mark.h"
+#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/entry/ui_guild_join_info.h"
+#include "ui/guild/membership/entry/ui_guild_search.h"
+#include "ui/guild/membership/entry/ui_popup_guild_join_request_list.h"
+#include "ui/guild/membership/entry/ui_popup_guild_create.h"
+#include "ui/guild/membership/home/frame_recorded.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
+#include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
+#include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/home/ui_popup_text_input.h"
+
+namespace Zov::Scene::Ui::Content::Guild {
+
+void LinkGuildFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(GuildMain::UiGuildMain),
+      &typeid(GuildMain::FrameMenu),
+      &typeid(GuildMain::FrameRecorded),
+      &typeid(GuildMain::UiPopupTextInput),
+      &typeid(UiGuildCreateAndList),
+      &typeid(UiGuildList),
+      &typeid(UiGuildSearch),
+      &typeid(UiGuildSearchItem),
+      &typeid(UiPopupGuildCreate),
+      &typeid(UiPopupGuildJoinRequestList),
+      &typeid(UiGuildRequestItem),
+      &typeid(UiGuildJoinInfo),
+      &typeid(UiPopupGuildJoinInfo),
+      &typeid(UiFrameGuildJoinInfoRewardItem),
+      &typeid(UiGuildInfo),
+      &typeid(GuildCommand::UiPopupGuildCommand),
+      &typeid(GuildMember::UiPopupGuildMemberRemark),
+      &typeid(UiGuildMark),
+      &typeid(UiGuildMarkItem),
+      &typeid(UiPopupGuildMarkUse),
+      &typeid(GuildDailyQuest::UiPopupGuildRecommend),
+      &typeid(GuildDailyQuest::UiPopupGuildJoined),
+      &typeid(UiGuildInfoDetail),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild
