@@ -25,7 +25,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"

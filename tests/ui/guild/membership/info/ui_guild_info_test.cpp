@@ -19,7 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
-#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
