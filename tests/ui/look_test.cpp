@@ -197,6 +197,12 @@ void StandInForTheGameModes() {
   // The trigger hub hears of owned item codes; a look's inventory reports
   // to it whatever item rows an earlier look of the chunk loaded.
   Zov::Data::StateSeamsOf().ReportTriggerOwned = [](const std::string&, bool) {};
+  // A work-bench task that an earlier look of the chunk posted may end while
+  // a later look steps its frames: the state then asks the server to
+  // complete it, which a look has no server for.
+  Zov::Data::StateSeamsOf().ModuleComplete = [](const std::string&, Zov::Data::StateSeams::OnDone) {};
+  Zov::Data::StateSeamsOf().LaboratoryCompleteResearch = [](const std::string&, const std::string&, bool,
+                                                            Zov::Data::StateSeams::OnDone) {};
 }
 
 Looks AllLooks() {
