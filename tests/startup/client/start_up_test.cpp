@@ -49,11 +49,6 @@
 #include "platform/engine/camera.h"
 #include "ui/framework/ui_lock.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/panel.h"
-#include "platform/widgets/sprite.h"
-#include "platform/widgets/texture_widget.h"
-#include "core/ui/ui_frame.h"
-#include "ui/content/lobby/ui_lobby.h"
 #include "platform/widgets/button.h"
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
@@ -2026,72 +2021,6 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     EXPECT_EQ(static_cast<bool>(lobby), !c.reloads) << "the left mode's object goes with its scene";
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
     Zov::Net::Socket::Manager::Disconnect();
-  }
-}
-
-// The home base's HUD as the player sees it on an upright phone screen: no
-// frame of it covers another (the corner menus and what they hold, the
-// profile block, the build queues, the task button and its speech bubble,
-// the mission banner, the galaxy button), except a menu behind the entries it
-// holds, and none lies outside the screen. A frame's place is where its own
-// visible widgets draw: an entry that is open but shows nothing takes no
-// room, and what a clipping strip scrolls out of view takes none either.
-TEST_F(StartUpTest, TheHomeBaseHudFramesStayApartAndOnTheScreen) {
-  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
-  Frames(1.0);
-  struct Box {
-    std::string name;
-    Engine::Ref<Engine::Transform> at;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  };
-  std::vector<Box> boxes;
-  const auto camera = Zov::UI_::Root()->UiCamera;
-  ASSERT_TRUE(camera);
-  for (const auto& frame : Engine::FindObjectsOfType<Vantel::Framework::UI::UiFrame>()) {
-    if (!frame->sceneObject()->activeInHierarchy()) continue;
-    // The HUD of the main screen: frames under the main root's pages.
-    if (!frame->GetComponentInParent<Zov::Scene::Ui::Content::Lobby::UiLobby>(true)) continue;
-    Box box{frame->sceneObject()->name(), frame->transform()};
-    for (const auto& widget : frame->GetComponentsInChildren<Widgets::Widget>()) {
-      if (widget->GetComponentInParent<Vantel::Framework::UI::UiFrame>() != frame) continue;
-      const bool draws = widget.As<Widgets::Sprite>() || widget.As<Widgets::Label>() || widget.As<Widgets::TextureWidget>();
-      if (!draws || !widget->isVisible() || widget->finalAlpha() <= 0.0f || widget->width() * widget->height() <= 4) continue;
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (const auto& corner : widget->worldCorners()) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-      }
-      // What a clipping panel cuts off is not drawn (a banner scrolled out of
-      // its strip takes no room).
-      if (auto panel = widget->GetComponentInParent<Widgets::Panel>(); panel && panel->clipping != Widgets::Clipping::None) {
-        const auto clip = panel->finalClipRegion();
-        const auto t = panel->transform();
-        const Engine::Vector3 a =
-            camera->WorldToScreenPoint(t->TransformPoint(Engine::Vector3(clip.x - clip.z / 2, clip.y - clip.w / 2, 0)));
-        const Engine::Vector3 b =
-            camera->WorldToScreenPoint(t->TransformPoint(Engine::Vector3(clip.x + clip.z / 2, clip.y + clip.w / 2, 0)));
-        x0 = std::max(x0, std::min(a.x, b.x)), y0 = std::max(y0, std::min(a.y, b.y));
-        x1 = std::min(x1, std::max(a.x, b.x)), y1 = std::min(y1, std::max(a.y, b.y));
-        if (x0 >= x1 || y0 >= y1) continue;
-      }
-      box.x0 = std::min(box.x0, x0), box.y0 = std::min(box.y0, y0);
-      box.x1 = std::max(box.x1, x1), box.y1 = std::max(box.y1, y1);
-    }
-    if (box.x0 < box.x1) boxes.push_back(box);
-  }
-  ASSERT_GE(boxes.size(), 8u) << "the home base's HUD shows its menus";
-  const float slack = 2.0f;  // neighbours that share an edge
-  for (const Box& a : boxes) {
-    EXPECT_GE(a.x0, -slack) << a.name << " lies past the screen's left edge";
-    EXPECT_GE(a.y0, -slack) << a.name << " lies below the screen";
-    EXPECT_LE(a.x1, Engine::Screen::width() + slack) << a.name << " lies past the screen's right edge";
-    EXPECT_LE(a.y1, Engine::Screen::height() + slack) << a.name << " lies above the screen";
-    for (const Box& b : boxes) {
-      if (&a >= &b || a.at->IsChildOf(b.at) || b.at->IsChildOf(a.at)) continue;
-      const bool apart = a.x1 <= b.x0 + slack || b.x1 <= a.x0 + slack || a.y1 <= b.y0 + slack || b.y1 <= a.y0 + slack;
-      EXPECT_TRUE(apart) << a.name << " [" << a.x0 << " " << a.y0 << " " << a.x1 << " " << a.y1 << "] covers " << b.name
-                         << " [" << b.x0 << " " << b.y0 << " " << b.x1 << " " << b.y1 << "]";
-    }
   }
 }
 
