@@ -5,7 +5,6 @@
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shape_renderer.h"
-#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 
 namespace Zov::Scene::Field::Object {
@@ -13,11 +12,6 @@ namespace Zov::Scene::Field::Object {
 namespace P = Zov::Data::Source::Packet;
 
 namespace {
-const bool kFieldStandInLookRegistered = [] {
-  Engine::TemplateTypes::Register<FieldStandInLook>();
-  return true;
-}();
-
 Engine::Color Darker(Engine::Color c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1.0f}; }
 
 Engine::Ref<FieldObject> FieldObjectAbove(const Engine::Transform& from) {
@@ -61,7 +55,6 @@ FieldStandInLook::Look FieldStandInLook::LookOf(const P::MapEntity& entity, Engi
 }
 
 void FieldStandInLook::LateUpdate() {
-  (void)kFieldStandInLookRegistered;
   auto shape = GetComponent<Engine::ShapeRenderer>();
   if (!shape) return;
   if (!kindTaken_) {

@@ -1,8 +1,10 @@
 #include "field/structures/council_turret_controller.h"
+#include "field/structures/field_stand_in_look.h"
 #include "field/structures/fixed_field_object.h"
 #include "field/structures/occupation_planet_building.h"
 #include "field/structures/station.h"
 #include "field/structures/structures.h"
+#include "platform/engine/shape_renderer.h"
 #include "platform/engine/template.h"
 
 namespace Zov::Scene::Field::Object {
@@ -30,6 +32,9 @@ const bool kStructureTypes = [] {
   RegisterStructure<Monster>();
   RegisterStructure<VisitObject>();
   Engine::TemplateTypes::Register<RotateNpc>(RotateNpc::FullName);
+  // The sample map objects' stand-in look rides on their template.
+  Engine::TemplateTypes::Register<FieldStandInLook>(FieldStandInLook::FullName);
+  Engine::ShapeRenderer::Link();
   Engine::TemplateTypes::Register<CouncilTurretController>(CouncilTurretController::FullName)
       .Field("cannon", &CouncilTurretController::cannon);
   return true;

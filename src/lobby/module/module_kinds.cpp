@@ -1,4 +1,6 @@
 #include "lobby/module/module_kinds.h"
+#include "lobby/module/module_stand_in_look.h"
+#include "platform/engine/shape_renderer.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,6 +72,9 @@ void RegisterSmallModuleKinds() {
     TemplateTypes::Register<ModuleShipManagement>(ModuleShipManagement::FullName).Inherits<ModuleFix>();
     TemplateTypes::Register<ModuleShipResearch>(ModuleShipResearch::FullName).Inherits<ModuleFix>();
     TemplateTypes::Register<ModuleStorage>(ModuleStorage::FullName).Inherits<ModuleFix>();
+    // The sample modules' stand-in look rides on their template.
+    TemplateTypes::Register<ModuleStandInLook>(ModuleStandInLook::FullName);
+    Engine::ShapeRenderer::Link();
     TemplateTypes::Register<ModuleHarbor>(ModuleHarbor::FullName)
         .Inherits<ModuleFixFake>()
         .Field("controller", &ModuleHarbor::controller);

@@ -3,17 +3,11 @@
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shape_renderer.h"
-#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 
 namespace Zov::Scene::Lobby::Module {
 
 namespace {
-const bool kStandInLookRegistered = [] {
-  Engine::TemplateTypes::Register<ModuleStandInLook>();
-  return true;
-}();
-
 Engine::Color Mix(Engine::Color a, Engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
@@ -60,7 +54,6 @@ ModuleStandInLook::Look ModuleStandInLook::LookOf(ModuleState state, Engine::Col
 }
 
 void ModuleStandInLook::Start() {
-  (void)kStandInLookRegistered;
   started_ = true;
   Follow();
 }

@@ -34,6 +34,8 @@ const bool kShapeRendererRegistered = [] {
 
 ShapeRenderer::~ShapeRenderer() = default;
 
+void ShapeRenderer::Link() { (void)kShapeRendererRegistered; }
+
 std::vector<Vector3> ShapeRenderer::LocalOutline() const {
   (void)kShapeRendererRegistered;
   const float hx = size.x * 0.5f, hz = size.y * 0.5f;

@@ -34,6 +34,11 @@ class ShapeRenderer : public Renderer {
   Color outline{0, 0, 0, 0};
   std::string label;
 
+  // Makes sure the template type "Engine.ShapeRenderer" is registered in a
+  // program that names it nowhere else (a static build links only what is
+  // named): the families whose templates carry shapes call it.
+  static void Link();
+
   // The corners of the shape in the object's local space, in order round
   // its edge (a disc as a polygon of many sides).
   std::vector<Vector3> LocalOutline() const;
