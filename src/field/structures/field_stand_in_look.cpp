@@ -55,22 +55,22 @@ FieldStandInLook::Look FieldStandInLook::LookOf(const P::MapEntity& entity, Engi
 }
 
 void FieldStandInLook::LateUpdate() {
-  auto shape = GetComponent<Engine::ShapeRenderer>();
-  if (!shape) return;
-  if (!kindTaken_) {
-    kindTaken_ = true;
-    kindColor_ = shape->color;
+  if (!found_) {
+    found_ = true;
+    shape_ = GetComponent<Engine::ShapeRenderer>();
+    object_ = FieldObjectAbove(*transform().Get());
+    if (shape_) kindColor_ = shape_->color;
   }
-  const Engine::Ref<FieldObject> object = FieldObjectAbove(*transform().Get());
-  const std::shared_ptr<P::MapEntity> entity = object ? object->EntityData() : nullptr;
+  if (!shape_) return;
+  const std::shared_ptr<P::MapEntity> entity = object_ ? object_->EntityData() : nullptr;
   // Nothing to do while the same record is shown.
   if (entity ? (!showsNone_ && shown_.lock() == entity) : showsNone_) return;
   shown_ = entity;
   showsNone_ = entity == nullptr;
   const Look look = entity ? LookOf(*entity, kindColor_) : Look{kindColor_, Darker(kindColor_), ""};
-  shape->color = look.color;
-  shape->outline = look.outline;
-  shape->label = look.label;
+  shape_->color = look.color;
+  shape_->outline = look.outline;
+  shape_->label = look.label;
 }
 
 }  // namespace Zov::Scene::Field::Object

@@ -11,12 +11,18 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace Zov::Data::Source::Packet {
 struct MapEntity;
 }
+namespace Engine {
+class ShapeRenderer;
+}
 
 namespace Zov::Scene::Field::Object {
+
+class FieldObject;
 
 class FieldStandInLook : public Engine::Component {
  public:
@@ -39,7 +45,11 @@ class FieldStandInLook : public Engine::Component {
   void LateUpdate() override;
 
  private:
-  bool kindTaken_ = false;
+  // Looked up once: the model child stays under its field object while the
+  // pool reuses it, so a frame only compares the record shown.
+  bool found_ = false;
+  Engine::Ref<Engine::ShapeRenderer> shape_;
+  Engine::Ref<FieldObject> object_;
   Engine::Color kindColor_ = Engine::Color::white();
   std::weak_ptr<const Zov::Data::Source::Packet::MapEntity> shown_;
   bool showsNone_ = true;
