@@ -107,6 +107,11 @@
 #include "lobby/roaming/roaming_path.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "core/ui/ui_frame.h"
+#include "support/widget_png.h"
 #include "ui/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
@@ -2203,6 +2208,124 @@ TEST_F(StartUpTest, ANewAccountPlaysTheOpeningCinematicToItsEndAndLandsInTheHome
   std::string missing;
   EXPECT_TRUE(InOrder(out, {"scene TutorialCinematic", "trigger Lobby"}, &missing)) << missing << "\n" << out;
   for (const auto& line : Logged()) EXPECT_EQ(line.find("is not installed"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// A drawn piece of the HUD on the screen: the frame it belongs to (the
+// nearest frame above it) and its box in screen pixels, cut to what its
+// clipping panel shows.
+struct HudPiece {
+  Engine::Ref<Vantel::Framework::UI::UiFrame> frame;
+  std::string name;
+  float x0, y0, x1, y1;
+};
+
+std::vector<HudPiece> HudPieces(const Engine::Ref<Engine::SceneObject>& root, const Engine::Ref<Engine::Camera>& camera) {
+  std::vector<HudPiece> pieces;
+  for (const auto& widget : root->GetComponentsInChildren<Widgets::Widget>()) {
+    if (!widget->isVisible()) continue;
+    const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() || widget.As<Widgets::TextureWidget>() ||
+                       (widget.As<Widgets::Label>() && !widget.As<Widgets::Label>()->processedText().empty());
+    if (!drawn) continue;
+    HudPiece piece{widget->sceneObject()->GetComponentInParent<Vantel::Framework::UI::UiFrame>(), widget->sceneObject()->name(),
+                   1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& corner : widget->worldCorners()) {
+      const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+      piece.x0 = std::min(piece.x0, p.x), piece.y0 = std::min(piece.y0, p.y);
+      piece.x1 = std::max(piece.x1, p.x), piece.y1 = std::max(piece.y1, p.y);
+    }
+    // Every clipping panel above it cuts it, as the drawing does.
+    for (const auto& panel : widget->sceneObject()->GetComponentsInParent<Widgets::Panel>()) {
+      if (panel->clipping != Widgets::Clipping::SoftClip) continue;
+      float cx0 = 1e9f, cy0 = 1e9f, cx1 = -1e9f, cy1 = -1e9f;
+      for (const auto& corner : panel->worldCorners()) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+        cx0 = std::min(cx0, p.x), cy0 = std::min(cy0, p.y), cx1 = std::max(cx1, p.x), cy1 = std::max(cy1, p.y);
+      }
+      piece.x0 = std::max(piece.x0, cx0), piece.y0 = std::max(piece.y0, cy0);
+      piece.x1 = std::min(piece.x1, cx1), piece.y1 = std::min(piece.y1, cy1);
+    }
+    if (piece.x1 - piece.x0 < 1 || piece.y1 - piece.y0 < 1 || !piece.frame) continue;
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+std::string HudFrameName(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
+  std::string name = frame->sceneObject()->name();
+  const std::string clone = "(Clone)";
+  if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0) {
+    name.resize(name.size() - clone.size());
+  }
+  return name;
+}
+
+// The home base's HUD as a player meets it, at the look test's three screen
+// sizes: no drawn piece of one frame covers a piece of another (the corner
+// menus, the build queues, the banners and the bottom-left menu keep apart),
+// and no piece leaves the screen. The drawings stay under the build folder.
+TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(GameModeManager::IsGameModeLobby());
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  // The briefing the login opens is closed, as a player closes it.
+  ASSERT_TRUE(FramesUntil([&] {
+    auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
+    if (!briefing || !briefing->sceneObject()->activeInHierarchy()) return true;
+    briefing->Close();
+    return false;
+  }));
+  Frames(2);
+  struct Size {
+    int width, height;
+    Engine::Rect safe;
+  };
+  const Size sizes[] = {{720, 1280, {0, 0, 720, 1280}},
+                        {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
+                        {1536, 2048, {0, 0, 1536, 2048}}};
+  for (const Size& size : sizes) {
+    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+    SCOPED_TRACE(at);
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safe);
+    Frames(1);
+    auto root = Zov::UI_::Root();
+    ASSERT_TRUE(root);
+    const auto pieces = HudPieces(root->sceneObject(), root->UiCamera);
+    ASSERT_FALSE(pieces.empty());
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const HudPiece& a = pieces[i];
+      const float slack = 1;
+      if (a.x0 < size.safe.x - slack || a.y0 < size.safe.y - slack || a.x1 > size.safe.x + size.safe.width + slack ||
+          a.y1 > size.safe.y + size.safe.height + slack) {
+        const bool backdrop = a.x0 <= 0 && a.y0 <= 0 && a.x1 >= size.width && a.y1 >= size.height;
+        if (!backdrop) faults.push_back(HudFrameName(a.frame) + "/" + a.name + " leaves the screen");
+      }
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const HudPiece& b = pieces[j];
+        // A frame holds the frames inside it: a menu's backdrop behind its
+        // entries, a button behind its red dot.
+        if (a.frame == b.frame || a.frame->transform()->IsChildOf(b.frame->transform()) ||
+            b.frame->transform()->IsChildOf(a.frame->transform())) {
+          continue;
+        }
+        const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        if (w > 2 && h > 2) {
+          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " covers " + HudFrameName(b.frame) + "/" + b.name);
+        }
+      }
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    for (const auto& fault : faults) ADD_FAILURE() << fault;
+    ZovTest::WriteDrawing(root->sceneObject(), "home_base_hud_" + at);
+  }
 }
 
 }  // namespace

@@ -39,10 +39,17 @@ void SetShown(const Engine::Ref<Engine::Component>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
-// Pinned to the anchor's edges, no offsets.
+// Pinned to the anchor's edges, no offsets. The anchor is often a row of a
+// menu's table, which places its rows after this and again whenever a row
+// shows or hides: the piece follows its anchor on every update, or two
+// pieces opened before the table's first placing stay stacked where the
+// table started.
 void PinTo(const Engine::Ref<Engine::SceneObject>& target, const Engine::Ref<Engine::SceneObject>& anchor) {
   if (!target || !anchor) return;
-  if (auto widget = target->GetComponent<Widgets::Widget>()) widget->SetAnchor(anchor, 0, 0, 0, 0);
+  if (auto widget = target->GetComponent<Widgets::Widget>()) {
+    widget->updateAnchors = Widgets::UiRect::AnchorUpdate::OnUpdate;
+    widget->SetAnchor(anchor, 0, 0, 0, 0);
+  }
 }
 
 std::optional<int32_t> ParseInt(const std::string& text) {
