@@ -7,8 +7,11 @@
 # picture the client says it showed (the headless drawing of the same frame),
 # and closing the window ends the client with exit code 0. On the way a
 # click through the window on a module of the home base opens its command
-# ring, and the home base as the window showed it is kept as
-# SHOTS/window_home_base.png for a reviewer to open.
+# ring, the HUD's map button opens the galaxy map, where a click on the
+# player's own station in the middle of the screen opens its command menu;
+# the home base and the map as the window showed them are kept as
+# SHOTS/window_home_base.png and SHOTS/window_galaxy_map.png for a reviewer
+# to open.
 #
 # Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER [SHOTS]
 # Exits 77 (CTest's "skipped") with a message where no display server can
@@ -70,6 +73,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
   --window-find 'UiMainFrameItem(Clone)/buttonItem' --window-find 'UiInventoryMain(Clone)' \
   --window-find 'storage(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
+  --window-find 'UiToFieldShortcut(Clone)/buttonField' --window-find 'UiToLobbyShortcut(Clone)/buttonLobby' \
+  --window-find 'UiFieldObjectCommand(Clone)' --window-find 'UiFieldStructureCommand(Clone)' \
   >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
 pids+=($client_pid)
@@ -91,6 +96,20 @@ wait_line '^zov-client: window 720x1280' 20 || exit 1
 wait_line 'LoadEnd' 120 || exit 1
 window=$(xdotool search --sync --name '^zov-client$' | head -n 1)
 [ -n "$window" ] || { echo "window test: no window named zov-client"; exit 1; }
+
+# Asks the client for the picture it shows and waits until it is written
+# (the lines are counted: an earlier picture's line does not answer).
+shot() {
+  local before
+  before=$(grep -c '^zov-client: window picture written' "$work/client.out")
+  kill -USR1 "$client_pid"
+  for _ in $(seq 1 100); do
+    [ "$(grep -c '^zov-client: window picture written' "$work/client.out")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  echo "window test: the client wrote no picture"
+  return 1
+}
 
 # A player's first click at the home base, where the window shows the button
 # (the client prints each watched button's window position when it shows and
@@ -116,8 +135,7 @@ fi
 
 # The home base as the player now sees it: its modules drawn under the HUD.
 sleep 2
-kill -USR1 "$client_pid"
-wait_line '^zov-client: window picture written' 10 || exit 1
+shot || exit 1
 if [ -n "$shots" ]; then
   mkdir -p "$shots" && cp "$work/shown.png" "$shots/window_home_base.png"
 fi
@@ -131,6 +149,22 @@ if ! wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 10 >/dev/null; t
   click_shown 'storage(Clone)' || exit 1
   wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 20 || exit 1
 fi
+
+# The galaxy map from the HUD's map button, as a player goes there: the map
+# opens centred on the player's own station, and a click on the station
+# where the window draws it opens its command menu.
+wait_line 'window shows UiToFieldShortcut\(Clone\)/buttonField at ' 20 || exit 1
+click_shown 'UiToFieldShortcut(Clone)/buttonField' || exit 1
+wait_line 'trigger Field' 60 || exit 1
+wait_line 'window shows UiToLobbyShortcut\(Clone\)/buttonLobby at ' 60 || exit 1
+sleep 3
+xdotool mousemove --window "$window" 360 640 click 1
+wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 20 || exit 1
+shot || exit 1
+if [ -n "$shots" ]; then
+  cp "$work/shown.png" "$shots/window_galaxy_map.png"
+fi
+sleep 2
 
 # Then a HUD button: the items button of the bottom-left menu opens the
 # inventory page, which the window then shows.
@@ -146,8 +180,7 @@ fi
 # The same frame, twice: the client writes what it shows and keeps it on
 # screen for two seconds, in which the window's pixels are dumped.
 sleep 1
-kill -USR1 "$client_pid"
-wait_line '^zov-client: window picture written' 10 || exit 1
+shot || exit 1
 xwd -silent -id "$window" >"$work/window.xwd" || { echo "window test: xwd failed"; exit 1; }
 python3 tests/app/compare_window_shot.py "$work/window.xwd" "$work/shown.png" 0.001 || exit 1
 
