@@ -23,7 +23,9 @@ Only the standard library is used (PNG is written with zlib).
 """
 import argparse
 import json
+import glob
 import os
+import re
 import struct
 import sys
 import zlib
@@ -43,7 +45,16 @@ KINDS = {
     "resource": (78, 154, 6),
     "module": (206, 92, 0),
     "ship": (117, 80, 123),
+    "hud": (32, 122, 138),
 }
+
+# The HUD's own pictures (its banners' and buttons' icons) are one atlas,
+# "base_icon_0", which the HUD's templates name: the names its templates
+# give their icons, and the icon names the tables and the development
+# server's answers hand the HUD's banners (a product's or a fund's icon).
+HUD_TEMPLATES = re.compile(r"(UiMainFrame|UiLobby|UiProfile|UiSupplyShipBannerFrame|UiStationBuffFrame|UiFieldMain|"
+                           r"UiToFieldShortcut|UiToLobbyShortcut)")
+HUD_ICON_KEYS = {"ICON", "ICON_MENU", "icon"}
 
 # The items the resource counters show (a resource has no table of its own).
 RESOURCE_ITEMS = [
@@ -106,8 +117,9 @@ def families(assets):
                 resource = MINE_RESOURCES[int(number) - 1]
                 modules.append(("icon_module_mine_" + resource, "module", "mine " + resource))
     ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
+    hud = [(name, "hud", name[len("icon_"):]) for name in hud_icon_names(assets)]
     result = {}
-    for family, entries in (("item", items), ("module", modules), ("ship", ships)):
+    for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud)):
         seen, unique = set(), []
         for entry in entries:
             if entry[0] not in seen:
@@ -115,6 +127,54 @@ def families(assets):
                 unique.append(entry)
         result[family] = unique
     return result
+
+
+def hud_template_sprites(assets):
+    """(template path, sprite fields) of every icon sprite of the HUD's
+    templates: a sprite named "icon_..." that names no atlas, or one that
+    names the HUD's own."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(assets, "resources", "ui_frame", "*.json"))):
+        if not HUD_TEMPLATES.match(os.path.basename(path)):
+            continue
+        with open(path, encoding="utf-8") as f:
+            template = json.load(f)
+        stack = [template]
+        while stack:
+            node = stack.pop()
+            for component in node.get("components", []):
+                fields = component.get("fields", {})
+                name = fields.get("spriteName", "")
+                if (component.get("type") == "Widgets.Sprite" and name.startswith("icon_") and
+                        fields.get("atlas", HUD_ATLAS) == HUD_ATLAS):
+                    found.append((path, name))
+            stack.extend(node.get("children", []))
+    return found
+
+
+def hud_icon_names(assets):
+    names = {name for _, name in hud_template_sprites(assets)}
+
+    def scan(value):
+        if isinstance(value, dict):
+            for key, inner in value.items():
+                if key in HUD_ICON_KEYS and isinstance(inner, str) and inner.startswith("icon_"):
+                    names.add(inner)
+                else:
+                    scan(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                scan(inner)
+
+    sources = glob.glob(os.path.join(assets, "tables", "*.txt"))
+    sources += glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)
+    for path in sorted(sources):
+        try:
+            with open(path, encoding="utf-8") as f:
+                scan(json.load(f))
+        except (OSError, ValueError):
+            continue
+    return sorted(names)
 
 
 def lines_of(label):
@@ -184,9 +244,20 @@ def write_whole(path, data):
     os.replace(part, path)
 
 
+HUD_ATLAS = "base_icon_0"
+
+
+def atlas_name(family):
+    return HUD_ATLAS if family == "base_icon" else "icon_%s_0" % family
+
+
+def folder_name(family):
+    return "ui_atlas_" + family if family == "base_icon" else "ui_atlas_icon_" + family
+
+
 def make(assets):
     for family, entries in families(assets).items():
-        atlas = "icon_%s_0" % family
+        atlas = atlas_name(family)
         rows = max(1, (len(entries) + COLUMNS - 1) // COLUMNS)
         width, height = CELL * min(COLUMNS, max(1, len(entries))), CELL * rows
         pixels = [(0, 0, 0)] * (width * height)
@@ -203,7 +274,7 @@ def make(assets):
                            "page": "ui_atlas_pages/" + atlas + ".png"},
             }],
         }
-        folder = os.path.join(assets, "resources", "ui_atlas_icon_" + family)
+        folder = os.path.join(assets, "resources", folder_name(family))
         write_whole(os.path.join(folder, atlas + ".json"), (json.dumps(template, indent=1) + "\n").encode())
         write_whole(os.path.join(assets, "resources", "ui_atlas_pages", atlas + ".png"), png(width, height, pixels))
         print("make_placeholder_icons: %s: %d sprites" % (atlas, len(entries)))

@@ -7,6 +7,7 @@
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
+#include "platform/widgets/atlas_component.h"
 
 namespace Vantel::Framework::UI {
 
@@ -54,6 +55,25 @@ std::shared_ptr<UiFrameTemplateList> UiFrameTemplateList::FromText(std::string_v
       return nullptr;
     }
     resources.emplace_back(e.GetString());
+  }
+
+  // The atlases the frames' sprites name come first: a sprite of a frame
+  // template names its atlas, which must be known when the frame is made.
+  // An atlas that does not read leaves its sprites drawn as named boxes.
+  if (const auto atlases = root.Find("atlases")) {
+    if (!atlases->IsArray()) {
+      Report(name, "\"atlases\" is a list of resource names");
+    } else {
+      for (const auto& e : atlases->Elements()) {
+        if (!e.IsString()) {
+          Report(name, "an atlas entry that is not a resource name");
+          continue;
+        }
+        const std::string resource(e.GetString());
+        auto t = TemplateFile::LoadTemplate(resource);
+        if (!t || !t->Prototype<Widgets::AtlasComponent>()) Report(name, "the atlas '" + resource + "' is left out");
+      }
+    }
   }
 
   std::vector<std::shared_ptr<Engine::Template>> templates;

@@ -8,6 +8,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "platform/engine/application.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "ui_test_frames.h"
@@ -190,6 +191,29 @@ TEST_F(TemplateListFileTest, AListHoldsTheFramesOfItsFilesAndLeavesOutWhatItCann
   Vantel::Framework::UI::UiFramePool::Initialize(list);
   auto host = ScenePage<HostPage>("H");
   EXPECT_TRUE(host->OpenUiFrame<FrameB>());
+}
+
+// A frame's sprite names its atlas, which the list loads before its frames:
+// the frame is made with the atlas set. An atlas that does not read is said
+// and left out; the frames still load, their sprites without it.
+TEST_F(TemplateListFileTest, AListLoadsTheAtlasesItsFramesNameBeforeTheFrames) {
+  Write("frames/Icons.json", R"({"name": "Icons", "components": [{"type": "Widgets.AtlasComponent",
+      "fields": {"name": "icons_0", "sprites": {"strings": ["icon_star 0 0 64 64"]}}}]})");
+  Write("frames/A.json", R"({"name": "A", "components": [{"type": "UiTest.FrameA"}], "children": [{"name": "icon",
+      "components": [{"type": "Widgets.Sprite", "fields": {"atlas": "icons_0", "spriteName": "icon_star"}}]}]})");
+  Write("List.json", R"({"atlases": ["frames/Icons", "frames/NoAtlas"], "templates": ["frames/A"]})");
+  ZovTest::LogCapture logs;
+  auto list = UiFrameTemplateList::Load("List");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error),
+            (V{"Template file 'frames/NoAtlas': no such resource", "Template list 'List': the atlas 'frames/NoAtlas' is left out"}));
+  auto frame = list->GetTemplate<FrameA>();
+  ASSERT_TRUE(frame);
+  auto sprite = frame->sceneObject()->transform()->Find("icon")->sceneObject()->GetComponent<Widgets::Sprite>();
+  ASSERT_TRUE(sprite);
+  ASSERT_TRUE(sprite->atlas);
+  EXPECT_EQ(sprite->atlas->name, "icons_0");
+  EXPECT_TRUE(sprite->isValid());
 }
 
 TEST_F(TemplateListFileTest, AListThatDoesNotReadIsNone) {
