@@ -15,6 +15,8 @@
 // The commander page and its slots.
 #include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
 #include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_frame_commander_buttons.h"
+#include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -35,6 +37,13 @@ void LinkCommanderFrameTypes() {
       &typeid(Frame::UiFrameCommanderEquipSlot),
       &typeid(Frame::UiFrameCommanderNuclearSlot),
       &typeid(Frame::UiFrameCommanderBatterySlot),
+      &typeid(UiFrameCommanderInfo),
+      &typeid(Frame::UiFrameCommanderAppearanceSettingButton),
+      &typeid(Frame::UiFrameCommanderBriefingButton),
+      &typeid(Frame::UiFrameCommanderPresetButton),
+      &typeid(Frame::UiFrameCommanderRankingButton),
+      &typeid(Frame::UiFrameCommanderSkillButton),
+      &typeid(Frame::UiFrameCommanderSkinButton),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,6 +1,7 @@
 // The commander screens' drawings in the look test: the text entry popup,
 // the two-button message popup, the captain choice popup, the commander page
-// and its equipment and special slots.
+// with its equipment and special slots and its buttons, and the commander
+// information block.
 #include "looks.h"
 
 #include <memory>
@@ -25,6 +26,8 @@
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 #include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_frame_commander_buttons.h"
+#include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/kit/element_input.h"
@@ -194,6 +197,13 @@ void AddCommanderLooks(Looks& looks) {
     rows += std::string(code > 2301 ? "," : "") + R"({"KEY":)" + std::to_string(code) +
             R"(,"_NAME":100300,"UI_TYPE":"Zov.Scene.Ui.Content.Commander.Frame.UiFrameCommanderEquipSlot","NOT_OPEN":""})";
   }
+  const char* const buttons[] = {"UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton",
+                                 "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton",
+                                 "UiFrameCommanderBriefingButton", "UiFrameCommanderRankingButton"};
+  for (int i = 0; i < 6; ++i) {
+    rows += R"(,{"KEY":)" + std::to_string(2310 + i) +
+            R"(,"_NAME":103193,"UI_TYPE":"Zov.Scene.Ui.Content.Commander.Frame.)" + buttons[i] + R"(","NOT_OPEN":""})";
+  }
   Zov::Table::Manager::ui_open.LoadTable(rows + "]", true);
   looks[typeid(UiPopupTextEditer)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -237,6 +247,27 @@ void AddCommanderLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderBatterySlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillCommander(false);
+         f.As<Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo>()->Refresh();
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         FillCommander(true);
+         f.As<Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo>()->Refresh();
+       }},
+  };
+  {
+    namespace F = Zov::Scene::Ui::Content::Commander::Frame;
+    for (std::type_index type : {std::type_index(typeid(F::UiFrameCommanderAppearanceSettingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderBriefingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderPresetButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderRankingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderSkillButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderSkinButton))}) {
+      looks[type] = {{"", Nothing}};
+    }
+  }
 }
 
 const LookArea kCommanderLooks(AddCommanderLooks);

@@ -17,6 +17,8 @@
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/skin_records.h"
+#include "data/store/account_state.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
@@ -33,7 +35,10 @@
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 #include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_frame_commander_buttons.h"
+#include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_content_page.h"
@@ -97,7 +102,9 @@ class CommanderPageTest : public CommonWidgetsTest::CommonFixture {
     // The condition frames read the shipped rows of their slots.
     ASSERT_TRUE(T::Manager::ui_open.LoadTable(ReadAsset("assets/tables/ui_open.txt"), false));
     Open({"UiCommander", "UiFrameCommanderEquipSlot", "UiFrameCommanderNuclearSlot", "UiFrameCommanderBatterySlot",
-          "UiPopupTextEditer", "MessageBox", "UiPopupCommanderEquipment", "UiCommanderUseExperienceOrActionPointItem",
+          "UiFrameCommanderInfo", "UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton",
+          "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton", "UiFrameCommanderBriefingButton",
+          "UiFrameCommanderRankingButton", "UiPopupCommanderNicknameChange", "UiPopupTextEditer", "MessageBox", "UiPopupCommanderEquipment", "UiCommanderUseExperienceOrActionPointItem",
           "UiPopupShortcutAcquire"});
     // Red dots and item icons come from the icon pool, which loads its
     // templates through the sprite cache as start-up wires it.
@@ -401,6 +408,132 @@ TEST_F(CommanderPageTest, TheSpecialSlotsSitOnThePageLockedWithoutTheNuclearModu
   EXPECT_TRUE(battery->spriteLocked->enabled());
   Tap(battery->buttonBattery);
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(102780)}));
+}
+
+}  // namespace
+}  // namespace CommanderPageTest
+
+namespace CommanderPageTest {
+namespace {
+
+using Info = Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo;
+namespace F = Zov::Scene::Ui::Content::Commander::Frame;
+
+class CommanderFramesTest : public CommanderPageTest {
+ protected:
+  void SetUp() override {
+    CommanderPageTest::SetUp();
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    keptNode = local.RunShortcutNode;
+    keptNodeSetTo = local.RunShortcutNodeSetTo;
+    local.RunShortcutNode = [this](const std::string& node, bool forceOpen, std::function<void()>) {
+      nodes.push_back(node + (forceOpen ? " (forced)" : ""));
+    };
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      nodes.push_back(node + " " + value);
+    };
+  }
+  void TearDown() override {
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNode = keptNode;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = keptNodeSetTo;
+    CommanderPageTest::TearDown();
+  }
+  static std::vector<Ref<Zov::Scene::Ui::Content::UiCondition>> Conditions(const Ref<Page>& page) {
+    return page->sceneObject()->GetComponentsInChildren<Zov::Scene::Ui::Content::UiCondition>(true);
+  }
+  template <class TFrame>
+  static Ref<TFrame> Opened(const Ref<Page>& page) {
+    for (const auto& c : Conditions(page)) {
+      if (auto frame = c->OpenedUiFrame().template As<TFrame>()) return frame;
+    }
+    return {};
+  }
+  void SkillPoints(int32_t used) {
+    auto commander = std::make_shared<P::Commander>();
+    commander->level = 2;
+    commander->nickname = "Rook";
+    commander->skill = std::make_shared<P::CommanderSkillInfo>();
+    commander->skill->selected_skill_set = "1";
+    P::CommanderSkillSet set;
+    set.used_sp = used;
+    commander->skill->skill_set_list["1"] = set;
+    Zov::Data::Manager::UpdateSourceData({commander});
+    StepFrames(2);
+  }
+  std::vector<std::string> nodes;
+  decltype(Zov::Data::Local::LocalSeamsOf().RunShortcutNode) keptNode;
+  decltype(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo) keptNodeSetTo;
+};
+
+TEST_F(CommanderFramesTest, TheInformationFrameWritesTheStoreAndItsButtonsOpenTheirPopups) {
+  auto account = std::make_shared<P::Account>();
+  account->server_id = 4'012;
+  Zov::Data::Manager::UpdateSourceData({account});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  // The page's own slots and buttons out of the way of the block's buttons.
+  page->widgetCommanderInfoRoot->sceneObject()->SetActive(false);
+  page->CloseAllUiFrame<Slot>();
+  auto info = page->OpenUiFrame<Info>(false);
+  ASSERT_TRUE(info);
+  StepFrames(3);
+  info->Refresh();
+  EXPECT_EQ(info->labelUserName->text(), "Rook");
+  EXPECT_EQ(info->labelLevel->text(), "2") << "a plain number";
+  EXPECT_EQ(info->labelTotalKill->text(), "0") << "the player's own block always shows 0";
+  EXPECT_EQ(info->labelNation->text(), "KR") << "the code, not a country name";
+  EXPECT_EQ(info->labelSector->text(), "4012");
+  EXPECT_EQ(info->labelSlogan->text(), "Hold the line");
+  EXPECT_EQ(info->labelTotalKillTitle->text(), ToLocalize(102777));
+  EXPECT_EQ(info->labelChangeSloganButton->text(), ToLocalize(101921));
+
+  Tap(info->buttonChangeName);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange>());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+  Tap(info->buttonChangeSlogan);
+  StepFrames(25);
+  auto editer = Zov::UI_::GetTopPopup<Editer>();
+  ASSERT_TRUE(editer);
+  EXPECT_EQ(editer->labelTitle->text(), ToLocalize(103190));
+}
+
+TEST_F(CommanderFramesTest, TheButtonFramesSitOnThePageAndRunTheirNodes) {
+  SkillPoints(0);
+  ASSERT_TRUE(T::Manager::commander_exp.LoadTable(R"([{"LEVEL":1,"EXP":100,"SP_STACK":1},{"LEVEL":2,"EXP":5000,"SP_STACK":3}])", false));
+  SkillPoints(1);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto skill = Opened<F::UiFrameCommanderSkillButton>(page);
+  auto briefing = Opened<F::UiFrameCommanderBriefingButton>(page);
+  auto ranking = Opened<F::UiFrameCommanderRankingButton>(page);
+  ASSERT_TRUE(skill);
+  ASSERT_TRUE(briefing);
+  ASSERT_TRUE(ranking);
+  for (auto frame : {Opened<F::UiFrameCommanderPresetButton>(page).As<Vantel::Framework::UI::UiFrame>(),
+                     Opened<F::UiFrameCommanderSkinButton>(page).As<Vantel::Framework::UI::UiFrame>(),
+                     Opened<F::UiFrameCommanderAppearanceSettingButton>(page).As<Vantel::Framework::UI::UiFrame>()}) {
+    EXPECT_TRUE(frame);
+  }
+  EXPECT_TRUE(Dot(skill->reddotSkill)) << "two of three points left";
+  SkillPoints(3);
+  EXPECT_FALSE(Dot(skill->reddotSkill)) << "hidden as soon as no point is left";
+
+  EXPECT_FALSE(briefing->widgetBriefingLock->sceneObject()->activeSelf()) << "no level asked: open";
+  page->Close();
+  StepFrames(3);
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":"5"}])", true));
+  page = OpenPage();
+  briefing = Opened<F::UiFrameCommanderBriefingButton>(page);
+  ranking = Opened<F::UiFrameCommanderRankingButton>(page);
+  ASSERT_TRUE(briefing);
+  EXPECT_TRUE(briefing->widgetBriefingLock->sceneObject()->activeSelf()) << "no command centre of level 5: locked";
+  Tap(briefing->buttonBriefing);
+  EXPECT_TRUE(ranking->widgetRankingLock->sceneObject()->activeSelf()) << "no rank module";
+  Tap(ranking->buttonRanking);
+  EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiDailyBriefing (forced)",
+                                             "Zov.Shortcut.Node.OpenUiRanking"}));
 }
 
 }  // namespace
