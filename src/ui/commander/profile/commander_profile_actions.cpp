@@ -26,7 +26,7 @@ using Zov::Extension::ToLocalize;
 
 int64_t SloganPrice() { return Table::Manager::game_config.GetLong(kSloganPriceKey); }
 
-std::string TrimBlanks(const std::string& text) {
+std::string SloganTrimBlanks(const std::string& text) {
   const char* blanks = " \t\r\n\f\v";
   const size_t first = text.find_first_not_of(blanks);
   if (first == std::string::npos) return std::string();
@@ -35,7 +35,7 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 void ConfirmSlogan(const std::string& slogan) {
-  if (Table::Manager::prohibit_word.HasProhibitWordCommanderTextProfile(TrimBlanks(slogan))) {
+  if (Table::Manager::prohibit_word.HasProhibitWordCommanderTextProfile(SloganTrimBlanks(slogan))) {
     UI::ShowToastMessage(ToLocalize(kTextProhibited));
     return;
   }

@@ -43,19 +43,19 @@ const bool kSpecialSlotTypes = [] {
   return true;
 }();
 
-std::shared_ptr<T::nuclearData> NuclearModule() {
+std::shared_ptr<T::nuclearData> SpecialSlotNuclearModule() {
   return std::dynamic_pointer_cast<T::nuclearData>(Data::Manager::Module::GetUnique(Data::EModuleType::nuclear));
 }
 
 // Shown and hidden here means enabled and disabled: the widget stays in the layout.
 template <class W>
-void SlotEnable(const Engine::Ref<W>& w, bool on) {
+void SpecialSlotEnable(const Engine::Ref<W>& w, bool on) {
   if (w) w->enabled(on);
 }
 
 // Both slots follow the same data: the nuclear and command-centre modules,
 // the commander and what the commander and captains wear.
-void BindSlotRefresh(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame, std::function<void()> refresh) {
+void SpecialSlotBind(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame, std::function<void()> refresh) {
   constexpr auto mode = EventBind::OpenAndClose;
   using Ext = EventHandlerExtensions;
   Ext::BindModuleEvent(frame, Data::EModuleType::nuclear, [refresh](const auto&) { refresh(); }, mode);
@@ -66,7 +66,7 @@ void BindSlotRefresh(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame, s
   frame->OnOpenEvent.AddListener([refresh] { refresh(); });
 }
 
-bool OpenByClassName(const char* name, const std::shared_ptr<T::ModuleData>& module) {
+bool SpecialSlotOpenPage(const char* name, const std::shared_ptr<T::ModuleData>& module) {
   auto type = UI_::FrameClassByName(name);
   if (!type) return false;
   UI_::OpenContent(*type, UI_::ContentDataOf(module));
@@ -97,18 +97,18 @@ void NuclearSlot::Awake() {
       if (self) self->OnClickNuclear();
     });
   }
-  BindSlotRefresh(Engine::Ref<UiFrame>(this), [self] {
+  SpecialSlotBind(Engine::Ref<UiFrame>(this), [self] {
     if (self) self->Refresh();
   });
 }
 
 void NuclearSlot::Refresh() {
-  const auto module = NuclearModule();
+  const auto module = SpecialSlotNuclearModule();
   const int32_t key = module && module->ActivatedConvergence ? module->ActivatedConvergence->Key() : 0;
   if (key != 0) {
-    SlotEnable(spriteAdd, false);
-    SlotEnable(spriteLocked, false);
-    SlotEnable(spriteIcon, true);
+    SpecialSlotEnable(spriteAdd, false);
+    SpecialSlotEnable(spriteLocked, false);
+    SpecialSlotEnable(spriteIcon, true);
     const auto* row = Table::Manager::skill_buffsp_list.GetItem(key);
     Extension::SetIconSkill(spriteIcon, row ? row->ICON_() : std::string());
     if (buttonNuclear) buttonNuclear->isEnabled(true);
@@ -116,16 +116,16 @@ void NuclearSlot::Refresh() {
   }
   const bool available = module && module->IsInteractable();
   if (buttonNuclear) buttonNuclear->isEnabled(available);
-  SlotEnable(spriteAdd, available);
-  SlotEnable(spriteLocked, !available);
-  SlotEnable(spriteIcon, false);
+  SpecialSlotEnable(spriteAdd, available);
+  SpecialSlotEnable(spriteLocked, !available);
+  SpecialSlotEnable(spriteIcon, false);
 }
 
 void NuclearSlot::OnClickNuclear() {
-  const auto module = NuclearModule();
+  const auto module = SpecialSlotNuclearModule();
   if (!module) return;
   if (!module->ActivatedConvergence) {
-    OpenByClassName(kCatalyticMainClass, module);
+    SpecialSlotOpenPage(kCatalyticMainClass, module);
     return;
   }
   // The battery information popup is part of the nuclear module's screens.
@@ -152,15 +152,15 @@ void BatterySlot::Awake() {
     buttonBattery->onClick.Set([] { UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextNotAvailable)); });
   }
   Engine::Ref<BatterySlot> self(this);
-  BindSlotRefresh(Engine::Ref<UiFrame>(this), [self] {
+  SpecialSlotBind(Engine::Ref<UiFrame>(this), [self] {
     if (self) self->Refresh();
   });
 }
 
 void BatterySlot::Refresh() {
   if (buttonBattery) buttonBattery->isEnabled(true);
-  SlotEnable(spriteAdd, false);
-  SlotEnable(spriteLocked, true);
+  SpecialSlotEnable(spriteAdd, false);
+  SpecialSlotEnable(spriteLocked, true);
   if (uiframeBattery) uiframeBattery->sceneObject()->SetActive(false);
 }
 
