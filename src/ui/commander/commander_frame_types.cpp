@@ -15,6 +15,7 @@
 // The commander page and its slots.
 #include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
 #include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_commander_detail_info.h"
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
@@ -38,6 +39,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Frame::UiFrameCommanderNuclearSlot),
       &typeid(Frame::UiFrameCommanderBatterySlot),
       &typeid(UiFrameCommanderInfo),
+      &typeid(UiCommanderDetailInfo),
       &typeid(Frame::UiFrameCommanderAppearanceSettingButton),
       &typeid(Frame::UiFrameCommanderBriefingButton),
       &typeid(Frame::UiFrameCommanderPresetButton),

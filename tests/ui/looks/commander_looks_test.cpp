@@ -26,11 +26,13 @@
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 #include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_commander_detail_info.h"
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/kit/element_input.h"
+#include "ui/commander/profile/ui_frame_info_list.h"
 #include "ui/widgets/payment.h"
 
 namespace UiWidgetsTest {
@@ -247,6 +249,19 @@ void AddCommanderLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderBatterySlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillCommander(false);
+         // Rows shown at any total, one per kind, with and without a unit.
+         Zov::Table::Manager::detail_info.LoadTable(
+             R"([{"KEY":1,"KIND":1,"_NAME":100448,"ABILITY_KEY":10,"_DESC2":100111,"SHOW":0},
+                 {"KEY":2,"KIND":1,"_NAME":100447,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0},
+                 {"KEY":3,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])",
+             true);
+         // The page chose its tab when it opened, before these rows were loaded.
+         f.As<Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo>()->frameInfoList->ChangeDetailInfoKind(1);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
          FillCommander(false);
