@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -16,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/commander/profile/ui_commander.h"
 #include "ui/commander/profile/ui_commander_detail_info.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
@@ -47,7 +50,8 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
             {"KEY":2,"KIND":1,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":1},
             {"KEY":3,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])",
         false));
-    ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":10,"TYPE":"1","ABILITY":"1","TARGET":"0"}])", false));
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":10,"TYPE":"all","ABILITY":"shield","TARGET":"none","_DESC2":100111}])", false));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{kNow}));
     Open({"UiCommander", "UiCommanderDetailInfo"});
     auto commander = std::make_shared<P::Commander>();
     commander->level = 4;
@@ -70,6 +74,24 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(25);
     return Zov::UI_::GetTopContent<Detail>();
   }
+  static constexpr int64_t kNow = 1'000'000;
+  // Station buffs of the one ability, by value; each call's buffs are new
+  // ones (a held buff keeps its first value).
+  void StationBuffs(const std::vector<float>& values) {
+    ++batch;
+    std::vector<P::StationBuff> buffs;
+    for (size_t i = 0; i < values.size(); ++i) {
+      P::StationBuff buff;
+      buff.id = "buff-" + std::to_string(batch) + "-" + std::to_string(i);
+      buff.ability_key = 10;
+      buff.ability_value = values[i];
+      buff.end_time = kNow + 1000;
+      buffs.push_back(buff);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+    StepFrames(2);
+  }
+  int batch = 0;
   static std::vector<std::string> Rows(const Ref<Detail>& detail) {
     std::vector<std::string> rows;
     for (const auto& row : detail->frameInfoList->Rows()) {
@@ -104,6 +126,30 @@ TEST_F(CommanderDetailTest, TheDetailButtonOpensThePageOnTheLifeTab) {
   ASSERT_TRUE(detail);
   EXPECT_EQ(Rows(detail).size(), 1u);
   EXPECT_EQ(Rows(detail).front().rfind(ToLocalize(100448), 0), 0u);
+}
+
+TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  const std::string unit = ToLocalize(100111);
+  const std::string station = ToLocalize(100978);
+  // A bonus: both life rows show it, with a "+" and the ability's unit on the line.
+  StationBuffs({5.5f});
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = +5.5 " + unit + " (1 lines)",
+                                                    ToLocalize(100334) + " = +5.5  (1 lines)"}));
+  auto row = detail->frameInfoList->Rows().front();
+  EXPECT_EQ(row->Lines().front()->labelName->text(), station);
+  EXPECT_EQ(row->Lines().front()->labelUnit->text(), "+5.5 " + unit);
+  EXPECT_EQ(row->sceneObject()->GetComponent<Widgets::Widget>()->height(), 40 + 1 * 30 + 6)
+      << "the title, one line of the grid's cell height and the padding";
+  // A malus keeps its own minus and no "+".
+  StationBuffs({-3.0f});
+  EXPECT_EQ(detail->frameInfoList->Rows().front()->labelValue->text(), "-3 " + unit);
+  // Sources that cancel out: the row shown only with a bonus leaves, the
+  // other stays at 0 with its line; its height is the title and one line.
+  StationBuffs({5.0f, -5.0f});
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (0 lines)"}))
+      << "one source sums the two buffs to 0, which adds no line";
 }
 
 }  // namespace
