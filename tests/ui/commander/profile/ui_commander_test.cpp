@@ -228,6 +228,17 @@ TEST_F(CommanderPageTest, TheInformationBlockShowsTheStoreAndNamesTheShell) {
   EXPECT_FALSE(Dot(page->reddotOption)) << "an account linked to another provider";
 }
 
+TEST_F(CommanderPageTest, TheShellsNicknameButtonOpensTheNicknamePopup) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  EXPECT_FALSE(shell->buttonNickNameCopy->sceneObject()->activeSelf()) << "the own commander's shell";
+  Tap(shell->buttonNickNameChange);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange>());
+}
+
 TEST_F(CommanderPageTest, TheActionPointsShowTheCountdownOnlyWhileCharging) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
