@@ -252,8 +252,10 @@ void InfoList::ChangeDetailInfoKind(int32_t detailInfoKind) {
   for (const auto& entry : Table::Manager::detail_info.dicData) {
     if (entry.value && entry.value->KIND == detailInfoKind) _detailInfoKeyList.push_back(entry.value->KEY);
   }
-  if (uiscrollview) uiscrollview->ResetPosition();
+  // Back to the start once the new rows are in: a reset over an empty list
+  // measures nothing and would push the first rows out of view.
   Refresh();
+  if (uiscrollview) uiscrollview->ResetPosition();
 }
 
 void InfoList::AllPush() {

@@ -3,6 +3,7 @@
 // on life), and the ability rows with their show rule and units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/profile/ui_commander.h"
 #include "ui/commander/profile/ui_commander_detail_info.h"
@@ -142,6 +145,16 @@ TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
   EXPECT_EQ(row->Lines().front()->labelUnit->text(), "+5.5 " + unit);
   EXPECT_EQ(row->sceneObject()->GetComponent<Widgets::Widget>()->height(), 40 + 1 * 30 + 6)
       << "the title, one line of the grid's cell height and the padding";
+  // The first row sits inside the list's view, from its top.
+  {
+    auto panel = detail->frameInfoList->uiscrollview->sceneObject()->GetComponent<Widgets::Panel>();
+    ASSERT_TRUE(panel);
+    float low = 1e9f, high = -1e9f;
+    for (const auto& corner : panel->worldCorners()) low = std::min(low, corner.y), high = std::max(high, corner.y);
+    const float top = row->widgetTitleItem->transform()->position().y;
+    EXPECT_LT(top, high) << "below the view's top edge";
+    EXPECT_GT(top, low) << "above the view's bottom edge";
+  }
   // A malus keeps its own minus and no "+".
   StationBuffs({-3.0f});
   EXPECT_EQ(detail->frameInfoList->Rows().front()->labelValue->text(), "-3 " + unit);
