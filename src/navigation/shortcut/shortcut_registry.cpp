@@ -6,6 +6,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
+#include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
@@ -46,7 +47,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
-      {"30002", "Zov.Shortcut.Node.OpenUiCommander", nullptr},
+      {"30002", "Zov.Shortcut.Node.OpenUiCommander", &Make<Node::OpenUiCommander>},
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
@@ -58,8 +59,8 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},
-      {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", nullptr},
-      {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", nullptr},
+      {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", &Make<Node::OpenUiCommanderNickname>},
+      {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", &Make<Node::OpenUiCommanderAppearance>},
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
       {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},

@@ -12,6 +12,13 @@
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
+// The commander page and its slots.
+#include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
+#include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_commander_detail_info.h"
+#include "ui/commander/profile/ui_frame_commander_buttons.h"
+#include "ui/commander/profile/ui_frame_commander_info.h"
+#include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -26,6 +33,19 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderEquipmentMoveItem),
       &typeid(Popup::UiPopupCaptainSelect),
       &typeid(Popup::UiPopupCaptainSelectItem),
+      // The commander page and its slots.
+      &typeid(UiCommander),
+      &typeid(Frame::UiFrameCommanderEquipSlot),
+      &typeid(Frame::UiFrameCommanderNuclearSlot),
+      &typeid(Frame::UiFrameCommanderBatterySlot),
+      &typeid(UiFrameCommanderInfo),
+      &typeid(UiCommanderDetailInfo),
+      &typeid(Frame::UiFrameCommanderAppearanceSettingButton),
+      &typeid(Frame::UiFrameCommanderBriefingButton),
+      &typeid(Frame::UiFrameCommanderPresetButton),
+      &typeid(Frame::UiFrameCommanderRankingButton),
+      &typeid(Frame::UiFrameCommanderSkillButton),
+      &typeid(Frame::UiFrameCommanderSkinButton),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,5 +1,7 @@
 // The commander screens' drawings in the look test: the text entry popup,
-// the two-button message popup and the captain choice popup.
+// the two-button message popup, the captain choice popup, the commander page
+// with its equipment and special slots and its buttons, and the commander
+// information block.
 #include "looks.h"
 
 #include <memory>
@@ -12,16 +14,25 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/manager_decl.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
+#include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
+#include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_commander_detail_info.h"
+#include "ui/commander/profile/ui_frame_commander_buttons.h"
+#include "ui/commander/profile/ui_frame_commander_info.h"
+#include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/kit/element_input.h"
+#include "ui/commander/profile/ui_frame_info_list.h"
 #include "ui/widgets/payment.h"
 
 namespace UiWidgetsTest {
@@ -140,12 +151,62 @@ void FillCommanderEquipment(const Ref<UiFrame>& f, int count) {
   f.As<UiPopupCommanderEquipment>()->SetContent(Zov::Table::item_baseTableItem::CodeType::CommanderWeapon);
 }
 
+// The commander page over the commander as the store holds it: a short
+// profile, or long texts and a stock of action points past the maximum.
+void FillCommander(bool long_texts) {
+  IconTemplates();
+  Zov::Table::Manager::commander_exp.LoadTable(R"([{"LEVEL":1,"EXP":100},{"LEVEL":12,"EXP":250000}])", true);
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 12;
+  commander->exp = long_texts ? 249'999 : 1'200;
+  commander->nickname = long_texts ? kLongText : "Rook";
+  commander->slogan = long_texts ? kLongText : "Hold the line.";
+  commander->nation = "KR";
+  auto points = std::make_shared<P::ActionPoint>();
+  points->action_point = long_texts ? 1'250 : 80;
+  Zov::Data::Manager::UpdateSourceData({commander, points});
+}
+
+// One equipment slot, empty or with a worn piece and its level.
+void FillEquipSlot(const Ref<UiFrame>& f, bool worn) {
+  using Code = Zov::Table::item_baseTableItem::CodeType;
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"GRADE":4}])", true);
+  P::HeroInventory inventory;
+  P::EquipItem piece;
+  piece.id = "look-slot";
+  piece.item_key = 230105;
+  piece.grade = 4;
+  if (worn) piece.equip_hero_id = "commander";
+  inventory.equips[piece.id] = piece;
+  Zov::X::Dict<std::string> info;
+  info["2301"] = worn ? "look-slot" : "";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(info)});
+  f.As<Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderEquipSlot>()->SetCode(Code::CommanderWeapon);
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"2"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"12"},
-          {"KEY":"NICKNAME_CHANGE_CREDITS","VALUE":"500"}])",
+          {"KEY":"NICKNAME_CHANGE_CREDITS","VALUE":"500"},{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"30"},
+          {"KEY":"ENERGY_MAX","VALUE":"100"}])",
       true);
+  // The commander page's condition frames read their slots' rows when they are made.
+  std::string rows = "[";
+  for (int code = 2301; code <= 2306; ++code) {
+    rows += std::string(code > 2301 ? "," : "") + R"({"KEY":)" + std::to_string(code) +
+            R"(,"_NAME":100300,"UI_TYPE":"Zov.Scene.Ui.Content.Commander.Frame.UiFrameCommanderEquipSlot","NOT_OPEN":""})";
+  }
+  const char* const buttons[] = {"UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton",
+                                 "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton",
+                                 "UiFrameCommanderBriefingButton", "UiFrameCommanderRankingButton"};
+  for (int i = 0; i < 6; ++i) {
+    rows += R"(,{"KEY":)" + std::to_string(2310 + i) +
+            R"(,"_NAME":103193,"UI_TYPE":"Zov.Scene.Ui.Content.Commander.Frame.)" + buttons[i] + R"(","NOT_OPEN":""})";
+  }
+  Zov::Table::Manager::ui_open.LoadTable(rows + "]", true);
   looks[typeid(UiPopupTextEditer)] = {
       {"", [](const Ref<UiFrame>& f) {
          FillTextEditer(f, "Slogan", "Tell the sector who you are.", "", 0);
@@ -178,6 +239,50 @@ void AddCommanderLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
       {"many", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 12); }},
   };
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiCommander)] = {
+      {"", [](const Ref<UiFrame>&) { FillCommander(false); }},
+      {"long", [](const Ref<UiFrame>&) { FillCommander(true); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderEquipSlot)] = {
+      {"", [](const Ref<UiFrame>& f) { FillEquipSlot(f, false); }},
+      {"worn", [](const Ref<UiFrame>& f) { FillEquipSlot(f, true); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderBatterySlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillCommander(false);
+         // Rows shown at any total, one per kind, with and without a unit.
+         Zov::Table::Manager::detail_info.LoadTable(
+             R"([{"KEY":1,"KIND":1,"_NAME":100448,"ABILITY_KEY":10,"_DESC2":100111,"SHOW":0},
+                 {"KEY":2,"KIND":1,"_NAME":100447,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0},
+                 {"KEY":3,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])",
+             true);
+         // The page chose its tab when it opened, before these rows were loaded.
+         f.As<Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo>()->frameInfoList->ChangeDetailInfoKind(1);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillCommander(false);
+         f.As<Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo>()->Refresh();
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         FillCommander(true);
+         f.As<Zov::Scene::Ui::Content::Commander::UiFrameCommanderInfo>()->Refresh();
+       }},
+  };
+  {
+    namespace F = Zov::Scene::Ui::Content::Commander::Frame;
+    for (std::type_index type : {std::type_index(typeid(F::UiFrameCommanderAppearanceSettingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderBriefingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderPresetButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderRankingButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderSkillButton)),
+                                 std::type_index(typeid(F::UiFrameCommanderSkinButton))}) {
+      looks[type] = {{"", Nothing}};
+    }
+  }
 }
 
 const LookArea kCommanderLooks(AddCommanderLooks);

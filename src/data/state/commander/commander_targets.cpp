@@ -568,8 +568,14 @@ bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPointCharge>&
         static_cast<double>(now - _lastChargeTime) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
     _remainder += elapsed * static_cast<double>(_rate);
     const double whole = std::floor(_remainder);
-    if (whole >= 1.0) {
-      CurrentPoint = std::min<int64_t>(MaxPoint(), CurrentPoint + static_cast<int64_t>(whole));
+    const double room = static_cast<double>(MaxPoint() - CurrentPoint);
+    if (!std::isfinite(whole) || whole >= room) {
+      // More than the stock can take (a rate without a recharge time is
+      // endless): the stock is full, and no fraction is carried over.
+      CurrentPoint = MaxPoint();
+      _remainder = std::isfinite(whole) ? _remainder - whole : 0.0;
+    } else if (whole >= 1.0) {
+      CurrentPoint += static_cast<int64_t>(whole);
       _remainder -= whole;
     }
   }

@@ -119,9 +119,15 @@ UiFrameProfileButton::~UiFrameProfileButton() { (void)kTypes; }
 
 void UiFrameProfileButton::Awake() {
   UiFrame::Awake();
-  Extension::SetClickEvent(buttonCommander, [] {
+  auto openCommander = [] {
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kCommanderNode), false, nullptr);
-  });
+  };
+  Extension::SetClickEvent(buttonCommander, openCommander);
+  // The portrait icon lies over the button and takes the touch itself (an
+  // icon has a collider of its own), so it opens the commander page too.
+  if (commanderProfile) {
+    if (auto icon = commanderProfile->IconProfile()) icon->SetClickEvent(openCommander);
+  }
   Extension::SetClickEvent(buttonCommanderAbility, [] {
     if (auto type = UI_::FrameClassByName(kCommanderDetail)) {
       UI_::OpenContent(*type, UI_::ContentDataOf(::Zov::Extension::ToLocalize(kTextCommanderDetail)));

@@ -31,6 +31,7 @@
 #include "display/effect/effect_frame.h"
 #include "platform/engine/animator.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace HudTest {
 namespace {
@@ -191,6 +192,18 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
   EXPECT_TRUE(Shown(button->widgetNew)) << "a guest account is asked to bind a login";
 
   Tap(button->buttonCommander);
+  EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
+}
+
+// The portrait icon lies over the portrait button and takes the finger
+// itself: a tap on it opens the commander page all the same.
+TEST_F(ProfileButtonTest, ATapOnThePortraitIconOpensTheCommanderPage) {
+  ASSERT_TRUE(button->commanderProfile);
+  button->commanderProfile->Set("c001");  // the commander's portrait shown
+  StepFrames(2);
+  auto icon = button->commanderProfile->IconProfile();
+  ASSERT_TRUE(icon);
+  Tap(icon);
   EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
 }
 

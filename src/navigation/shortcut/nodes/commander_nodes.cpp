@@ -1,0 +1,33 @@
+#include "navigation/shortcut/nodes/commander_nodes.h"
+
+#include "core/util/debug/debug.h"
+#include "data/tables/to_localize.h"
+#include "ui/commander/profile/ui_commander.h"
+#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Shortcut::Node {
+
+void OpenUiCommander::Process() {
+  // The page names the shell itself once it has the commander's nickname.
+  UI_::OpenContent<Scene::Ui::Content::Commander::UiCommander>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiCommanderNickname::Process() {
+  Debug::Log(FullName());
+  UI_::OpenPopUp<Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange>(false, true);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiCommanderAppearance::Process() {
+  Debug::Log(FullName());
+  // The appearance page belongs to its own part of the commander screens; a
+  // client without it logs the missing class once.
+  if (auto type = UI_::FrameClassByName(kPageClass)) {
+    UI_::OpenContent(*type, UI_::ContentDataOf(Extension::ToLocalize(kTitle)));
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node
