@@ -1,5 +1,5 @@
 // The commander screens' drawings in the look test: the text entry popup,
-// the two-button message popup and the captain choice popup.
+// the two-button message popup, the captain information and choice popups.
 #include "looks.h"
 
 #include <memory>
@@ -12,15 +12,18 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/payment.h"
 
@@ -33,6 +36,7 @@ using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
+using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
 
 // The popup as the slogan editor fills it, with a price or free.
@@ -140,6 +144,66 @@ void FillCommanderEquipment(const Ref<UiFrame>& f, int count) {
   f.As<UiPopupCommanderEquipment>()->SetContent(Zov::Table::item_baseTableItem::CodeType::CommanderWeapon);
 }
 
+// A captain at star 2 of 3 with five skills, four pieces worn (two sets
+// active) and the weapon slot still locked; or one not recruited yet.
+void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"3"},{"KEY":"HERO_EQUIP_SLOT_1_OPEN_LEVEL","VALUE":"40"}])", true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"look_cap","USE":1,"GRADE":4,"_NAME":100201,"NEED_ITEM":160009}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"look_cap_1","LIST_KEY":"look_cap","STAR":1,"ABILITY1":"look_s1","ABILITY2":"look_s2","NEED_ITEM":160009,"NEED_NUM":10},
+          {"KEY":"look_cap_2","LIST_KEY":"look_cap","STAR":2,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","NEED_ITEM":160009,"NEED_NUM":30},
+          {"KEY":"look_cap_3","LIST_KEY":"look_cap","STAR":3,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5","NEED_ITEM":160009,"NEED_NUM":80}])",
+      true);
+  T::Manager::hero_status.LoadTable(
+      R"([{"KEY":"look_cap_12","_CMD_2":12500,"_SPD_2":340,"_ATK_2":2147483,"_DEF_2":98765}])", true);
+  T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"look_s1","ICON":"skill_1"},{"KEY":"look_s2","ICON":"skill_2"},{"KEY":"look_s3","ICON":"skill_3"},
+          {"KEY":"look_s4","ICON":"skill_4"},{"KEY":"look_s5","ICON":"skill_5"}])",
+      true);
+  T::Manager::ability_base.LoadTable(R"([{"KEY":9101,"_DESC1":100331,"_DESC2":0}])", true);
+  T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":71,"SORT":2,"_NAME":102984,"_DESC":105045,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":5},
+          {"KEY":72,"SORT":1,"_NAME":105045,"_DESC":105045,"OPTION_1_NUM":1,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":3}])",
+      true);
+  T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":162001,"SET_KEY":71},{"KEY":163001,"SET_KEY":72}])", true);
+  T::Manager::item_base.LoadTable(
+      R"([{"KEY":162001,"KIND":16,"CODE":1602,"LEVEL":5,"GRADE":3},{"KEY":163001,"KIND":16,"CODE":1603,"LEVEL":10,"GRADE":5}])",
+      true);
+  P::HeroInventory inventory;
+  std::vector<P::hero> heroes;
+  if (recruited) {
+    P::hero h;
+    h.hero_id = "look_cap_2";
+    h.hero_name = "look_cap";
+    h.level = 12;
+    h.skills["look_s1"] = 4;
+    h.skills["look_s2"] = 1;
+    const std::pair<const char*, int32_t> worn[] = {{"1602", 162001}, {"1603", 163001}, {"1604", 162001}};
+    int n = 0;
+    for (const auto& [code, key] : worn) {
+      P::EquipItem piece;
+      piece.id = "look-e" + std::to_string(n++);
+      piece.item_key = key;
+      piece.grade = 3;
+      piece.equip_hero_id = "look_cap";
+      inventory.equips[piece.id] = piece;
+      h.equips[code] = piece.id;
+    }
+    heroes.push_back(h);
+  }
+  P::Inventory items;
+  P::Item pieces;
+  pieces.item_id = "160009";
+  pieces.amount = 17;
+  items.items[pieces.item_id] = pieces;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory),
+                                        std::make_shared<P::Heroes>(heroes), std::make_shared<P::Inventory>(items)});
+  f.As<UiPopupCaptainInfo>()->SetContent(recruited ? "look_cap_2" : "look_cap_1");
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
@@ -173,6 +237,10 @@ void AddCommanderLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 3); }},
       {"none", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 0); }},
       {"many", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 9); }},
+  };
+  looks[typeid(UiPopupCaptainInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, true); }},
+      {"recruit", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, false); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
