@@ -1,5 +1,8 @@
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 
+#include <memory>
+#include <optional>
+#include <typeindex>
 #include <vector>
 
 #include "data/state/base/inventory_targets.h"
@@ -69,25 +72,25 @@ void CommanderItemPage::UpdataItemList() {
   for (const auto& entry : Table::Manager::store_consume.dicData) {
     if (entry.value->KIND == static_cast<int32_t>(_useType)) items.push_back(entry.value->ITEM);
   }
-  UiFrameItemList::Entity entity;
-  entity.name = [](int32_t id) {
+  auto entity = std::make_shared<UiFrameItemList::Entity>();
+  entity->_onName = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row ? Zov::Extension::ToLocalize(row->NAME_) : std::string();
   };
-  entity.description = [](int32_t id) {
+  entity->_onDescription = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row ? Zov::Extension::ToLocalize(row->DESC_) : std::string();
   };
-  entity.priceItemType = [](int32_t) { return std::type_index(typeid(PaymentGold)); };
-  entity.price = [](int32_t id) {
+  entity->_onPriceItem = [](int32_t) { return std::optional<std::type_index>(typeid(PaymentGold)); };
+  entity->_onPrice = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
-    return row ? int64_t{row->CASH} : int64_t{0};
+    return row ? row->CASH : 0;
   };
-  entity.buyAndUse = [](int32_t id) {
+  entity->_onIsBuyAndUse = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row && row->IS_SELL == 1;
   };
-  entity.owned = [](int32_t id) { return CommanderItemPageOwns(id); };
+  entity->_onIsOwned = [](int32_t id) { return CommanderItemPageOwns(id); };
   // Using or buying goes through the commander screens' item-count popup,
   // which this client does not have yet: the rows' buttons do nothing.
   list->SetItemList(std::move(items), std::move(entity));
