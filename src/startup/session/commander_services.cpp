@@ -10,6 +10,7 @@
 #include "ui/commander/commander_frame_types.h"
 #include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/commander/commander_item_page_seams.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
@@ -34,6 +35,9 @@ void InstallCommanderServices() {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
   });
+  // The commander's experience and action-point item page uses the count
+  // popup and the message popup of these screens.
+  Scene::Ui::Content::Commander::InstallCommanderItemPageSeams();
 }
 
 }  // namespace Zov::Startup
