@@ -8,6 +8,8 @@
 #include "platform/engine/template.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/commander/popups/ui_popup_message.h"
@@ -26,6 +28,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderEquipmentMoveItem),
       &typeid(Popup::UiPopupCaptainSelect),
       &typeid(Popup::UiPopupCaptainSelectItem),
+      // The locker's popups.
+      &typeid(Locker::Popup::UiPopupLockerEquipCommander),
+      &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -25,6 +25,7 @@ const bool kTypes = [] {
       .Field("_fillDirection", &ElementProgressBar::_fillDirection)
       .Field("_useBackground", &ElementProgressBar::_useBackground)
       .Field("_useHandle", &ElementProgressBar::_useHandle);
+  Engine::TemplateTypes::Register<ElementProgressBarInt>().Inherits<ElementProgressBar>();
   Engine::TemplateTypes::Register<ElementProgressBarLong>().Inherits<ElementProgressBar>();
   Engine::TemplateTypes::Register<ElementProgressBarFloat>().Inherits<ElementProgressBar>();
   // A fill animator set up in a template (its settings through their setters).

@@ -19,6 +19,8 @@
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
@@ -36,6 +38,8 @@ using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
 
@@ -204,6 +208,28 @@ void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
   f.As<UiPopupCaptainInfo>()->SetContent(recruited ? "look_cap_2" : "look_cap_1");
 }
 
+// A stored weapon with two skills while another is worn, or the worn one.
+void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500013,"GRADE":3}])", true);
+  Zov::Table::Manager::skill_equip.LoadTable(
+      R"([{"KEY":91,"ITEM_KEY":230105,"_DESC1":100331},{"KEY":92,"ITEM_KEY":230105,"_DESC1":100337}])", true);
+  P::HeroInventory inventory;
+  for (const char* piece : {"look-worn", "look-spare"}) {
+    P::EquipItem e;
+    e.id = piece;
+    e.item_key = 230105;
+    e.grade = 4;
+    inventory.equips[e.id] = e;
+  }
+  Zov::X::Dict<std::string> worn;
+  worn["2301"] = "look-worn";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(worn)});
+  f.As<UiPopupLockerEquipCommander>()->SetContent(id);
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
@@ -241,6 +267,17 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupCaptainInfo)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, true); }},
       {"recruit", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, false); }},
+  };
+  looks[typeid(UiPopupLockerEquipCommander)] = {
+      {"", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-spare"); }},
+      {"worn", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-worn"); }},
+  };
+  looks[typeid(UiPopupLockerEquipDecomposeResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({{"11010001", 3}, {"12010001", 12}});
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({}); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
