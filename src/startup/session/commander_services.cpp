@@ -13,6 +13,7 @@
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/base/module/locker/locker_seams.h"
 #include "ui/commander/commander_item_page_seams.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -42,12 +43,16 @@ void InstallCommanderServices() {
   // The commander's experience and action-point item page uses the count
   // popup and the message popup of these screens.
   Scene::Ui::Content::Commander::InstallCommanderItemPageSeams();
-  // The locker's commander equipment rows open their popup here.
+  // The locker's equipment rows open their popups here.
   Engine::KeepOrInstall(Scene::Ui::Content::Locker::LockerSeamsOf().OpenEquipCommander,
                         [](const std::string& equipId) {
                           using Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
                           if (auto popup = UI_::OpenPopUp<UiPopupLockerEquipCommander>()) popup->SetContent(equipId);
                         });
+  Engine::KeepOrInstall(Scene::Ui::Content::Locker::LockerSeamsOf().OpenEquipCaptain, [](const std::string& equipId) {
+    using Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
+    if (auto popup = UI_::OpenPopUp<UiPopupLockerEquipCaptain>()) popup->SetEquip(equipId);
+  });
 }
 
 }  // namespace Zov::Startup

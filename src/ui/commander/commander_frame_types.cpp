@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 #include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
@@ -30,6 +31,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Popup::UiPopupCaptainSelectItem),
       // The locker's popups.
       &typeid(Locker::Popup::UiPopupLockerEquipCommander),
+      &typeid(Locker::Popup::UiPopupLockerEquipCaptain),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

@@ -19,6 +19,7 @@
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 #include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
@@ -38,6 +39,7 @@ using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
@@ -230,6 +232,37 @@ void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
   f.As<UiPopupLockerEquipCommander>()->SetContent(id);
 }
 
+// A captain weapon of a three-option set, worn by a captain or stored.
+void FillLockerEquipCaptain(const Ref<UiFrame>& f, bool worn) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::item_base.LoadTable(R"([{"KEY":160105,"KIND":16,"CODE":1601,"LEVEL":5,"_NAME":500013,"GRADE":3}])", true);
+  T::Manager::skill_equip.LoadTable(R"([{"KEY":93,"ITEM_KEY":160105,"_DESC1":100331}])", true);
+  T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":160105,"SET_KEY":77,"ASEMBLE":3}])", true);
+  T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":77,"LEVEL":5,"_NAME":102984,"_DESC":105045,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":5,
+          "OPTION_2_NUM":4,"OPTION_2_ABILITY":9101,"OPTION_2_VALUE":9,"OPTION_3_NUM":6,"OPTION_3_ABILITY":9101,"OPTION_3_VALUE":15}])",
+      true);
+  T::Manager::ability_base.LoadTable(R"([{"KEY":9101,"_DESC1":100331,"_DESC2":0}])", true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"look_wearer","USE":1,"GRADE":3,"_NAME":100201}])", true);
+  T::Manager::hero_base.LoadTable(R"([{"KEY":"look_wearer_1","LIST_KEY":"look_wearer","STAR":1}])", true);
+  P::HeroInventory inventory;
+  P::EquipItem e;
+  e.id = "look-cap-e";
+  e.item_key = 160105;
+  e.grade = 3;
+  e.equip_hero_id = worn ? "look_wearer" : "";
+  inventory.equips[e.id] = e;
+  P::hero h;
+  h.hero_id = "look_wearer_1";
+  h.hero_name = "look_wearer";
+  h.level = 8;
+  if (worn) h.equips["1601"] = e.id;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
+  f.As<UiPopupLockerEquipCaptain>()->SetEquip(e.id);
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
@@ -271,6 +304,10 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupLockerEquipCommander)] = {
       {"", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-spare"); }},
       {"worn", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-worn"); }},
+  };
+  looks[typeid(UiPopupLockerEquipCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, true); }},
+      {"stored", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, false); }},
   };
   looks[typeid(UiPopupLockerEquipDecomposeResult)] = {
       {"", [](const Ref<UiFrame>& f) {

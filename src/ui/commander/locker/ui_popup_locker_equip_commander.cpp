@@ -1,6 +1,5 @@
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 
-#include <map>
 #include <memory>
 
 #include "core/ui/ui_seam.h"
@@ -10,20 +9,18 @@
 #include "data/state/commander/commander_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
-#include "data/tables/crafting_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
-#include "net/protocol/station/production_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
-#include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
+#include "ui/commander/locker/locker_decompose.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
@@ -37,9 +34,6 @@ using LockerEquip = UiPopupLockerEquipCommander;
 using Piece = Zov::Data::Source::Packet::EquipItem;
 using Zov::Extension::ToLocalize;
 namespace Protocol = Zov::Net::Web::Protocol;
-
-constexpr int32_t kTextDecomposeWorn = 102637;
-constexpr int32_t kTextDecomposeAsk = 102632;
 
 const bool kLockerEquipTypes = [] {
   Engine::TemplateTypes::Register<LockerEquip>(LockerEquip::FullName)
@@ -78,36 +72,6 @@ const Table::item_baseTableItem* RowOf(const Piece* piece) {
   return piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
 }
 
-// The commander variant of decomposing: refused for a worn piece, asked
-// with the pieces it took to compose, sent on Yes; the result replaces the
-// popup that started it.
-void DecomposeCommanderPiece(const Engine::Ref<LockerEquip>& popup, const std::string& id) {
-  const Piece* piece = StoredPiece(id);
-  if (!piece) return;
-  if (Data::Manager::Commander::IsEquipedId(id)) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextDecomposeWorn));
-    return;
-  }
-  const auto* row = RowOf(piece);
-  const auto* combine = row ? Table::Manager::item_combine.GetItemByRESULT(row->KEY) : nullptr;
-  const int32_t pieces = combine ? combine->ASEMBLE : 0;
-  Zov::UI::OpenMessageBoxYesNo(
-      "", Zov::Text::Format(ToLocalize(kTextDecomposeAsk), pieces, Table::item_baseTableItem::GradeToString(piece->grade)),
-      [popup, id](Result result) {
-        if (result != Result::Yes) return;
-        auto call = std::make_shared<Protocol::CraftingDissolve>(id);
-        Net::Web::Manager::Send(call, [popup](Protocol::CraftingDissolve& done) {
-          if (!done.IsSuccess()) return;
-          if (popup) popup->Close();
-          std::map<std::string, int32_t> returned;
-          if (done.Receive) {
-            for (const auto& [key, count] : done.Receive->dissolve_list) returned[key] = count;
-          }
-          if (auto result = Zov::UI_::OpenPopUp<UiPopupLockerEquipDecomposeResult>()) result->SetContent(returned);
-        });
-      });
-}
-
 }  // namespace
 
 void LockerEquip::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -134,7 +98,7 @@ void LockerEquip::InitializePage() {
     if (self) self->OnClickCompose();
   });
   Extension::SetClickEvent(buttonDecompose, [self] {
-    if (self) DecomposeCommanderPiece(self, self->_equipItemId);
+    if (self) DecomposeEquip(Engine::Ref<PopupContent>(self.Get()), self->_equipItemId, DecomposeVariant::Commander);
   });
   Extension::SetClickEvent(buttonMount, [self] {
     if (self) self->OnClickMount();

@@ -15,6 +15,7 @@ namespace {
 void ListLockerSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = LockerSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, OpenEquipCommander);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenEquipCaptain);
 }
 const Engine::SeamGroup kLockerSeamsGroup("Zov::Scene::Ui::Content::Locker::LockerSeamsOf()", &ListLockerSeams,
                                           sizeof(LockerSeams), sizeof(std::function<void()>));

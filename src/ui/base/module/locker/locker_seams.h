@@ -9,6 +9,8 @@ namespace Zov::Scene::Ui::Content::Locker {
 struct LockerSeams {
   // Opens the commander equipment popup of the locker on a piece (its id).
   std::function<void(const std::string& equipId)> OpenEquipCommander;
+  // Opens the captain equipment popup of the locker on a piece (its id).
+  std::function<void(const std::string& equipId)> OpenEquipCaptain;
 };
 LockerSeams& LockerSeamsOf();
 

@@ -285,9 +285,8 @@ void UiLockerEquipsCaptain::Rebuild() {
 
 void UiLockerEquipsCaptain::OnClickEquipCaptainItem(const std::string& equipId, int32_t, int32_t) {
   if (equipId.empty()) return;
-  // The captain equipment popup belongs to the captains' equipment screens; a
-  // build without them names the class in an error line.
-  if (auto type = Zov::UI_::FrameClassByName(kPopupClass)) Zov::UI_::OpenPopUp(*type);
+  // The captain equipment popup belongs to the commander's screens above this page.
+  ZOV_CALL_SEAM(LockerSeamsOf().OpenEquipCaptain, equipId);
 }
 
 void UiLockerEquipsCaptain::VisitReferences(Engine::ReferenceVisitor& v) {
