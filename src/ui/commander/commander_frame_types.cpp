@@ -10,6 +10,7 @@
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_compose.h"
 #include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
@@ -32,6 +33,9 @@ void LinkCommanderFrameTypes() {
       // The locker's popups.
       &typeid(Locker::Popup::UiPopupLockerEquipCommander),
       &typeid(Locker::Popup::UiPopupLockerEquipCaptain),
+      &typeid(Locker::Popup::UiPopupLockerEquipCompose),
+      &typeid(Locker::Popup::UiPopupLockerEquipPick),
+      &typeid(Locker::Popup::UiPopupLockerEquipComposeResult),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

@@ -21,6 +21,7 @@
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_compose.h"
 #include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
@@ -41,6 +42,9 @@ using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCompose;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
@@ -229,7 +233,8 @@ void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
   worn["2301"] = "look-worn";
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(worn)});
-  f.As<UiPopupLockerEquipCommander>()->SetContent(id);
+  if (auto popup = f.As<UiPopupLockerEquipCommander>()) popup->SetContent(id);
+  if (auto compose = f.As<UiPopupLockerEquipCompose>()) compose->SetContent(id);
 }
 
 // A captain weapon of a three-option set, worn by a captain or stored.
@@ -308,6 +313,28 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupLockerEquipCaptain)] = {
       {"", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, true); }},
       {"stored", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, false); }},
+  };
+  looks[typeid(UiPopupLockerEquipCompose)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "look-spare");
+       }},
+  };
+  looks[typeid(UiPopupLockerEquipPick)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "");
+         f.As<UiPopupLockerEquipPick>()->SetContent(5, 4, 23, {"look-spare"}, nullptr);
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupLockerEquipPick>()->SetContent(90, 6, 23, {}, nullptr); }},
+  };
+  looks[typeid(UiPopupLockerEquipComposeResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "");
+         P::EquipItem piece;
+         piece.id = "look-new";
+         piece.item_key = 230105;
+         piece.grade = 5;
+         f.As<UiPopupLockerEquipComposeResult>()->SetContent(piece);
+       }},
   };
   looks[typeid(UiPopupLockerEquipDecomposeResult)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -21,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/locker/locker_decompose.h"
+#include "ui/commander/locker/ui_popup_locker_equip_compose.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
@@ -213,9 +214,7 @@ void LockerEquip::OnClickCompose() {
     Zov::UI::ShowToastMessage(ToLocalize(kTextComposeTop));
     return;
   }
-  // The composing popup comes with its own screen; its class is looked up by
-  // name so that this popup does not wait for it.
-  if (auto type = Zov::UI_::FrameClassByName(kComposePopup)) Zov::UI_::OpenPopUp(*type);
+  if (auto compose = Zov::UI_::OpenPopUp<UiPopupLockerEquipCompose>()) compose->SetContent(_equipItemId);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Locker::Popup

@@ -37,7 +37,6 @@ class UiPopupLockerEquipCommander : public PopupContent {
   static constexpr int32_t kTextReleased = 100638;
   static constexpr int32_t kTextComposeWorn = 102638;
   static constexpr int32_t kTextComposeTop = 102628;
-  static constexpr const char* kComposePopup = "Zov.Scene.Ui.Content.Locker.Popup.UiPopupLockerEquipCompose";
 
   UiPopupLockerEquipCommander() = default;
   UiPopupLockerEquipCommander(const UiPopupLockerEquipCommander&) = default;
