@@ -16,7 +16,7 @@ namespace Zov::Scene::Ui::Content::Commander {
 void InstallCommanderItemPageSeams() {
   auto& page = CommanderItemPageSeamsOf();
   Engine::KeepOrInstall(page.OpenItemCount, [](bool experience, bool isUse, int32_t itemId, int32_t startCount) {
-    auto popup = Zov::UI_::OpenPopUp<UiPopupItemSliderCount>(true, true);
+    auto popup = Zov::UI_::OpenPopUp<UiPopupItemSliderCount>(false, true);
     if (!popup) return;
     if (experience) {
       ExtensionsUiPopupItemSliderCount::SetCommanderExperienceItem(popup, isUse, itemId, startCount);
@@ -27,7 +27,7 @@ void InstallCommanderItemPageSeams() {
   Engine::KeepOrInstall(page.OpenMessage, [](const std::string& title, const std::string& first,
                                              const std::string& second, const std::string& left,
                                              const std::string& right, std::function<void()> onRight) {
-    auto popup = Zov::UI_::OpenPopUp<UiPopupMessage>(true, true);
+    auto popup = Zov::UI_::OpenPopUp<UiPopupMessage>(false, true);
     if (!popup) return;
     auto entity = std::make_shared<UiPopupMessage::Entity>();
     entity->_onTitle = [title](const UiPopupMessage::Packet&) { return title; };
