@@ -103,8 +103,24 @@ TEST_F(CraftingCalculationTest, ACaptainRecipeCountsItsPartItemAsOneUnit) {
   EXPECT_GT(result.PercentGrade[2], result.PercentGrade[1]);
 }
 
+TEST_F(CraftingCalculationTest, TheGreatestGradeIsTheHighestWithAChance) {
+  struct Case {
+    std::array<float, 6> chances;
+    int32_t greatest;
+  };
+  for (const auto& c : std::vector<Case>{{{10, 0, 0, 0, 90, 0}, 4}, {{0, 30, 70, 0, 0, 0}, 2}, {{0, 0, 0, 0, 0, 0}, 0}}) {
+    Calc::CraftingCalculationResult result;
+    result.PercentGrade = c.chances;
+    EXPECT_EQ(result.GetGreatestGrade(), c.greatest);
+  }
+}
+
 TEST_F(CraftingCalculationTest, InputsWithoutANumberGiveNoChanceInsteadOfGarbage) {
   EXPECT_EQ(Calc::ZeroPercentResult().GetGreatestGrade(), 0);
+  // No materials: an empty range.
+  EXPECT_EQ(Calc::GetMaterialsMinGrade({}), 2147483647);
+  EXPECT_EQ(Calc::GetMaterialsMaxGrade({}), -2147483647 - 1);
+  ExpectPercents(Calc::CalcNoneEquipGrade({}, Recipe(1, 1, 1)), {0, 0, 0, 0, 0, 0});
   // No key counts a unit: no average.
   auto noUnits = Calc::CalcNoneEquipGrade({170402}, Recipe(1, 1, 1));
   // A rate of 0 with the average on a grade of the range: a zero divisor.
