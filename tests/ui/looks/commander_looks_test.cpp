@@ -16,7 +16,9 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
+#include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/locker/ui_popup_locker_equip_captain.h"
@@ -46,6 +48,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCompose;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
 
@@ -268,6 +271,23 @@ void FillLockerEquipCaptain(const Ref<UiFrame>& f, bool worn) {
   f.As<UiPopupLockerEquipCaptain>()->SetEquip(e.id);
 }
 
+// The normal recruitment's rates: many items of every grade, one under both codes.
+void FillRecruitmentProbability(const Ref<UiFrame>& f, int count) {
+  std::string items = "[";
+  std::string gacha = "[";
+  for (int i = 0; i < count; ++i) {
+    const std::string sep = i ? "," : "";
+    const std::string key = std::to_string(880000 + i);
+    items += sep + R"({"KEY":)" + key + R"(,"GRADE":)" + std::to_string(1 + i % 6) + R"(,"_NAME":)" +
+             std::to_string(i % 2 ? 500013 : 500015) + "}";
+    gacha += sep + R"({"KEY":)" + std::to_string(9000 + i) + R"(,"CODE":)" + std::to_string(10 + i % 2) +
+             R"(,"ITEM":)" + key + R"(,"SHOW_DICE":)" + std::to_string(100.0 / (count + 1)) + "}";
+  }
+  Zov::Table::Manager::item_base.LoadTable(items + "]", true);
+  Zov::Table::Manager::item_gacha.LoadTable(gacha + "]", true);
+  f.As<UiPopupRecruitmentProbabilityInfo>()->SetContent(true);
+}
+
 void AddCommanderLooks(Looks& looks) {
   // The name limits the nickname popup reads when it is made, as the sample tables give them.
   Zov::Table::Manager::game_config.LoadTable(
@@ -342,6 +362,10 @@ void AddCommanderLooks(Looks& looks) {
          f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({{"11010001", 3}, {"12010001", 12}});
        }},
       {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({}); }},
+  };
+  looks[typeid(UiPopupRecruitmentProbabilityInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 6); }},
+      {"many", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 60); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
