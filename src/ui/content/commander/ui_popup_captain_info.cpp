@@ -37,73 +37,73 @@ namespace Zov::Scene::Ui::Content::Popup {
 
 namespace {
 
-using Info = UiPopupCaptainInfo;
-using Stats = UiPopupCaptainInfoStats;
-using Starup = UiPopupCaptainInfoStarup;
-using SkillPlace = UiPopupCaptainInfoSkillItem;
-using Skills = UiPopupCaptainInfoSkill;
-using EquipSlots = UiPopupCaptainInfoEquipmentSlots;
-using SetInfo = UiPopupCaptainInfoSetInfo;
+using CaptainInfoPopup = UiPopupCaptainInfo;
+using CaptainInfoStats = UiPopupCaptainInfoStats;
+using CaptainInfoStarup = UiPopupCaptainInfoStarup;
+using CaptainInfoSkillPlace = UiPopupCaptainInfoSkillItem;
+using CaptainInfoSkills = UiPopupCaptainInfoSkill;
+using CaptainInfoSlots = UiPopupCaptainInfoEquipmentSlots;
+using CaptainInfoSets = UiPopupCaptainInfoSetInfo;
 using Zov::Data::Target::DataHero::HeroList;
-using Frame = Vantel::Framework::UI::UiFrame;
+using CaptainInfoFrame = Vantel::Framework::UI::UiFrame;
 
 const bool kCaptainInfoTypes = [] {
-  Engine::TemplateTypes::Register<Stats>(Stats::FullName)
-      .Inherits<Frame>()
-      .Field("widgetCaptain", &Stats::widgetCaptain)
-      .Field("labelCommandTitle", &Stats::labelCommandTitle)
-      .Field("labelSpeedTitle", &Stats::labelSpeedTitle)
-      .Field("labelAttackTitle", &Stats::labelAttackTitle)
-      .Field("labelDefenceTitle", &Stats::labelDefenceTitle)
-      .Field("labelCommand", &Stats::labelCommand)
-      .Field("labelSpeed", &Stats::labelSpeed)
-      .Field("labelAttack", &Stats::labelAttack)
-      .Field("labelDefence", &Stats::labelDefence);
-  Engine::TemplateTypes::Register<Starup>(Starup::FullName)
-      .Inherits<Frame>()
-      .Field("labelTitle", &Starup::labelTitle)
-      .Field("labelCount", &Starup::labelCount)
-      .Field("progressBar", &Starup::progressBar)
-      .Field("spriteItem", &Starup::spriteItem)
-      .Field("spriteStar", &Starup::spriteStar);
-  Engine::TemplateTypes::Register<SkillPlace>(SkillPlace::FullName)
-      .Inherits<Frame>()
-      .Field("widgetIcon", &SkillPlace::widgetIcon)
-      .Field("spriteIcon", &SkillPlace::spriteIcon)
-      .Field("widgetLock", &SkillPlace::widgetLock)
-      .Field("labelLevel", &SkillPlace::labelLevel);
-  Engine::TemplateTypes::Register<Skills>(Skills::FullName)
-      .Inherits<Frame>()
-      .Field("labelTitle", &Skills::labelTitle)
-      .Field("skillItems", &Skills::skillItems);
-  Engine::TemplateTypes::Register<EquipSlots>(EquipSlots::FullName)
-      .Inherits<Frame>()
-      .Field("labelTitle", &EquipSlots::labelTitle)
-      .Field("uiframeWeapon", &EquipSlots::uiframeWeapon)
-      .Field("uiframeHelmet", &EquipSlots::uiframeHelmet)
-      .Field("uiframeArmor", &EquipSlots::uiframeArmor)
-      .Field("uiframeGlove", &EquipSlots::uiframeGlove)
-      .Field("uiframePants", &EquipSlots::uiframePants)
-      .Field("uiframeAccesory", &EquipSlots::uiframeAccesory);
-  Engine::TemplateTypes::Register<SetInfo>(SetInfo::FullName)
-      .Inherits<Frame>()
-      .Field("labelTitle", &SetInfo::labelTitle)
-      .Field("widgetSet", &SetInfo::widgetSet)
-      .Field("widgetEmpty", &SetInfo::widgetEmpty)
-      .Field("labelSetName", &SetInfo::labelSetName);
-  Engine::TemplateTypes::Register<Info>(Info::FullName)
+  Engine::TemplateTypes::Register<CaptainInfoStats>(CaptainInfoStats::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("widgetCaptain", &CaptainInfoStats::widgetCaptain)
+      .Field("labelCommandTitle", &CaptainInfoStats::labelCommandTitle)
+      .Field("labelSpeedTitle", &CaptainInfoStats::labelSpeedTitle)
+      .Field("labelAttackTitle", &CaptainInfoStats::labelAttackTitle)
+      .Field("labelDefenceTitle", &CaptainInfoStats::labelDefenceTitle)
+      .Field("labelCommand", &CaptainInfoStats::labelCommand)
+      .Field("labelSpeed", &CaptainInfoStats::labelSpeed)
+      .Field("labelAttack", &CaptainInfoStats::labelAttack)
+      .Field("labelDefence", &CaptainInfoStats::labelDefence);
+  Engine::TemplateTypes::Register<CaptainInfoStarup>(CaptainInfoStarup::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("labelTitle", &CaptainInfoStarup::labelTitle)
+      .Field("labelCount", &CaptainInfoStarup::labelCount)
+      .Field("progressBar", &CaptainInfoStarup::progressBar)
+      .Field("spriteItem", &CaptainInfoStarup::spriteItem)
+      .Field("spriteStar", &CaptainInfoStarup::spriteStar);
+  Engine::TemplateTypes::Register<CaptainInfoSkillPlace>(CaptainInfoSkillPlace::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("widgetIcon", &CaptainInfoSkillPlace::widgetIcon)
+      .Field("spriteIcon", &CaptainInfoSkillPlace::spriteIcon)
+      .Field("widgetLock", &CaptainInfoSkillPlace::widgetLock)
+      .Field("labelLevel", &CaptainInfoSkillPlace::labelLevel);
+  Engine::TemplateTypes::Register<CaptainInfoSkills>(CaptainInfoSkills::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("labelTitle", &CaptainInfoSkills::labelTitle)
+      .Field("skillItems", &CaptainInfoSkills::skillItems);
+  Engine::TemplateTypes::Register<CaptainInfoSlots>(CaptainInfoSlots::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("labelTitle", &CaptainInfoSlots::labelTitle)
+      .Field("uiframeWeapon", &CaptainInfoSlots::uiframeWeapon)
+      .Field("uiframeHelmet", &CaptainInfoSlots::uiframeHelmet)
+      .Field("uiframeArmor", &CaptainInfoSlots::uiframeArmor)
+      .Field("uiframeGlove", &CaptainInfoSlots::uiframeGlove)
+      .Field("uiframePants", &CaptainInfoSlots::uiframePants)
+      .Field("uiframeAccesory", &CaptainInfoSlots::uiframeAccesory);
+  Engine::TemplateTypes::Register<CaptainInfoSets>(CaptainInfoSets::FullName)
+      .Inherits<CaptainInfoFrame>()
+      .Field("labelTitle", &CaptainInfoSets::labelTitle)
+      .Field("widgetSet", &CaptainInfoSets::widgetSet)
+      .Field("widgetEmpty", &CaptainInfoSets::widgetEmpty)
+      .Field("labelSetName", &CaptainInfoSets::labelSetName);
+  Engine::TemplateTypes::Register<CaptainInfoPopup>(CaptainInfoPopup::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Info::labelTitle)
-      .Field("buttonClose", &Info::buttonClose)
-      .Field("buttonCaptainSetting", &Info::buttonCaptainSetting)
-      .Field("labelCaptainSetting", &Info::labelCaptainSetting)
-      .Field("buttonConfirm", &Info::buttonConfirm)
-      .Field("labelConfirm", &Info::labelConfirm)
-      .Field("uiframeStats", &Info::uiframeStats)
-      .Field("uiframeStarup", &Info::uiframeStarup)
-      .Field("uiframeSkill", &Info::uiframeSkill)
-      .Field("uiframeEquipmentSlots", &Info::uiframeEquipmentSlots)
-      .Field("uiframeSetInfo", &Info::uiframeSetInfo);
+      .Field("labelTitle", &CaptainInfoPopup::labelTitle)
+      .Field("buttonClose", &CaptainInfoPopup::buttonClose)
+      .Field("buttonCaptainSetting", &CaptainInfoPopup::buttonCaptainSetting)
+      .Field("labelCaptainSetting", &CaptainInfoPopup::labelCaptainSetting)
+      .Field("buttonConfirm", &CaptainInfoPopup::buttonConfirm)
+      .Field("labelConfirm", &CaptainInfoPopup::labelConfirm)
+      .Field("uiframeStats", &CaptainInfoPopup::uiframeStats)
+      .Field("uiframeStarup", &CaptainInfoPopup::uiframeStarup)
+      .Field("uiframeSkill", &CaptainInfoPopup::uiframeSkill)
+      .Field("uiframeEquipmentSlots", &CaptainInfoPopup::uiframeEquipmentSlots)
+      .Field("uiframeSetInfo", &CaptainInfoPopup::uiframeSetInfo);
   return true;
 }();
 
@@ -118,20 +118,20 @@ std::string InfoText(int32_t id) { return Zov::Extension::ToLocalize(id); }
 
 // ---- statistics ----
 
-Stats::UiPopupCaptainInfoStats(const UiPopupCaptainInfoStats& other)
-    : Frame(other), widgetCaptain(other.widgetCaptain), labelCommandTitle(other.labelCommandTitle),
+CaptainInfoStats::UiPopupCaptainInfoStats(const UiPopupCaptainInfoStats& other)
+    : CaptainInfoFrame(other), widgetCaptain(other.widgetCaptain), labelCommandTitle(other.labelCommandTitle),
       labelSpeedTitle(other.labelSpeedTitle), labelAttackTitle(other.labelAttackTitle),
       labelDefenceTitle(other.labelDefenceTitle), labelCommand(other.labelCommand), labelSpeed(other.labelSpeed),
       labelAttack(other.labelAttack), labelDefence(other.labelDefence) {}
 
-void Stats::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoStats::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(widgetCaptain), v(labelCommandTitle), v(labelSpeedTitle), v(labelAttackTitle), v(labelDefenceTitle),
       v(labelCommand), v(labelSpeed), v(labelAttack), v(labelDefence);
 }
 
-void Stats::Awake() {
-  Frame::Awake();
+void CaptainInfoStats::Awake() {
+  CaptainInfoFrame::Awake();
   Extension::SetLocalized(labelCommandTitle, kTextCommand);
   Extension::SetLocalized(labelSpeedTitle, kTextSpeed);
   Extension::SetLocalized(labelAttackTitle, kTextAttack);
@@ -144,11 +144,11 @@ void Stats::Awake() {
   }
 }
 
-Engine::Ref<UiIconCaptain> Stats::IconCaptain() const {
+Engine::Ref<UiIconCaptain> CaptainInfoStats::IconCaptain() const {
   return _iconCaptain ? _iconCaptain->Target() : Engine::Ref<UiIconCaptain>();
 }
 
-void Stats::SetHero(const HeroRef& hero) {
+void CaptainInfoStats::SetHero(const HeroRef& hero) {
   if (labelCommand) labelCommand->text(Extension::ToNumberWithComma(hero.CMDInt()));
   if (labelSpeed) labelSpeed->text(Extension::ToNumberWithComma(hero.SPDInt()));
   if (labelAttack) labelAttack->text(Extension::ToNumberWithComma(hero.ATKInt()));
@@ -158,18 +158,18 @@ void Stats::SetHero(const HeroRef& hero) {
 
 // ---- star progress ----
 
-void Starup::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoStarup::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(labelTitle), v(labelCount), v(progressBar), v(spriteItem);
   for (auto& star : spriteStar) v(star);
 }
 
-void Starup::Awake() {
-  Frame::Awake();
+void CaptainInfoStarup::Awake() {
+  CaptainInfoFrame::Awake();
   Extension::SetLocalized(labelTitle, kTextTitle);
 }
 
-void Starup::SetHero(const HeroRef& hero) {
+void CaptainInfoStarup::SetHero(const HeroRef& hero) {
   const auto* base = hero.BaseItem();
   const Table::hero_baseTableItem* target = nullptr;
   if (!hero.IsAccquired()) {
@@ -201,12 +201,12 @@ void Starup::SetHero(const HeroRef& hero) {
 
 // ---- skills ----
 
-void SkillPlace::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoSkillPlace::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(widgetIcon), v(spriteIcon), v(widgetLock), v(labelLevel);
 }
 
-void SkillPlace::Set(const std::string&, const std::string& skillKey, int32_t skillLevel, int32_t, bool hasSkill,
+void CaptainInfoSkillPlace::Set(const std::string&, const std::string& skillKey, int32_t skillLevel, int32_t, bool hasSkill,
                      bool, bool isHeroAccquired) {
   const auto* row = Table::Manager::skill_hero.GetItem(skillKey);
   if (!row) return;
@@ -219,18 +219,18 @@ void SkillPlace::Set(const std::string&, const std::string& skillKey, int32_t sk
   if (labelLevel) labelLevel->text(hasSkill ? Extension::ToLevel(skillLevel) : std::string());
 }
 
-void Skills::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoSkills::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(labelTitle);
   for (auto& item : skillItems) v(item);
 }
 
-void Skills::Awake() {
-  Frame::Awake();
+void CaptainInfoSkills::Awake() {
+  CaptainInfoFrame::Awake();
   Extension::SetLocalized(labelTitle, kTextTitle);
 }
 
-void Skills::SetHero(const HeroRef& hero) {
+void CaptainInfoSkills::SetHero(const HeroRef& hero) {
   const auto* base = hero.BaseItem();
   _heroListKey = base ? base->LIST_KEY : std::string();
   _skillStars.clear();
@@ -263,19 +263,19 @@ void Skills::SetHero(const HeroRef& hero) {
 
 // ---- equipment slots ----
 
-void EquipSlots::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoSlots::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(labelTitle), v(uiframeWeapon), v(uiframeHelmet), v(uiframeArmor), v(uiframeGlove), v(uiframePants),
       v(uiframeAccesory);
   for (auto& [code, slot] : _slots) v(slot);
 }
 
-void EquipSlots::Awake() {
-  Frame::Awake();
+void CaptainInfoSlots::Awake() {
+  CaptainInfoFrame::Awake();
   Extension::SetLocalized(labelTitle, kTextTitle);
 }
 
-const std::vector<std::pair<int32_t, Engine::Ref<EquipSlots::Slot>>>& EquipSlots::slots() {
+const std::vector<std::pair<int32_t, Engine::Ref<CaptainInfoSlots::Slot>>>& CaptainInfoSlots::slots() {
   if (_slots.empty()) {
     _slots = {{1601, uiframeWeapon}, {1602, uiframeHelmet}, {1603, uiframeArmor},
               {1605, uiframeGlove},  {1604, uiframePants},  {1606, uiframeAccesory}};
@@ -283,7 +283,7 @@ const std::vector<std::pair<int32_t, Engine::Ref<EquipSlots::Slot>>>& EquipSlots
   return _slots;
 }
 
-void EquipSlots::SetHero(const HeroRef& hero) {
+void CaptainInfoSlots::SetHero(const HeroRef& hero) {
   sceneObject()->SetActive(true);
   for (const auto& [code, slot] : slots()) {
     if (slot) slot->Set(hero, code);
@@ -293,20 +293,20 @@ void EquipSlots::SetHero(const HeroRef& hero) {
 
 // ---- equipment sets ----
 
-void SetInfo::VisitReferences(Engine::ReferenceVisitor& v) {
-  Frame::VisitReferences(v);
+void CaptainInfoSets::VisitReferences(Engine::ReferenceVisitor& v) {
+  CaptainInfoFrame::VisitReferences(v);
   v(labelTitle);
   for (auto& w : widgetSet) v(w);
   for (auto& w : widgetEmpty) v(w);
   for (auto& l : labelSetName) v(l);
 }
 
-void SetInfo::Awake() {
-  Frame::Awake();
+void CaptainInfoSets::Awake() {
+  CaptainInfoFrame::Awake();
   Extension::SetLocalized(labelTitle, kTextTitle);
 }
 
-void SetInfo::SetHero(const HeroRef& hero) {
+void CaptainInfoSets::SetHero(const HeroRef& hero) {
   const auto sets = hero.GetSetInfos();
   const size_t places = widgetSet.size();
   _shown.clear();
@@ -336,18 +336,18 @@ void SetInfo::SetHero(const HeroRef& hero) {
 
 // ---- popup ----
 
-void Info::VisitReferences(Engine::ReferenceVisitor& v) {
+void CaptainInfoPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(buttonClose), v(buttonCaptainSetting), v(labelCaptainSetting), v(buttonConfirm), v(labelConfirm),
       v(uiframeStats), v(uiframeStarup), v(uiframeSkill), v(uiframeEquipmentSlots), v(uiframeSetInfo);
 }
 
-void Info::InitializePage() {
+void CaptainInfoPopup::InitializePage() {
   PopupContent::InitializePage();
   Extension::SetLocalized(labelTitle, kTextTitle);
   Extension::SetLocalized(labelCaptainSetting, kTextCaptainSetting);
   Extension::SetLocalized(labelConfirm, kTextConfirm);
-  Engine::Ref<Info> self(this);
+  Engine::Ref<CaptainInfoPopup> self(this);
   const auto close = [self] {
     if (self) self->Close();
   };
@@ -369,12 +369,12 @@ void Info::InitializePage() {
       EventBind::WakeUpAndSleep);
 }
 
-void Info::SetContent(const std::string& heroKey) {
+void CaptainInfoPopup::SetContent(const std::string& heroKey) {
   _heroKey = heroKey;
   Refresh();
 }
 
-void Info::Refresh() {
+void CaptainInfoPopup::Refresh() {
   const auto heroes = Data::Manager::Common::HeroList();
   const auto hero = heroes ? heroes->GetHeroByHeroBaseKey(_heroKey) : nullptr;
   if (!hero) return;
@@ -385,7 +385,7 @@ void Info::Refresh() {
   if (uiframeSetInfo) uiframeSetInfo->SetHero(*hero);
   const auto* base = hero->BaseItem();
   _heroListKey = base ? base->LIST_KEY : std::string();
-  Engine::Ref<Info> self(this);
+  Engine::Ref<CaptainInfoPopup> self(this);
   Extension::SetClickEvent(buttonCaptainSetting, [self, listKey = _heroListKey] {
     if (!self) return;
     self->Close();

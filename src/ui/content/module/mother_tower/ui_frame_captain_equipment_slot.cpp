@@ -27,20 +27,20 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
 namespace {
 
-using EquipSlot = UiFrameCaptainEquipmentSlot;
+using CaptainEquipSlotFrame = UiFrameCaptainEquipmentSlot;
 using Zov::Data::Target::DataHero::Hero;
 
 const bool kEquipSlotTypes = [] {
-  Engine::TemplateTypes::Register<EquipSlot>(EquipSlot::FullName)
+  Engine::TemplateTypes::Register<CaptainEquipSlotFrame>(CaptainEquipSlotFrame::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("itemSlot", &EquipSlot::itemSlot)
-      .Field("buttonSlot", &EquipSlot::buttonSlot)
-      .Field("spriteEquipmentIcon", &EquipSlot::spriteEquipmentIcon)
-      .Field("spriteEmptyIcon", &EquipSlot::spriteEmptyIcon)
-      .Field("reddot", &EquipSlot::reddot)
-      .Field("widgetLock", &EquipSlot::widgetLock)
-      .Field("widgetLevel", &EquipSlot::widgetLevel)
-      .Field("labelLevel", &EquipSlot::labelLevel);
+      .Field("itemSlot", &CaptainEquipSlotFrame::itemSlot)
+      .Field("buttonSlot", &CaptainEquipSlotFrame::buttonSlot)
+      .Field("spriteEquipmentIcon", &CaptainEquipSlotFrame::spriteEquipmentIcon)
+      .Field("spriteEmptyIcon", &CaptainEquipSlotFrame::spriteEmptyIcon)
+      .Field("reddot", &CaptainEquipSlotFrame::reddot)
+      .Field("widgetLock", &CaptainEquipSlotFrame::widgetLock)
+      .Field("widgetLevel", &CaptainEquipSlotFrame::widgetLevel)
+      .Field("labelLevel", &CaptainEquipSlotFrame::labelLevel);
   return true;
 }();
 
@@ -64,21 +64,21 @@ MotherTowerSeams& MotherTowerSeamsOf() {
   return *seams;
 }
 
-void EquipSlot::VisitReferences(Engine::ReferenceVisitor& v) {
+void CaptainEquipSlotFrame::VisitReferences(Engine::ReferenceVisitor& v) {
   Vantel::Framework::UI::UiFrame::VisitReferences(v);
   v(itemSlot), v(buttonSlot), v(spriteEquipmentIcon), v(spriteEmptyIcon), v(reddot), v(widgetLock), v(widgetLevel),
       v(labelLevel);
 }
 
-void EquipSlot::Awake() {
+void CaptainEquipSlotFrame::Awake() {
   Vantel::Framework::UI::UiFrame::Awake();
-  Engine::Ref<EquipSlot> self(this);
+  Engine::Ref<CaptainEquipSlotFrame> self(this);
   Extension::SetClickEvent(buttonSlot, [self] {
     if (self) self->OnClickSlot();
   });
 }
 
-void EquipSlot::Set(const Hero& hero, int32_t equipCode) {
+void CaptainEquipSlotFrame::Set(const Hero& hero, int32_t equipCode) {
   _hero = std::make_shared<Hero>(hero);
   _equipCode = equipCode;
   if (spriteEquipmentIcon) spriteEquipmentIcon->spriteName = Extension::ToEquipmentIconName(equipCode);
@@ -122,7 +122,7 @@ void EquipSlot::Set(const Hero& hero, int32_t equipCode) {
   if (reddot) reddot->Set(std::string());
 }
 
-void EquipSlot::OnClickSlot() {
+void CaptainEquipSlotFrame::OnClickSlot() {
   if (!_hero) return;
   if (_hero->IsDeparted()) {
     Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextDeparted));
