@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -39,6 +40,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Locker::Popup::UiPopupLockerEquipComposeResult),
       // The captain hall's popups.
       &typeid(Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

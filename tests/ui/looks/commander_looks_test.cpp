@@ -10,6 +10,9 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/skin_records.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/crafting_tables.h"
@@ -18,6 +21,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
+#include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -48,6 +52,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCompose;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
@@ -268,7 +273,7 @@ void FillLockerEquipCaptain(const Ref<UiFrame>& f, bool worn) {
   if (worn) h.equips["1601"] = e.id;
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
-  f.As<UiPopupLockerEquipCaptain>()->SetEquip(e.id);
+  if (auto popup = f.As<UiPopupLockerEquipCaptain>()) popup->SetEquip(e.id);
 }
 
 // The normal recruitment's rates: many items of every grade, one under both codes.
@@ -366,6 +371,15 @@ void AddCommanderLooks(Looks& looks) {
   looks[typeid(UiPopupRecruitmentProbabilityInfo)] = {
       {"", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 6); }},
       {"many", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 60); }},
+  };
+  looks[typeid(UiPopupCaptainEquipmentSetEffect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         // The look captain's worn weapon: one piece of a set whose first option needs two.
+         FillLockerEquipCaptain(f, true);
+         const auto heroes = Zov::Data::Manager::Common::HeroList();
+         const auto hero = heroes ? heroes->GetHeroByHeroListKey("look_wearer") : nullptr;
+         if (hero) f.As<UiPopupCaptainEquipmentSetEffect>()->SetHero(*hero);
+       }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
