@@ -222,7 +222,7 @@ void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
   f.As<UiPopupCaptainInfo>()->SetContent(recruited ? "look_cap_2" : "look_cap_1");
 }
 
-// A stored weapon with two skills while another is worn, or the worn one.
+// A stored weapon with two skills.
 void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
   IconTemplates();
   Zov::Table::Manager::item_base.LoadTable(
@@ -237,10 +237,9 @@ void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
     e.grade = 4;
     inventory.equips[e.id] = e;
   }
-  Zov::X::Dict<std::string> worn;
-  worn["2301"] = "look-worn";
-  Zov::Data::Manager::UpdateSourceData(
-      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(worn)});
+  // What the commander wears is not posted: the looks after this one post
+  // inventories of their own, which would leave a worn piece unknown.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
   if (auto popup = f.As<UiPopupLockerEquipCommander>()) popup->SetContent(id);
   if (auto compose = f.As<UiPopupLockerEquipCompose>()) compose->SetContent(id);
 }
@@ -333,7 +332,7 @@ void AddCommanderLooks(Looks& looks) {
   };
   looks[typeid(UiPopupLockerEquipCommander)] = {
       {"", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-spare"); }},
-      {"worn", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-worn"); }},
+      {"other", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-worn"); }},
   };
   looks[typeid(UiPopupLockerEquipCaptain)] = {
       {"", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, true); }},
