@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -41,6 +42,7 @@ void LinkCommanderFrameTypes() {
       // The captain hall's popups.
       &typeid(Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainChangeName),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

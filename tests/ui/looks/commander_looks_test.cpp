@@ -22,6 +22,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -52,6 +53,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCompose;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
@@ -378,6 +380,19 @@ void AddCommanderLooks(Looks& looks) {
          const auto heroes = Zov::Data::Manager::Common::HeroList();
          const auto hero = heroes ? heroes->GetHeroByHeroListKey("look_wearer") : nullptr;
          if (hero) f.As<UiPopupCaptainEquipmentSetEffect>()->SetHero(*hero);
+       }},
+  };
+  looks[typeid(UiPopupCaptainChangeName)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiPopupCaptainChangeName>()->SetContent("look_cap_2", 0); }},
+      {"paid", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCaptainChangeName>();
+         popup->SetContent("look_cap_2", 3);
+         popup->inputName->SetValue("Vega", true);
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCaptainChangeName>();
+         popup->SetContent("look_cap_2", 3);
+         popup->inputName->SetValue(kLongText, true);
        }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
