@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -43,6 +44,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainChangeName),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

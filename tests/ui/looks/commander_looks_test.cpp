@@ -23,6 +23,7 @@
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
@@ -54,6 +55,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
@@ -394,6 +396,15 @@ void AddCommanderLooks(Looks& looks) {
          popup->SetContent("look_cap_2", 3);
          popup->inputName->SetValue(kLongText, true);
        }},
+  };
+  looks[typeid(UiPopupCaptainStatus)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquipCaptain(f, true);
+         const auto heroes = Zov::Data::Manager::Common::HeroList();
+         const auto hero = heroes ? heroes->GetHeroByHeroListKey("look_wearer") : nullptr;
+         f.As<UiPopupCaptainStatus>()->SetContent(hero.get());
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupCaptainStatus>()->SetContent(nullptr); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
