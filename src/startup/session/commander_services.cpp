@@ -1,6 +1,7 @@
 #include "startup/session/commander_services.h"
 
 #include <cstdint>
+#include <string>
 
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
@@ -10,6 +11,11 @@
 #include "ui/commander/commander_frame_types.h"
 #include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/base/module/locker/locker_seams.h"
+#include "ui/commander/commander_item_page_seams.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
+#include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
@@ -33,6 +39,19 @@ void InstallCommanderServices() {
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t) {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
+  });
+  // The commander's experience and action-point item page uses the count
+  // popup and the message popup of these screens.
+  Scene::Ui::Content::Commander::InstallCommanderItemPageSeams();
+  // The locker's equipment rows open their popups here.
+  Engine::KeepOrInstall(Scene::Ui::Content::Locker::LockerSeamsOf().OpenEquipCommander,
+                        [](const std::string& equipId) {
+                          using Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
+                          if (auto popup = UI_::OpenPopUp<UiPopupLockerEquipCommander>()) popup->SetContent(equipId);
+                        });
+  Engine::KeepOrInstall(Scene::Ui::Content::Locker::LockerSeamsOf().OpenEquipCaptain, [](const std::string& equipId) {
+    using Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
+    if (auto popup = UI_::OpenPopUp<UiPopupLockerEquipCaptain>()) popup->SetEquip(equipId);
   });
 }
 

@@ -6,8 +6,16 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_status.h"
+#include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
+#include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_compose.h"
+#include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/commander/popups/ui_popup_message.h"
@@ -46,6 +54,18 @@ void LinkCommanderFrameTypes() {
       &typeid(Frame::UiFrameCommanderRankingButton),
       &typeid(Frame::UiFrameCommanderSkillButton),
       &typeid(Frame::UiFrameCommanderSkinButton),
+      // The locker's popups.
+      &typeid(Locker::Popup::UiPopupLockerEquipCommander),
+      &typeid(Locker::Popup::UiPopupLockerEquipCaptain),
+      &typeid(Locker::Popup::UiPopupLockerEquipCompose),
+      &typeid(Locker::Popup::UiPopupLockerEquipPick),
+      &typeid(Locker::Popup::UiPopupLockerEquipComposeResult),
+      // The captain hall's popups.
+      &typeid(Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainChangeName),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
+      &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

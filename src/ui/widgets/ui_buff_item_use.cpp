@@ -1,5 +1,8 @@
 #include "ui/widgets/ui_buff_item_use.h"
 
+#include <memory>
+#include <optional>
+#include <typeindex>
 #include <vector>
 
 #include "core/util/text/string_format.h"
@@ -82,26 +85,26 @@ void UiBuffItemUse::RebuildList() {
     if (entry.value->KIND == _kind) items.push_back(entry.value->ITEM);
   }
   Engine::Ref<UiBuffItemUse> self(this);
-  UiFrameItemList::Entity entity;
-  entity.name = [](int32_t id) {
+  auto entity = std::make_shared<UiFrameItemList::Entity>();
+  entity->_onName = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row ? row->NAME() : std::string();
   };
-  entity.description = [](int32_t id) {
+  entity->_onDescription = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row ? ToLocalize(row->DESC1_) : std::string();
   };
-  entity.priceItemType = [](int32_t) { return std::type_index(typeid(PaymentGold)); };
-  entity.price = [](int32_t id) {
+  entity->_onPriceItem = [](int32_t) { return std::optional<std::type_index>(typeid(PaymentGold)); };
+  entity->_onPrice = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
-    return row ? int64_t{row->CASH} : int64_t{0};
+    return row ? row->CASH : 0;
   };
-  entity.buyAndUse = [](int32_t id) {
+  entity->_onIsBuyAndUse = [](int32_t id) {
     const auto* row = GetConsumeItem(id);
     return row && row->IS_SELL == 1;
   };
-  entity.owned = [](int32_t id) { return Owns(id); };
-  entity.click = [self](int32_t id) {
+  entity->_onIsOwned = [](int32_t id) { return Owns(id); };
+  entity->_onClick = [self](int32_t id) {
     if (self) self->OnClickUse(id);
   };
   list->SetItemList(std::move(items), std::move(entity));

@@ -1,7 +1,7 @@
 // The commander screens' drawings in the look test: the text entry popup,
-// the two-button message popup, the captain choice popup, the commander page
-// with its equipment and special slots and its buttons, and the commander
-// information block.
+// the two-button message popup, the captain information and choice popups,
+// the commander page with its equipment and special slots and its buttons,
+// and the commander information block.
 #include "looks.h"
 
 #include <memory>
@@ -12,16 +12,30 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/skin_records.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/commander_tables.h"
+#include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
+#include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_status.h"
+#include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
 #include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/commander/locker/ui_popup_locker_equip_captain.h"
+#include "ui/commander/locker/ui_popup_locker_equip_commander.h"
+#include "ui/commander/locker/ui_popup_locker_equip_compose.h"
+#include "ui/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/commander/popups/ui_popup_message.h"
 #include "ui/commander/popups/ui_popup_text_editer.h"
@@ -31,6 +45,7 @@
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/kit/element_input.h"
 #include "ui/commander/profile/ui_frame_info_list.h"
 #include "ui/widgets/payment.h"
@@ -44,6 +59,17 @@ using Zov::Scene::Ui::Content::Commander::UiPopupMessage;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
 using Zov::Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange;
 using Zov::Scene::Ui::Content::Commander::UiPopupTextEditer;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCommander;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCompose;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
+using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
+using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainSelect;
 
 // The popup as the slogan editor fills it, with a price or free.
@@ -184,6 +210,134 @@ void FillEquipSlot(const Ref<UiFrame>& f, bool worn) {
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(info)});
   f.As<Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderEquipSlot>()->SetCode(Code::CommanderWeapon);
+// A captain at star 2 of 3 with five skills, four pieces worn (two sets
+// active) and the weapon slot still locked; or one not recruited yet.
+void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"3"},{"KEY":"HERO_EQUIP_SLOT_1_OPEN_LEVEL","VALUE":"40"}])", true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"look_cap","USE":1,"GRADE":4,"_NAME":100201,"NEED_ITEM":160009}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"look_cap_1","LIST_KEY":"look_cap","STAR":1,"ABILITY1":"look_s1","ABILITY2":"look_s2","NEED_ITEM":160009,"NEED_NUM":10},
+          {"KEY":"look_cap_2","LIST_KEY":"look_cap","STAR":2,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","NEED_ITEM":160009,"NEED_NUM":30},
+          {"KEY":"look_cap_3","LIST_KEY":"look_cap","STAR":3,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5","NEED_ITEM":160009,"NEED_NUM":80}])",
+      true);
+  T::Manager::hero_status.LoadTable(
+      R"([{"KEY":"look_cap_12","_CMD_2":12500,"_SPD_2":340,"_ATK_2":2147483,"_DEF_2":98765}])", true);
+  T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"look_s1","ICON":"skill_1"},{"KEY":"look_s2","ICON":"skill_2"},{"KEY":"look_s3","ICON":"skill_3"},
+          {"KEY":"look_s4","ICON":"skill_4"},{"KEY":"look_s5","ICON":"skill_5"}])",
+      true);
+  T::Manager::ability_base.LoadTable(R"([{"KEY":9101,"_DESC1":100331,"_DESC2":0}])", true);
+  T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":71,"SORT":2,"_NAME":102984,"_DESC":105045,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":5},
+          {"KEY":72,"SORT":1,"_NAME":105045,"_DESC":105045,"OPTION_1_NUM":1,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":3}])",
+      true);
+  T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":162001,"SET_KEY":71},{"KEY":163001,"SET_KEY":72}])", true);
+  T::Manager::item_base.LoadTable(
+      R"([{"KEY":162001,"KIND":16,"CODE":1602,"LEVEL":5,"GRADE":3},{"KEY":163001,"KIND":16,"CODE":1603,"LEVEL":10,"GRADE":5}])",
+      true);
+  P::HeroInventory inventory;
+  std::vector<P::hero> heroes;
+  if (recruited) {
+    P::hero h;
+    h.hero_id = "look_cap_2";
+    h.hero_name = "look_cap";
+    h.level = 12;
+    h.skills["look_s1"] = 4;
+    h.skills["look_s2"] = 1;
+    const std::pair<const char*, int32_t> worn[] = {{"1602", 162001}, {"1603", 163001}, {"1604", 162001}};
+    int n = 0;
+    for (const auto& [code, key] : worn) {
+      P::EquipItem piece;
+      piece.id = "look-e" + std::to_string(n++);
+      piece.item_key = key;
+      piece.grade = 3;
+      piece.equip_hero_id = "look_cap";
+      inventory.equips[piece.id] = piece;
+      h.equips[code] = piece.id;
+    }
+    heroes.push_back(h);
+  }
+  P::Inventory items;
+  P::Item pieces;
+  pieces.item_id = "160009";
+  pieces.amount = 17;
+  items.items[pieces.item_id] = pieces;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory),
+                                        std::make_shared<P::Heroes>(heroes), std::make_shared<P::Inventory>(items)});
+  f.As<UiPopupCaptainInfo>()->SetContent(recruited ? "look_cap_2" : "look_cap_1");
+}
+
+// A stored weapon with two skills.
+void FillLockerEquip(const Ref<UiFrame>& f, const std::string& id) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500013,"GRADE":3}])", true);
+  Zov::Table::Manager::skill_equip.LoadTable(
+      R"([{"KEY":91,"ITEM_KEY":230105,"_DESC1":100331},{"KEY":92,"ITEM_KEY":230105,"_DESC1":100337}])", true);
+  P::HeroInventory inventory;
+  for (const char* piece : {"look-worn", "look-spare"}) {
+    P::EquipItem e;
+    e.id = piece;
+    e.item_key = 230105;
+    e.grade = 4;
+    inventory.equips[e.id] = e;
+  }
+  // What the commander wears is not posted: the looks after this one post
+  // inventories of their own, which would leave a worn piece unknown.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  if (auto popup = f.As<UiPopupLockerEquipCommander>()) popup->SetContent(id);
+  if (auto compose = f.As<UiPopupLockerEquipCompose>()) compose->SetContent(id);
+}
+
+// A captain weapon of a three-option set, worn by a captain or stored.
+void FillLockerEquipCaptain(const Ref<UiFrame>& f, bool worn) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::item_base.LoadTable(R"([{"KEY":160105,"KIND":16,"CODE":1601,"LEVEL":5,"_NAME":500013,"GRADE":3}])", true);
+  T::Manager::skill_equip.LoadTable(R"([{"KEY":93,"ITEM_KEY":160105,"_DESC1":100331}])", true);
+  T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":160105,"SET_KEY":77,"ASEMBLE":3}])", true);
+  T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":77,"LEVEL":5,"_NAME":102984,"_DESC":105045,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9101,"OPTION_1_VALUE":5,
+          "OPTION_2_NUM":4,"OPTION_2_ABILITY":9101,"OPTION_2_VALUE":9,"OPTION_3_NUM":6,"OPTION_3_ABILITY":9101,"OPTION_3_VALUE":15}])",
+      true);
+  T::Manager::ability_base.LoadTable(R"([{"KEY":9101,"_DESC1":100331,"_DESC2":0}])", true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"look_wearer","USE":1,"GRADE":3,"_NAME":100201}])", true);
+  T::Manager::hero_base.LoadTable(R"([{"KEY":"look_wearer_1","LIST_KEY":"look_wearer","STAR":1}])", true);
+  P::HeroInventory inventory;
+  P::EquipItem e;
+  e.id = "look-cap-e";
+  e.item_key = 160105;
+  e.grade = 3;
+  e.equip_hero_id = worn ? "look_wearer" : "";
+  inventory.equips[e.id] = e;
+  P::hero h;
+  h.hero_id = "look_wearer_1";
+  h.hero_name = "look_wearer";
+  h.level = 8;
+  if (worn) h.equips["1601"] = e.id;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
+  if (auto popup = f.As<UiPopupLockerEquipCaptain>()) popup->SetEquip(e.id);
+}
+
+// The normal recruitment's rates: many items of every grade, one under both codes.
+void FillRecruitmentProbability(const Ref<UiFrame>& f, int count) {
+  std::string items = "[";
+  std::string gacha = "[";
+  for (int i = 0; i < count; ++i) {
+    const std::string sep = i ? "," : "";
+    const std::string key = std::to_string(880000 + i);
+    items += sep + R"({"KEY":)" + key + R"(,"GRADE":)" + std::to_string(1 + i % 6) + R"(,"_NAME":)" +
+             std::to_string(i % 2 ? 500013 : 500015) + "}";
+    gacha += sep + R"({"KEY":)" + std::to_string(9000 + i) + R"(,"CODE":)" + std::to_string(10 + i % 2) +
+             R"(,"ITEM":)" + key + R"(,"SHOW_DICE":)" + std::to_string(100.0 / (count + 1)) + "}";
+  }
+  Zov::Table::Manager::item_base.LoadTable(items + "]", true);
+  Zov::Table::Manager::item_gacha.LoadTable(gacha + "]", true);
+  f.As<UiPopupRecruitmentProbabilityInfo>()->SetContent(true);
 }
 
 void AddCommanderLooks(Looks& looks) {
@@ -234,6 +388,82 @@ void AddCommanderLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 3); }},
       {"none", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 0); }},
       {"many", [](const Ref<UiFrame>& f) { FillCommanderEquipment(f, 9); }},
+  };
+  looks[typeid(UiPopupCaptainInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, true); }},
+      {"recruit", [](const Ref<UiFrame>& f) { FillCaptainInfo(f, false); }},
+  };
+  looks[typeid(UiPopupLockerEquipCommander)] = {
+      {"", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-spare"); }},
+      {"other", [](const Ref<UiFrame>& f) { FillLockerEquip(f, "look-worn"); }},
+  };
+  looks[typeid(UiPopupLockerEquipCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, true); }},
+      {"stored", [](const Ref<UiFrame>& f) { FillLockerEquipCaptain(f, false); }},
+  };
+  looks[typeid(UiPopupLockerEquipCompose)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "look-spare");
+       }},
+  };
+  looks[typeid(UiPopupLockerEquipPick)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "");
+         f.As<UiPopupLockerEquipPick>()->SetContent(5, 4, 23, {"look-spare"}, nullptr);
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupLockerEquipPick>()->SetContent(90, 6, 23, {}, nullptr); }},
+  };
+  looks[typeid(UiPopupLockerEquipComposeResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquip(f, "");
+         P::EquipItem piece;
+         piece.id = "look-new";
+         piece.item_key = 230105;
+         piece.grade = 5;
+         f.As<UiPopupLockerEquipComposeResult>()->SetContent(piece);
+       }},
+  };
+  looks[typeid(UiPopupLockerEquipDecomposeResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({{"11010001", 3}, {"12010001", 12}});
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupLockerEquipDecomposeResult>()->SetContent({}); }},
+  };
+  looks[typeid(UiPopupRecruitmentProbabilityInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 6); }},
+      {"many", [](const Ref<UiFrame>& f) { FillRecruitmentProbability(f, 60); }},
+  };
+  looks[typeid(UiPopupCaptainEquipmentSetEffect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         // The look captain's worn weapon: one piece of a set whose first option needs two.
+         FillLockerEquipCaptain(f, true);
+         const auto heroes = Zov::Data::Manager::Common::HeroList();
+         const auto hero = heroes ? heroes->GetHeroByHeroListKey("look_wearer") : nullptr;
+         if (hero) f.As<UiPopupCaptainEquipmentSetEffect>()->SetHero(*hero);
+       }},
+  };
+  looks[typeid(UiPopupCaptainChangeName)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiPopupCaptainChangeName>()->SetContent("look_cap_2", 0); }},
+      {"paid", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCaptainChangeName>();
+         popup->SetContent("look_cap_2", 3);
+         popup->inputName->SetValue("Vega", true);
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCaptainChangeName>();
+         popup->SetContent("look_cap_2", 3);
+         popup->inputName->SetValue(kLongText, true);
+       }},
+  };
+  looks[typeid(UiPopupCaptainStatus)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FillLockerEquipCaptain(f, true);
+         const auto heroes = Zov::Data::Manager::Common::HeroList();
+         const auto hero = heroes ? heroes->GetHeroByHeroListKey("look_wearer") : nullptr;
+         f.As<UiPopupCaptainStatus>()->SetContent(hero.get());
+       }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupCaptainStatus>()->SetContent(nullptr); }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},

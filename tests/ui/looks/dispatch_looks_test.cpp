@@ -23,7 +23,6 @@
 #include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/fleets/ui_fleet_info.h"
-#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/widgets/ui_popup_ad_end.h"
 #include "data/tables/captain_tables.h"
@@ -195,9 +194,6 @@ void AddDispatchLooks(Looks& looks) {
          info->departure_ships["2101"] = 640;
          f.As<Zov::Scene::Ui::Content::Field::UiFrameFleetInfo>()->SetFleetInfo(Zov::Data::Target::Fleet(info));
        }},
-  };
-  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()->SetContent(kLongText); }},
   };
   // The picker on each of its tabs: the status lines, each skill with its
   // level, the six equipment slots.

@@ -3,6 +3,8 @@
 // not cover, and an empty kind), and the tutorial's wait overlay.
 #include "looks.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,14 +49,14 @@ void SampleBuffStore() {
       Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Cash>(500), packet});
 }
 
-UiFrameItemList::Entity SampleEntity() {
-  UiFrameItemList::Entity entity;
-  entity.name = [](int32_t id) { return id == 1 ? std::string("Shield booster") : std::string("Cargo drone"); };
-  entity.description = [](int32_t id) { return id == 1 ? std::string(kLongText) : std::string("Carries more."); };
-  entity.priceItemType = [](int32_t) { return std::type_index(typeid(Zov::Scene::Ui::PaymentGold)); };
-  entity.price = [](int32_t id) { return int64_t{id * 250}; };
-  entity.buyAndUse = [](int32_t) { return true; };
-  entity.owned = [](int32_t id) { return id == 2; };
+std::shared_ptr<UiFrameItemList::Entity> SampleEntity() {
+  auto entity = std::make_shared<UiFrameItemList::Entity>();
+  entity->_onName = [](int32_t id) { return id == 1 ? std::string("Shield booster") : std::string("Cargo drone"); };
+  entity->_onDescription = [](int32_t id) { return id == 1 ? std::string(kLongText) : std::string("Carries more."); };
+  entity->_onPriceItem = [](int32_t) { return std::optional<std::type_index>(typeid(Zov::Scene::Ui::PaymentGold)); };
+  entity->_onPrice = [](int32_t id) { return id * 250; };
+  entity->_onIsBuyAndUse = [](int32_t) { return true; };
+  entity->_onIsOwned = [](int32_t id) { return id == 2; };
   return entity;
 }
 

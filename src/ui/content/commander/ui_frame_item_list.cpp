@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "core/ui/ui_frame_extension.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_object.h"
@@ -11,6 +15,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -22,90 +27,142 @@ namespace {
 
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 
-constexpr int32_t kTextBuy = 101813;
-constexpr int32_t kTextUse = 101668;
-constexpr const char* kSpriteBuy = "btn_small_02";
-constexpr const char* kSpriteUse = "btn_small_03";
-
-const bool kTypes = [] {
-  Engine::TemplateTypes::Register<UiFrameItemListRow>()
-      .Field("labelName", &UiFrameItemListRow::labelName)
-      .Field("labelDesc", &UiFrameItemListRow::labelDesc)
-      .Field("widgetPrice", &UiFrameItemListRow::widgetPrice)
-      .Field("spritePrice", &UiFrameItemListRow::spritePrice)
-      .Field("labelPrice", &UiFrameItemListRow::labelPrice)
-      .Field("button", &UiFrameItemListRow::button)
-      .Field("spriteButton", &UiFrameItemListRow::spriteButton)
-      .Field("labelButton", &UiFrameItemListRow::labelButton);
+const bool kItemListTypes = [] {
+  Engine::TemplateTypes::Register<UiFrameItem>(UiFrameItem::FullName)
+      .Field("spriteItemIcon", &UiFrameItem::spriteItemIcon)
+      .Field("labelItemValue", &UiFrameItem::labelItemValue)
+      .Field("labelItemCount", &UiFrameItem::labelItemCount)
+      .Field("labelName", &UiFrameItem::labelName)
+      .Field("labelDescription", &UiFrameItem::labelDescription)
+      .Field("button", &UiFrameItem::button)
+      .Field("spriteButton", &UiFrameItem::spriteButton)
+      .Field("tableButton", &UiFrameItem::tableButton)
+      .Field("widgetPriceIcon", &UiFrameItem::widgetPriceIcon)
+      .Field("spritePriceItem", &UiFrameItem::spritePriceItem)
+      .Field("tableButtonLabels", &UiFrameItem::tableButtonLabels)
+      .Field("labelButton", &UiFrameItem::labelButton)
+      .Field("labelPrice", &UiFrameItem::labelPrice)
+      .Field("widgetPricePadding", &UiFrameItem::widgetPricePadding);
   Engine::TemplateTypes::Register<UiFrameItemList>(UiFrameItemList::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("scrollView", &UiFrameItemList::scrollView)
-      .Field("rowTemplate", &UiFrameItemList::rowTemplate);
+      .Field("uiframeItem", &UiFrameItemList::uiframeItem);
   return true;
 }();
 
-template <class R, class F>
-R Ask(const F& f, int32_t itemId, R otherwise) {
-  return f ? f(itemId) : otherwise;
+template <class W>
+void ShowItemPart(const Engine::Ref<W>& widget, bool shown) {
+  if (widget) widget->sceneObject()->SetActive(shown);
+}
+
+bool OwnsItem(int32_t itemId) {
+  const auto inventory = Data::Manager::Common::Inventory();
+  return inventory && inventory->HasItem(itemId);
 }
 
 }  // namespace
 
+// ---- the entity ----
+
+std::string UiFrameItemListEntity::Name() const { return _onName ? _onName(_itemId) : std::string(); }
+std::string UiFrameItemListEntity::Description() const {
+  return _onDescription ? _onDescription(_itemId) : std::string();
+}
+bool UiFrameItemListEntity::IsOwned() const { return _onIsOwned && _onIsOwned(_itemId); }
+bool UiFrameItemListEntity::IsBuyAndUse() const { return _onIsBuyAndUse && _onIsBuyAndUse(_itemId); }
+std::type_index UiFrameItemListEntity::PriceItem() const {
+  const auto kind = _onPriceItem ? _onPriceItem(_itemId) : std::nullopt;
+  return kind ? *kind : std::type_index(typeid(PaymentGold));
+}
+int32_t UiFrameItemListEntity::Price() const { return _onPrice ? _onPrice(_itemId) : 0; }
+std::function<void()> UiFrameItemListEntity::OnClick() {
+  return [this] {
+    if (_onClick) _onClick(_itemId);
+  };
+}
+
 // ---- a row ----
 
-UiFrameItemListRow::UiFrameItemListRow(const UiFrameItemListRow& other)
-    : IScrollViewItem(other), labelName(other.labelName), labelDesc(other.labelDesc), widgetPrice(other.widgetPrice),
-      spritePrice(other.spritePrice), labelPrice(other.labelPrice), button(other.button),
-      spriteButton(other.spriteButton), labelButton(other.labelButton) {}
+UiFrameItem::UiFrameItem(const UiFrameItem& other)
+    : IScrollViewItem(other), spriteItemIcon(other.spriteItemIcon), labelItemValue(other.labelItemValue),
+      labelItemCount(other.labelItemCount), labelName(other.labelName), labelDescription(other.labelDescription),
+      button(other.button), spriteButton(other.spriteButton), tableButton(other.tableButton),
+      widgetPriceIcon(other.widgetPriceIcon), spritePriceItem(other.spritePriceItem),
+      tableButtonLabels(other.tableButtonLabels), labelButton(other.labelButton), labelPrice(other.labelPrice),
+      widgetPricePadding(other.widgetPricePadding) {}
 
-UiFrameItemListRow::~UiFrameItemListRow() = default;
+UiFrameItem::~UiFrameItem() = default;
 
-void UiFrameItemListRow::Set(const UiFrameItemList& list, int32_t itemId) {
-  _itemId = itemId;
-  const auto& entity = list.GetEntity();
-  if (labelName) labelName->text(Ask<std::string>(entity.name, itemId, ""));
-  if (labelDesc) labelDesc->text(Ask<std::string>(entity.description, itemId, ""));
-  const bool owned = Ask<bool>(entity.owned, itemId, false);
-  if (widgetPrice) widgetPrice->sceneObject()->SetActive(!owned);
-  if (!owned) {
-    const int64_t price = Ask<int64_t>(entity.price, itemId, 0);
-    auto kind = entity.priceItemType ? Payment::Get(entity.priceItemType(itemId)) : nullptr;
-    ExtensionUILabel::SetPriceText(labelPrice, kind.get(), price);
-    ExtensionUILabel::SetPriceTextColor(labelPrice, kind.get(), price);
-    ExtensionUISprite::SetIconPaymentItem(spritePrice, kind.get(), price);
+void UiFrameItem::Awake() {
+  IScrollViewItem::Awake();
+  if (labelPrice && !_hasDefaultPriceColor) {
+    _defaultPriceColor = labelPrice->color;
+    _hasDefaultPriceColor = true;
   }
-  if (spriteButton) spriteButton->spriteName = owned ? kSpriteUse : kSpriteBuy;
-  if (labelButton) labelButton->text(Zov::Extension::ToLocalize(owned ? kTextUse : kTextBuy));
-  auto click = entity.click;
-  Extension::SetClickEvent(button, [click, itemId] {
-    if (click) click(itemId);
+  Engine::Ref<UiFrameItem> self(this);
+  Extension::SetClickEvent(button, [self] {
+    if (!self || !self->_entity) return;
+    // The entity outlives the tap: the row holds it.
+    auto entity = self->_entity;
+    (*entity)[self->_itemId].OnClick()();
   });
+}
+
+UiFrameItem& UiFrameItem::SetItem(int32_t itemId, std::shared_ptr<UiFrameItemListEntity> entity) {
+  _itemId = itemId;
+  if (spriteItemIcon) Extension::SetIconItem(spriteItemIcon, itemId);
+  const auto* use = Table::Manager::item_use.GetItem(itemId);
+  if (labelItemValue) labelItemValue->text(use ? use->TEXT : std::string());
+  if (labelItemCount) {
+    labelItemCount->text(OwnsItem(itemId) ? std::to_string(Data::Manager::Common::GetItemCountInInventory(itemId))
+                                          : std::string());
+  }
+  _entity = std::move(entity);
+  return *this;
+}
+
+void UiFrameItem::Refresh() {
+  if (_entity) {
+    auto& entity = (*_entity)[_itemId];
+    if (labelName) labelName->text(entity.Name());
+    if (labelDescription) labelDescription->text(entity.Description());
+    const int32_t price = entity.Price();
+    const auto kind = Payment::Get(entity.PriceItem());
+    ExtensionUISprite::SetIconPaymentItem(spritePriceItem, kind.get(), price);
+    if (labelPrice) {
+      labelPrice->text(std::to_string(price));
+      labelPrice->color = kind && !kind->IsAvailableForPurchase(price) ? Engine::Color(1, 0, 0) : _defaultPriceColor;
+    }
+    const bool owned = entity.IsOwned();
+    ShowItemPart(widgetPriceIcon, !owned);
+    ShowItemPart(widgetPricePadding, !owned);
+    ShowItemPart(labelPrice, !owned);
+    if (labelButton) labelButton->text(Zov::Extension::ToLocalize(owned ? kTextUse : kTextBuy));
+    if (spriteButton) spriteButton->spriteName = owned ? kSpriteUse : kSpriteBuy;
+  }
+  if (tableButtonLabels) tableButtonLabels->Reposition();
+  if (tableButton) tableButton->Reposition();
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
-void UiFrameItemListRow::VisitReferences(Engine::ReferenceVisitor& v) {
+void UiFrameItem::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItem::VisitReferences(v);
-  v(labelName);
-  v(labelDesc);
-  v(widgetPrice);
-  v(spritePrice);
-  v(labelPrice);
-  v(button);
-  v(spriteButton);
-  v(labelButton);
+  v(spriteItemIcon), v(labelItemValue), v(labelItemCount), v(labelName), v(labelDescription), v(button),
+      v(spriteButton), v(tableButton), v(widgetPriceIcon), v(spritePriceItem), v(tableButtonLabels), v(labelButton),
+      v(labelPrice), v(widgetPricePadding);
 }
 
 // ---- the list ----
 
 UiFrameItemList::UiFrameItemList(const UiFrameItemList& other)
-    : UiFrame(other), IScrollViewController(other), scrollView(other.scrollView), rowTemplate(other.rowTemplate) {}
+    : UiFrame(other), IScrollViewController(other), scrollView(other.scrollView), uiframeItem(other.uiframeItem) {}
 
 UiFrameItemList::~UiFrameItemList() = default;
 
 void UiFrameItemList::Awake() {
-  (void)kTypes;
+  (void)kItemListTypes;
   UiFrame::Awake();
-  if (rowTemplate) rowTemplate->sceneObject()->SetActive(false);
+  if (uiframeItem) uiframeItem->sceneObject()->SetActive(false);
   if (scrollView && !_initialized) {
     scrollView->Initialize(this);
     _initialized = true;
@@ -113,38 +170,44 @@ void UiFrameItemList::Awake() {
 }
 
 UiFrameItemList* UiFrameItemList::SetParent(const Engine::Ref<Engine::Component>& parent) {
-  if (parent) transform()->SetParent(parent->transform(), false);
+  if (!parent) return this;
+  transform()->SetParent(parent->transform(), false);
+  if (auto own = sceneObject()->GetComponent<Widgets::Widget>()) own->SetAnchor(parent->sceneObject(), 0, 0, 0, 0);
   return this;
 }
 
-UiFrameItemList* UiFrameItemList::SetItemList(std::vector<int32_t> itemIds, Entity entity) {
+UiFrameItemList* UiFrameItemList::SetItemList(std::vector<int32_t> itemIds, std::shared_ptr<Entity> entity) {
   _items = std::move(itemIds);
-  _entity = std::move(entity);
+  _itemEntity = std::move(entity);
+  Refresh();
   return this;
 }
 
 UiFrameItemList* UiFrameItemList::SetOnSort(Comparison comparison) {
-  _sort = std::move(comparison);
+  _onSort = std::move(comparison);
   return this;
 }
 
 void UiFrameItemList::Refresh() {
   _shown.clear();
-  for (int32_t id : _items) {
-    if (Ask<bool>(_entity.owned, id, false) || Ask<bool>(_entity.buyAndUse, id, false)) _shown.push_back(id);
+  if (_itemEntity) {
+    for (int32_t id : _items) {
+      auto& entity = (*_itemEntity)[id];
+      if (entity.IsBuyAndUse() || entity.IsOwned()) _shown.push_back(id);
+    }
   }
   // A comparison that only tells "before" from "not before" still orders
   // strictly; rows it does not tell apart keep the screen's order.
-  if (_sort) {
-    const auto sort = _sort;
+  if (_onSort) {
+    const auto sort = _onSort;
     std::stable_sort(_shown.begin(), _shown.end(), [&sort](int32_t a, int32_t b) { return sort(a, b) < 0; });
   }
   if (scrollView) scrollView->BuildAndRefresh(Location::Front);
 }
 
-Engine::Ref<UiFrameItemListRow> UiFrameItemList::RowOf(int32_t itemId) {
-  for (auto& row : GetComponentsInChildren<UiFrameItemListRow>()) {
-    if (row.Get() == rowTemplate.Get() || !row->sceneObject()->activeInHierarchy()) continue;
+Engine::Ref<UiFrameItem> UiFrameItemList::RowOf(int32_t itemId) {
+  for (auto& row : GetComponentsInChildren<UiFrameItem>()) {
+    if (row.Get() == uiframeItem.Get() || !row->sceneObject()->activeInHierarchy()) continue;
     if (row->ItemId() == itemId) return row;
   }
   return {};
@@ -152,21 +215,21 @@ Engine::Ref<UiFrameItemListRow> UiFrameItemList::RowOf(int32_t itemId) {
 
 void UiFrameItemList::OnBuildScrollViewData(
     std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  if (!rowTemplate) return;
-  for (size_t i = 0; i < _shown.size(); ++i) buildMeta.push_back(rowTemplate);
+  if (!uiframeItem) return;
+  for (size_t i = 0; i < _shown.size(); ++i) buildMeta.push_back(uiframeItem);
 }
 
 void UiFrameItemList::OnUpdateScrollViewInstance(int index,
                                                  const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  auto row = item.As<UiFrameItemListRow>();
+  auto row = item.As<UiFrameItem>();
   if (!row || index < 0 || index >= static_cast<int>(_shown.size())) return;
-  row->Set(*this, _shown[static_cast<size_t>(index)]);
+  row->SetItem(_shown[static_cast<size_t>(index)], _itemEntity).Refresh();
 }
 
 void UiFrameItemList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(scrollView);
-  v(rowTemplate);
+  v(uiframeItem);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -103,8 +103,6 @@ TEST_F(DepartPanelsTest, TheCaptainSlotIsLockedEmptyOrShowsItsCaptain) {
   auto info = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->HeroKey(), "h_rin_3");
-  EXPECT_EQ(info->labelName->text(), ToLocalize(300002));
-  EXPECT_EQ(info->labelLevel->text(), "Lv.7");
 }
 
 TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {

@@ -21,7 +21,7 @@ namespace {
 
 using Zov::Scene::Ui::Content::UiBuffItemUse;
 using Zov::Scene::Ui::Content::Commander::UiFrameItemList;
-using Zov::Scene::Ui::Content::Commander::UiFrameItemListRow;
+using Zov::Scene::Ui::Content::Commander::UiFrameItem;
 
 // Kind 10: a sold item (SORT 3), an unsold one (SORT 1), two sold ones of
 // equal SORT 2 (table order kept); kind 11: one more.
@@ -78,7 +78,7 @@ class BuffItemUseTest : public PaymentFixture {
         continue;
       }
       std::string line = row->labelName->text() + " ";
-      if (row->widgetPrice->sceneObject()->activeInHierarchy()) {
+      if (row->widgetPriceIcon->sceneObject()->activeInHierarchy()) {
         line += row->labelButton->text() + " " + row->labelPrice->text() +
                 (row->labelPrice->color == Engine::Color::white() ? "" : " red") + " " + row->spriteButton->spriteName;
       } else {
@@ -100,7 +100,7 @@ class BuffItemUseTest : public PaymentFixture {
     return out;
   }
   Ref<Widgets::Button> ButtonOf(const Ref<UiBuffItemUse>& page, int32_t item) {
-    auto row = page->ItemList() ? page->ItemList()->RowOf(item) : Ref<UiFrameItemListRow>();
+    auto row = page->ItemList() ? page->ItemList()->RowOf(item) : Ref<UiFrameItem>();
     return row ? row->button : Ref<Widgets::Button>();
   }
 };
@@ -116,8 +116,8 @@ TEST_F(BuffItemUseTest, TheListShowsOwnedAndSoldItemsOfTheKindBySort) {
                            "Command Center Buy 300 red btn_small_02"}));      // more than the gold
   auto row = page->ItemList()->RowOf(1801003);
   ASSERT_TRUE(row);
-  EXPECT_EQ(row->labelDesc->text(), Zov::Extension::ToLocalize(100004));
-  EXPECT_EQ(row->spritePrice->spriteName, "110500") << "the gold icon";
+  EXPECT_EQ(row->labelDescription->text(), Zov::Extension::ToLocalize(100004));
+  EXPECT_EQ(row->spritePriceItem->spriteName, "110500") << "the gold icon";
 
   // An unsold item the player does not own is not listed; another kind lists its own rows.
   page = Open({});

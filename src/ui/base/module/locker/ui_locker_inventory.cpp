@@ -12,11 +12,13 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
+#include "ui/base/module/locker/locker_seams.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -201,9 +203,8 @@ void UiLockerEquips::OnClickEquip(const std::string& equipId) {
     Debug::LogError("invald equip code");
     return;
   }
-  // The equipment popup belongs to the commander's equipment screens; a build
-  // without them names the class in an error line.
-  if (auto type = Zov::UI_::FrameClassByName(kPopupClass)) Zov::UI_::OpenPopUp(*type);
+  // The equipment popup belongs to the commander's screens above this page.
+  ZOV_CALL_SEAM(LockerSeamsOf().OpenEquipCommander, equipId);
 }
 
 void UiLockerEquips::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -284,9 +285,8 @@ void UiLockerEquipsCaptain::Rebuild() {
 
 void UiLockerEquipsCaptain::OnClickEquipCaptainItem(const std::string& equipId, int32_t, int32_t) {
   if (equipId.empty()) return;
-  // The captain equipment popup belongs to the captains' equipment screens; a
-  // build without them names the class in an error line.
-  if (auto type = Zov::UI_::FrameClassByName(kPopupClass)) Zov::UI_::OpenPopUp(*type);
+  // The captain equipment popup belongs to the commander's screens above this page.
+  ZOV_CALL_SEAM(LockerSeamsOf().OpenEquipCaptain, equipId);
 }
 
 void UiLockerEquipsCaptain::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -97,7 +97,6 @@ std::vector<const Data::Source::Packet::EquipItem*> SortedLockerEquips(int32_t k
 class UiLockerEquips : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Locker.UiLockerEquips";
-  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Locker.Popup.UiPopupLockerEquipCommander";
   UiLockerEquips() = default;
   UiLockerEquips(const UiLockerEquips& other);
 
@@ -133,7 +132,6 @@ class UiLockerEquips : public Vantel::Framework::UI::UiFrame {
 class UiLockerEquipsCaptain : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Locker.UiLockerEquipsCaptain";
-  static constexpr const char* kPopupClass = "Zov.Scene.Ui.Content.Locker.Popup.UiPopupLockerEquipCaptain";
   UiLockerEquipsCaptain() = default;
   UiLockerEquipsCaptain(const UiLockerEquipsCaptain& other);
 

@@ -16,6 +16,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/base/module/locker/locker_seams.h"
 #include "ui/base/module/locker/ui_locker_inventory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture_process.h"
 #include "ui/framework/ui_facade.h"
@@ -230,15 +231,22 @@ TEST_F(LockerInventoryTest, TheEquipmentTabsListTheirKindWornFirstInEachSortOrde
   StepFrames(2);
   EXPECT_EQ(ids(), (Ids{"k3", "k2", "k4", "k1"}));
 
-  // A tapped piece asks for the captain equipment popup (not in this build: named in an error).
-  ZovTest::LogCapture log;
+  // A tapped piece opens the commander screens' captain equipment popup on its id.
+  std::vector<std::string> captainOpened;
+  L::LockerSeamsOf().OpenEquipCaptain = [&captainOpened](const std::string& id) { captainOpened.push_back(id); };
   Tap(captains->Cards().at(0));
-  EXPECT_TRUE(log.Contains(L::UiLockerEquipsCaptain::kPopupClass));
+  L::LockerSeamsOf().OpenEquipCaptain = nullptr;
+  EXPECT_EQ(captainOpened, (Ids{"k3"}));
   page->SetContent(L::LockerInventoryType::Equipment);
   StepFrames(3);
   ASSERT_FALSE(page->Equips()->Cards().empty());
+  // A commander piece (code 2302) opens the commander screens' popup on its id.
+  std::vector<std::string> opened;
+  L::LockerSeamsOf().OpenEquipCommander = [&opened](const std::string& id) { opened.push_back(id); };
   Tap(page->Equips()->Cards().at(0));
-  EXPECT_TRUE(log.Contains(L::UiLockerEquips::kPopupClass)) << "code 2302 is a commander piece";
+  L::LockerSeamsOf().OpenEquipCommander = nullptr;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(opened[0].empty());
   T::Manager::item_captain_equip_info.dicData.Clear();
 }
 
