@@ -15,6 +15,10 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
+#include "ui/guild/membership/members/ui_guild_member_appointment.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
+#include "ui/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
@@ -47,6 +51,14 @@ void LinkGuildFrameTypes() {
       &typeid(GuildDailyQuest::UiPopupGuildRecommend),
       &typeid(GuildDailyQuest::UiPopupGuildJoined),
       &typeid(UiGuildInfoDetail),
+      &typeid(GuildMember::UiGuildMember),
+      &typeid(GuildMember::UiGuildMemberAppointment),
+      &typeid(GuildMember::UiGuildMemberItem),
+      &typeid(GuildMember::UiGuildMemberRemarkItem),
+      &typeid(GuildMember::UiGuildMemberContainer),
+      &typeid(GuildMember::UiGuildMemberPositionItem),
+      &typeid(GuildMember::UiPopupGuildMember),
+      &typeid(GuildMember::UiPopupGuildMemberDeport),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
