@@ -15,6 +15,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
@@ -59,6 +60,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildMember::UiGuildMemberPositionItem),
       &typeid(GuildMember::UiPopupGuildMember),
       &typeid(GuildMember::UiPopupGuildMemberDeport),
+      &typeid(UiGuildManagement),
+      &typeid(UiGuildManagementItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -51,6 +51,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
+#include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -77,7 +78,6 @@ constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQ
 constexpr const char* kGuildSupport = "Zov.Scene.Ui.Content.Guild.UiGuildSupport";
 constexpr const char* kGuildKickback = "Zov.Scene.Ui.Content.Guild.GuildBribery.UiGuildKickback";
 constexpr const char* kGuildInvite = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiGuildInviteAbleList";
-constexpr const char* kGuildManagement = "Zov.Scene.Ui.Content.Guild.UiGuildManagement";
 constexpr const char* kGuildMemberSearch = "Zov.Scene.Ui.Content.Council.UiPopupGuildMemberSearch";
 constexpr const char* kNodeGuildMission = "Zov.Shortcut.Node.Guild.OpenUiGuildMission";
 constexpr const char* kNodeGuildStore = "Zov.Shortcut.Node.Guild.OpenUiGuildStore";
@@ -534,7 +534,9 @@ void Page::OnGuildMembers(const std::vector<Zov::Data::Source::Packet::AccountSu
   }
 }
 
-void Page::OnClickBottomGuildOption() { OpenNamed(kGuildManagement, 103392); }
+void Page::OnClickBottomGuildOption() {
+  UI_::OpenContent<UiGuildManagement>(ToLocalize(UiGuildManagement::kTextTitle));
+}
 
 void Page::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kHelpListKey); }
 

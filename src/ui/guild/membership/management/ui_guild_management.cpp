@@ -1,0 +1,302 @@
+// The guild management page and its entry cell.
+#include "ui/guild/membership/management/ui_guild_management.h"
+
+#include <charconv>
+#include <memory>
+#include <utility>
+
+#include "core/ui/ui_seam.h"
+#include "data/records/account_records.h"
+#include "data/records/record_context.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/command/ui_popup_guild_command.h"
+#include "ui/guild/membership/emblem/ui_guild_mark.h"
+#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Guild {
+
+namespace {
+
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+namespace W = Zov::Net::Web::Protocol;
+namespace T = Zov::Data::Target;
+using GuildManager = Zov::Data::Manager::Guild;
+using Page = UiGuildManagement;
+using Item = UiGuildManagementItem;
+using Location = DevKit_::ScrollView_::ElementScrollView::Location;
+using Summary = Zov::Data::Source::Packet::AccountSummary;
+
+// Pages of this area that open by their class names until they are built.
+constexpr const char* kGuildSetting = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
+constexpr const char* kGuildAuthority = "Zov.Scene.Ui.Content.Guild.UiPopupGuildAuthority";
+constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
+constexpr const char* kGuildDonationRank = "Zov.Scene.Ui.Content.Guild.GuildRanking.UiGuildDonationRank";
+constexpr int32_t kTextNotYet = 102780;
+
+const bool kManagementTypes = [] {
+  Engine::TemplateTypes::Register<Item>(Item::FullName)
+      .Field("button", &Item::button)
+      .Field("label", &Item::label)
+      .Field("spriteCount", &Item::spriteCount)
+      .Field("labelCount", &Item::labelCount);
+  Engine::TemplateTypes::Register<Page>(Page::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("spriteEmblem", &Page::spriteEmblem)
+      .Field("scrollview", &Page::scrollview)
+      .Field("itemTemplate", &Page::itemTemplate);
+  return true;
+}();
+
+bool ManagementHas(T::GuildPermission permission) {
+  auto guild = GuildManager::GuildData();
+  return guild && guild->HasPermission(permission);
+}
+
+bool ManagementIsAssistant() {
+  auto members = GuildManager::GuildMemberList();
+  auto mine = members ? members->GetGuildMemeber(Zov::Data::Source::Packet::RecordContext::MyAccountId()) : nullptr;
+  return mine && mine->HasGuildPosition(static_cast<int32_t>(Summary::GuildPosition::assistant));
+}
+
+int32_t ManagementGuildId() {
+  auto mine = GuildManager::MyGuild();
+  return mine ? mine->guild_id : 0;
+}
+
+Engine::Ref<UiFrame> ManagementOpenNamed(const char* screen, int32_t title) {
+  auto frame = UI_::FrameClassByName(screen);
+  if (!frame) return {};
+  return UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(title)));
+}
+
+}  // namespace
+
+// ---- entry cell ----
+
+Item::UiGuildManagementItem(const UiGuildManagementItem& other)
+    : IScrollViewItem(other), button(other.button), label(other.label), spriteCount(other.spriteCount),
+      labelCount(other.labelCount) {}
+
+void Item::Set(const std::string& text, std::function<void()> OnClick, int number) {
+  X::SetText(label, text);
+  X::SetClickEvent(button, std::move(OnClick));
+  if (spriteCount) spriteCount->sceneObject()->SetActive(number >= 1);
+  if (number >= 1) X::SetText(labelCount, std::to_string(number));
+}
+
+void Item::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItem::VisitReferences(v);
+  v(button);
+  v(label);
+  v(spriteCount);
+  v(labelCount);
+}
+
+// ---- page ----
+
+Page::UiGuildManagement(const UiGuildManagement& other)
+    : UiPageForZov(other), IScrollViewController(other), spriteEmblem(other.spriteEmblem),
+      scrollview(other.scrollview), itemTemplate(other.itemTemplate) {}
+
+Page::~UiGuildManagement() {
+  if (scrollview) scrollview->SetController(nullptr);
+}
+
+void Page::InitializePage() {
+  UiPageForZov::InitializePage();
+  Engine::Ref<Page> self(this);
+  EventHandlerExtensions::BindEvent<T::Guild>(
+      Engine::Ref<UiFrame>(this), [self](const std::shared_ptr<T::Guild>&) { if (self) self->Refresh(); },
+      EventBind::OpenAndClose);
+  if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
+}
+
+void Page::OnOpen() {
+  UiPageForZov::OnOpen();
+  // The answer posts the guild, whose change rebuilds the entries.
+  Net::Web::Manager::Send(std::make_shared<W::GuildInfo>(ManagementGuildId()), nullptr, nullptr, nullptr,
+                          LockType::Delayed);
+}
+
+void Page::Refresh() {
+  Engine::Ref<Page> self(this);
+  using RefreshFlag = W::Refresh::Flag;
+  using GuildFlag = W::RefreshGuild::Flag;
+  Net::Web::Manager::Send(
+      std::make_shared<W::Refresh>(std::vector<RefreshFlag>{RefreshFlag::GuildRank}),
+      [self](W::Refresh& rank) {
+        if (!self || !rank.IsSuccess()) return;
+        Net::Web::Manager::Send(
+            std::make_shared<W::RefreshGuild>(std::vector<GuildFlag>{GuildFlag::VoteList}),
+            [self](W::RefreshGuild& votes) {
+              if (self && votes.IsSuccess()) self->Rebuild();
+            },
+            nullptr, nullptr, LockType::Delayed);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void Page::Rebuild() {
+  if (auto guild = GuildManager::GuildData()) {
+    int32_t emblem = 0;
+    const auto& text = guild->emblem;
+    if (std::from_chars(text.data(), text.data() + text.size(), emblem).ec == std::errc() && emblem > 0) {
+      X::SetIconGuildMark(spriteEmblem, emblem);
+    }
+  }
+  Engine::Ref<Page> self(this);
+  auto on = [self](void (Page::*handler)()) {
+    return [self, handler] {
+      if (auto* page = self.Get()) (page->*handler)();
+    };
+  };
+  auto notYet = [] { Zov::UI::ShowToastMessage(ToLocalize(kTextNotYet)); };
+  using GP = T::GuildPermission;
+  _guildManagermentList.clear();
+  auto add = [this](int32_t text, std::function<void()> action, int number = 0) {
+    _guildManagermentList.push_back({ToLocalize(text), std::move(action), number, false});
+  };
+  if (ManagementHas(GP::CHANGE_AD) || ManagementHas(GP::CHANGE_JOIN_CONDITION) || ManagementHas(GP::CHANGE_NAME) ||
+      ManagementHas(GP::CHANGE_SHORT_NAME) || ManagementHas(GP::CHANGE_LANGUAGE) ||
+      ManagementHas(GP::CHANGE_RANK_NAME) || ManagementHas(GP::CHANGE_NATION) || ManagementIsAssistant()) {
+    add(101298, on(&Page::OnGuildSetting));
+  }
+  add(101300, on(&Page::OnGuildInfo));
+  if (ManagementHas(GP::GUILD_MESSAGE_CONTROL)) add(103395, notYet);
+  if (ManagementHas(GP::SEND_GUILD_ORDER)) add(103396, on(&Page::OnGuildCommand));
+  add(101397, on(&Page::OnGuildAuthorityPopup));
+  if (ManagementHas(GP::CHANGE_EMBLEM)) add(101413, on(&Page::OnGuildMark));
+  auto votes = GuildManager::GuildVoteList();
+  add(103398, on(&Page::OnGuildVote), votes ? votes->GetShouldVotingCount() : 0);
+  add(103346, notYet);
+  add(103399, on(&Page::OnGuildDonationRank));
+  add(103393, on(&Page::OnGuildOther));
+  _guildManagermentList.push_back({std::string(), nullptr, 0, true});
+  if (scrollview) {
+    scrollview->Initialize(this);
+    scrollview->BuildAndRefresh(Location::Front);
+  }
+}
+
+void Page::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
+  if (!itemTemplate) return;
+  for (size_t i = 0; i < _guildManagermentList.size(); ++i) buildMeta.push_back(itemTemplate);
+}
+
+void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
+  auto cell = item.As<Item>();
+  if (!cell || index < 0 || static_cast<size_t>(index) >= _guildManagermentList.size()) return;
+  const auto& entry = _guildManagermentList[static_cast<size_t>(index)];
+  if (!entry.isGuildRemove) {
+    cell->Set(entry.localizeButtonLabel, entry.OnClick, entry.number);
+    return;
+  }
+  // The last entry follows the rank the player holds now.
+  Engine::Ref<Page> self(this);
+  auto mine = GuildManager::MyGuild();
+  const bool master = mine && mine->guild_rank == 5;
+  cell->Set(ToLocalize(master ? 101304 : 101305),
+            [self, master] {
+              if (!self) return;
+              if (master) {
+                self->OnGuildRemove();
+              } else {
+                self->OnGuildLeave();
+              }
+            },
+            0);
+}
+
+void Page::OnGuildSetting() { ManagementOpenNamed(kGuildSetting, 101298); }
+
+void Page::OnGuildInfo() {
+  if (auto page = UI_::OpenContent<UiGuildInfo>(ToLocalize(UiGuildInfo::kTextTitle))) {
+    page->SetContent(GuildManager::GuildData());
+  }
+}
+
+void Page::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
+
+void Page::OnGuildAuthorityPopup() {
+  if (auto popup = UI_::FrameClassByName(kGuildAuthority)) UI_::OpenPopUp(*popup);
+}
+
+void Page::OnGuildMark() {
+  if (auto page = UI_::OpenContent<UiGuildMark>(ToLocalize(UiGuildMark::kTextTitle))) page->Refresh();
+}
+
+void Page::OnGuildVote() {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildMember>(ManagementGuildId()),
+      [](W::GuildMember& call) {
+        if (call.IsSuccess()) ManagementOpenNamed(kGuildVote, 103398);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void Page::OnGuildDonationRank() {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildActionDonateInfo>(),
+      [](W::GuildActionDonateInfo& call) {
+        if (call.IsSuccess()) ManagementOpenNamed(kGuildDonationRank, 103399);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void Page::OnGuildOther() {
+  if (auto page = UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle))) page->SetContent();
+}
+
+void Page::OnGuildRemove() {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), [](Result result) {
+    if (result != Result::Yes) return;
+    Net::Web::Manager::Send(
+        std::make_shared<W::GuildRemove>(),
+        [](W::GuildRemove& call) {
+          if (!call.IsSuccess()) return;
+          Zov::UI::OpenMainPage();
+          Zov::UI::ShowToastMessage(ToLocalize(101315));
+        },
+        nullptr, nullptr, LockType::Delayed);
+  });
+}
+
+void Page::OnGuildLeave() {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [](Result result) {
+    if (result != Result::Yes) return;
+    Net::Web::Manager::Send(
+        std::make_shared<W::GuildLeave>(),
+        [](W::GuildLeave& call) {
+          if (!call.IsSuccess()) return;
+          Zov::UI::OpenMainPage();
+          Zov::UI::ShowToastMessage(ToLocalize(101317));
+        },
+        nullptr, nullptr, LockType::Delayed);
+  });
+}
+
+void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(spriteEmblem);
+  v(scrollview);
+  v(itemTemplate);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild
