@@ -1,0 +1,90 @@
+// The member list, the member actions and expulsion popups, the appointment
+// page and the management page in the look test, with long names and every
+// group filled.
+#include "looks.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "ui/guild/membership/management/ui_guild_management.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
+#include "ui/guild/membership/members/ui_guild_member_appointment.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
+#include "ui/guild/membership/members/ui_popup_guild_member.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace MembersLooksP = Zov::Data::Source::Packet;
+namespace MembersLooksGMb = Zov::Scene::Ui::Content::Guild::GuildMember;
+
+std::vector<MembersLooksP::AccountSummary> MembersLooksList() {
+  std::vector<MembersLooksP::AccountSummary> members;
+  for (int i = 0; i < 12; ++i) {
+    MembersLooksP::AccountSummary m;
+    m.account_id = "m" + std::to_string(i);
+    m.name = i % 3 == 0 ? kLongText : "Member " + std::to_string(i);
+    m.guild_rank = i == 0 ? 5 : 1 + i % 4;
+    m.guild_position = i < 5 ? i : 0;
+    m.guild_remark = i == 2 ? kLongText : "";
+    m.level = 30 + i;
+    m.force_value = 2'000'000'000 - i;
+    m.profile_image = "1";
+    members.push_back(m);
+  }
+  return members;
+}
+
+std::shared_ptr<Zov::Data::Target::Guild> MembersLooksGuild() {
+  auto guild = std::make_shared<MembersLooksP::Guild>();
+  guild->guild_id = 7;
+  guild->name = kLongText;
+  guild->emblem = "1";
+  guild->rank_names = {kLongText, "Member", "Officer", "Vice", "MASTER"};
+  guild->permissions = {-1, -1, -1, -1};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<MembersLooksP::MyGuild>(7, 5), guild,
+                                        std::make_shared<MembersLooksP::GuildMemberList>(MembersLooksList())});
+  return Zov::Data::Manager::Guild::GuildData();
+}
+
+void AddGuildMembersLooks(Looks& looks) {
+  looks[typeid(MembersLooksGMb::UiGuildMember)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto guild = MembersLooksGuild();
+         auto page = f.As<MembersLooksGMb::UiGuildMember>();
+         page->SetContent(guild, MembersLooksList());
+         for (const auto& group : {page->rank1, page->rank2, page->rank3, page->rank4}) group->SetToggle(true);
+       }},
+  };
+  looks[typeid(MembersLooksGMb::UiPopupGuildMember)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         auto target = MembersLooksList()[3];
+         f.As<MembersLooksGMb::UiPopupGuildMember>()->SetContent(7, target, MembersLooksGMb::UiPopupGuildMember::Income::member);
+       }},
+  };
+  looks[typeid(MembersLooksGMb::UiPopupGuildMemberDeport)] = {{"", Nothing}};
+  looks[typeid(MembersLooksGMb::UiGuildMemberAppointment)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         auto members = MembersLooksList();
+         f.As<MembersLooksGMb::UiGuildMemberAppointment>()->SetContent(members, {members[5], members[6]}, 2);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildManagement)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildManagement>()->Refresh();
+       }},
+  };
+}
+
+const LookArea kGuildMembersLookArea(&AddGuildMembersLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
