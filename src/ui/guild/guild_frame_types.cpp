@@ -22,6 +22,7 @@
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
+#include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -62,6 +63,10 @@ void LinkGuildFrameTypes() {
       &typeid(GuildMember::UiPopupGuildMemberDeport),
       &typeid(UiGuildManagement),
       &typeid(UiGuildManagementItem),
+      &typeid(GuildSetting::UiGuildSetting),
+      &typeid(GuildSetting::UiGuildSettingInstruction),
+      &typeid(GuildSetting::UiGuildSettingRecruit),
+      &typeid(GuildSetting::UiGuildSettingRankName),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

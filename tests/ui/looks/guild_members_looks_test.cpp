@@ -1,5 +1,5 @@
 // The member list, the member actions and expulsion popups, the appointment
-// page and the management page in the look test, with long names and every
+// page, the management page and the settings page in the look test, with long names and every
 // group filled.
 #include "looks.h"
 
@@ -16,6 +16,8 @@
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
+#include "ui/guild/membership/settings/ui_guild_setting.h"
+#include "ui/kit/element_toggle.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -80,6 +82,15 @@ void AddGuildMembersLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          MembersLooksGuild();
          f.As<Zov::Scene::Ui::Content::Guild::UiGuildManagement>()->Refresh();
+       }},
+  };
+  // Every section shown, the rank names unfolded.
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildSetting::UiGuildSetting)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::GuildSetting::UiGuildSetting>();
+         page->SetContent();
+         if (page->rankName && page->rankName->toggle) page->rankName->toggle->SetToggle(true, true);
        }},
   };
 }

@@ -27,6 +27,7 @@
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -44,7 +45,6 @@ using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 using Summary = Zov::Data::Source::Packet::AccountSummary;
 
 // Pages of this area that open by their class names until they are built.
-constexpr const char* kGuildSetting = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
 constexpr const char* kGuildAuthority = "Zov.Scene.Ui.Content.Guild.UiPopupGuildAuthority";
 constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
 constexpr const char* kGuildDonationRank = "Zov.Scene.Ui.Content.Guild.GuildRanking.UiGuildDonationRank";
@@ -224,7 +224,10 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
             0);
 }
 
-void Page::OnGuildSetting() { ManagementOpenNamed(kGuildSetting, 101298); }
+void Page::OnGuildSetting() {
+  using Setting = GuildSetting::UiGuildSetting;
+  if (auto page = UI_::OpenContent<Setting>(ToLocalize(Setting::kTextTitle))) page->SetContent();
+}
 
 void Page::OnGuildInfo() {
   if (auto page = UI_::OpenContent<UiGuildInfo>(ToLocalize(UiGuildInfo::kTextTitle))) {
