@@ -39,10 +39,10 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 namespace T = Zov::Data::Target;
 using GuildManager = Zov::Data::Manager::Guild;
-using Page = UiGuildManagement;
-using Item = UiGuildManagementItem;
+using ManagementPage = UiGuildManagement;
+using ManagementItem = UiGuildManagementItem;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-using Summary = Zov::Data::Source::Packet::AccountSummary;
+using ManagementMember = Zov::Data::Source::Packet::AccountSummary;
 
 // Pages of this area that open by their class names until they are built.
 constexpr const char* kGuildAuthority = "Zov.Scene.Ui.Content.Guild.UiPopupGuildAuthority";
@@ -51,16 +51,16 @@ constexpr const char* kGuildDonationRank = "Zov.Scene.Ui.Content.Guild.GuildRank
 constexpr int32_t kTextNotYet = 102780;
 
 const bool kManagementTypes = [] {
-  Engine::TemplateTypes::Register<Item>(Item::FullName)
-      .Field("button", &Item::button)
-      .Field("label", &Item::label)
-      .Field("spriteCount", &Item::spriteCount)
-      .Field("labelCount", &Item::labelCount);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<ManagementItem>(ManagementItem::FullName)
+      .Field("button", &ManagementItem::button)
+      .Field("label", &ManagementItem::label)
+      .Field("spriteCount", &ManagementItem::spriteCount)
+      .Field("labelCount", &ManagementItem::labelCount);
+  Engine::TemplateTypes::Register<ManagementPage>(ManagementPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("spriteEmblem", &Page::spriteEmblem)
-      .Field("scrollview", &Page::scrollview)
-      .Field("itemTemplate", &Page::itemTemplate);
+      .Field("spriteEmblem", &ManagementPage::spriteEmblem)
+      .Field("scrollview", &ManagementPage::scrollview)
+      .Field("itemTemplate", &ManagementPage::itemTemplate);
   return true;
 }();
 
@@ -72,7 +72,7 @@ bool ManagementHas(T::GuildPermission permission) {
 bool ManagementIsAssistant() {
   auto members = GuildManager::GuildMemberList();
   auto mine = members ? members->GetGuildMemeber(Zov::Data::Source::Packet::RecordContext::MyAccountId()) : nullptr;
-  return mine && mine->HasGuildPosition(static_cast<int32_t>(Summary::GuildPosition::assistant));
+  return mine && mine->HasGuildPosition(static_cast<int32_t>(ManagementMember::GuildPosition::assistant));
 }
 
 int32_t ManagementGuildId() {
@@ -90,18 +90,18 @@ Engine::Ref<UiFrame> ManagementOpenNamed(const char* screen, int32_t title) {
 
 // ---- entry cell ----
 
-Item::UiGuildManagementItem(const UiGuildManagementItem& other)
+ManagementItem::UiGuildManagementItem(const UiGuildManagementItem& other)
     : IScrollViewItem(other), button(other.button), label(other.label), spriteCount(other.spriteCount),
       labelCount(other.labelCount) {}
 
-void Item::Set(const std::string& text, std::function<void()> OnClick, int number) {
+void ManagementItem::Set(const std::string& text, std::function<void()> OnClick, int number) {
   X::SetText(label, text);
   X::SetClickEvent(button, std::move(OnClick));
   if (spriteCount) spriteCount->sceneObject()->SetActive(number >= 1);
   if (number >= 1) X::SetText(labelCount, std::to_string(number));
 }
 
-void Item::VisitReferences(Engine::ReferenceVisitor& v) {
+void ManagementItem::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItem::VisitReferences(v);
   v(button);
   v(label);
@@ -111,32 +111,32 @@ void Item::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-Page::UiGuildManagement(const UiGuildManagement& other)
+ManagementPage::UiGuildManagement(const UiGuildManagement& other)
     : UiPageForZov(other), IScrollViewController(other), spriteEmblem(other.spriteEmblem),
       scrollview(other.scrollview), itemTemplate(other.itemTemplate) {}
 
-Page::~UiGuildManagement() {
+ManagementPage::~UiGuildManagement() {
   if (scrollview) scrollview->SetController(nullptr);
 }
 
-void Page::InitializePage() {
+void ManagementPage::InitializePage() {
   UiPageForZov::InitializePage();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<ManagementPage> self(this);
   EventHandlerExtensions::BindEvent<T::Guild>(
       Engine::Ref<UiFrame>(this), [self](const std::shared_ptr<T::Guild>&) { if (self) self->Refresh(); },
       EventBind::OpenAndClose);
   if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
 }
 
-void Page::OnOpen() {
+void ManagementPage::OnOpen() {
   UiPageForZov::OnOpen();
   // The answer posts the guild, whose change rebuilds the entries.
   Net::Web::Manager::Send(std::make_shared<W::GuildInfo>(ManagementGuildId()), nullptr, nullptr, nullptr,
                           LockType::Delayed);
 }
 
-void Page::Refresh() {
-  Engine::Ref<Page> self(this);
+void ManagementPage::Refresh() {
+  Engine::Ref<ManagementPage> self(this);
   using RefreshFlag = W::Refresh::Flag;
   using GuildFlag = W::RefreshGuild::Flag;
   Net::Web::Manager::Send(
@@ -153,7 +153,7 @@ void Page::Refresh() {
       nullptr, nullptr, LockType::Delayed);
 }
 
-void Page::Rebuild() {
+void ManagementPage::Rebuild() {
   if (auto guild = GuildManager::GuildData()) {
     int32_t emblem = 0;
     const auto& text = guild->emblem;
@@ -161,8 +161,8 @@ void Page::Rebuild() {
       X::SetIconGuildMark(spriteEmblem, emblem);
     }
   }
-  Engine::Ref<Page> self(this);
-  auto on = [self](void (Page::*handler)()) {
+  Engine::Ref<ManagementPage> self(this);
+  auto on = [self](void (ManagementPage::*handler)()) {
     return [self, handler] {
       if (auto* page = self.Get()) (page->*handler)();
     };
@@ -176,18 +176,18 @@ void Page::Rebuild() {
   if (ManagementHas(GP::CHANGE_AD) || ManagementHas(GP::CHANGE_JOIN_CONDITION) || ManagementHas(GP::CHANGE_NAME) ||
       ManagementHas(GP::CHANGE_SHORT_NAME) || ManagementHas(GP::CHANGE_LANGUAGE) ||
       ManagementHas(GP::CHANGE_RANK_NAME) || ManagementHas(GP::CHANGE_NATION) || ManagementIsAssistant()) {
-    add(101298, on(&Page::OnGuildSetting));
+    add(101298, on(&ManagementPage::OnGuildSetting));
   }
-  add(101300, on(&Page::OnGuildInfo));
+  add(101300, on(&ManagementPage::OnGuildInfo));
   if (ManagementHas(GP::GUILD_MESSAGE_CONTROL)) add(103395, notYet);
-  if (ManagementHas(GP::SEND_GUILD_ORDER)) add(103396, on(&Page::OnGuildCommand));
-  add(101397, on(&Page::OnGuildAuthorityPopup));
-  if (ManagementHas(GP::CHANGE_EMBLEM)) add(101413, on(&Page::OnGuildMark));
+  if (ManagementHas(GP::SEND_GUILD_ORDER)) add(103396, on(&ManagementPage::OnGuildCommand));
+  add(101397, on(&ManagementPage::OnGuildAuthorityPopup));
+  if (ManagementHas(GP::CHANGE_EMBLEM)) add(101413, on(&ManagementPage::OnGuildMark));
   auto votes = GuildManager::GuildVoteList();
-  add(103398, on(&Page::OnGuildVote), votes ? votes->GetShouldVotingCount() : 0);
+  add(103398, on(&ManagementPage::OnGuildVote), votes ? votes->GetShouldVotingCount() : 0);
   add(103346, notYet);
-  add(103399, on(&Page::OnGuildDonationRank));
-  add(103393, on(&Page::OnGuildOther));
+  add(103399, on(&ManagementPage::OnGuildDonationRank));
+  add(103393, on(&ManagementPage::OnGuildOther));
   _guildManagermentList.push_back({std::string(), nullptr, 0, true});
   if (scrollview) {
     scrollview->Initialize(this);
@@ -195,13 +195,13 @@ void Page::Rebuild() {
   }
 }
 
-void Page::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
+void ManagementPage::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
   if (!itemTemplate) return;
   for (size_t i = 0; i < _guildManagermentList.size(); ++i) buildMeta.push_back(itemTemplate);
 }
 
-void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  auto cell = item.As<Item>();
+void ManagementPage::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
+  auto cell = item.As<ManagementItem>();
   if (!cell || index < 0 || static_cast<size_t>(index) >= _guildManagermentList.size()) return;
   const auto& entry = _guildManagermentList[static_cast<size_t>(index)];
   if (!entry.isGuildRemove) {
@@ -209,7 +209,7 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
     return;
   }
   // The last entry follows the rank the player holds now.
-  Engine::Ref<Page> self(this);
+  Engine::Ref<ManagementPage> self(this);
   auto mine = GuildManager::MyGuild();
   const bool master = mine && mine->guild_rank == 5;
   cell->Set(ToLocalize(master ? 101304 : 101305),
@@ -224,28 +224,28 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
             0);
 }
 
-void Page::OnGuildSetting() {
+void ManagementPage::OnGuildSetting() {
   using Setting = GuildSetting::UiGuildSetting;
   if (auto page = UI_::OpenContent<Setting>(ToLocalize(Setting::kTextTitle))) page->SetContent();
 }
 
-void Page::OnGuildInfo() {
+void ManagementPage::OnGuildInfo() {
   if (auto page = UI_::OpenContent<UiGuildInfo>(ToLocalize(UiGuildInfo::kTextTitle))) {
     page->SetContent(GuildManager::GuildData());
   }
 }
 
-void Page::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
+void ManagementPage::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
 
-void Page::OnGuildAuthorityPopup() {
+void ManagementPage::OnGuildAuthorityPopup() {
   if (auto popup = UI_::FrameClassByName(kGuildAuthority)) UI_::OpenPopUp(*popup);
 }
 
-void Page::OnGuildMark() {
+void ManagementPage::OnGuildMark() {
   if (auto page = UI_::OpenContent<UiGuildMark>(ToLocalize(UiGuildMark::kTextTitle))) page->Refresh();
 }
 
-void Page::OnGuildVote() {
+void ManagementPage::OnGuildVote() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildMember>(ManagementGuildId()),
       [](W::GuildMember& call) {
@@ -254,7 +254,7 @@ void Page::OnGuildVote() {
       nullptr, nullptr, LockType::Delayed);
 }
 
-void Page::OnGuildDonationRank() {
+void ManagementPage::OnGuildDonationRank() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildActionDonateInfo>(),
       [](W::GuildActionDonateInfo& call) {
@@ -263,11 +263,11 @@ void Page::OnGuildDonationRank() {
       nullptr, nullptr, LockType::Delayed);
 }
 
-void Page::OnGuildOther() {
+void ManagementPage::OnGuildOther() {
   if (auto page = UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle))) page->SetContent();
 }
 
-void Page::OnGuildRemove() {
+void ManagementPage::OnGuildRemove() {
   Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), [](Result result) {
     if (result != Result::Yes) return;
     Net::Web::Manager::Send(
@@ -281,7 +281,7 @@ void Page::OnGuildRemove() {
   });
 }
 
-void Page::OnGuildLeave() {
+void ManagementPage::OnGuildLeave() {
   Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [](Result result) {
     if (result != Result::Yes) return;
     Net::Web::Manager::Send(
@@ -295,7 +295,7 @@ void Page::OnGuildLeave() {
   });
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void ManagementPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(spriteEmblem);
   v(scrollview);

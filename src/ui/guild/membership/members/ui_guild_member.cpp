@@ -41,22 +41,22 @@ namespace W = Zov::Net::Web::Protocol;
 namespace T = Zov::Data::Target;
 using Summary = Zov::Data::Source::Packet::AccountSummary;
 using GuildManager = Zov::Data::Manager::Guild;
-using Page = UiGuildMember;
+using MemberPage = UiGuildMember;
 
 const bool kMemberPageTypes = [] {
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<MemberPage>(MemberPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("positionItems", &Page::positionItems)
-      .Field("toggleGroup", &Page::toggleGroup)
-      .Field("memberTemplate", &Page::memberTemplate)
-      .Field("scrollView", &Page::scrollView)
-      .Field("table", &Page::table)
-      .Field("rank5", &Page::rank5)
-      .Field("rank4", &Page::rank4)
-      .Field("rank3", &Page::rank3)
-      .Field("rank2", &Page::rank2)
-      .Field("rank1", &Page::rank1)
-      .Field("waitJoin", &Page::waitJoin);
+      .Field("positionItems", &MemberPage::positionItems)
+      .Field("toggleGroup", &MemberPage::toggleGroup)
+      .Field("memberTemplate", &MemberPage::memberTemplate)
+      .Field("scrollView", &MemberPage::scrollView)
+      .Field("table", &MemberPage::table)
+      .Field("rank5", &MemberPage::rank5)
+      .Field("rank4", &MemberPage::rank4)
+      .Field("rank3", &MemberPage::rank3)
+      .Field("rank2", &MemberPage::rank2)
+      .Field("rank1", &MemberPage::rank1)
+      .Field("waitJoin", &MemberPage::waitJoin);
   return true;
 }();
 
@@ -86,20 +86,20 @@ void SortMembers(std::vector<Summary>& members) {
   });
 }
 
-Page::UiGuildMember() = default;
+MemberPage::UiGuildMember() = default;
 
-Page::UiGuildMember(const UiGuildMember& other)
+MemberPage::UiGuildMember(const UiGuildMember& other)
     : UiPageForZov(other), positionItems(other.positionItems), toggleGroup(other.toggleGroup),
       memberTemplate(other.memberTemplate), scrollView(other.scrollView), table(other.table), rank5(other.rank5),
       rank4(other.rank4), rank3(other.rank3), rank2(other.rank2), rank1(other.rank1), waitJoin(other.waitJoin) {}
 
-Page::~UiGuildMember() = default;
+MemberPage::~UiGuildMember() = default;
 
-std::vector<Engine::Ref<UiGuildMemberContainer>> Page::RankGroups() const { return {rank1, rank2, rank3, rank4, rank5}; }
+std::vector<Engine::Ref<UiGuildMemberContainer>> MemberPage::RankGroups() const { return {rank1, rank2, rank3, rank4, rank5}; }
 
-void Page::InitializePage() {
+void MemberPage::InitializePage() {
   UiPageForZov::InitializePage();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<MemberPage> self(this);
   if (toggleGroup) {
     toggleGroup->OnToggleChange.AddListener([self](int, bool) {
       if (self && self->table) self->table->repositionNow = true;
@@ -127,12 +127,12 @@ void Page::InitializePage() {
   if (waitJoin) waitJoin->Set(ToLocalize(101709), 0);
 }
 
-void Page::OnOpen() {
+void MemberPage::OnOpen() {
   UiPageForZov::OnOpen();
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
 }
 
-void Page::OnTop() {
+void MemberPage::OnTop() {
   UiPageForZov::OnTop();
   if (table) table->repositionNow = true;
   if (!_guild) return;
@@ -142,7 +142,7 @@ void Page::OnTop() {
                           LockType::None);
 }
 
-void Page::OnClose() {
+void MemberPage::OnClose() {
   _guild.reset();
   for (const auto& item : positionItems) {
     if (item) item->Clear();
@@ -150,11 +150,11 @@ void Page::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Page::SetContent(const std::shared_ptr<T::Guild>& guild, const std::vector<Summary>& user_list) {
+void MemberPage::SetContent(const std::shared_ptr<T::Guild>& guild, const std::vector<Summary>& user_list) {
   SetContent(MlOwnSectorId(), guild, user_list);
 }
 
-void Page::SetContent(int64_t sectorId, const std::shared_ptr<T::Guild>& guild, const std::vector<Summary>& user_list) {
+void MemberPage::SetContent(int64_t sectorId, const std::shared_ptr<T::Guild>& guild, const std::vector<Summary>& user_list) {
   _sectorId = sectorId;
   _guild = guild;
   _memberList = user_list;
@@ -171,7 +171,7 @@ void Page::SetContent(int64_t sectorId, const std::shared_ptr<T::Guild>& guild, 
   Refresh();
 }
 
-void Page::Refresh() {
+void MemberPage::Refresh() {
   UpdateRankItems();
   UpdateWaitjoin();
   UpdatePosition();
@@ -181,12 +181,12 @@ void Page::Refresh() {
   Relayout();
 }
 
-void Page::Relayout() {
+void MemberPage::Relayout() {
   if (table) table->Reposition();
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));
 }
 
-void Page::UpdateRankItems() {
+void MemberPage::UpdateRankItems() {
   const auto groups = RankGroups();
   for (int rank = 1; rank <= 4; ++rank) {
     const auto& group = groups[static_cast<size_t>(rank - 1)];
@@ -198,7 +198,7 @@ void Page::UpdateRankItems() {
   if (rank5) rank5->Set(5, MlRankName(_guild, 5), 1, _isMyGuild ? GetRankMemeberOnlineCount(5) : 1);
 }
 
-void Page::UpdateWaitjoin() {
+void MemberPage::UpdateWaitjoin() {
   if (waitJoin) waitJoin->sceneObject()->SetActive(false);
   auto guild = GuildManager::GuildData();
   if (_isMyGuild && guild && guild->HasPermission(T::GuildPermission::INVITE_MEMBER)) {
@@ -206,7 +206,7 @@ void Page::UpdateWaitjoin() {
   }
 }
 
-std::vector<Summary> Page::GetRankMemeberList(int rank) const {
+std::vector<Summary> MemberPage::GetRankMemeberList(int rank) const {
   std::vector<Summary> members;
   for (const auto& member : _memberList) {
     if (member.guild_rank == rank) members.push_back(member);
@@ -215,21 +215,21 @@ std::vector<Summary> Page::GetRankMemeberList(int rank) const {
   return members;
 }
 
-int Page::GetRankMemeberCount(int rank) const {
+int MemberPage::GetRankMemeberCount(int rank) const {
   return static_cast<int>(std::count_if(_memberList.begin(), _memberList.end(),
                                         [rank](const Summary& m) { return m.guild_rank == rank; }));
 }
 
-int Page::GetRankMemeberOnlineCount(int rank) const {
+int MemberPage::GetRankMemeberOnlineCount(int rank) const {
   return static_cast<int>(std::count_if(_memberList.begin(), _memberList.end(),
                                         [rank](const Summary& m) { return m.guild_rank == rank && m.IsOnline(); }));
 }
 
-void Page::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>& container,
+void MemberPage::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>& container,
                                  const std::vector<Summary>& memberList) {
   if (!container) return;
   container->Clear();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<MemberPage> self(this);
   for (const auto& member : memberList) {
     container->AddItem(member, [self](const Summary& m) { if (self) self->OnClickMember(m); }, _isMyGuild);
   }
@@ -242,14 +242,14 @@ void Page::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>& cont
   container->Reposition();
 }
 
-void Page::OnClickMember(const Summary& member) {
+void MemberPage::OnClickMember(const Summary& member) {
   auto popup = UI_::OpenPopUp<UiPopupGuildMember>();
   if (!popup) return;
   popup->SetContent(_sectorId, _guild ? _guild->guild_id : 0, member,
                     _isMyGuild ? UiPopupGuildMember::Income::member : UiPopupGuildMember::Income::other);
 }
 
-void Page::OnUpdateGuildMember(const std::shared_ptr<T::GuildMemberList>& list) {
+void MemberPage::OnUpdateGuildMember(const std::shared_ptr<T::GuildMemberList>& list) {
   _memberList.clear();
   if (list) {
     for (const auto& member : list->user_list) {
@@ -259,7 +259,7 @@ void Page::OnUpdateGuildMember(const std::shared_ptr<T::GuildMemberList>& list) 
   Refresh();
 }
 
-void Page::OnUpdateGuildRequset(const std::shared_ptr<T::GuildJoinUserList>& list) {
+void MemberPage::OnUpdateGuildRequset(const std::shared_ptr<T::GuildJoinUserList>& list) {
   wait_join_list.clear();
   if (list) {
     for (const auto& request : list->user_list) {
@@ -282,30 +282,30 @@ void Page::OnUpdateGuildRequset(const std::shared_ptr<T::GuildJoinUserList>& lis
   Relayout();
 }
 
-void Page::OnUpdateApplicantList(const std::shared_ptr<T::GuildApplicantInfo>&) {
+void MemberPage::OnUpdateApplicantList(const std::shared_ptr<T::GuildApplicantInfo>&) {
   UpdatePosition();
   UpdatePositionTimer();
 }
 
 // ---- positions ----
 
-void Page::UpdatePosition() {
+void MemberPage::UpdatePosition() {
   for (int position = 1; position <= 4; ++position) {
     if (static_cast<size_t>(position) > positionItems.size()) break;
     SetPosition(GetPosition(position), position, positionItems[static_cast<size_t>(position - 1)]);
   }
 }
 
-const Summary* Page::GetPosition(int position) const {
+const Summary* MemberPage::GetPosition(int position) const {
   for (const auto& member : _memberList) {
     if (member.guild_position == position) return &member;
   }
   return nullptr;
 }
 
-void Page::SetPosition(const Summary* account, int position, const Engine::Ref<UiGuildMemberPositionItem>& item) {
+void MemberPage::SetPosition(const Summary* account, int position, const Engine::Ref<UiGuildMemberPositionItem>& item) {
   if (!item) return;
-  Engine::Ref<Page> self(this);
+  Engine::Ref<MemberPage> self(this);
   if (account) {
     item->SetPosition(position, *account, [self](const Summary& holder) { if (self) self->OnClickPosition(holder); });
     return;
@@ -317,8 +317,8 @@ void Page::SetPosition(const Summary* account, int position, const Engine::Ref<U
   });
 }
 
-void Page::UpdatePositionTimer() {
-  Engine::Ref<Page> self(this);
+void MemberPage::UpdatePositionTimer() {
+  Engine::Ref<MemberPage> self(this);
   for (int position = 1; position <= 4; ++position) {
     if (static_cast<size_t>(position) > positionItems.size()) break;
     const auto& item = positionItems[static_cast<size_t>(position - 1)];
@@ -329,13 +329,13 @@ void Page::UpdatePositionTimer() {
   }
 }
 
-void Page::OnClickPosition(const Summary& holder) {
+void MemberPage::OnClickPosition(const Summary& holder) {
   auto popup = UI_::OpenPopUp<UiPopupGuildMember>();
   if (!popup) return;
   popup->SetContent(_sectorId, _guild ? _guild->guild_id : 0, holder, UiPopupGuildMember::Income::position);
 }
 
-void Page::OnClickPositionEmpty(int position) {
+void MemberPage::OnClickPositionEmpty(int position) {
   if (!_isMyGuild) return;
   if (!GuildManager::IsGuildMaster()) {
     Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(101675), MlPositionTitle(position)),
@@ -351,7 +351,7 @@ void Page::OnClickPositionEmpty(int position) {
     return;
   }
   // The master picks from fresh candidates and a fresh member list.
-  Engine::Ref<Page> self(this);
+  Engine::Ref<MemberPage> self(this);
   Net::Web::Manager::Send(
       std::make_shared<W::GuildPositionApplicantList>(),
       [self, position](W::GuildPositionApplicantList& call) {
@@ -369,7 +369,7 @@ void Page::OnClickPositionEmpty(int position) {
       nullptr, nullptr, LockType::Delayed);
 }
 
-std::vector<Summary> Page::GetApplicanList(int position) const {
+std::vector<Summary> MemberPage::GetApplicanList(int position) const {
   auto info = GuildManager::GuildApplicantInfo();
   std::vector<Summary> list;
   if (!info) return list;
@@ -383,7 +383,7 @@ std::vector<Summary> Page::GetApplicanList(int position) const {
   return list;
 }
 
-std::vector<Summary> Page::GetAbleApplicanList() const {
+std::vector<Summary> MemberPage::GetAbleApplicanList() const {
   auto info = GuildManager::GuildApplicantInfo();
   std::vector<Summary> list;
   for (const auto& member : _memberList) {
@@ -395,7 +395,7 @@ std::vector<Summary> Page::GetAbleApplicanList() const {
   return list;
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void MemberPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   for (auto& item : positionItems) v(item);
   v(toggleGroup);

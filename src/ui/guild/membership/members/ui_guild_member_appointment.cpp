@@ -34,21 +34,21 @@ using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Summary = Zov::Data::Source::Packet::AccountSummary;
-using Page = UiGuildMemberAppointment;
+using AppointmentPage = UiGuildMemberAppointment;
 
 const bool kAppointmentTypes = [] {
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<AppointmentPage>(AppointmentPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("memberTemplate", &Page::memberTemplate)
-      .Field("scrollView", &Page::scrollView)
-      .Field("table", &Page::table)
-      .Field("applicantGroup", &Page::applicantGroup)
-      .Field("memberGroup", &Page::memberGroup)
-      .Field("inputSearch", &Page::inputSearch)
-      .Field("buttonSearch", &Page::buttonSearch)
-      .Field("labelSearch", &Page::labelSearch)
-      .Field("searchScrollView", &Page::searchScrollView)
-      .Field("searchTable", &Page::searchTable);
+      .Field("memberTemplate", &AppointmentPage::memberTemplate)
+      .Field("scrollView", &AppointmentPage::scrollView)
+      .Field("table", &AppointmentPage::table)
+      .Field("applicantGroup", &AppointmentPage::applicantGroup)
+      .Field("memberGroup", &AppointmentPage::memberGroup)
+      .Field("inputSearch", &AppointmentPage::inputSearch)
+      .Field("buttonSearch", &AppointmentPage::buttonSearch)
+      .Field("labelSearch", &AppointmentPage::labelSearch)
+      .Field("searchScrollView", &AppointmentPage::searchScrollView)
+      .Field("searchTable", &AppointmentPage::searchTable);
   return true;
 }();
 
@@ -60,40 +60,40 @@ std::string MaLower(std::string text) {
 
 }  // namespace
 
-Page::UiGuildMemberAppointment() = default;
+AppointmentPage::UiGuildMemberAppointment() = default;
 
-Page::UiGuildMemberAppointment(const UiGuildMemberAppointment& other)
+AppointmentPage::UiGuildMemberAppointment(const UiGuildMemberAppointment& other)
     : UiPageForZov(other), memberTemplate(other.memberTemplate), scrollView(other.scrollView), table(other.table),
       applicantGroup(other.applicantGroup), memberGroup(other.memberGroup), inputSearch(other.inputSearch),
       buttonSearch(other.buttonSearch), labelSearch(other.labelSearch), searchScrollView(other.searchScrollView),
       searchTable(other.searchTable) {}
 
-Page::~UiGuildMemberAppointment() = default;
+AppointmentPage::~UiGuildMemberAppointment() = default;
 
-int Page::memberItemHeight() const {
+int AppointmentPage::memberItemHeight() const {
   if (!memberTemplate) return 0;
   auto widget = memberTemplate->sceneObject()->GetComponent<Widgets::Widget>();
   return widget ? widget->height() : 0;
 }
 
-void Page::InitializePage() {
+void AppointmentPage::InitializePage() {
   UiPageForZov::InitializePage();
   const Engine::Ref<UiGuildMemberBase> cell(memberTemplate.Get());
   _pool = std::make_shared<Pool>(cell);
   X::SetLocalized(labelSearch, 101690);
-  Engine::Ref<Page> self(this);
+  Engine::Ref<AppointmentPage> self(this);
   X::SetClickEvent(buttonSearch, [self] { if (self) self->SearchMemeber(); });
   if (applicantGroup) applicantGroup->SetTemplate(cell);
   if (memberGroup) memberGroup->SetTemplate(cell);
   if (memberTemplate) memberTemplate->sceneObject()->SetActive(false);
 }
 
-void Page::ShowGroups(bool groups) {
+void AppointmentPage::ShowGroups(bool groups) {
   if (scrollView) scrollView->sceneObject()->SetActive(groups);
   if (searchScrollView) searchScrollView->sceneObject()->SetActive(!groups);
 }
 
-void Page::SetContent(const std::vector<Summary>& userList, const std::vector<Summary>& applicantList,
+void AppointmentPage::SetContent(const std::vector<Summary>& userList, const std::vector<Summary>& applicantList,
                       int32_t position) {
   if (inputSearch) inputSearch->SetValue("", false);
   ShowGroups(true);
@@ -114,10 +114,10 @@ void Page::SetContent(const std::vector<Summary>& userList, const std::vector<Su
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
 }
 
-void Page::CreateGuildMemberList(const std::vector<Summary>& list, const Engine::Ref<UiGuildMemberContainer>& group) {
+void AppointmentPage::CreateGuildMemberList(const std::vector<Summary>& list, const Engine::Ref<UiGuildMemberContainer>& group) {
   if (!group) return;
   group->Clear();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<AppointmentPage> self(this);
   for (const auto& member : list) {
     if (Zov::Data::Source::Packet::RecordContext::IsMe(member.account_id)) continue;
     group->AddItem(member, [self](const Summary& m) { if (self) self->OnClickMember(m); }, true);
@@ -127,8 +127,8 @@ void Page::CreateGuildMemberList(const std::vector<Summary>& list, const Engine:
   group->SetUnfoldHeight(memberItemHeight() * static_cast<int>((list.size() + 1) / 2));
 }
 
-void Page::OnClickMember(const Summary& member) {
-  Engine::Ref<Page> self(this);
+void AppointmentPage::OnClickMember(const Summary& member) {
+  Engine::Ref<AppointmentPage> self(this);
   const std::string target = member.account_id;
   const int32_t position = _position;
   Zov::UI::OpenMessageBoxYesNo(
@@ -152,7 +152,7 @@ void Page::OnClickMember(const Summary& member) {
       });
 }
 
-void Page::SearchMemeber() {
+void AppointmentPage::SearchMemeber() {
   const std::string typed = inputSearch ? inputSearch->Value() : std::string();
   if (typed.empty()) {
     ShowGroups(true);
@@ -173,7 +173,7 @@ void Page::SearchMemeber() {
     if (handle) handle->RestoreToPool();
   }
   _searchItems.clear();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<AppointmentPage> self(this);
   for (const auto& member : _searchedList) {
     if (!_pool || !searchTable) break;
     const Engine::Ref<Engine::Transform> parent = searchTable->transform();
@@ -194,7 +194,7 @@ void Page::SearchMemeber() {
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(searchScrollView);
 }
 
-std::vector<Engine::Ref<UiGuildMemberBase>> Page::SearchItems() const {
+std::vector<Engine::Ref<UiGuildMemberBase>> AppointmentPage::SearchItems() const {
   std::vector<Engine::Ref<UiGuildMemberBase>> items;
   for (const auto& handle : _searchItems) {
     if (handle) items.push_back(handle->Target());
@@ -202,7 +202,7 @@ std::vector<Engine::Ref<UiGuildMemberBase>> Page::SearchItems() const {
   return items;
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void AppointmentPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(memberTemplate);
   v(scrollView);
