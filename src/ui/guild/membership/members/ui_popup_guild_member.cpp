@@ -513,7 +513,7 @@ void Popup::OnButtonMasterChange() {
   auto master = members ? members->GetMasterAccount() : nullptr;
   if (!master) return;
   const double awayDays =
-      (Vantel::Utility::Timer::SynchronizedSecond() - static_cast<double>(master->update_time)) / kSecondsPerDay;
+      (Context::SynchronizedSecond() - static_cast<double>(master->update_time)) / kSecondsPerDay;
   // The takeover stays closed until the master has been away longer than the limit.
   const bool locked = awayDays <= static_cast<double>(days);
   const std::string masterId = master->account_id;

@@ -33,6 +33,9 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+#include "data/store/categories/common.h"
+#include "data/store/account_state.h"
 
 namespace GuildMemberTest {
 namespace {
@@ -415,6 +418,51 @@ TEST_F(GuildMemberTest, AnApplicantTakenMeanwhileShowsItsToastAndReloadsTheMembe
   EXPECT_EQ(TakeCalls(), V({"/api/guild/accept/join", "/api/guild/members"}));
   EXPECT_EQ(ui->toasts.back(), Zov::Extension::ToLocalize(102111));
   EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(GuildMemberTest, TheTakeoverOpensOnlyAfterTheMastersAbsenceAndAsksTwiceForItsGold) {
+  using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"GUILD_MASTER_CHANGE_CREDITS","VALUE":"1500"},{"KEY":"GUILD_MASTER_CHANGE_DAYS","VALUE":"604800"}])",
+      false));
+  auto cash = Zov::Data::Manager::Common::Cash();
+  ASSERT_TRUE(cash);
+  cash->gold = 5000;
+  for (const auto& [awaySeconds, opens] : std::vector<std::pair<int, bool>>{{7 * 86400, false}, {7 * 86400 + 864, true}}) {
+    SCOPED_TRACE(awaySeconds);
+    auto master = Member("boss", "Boss", 5);
+    master.update_time = static_cast<int32_t>(kNow) - awaySeconds;
+    Join(2, 0, {master});
+    auto popup = OpenPopup<GMb::UiPopupGuildMember>();
+    ASSERT_TRUE(popup);
+    popup->SetContent(7, list[1], Income::member);
+    Tap(popup->Button(Action::masterChange));
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Box>();
+    ASSERT_TRUE(box);
+    EXPECT_NE(box->labelMessage->text().find("7"), std::string::npos) << "the limit in whole days";
+    EXPECT_NE(box->labelMessage->text().find("1,500"), std::string::npos) << box->labelMessage->text();
+    TakeCalls();
+    Tap(box->buttonGold);
+    StepFrames(25);
+    if (!opens) {
+      EXPECT_TRUE(box->IsOpened()) << "a master away no longer than the limit: the use button stays grey";
+      EXPECT_EQ(TakeCalls(), V{});
+      box->Close();
+      popup->Close();
+      StepFrames(25);
+      continue;
+    }
+    auto second = Zov::UI_::GetTopPopup<Box>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->labelMessage->text(), Zov::Extension::ToLocalize(102071)) << "the second confirmation";
+    EXPECT_EQ(TakeCalls(), V{}) << "nothing sent before the second Yes";
+    Tap(second->buttonGold);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{"/api/guild/edit/change_master"});
+    EXPECT_NE(bodies.back().find(R"("target_account_id":"boss")"), std::string::npos) << bodies.back();
+    EXPECT_FALSE(popup->IsOpened()) << "the member popup goes before the call";
+  }
 }
 
 }  // namespace
