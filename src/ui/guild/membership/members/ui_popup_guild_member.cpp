@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
@@ -31,6 +30,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -84,6 +84,7 @@ const bool kMemberPopupTypes = [] {
       .Field("labelRemark", &Popup::labelRemark)
       .Field("buttons", &Popup::buttons)
       .Field("labels", &Popup::labels)
+      .Field("tableButtons", &Popup::tableButtons)
       .Field("buttonBg", &Popup::buttonBg);
   Engine::TemplateTypes::Register<Deport>(Deport::FullName)
       .Inherits<PopupContent>()
@@ -200,7 +201,7 @@ Popup::UiPopupGuildMember(const UiPopupGuildMember& other)
       labelName(other.labelName), commanderProfile(other.commanderProfile), widgetPosition(other.widgetPosition),
       labelPositionTitle(other.labelPositionTitle), labelPositionDesc(other.labelPositionDesc),
       widgetRemark(other.widgetRemark), labelRemark(other.labelRemark), buttons(other.buttons), labels(other.labels),
-      buttonBg(other.buttonBg), R5Permission(MakeR5()), R4Permission(MakeR4()), R3Permission(MakeR3()),
+      tableButtons(other.tableButtons), buttonBg(other.buttonBg), R5Permission(MakeR5()), R4Permission(MakeR4()), R3Permission(MakeR3()),
       R2Permission(MakeR2()), R1Permission(MakeR1()), InviteWaitPermission(MakeInviteWait()),
       OtherGuild(MakeOtherGuild()), _accountSummary(std::make_unique<Summary>()) {}
 
@@ -282,6 +283,7 @@ void Popup::Refresh() {
     case Income::position: PositionRefresh(); break;
     case Income::other: OtherRefresh(); break;
   }
+  if (tableButtons) tableButtons->Reposition();
 }
 
 void Popup::ButtonShowHide(const Engine::Ref<DevKit_::Button_::ElementButton>& button, const Table& table,
@@ -620,6 +622,7 @@ void Popup::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelRemark);
   for (auto& button : buttons) v(button);
   for (auto& label : labels) v(label);
+  v(tableButtons);
   v(buttonBg);
 }
 

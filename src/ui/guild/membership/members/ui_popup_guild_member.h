@@ -17,6 +17,7 @@
 namespace Widgets {
 class Label;
 class Sprite;
+class Table;
 }  // namespace Widgets
 namespace DevKit_::Button_ {
 class ElementButton;
@@ -79,6 +80,8 @@ class UiPopupGuildMember : public PopupContent {
   // place stays empty) and their labels.
   std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> buttons;
   std::vector<Engine::Ref<Widgets::Label>> labels;
+  // Packs the shown action buttons.
+  Engine::Ref<Widgets::Table> tableButtons;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonBg;
 
   const Table R5Permission, R4Permission, R3Permission, R2Permission, R1Permission, InviteWaitPermission, OtherGuild;
