@@ -1,5 +1,5 @@
 // The member list, the member actions and expulsion popups, the appointment
-// page, the management page and the settings page in the look test, with long names and every
+// page, the management, settings and donation ranking pages in the look test, with long names and every
 // group filled.
 #include "looks.h"
 
@@ -16,6 +16,7 @@
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
+#include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_toggle.h"
 
@@ -91,6 +92,22 @@ void AddGuildMembersLooks(Looks& looks) {
          auto page = f.As<Zov::Scene::Ui::Content::Guild::GuildSetting::UiGuildSetting>();
          page->SetContent();
          if (page->rankName && page->rankName->toggle) page->rankName->toggle->SetToggle(true, true);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildRanking::UiGuildDonationRank)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<MembersLooksP::GuildDonateInfoData> donors(6);
+         for (size_t i = 0; i < donors.size(); ++i) {
+           donors[i].account_id = "d" + std::to_string(i);
+           donors[i].nickname = i == 1 ? kLongText : "Donor " + std::to_string(i);
+           donors[i].profile_image = "1";
+           donors[i].daily_research_point = 2'000'000'000 - static_cast<int32_t>(i);
+           donors[i].weekly_research_point = 1000;
+           donors[i].whole_research_point = 1000;
+         }
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<MembersLooksP::GuildDonateInfo>(donors, 1'900'000'000, 1'900'000'000)});
+         f.As<Zov::Scene::Ui::Content::Guild::GuildRanking::UiGuildDonationRank>()->SetContent();
        }},
   };
 }

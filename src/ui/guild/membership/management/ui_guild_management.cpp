@@ -27,6 +27,7 @@
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_button.h"
 
@@ -47,7 +48,6 @@ using ManagementMember = Zov::Data::Source::Packet::AccountSummary;
 // Pages of this area that open by their class names until they are built.
 constexpr const char* kGuildAuthority = "Zov.Scene.Ui.Content.Guild.UiPopupGuildAuthority";
 constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
-constexpr const char* kGuildDonationRank = "Zov.Scene.Ui.Content.Guild.GuildRanking.UiGuildDonationRank";
 constexpr int32_t kTextNotYet = 102780;
 
 const bool kManagementTypes = [] {
@@ -258,7 +258,11 @@ void ManagementPage::OnGuildDonationRank() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildActionDonateInfo>(),
       [](W::GuildActionDonateInfo& call) {
-        if (call.IsSuccess()) ManagementOpenNamed(kGuildDonationRank, 103399);
+        if (!call.IsSuccess()) return;
+        using Rank = GuildRanking::UiGuildDonationRank;
+        if (auto page = UI_::OpenContent<Rank>(ToLocalize(Rank::kTextTitle), UI_::EContentType::information)) {
+          page->SetContent();
+        }
       },
       nullptr, nullptr, LockType::Delayed);
 }
