@@ -21,6 +21,7 @@
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
+#include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
@@ -71,6 +72,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildRanking::UiGuildDonationRank),
       &typeid(GuildRanking::UiGuildDonationRankFrame),
       &typeid(GuildRanking::UiGuildDonationRankItem),
+      &typeid(UiPopupGuildAuthority),
+      &typeid(UiGuildAuthorityItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

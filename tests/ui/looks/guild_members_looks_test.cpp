@@ -1,5 +1,5 @@
 // The member list, the member actions and expulsion popups, the appointment
-// page, the management, settings and donation ranking pages in the look test, with long names and every
+// page, the management, settings and donation ranking pages and the permissions popup in the look test, with long names and every
 // group filled.
 #include "looks.h"
 
@@ -16,6 +16,7 @@
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
+#include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_toggle.h"
@@ -108,6 +109,18 @@ void AddGuildMembersLooks(Looks& looks) {
          Zov::Data::Manager::UpdateSourceData(
              {std::make_shared<MembersLooksP::GuildDonateInfo>(donors, 1'900'000'000, 1'900'000'000)});
          f.As<Zov::Scene::Ui::Content::Guild::GuildRanking::UiGuildDonationRank>()->SetContent();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildAuthority)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildAuthority>()->SetContent();
+       }},
+      {"edit", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         auto popup = f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildAuthority>();
+         popup->SetContent();
+         popup->OnEditButton();
        }},
   };
 }

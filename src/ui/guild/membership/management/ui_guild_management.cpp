@@ -27,6 +27,7 @@
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_button.h"
@@ -46,7 +47,6 @@ using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 using ManagementMember = Zov::Data::Source::Packet::AccountSummary;
 
 // Pages of this area that open by their class names until they are built.
-constexpr const char* kGuildAuthority = "Zov.Scene.Ui.Content.Guild.UiPopupGuildAuthority";
 constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
 constexpr int32_t kTextNotYet = 102780;
 
@@ -238,7 +238,7 @@ void ManagementPage::OnGuildInfo() {
 void ManagementPage::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
 
 void ManagementPage::OnGuildAuthorityPopup() {
-  if (auto popup = UI_::FrameClassByName(kGuildAuthority)) UI_::OpenPopUp(*popup);
+  if (auto popup = UI_::OpenPopUp<UiPopupGuildAuthority>()) popup->SetContent();
 }
 
 void ManagementPage::OnGuildMark() {
