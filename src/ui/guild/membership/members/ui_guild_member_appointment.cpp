@@ -25,6 +25,7 @@
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/kit/element_toggle.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -83,8 +84,16 @@ void AppointmentPage::InitializePage() {
   X::SetLocalized(labelSearch, 101690);
   Engine::Ref<AppointmentPage> self(this);
   X::SetClickEvent(buttonSearch, [self] { if (self) self->SearchMemeber(); });
-  if (applicantGroup) applicantGroup->SetTemplate(cell);
-  if (memberGroup) memberGroup->SetTemplate(cell);
+  for (const auto& group : {applicantGroup, memberGroup}) {
+    if (!group) continue;
+    group->SetTemplate(cell);
+    // A folded or unfolded group changes the height of the whole list.
+    if (group->toggle) {
+      group->toggle->OnToggleChange.AddListener([self](bool) {
+        if (self && self->table) self->table->repositionNow = true;
+      });
+    }
+  }
   if (memberTemplate) memberTemplate->sceneObject()->SetActive(false);
 }
 

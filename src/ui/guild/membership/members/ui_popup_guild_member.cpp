@@ -538,9 +538,9 @@ void Popup::OnButtonMasterChange() {
                   },
                   nullptr, nullptr, LockType::Delayed);
             },
-            ToLocalize(100085), "", true, true, false);
+            ToLocalize(100085), "", false, true, false);
       },
-      ToLocalize(100085), "", true, true, locked);
+      ToLocalize(100085), "", false, true, locked);
 }
 
 void Popup::OnButtonDismiss() {
@@ -657,6 +657,16 @@ void Deport::InitializePage() {
 void Deport::SetContent(const Summary& user, std::function<void(bool)> onClickDeport) {
   *_user = user;
   _onClickDeport = std::move(onClickDeport);
+  // A popup back from the pool must not carry the last expulsion's reason.
+  // (The group itself keeps one reason chosen once one was: the toggles are
+  // switched off one by one and made touchable again.)
+  if (toggleGroup) {
+    for (const auto& toggle : toggleGroup->Toggles()) {
+      if (!toggle) continue;
+      toggle->SetToggle(false, false);
+      toggle->SetButtonEnable(true);
+    }
+  }
 }
 
 int32_t Deport::Reason() const {

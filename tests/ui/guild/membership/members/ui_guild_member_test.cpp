@@ -373,8 +373,9 @@ TEST_F(GuildMemberTest, RankChangesExpulsionAndHandOverSendTheirExactFieldsAfter
   Settle();
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_NE(LastBody("/api/guild/edit/transfer_master").find(R"("target_account_id":"r3")"), std::string::npos);
-  // Expulsion without a reason chosen sends 0; the second reason sends 2.
-  for (const int reason : {0, 2}) {
+  // Expulsion without a reason chosen sends 0; the second reason sends 2; the
+  // popup opened again starts without the last reason.
+  for (const int reason : {0, 2, 0}) {
     SCOPED_TRACE(reason);
     auto member = TapMember(page->rank2, "Two");
     ASSERT_TRUE(member);
