@@ -15,6 +15,7 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
@@ -74,6 +75,9 @@ void LinkGuildFrameTypes() {
       &typeid(GuildRanking::UiGuildDonationRankItem),
       &typeid(UiPopupGuildAuthority),
       &typeid(UiGuildAuthorityItem),
+      &typeid(GuildInvite::UiGuildInviteAbleList),
+      &typeid(GuildInvite::FrameUserInformationTwoPeople),
+      &typeid(GuildInvite::UiPopupUserInformation),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,5 +1,5 @@
 // The member list, the member actions and expulsion popups, the appointment
-// page, the management, settings and donation ranking pages and the permissions popup in the look test, with long names and every
+// page, the management, settings and donation ranking pages, the permissions popup and the invitation screens in the look test, with long names and every
 // group filled.
 #include "looks.h"
 
@@ -16,6 +16,7 @@
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/guild/membership/members/ui_popup_guild_member.h"
+#include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
 #include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
@@ -121,6 +122,15 @@ void AddGuildMembersLooks(Looks& looks) {
          auto popup = f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildAuthority>();
          popup->SetContent();
          popup->OnEditButton();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildInvite::UiPopupUserInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksP::AccountSummary user;
+         user.account_id = "x";
+         user.name = kLongText;
+         f.As<Zov::Scene::Ui::Content::Guild::GuildInvite::UiPopupUserInformation>()->SetUser(user);
        }},
   };
 }

@@ -51,6 +51,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
+#include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
@@ -77,7 +78,6 @@ constexpr const char* kGuildResearch = "Zov.Scene.Ui.Content.Guild.GuildResearch
 constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiGuildDailyQuest";
 constexpr const char* kGuildSupport = "Zov.Scene.Ui.Content.Guild.UiGuildSupport";
 constexpr const char* kGuildKickback = "Zov.Scene.Ui.Content.Guild.GuildBribery.UiGuildKickback";
-constexpr const char* kGuildInvite = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiGuildInviteAbleList";
 constexpr const char* kGuildMemberSearch = "Zov.Scene.Ui.Content.Council.UiPopupGuildMemberSearch";
 constexpr const char* kNodeGuildMission = "Zov.Shortcut.Node.Guild.OpenUiGuildMission";
 constexpr const char* kNodeGuildStore = "Zov.Shortcut.Node.Guild.OpenUiGuildStore";
@@ -514,7 +514,7 @@ void Page::OnClickBottomGuildInvite() {
     Zov::UI::ShowToastMessage(ToLocalize(102918));
     return;
   }
-  OpenNamed(kGuildInvite, 101302);
+  UI_::OpenContent<GuildInvite::UiGuildInviteAbleList>(ToLocalize(GuildInvite::UiGuildInviteAbleList::kTextTitle));
 }
 
 void Page::OnClickBottomGuildMember() {
