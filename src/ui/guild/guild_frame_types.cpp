@@ -78,6 +78,7 @@ void LinkGuildFrameTypes() {
       &typeid(GuildInvite::UiGuildInviteAbleList),
       &typeid(GuildInvite::FrameUserInformationTwoPeople),
       &typeid(GuildInvite::UiPopupUserInformation),
+      &typeid(GuildInvite::UiPopupEditInviteNotice),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

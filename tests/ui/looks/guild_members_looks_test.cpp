@@ -125,6 +125,12 @@ void AddGuildMembersLooks(Looks& looks) {
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildInvite::UiPopupEditInviteNotice)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MembersLooksGuild();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildInvite::UiPopupEditInviteNotice>()->SetContent(nullptr);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildInvite::UiPopupUserInformation)] = {
       {"", [](const Ref<UiFrame>& f) {
          MembersLooksP::AccountSummary user;

@@ -9,6 +9,7 @@
 #include "core/util/text/text_parser.h"
 #include "data/records/account_records.h"
 #include "data/records/record_context.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/commander.h"
@@ -20,12 +21,14 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/common/common_calls.h"
+#include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/guild/guild_management_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
@@ -50,12 +53,12 @@ using Context = Zov::Data::Source::Packet::RecordContext;
 using Line = FrameUserInformationTwoPeople;
 using UserPopup = UiPopupUserInformation;
 using InvitePage = UiGuildInviteAbleList;
+using NoticePopup = UiPopupEditInviteNotice;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 
 constexpr const char* kCommanderOther = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 constexpr const char* kSendMessenger = "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 constexpr const char* kNodeCommander = "Zov.Shortcut.Node.OpenUiCommander";
-constexpr const char* kEditInviteNotice = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiPopupEditInviteNotice";
 
 const bool kInviteTypes = [] {
   Engine::TemplateTypes::Register<Line>(Line::FullName)
@@ -77,6 +80,18 @@ const bool kInviteTypes = [] {
       .Field("labelLeft", &UserPopup::labelLeft)
       .Field("labelCenter", &UserPopup::labelCenter)
       .Field("labelRight", &UserPopup::labelRight);
+  Engine::TemplateTypes::Register<NoticePopup>(NoticePopup::FullName)
+      .Inherits<PopupContent>()
+      .Field("buttonClose", &NoticePopup::buttonClose)
+      .Field("labelTitle", &NoticePopup::labelTitle)
+      .Field("labelDesc", &NoticePopup::labelDesc)
+      .Field("input", &NoticePopup::input)
+      .Field("labelContent", &NoticePopup::labelContent)
+      .Field("buttonEditOrSave", &NoticePopup::buttonEditOrSave)
+      .Field("labelEditOrSave", &NoticePopup::labelEditOrSave)
+      .Field("buttonSend", &NoticePopup::buttonSend)
+      .Field("labelSend", &NoticePopup::labelSend)
+      .Field("labelPrice", &NoticePopup::labelPrice);
   Engine::TemplateTypes::Register<InvitePage>(InvitePage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("lineTemplate", &InvitePage::lineTemplate)
@@ -104,6 +119,17 @@ Engine::Ref<C> InviteAt(const std::vector<Engine::Ref<C>>& list, size_t index) {
 }
 
 bool InviteIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+int64_t InvitePriceFor(int64_t count) {
+  const auto& config = Zov::Table::Manager::game_config;
+  return AdvertisementPrice(config.GetInt("GUILD_JOIN_CHAT_CREDITS"), config.GetInt("GUILD_JOIN_CHAT_CREDITS_UP"),
+                            config.GetInt("GUILD_JOIN_CHAT_CREDITS_MAX"), count);
+}
+
+std::string InvitePRString() {
+  auto info = Zov::Data::Manager::Guild::GuildPRInfo();
+  return info ? info->GetPRString() : std::string();
+}
 
 void InviteRefreshRecommended() {
   if (auto list = Zov::Data::Manager::Guild::GuildUserInvitRecommendList()) list->SendRefresh();
@@ -390,14 +416,133 @@ void InvitePage::OnClickRefresh() {
 }
 
 void InvitePage::OnClickAdvertise() {
-  // The advertisement popup opens by its class name until it is built here.
+  Engine::Ref<InvitePage> self(this);
   Net::Web::Manager::Send(
       std::make_shared<W::GuildPRCount>(),
-      [](W::GuildPRCount& call) {
+      [self](W::GuildPRCount& call) {
         if (!call.IsSuccess()) return;
-        if (auto popup = UI_::FrameClassByName(kEditInviteNotice)) UI_::OpenPopUp(*popup, false, true);
+        auto popup = UI_::OpenPopUp<UiPopupEditInviteNotice>(false, true);
+        if (!popup) return;
+        popup->SetContent([self](int32_t count) {
+          if (self) self->ShowPrice(count);
+        });
       },
       nullptr, nullptr, LockType::Delayed);
+}
+
+// ---- advertisement popup ----
+
+NoticePopup::UiPopupEditInviteNotice(const UiPopupEditInviteNotice& other)
+    : PopupContent(other), buttonClose(other.buttonClose), labelTitle(other.labelTitle), labelDesc(other.labelDesc),
+      input(other.input), labelContent(other.labelContent), buttonEditOrSave(other.buttonEditOrSave),
+      labelEditOrSave(other.labelEditOrSave), buttonSend(other.buttonSend), labelSend(other.labelSend),
+      labelPrice(other.labelPrice) {}
+
+void NoticePopup::InitializePage() {
+  PopupContent::InitializePage();
+  X::SetLocalized(labelTitle, 103294);
+  X::SetLocalized(labelDesc, 103295);
+  X::SetLocalized(labelSend, 103294);
+  Engine::Ref<NoticePopup> self(this);
+  X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
+  X::SetClickEvent(buttonEditOrSave, [self] { if (self) self->OnClickEditOrSave(); });
+  EventHandlerExtensions::BindEvent<T::Guild>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<T::Guild>& guild) {
+        // An edit under way keeps its text.
+        if (!self || !self->input || !guild) return;
+        if (self->input->IsFocus() || !self->input->enabled()) return;
+        self->input->SetValue(guild->ad, false);
+      },
+      EventBind::OpenAndClose);
+}
+
+int64_t NoticePopup::Price() const {
+  auto info = Zov::Data::Manager::Guild::GuildPRInfo();
+  return InvitePriceFor(info ? info->pr_count : 0);
+}
+
+void NoticePopup::SetContent(std::function<void(int32_t)> onSent) {
+  _onSent = std::move(onSent);
+  RefreshEditOrSaveButton(ButtonState::Edit);
+  const int64_t price = Price();
+  auto cash = Zov::Data::Manager::Common::Cash();
+  const bool short_ = !cash || !cash->IsEnough(price);
+  X::SetText(labelPrice, (short_ ? "[FF0000FF]" : "[F2B135FF]") + std::to_string(price) + "[-]");
+  if (input) {
+    input->MaxCharacterCount(Zov::Table::Manager::game_config.GetInt("GUILD_INVITE_CHAT_TEXT_LIMIT"));
+    input->DefaultText(InvitePRString());
+  }
+  Engine::Ref<NoticePopup> self(this);
+  X::SetClickEvent(buttonSend, [self] { if (self) self->OnClickSend(); });
+}
+
+void NoticePopup::RefreshEditOrSaveButton(ButtonState state) {
+  buttonState = state;
+  const bool editing = state == ButtonState::Save;
+  X::SetLocalized(labelEditOrSave, editing ? 102519 : 101921);
+  if (input) {
+    if (auto collider = input->sceneObject()->GetComponent<Widgets::BoxCollider>()) collider->enabled(editing);
+    input->IsSelectAllOnFocus(editing);
+  }
+}
+
+void NoticePopup::OnClickEditOrSave() {
+  if (buttonState == ButtonState::Edit) {
+    RefreshEditOrSaveButton(ButtonState::Save);
+    return;
+  }
+  Engine::Ref<NoticePopup> self(this);
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildChangePRText>(input ? input->Value() : std::string()), nullptr,
+      [self](W::GuildChangePRText&) {
+        Zov::UI::ShowToastMessage(ToLocalize(103297));
+        if (!self) return;
+        if (self->input) self->input->DefaultText(InvitePRString());
+        self->RefreshEditOrSaveButton(ButtonState::Edit);
+      },
+      nullptr, LockType::Delayed);
+}
+
+void NoticePopup::OnClickSend() {
+  const int64_t price = Price();
+  auto cash = Zov::Data::Manager::Common::Cash();
+  if (!cash || !cash->IsEnough(price)) {
+    UI_::OpenInduceGoldStorePopup(nullptr);
+    return;
+  }
+  // The saved text goes, not what is typed and unsaved.
+  const std::string text = InvitePRString();
+  auto onSent = _onSent;
+  Close();
+  Zov::UI::OpenMessageboxUseGold(
+      ToLocalize(103298), price,
+      [price, text, onSent](Result result) {
+        if (result != Result::Yes) return;
+        Net::Web::Manager::Send(
+            std::make_shared<W::GuildPRSend>(price, text),
+            [onSent](W::GuildPRSend& call) {
+              if (!call.IsSuccess()) return;
+              if (onSent) onSent(call.Receive->pr_count);
+              Zov::UI::ShowToastMessage(ToLocalize(104548));
+            },
+            nullptr, nullptr, LockType::Delayed);
+      },
+      false, true);
+}
+
+void NoticePopup::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(buttonClose);
+  v(labelTitle);
+  v(labelDesc);
+  v(input);
+  v(labelContent);
+  v(buttonEditOrSave);
+  v(labelEditOrSave);
+  v(buttonSend);
+  v(labelSend);
+  v(labelPrice);
 }
 
 void InvitePage::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -91,6 +91,39 @@ class UiPopupUserInformation : public PopupContent {
   std::unique_ptr<AccountSummary> _userInformation;
 };
 
+// The guild's chat advertisement: its text edited and saved, then sent for
+// the price of the next advertisement.
+class UiPopupEditInviteNotice : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiPopupEditInviteNotice";
+  enum class ButtonState : int32_t { Edit = 0, Save = 1 };
+  UiPopupEditInviteNotice() = default;
+  UiPopupEditInviteNotice(const UiPopupEditInviteNotice& other);
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
+  Engine::Ref<Widgets::Label> labelTitle, labelDesc;
+  Engine::Ref<DevKit_::Input_::ElementInput> input;
+  Engine::Ref<Widgets::Label> labelContent;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonEditOrSave;
+  Engine::Ref<Widgets::Label> labelEditOrSave;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonSend;
+  Engine::Ref<Widgets::Label> labelSend, labelPrice;
+  ButtonState buttonState = ButtonState::Edit;
+
+  // `onSent` gets the new advertisement count after a paid advertisement.
+  void SetContent(std::function<void(int32_t)> onSent);
+  void RefreshEditOrSaveButton(ButtonState state);
+  void OnClickEditOrSave();
+  void OnClickSend();
+  int64_t Price() const;
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::function<void(int32_t)> _onSent;
+};
+
 class UiGuildInviteAbleList : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollView_::IScrollViewController {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiGuildInviteAbleList";

@@ -11,6 +11,8 @@
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/record_context.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -51,7 +53,7 @@ class GuildInviteTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildMain", "UiGuildInviteAbleList", "UiPopupUserInformation"});
+    Open({"UiGuildMain", "UiGuildInviteAbleList", "UiPopupUserInformation", "UiPopupEditInviteNotice"});
     Zov::Net::Web::Protocol::InstallStateCalls();
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_JOIN_CHAT_CREDITS","VALUE":"100"},{"KEY":"GUILD_JOIN_CHAT_CREDITS_UP","VALUE":"50"},)"
@@ -159,6 +161,46 @@ TEST_F(GuildInviteTest, InvitingFromThePlayersPopupNamesThePlayerUnlessHeJoinedA
     EXPECT_EQ(ui->toasts.back(), toast);
     StepFrames(25);
   }
+}
+
+TEST_F(GuildInviteTest, TheAdvertisementSendsTheSavedTextForThePriceOfTheNextOne) {
+  answers["/api/guild/recommend_user"] = Players(1);
+  auto cash = Zov::Data::Manager::Common::Cash();
+  ASSERT_TRUE(cash);
+  cash->gold = 1000;
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page);
+  Tap(page->buttonAdvertise);
+  Settle();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPrice->text(), "[F2B135FF]300[-]") << "enough gold: the plain colour";
+  EXPECT_EQ(popup->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Edit);
+  // Saving: edit, type, save.
+  Tap(popup->buttonEditOrSave);
+  EXPECT_EQ(popup->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Save);
+  Type(popup->input, "Saved words");
+  answers["/api/guild/action/pr/text"] = R"({"status":0,"pr_count":5,"pr_text":"Saved words"})";
+  TakeCalls();
+  Tap(popup->buttonEditOrSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/pr/text"});
+  EXPECT_NE(bodies.back().find(R"("text":"Saved words")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(103297));
+  EXPECT_EQ(popup->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Edit);
+  // Typed and not saved: the saved text goes.
+  Tap(popup->buttonEditOrSave);
+  Type(popup->input, "Unsaved words");
+  answers["/api/guild/action/pr/send"] = R"({"status":0,"pr_count":6})";
+  Tap(popup->buttonSend);
+  EXPECT_FALSE(popup->IsOpened()) << "the popup goes as the gold box opens";
+  ASSERT_FALSE(ui->boxes.empty());
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/pr/send"});
+  EXPECT_NE(bodies.back().find(R"("price":300,"pr_msg":"Saved words")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(104548));
 }
 
 }  // namespace
