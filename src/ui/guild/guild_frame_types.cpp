@@ -70,6 +70,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildSetting::UiGuildSettingInstruction),
       &typeid(GuildSetting::UiGuildSettingRecruit),
       &typeid(GuildSetting::UiGuildSettingRankName),
+      &typeid(GuildSetting::UiGuildSettingName),
+      &typeid(GuildSetting::UiGuildSettingShortName),
       &typeid(GuildRanking::UiGuildDonationRank),
       &typeid(GuildRanking::UiGuildDonationRankFrame),
       &typeid(GuildRanking::UiGuildDonationRankItem),

@@ -1,6 +1,7 @@
 // The guild settings page and its sections.
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -10,12 +11,15 @@
 #include "data/records/account_records.h"
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_edit_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -26,6 +30,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
@@ -45,6 +50,9 @@ using Instruction = UiGuildSettingInstruction;
 using RankName = UiGuildSettingRankName;
 using Recruit = UiGuildSettingRecruit;
 using Page = UiGuildSetting;
+using NameBase = UiGuildSettingNameBase;
+using NameSection = UiGuildSettingName;
+using ShortNameSection = UiGuildSettingShortName;
 constexpr int32_t kTextApplied = 103404;
 
 const bool kSettingTypes = [] {
@@ -78,13 +86,24 @@ const bool kSettingTypes = [] {
       .Field("labelForce", &Recruit::labelForce)
       .Field("buttonApply", &Recruit::buttonApply)
       .Field("labelApply", &Recruit::labelApply);
+  Engine::TemplateTypes::Register<NameBase>("Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingNameBase")
+      .Inherits<Section>()
+      .Field("labelWarning", &NameBase::labelWarning)
+      .Field("input", &NameBase::input)
+      .Field("buttonChange", &NameBase::buttonChange)
+      .Field("labelChange", &NameBase::labelChange)
+      .Field("labelPrice", &NameBase::labelPrice);
+  Engine::TemplateTypes::Register<NameSection>(NameSection::FullName).Inherits<NameBase>();
+  Engine::TemplateTypes::Register<ShortNameSection>(ShortNameSection::FullName).Inherits<NameBase>();
   Engine::TemplateTypes::Register<Page>(Page::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("scrollView", &Page::scrollView)
       .Field("table", &Page::table)
       .Field("instruction", &Page::instruction)
       .Field("recruit", &Page::recruit)
-      .Field("rankName", &Page::rankName);
+      .Field("rankName", &Page::rankName)
+      .Field("name", &Page::name)
+      .Field("shortName", &Page::shortName);
   return true;
 }();
 
@@ -344,14 +363,172 @@ void Recruit::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelApply);
 }
 
+// ---- name and short name ----
+
+NameBase::UiGuildSettingNameBase(const UiGuildSettingNameBase& other)
+    : Section(other), labelWarning(other.labelWarning), input(other.input), buttonChange(other.buttonChange),
+      labelChange(other.labelChange), labelPrice(other.labelPrice) {}
+
+int64_t NameBase::PriceOf() const { return Zov::Table::Manager::game_config.GetInt(NameTexts().priceKey); }
+
+void NameBase::FirstActivation() {
+  const Texts texts = NameTexts();
+  SetTitle(texts.title);
+  X::SetLocalized(labelChange, 101404);
+  X::SetLocalized(labelWarning, texts.warning);
+  Engine::Ref<NameBase> self(this);
+  if (input) {
+    input->OnChange.AddListener([self] {
+      if (self) self->OnInputChange();
+    });
+  }
+  X::SetClickEvent(buttonChange, [self] { if (self) self->OnClickChange(); });
+  Refresh();
+}
+
+void NameBase::Refresh() {
+  if (input) input->SetValue(Current(), true);
+  auto cash = Zov::Data::Manager::Common::Cash();
+  X::SetNeed(labelPrice, cash ? cash->gold : 0, PriceOf(), 1);
+  OnInputChange();
+}
+
+void NameBase::OnInputChange() {
+  // An unchanged name cannot be sent.
+  if (buttonChange) buttonChange->SetGrayScaler(!input || input->Value() == Current());
+}
+
+void NameBase::OnClickChange() {
+  const int64_t price = PriceOf();
+  auto cash = Zov::Data::Manager::Common::Cash();
+  if (!cash || !cash->IsEnough(price)) {
+    UI_::OpenInduceGoldStorePopup(nullptr);
+    return;
+  }
+  const std::string text = input ? input->Value() : std::string();
+  if (const int32_t refusal = LocalRefusal(text); refusal != 0) {
+    Zov::UI::ShowToastMessage(ToLocalize(refusal));
+    return;
+  }
+  Engine::Ref<NameBase> self(this);
+  SendCheck(text, [self, price](bool taken) {
+    if (!self) return;
+    const Texts texts = self->NameTexts();
+    if (taken) {
+      Zov::UI::ShowToastMessage(ToLocalize(texts.taken));
+      return;
+    }
+    Zov::UI::OpenMessageboxUseGold(ToLocalize(texts.confirm), price, [self](Result result) {
+      if (result != Result::Yes || !self) return;
+      self->SendChange(self->input ? self->input->Value() : std::string(), [self] {
+        if (!self) return;
+        if (self->buttonChange) self->buttonChange->SetGrayScaler(true);
+        SettingApplied();
+        self->Refresh();
+      });
+    }, false, true);
+  });
+}
+
+void NameBase::VisitReferences(Engine::ReferenceVisitor& v) {
+  Section::VisitReferences(v);
+  v(labelWarning);
+  v(input);
+  v(buttonChange);
+  v(labelChange);
+  v(labelPrice);
+}
+
+NameBase::Texts NameSection::NameTexts() const { return {101414, 101716, 100706, 101396, "GUILD_CHANGE_NAME1_CASH"}; }
+
+std::string NameSection::Current() const {
+  auto guild = GuildManager::GuildData();
+  return guild ? guild->name : std::string();
+}
+
+int32_t NameSection::LocalRefusal(const std::string& text) const {
+  if (SettingLength(text) <= 2) return 101730;
+  if (X::HasExceptGuildNameCharacter(text) || X::HasExceptEmptySpaceGuildNameCharacter(text) ||
+      Zov::Table::Manager::prohibit_word.HasProhibitWordGuild(text)) {
+    return 101702;
+  }
+  return 0;
+}
+
+void NameSection::SendCheck(const std::string& text, std::function<void(bool)> onAnswer) {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildCheckName>(text),
+      [onAnswer = std::move(onAnswer)](W::GuildCheckName& call) {
+        if (call.IsSuccess() && onAnswer) onAnswer(call.Receive->result);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void NameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildEditName>(text),
+      [onChanged = std::move(onChanged)](W::GuildEditName& call) {
+        if (call.IsSuccess() && onChanged) onChanged();
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+NameBase::Texts ShortNameSection::NameTexts() const {
+  return {103400, 101717, 101487, 101395, "GUILD_CHANGE_NAME2_CASH"};
+}
+
+std::string ShortNameSection::Current() const {
+  auto guild = GuildManager::GuildData();
+  return guild ? guild->short_name : std::string();
+}
+
+int32_t ShortNameSection::LocalRefusal(const std::string& text) const {
+  // The character check comes first: "AB!" is refused for its character.
+  if (X::HasExceptAlphabetCharacter(text)) return 101703;
+  if (SettingLength(text) != 3) return 101717;
+  if (Zov::Table::Manager::prohibit_word.HasProhibitWordGuild(text)) return 101703;
+  return 0;
+}
+
+void ShortNameSection::OnInputChange() {
+  if (input) {
+    std::string value = input->Value();
+    const auto spaceless = std::remove(value.begin(), value.end(), ' ');
+    if (spaceless != value.end()) {
+      value.erase(spaceless, value.end());
+      input->SetValue(value, false);
+    }
+  }
+  NameBase::OnInputChange();
+}
+
+void ShortNameSection::SendCheck(const std::string& text, std::function<void(bool)> onAnswer) {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildCheckShortName>(text),
+      [onAnswer = std::move(onAnswer)](W::GuildCheckShortName& call) {
+        if (call.IsSuccess() && onAnswer) onAnswer(call.Receive->result);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void ShortNameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildEditShortName>(text),
+      [onChanged = std::move(onChanged)](W::GuildEditShortName& call) {
+        if (call.IsSuccess() && onChanged) onChanged();
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
 // ---- page ----
 
 Page::UiGuildSetting(const UiGuildSetting& other)
     : UiPageForZov(other), scrollView(other.scrollView), table(other.table), instruction(other.instruction),
-      recruit(other.recruit), rankName(other.rankName) {}
+      recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName) {}
 
 std::vector<Engine::Ref<Section>> Page::Sections() const {
   return {Engine::Ref<Section>(instruction.Get()), Engine::Ref<Section>(recruit.Get()),
+          Engine::Ref<Section>(name.Get()), Engine::Ref<Section>(shortName.Get()),
           Engine::Ref<Section>(rankName.Get())};
 }
 
@@ -377,6 +554,8 @@ void Page::SetContent() {
   const bool assistant = SettingIsAssistant();
   SettingShow(instruction, SettingHas(GP::CHANGE_AD));
   SettingShow(recruit, SettingHas(GP::CHANGE_JOIN_CONDITION));
+  SettingShow(name, SettingHas(GP::CHANGE_NAME));
+  SettingShow(shortName, SettingHas(GP::CHANGE_SHORT_NAME));
   SettingShow(rankName, SettingHas(GP::CHANGE_RANK_NAME) || assistant);
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
   if (table) table->Reposition();
@@ -395,6 +574,8 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(instruction);
   v(recruit);
   v(rankName);
+  v(name);
+  v(shortName);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildSetting

@@ -1,9 +1,10 @@
 #pragma once
 // The guild's settings as a stack of folding sections, each shown only to a
 // member who may change it and each re-read from the client state whenever
-// it folds or unfolds: the introduction, the recruitment conditions and the
-// rank names. Open it as a content page titled 101298, then call SetContent.
+// it folds or unfolds: the introduction, the recruitment conditions, the
+// name and short name, and the rank names. Open it as a content page titled 101298, then call SetContent.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,70 @@ class UiGuildSettingRecruit : public UiGuildSettingSection {
   void FirstActivation() override;
 };
 
+// The guild's name or short name, changed for gold after the local checks,
+// the server's availability check and a gold confirmation.
+class UiGuildSettingNameBase : public UiGuildSettingSection {
+ public:
+  UiGuildSettingNameBase() = default;
+  UiGuildSettingNameBase(const UiGuildSettingNameBase& other);
+
+  Engine::Ref<Widgets::Label> labelWarning;
+  Engine::Ref<DevKit_::Input_::ElementInput> input;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonChange;
+  Engine::Ref<Widgets::Label> labelChange, labelPrice;
+
+  void Refresh() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  struct Texts {
+    int32_t title, warning, taken, confirm;
+    const char* priceKey;
+  };
+  virtual Texts NameTexts() const = 0;
+  virtual std::string Current() const = 0;
+  // A local refusal's toast text, 0 when the input may be checked by the server.
+  virtual int32_t LocalRefusal(const std::string& text) const = 0;
+  virtual void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) = 0;
+  virtual void SendChange(const std::string& text, std::function<void()> onChanged) = 0;
+  virtual void OnInputChange();
+  void FirstActivation() override;
+  void OnClickChange();
+  int64_t PriceOf() const;
+};
+
+class UiGuildSettingName : public UiGuildSettingNameBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingName";
+  UiGuildSettingName() = default;
+  UiGuildSettingName(const UiGuildSettingName&) = default;
+  void OnClickChangeGuildName() { OnClickChange(); }
+
+ protected:
+  Texts NameTexts() const override;
+  std::string Current() const override;
+  int32_t LocalRefusal(const std::string& text) const override;
+  void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) override;
+  void SendChange(const std::string& text, std::function<void()> onChanged) override;
+};
+
+class UiGuildSettingShortName : public UiGuildSettingNameBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingShortName";
+  UiGuildSettingShortName() = default;
+  UiGuildSettingShortName(const UiGuildSettingShortName&) = default;
+  void OnClickChangeGuildShortName() { OnClickChange(); }
+
+ protected:
+  Texts NameTexts() const override;
+  std::string Current() const override;
+  int32_t LocalRefusal(const std::string& text) const override;
+  void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) override;
+  void SendChange(const std::string& text, std::function<void()> onChanged) override;
+  // Spaces never stay in a short name.
+  void OnInputChange() override;
+};
+
 class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
@@ -133,6 +198,8 @@ class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildSettingInstruction> instruction;
   Engine::Ref<UiGuildSettingRecruit> recruit;
   Engine::Ref<UiGuildSettingRankName> rankName;
+  Engine::Ref<UiGuildSettingName> name;
+  Engine::Ref<UiGuildSettingShortName> shortName;
 
   void SetContent();
   void Reposition(int index, bool change);

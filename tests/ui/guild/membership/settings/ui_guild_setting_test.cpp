@@ -13,6 +13,8 @@
 #include "data/records/guild_records.h"
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
@@ -199,6 +201,85 @@ TEST_F(GuildSettingTest, RecruitmentConditionsAreCappedAndTheJoinTypeFollowsTheT
     ASSERT_EQ(TakeCalls(), V{"/api/guild/edit/join_condition"});
     EXPECT_NE(bodies.back().find(c.sent), std::string::npos) << bodies.back();
   }
+}
+
+TEST_F(GuildSettingTest, ANewNameIsCheckedHereThenByTheServerThenPaidFor) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"},{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
+  auto cash = Zov::Data::Manager::Common::Cash();
+  ASSERT_TRUE(cash);
+  cash->gold = 1000;
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  auto section = page->name;
+  ASSERT_TRUE(Shown(section));
+  Tap(section->toggle);
+  EXPECT_EQ(section->input->Value(), "Dev");
+  // Refused before any call: too short, a space at an end, two spaces in a row.
+  struct Case {
+    const char* typed;
+    int32_t toast;
+  };
+  for (const auto& c : std::vector<Case>{{"Ab", 101730}, {" Abc", 101702}, {"Abc ", 101702}, {"A  bc", 101702}}) {
+    SCOPED_TRACE(c.typed);
+    Type(section->input, c.typed);
+    TakeCalls();
+    Tap(section->buttonChange);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{});
+    EXPECT_EQ(ui->toasts.back(), ToLocalize(c.toast));
+  }
+  // Taken on the server: its toast, no gold box.
+  Type(section->input, "Star Fleet");
+  answers["/api/guild/check/name"] = R"({"status":0,"result":true})";
+  const size_t boxes = ui->boxes.size();
+  Tap(section->buttonChange);
+  Settle();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(100706));
+  EXPECT_EQ(ui->boxes.size(), boxes);
+  // Free: the gold box, then the change with the input's text.
+  answers["/api/guild/check/name"] = R"({"status":0,"result":false})";
+  answers["/api/guild/edit/name"] = R"({"status":0,"name":"Star Fleet","gold":500})";
+  Tap(section->buttonChange);
+  Settle();
+  ASSERT_GT(ui->boxes.size(), boxes);
+  TakeCalls();
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "/api/guild/edit/name");
+  EXPECT_NE(bodies[bodies.size() - calls.size()].find(R"("name":"Star Fleet")"), std::string::npos);
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+}
+
+TEST_F(GuildSettingTest, AShortNameLosesItsSpacesAndIsCheckedForCharactersBeforeLength) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
+  auto cash = Zov::Data::Manager::Common::Cash();
+  ASSERT_TRUE(cash);
+  cash->gold = 1000;
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  auto section = page->shortName;
+  Tap(section->toggle);
+  Type(section->input, "A B C");
+  EXPECT_EQ(section->input->Value(), "ABC") << "spaces go while typing";
+  for (const auto& [typed, toast] : std::vector<std::pair<const char*, int32_t>>{{"AB", 101717}, {"AB!", 101703}}) {
+    SCOPED_TRACE(typed);
+    Type(section->input, typed);
+    TakeCalls();
+    Tap(section->buttonChange);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{});
+    EXPECT_EQ(ui->toasts.back(), ToLocalize(toast));
+  }
+  // Too little gold: the gold store, whatever was typed.
+  cash->gold = 10;
+  Type(section->input, "!");
+  Tap(section->buttonChange);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
 }
 
 }  // namespace
