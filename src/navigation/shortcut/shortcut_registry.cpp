@@ -64,7 +64,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
       {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
-      {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", nullptr},
+      {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", &Make<Node::Guild::OpenUiGuildMember>},
       {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},

@@ -15,8 +15,17 @@
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
+#include "ui/guild/membership/management/ui_guild_management.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
+#include "ui/guild/membership/members/ui_guild_member_appointment.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
+#include "ui/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/guild/membership/members/ui_popup_guild_member_remark.h"
+#include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
+#include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
+#include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -47,6 +56,31 @@ void LinkGuildFrameTypes() {
       &typeid(GuildDailyQuest::UiPopupGuildRecommend),
       &typeid(GuildDailyQuest::UiPopupGuildJoined),
       &typeid(UiGuildInfoDetail),
+      &typeid(GuildMember::UiGuildMember),
+      &typeid(GuildMember::UiGuildMemberAppointment),
+      &typeid(GuildMember::UiGuildMemberItem),
+      &typeid(GuildMember::UiGuildMemberRemarkItem),
+      &typeid(GuildMember::UiGuildMemberContainer),
+      &typeid(GuildMember::UiGuildMemberPositionItem),
+      &typeid(GuildMember::UiPopupGuildMember),
+      &typeid(GuildMember::UiPopupGuildMemberDeport),
+      &typeid(UiGuildManagement),
+      &typeid(UiGuildManagementItem),
+      &typeid(GuildSetting::UiGuildSetting),
+      &typeid(GuildSetting::UiGuildSettingInstruction),
+      &typeid(GuildSetting::UiGuildSettingRecruit),
+      &typeid(GuildSetting::UiGuildSettingRankName),
+      &typeid(GuildSetting::UiGuildSettingName),
+      &typeid(GuildSetting::UiGuildSettingShortName),
+      &typeid(GuildRanking::UiGuildDonationRank),
+      &typeid(GuildRanking::UiGuildDonationRankFrame),
+      &typeid(GuildRanking::UiGuildDonationRankItem),
+      &typeid(UiPopupGuildAuthority),
+      &typeid(UiGuildAuthorityItem),
+      &typeid(GuildInvite::UiGuildInviteAbleList),
+      &typeid(GuildInvite::FrameUserInformationTwoPeople),
+      &typeid(GuildInvite::UiPopupUserInformation),
+      &typeid(GuildInvite::UiPopupEditInviteNotice),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -11,11 +11,13 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
 
 namespace Zov::Shortcut::Node::Guild {
 
 namespace {
 using HomePage = Zov::Scene::Ui::Content::Guild::GuildMain::UiGuildMain;
+using MemberPage = Zov::Scene::Ui::Content::Guild::GuildMember::UiGuildMember;
 namespace W = Zov::Net::Web::Protocol;
 
 int32_t GuildNodesMyGuildId() {
@@ -70,6 +72,41 @@ bool OpenUiGuildCreateAndList::CheckRefresh() {
 
 void OpenUiGuildCreateAndList::Refresh() {
   if (auto page = UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList>()) page->SetContent();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiGuildMember::InspectProcess() { return Data::Manager::Guild::IsGuildJoined(); }
+
+void OpenUiGuildMember::Process() {
+  ZOV_LOG(FullName());
+  UI::CloseAllPopUp();
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildMember>(GuildNodesMyGuildId()),
+      [end](W::GuildMember& call) {
+        if (call.IsSuccess()) {
+          if (auto page = UI_::OpenContent<MemberPage>(Extension::ToLocalize(kTitle))) {
+            page->SetContent(Data::Manager::Guild::GuildData(), call.Receive->user_list);
+          }
+        }
+        end(ResultEndProcess::Success);
+      },
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+
+bool OpenUiGuildMember::CheckRefresh() { return UI_::IsTopContent<MemberPage>(); }
+
+void OpenUiGuildMember::Refresh() {
+  UI::CloseAllPopUp();
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildMember>(GuildNodesMyGuildId()),
+      [](W::GuildMember& call) {
+        if (!call.IsSuccess()) return;
+        if (auto page = UI_::GetTopContent<MemberPage>()) {
+          page->SetContent(Data::Manager::Guild::GuildData(), call.Receive->user_list);
+        }
+      },
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -31,4 +31,18 @@ class OpenUiGuildCreateAndList : public BaseShortcutNode_<BaseShortcutNode> {
   void Refresh() override;
 };
 
+// The member list's node, above the guild home page: it reads the members
+// and opens the list with them; when the list is on top already it reads them
+// again and gives the open list the fresh ones.
+class OpenUiGuildMember : public BaseShortcutNode_<OpenUiGuildMain> {
+  ZOV_SHORTCUT_NODE("30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember")
+  static constexpr int32_t kTitle = 101296;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
 }  // namespace Zov::Shortcut::Node::Guild

@@ -51,6 +51,9 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
+#include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
+#include "ui/guild/membership/management/ui_guild_management.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -75,9 +78,6 @@ constexpr const char* kGuildResearch = "Zov.Scene.Ui.Content.Guild.GuildResearch
 constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiGuildDailyQuest";
 constexpr const char* kGuildSupport = "Zov.Scene.Ui.Content.Guild.UiGuildSupport";
 constexpr const char* kGuildKickback = "Zov.Scene.Ui.Content.Guild.GuildBribery.UiGuildKickback";
-constexpr const char* kGuildInvite = "Zov.Scene.Ui.Content.Guild.GuildInvite.UiGuildInviteAbleList";
-constexpr const char* kGuildMember = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember";
-constexpr const char* kGuildManagement = "Zov.Scene.Ui.Content.Guild.UiGuildManagement";
 constexpr const char* kGuildMemberSearch = "Zov.Scene.Ui.Content.Council.UiPopupGuildMemberSearch";
 constexpr const char* kNodeGuildMission = "Zov.Shortcut.Node.Guild.OpenUiGuildMission";
 constexpr const char* kNodeGuildStore = "Zov.Shortcut.Node.Guild.OpenUiGuildStore";
@@ -514,7 +514,7 @@ void Page::OnClickBottomGuildInvite() {
     Zov::UI::ShowToastMessage(ToLocalize(102918));
     return;
   }
-  OpenNamed(kGuildInvite, 101302);
+  UI_::OpenContent<GuildInvite::UiGuildInviteAbleList>(ToLocalize(GuildInvite::UiGuildInviteAbleList::kTextTitle));
 }
 
 void Page::OnClickBottomGuildMember() {
@@ -527,13 +527,16 @@ void Page::OnClickBottomGuildMember() {
       nullptr, nullptr, LockType::Delayed);
 }
 
-void Page::OnGuildMembers(const std::vector<Zov::Data::Source::Packet::AccountSummary>&) {
-  // The member page takes the guild and the answer's members as it is built;
-  // until then it opens on the held list the answer posted.
-  OpenNamed(kGuildMember, 101296);
+void Page::OnGuildMembers(const std::vector<Zov::Data::Source::Packet::AccountSummary>& members) {
+  using MemberPage = GuildMember::UiGuildMember;
+  if (auto page = UI_::OpenContent<MemberPage>(ToLocalize(MemberPage::kTextTitle))) {
+    page->SetContent(GuildManager::GuildData(), members);
+  }
 }
 
-void Page::OnClickBottomGuildOption() { OpenNamed(kGuildManagement, 103392); }
+void Page::OnClickBottomGuildOption() {
+  UI_::OpenContent<UiGuildManagement>(ToLocalize(UiGuildManagement::kTextTitle));
+}
 
 void Page::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kHelpListKey); }
 

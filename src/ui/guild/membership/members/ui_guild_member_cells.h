@@ -1,0 +1,183 @@
+#pragma once
+// The pieces of the member lists: the member cells (a plain one for the
+// appointment page, one with the manager's remark for the member list), the
+// rank group that pools its cells and folds them away, and the cell of one
+// guild position with its holder, its applicants' marker and the countdown of
+// its appointment window.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+#include "platform/rx/disposable.h"
+
+namespace Widgets {
+class Label;
+class Sprite;
+class Table;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
+namespace Zov::Scene::Ui {
+class UiCommanderProfile;
+}
+namespace Zov::Data::Source::Packet {
+struct AccountSummary;
+}
+namespace Vantel::Framework {
+template <class T, class TCarrier>
+class ObjectPool;
+template <class TBase, class TDerived>
+class PooledObject;
+}  // namespace Vantel::Framework
+
+namespace Zov::Scene::Ui::Content::Guild::GuildMember {
+
+using MemberClick = std::function<void(const Zov::Data::Source::Packet::AccountSummary&)>;
+
+// The order of every member list: online first, then attack power and
+// command level, highest first, then the name; equal members keep the order
+// the server gave.
+void SortMembers(std::vector<Zov::Data::Source::Packet::AccountSummary>& members);
+
+// A member cell: the record it shows and what a touch on it does.
+class UiGuildMemberBase : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMemberBase";
+  UiGuildMemberBase();
+  UiGuildMemberBase(const UiGuildMemberBase& other);
+  ~UiGuildMemberBase() override;
+
+  Engine::Ref<UiCommanderProfile> commanderProfile;
+  Engine::Ref<Widgets::Label> labelName, labelPowerTitle, labelPowerValue, labelLevelTitle, labelLevelValue,
+      labelOnline;
+  Engine::Ref<Widgets::Sprite> spriteRank;
+  Engine::Ref<DevKit_::Button_::ElementButton> button;
+
+  // A member of the player's own guild: command level and online state as
+  // the player's permissions allow.
+  virtual void Set(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  // A member of another guild: no permission is consulted.
+  virtual void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  const Zov::Data::Source::Packet::AccountSummary& MemberData() const { return *_memberData; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void SetCommon(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  std::unique_ptr<Zov::Data::Source::Packet::AccountSummary> _memberData;
+};
+
+class UiGuildMemberItem : public UiGuildMemberBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMemberItem";
+  UiGuildMemberItem() = default;
+  UiGuildMemberItem(const UiGuildMemberItem&) = default;
+};
+
+// The member list's cell: the remark takes the name's place for the manager
+// and the master, and the manager gets a button to write it.
+class UiGuildMemberRemarkItem : public UiGuildMemberBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMemberRemarkItem";
+  UiGuildMemberRemarkItem() = default;
+  UiGuildMemberRemarkItem(const UiGuildMemberRemarkItem& other);
+
+  Engine::Ref<Engine::SceneObject> bgOther, bgMine;
+  Engine::Ref<Widgets::Label> labelRemark;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonRemark;
+
+  void Set(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback) override;
+  void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback) override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+};
+
+// One rank group: a fold toggle with the rank's name, icon and count, and
+// the group's cells, taken from a pool made from the page's cell template.
+class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMemberContainer";
+  using Pool = Vantel::Framework::ObjectPool<UiGuildMemberBase, void>;
+  using Handle = std::shared_ptr<Vantel::Framework::PooledObject<UiGuildMemberBase, void>>;
+  UiGuildMemberContainer();
+  UiGuildMemberContainer(const UiGuildMemberContainer& other);
+  ~UiGuildMemberContainer() override;
+
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle;
+  Engine::Ref<Widgets::Widget> widgetUnfoldBg;
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteIcons;
+  std::vector<Engine::Ref<Widgets::Label>> labelRankNames;
+  std::vector<Engine::Ref<Widgets::Label>> labelCounts;
+  Engine::Ref<Widgets::Table> table;
+
+  void SetTemplate(const Engine::Ref<UiGuildMemberBase>& cellTemplate);
+  void Set(int rank, const std::string& rank_name, int member_count, int member_online_count);
+  void Set(int rank, const std::string& rank_name, int member_count);
+  void Set(const std::string& name, int member_count);
+  Engine::Ref<UiGuildMemberBase> AddItem(const Zov::Data::Source::Packet::AccountSummary& account, MemberClick callback,
+                                         bool isMyGuild);
+  void Clear();
+  void SetToggle(bool active);
+  void SetIcon(bool active);
+  void SetUnfoldHeight(int height);
+  void Reposition();
+  int GetActiveCount() const;
+  void OnChangeToggle(bool on);
+  // The cells in use, in their order.
+  std::vector<Engine::Ref<UiGuildMemberBase>> Items() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetHeader(int rank, const std::string& rank_name, const std::string& count, int member_count);
+  std::shared_ptr<Pool> _pool;
+  std::vector<Handle> _inUse;
+  bool _subscribed = false;
+};
+
+// One of the four guild positions in the member page's row.
+class UiGuildMemberPositionItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMemberPositionItem";
+  UiGuildMemberPositionItem() = default;
+  UiGuildMemberPositionItem(const UiGuildMemberPositionItem& other);
+  ~UiGuildMemberPositionItem() override;
+
+  Engine::Ref<Widgets::Sprite> spriteIcon, spriteNew;
+  Engine::Ref<Widgets::Label> labelPosition;
+  Engine::Ref<Engine::SceneObject> widgetHolder;
+  Engine::Ref<Widgets::Label> labelName;
+  Engine::Ref<Engine::SceneObject> widgetTime;
+  Engine::Ref<Widgets::Label> labelTime;
+  Engine::Ref<Widgets::Widget> widgetInfo;
+  Engine::Ref<DevKit_::Button_::ElementButton> button;
+
+  void SetPosition(int position, const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  void SetEmptyPosition(int position, bool hasApplicant, bool isMyGuild, std::function<void()> callback);
+  void SetTimer(int position, std::function<void()> callback);
+  void Clear();
+  // The countdown shows in place of the holder.
+  bool IsCounting() const { return _counting; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void AttachInfo(int position);
+  Rx::Disposable _everySecond, _onEnd, _afterEnd;
+  bool _counting = false;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

@@ -1,0 +1,214 @@
+#pragma once
+// The guild's settings as a stack of folding sections, each shown only to a
+// member who may change it and each re-read from the client state whenever
+// it folds or unfolds: the introduction, the recruitment conditions, the
+// name and short name, and the rank names. Open it as a content page titled 101298, then call SetContent.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/framework/ui_page_for_zov.h"
+
+namespace Widgets {
+class Label;
+class ScrollView;
+class Sprite;
+class Table;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::Input_ {
+class ElementInput;
+}
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
+
+namespace Zov::Scene::Ui::Content::Guild::GuildSetting {
+
+// One folding section: its own toggle, its title in every look, and its
+// contents read again on every fold or unfold.
+class UiGuildSettingSection : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingSection";
+  UiGuildSettingSection() = default;
+  UiGuildSettingSection(const UiGuildSettingSection& other);
+
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle;
+  std::vector<Engine::Ref<Widgets::Label>> labelTitles;
+
+  virtual void Refresh() {}
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  // Texts, limits and handlers, once.
+  virtual void FirstActivation() {}
+  void SetTitle(int32_t text);
+  void OnEnable() override;
+
+ private:
+  bool _activated = false;
+};
+
+class UiGuildSettingInstruction : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingInstruction";
+  UiGuildSettingInstruction() = default;
+  UiGuildSettingInstruction(const UiGuildSettingInstruction& other);
+
+  Engine::Ref<Widgets::Label> labelCaption;
+  Engine::Ref<DevKit_::Input_::ElementInput> input;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonApply;
+  Engine::Ref<Widgets::Label> labelApply;
+
+  void Refresh() override;
+  void OnClickChangeGuildAd();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+};
+
+class UiGuildSettingRankName : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingRankName";
+  UiGuildSettingRankName() = default;
+  UiGuildSettingRankName(const UiGuildSettingRankName& other);
+
+  std::vector<Engine::Ref<Widgets::Label>> labelRanks;
+  std::vector<Engine::Ref<DevKit_::Input_::ElementInput>> inputs;
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteValid, spriteInvalid;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonApply;
+  Engine::Ref<Widgets::Label> labelApply;
+
+  void Refresh() override;
+  void OnClickChangeGuildRankName();
+  // Whether input k's text may be sent, as its markers show it.
+  bool IsValid(size_t k) const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+
+ private:
+  void Check(size_t k);
+  int32_t _minLength = 0;
+};
+
+class UiGuildSettingRecruit : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingRecruit";
+  static constexpr int32_t kMaxLevel = 30;
+  static constexpr int64_t kMaxForce = 999'999'999;
+  UiGuildSettingRecruit() = default;
+  UiGuildSettingRecruit(const UiGuildSettingRecruit& other);
+
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleFree, toggleApproval;
+  Engine::Ref<Widgets::Label> labelFree, labelApproval;
+  Engine::Ref<DevKit_::Input_::ElementInput> inputLevel;
+  Engine::Ref<Widgets::Label> labelLevel;
+  Engine::Ref<DevKit_::Input_::ElementInput> inputForce;
+  Engine::Ref<Widgets::Label> labelForce;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonApply;
+  Engine::Ref<Widgets::Label> labelApply;
+
+  void Refresh() override;
+  void OnClickChangeGuildJoin();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+};
+
+// The guild's name or short name, changed for gold after the local checks,
+// the server's availability check and a gold confirmation.
+class UiGuildSettingNameBase : public UiGuildSettingSection {
+ public:
+  UiGuildSettingNameBase() = default;
+  UiGuildSettingNameBase(const UiGuildSettingNameBase& other);
+
+  Engine::Ref<Widgets::Label> labelWarning;
+  Engine::Ref<DevKit_::Input_::ElementInput> input;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonChange;
+  Engine::Ref<Widgets::Label> labelChange, labelPrice;
+
+  void Refresh() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  struct Texts {
+    int32_t title, warning, taken, confirm;
+    const char* priceKey;
+  };
+  virtual Texts NameTexts() const = 0;
+  virtual std::string Current() const = 0;
+  // A local refusal's toast text, 0 when the input may be checked by the server.
+  virtual int32_t LocalRefusal(const std::string& text) const = 0;
+  virtual void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) = 0;
+  virtual void SendChange(const std::string& text, std::function<void()> onChanged) = 0;
+  virtual void OnInputChange();
+  void FirstActivation() override;
+  void OnClickChange();
+  int64_t PriceOf() const;
+};
+
+class UiGuildSettingName : public UiGuildSettingNameBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingName";
+  UiGuildSettingName() = default;
+  UiGuildSettingName(const UiGuildSettingName&) = default;
+  void OnClickChangeGuildName() { OnClickChange(); }
+
+ protected:
+  Texts NameTexts() const override;
+  std::string Current() const override;
+  int32_t LocalRefusal(const std::string& text) const override;
+  void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) override;
+  void SendChange(const std::string& text, std::function<void()> onChanged) override;
+};
+
+class UiGuildSettingShortName : public UiGuildSettingNameBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingShortName";
+  UiGuildSettingShortName() = default;
+  UiGuildSettingShortName(const UiGuildSettingShortName&) = default;
+  void OnClickChangeGuildShortName() { OnClickChange(); }
+
+ protected:
+  Texts NameTexts() const override;
+  std::string Current() const override;
+  int32_t LocalRefusal(const std::string& text) const override;
+  void SendCheck(const std::string& text, std::function<void(bool taken)> onAnswer) override;
+  void SendChange(const std::string& text, std::function<void()> onChanged) override;
+  // Spaces never stay in a short name.
+  void OnInputChange() override;
+};
+
+class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
+  static constexpr int32_t kTextTitle = 101298;
+  UiGuildSetting() = default;
+  UiGuildSetting(const UiGuildSetting& other);
+
+  Engine::Ref<Widgets::ScrollView> scrollView;
+  Engine::Ref<Widgets::Table> table;
+  Engine::Ref<UiGuildSettingInstruction> instruction;
+  Engine::Ref<UiGuildSettingRecruit> recruit;
+  Engine::Ref<UiGuildSettingRankName> rankName;
+  Engine::Ref<UiGuildSettingName> name;
+  Engine::Ref<UiGuildSettingShortName> shortName;
+
+  void SetContent();
+  void Reposition(int index, bool change);
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::vector<Engine::Ref<UiGuildSettingSection>> Sections() const;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildSetting
