@@ -11,6 +11,7 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
@@ -61,7 +62,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", nullptr},
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", nullptr},
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
-      {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
+      {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", &Make<Node::Guild::OpenUiGuildResearch>},
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", nullptr},
       {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},

@@ -1,0 +1,21 @@
+#pragma once
+// The guild research page's node: closes every popup and opens the page,
+// which asks for the research status itself; when the page is on top
+// already it only asks for the status again.
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node::Guild {
+
+class OpenUiGuildResearch : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch")
+  static constexpr int32_t kTitle = 101293;
+
+ protected:
+  // Only in a guild; outside one the run stops without a message.
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node::Guild

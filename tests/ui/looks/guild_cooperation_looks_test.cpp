@@ -1,0 +1,103 @@
+// The guild research screens in the look test: the page with every group
+// open to a level (a recommended research, an upgrade counting down, locked
+// grades), the donation popup with its three priced buttons and a running
+// donation time, the instant donation and the upgrade popup.
+#include "looks.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "ui/guild/cooperation/research/ui_guild_research.h"
+#include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
+#include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
+#include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace CoopLooksP = Zov::Data::Source::Packet;
+namespace CoopLooksR = Zov::Scene::Ui::Content::Guild::GuildResearch;
+
+CoopLooksP::GuildResearch CoopLooksResearch(int32_t key, int32_t level, int32_t now, int32_t max, int32_t upgrading,
+                                            int32_t recommended) {
+  CoopLooksP::GuildResearch r;
+  r.research_key = key;
+  r.guild_id = "7";
+  r.level = level;
+  r.now_point = now;
+  r.max_point = max;
+  r.is_upgrading = upgrading;
+  r.is_recommended = recommended;
+  r.start_time = 1'700'000'000;
+  r.end_time = upgrading ? 2'000'000'000 : 0;
+  return r;
+}
+
+void CoopLooksPost() {
+  Zov::Table::Manager::ability_base.LoadTable(R"([{"KEY":1,"TYPE":"all","ABILITY":"ship_atk","TARGET":"all"}])", false);
+  Zov::Table::Manager::skill_guild.LoadTable(
+      R"([{"KEY":1,"_NAME":101661,"ABILITY_KEY":1,"GRADE":1,"MAX_LEVEL":10,"EXP":100,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"_DESC1":101661,"VALUE":1.5},)"
+      R"({"KEY":2,"_NAME":100335,"ABILITY_KEY":1,"GRADE":1,"MAX_LEVEL":10,"EXP":100,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"_DESC1":100335,"VALUE":1.5},)"
+      R"({"KEY":3,"_NAME":100337,"ABILITY_KEY":1,"GRADE":1,"MAX_LEVEL":10,"EXP":100,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"_DESC1":100337,"VALUE":1.5},)"
+      R"({"KEY":11,"_NAME":101939,"ABILITY_KEY":1,"GRADE":2,"MAX_LEVEL":10,"EXP":200,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"_DESC1":101939,"VALUE":1.5}])",
+      false);
+  std::vector<CoopLooksP::GuildResearch> list = {CoopLooksResearch(1, 2, 700, 1500, 0, 1),
+                                                 CoopLooksResearch(2, 1, 1000, 1000, 1, 0)};
+  auto state = std::make_shared<CoopLooksP::GuildResearchState>();
+  state->honor_point = 1'234'567;
+  Zov::X::Dict<CoopLooksP::ResearchButtonData> buttons;
+  buttons["button_state_1"].type = "metal";
+  buttons["button_state_1"].value = 1200;
+  buttons["button_state_2"].type = "gas";
+  buttons["button_state_2"].value = 45'000;
+  buttons["button_state_3"].type = "gold";
+  buttons["button_state_3"].value = 3'500'000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<CoopLooksP::GuildResearchList>(list), state,
+                                        std::make_shared<CoopLooksP::GuildResearchButtonState>(buttons)});
+}
+
+void AddGuildCooperationLooks(Looks& looks) {
+  looks[typeid(CoopLooksR::UiGuildResearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksPost();
+         auto page = f.As<CoopLooksR::UiGuildResearch>();
+         if (auto list = Zov::Data::Manager::Guild::GuildResearch()) page->UpdateResearchContainer(*list);
+       }},
+  };
+  looks[typeid(CoopLooksR::Popup::UiPopupGuildResearchDonation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksPost();
+         f.As<CoopLooksR::Popup::UiPopupGuildResearchDonation>()->SetContent(CoopLooksResearch(1, 2, 700, 1500, 0, 1));
+       }},
+      {"max_level", [](const Ref<UiFrame>& f) {
+         CoopLooksPost();
+         f.As<CoopLooksR::Popup::UiPopupGuildResearchDonation>()->SetContent(CoopLooksResearch(1, 10, 0, 0, 0, 0));
+       }},
+  };
+  looks[typeid(CoopLooksR::Popup::UiPopupGuildResearchDonationImmediate)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksPost();
+         f.As<CoopLooksR::Popup::UiPopupGuildResearchDonationImmediate>()->SetContent(
+             CoopLooksResearch(1, 2, 700, 1500, 0, 1));
+       }},
+  };
+  looks[typeid(CoopLooksR::Popup::UiPopupGuildResearchDonationProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksPost();
+         f.As<CoopLooksR::Popup::UiPopupGuildResearchDonationProgress>()->SetContent(
+             CoopLooksResearch(2, 1, 1000, 1000, 1, 0));
+       }},
+  };
+}
+
+const LookArea kGuildCooperationLookArea(&AddGuildCooperationLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
