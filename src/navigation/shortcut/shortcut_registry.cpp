@@ -63,7 +63,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", nullptr},
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
       {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", &Make<Node::Guild::OpenUiGuildResearch>},
-      {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
+      {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", &Make<Node::Guild::OpenUiGuildStore>},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", nullptr},
       {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},

@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "data/records/guild_records.h"
+#include "data/records/task_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/store_tables.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
+#include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -63,7 +67,52 @@ void CoopLooksPost() {
                                         std::make_shared<CoopLooksP::GuildResearchButtonState>(buttons)});
 }
 
+// Three store items: one sold out to the player, one asked for and empty,
+// one in stock; the player is an officer of a guild with points.
+std::vector<CoopLooksP::GuildStoreItemInfoData> CoopLooksStore() {
+  Zov::Table::Manager::store_guild.LoadTable(
+      R"([{"KEY":1,"ITEM":11010001,"_NAME":101661,"GP2":200,"GP3":100,"ORDER_LIMIT":10,"BUY_LIMIT":2,"PLANET_KEY":"0"},)"
+      R"({"KEY":2,"ITEM":11010001,"_NAME":100335,"GP2":12500,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":0,"PLANET_KEY":"0"},)"
+      R"({"KEY":3,"ITEM":11010001,"_NAME":100337,"GP2":80,"GP3":300,"ORDER_LIMIT":20,"BUY_LIMIT":5,"PLANET_KEY":"0"}])",
+      false);
+  std::vector<CoopLooksP::GuildStoreItemInfoData> list(3);
+  for (int i = 0; i < 3; ++i) {
+    list[static_cast<size_t>(i)].key = i + 1;
+    list[static_cast<size_t>(i)].item = 11010001;
+  }
+  list[0].quantity = 3;
+  list[0].buy_count = 2;
+  list[1].request_count = 4;
+  list[2].quantity = 12;
+  list[2].buy_count = 1;
+  auto guild = std::make_shared<CoopLooksP::Guild>();
+  guild->guild_id = 7;
+  guild->point = 1'234'567;
+  guild->permissions = {-1, -1, -1, -1};
+  auto resources = std::make_shared<CoopLooksP::Resource>();
+  resources->honor_point = 98'765;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<CoopLooksP::MyGuild>(7, 1), guild, resources,
+                                        std::make_shared<CoopLooksP::GuildStoreInfo>(list)});
+  return list;
+}
+
 void AddGuildCooperationLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildStore::UiGuildStore)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksStore();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildStore::UiGuildStore>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem)] = {
+      {"buy", [](const Ref<UiFrame>& f) {
+         auto list = CoopLooksStore();
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem>()->SetBuyContent(list[2], 1);
+       }},
+      {"order", [](const Ref<UiFrame>& f) {
+         auto list = CoopLooksStore();
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem>()->SetOrderContent(list[1], 1, 1);
+       }},
+  };
   looks[typeid(CoopLooksR::UiGuildResearch)] = {
       {"", [](const Ref<UiFrame>& f) {
          CoopLooksPost();

@@ -19,3 +19,21 @@ class OpenUiGuildResearch : public BaseShortcutNode_<BaseShortcutNode> {
 };
 
 }  // namespace Zov::Shortcut::Node::Guild
+
+namespace Zov::Shortcut::Node::Guild {
+
+// The guild store's node: reads the store's list first and opens the store
+// once it is in; only for a player in a guild (else a toast says so). When
+// the store is on top already it only reads the list again.
+class OpenUiGuildStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore")
+  static constexpr int32_t kTitle = 103355;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node::Guild

@@ -10,6 +10,8 @@
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
+#include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -24,6 +26,9 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(R::Popup::UiPopupGuildResearchDonationImmediate),
       &typeid(R::Popup::UiGuildResearchDonationInfo),
       &typeid(R::Popup::UiPopupGuildResearchDonationProgress),
+      &typeid(GuildStore::UiGuildStore),
+      &typeid(GuildStore::UiGuildStoreItem),
+      &typeid(Popup::UiPopupGuildStoreItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
