@@ -245,6 +245,7 @@ Progress::UiPopupGuildResearchDonationProgress(const UiPopupGuildResearchDonatio
 
 void Progress::InitializePage() {
   PopupContent::InitializePage();
+  X::SetLocalized(labelPromote, 100100);
   Engine::Ref<Progress> self(this);
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
   EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildResearch>(

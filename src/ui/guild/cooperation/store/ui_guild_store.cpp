@@ -17,6 +17,7 @@
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/guild/guild_management_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -26,6 +27,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
@@ -74,6 +76,8 @@ const bool kGuildStoreTypes = [] {
       .Field("itemTemplate", &StorePage::itemTemplate)
       .Field("scrollView", &StorePage::scrollView)
       .Field("grid", &StorePage::grid);
+  Engine::Messages::Register<StorePage>(Zov::Scene::Ui::UiContentPage::kRightTopButtonMessage,
+                                        &StorePage::OnClickContentPageRightTopButton);
   return true;
 }();
 
@@ -316,6 +320,8 @@ void StorePage::Refresh() {
   X::SetComma(labelHonor, StoreHonor());
   X::SetComma(labelPoint, StoreGuildPoint());
 }
+
+void StorePage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(30050002); }
 
 void StorePage::OnGuildStoreInfo(const Zov::Data::Target::GuildStoreInfo&) { Refresh(); }
 

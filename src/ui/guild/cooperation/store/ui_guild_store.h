@@ -74,6 +74,8 @@ class UiGuildStore : public Zov::Scene::Ui::UiPageForZov {
   void Refresh();
   void OnGuildStoreInfo(const Zov::Data::Target::GuildStoreInfo& info);
   void OnResource(const Zov::Data::Target::Resources& resources);
+  // The content shell's help button: the store's help list.
+  void OnClickContentPageRightTopButton();
   const std::vector<Engine::Ref<UiGuildStoreItem>>& Cells() const { return _cells; }
 
   void InitializePage() override;

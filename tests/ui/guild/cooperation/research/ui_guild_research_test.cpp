@@ -162,6 +162,7 @@ TEST_F(GuildResearchTest, GradesOpenWithTheTotalLevel) {
   ASSERT_TRUE(page);
   auto c = page->Containers();
   EXPECT_FALSE(c[2]->IsLocked());
+  EXPECT_FALSE(Shown(c[2]->labelLock)) << "an open grade tells no lock";
   EXPECT_FALSE(c[3]->IsLocked());
   EXPECT_TRUE(Shown(c[4]));
   EXPECT_TRUE(c[4]->IsLocked());
