@@ -90,7 +90,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", nullptr},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
-      {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", nullptr},
+      {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", nullptr},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},

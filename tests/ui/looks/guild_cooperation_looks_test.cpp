@@ -14,8 +14,10 @@
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
@@ -96,7 +98,32 @@ std::vector<CoopLooksP::GuildStoreItemInfoData> CoopLooksStore() {
   return list;
 }
 
+// Two offered missions, accepts left, a list renewal an hour away.
+void CoopLooksMissions() {
+  Zov::Table::Manager::guild_quest.LoadTable(
+      R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"R1":500,"R2":300},)"
+      R"({"KEY":2,"_NAME":102146,"GRADE":3,"TIME":7200,"R1":1000,"R2":800,"R3":400,"R4":100}])",
+      false);
+  auto info = std::make_shared<CoopLooksP::GuildMissionInfo>();
+  info->quest_list = {2, 1};
+  info->quest_left_count = 3;
+  info->next_refresh_time = 2'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({info});
+}
+
 void AddGuildCooperationLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksMissions();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksMissions();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept>()->Refresh();
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildStore::UiGuildStore)] = {
       {"", [](const Ref<UiFrame>& f) {
          CoopLooksStore();

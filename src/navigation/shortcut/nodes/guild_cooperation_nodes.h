@@ -37,3 +37,25 @@ class OpenUiGuildStore : public BaseShortcutNode_<BaseShortcutNode> {
 };
 
 }  // namespace Zov::Shortcut::Node::Guild
+
+namespace Zov::Shortcut::Node::Guild {
+
+// The guild mission page's node: for a member of a guild whose command
+// centre reaches the missions' level and who joined long enough ago; it reads
+// the mission status first and opens the page on the sub page of slot 0
+// (a sub page's name or number; anything else is the acceptance tab).
+class OpenUiGuildMission : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission")
+  static constexpr int32_t kTitle = 102146;
+  enum class SubPage : int32_t { accept = 0, progress = 1, cooperation = 2 };
+
+  OpenUiGuildMission& SetSubPage(SubPage page);
+  // Slot 0 read as a sub page.
+  SubPage ParsedSubPage() const;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+}  // namespace Zov::Shortcut::Node::Guild

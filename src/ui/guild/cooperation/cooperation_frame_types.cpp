@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
@@ -26,6 +27,9 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(R::Popup::UiPopupGuildResearchDonationImmediate),
       &typeid(R::Popup::UiGuildResearchDonationInfo),
       &typeid(R::Popup::UiPopupGuildResearchDonationProgress),
+      &typeid(GuildMission::UiGuildMission),
+      &typeid(GuildMission::UiGuildMissionAccept),
+      &typeid(GuildMission::UiGuildMissionAcceptItem),
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),

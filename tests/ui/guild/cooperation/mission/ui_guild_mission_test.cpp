@@ -1,0 +1,174 @@
+// The guild mission page's acceptance tab as a member uses it: the offered
+// missions from the status answer, a free accept, the accepts-left limit that
+// greys the buttons, and the list's renewal, free and then for gold.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace GuildMissionTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace M = Zov::Scene::Ui::Content::Guild::GuildMission;
+using Engine::Ref;
+using V = std::vector<std::string>;
+using Zov::Scene::Ui::Result;
+
+constexpr int64_t kNow = 1'750'000'000;
+constexpr const char* kStatus = "/api/guild/action/quest/status";
+
+std::string Status(int left, int refreshes) {
+  return R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":)" + std::to_string(refreshes) + R"(,"quest_left_count":)" + std::to_string(left) +
+         R"(,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+}
+
+class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiGuildMission", "UiGuildMissionAccept", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
+        R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"R1":500,"R2":300},)"
+        R"({"KEY":2,"_NAME":102146,"GRADE":3,"TIME":7200,"R1":1,"R2":1,"R3":1,"R4":1}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"GUILD_QUEST_LIST_FREE_REFRESH","VALUE":"2","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_REFRESH_CASH","VALUE":"50","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_ADD_RECEIPT_CASH","VALUE":"100","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"43200","TYPE":"int"}])",
+        false));
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    P::AccountSummary me;
+    me.account_id = "me";
+    me.guild_join_time = static_cast<int32_t>(kNow - 100'000);
+    Zov::Data::Manager::UpdateSourceData(
+        {account, std::make_shared<P::MyGuild>(7, 1), std::make_shared<P::Cash>(1000),
+         std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  }
+  void TearDown() override {
+    Zov::Table::Manager::guild_quest.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<M::UiGuildMissionAccept> OpenAccept(const std::string& status) {
+    answers[kStatus] = status;
+    auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    return page ? page->OpenUiFrame<M::UiGuildMissionAccept>(true) : Ref<M::UiGuildMissionAccept>();
+  }
+  static std::vector<Ref<M::UiGuildMissionAcceptItem>> Cells(const Ref<M::UiGuildMissionAccept>& tab) {
+    std::vector<Ref<M::UiGuildMissionAcceptItem>> cells;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      auto object = tab->scrollView->GetSceneObjectByIndex(i);
+      auto cell = object ? object->GetComponent<M::UiGuildMissionAcceptItem>() : Ref<M::UiGuildMissionAcceptItem>();
+      if (cell) cells.push_back(cell);
+    }
+    return cells;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(TakeCalls(), V{kStatus}) << "the tab asks for the mission status when it opens";
+  auto cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->Key(), 2) << "the higher grade first";
+  EXPECT_EQ(cells[0]->FilledSlots(), 4) << "four resource rewards";
+  EXPECT_EQ(cells[1]->FilledSlots(), 2);
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : 3");
+  EXPECT_EQ(tab->labelFreeAccept->text(), "Free accept available");
+  ASSERT_TRUE(Shown(cells[1]->buttonAccept));
+  EXPECT_FALSE(Shown(cells[1]->buttonAcceptGold));
+
+  answers["/api/guild/action/quest/accept"] = R"({"status":0,"quest_list":[2],"quest_left_count":2,)"
+      R"("quest_my_list":[{"id":9,"quest_key":1,"start_time":)" + std::to_string(kNow) +
+      R"(,"end_time":)" + std::to_string(kNow + 3600) + R"(,"state":1,"is_paid":0}],"gold":1000})";
+  Tap(cells[1]->buttonAccept);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/accept"});
+  EXPECT_NE(bodies.back().find(R"("quest_key":1)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gold":0)"), std::string::npos) << bodies.back();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "Mission accepted.");
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : 2");
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << tab->labelFreeAccept->text();
+  cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
+}
+
+TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
+  auto tab = OpenAccept(Status(0, 0));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : [ff0000]0[-]");
+  EXPECT_FALSE(Shown(tab->labelFreeAccept));
+  auto cells = Cells(tab);
+  ASSERT_FALSE(cells.empty());
+  TakeCalls();
+  Tap(cells[0]->buttonAccept);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "a grey accept button takes no touch";
+}
+
+TEST_F(GuildMissionTest, TheListRenewsFreeTwiceThenForGold) {
+  struct Case {
+    int refreshes;
+    bool free;
+    const char* price;
+  } cases[] = {{1, true, "0"}, {2, false, "50"}, {3, false, "100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refreshes);
+    auto tab = OpenAccept(Status(3, c.refreshes));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(Shown(tab->buttonRefresh), c.free);
+    EXPECT_EQ(Shown(tab->buttonRefreshGold), !c.free);
+    if (!c.free) {
+      EXPECT_EQ(tab->labelRefreshPrice->text(), c.price);
+    }
+  }
+  TakeCalls();
+  ui->boxes.clear();
+  auto tab = OpenAccept(Status(3, 3));
+  TakeCalls();
+  answers["/api/guild/action/quest/refresh_list"] = R"({"status":0,"quest_list":[1],"gold":900,"refresh_count":4,"next_refresh_time":)" +
+      std::to_string(kNow + 7200) + "}";
+  Tap(tab->buttonRefreshGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "gold is asked first";
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/refresh_list"});
+  EXPECT_NE(bodies.back().find(R"("gold":100)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), "The list was renewed.");
+}
+
+}  // namespace
+}  // namespace GuildMissionTest
