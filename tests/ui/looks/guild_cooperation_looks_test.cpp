@@ -18,6 +18,7 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
@@ -108,6 +109,18 @@ void CoopLooksMissions() {
   info->quest_list = {2, 1};
   info->quest_left_count = 3;
   info->next_refresh_time = 2'000'000'000;
+  std::vector<CoopLooksP::GuildMission> mine(3);
+  for (int i = 0; i < 3; ++i) {
+    auto& m = mine[static_cast<size_t>(i)];
+    m.id = 10 + i;
+    m.quest_key = 1 + i % 2;
+    m.start_time = 1'700'000'000;
+    m.end_time = i == 2 ? 1'700'000'100 : 2'000'000'000;
+    m.state = i == 0 ? 1 : 2;
+    m.is_paid = 1;
+    m.helper_name = kLongText;
+  }
+  info->quest_my_list = mine;
   Zov::Data::Manager::UpdateSourceData({info});
 }
 
@@ -116,6 +129,12 @@ void AddGuildCooperationLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          CoopLooksMissions();
          f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksMissions();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionProgress>()->Refresh();
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept)] = {

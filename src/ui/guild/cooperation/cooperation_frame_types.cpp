@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
@@ -30,6 +31,8 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildMission::UiGuildMission),
       &typeid(GuildMission::UiGuildMissionAccept),
       &typeid(GuildMission::UiGuildMissionAcceptItem),
+      &typeid(GuildMission::UiGuildMissionProgress),
+      &typeid(UiGuildMissionProgressItem),
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),

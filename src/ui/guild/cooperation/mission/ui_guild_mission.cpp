@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -46,7 +47,6 @@ using AcceptTab = UiGuildMissionAccept;
 using Zov::Data::EResourceType;
 using Format = Zov::Utility::String::Format;
 
-constexpr const char* kProgressClass = "Zov.Scene.Ui.Content.Guild.GuildMission.UiGuildMissionProgress";
 constexpr const char* kCooperationClass = "Zov.Scene.Ui.Content.Guild.GuildMission.UiGuildMissionCooperation";
 
 const bool kGuildMissionTypes = [] {
@@ -170,10 +170,14 @@ void MissionPage::OnSelectToggle(int index) {
     if (auto tab = OpenUiFrame<AcceptTab>(true)) tab->SetContent();
     return;
   }
-  const char* name = index == 1 ? kProgressClass : index == 2 ? kCooperationClass : nullptr;
+  if (index == 1) {
+    if (auto tab = OpenUiFrame<UiGuildMissionProgress>(true)) tab->SetContent();
+    return;
+  }
+  const char* name = index == 2 ? kCooperationClass : nullptr;
   if (!name) return;
-  // The other two tabs are opened by class, with the status request each
-  // would send when it opens.
+  // The cooperation tab is opened by class, with the status request it would
+  // send when it opens.
   if (auto type = UI_::FrameClassByName(name)) {
     OpenUiFrame(*type, true);
     Net::Web::Manager::Send(std::make_shared<W::GuildActionQuestStatus>(), nullptr, nullptr, nullptr,

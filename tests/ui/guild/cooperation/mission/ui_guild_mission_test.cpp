@@ -12,6 +12,7 @@
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/skin_records.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/guild_tables.h"
@@ -21,6 +22,9 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -47,7 +51,7 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildMission", "UiGuildMissionAccept", "MessageBox"});
+    Open({"UiGuildMission", "UiGuildMissionAccept", "UiGuildMissionProgress", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
         R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"R1":500,"R2":300},)"
@@ -168,6 +172,86 @@ TEST_F(GuildMissionTest, TheListRenewsFreeTwiceThenForGold) {
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/refresh_list"});
   EXPECT_NE(bodies.back().find(R"("gold":100)"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), "The list was renewed.");
+}
+
+// The player's own missions: one to share, one waiting for a cooperator, one
+// ended with a cooperator.
+std::string OwnMissions() {
+  auto mission = [](int id, int64_t start, int64_t end, int state, int helpRequested) {
+    return R"({"id":)" + std::to_string(id) + R"(,"quest_key":1,"start_time":)" + std::to_string(start) +
+           R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) +
+           R"(,"is_paid":1,"help_requested":)" + std::to_string(helpRequested) + R"(,"helper_name":"Ann"})";
+  };
+  return R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[)" +
+         mission(11, kNow - 100, kNow + 600, 1, 0) + "," + mission(12, kNow - 50, kNow + 900, 1, 1) + "," +
+         mission(13, kNow - 5000, kNow - 10, 2, 1) + R"(],"quest_help_list":[]})";
+}
+
+class GuildMissionProgressTest : public GuildMissionTest {
+ protected:
+  Ref<M::UiGuildMissionProgress> OpenProgress(const std::string& status) {
+    answers[kStatus] = status;
+    page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    if (!page) return {};
+    Tap(page->tabGroup->Toggles()[1]->button);
+    Settle();
+    return page->OpenUiFrame<M::UiGuildMissionProgress>(true);
+  }
+  static std::vector<Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>> Rows(
+      const Ref<M::UiGuildMissionProgress>& tab) {
+    std::vector<Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>> rows;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      auto object = tab->scrollView->GetSceneObjectByIndex(i);
+      if (object) rows.push_back(object->GetComponent<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>());
+    }
+    return rows;
+  }
+  Ref<M::UiGuildMission> page;
+};
+
+TEST_F(GuildMissionProgressTest, OwnMissionsShareWaitAndClaimByTheirState) {
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(Shown(tab));
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->Mission()->Source.id, 13) << "the claimable one first";
+  EXPECT_FALSE(Shown(rows[0]->labelTime));
+  EXPECT_EQ(rows[1]->Mission()->Source.id, 11);
+  EXPECT_TRUE(Shown(rows[1]->labelNotCooperated));
+
+  TakeCalls();
+  Tap(rows[2]->buttonAction);  // waiting for a cooperator: grey
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+
+  answers["/api/guild/action/quest/request_help"] = R"({"status":0,"quest_my_list":[]})";
+  Tap(rows[1]->buttonAction);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/request_help"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":11)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), "Shared in chat.") << "text 102152";
+}
+
+TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButtonLeadsToAccepting) {
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_FALSE(rows.empty());
+  answers["/api/guild/action/quest/finish"] = R"({"status":0,"quest_my_list":[],"reward_list":{"11010001":2}})";
+  TakeCalls();
+  Tap(rows[0]->buttonAction);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":13)"), std::string::npos) << bodies.back();
+  StepFrames(3);
+  EXPECT_EQ(Rows(tab).size(), 0u) << "the answer's empty list";
+  ASSERT_TRUE(Shown(tab->widgetBottom));
+  Tap(tab->buttonBottom);
+  Settle();
+  EXPECT_EQ(page->tabGroup->SelectIndex(), 0) << "back on the acceptance tab";
 }
 
 }  // namespace
