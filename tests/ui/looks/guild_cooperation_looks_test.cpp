@@ -17,6 +17,8 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
+#include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
+#include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
@@ -125,6 +127,27 @@ void CoopLooksMissions() {
 }
 
 void AddGuildCooperationLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildBribery::UiGuildKickback)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CoopLooksP::GuildKickbackStatusData> list(3);
+         for (int i = 0; i < 3; ++i) {
+           list[static_cast<size_t>(i)].item_key = 11010001;
+           list[static_cast<size_t>(i)].item_count = 10 * (i + 1);
+           list[static_cast<size_t>(i)].expire_time = 2'000'000'000;
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<CoopLooksP::GuildKickbackStatus>(list)});
+         if (auto status = Zov::Data::Manager::Guild::GuildKickbackStatus()) {
+           f.As<Zov::Scene::Ui::Content::Guild::GuildBribery::UiGuildKickback>()->OnGuildKickbackStatus(*status);
+         }
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupRewardAll)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::X::OrderedMap<std::string, int32_t> rewards;
+         rewards["11010001"] = 1'234;
+         f.As<Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupRewardAll>()->SetData(true, rewards);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission)] = {
       {"", [](const Ref<UiFrame>& f) {
          CoopLooksMissions();

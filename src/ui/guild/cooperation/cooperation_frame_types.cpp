@@ -6,6 +6,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
+#include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
@@ -33,6 +35,10 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildMission::UiGuildMissionAcceptItem),
       &typeid(GuildMission::UiGuildMissionProgress),
       &typeid(UiGuildMissionProgressItem),
+      &typeid(GuildDailyQuest::UiPopupRewardAll),
+      &typeid(GuildDailyQuest::FrameRewardItem),
+      &typeid(GuildBribery::UiGuildKickback),
+      &typeid(GuildBribery::UiGuildKickbackItem),
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),
