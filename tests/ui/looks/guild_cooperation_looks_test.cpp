@@ -20,6 +20,7 @@
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
@@ -123,6 +124,14 @@ void CoopLooksMissions() {
     m.helper_name = kLongText;
   }
   info->quest_my_list = mine;
+  std::vector<CoopLooksP::GuildMission> shared = mine;
+  for (auto& m : shared) {
+    m.owner_name = kLongText;
+    m.owner_account_id = "someone";
+    m.state = m.state == 2 ? 3 : 1;
+  }
+  info->quest_help_list = shared;
+  info->help_left_count = 2;
   Zov::Data::Manager::UpdateSourceData({info});
 }
 
@@ -158,6 +167,12 @@ void AddGuildCooperationLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          CoopLooksMissions();
          f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionProgress>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionCooperation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksMissions();
+         f.As<Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionCooperation>()->Refresh();
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept)] = {

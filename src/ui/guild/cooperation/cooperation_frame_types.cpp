@@ -9,6 +9,7 @@
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
@@ -35,6 +36,8 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildMission::UiGuildMissionAcceptItem),
       &typeid(GuildMission::UiGuildMissionProgress),
       &typeid(UiGuildMissionProgressItem),
+      &typeid(GuildMission::UiGuildMissionCooperation),
+      &typeid(GuildMission::UiGuildMissionCooperationItem),
       &typeid(GuildDailyQuest::UiPopupRewardAll),
       &typeid(GuildDailyQuest::FrameRewardItem),
       &typeid(GuildBribery::UiGuildKickback),

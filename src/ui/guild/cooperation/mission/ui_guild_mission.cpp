@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
@@ -47,7 +48,6 @@ using AcceptTab = UiGuildMissionAccept;
 using Zov::Data::EResourceType;
 using Format = Zov::Utility::String::Format;
 
-constexpr const char* kCooperationClass = "Zov.Scene.Ui.Content.Guild.GuildMission.UiGuildMissionCooperation";
 
 const bool kGuildMissionTypes = [] {
   Engine::TemplateTypes::Register<MissionPage>(MissionPage::FullName)
@@ -174,14 +174,8 @@ void MissionPage::OnSelectToggle(int index) {
     if (auto tab = OpenUiFrame<UiGuildMissionProgress>(true)) tab->SetContent();
     return;
   }
-  const char* name = index == 2 ? kCooperationClass : nullptr;
-  if (!name) return;
-  // The cooperation tab is opened by class, with the status request it would
-  // send when it opens.
-  if (auto type = UI_::FrameClassByName(name)) {
-    OpenUiFrame(*type, true);
-    Net::Web::Manager::Send(std::make_shared<W::GuildActionQuestStatus>(), nullptr, nullptr, nullptr,
-                            LockType::Delayed);
+  if (index == 2) {
+    if (auto tab = OpenUiFrame<UiGuildMissionCooperation>(true)) tab->SetContent();
   }
 }
 

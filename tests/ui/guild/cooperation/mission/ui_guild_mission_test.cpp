@@ -22,7 +22,9 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
+#include "ui/widgets/message_box.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/element_button.h"
@@ -51,7 +53,7 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildMission", "UiGuildMissionAccept", "UiGuildMissionProgress", "MessageBox"});
+    Open({"UiGuildMission", "UiGuildMissionAccept", "UiGuildMissionProgress", "UiGuildMissionCooperation", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
         R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"R1":500,"R2":300},)"
@@ -61,6 +63,7 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":"GUILD_QUEST_LIST_FREE_REFRESH","VALUE":"2","TYPE":"int"},)"
         R"({"KEY":"GUILD_QUEST_REFRESH_CASH","VALUE":"50","TYPE":"int"},)"
         R"({"KEY":"GUILD_QUEST_ADD_RECEIPT_CASH","VALUE":"100","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_CREDITS_PER_SECOND","VALUE":"1","TYPE":"float"},)"
         R"({"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"43200","TYPE":"int"}])",
         false));
     auto account = std::make_shared<P::Account>();
@@ -252,6 +255,88 @@ TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButto
   Tap(tab->buttonBottom);
   Settle();
   EXPECT_EQ(page->tabGroup->SelectIndex(), 0) << "back on the acceptance tab";
+}
+
+// Missions shared by others: one the player cooperates on (100 s left), one
+// waiting for a cooperator.
+std::string Shared(int helpsLeft, bool cooperating) {
+  auto mission = [](int id, int64_t end, int state) {
+    return R"({"id":)" + std::to_string(id) + R"(,"owner_name":"Ann","owner_account_id":"ann","quest_key":1,"start_time":)" +
+           std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) + "}";
+  };
+  std::string list = mission(21, kNow + 3000, 1);
+  if (cooperating) list = mission(22, kNow + 100, 3) + "," + list;
+  return R"({"status":0,"quest_list":[],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":)" + std::to_string(helpsLeft) +
+         R"(,"quest_my_list":[],"quest_help_list":[)" + list + "]}";
+}
+
+class GuildMissionCooperationTest : public GuildMissionTest {
+ protected:
+  Ref<M::UiGuildMissionCooperation> OpenCooperation(const std::string& status) {
+    answers[kStatus] = status;
+    auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    if (!page) return {};
+    Tap(page->tabGroup->Toggles()[2]->button);
+    Settle();
+    return page->OpenUiFrame<M::UiGuildMissionCooperation>(true);
+  }
+  static std::vector<Ref<M::UiGuildMissionCooperationItem>> Rows(const Ref<M::UiGuildMissionCooperation>& tab) {
+    std::vector<Ref<M::UiGuildMissionCooperationItem>> rows;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      if (auto o = tab->scrollView->GetSceneObjectByIndex(i)) rows.push_back(o->GetComponent<M::UiGuildMissionCooperationItem>());
+    }
+    return rows;
+  }
+};
+
+TEST_F(GuildMissionCooperationTest, NoCooperationsLeftTellsSoAndSendsNothing) {
+  auto tab = OpenCooperation(Shared(0, false));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->labelTitle->text(), "Cooperations left : 0");
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u);
+  TakeCalls();
+  ui->boxes.clear();
+  Tap(rows[0]->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, "No cooperations left today.");
+}
+
+TEST_F(GuildMissionCooperationTest, TheInstantFinishShowsTheRoundedUpPriceAndSendsTheDroppedFraction) {
+  auto tab = OpenCooperation(Shared(2, true));
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  auto cooperating = rows[0];
+  auto waiting = rows[1];
+  EXPECT_EQ(cooperating->Mission()->Source.id, 22) << "the cooperated one first";
+  EXPECT_FALSE(Shown(cooperating->buttonAction));
+  ASSERT_TRUE(Shown(cooperating->buttonImmediate));
+  EXPECT_EQ(cooperating->labelOwner->text(), "Ann cooperating");
+
+  TakeCalls();
+  Tap(waiting->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "already cooperating: the other missions' buttons are grey";
+
+  RunFor(1.5);  // about 98.4 s left at a rate of 1 gold a second
+  EXPECT_EQ(cooperating->labelPrice->text(), "99") << "the price shown rounds the seconds up";
+  Tap(cooperating->buttonImmediate);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  answers["/api/guild/action/quest/finish_help"] = R"({"status":0,"quest_help_list":[],"reward_list":{},"gold":900})";
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish_help"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":22)"), std::string::npos) << bodies.back();
+  // The price sent is the seconds left at the Yes, their fraction dropped.
+  const auto left = static_cast<int>(static_cast<double>(kNow + 100) - Vantel::Utility::Timer::SynchronizedSecond());
+  EXPECT_NE(bodies.back().find(R"("gold":)" + std::to_string(left)), std::string::npos) << bodies.back();
 }
 
 }  // namespace
