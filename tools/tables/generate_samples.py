@@ -33,8 +33,8 @@ HAND_MADE = {
     "module_base", "module_commandcenter", "module_mine_1", "module_mine_3", "module_radar",
     "module_shipfactory_1", "module_shipmanagement", "module_storage", "platform", "popup_sort",
     "prohibit_word", "server_list", "shortcut_acquire", "shortcut_base", "skill_hero",
-    "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "sound_base", "sound_group",
-    "sound_voice", "string", "string_help",
+    "skill_guild", "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "sound_base", "sound_group",
+    "sound_voice", "store_guild", "string", "string_help",
     "string_push", "string_quiz", "string_tool", "trigger_base", "unit_ship",
 }
 

@@ -12,6 +12,7 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
@@ -62,8 +63,8 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", &Make<Node::OpenUiCommanderNickname>},
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", &Make<Node::OpenUiCommanderAppearance>},
       {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
-      {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
-      {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
+      {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", &Make<Node::Guild::OpenUiGuildResearch>},
+      {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", &Make<Node::Guild::OpenUiGuildStore>},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", &Make<Node::Guild::OpenUiGuildMember>},
       {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},
       {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
@@ -90,7 +91,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", nullptr},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
-      {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", nullptr},
+      {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", nullptr},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},

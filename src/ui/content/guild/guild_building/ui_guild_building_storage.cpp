@@ -13,7 +13,14 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "core/x/x_date_time.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/formulas/field_formulas.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
 #include "platform/engine/template.h"
+#include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
@@ -33,7 +40,8 @@ const bool kGuildBuildingStorageTypes = [] {
       ZOV_FIELD(S, LabelTitleTop) ZOV_FIELD(S, ResourceTopList) ZOV_FIELD(S, DailyMaximumInfo)
       ZOV_FIELD(S, LabelStaticDaily) ZOV_FIELD(S, LabelDaily) ZOV_FIELD(S, TotalMaximunInfo)
       ZOV_FIELD(S, LabelStaticSaveTotal) ZOV_FIELD(S, LabelSaveTotal) ZOV_FIELD(S, ReturnNoticeInfo)
-      ZOV_FIELD(S, LabelStaticReturnNotice) ZOV_FIELD(S, LabelTitleBottom) ZOV_FIELD(S, ResourceBottomList);
+      ZOV_FIELD(S, LabelStaticReturnNotice) ZOV_FIELD(S, LabelTitleBottom) ZOV_FIELD(S, ResourceBottomList)
+      ZOV_FIELD(S, GridSlider) ZOV_FIELD(S, SliderResourceList) ZOV_FIELD(S, BtnSave) ZOV_FIELD(S, BtnReturn);
   return true;
 }();
 #undef ZOV_FIELD
@@ -62,12 +70,20 @@ Engine::Ref<T> StorageAt(const std::vector<Engine::Ref<T>>& list, size_t i) {
 }
 }  // namespace
 
+int64_t StorageSaveExcess(int64_t dailyCurrent, int64_t dailyMax, int64_t stored, int64_t totalMax, int64_t selected) {
+  if (dailyCurrent + selected > dailyMax) return dailyCurrent + selected - dailyMax;
+  if (stored + selected > totalMax) return stored + selected - totalMax;
+  return 0;
+}
+
 void UiGuildBuildingStorage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(LabelTitleTop), v(DailyMaximumInfo), v(LabelStaticDaily), v(LabelDaily), v(TotalMaximunInfo);
   v(LabelStaticSaveTotal), v(LabelSaveTotal), v(ReturnNoticeInfo), v(LabelStaticReturnNotice), v(LabelTitleBottom);
   for (auto& l : ResourceTopList) v(l);
   for (auto& l : ResourceBottomList) v(l);
+  v(GridSlider), v(BtnSave), v(BtnReturn);
+  for (auto& slider : SliderResourceList) v(slider);
 }
 
 void UiGuildBuildingStorage::InitializePage() {
@@ -75,15 +91,42 @@ void UiGuildBuildingStorage::InitializePage() {
   Ext::SetText(LabelStaticDaily, ToLocalize(102941));
   Ext::SetText(LabelStaticSaveTotal, ToLocalize(102942));
   Ext::SetText(LabelStaticReturnNotice, ToLocalize(103024));
+  Engine::Ref<UiGuildBuildingStorage> self(this);
+  if (BtnSave) {
+    BtnSave->SetMainLabel(ToLocalize(102519));
+    BtnSave->SetEvent([self] { if (self) self->SendOrder(false); });
+  }
+  if (BtnReturn) {
+    BtnReturn->SetMainLabel(ToLocalize(102946));
+    BtnReturn->SetEvent([self] { if (self) self->SendOrder(true); });
+  }
+  if (_slidersBound) return;
+  _slidersBound = true;
+  for (const auto& slider : SliderResourceList) {
+    if (!slider) continue;
+    slider->SetMinMaxValue(0, 1, 0, true);
+    Engine::Ref<DevKit_::Slider_::ElementSlider> moved = slider;
+    slider->AddOnChange([self, moved](int64_t) { if (self) self->OnChangeSlide(moved); });
+  }
+}
+
+void UiGuildBuildingStorage::OnSleep() {
+  UiPageForZov::OnSleep();
+  for (const auto& slider : SliderResourceList) {
+    if (slider) slider->SetMinMaxValue(0, 1, 0, true);
+  }
 }
 
 void UiGuildBuildingStorage::ResetInfos() {
   for (auto& l : ResourceTopList) SetShown(l, false);
+  for (auto& slider : SliderResourceList) SetShown(slider, false);
   for (auto& l : ResourceBottomList) SetShown(l, false);
   saved_resource_list.fill(0);
   SetShown(DailyMaximumInfo, false);
   SetShown(TotalMaximunInfo, false);
   SetShown(ReturnNoticeInfo, false);
+  SetShown(BtnSave, false);
+  if (BtnReturn) BtnReturn->SetEnable(false);
 }
 
 void UiGuildBuildingStorage::SetContent(ActionType actionType, const std::string& storageId, Engine::Vector2Int cell,
@@ -101,36 +144,146 @@ void UiGuildBuildingStorage::SetContent(ActionType actionType, const std::string
     if (at >= 0 && std::isfinite(amount)) saved_resource_list[static_cast<size_t>(at)] = static_cast<int64_t>(amount);
   }
   total_max = stock.storage_max_stock;
+  if (actionType == ActionType::Save) {
+    SetContentSave();
+    RefreshResourceSaveInfo();
+  } else {
+    SetContentReturn();
+    RefreshResourceReturnInfo();
+  }
+}
+
+void UiGuildBuildingStorage::SetContentSave() {
+  Ext::SetText(LabelTitleTop, ToLocalize(102940));
+  const int32_t level = StorageCommandCentreLevel();
   auto resources = Zov::Data::Manager::Common::Resources();
-  int64_t stored = 0;
   for (size_t i = 0; i < 4; ++i) {
-    stored += saved_resource_list[i];
     if (!Zov::Data::Target::Resources::IsOpenResource(kStorageResources[i], level)) continue;
     const int64_t owned = resources ? resources->GetNormal(kStorageResources[i]) : 0;
     auto top = StorageAt(ResourceTopList, i);
-    auto bottom = StorageAt(ResourceBottomList, i);
     SetShown(top, true);
-    SetShown(bottom, true);
-    if (actionType == ActionType::Save) {
-      Ext::SetText(top, ::XUtil::GetStrNumberWithKMB(owned));
-      Ext::SetText(bottom, std::to_string(saved_resource_list[i]));
-    } else {
-      Ext::SetText(top, std::to_string(saved_resource_list[i]));
-      Ext::SetText(bottom, std::to_string(owned));
+    Ext::SetText(top, ::XUtil::GetStrNumberWithKMB(owned));
+    if (auto slider = StorageAt(SliderResourceList, i)) {
+      SetShown(slider, true);
+      slider->SetMinMaxValue(0, owned, 0, true);
     }
+    SetShown(StorageAt(ResourceBottomList, i), true);
   }
-  if (actionType == ActionType::Save) {
-    Ext::SetText(LabelTitleTop, ToLocalize(102940));
-    SetShown(DailyMaximumInfo, true);
-    SetShown(TotalMaximunInfo, true);
-    Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(daily_current) + " / " + ::XUtil::GetStrNumberWithKMB(daily_max));
-    Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(stored) + " / " + ::XUtil::GetStrNumberWithKMB(total_max));
-    Ext::SetText(LabelTitleBottom, ToLocalize(102943));
-  } else {
-    Ext::SetText(LabelTitleTop, ToLocalize(103023));
-    SetShown(ReturnNoticeInfo, true);
-    Ext::SetText(LabelTitleBottom, ToLocalize(102945));
+  SetShown(DailyMaximumInfo, true);
+  SetShown(TotalMaximunInfo, true);
+  Ext::SetText(LabelTitleBottom, ToLocalize(102943));
+  SetShown(BtnSave, true);
+  if (BtnSave) BtnSave->SetEnable(true);
+  if (BtnSave) {
+    BtnSave->SetSubLabelTime(0, ::XDateTime::Now().AddSeconds(static_cast<double>(CalcMoveTime(_storagePosition))), 0);
   }
+}
+
+void UiGuildBuildingStorage::SetContentReturn() {
+  Ext::SetText(LabelTitleTop, ToLocalize(103023));
+  const int32_t level = StorageCommandCentreLevel();
+  for (size_t i = 0; i < 4; ++i) {
+    if (!Zov::Data::Target::Resources::IsOpenResource(kStorageResources[i], level)) continue;
+    auto top = StorageAt(ResourceTopList, i);
+    SetShown(top, true);
+    Ext::SetText(top, std::to_string(saved_resource_list[i]));
+    if (saved_resource_list[i] > 0) {
+      if (auto slider = StorageAt(SliderResourceList, i)) {
+        SetShown(slider, true);
+        slider->SetMinMaxValue(0, saved_resource_list[i], 0, true);
+      }
+    }
+    SetShown(StorageAt(ResourceBottomList, i), true);
+  }
+  SetShown(ReturnNoticeInfo, true);
+  Ext::SetText(LabelTitleBottom, ToLocalize(102945));
+  if (BtnReturn) {
+    BtnReturn->SetEnable(true);
+    BtnReturn->SetSubLabelTime(0, ::XDateTime::Now().AddSeconds(static_cast<double>(CalcMoveTime(_storagePosition))), 0);
+  }
+}
+
+Zov::X::OrderedMap<std::string, int64_t> UiGuildBuildingStorage::GetTransportResources() const {
+  static const char* const kNames[] = {"mineral", "metal", "gas", "silver"};
+  Zov::X::OrderedMap<std::string, int64_t> resources;
+  for (size_t i = 0; i < 4; ++i) {
+    auto slider = StorageAt(SliderResourceList, i);
+    resources[kNames[i]] = slider ? slider->value() : 0;
+  }
+  return resources;
+}
+
+int64_t UiGuildBuildingStorage::CalcMoveTime(Engine::Vector2Int cell) const {
+  const float secondsPerCell = Zov::Table::Manager::game_config.GetFloat("GUILD_BANK_WALKER_SPEED");
+  auto station = Zov::Data::Manager::Common::Station();
+  Engine::Vector3 start(0, 0, 0);
+  if (station && station->location.size() >= 2) {
+    start = Engine::Vector3(static_cast<float>(station->location[0] + 1), static_cast<float>(station->location[1] + 1), 0);
+  }
+  const Engine::Vector3 end(static_cast<float>(cell.x + 1), static_cast<float>(cell.y + 1), 0);
+  return Zov::Data::Formula::Field::CalcMoveTimeWithDebuffArea(start, end, secondsPerCell);
+}
+
+void UiGuildBuildingStorage::OnChangeSlide(const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider) {
+  int64_t selected = 0;
+  for (const auto& s : SliderResourceList) {
+    if (s && s->sceneObject()->activeSelf()) selected += s->value();
+  }
+  int64_t stored = 0;
+  for (int64_t amount : saved_resource_list) stored += amount;
+  if (action_type == ActionType::Return) {
+    RefreshResourceReturnInfo();
+    return;
+  }
+  // Today's limit is checked before the bank's total: the moved slider gives
+  // back whatever passes the first limit that is passed.
+  const int64_t excess = StorageSaveExcess(daily_current, daily_max, stored, total_max, selected);
+  if (excess > 0 && slider) {
+    slider->SetValue(slider->value() - excess, true);
+    return;  // the slider's own change notice comes back here
+  }
+  RefreshResourceSaveInfo();
+}
+
+void UiGuildBuildingStorage::RefreshResourceSaveInfo() {
+  int64_t selected = 0;
+  int64_t stored = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    auto bottom = StorageAt(ResourceBottomList, i);
+    if (!bottom || !bottom->sceneObject()->activeSelf()) continue;
+    auto slider = StorageAt(SliderResourceList, i);
+    const int64_t v = slider ? slider->value() : 0;
+    const int64_t s = saved_resource_list[i];
+    Ext::SetText(bottom, v <= 0 ? std::to_string(s) : std::to_string(s) + " + " + std::to_string(v));
+    selected += v;
+    stored += s;
+  }
+  Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(daily_current + selected) + " / " + ::XUtil::GetStrNumberWithKMB(daily_max));
+  Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(stored + selected) + " / " + ::XUtil::GetStrNumberWithKMB(total_max));
+  if (BtnSave) BtnSave->SetGrayScale(selected == 0);
+}
+
+void UiGuildBuildingStorage::RefreshResourceReturnInfo() {
+  int64_t selected = 0;
+  auto resources = Zov::Data::Manager::Common::Resources();
+  for (size_t i = 0; i < 4; ++i) {
+    auto bottom = StorageAt(ResourceBottomList, i);
+    if (!bottom || !bottom->sceneObject()->activeSelf()) continue;
+    auto slider = StorageAt(SliderResourceList, i);
+    const int64_t v = slider && slider->sceneObject()->activeSelf() ? slider->value() : 0;
+    const int64_t c = resources ? resources->GetNormal(kStorageResources[i]) : 0;
+    Ext::SetText(bottom, v <= 0 ? std::to_string(c) : std::to_string(c) + " + " + std::to_string(v));
+    selected += v;
+  }
+  if (BtnReturn) BtnReturn->SetGrayScale(selected == 0);
+}
+
+void UiGuildBuildingStorage::SendOrder(bool isRetrieve) {
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::DepartGuildStorage>(
+                              _storageId, Net::Web::Protocol::FieldPoint{_storagePosition.x, _storagePosition.y},
+                              GetTransportResources(), isRetrieve),
+                          nullptr, nullptr, nullptr, LockType::Delayed);
+  Close();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

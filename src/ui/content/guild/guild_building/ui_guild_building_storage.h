@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/x/ordered_map.h"
 #include "platform/engine/vector2int.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -14,11 +15,19 @@ namespace Widgets {
 class Label;
 class Widget;
 }  // namespace Widgets
+namespace DevKit_::Slider_ {
+class ElementSlider;
+}
+class XUIButton;
 namespace Zov::Data::Source::Packet {
 struct GuildStorageMyStockInfo;
 }
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+// How far a deposit's selection passes its limits: today's limit first, then
+// the member's total in the bank; 0 when it passes neither.
+int64_t StorageSaveExcess(int64_t dailyCurrent, int64_t dailyMax, int64_t stored, int64_t totalMax, int64_t selected);
 
 class UiGuildBuildingStorage : public UiPageForZov {
  public:
@@ -42,6 +51,9 @@ class UiGuildBuildingStorage : public UiPageForZov {
   Engine::Ref<Widgets::Label> LabelStaticReturnNotice;
   Engine::Ref<Widgets::Label> LabelTitleBottom;
   std::vector<Engine::Ref<Widgets::Label>> ResourceBottomList;
+  Engine::Ref<Widgets::Widget> GridSlider;
+  std::vector<Engine::Ref<DevKit_::Slider_::ElementSlider>> SliderResourceList;
+  Engine::Ref<XUIButton> BtnSave, BtnReturn;
 
   ActionType action_type = ActionType::Save;
   int64_t daily_max = 0;
@@ -53,12 +65,24 @@ class UiGuildBuildingStorage : public UiPageForZov {
   void SetContent(ActionType actionType, const std::string& storageId, Engine::Vector2Int cell,
                   const Data::Source::Packet::GuildStorageMyStockInfo& stock);
   const std::string& StorageId() const { return _storageId; }
+  // Each resource's name with its slider's value, in resource order.
+  Zov::X::OrderedMap<std::string, int64_t> GetTransportResources() const;
+  // Travel seconds from the member's station to `cell`.
+  int64_t CalcMoveTime(Engine::Vector2Int cell) const;
+  void OnChangeSlide(const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider);
 
   void InitializePage() override;
+  void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void ResetInfos();
+  void SetContentSave();
+  void SetContentReturn();
+  void RefreshResourceSaveInfo();
+  void RefreshResourceReturnInfo();
+  void SendOrder(bool isRetrieve);
+  bool _slidersBound = false;
   std::string _storageId;
   Engine::Vector2Int _storagePosition{0, 0};
 };

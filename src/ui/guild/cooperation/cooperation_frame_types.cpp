@@ -1,0 +1,56 @@
+#include "ui/guild/cooperation/cooperation_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
+#include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
+#include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
+#include "ui/guild/cooperation/research/ui_guild_research.h"
+#include "ui/guild/cooperation/research/ui_guild_research_donation_info.h"
+#include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
+#include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
+#include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
+
+namespace Zov::Scene::Ui::Content::Guild {
+
+void LinkGuildCooperationFrameTypes() {
+  namespace R = GuildResearch;
+  static const std::type_info* const kTypes[] = {
+      &typeid(R::UiGuildResearch),
+      &typeid(R::UiGuildResearchContainer),
+      &typeid(R::UiGuildResearchItem),
+      &typeid(R::Popup::UiPopupGuildResearchDonation),
+      &typeid(R::Popup::UiGuildResearchDonationButton),
+      &typeid(R::Popup::UiPopupGuildResearchDonationImmediate),
+      &typeid(R::Popup::UiGuildResearchDonationInfo),
+      &typeid(R::Popup::UiPopupGuildResearchDonationProgress),
+      &typeid(GuildMission::UiGuildMission),
+      &typeid(GuildMission::UiGuildMissionAccept),
+      &typeid(GuildMission::UiGuildMissionAcceptItem),
+      &typeid(GuildMission::UiGuildMissionProgress),
+      &typeid(UiGuildMissionProgressItem),
+      &typeid(GuildMission::UiGuildMissionCooperation),
+      &typeid(GuildMission::UiGuildMissionCooperationItem),
+      &typeid(GuildDailyQuest::UiPopupRewardAll),
+      &typeid(GuildDailyQuest::FrameRewardItem),
+      &typeid(GuildBribery::UiGuildKickback),
+      &typeid(GuildBribery::UiGuildKickbackItem),
+      &typeid(GuildStore::UiGuildStore),
+      &typeid(GuildStore::UiGuildStoreItem),
+      &typeid(Popup::UiPopupGuildStoreItem),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild

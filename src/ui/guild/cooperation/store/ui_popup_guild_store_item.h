@@ -1,0 +1,57 @@
+#pragma once
+// The guild store's count box: how many of an item a member buys with honor
+// points, or how many an officer stocks with the guild's points. The slider
+// runs from 1 to what the points, the limits and the stock allow; the use
+// button sends the purchase or the stocking and answers Yes on success.
+#include <cstdint>
+
+#include "data/records/guild_records.h"
+#include "ui/framework/popup_content.h"
+
+namespace Widgets {
+class Label;
+class Sprite;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::Slider_ {
+class ElementSlider;
+}
+
+namespace Zov::Scene::Ui::Content::Popup {
+
+class UiPopupGuildStoreItem : public Zov::Scene::Ui::PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.UiPopupGuildStoreItem";
+  UiPopupGuildStoreItem() = default;
+  UiPopupGuildStoreItem(const UiPopupGuildStoreItem& other);
+
+  Engine::Ref<Widgets::Label> labelTitle, labelName, labelInfo, labelUse, labelTotal;
+  Engine::Ref<Widgets::Sprite> spriteCurrency;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose, buttonUse;
+  Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
+
+  // A member's purchase, paid in honor points.
+  void SetBuyContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& entry, int32_t count);
+  // An officer's stocking, paid in guild points.
+  void SetOrderContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& entry, int32_t needStaff,
+                       int32_t count);
+  bool IsOrder() const { return _isOrder; }
+  int64_t MaxCount() const { return _max; }
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void ShowTotal(int64_t count);
+  void OnUse();
+
+  Zov::Data::Source::Packet::GuildStoreItemInfoData _entry;
+  bool _isOrder = false;
+  int64_t _price = 0;
+  int64_t _max = 0;
+  int32_t _sliderHandle = 0;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Popup
