@@ -175,9 +175,9 @@ UiFrameItemContainer& UiFrameItemContainer::SetItems(const std::vector<Item>& it
 std::vector<Engine::Ref<UiFrameItem>> UiFrameItemContainer::Items() const {
   std::vector<Engine::Ref<UiFrameItem>> out;
   if (!tableItem) return out;
-  const auto table = tableItem->transform();
-  for (int i = 0; i < table->childCount(); ++i) {
-    auto item = table->GetChild(i)->sceneObject()->GetComponent<UiFrameItem>();
+  // In the table's own order, which is the order it lays them out in.
+  for (const auto& child : tableItem->GetChildList()) {
+    auto item = child ? child->sceneObject()->GetComponent<UiFrameItem>() : Engine::Ref<UiFrameItem>();
     if (item && item->sceneObject()->activeSelf()) out.push_back(item);
   }
   return out;

@@ -124,6 +124,12 @@ Self& Self::Set(const std::shared_ptr<Data::Target::DataMail::TargetMail::Mail>&
     const std::string c = std::to_string(location[0]) + ":" + std::to_string(location[1]);
     message = MainTextReplaceAll(message, c, std::string(kMainTextLinkOpen) + "location|" + c + "]" + c + kMainTextLinkClose);
   }
+  // The text parser hands a tag it has no parser for back in braces, so the
+  // short-cut tags come out of the store as {@short_cut/key/text}: written
+  // with angle brackets they are the marks the links are made from.
+  for (const std::string& tag : FindMatchString(message, "{@short", "}")) {
+    message = MainTextReplaceAll(message, tag, "<" + tag.substr(1, tag.size() - 2) + ">");
+  }
   message = ReplaceShortcutText(message);
   const auto parsed = Utility::TextParser::TextParser::ParseParam(
       message, mail->MessageParams(), false);
