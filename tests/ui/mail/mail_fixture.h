@@ -27,7 +27,7 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
-          "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBanner", "UiFrameSprite",
+          "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
           "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
