@@ -49,6 +49,18 @@ std::string TextOf(const Json& request, const char* key) {
   return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The mails of a category's sample page.
+size_t SampleMailCount(const std::string& dataDir, const std::string& category) {
+  if (category.empty() || category.size() > 64 ||
+      category.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+    return 0;
+  }
+  std::optional<Json> page = ReadJsonFile(dataDir + "/web/api/user/account/message/get_messages/" + category + ".json");
+  if (!page) return 0;
+  const auto messages = page->find("messages");
+  return messages != page->end() && messages->is_array() ? messages->size() : 0;
+}
+
 // A sample mail read whole: its list header with the fields of its body's
 // file, and what was taken or locked since the start.
 std::optional<Json> SampleMail(const std::string& dataDir, const std::set<std::string>& received,
@@ -490,6 +502,7 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     if (std::optional<Json> mail = SampleMail(dataDir_, mailsReceived_, mailsLocked_, TextOf(request, "category_name"), id)) {
       if (!lock) (*mail)["is_read"] = true;
       answer[lock ? "lock_message" : "read_message"] = *mail;
+      if (!lock) answer["badge"] = Json{{"unread", 0}, {"total", SampleMailCount(dataDir_, TextOf(request, "category_name"))}};
     }
     return Envelope(userId, 0, "", answer);
   }
@@ -499,7 +512,10 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
         if (id.is_string()) mailsReceived_.insert(id.get<std::string>());
       }
     }
-    return Envelope(userId, 0, "", fields);
+    // The category keeps its mails: its badge counts them still.
+    Json answer = fields;
+    answer["badge"] = Json{{"unread", 0}, {"total", SampleMailCount(dataDir_, TextOf(request, "category_name"))}};
+    return Envelope(userId, 0, "", answer);
   }
   if (path == "/api/user/event/lobby/get") {
     // The sample events' start and end are offsets from now, so that each
