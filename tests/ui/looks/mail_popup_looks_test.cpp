@@ -23,6 +23,7 @@
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 
 namespace UiWidgetsTest {
@@ -116,7 +117,16 @@ void AddMailPopupLooks(Looks& looks) {
   };
 }
 
+void AddMailMessengerLooks(Looks& looks) {
+  using Send = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+  looks[typeid(Send)] = {
+      {"", Nothing},
+      {"preset", [](const Ref<UiFrame>& f) { f.As<Send>()->SetData(kLongText, "look-account"); }},
+  };
+}
+
 const LookArea kMailPopupLooks(AddMailPopupLooks);
+const LookArea kMailMessengerLooks(AddMailMessengerLooks);
 
 }  // namespace
 }  // namespace UiWidgetsTest

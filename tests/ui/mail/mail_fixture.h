@@ -28,7 +28,7 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
           "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
-          "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer"});
+          "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();
