@@ -233,6 +233,32 @@ TEST_F(MailPopupTest, ExpiredMailShowsAGreyButtonThatDoesNothing) {
   EXPECT_TRUE(shortcutRuns.empty());
 }
 
+TEST_F(MailPopupTest, APooledPopupShowsOnlyTheMailItIsGiven) {
+  AnswerRead(kReward, "system_reward", kRewardBody);
+  auto popup = OpenMail(kReward, false);
+  ASSERT_TRUE(PageOf(popup) && PageOf(popup)->GetOpened<M::UiFrameButton>());
+  popup->Close();
+  StepFrames(3);
+  // A notice with nothing to take: no bar, no items, its own header.
+  popup = OpenMail(kLocked, true);
+  auto page = PageOf(popup);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(popup->labelDescription->text(), "Welcome, commander");
+  const auto bar = page->GetOpened<M::UiFrameButton>();
+  EXPECT_FALSE(bar && Shown(bar));
+  const auto items = FrameIn<M::UiFrameItemContainer>(page);
+  EXPECT_FALSE(items && Shown(items));
+  popup->Close();
+  StepFrames(3);
+  // The reward mail again: its bar, bound to this mail.
+  popup = OpenMail(kReward, true);
+  auto again = PageOf(popup)->GetOpened<M::UiFrameButton>();
+  ASSERT_TRUE(again);
+  Tap(again->buttonOneButton);
+  EXPECT_EQ(shortcutRuns, (std::vector<std::pair<std::string, std::string>>{
+                              {"Zov.Shortcut.Node.SendMailReceiveItem", "system,mail-system-5"}}));
+}
+
 TEST_F(MailPopupTest, UnknownContentTypeKeepsTheHeaderAndLogsTheType) {
   auto mail = Zov::Data::Manager::Mail::GetMailById(kLocked);
   ASSERT_TRUE(mail);

@@ -104,6 +104,9 @@ Engine::Ref<UiFrameItemContainer> Self::ItemContainerSubFrame() { return CreateC
 Engine::Ref<UiFrameShortcut> Self::buttonShortcut() { return CreateContent(_buttonShortcut); }
 
 Engine::Ref<UiFrameButton> Self::buttonFrame() {
+  // The bar opened on this page now: a pooled page's last bar went back to
+  // the frame pool when the page closed, and may serve another page since.
+  _buttonFrame = GetOpened<UiFrameButton>();
   if (!_buttonFrame) _buttonFrame = OpenUiFrame<UiFrameButton>(false);
   if (_buttonFrame) _buttonFrame->sceneObject()->SetActive(true);
   return _buttonFrame;
@@ -197,12 +200,12 @@ void Self::SetData(const std::string& mail_id) {
         }
       }
     } else {
-      ContentNormalShow(_buttonFrame, false);
+      ContentNormalShow(GetOpened<UiFrameButton>(), false);
     }
   } else {
     ContentNormalShow(_itemContainerFrame, false);
     ContentNormalShow(_itemContainerSubFrame, false);
-    ContentNormalShow(_buttonFrame, false);
+    ContentNormalShow(GetOpened<UiFrameButton>(), false);
   }
   ResetPosition();
 }
@@ -214,9 +217,11 @@ void Self::StartCountdown() {
   _countdown->timer = Vantel::Utility::Timer::CreateFromSeconds(now, mail->ExpiredTimeSeconds, int64_t{0});
   const Engine::Ref<Self> self(this);
   auto show = [self](const Vantel::Utility::ITimerPtr& timer) {
-    if (!self || !self->_buttonFrame || !timer) return;
+    if (!self || !timer) return;
+    const auto bar = self->GetOpened<UiFrameButton>();
+    if (!bar) return;
     const int64_t seconds = static_cast<int64_t>(timer->RemainSeconds() + 0.999);
-    self->_buttonFrame->SetOneButtonText(
+    bar->SetOneButtonText(
         Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? seconds : 0)) + "\n" +
         ToLocalize(kTextReceive));
   };
