@@ -17,6 +17,7 @@
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 
@@ -49,6 +50,7 @@ void LinkMailFrameTypes() {
       &typeid(Mail::Normal::UiMailContentNormal),
       &typeid(Mail::NormalCenterText::UiMailContentNormalCenterText),
       &typeid(PopupSendMessengerMessage::UiPopupSendMessengerMessage),
+      &typeid(UiPopupSelectGuildRank),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -23,6 +23,7 @@
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 
@@ -123,6 +124,8 @@ void AddMailMessengerLooks(Looks& looks) {
       {"", Nothing},
       {"preset", [](const Ref<UiFrame>& f) { f.As<Send>()->SetData(kLongText, "look-account"); }},
   };
+  using Rank = Zov::Scene::Ui::Content::Mail::UiPopupSelectGuildRank;
+  looks[typeid(Rank)] = {{"", [](const Ref<UiFrame>& f) { f.As<Rank>()->SetContent(nullptr); }}};
 }
 
 const LookArea kMailPopupLooks(AddMailPopupLooks);

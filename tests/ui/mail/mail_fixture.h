@@ -28,7 +28,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
           "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
-          "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage"});
+          "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage",
+          "UiPopupSelectGuildRank"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();
