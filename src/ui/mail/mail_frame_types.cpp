@@ -12,7 +12,9 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
+#include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_guild_info.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -51,6 +53,9 @@ void LinkMailFrameTypes() {
       &typeid(Mail::NormalCenterText::UiMailContentNormalCenterText),
       &typeid(PopupSendMessengerMessage::UiPopupSendMessengerMessage),
       &typeid(UiPopupSelectGuildRank),
+      &typeid(Mail::UiFrameGuildInfo),
+      &typeid(Mail::GuildInvite::UiMailContentGuildInvite),
+      &typeid(Mail::GuildDeport::UiMailContentGuildDeport),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

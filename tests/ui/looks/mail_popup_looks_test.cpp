@@ -18,7 +18,10 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+#include "data/records/mail_report_records.h"
+#include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_guild_info.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -75,7 +78,43 @@ std::string MailPopupLookMail(bool longText, bool countdown, bool locked) {
   return mail->message_id;
 }
 
+// A guild mail of that type, its guild with long names.
+std::string MailPopupLookGuildMail(const std::string& type) {
+  MailPopupLookMail(false, false, true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-guild-" + type;
+  mail->message_type = type;
+  mail->title = "A word from the guild";
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  mail->extra_data->guild_info = std::make_shared<P::MailGuildInfo>();
+  mail->extra_data->guild_info->guild_id = 7;
+  mail->extra_data->guild_info->name = kLongText;
+  mail->extra_data->guild_info->short_name = "LONG";
+  mail->extra_data->guild_info->master_name = kLongText;
+  mail->extra_data->guild_info->member_count = 30;
+  mail->extra_data->guild_info->force_value = 9'223'372'036'854'775'807LL;
+  mail->extra_data->guild_info->nation = "KR";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
 void AddMailPopupLooks(Looks& looks) {
+  looks[typeid(MP::GuildInvite::UiMailContentGuildInvite)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::GuildInvite::UiMailContentGuildInvite>()->SetData(MailPopupLookGuildMail("guild_invite"));
+       }},
+  };
+  looks[typeid(MP::GuildDeport::UiMailContentGuildDeport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::GuildDeport::UiMailContentGuildDeport>()->SetData(MailPopupLookGuildMail("guild_deport"));
+       }},
+  };
+  looks[typeid(MP::UiFrameGuildInfo)] = {{"", Nothing}};
   looks[typeid(MP::UiPopupMail)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(false, false, false), true); }},
       {"long", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(true, true, false), true); }},
