@@ -32,17 +32,17 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 namespace {
 
-using Deport = GuildDeport::UiMailContentGuildDeport;
-using Invite = GuildInvite::UiMailContentGuildInvite;
+using ContentGuildDeport = GuildDeport::UiMailContentGuildDeport;
+using ContentGuildInvite = GuildInvite::UiMailContentGuildInvite;
 using Zov::Extension::ToLocalize;
 namespace W = Zov::Net::Web::Protocol;
 
 const bool kContentGuildTypes = [] {
-  Engine::TemplateTypes::Register<Deport>(Deport::FullName)
+  Engine::TemplateTypes::Register<ContentGuildDeport>(ContentGuildDeport::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("uiscrollviewContent", &Deport::uiscrollviewContent)
-      .Field("tableContent", &Deport::tableContent);
-  Engine::TemplateTypes::Register<Invite>(Invite::FullName).Inherits<Deport>();
+      .Field("uiscrollviewContent", &ContentGuildDeport::uiscrollviewContent)
+      .Field("tableContent", &ContentGuildDeport::tableContent);
+  Engine::TemplateTypes::Register<ContentGuildInvite>(ContentGuildInvite::FullName).Inherits<ContentGuildDeport>();
   return true;
 }();
 

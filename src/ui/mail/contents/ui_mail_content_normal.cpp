@@ -32,17 +32,17 @@ namespace Zov::Scene::Ui::Content::Mail::Mail::Normal {
 
 namespace {
 
-using Self = UiMailContentNormal;
+using ContentNormalSelf = UiMailContentNormal;
 using Zov::Extension::ToLocalize;
 using MailPtr = std::shared_ptr<Data::Target::DataMail::TargetMail::Mail>;
 
 const bool kContentNormalTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<ContentNormalSelf>(ContentNormalSelf::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("uiscrollviewContent", &Self::uiscrollviewContent)
-      .Field("tableContent", &Self::tableContent);
+      .Field("uiscrollviewContent", &ContentNormalSelf::uiscrollviewContent)
+      .Field("tableContent", &ContentNormalSelf::tableContent);
   using Twin = NormalCenterText::UiMailContentNormalCenterText;
-  Engine::TemplateTypes::Register<Twin>(Twin::FullName).Inherits<Self>();
+  Engine::TemplateTypes::Register<Twin>(Twin::FullName).Inherits<ContentNormalSelf>();
   return true;
 }();
 
@@ -55,7 +55,7 @@ void ContentNormalShow(const Engine::Ref<W>& w, bool shown) {
 
 // The countdown to the mail's expiry and the one-frame layout wait: all of it
 // ends when the page is hidden or filled again.
-struct Self::Countdown {
+struct ContentNormalSelf::Countdown {
   Vantel::Utility::ITimerPtr timer;
   Vantel::Utility::ITimerPtr after;
   Rx::CompositeDisposable disposables;
@@ -68,23 +68,23 @@ struct Self::Countdown {
   }
 };
 
-Self::UiMailContentNormal() : _countdown(std::make_unique<Countdown>()) {}
-Self::UiMailContentNormal(const UiMailContentNormal& other)
+ContentNormalSelf::UiMailContentNormal() : _countdown(std::make_unique<Countdown>()) {}
+ContentNormalSelf::UiMailContentNormal(const UiMailContentNormal& other)
     : UiPageForZov(other),
       uiscrollviewContent(other.uiscrollviewContent),
       tableContent(other.tableContent),
       _countdown(std::make_unique<Countdown>()) {}
-Self::~UiMailContentNormal() {
+ContentNormalSelf::~UiMailContentNormal() {
   if (_countdown) _countdown->Clear();
 }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void ContentNormalSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(uiscrollviewContent), v(tableContent);
 }
 
 template <class TUiFrame>
-Engine::Ref<TUiFrame> Self::CreateContent(Engine::Ref<TUiFrame>& field) {
+Engine::Ref<TUiFrame> ContentNormalSelf::CreateContent(Engine::Ref<TUiFrame>& field) {
   if (!field) {
     if (!tableContent) return {};
     auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<TUiFrame>(tableContent->transform());
@@ -95,15 +95,15 @@ Engine::Ref<TUiFrame> Self::CreateContent(Engine::Ref<TUiFrame>& field) {
   return field;
 }
 
-Engine::Ref<UiFrameBanner> Self::BannerFrame() { return CreateContent(_bannerFrame); }
-Engine::Ref<UiFrameSprite> Self::SpriteFrame() { return CreateContent(_spriteFrame); }
-Engine::Ref<UiFrameMainText> Self::MainTextFrame() { return CreateContent(_mainTextFrame); }
-Engine::Ref<UiFrameCoin> Self::CoinFrame() { return CreateContent(_coinFrame); }
-Engine::Ref<UiFrameItemContainer> Self::ItemContainerFrame() { return CreateContent(_itemContainerFrame); }
-Engine::Ref<UiFrameItemContainer> Self::ItemContainerSubFrame() { return CreateContent(_itemContainerSubFrame); }
-Engine::Ref<UiFrameShortcut> Self::buttonShortcut() { return CreateContent(_buttonShortcut); }
+Engine::Ref<UiFrameBanner> ContentNormalSelf::BannerFrame() { return CreateContent(_bannerFrame); }
+Engine::Ref<UiFrameSprite> ContentNormalSelf::SpriteFrame() { return CreateContent(_spriteFrame); }
+Engine::Ref<UiFrameMainText> ContentNormalSelf::MainTextFrame() { return CreateContent(_mainTextFrame); }
+Engine::Ref<UiFrameCoin> ContentNormalSelf::CoinFrame() { return CreateContent(_coinFrame); }
+Engine::Ref<UiFrameItemContainer> ContentNormalSelf::ItemContainerFrame() { return CreateContent(_itemContainerFrame); }
+Engine::Ref<UiFrameItemContainer> ContentNormalSelf::ItemContainerSubFrame() { return CreateContent(_itemContainerSubFrame); }
+Engine::Ref<UiFrameShortcut> ContentNormalSelf::buttonShortcut() { return CreateContent(_buttonShortcut); }
 
-Engine::Ref<UiFrameButton> Self::buttonFrame() {
+Engine::Ref<UiFrameButton> ContentNormalSelf::buttonFrame() {
   // The bar opened on this page now: a pooled page's last bar went back to
   // the frame pool when the page closed, and may serve another page since.
   _buttonFrame = GetOpened<UiFrameButton>();
@@ -112,20 +112,20 @@ Engine::Ref<UiFrameButton> Self::buttonFrame() {
   return _buttonFrame;
 }
 
-void Self::OnTableReposition() {
+void ContentNormalSelf::OnTableReposition() {
   if (tableContent) tableContent->Reposition();
 }
 
-void Self::OnDisable() {
+void ContentNormalSelf::OnDisable() {
   UiPageForZov::OnDisable();
   StopCountdown();
 }
 
-void Self::StopCountdown() {
+void ContentNormalSelf::StopCountdown() {
   if (_countdown) _countdown->Clear();
 }
 
-void Self::SetData(const std::string& mail_id) {
+void ContentNormalSelf::SetData(const std::string& mail_id) {
   const MailPtr mail = Data::Manager::Mail::GetMailById(mail_id);
   if (!mail) return;
   _mailId = mail_id;
@@ -149,7 +149,7 @@ void Self::SetData(const std::string& mail_id) {
 
   if (mail->Shortcut != 0 || mail->ShortcutType != 0) {
     if (auto shortcut = buttonShortcut()) {
-      const Engine::Ref<Self> self(this);
+      const Engine::Ref<ContentNormalSelf> self(this);
       shortcut->SetText(kTextShortcut).SetShortcut(mail->ShortcutType, mail->Shortcut).SetOnButtonActionAfter([self] {
         if (self) self->Close();
       });
@@ -185,7 +185,7 @@ void Self::SetData(const std::string& mail_id) {
       if (auto bar = buttonFrame()) {
         bar->SetOneButtonActive(true);
         if (mail->IsAvailable()) {
-          const Engine::Ref<Self> self(this);
+          const Engine::Ref<ContentNormalSelf> self(this);
           bar->SetEnable(true).SetOneButtonOnClick([self] {
             if (self) self->Receive();
           });
@@ -210,12 +210,12 @@ void Self::SetData(const std::string& mail_id) {
   ResetPosition();
 }
 
-void Self::StartCountdown() {
+void ContentNormalSelf::StartCountdown() {
   const MailPtr mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   _countdown->timer = Vantel::Utility::Timer::CreateFromSeconds(now, mail->ExpiredTimeSeconds, int64_t{0});
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<ContentNormalSelf> self(this);
   auto show = [self](const Vantel::Utility::ITimerPtr& timer) {
     if (!self || !timer) return;
     const auto bar = self->GetOpened<UiFrameButton>();
@@ -245,13 +245,13 @@ void Self::StartCountdown() {
   _countdown->timer->Start();
 }
 
-void Self::Receive() {
+void ContentNormalSelf::Receive() {
   const MailPtr mail = Data::Manager::Mail::GetMailById(_mailId);
   // One request per filling: the answer fills the page again.
   if (!mail || mail->IsReceived || !mail->IsAvailable() || _receiveSent) return;
   const std::string categoryId = mail->CategoryId;
   const std::string mailId = mail->Id;
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<ContentNormalSelf> self(this);
   auto receive = [self, categoryId, mailId] {
     if (!self || self->_receiveSent) return;
     self->_receiveSent = true;
@@ -267,8 +267,8 @@ void Self::Receive() {
   receive();
 }
 
-void Self::ResetPosition() {
-  const Engine::Ref<Self> self(this);
+void ContentNormalSelf::ResetPosition() {
+  const Engine::Ref<ContentNormalSelf> self(this);
   _countdown->disposables.Add(Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
     if (!self) return;
     self->OnTableReposition();

@@ -17,31 +17,31 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 namespace {
 
-using Self = UiFrameGuildInfo;
+using GuildInfoSelf = UiFrameGuildInfo;
 using Zov::Extension::ToLocalize;
 
 const bool kGuildInfoTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<GuildInfoSelf>(GuildInfoSelf::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("spriteSymbol", &Self::spriteSymbol)
-      .Field("labelShortName", &Self::labelShortName)
-      .Field("labelName", &Self::labelName)
-      .Field("widgetLeft", &Self::widgetLeft)
-      .Field("widgetRight", &Self::widgetRight)
-      .Field("labelPowerCaption", &Self::labelPowerCaption)
-      .Field("labelPower", &Self::labelPower)
-      .Field("labelLeaderCaption", &Self::labelLeaderCaption)
-      .Field("labelLeader", &Self::labelLeader)
-      .Field("labelMembersCaption", &Self::labelMembersCaption)
-      .Field("labelMembers", &Self::labelMembers)
-      .Field("labelNationCaption", &Self::labelNationCaption)
-      .Field("spriteFlag", &Self::spriteFlag);
+      .Field("spriteSymbol", &GuildInfoSelf::spriteSymbol)
+      .Field("labelShortName", &GuildInfoSelf::labelShortName)
+      .Field("labelName", &GuildInfoSelf::labelName)
+      .Field("widgetLeft", &GuildInfoSelf::widgetLeft)
+      .Field("widgetRight", &GuildInfoSelf::widgetRight)
+      .Field("labelPowerCaption", &GuildInfoSelf::labelPowerCaption)
+      .Field("labelPower", &GuildInfoSelf::labelPower)
+      .Field("labelLeaderCaption", &GuildInfoSelf::labelLeaderCaption)
+      .Field("labelLeader", &GuildInfoSelf::labelLeader)
+      .Field("labelMembersCaption", &GuildInfoSelf::labelMembersCaption)
+      .Field("labelMembers", &GuildInfoSelf::labelMembers)
+      .Field("labelNationCaption", &GuildInfoSelf::labelNationCaption)
+      .Field("spriteFlag", &GuildInfoSelf::spriteFlag);
   return true;
 }();
 
 }  // namespace
 
-Self::UiFrameGuildInfo(const UiFrameGuildInfo& other)
+GuildInfoSelf::UiFrameGuildInfo(const UiFrameGuildInfo& other)
     : UiFrame(other),
       spriteSymbol(other.spriteSymbol),
       labelShortName(other.labelShortName),
@@ -56,16 +56,16 @@ Self::UiFrameGuildInfo(const UiFrameGuildInfo& other)
       labelMembers(other.labelMembers),
       labelNationCaption(other.labelNationCaption),
       spriteFlag(other.spriteFlag) {}
-Self::~UiFrameGuildInfo() = default;
+GuildInfoSelf::~UiFrameGuildInfo() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void GuildInfoSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(spriteSymbol), v(labelShortName), v(labelName), v(widgetLeft), v(widgetRight), v(labelPowerCaption);
   v(labelPower), v(labelLeaderCaption), v(labelLeader), v(labelMembersCaption), v(labelMembers);
   v(labelNationCaption), v(spriteFlag);
 }
 
-void Self::Awake() {
+void GuildInfoSelf::Awake() {
   UiFrame::Awake();
   Extension::SetText(labelPowerCaption, ToLocalize(kTextPower));
   Extension::SetText(labelLeaderCaption, ToLocalize(kTextLeader));
@@ -73,10 +73,10 @@ void Self::Awake() {
   Extension::SetText(labelNationCaption, ToLocalize(kTextNation));
 }
 
-void Self::Invite(const Data::Source::Packet::MailGuildInfo& guild) { Fill(guild, true); }
-void Self::Deport(const Data::Source::Packet::MailGuildInfo& guild) { Fill(guild, false); }
+void GuildInfoSelf::Invite(const Data::Source::Packet::MailGuildInfo& guild) { Fill(guild, true); }
+void GuildInfoSelf::Deport(const Data::Source::Packet::MailGuildInfo& guild) { Fill(guild, false); }
 
-void Self::Fill(const Data::Source::Packet::MailGuildInfo& guild, bool sides) {
+void GuildInfoSelf::Fill(const Data::Source::Packet::MailGuildInfo& guild, bool sides) {
   if (widgetLeft) widgetLeft->sceneObject()->SetActive(sides);
   if (widgetRight) widgetRight->sceneObject()->SetActive(sides);
   // Names and tags are what the guild's players typed.

@@ -20,12 +20,12 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 namespace {
 
-using Self = UiFrameMainText;
+using MainTextSelf = UiFrameMainText;
 
 const bool kMainTextTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<MainTextSelf>(MainTextSelf::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelMainText", &Self::labelMainText);
+      .Field("labelMainText", &MainTextSelf::labelMainText);
   return true;
 }();
 
@@ -86,31 +86,31 @@ size_t MainTextDigits(const std::string& text, size_t at) {
 
 }  // namespace
 
-Self::UiFrameMainText(const UiFrameMainText& other) : UiFrame(other), labelMainText(other.labelMainText) {}
-Self::~UiFrameMainText() = default;
+MainTextSelf::UiFrameMainText(const UiFrameMainText& other) : UiFrame(other), labelMainText(other.labelMainText) {}
+MainTextSelf::~UiFrameMainText() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void MainTextSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelMainText);
 }
 
-void Self::Awake() {
+void MainTextSelf::Awake() {
   UiFrame::Awake();
   if (!labelMainText) return;
   if (auto handler = labelMainText->sceneObject()->GetComponent<UiLabelClickEventHandler>()) {
-    const Engine::Ref<Self> self(this);
+    const Engine::Ref<MainTextSelf> self(this);
     handler->SetClickEvent([self](const std::optional<std::string>& data) {
       if (self) self->OnLabelClick(data);
     });
   }
 }
 
-Self& Self::SetAlignment(int alignment) {
+MainTextSelf& MainTextSelf::SetAlignment(int alignment) {
   if (labelMainText) labelMainText->alignment = static_cast<Widgets::Label::Alignment>(alignment);
   return *this;
 }
 
-Self& Self::Set(const std::shared_ptr<Data::Target::DataMail::TargetMail::Mail>& mail) {
+MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::TargetMail::Mail>& mail) {
   std::string message = mail ? mail->ContentsMainText() : std::string();
   if (message.empty()) {
     sceneObject()->SetActive(false);
@@ -137,7 +137,7 @@ Self& Self::Set(const std::shared_ptr<Data::Target::DataMail::TargetMail::Mail>&
   return *this;
 }
 
-std::vector<int32_t> Self::GetLocationInText(const std::string& message) {
+std::vector<int32_t> MainTextSelf::GetLocationInText(const std::string& message) {
   for (size_t at = message.find('<'); at != std::string::npos; at = message.find('<', at + 1)) {
     const size_t xDigits = MainTextDigits(message, at + 1);
     if (xDigits == 0) continue;
@@ -157,7 +157,7 @@ std::vector<int32_t> Self::GetLocationInText(const std::string& message) {
   return {};
 }
 
-std::vector<std::string> Self::FindMatchString(const std::string& message, const std::string& start,
+std::vector<std::string> MainTextSelf::FindMatchString(const std::string& message, const std::string& start,
                                                const std::string& end) {
   std::vector<std::string> pieces;
   if (start.empty() || end.empty()) return pieces;
@@ -173,7 +173,7 @@ std::vector<std::string> Self::FindMatchString(const std::string& message, const
   return pieces;
 }
 
-std::string Self::ReplaceShortcutText(const std::string& message) {
+std::string MainTextSelf::ReplaceShortcutText(const std::string& message) {
   std::string out = message;
   for (const std::string& piece : FindMatchString(message, "<@short", ">")) {
     const auto parts = MainTextSplit(MainTextTrimBrackets(piece), '/');
@@ -184,7 +184,7 @@ std::string Self::ReplaceShortcutText(const std::string& message) {
   return out;
 }
 
-void Self::OnLabelClick(const std::optional<std::string>& data) {
+void MainTextSelf::OnLabelClick(const std::optional<std::string>& data) {
   if (!data) return;
   const auto parts = MainTextSplit(*data, '|');
   if (parts.size() >= 2) {

@@ -30,22 +30,22 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 namespace {
 
-using Self = UiFrameOption;
+using OptionSelf = UiFrameOption;
 using Zov::Extension::ToLocalize;
 
 const bool kOptionTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<OptionSelf>(OptionSelf::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("gridOption", &Self::gridOption)
-      .Field("widgetDelete", &Self::widgetDelete)
-      .Field("buttonDelete", &Self::buttonDelete)
-      .Field("spriteDelete", &Self::spriteDelete)
-      .Field("widgetLock", &Self::widgetLock)
-      .Field("toggleLock", &Self::toggleLock)
-      .Field("buttonLock", &Self::buttonLock)
-      .Field("widgetShare", &Self::widgetShare)
-      .Field("buttonShare", &Self::buttonShare)
-      .Field("labelDate", &Self::labelDate);
+      .Field("gridOption", &OptionSelf::gridOption)
+      .Field("widgetDelete", &OptionSelf::widgetDelete)
+      .Field("buttonDelete", &OptionSelf::buttonDelete)
+      .Field("spriteDelete", &OptionSelf::spriteDelete)
+      .Field("widgetLock", &OptionSelf::widgetLock)
+      .Field("toggleLock", &OptionSelf::toggleLock)
+      .Field("buttonLock", &OptionSelf::buttonLock)
+      .Field("widgetShare", &OptionSelf::widgetShare)
+      .Field("buttonShare", &OptionSelf::buttonShare)
+      .Field("labelDate", &OptionSelf::labelDate);
   return true;
 }();
 
@@ -62,7 +62,7 @@ const Table::mail_shareTableItem* OptionShareRow(const std::string& mailType) {
 
 }  // namespace
 
-Self::UiFrameOption(const UiFrameOption& other)
+OptionSelf::UiFrameOption(const UiFrameOption& other)
     : UiFrame(other),
       IUiFrameHandler(other),
       gridOption(other.gridOption),
@@ -75,15 +75,15 @@ Self::UiFrameOption(const UiFrameOption& other)
       widgetShare(other.widgetShare),
       buttonShare(other.buttonShare),
       labelDate(other.labelDate) {}
-Self::~UiFrameOption() = default;
+OptionSelf::~UiFrameOption() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void OptionSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(gridOption), v(widgetDelete), v(buttonDelete), v(spriteDelete), v(widgetLock), v(toggleLock), v(buttonLock);
   v(widgetShare), v(buttonShare), v(labelDate);
 }
 
-void Self::Set(const std::string& mailId) {
+void OptionSelf::Set(const std::string& mailId) {
   _binding = std::make_shared<Binding>();
   const auto mail = Data::Manager::Mail::GetMailById(mailId);
   if (!mail) return;
@@ -93,7 +93,7 @@ void Self::Set(const std::string& mailId) {
   const bool deletable = mail->IsDeletable();
   if (buttonDelete) buttonDelete->isEnabled(deletable);
   if (spriteDelete) spriteDelete->color = deletable ? Engine::Color::white() : kOptionGrey;
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<OptionSelf> self(this);
   if (buttonShare) buttonShare->onClick.Set([self] {
       if (self) self->ExcuteShare();
     });
@@ -112,7 +112,7 @@ void Self::Set(const std::string& mailId) {
   if (gridOption) gridOption->Reposition();
 }
 
-void Self::ExcuteShare() {
+void OptionSelf::ExcuteShare() {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   const double now = Vantel::Utility::Timer::SynchronizedSecond();
@@ -127,7 +127,7 @@ void Self::ExcuteShare() {
   }
   const auto* row = OptionShareRow(mail->Type);
   if (!row) return;
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<OptionSelf> self(this);
   const int32_t price = config.GetInt("ALL_CHAT_MAIL_SHARE_CASH");
   switch (row->SHARE_BIT) {
     case 3:
@@ -158,7 +158,7 @@ void Self::ExcuteShare() {
   }
 }
 
-void Self::Share(int32_t location) {
+void OptionSelf::Share(int32_t location) {
   if (location < 0) return;
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
@@ -167,7 +167,7 @@ void Self::Share(int32_t location) {
                           Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
 }
 
-void Self::OnClickLock() {
+void OptionSelf::OnClickLock() {
   const auto binding = _binding;
   if (!binding || binding->sendLock) return;
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
@@ -183,7 +183,7 @@ void Self::OnClickLock() {
                           }));
 }
 
-void Self::ExecuteDelete() {
+void OptionSelf::ExecuteDelete() {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail || !mail->IsDeletable()) return;
   const std::string mailId = mail->Id;

@@ -15,37 +15,37 @@ namespace Zov::Scene::Ui::Content::Mail {
 
 namespace {
 
-using Self = UiPopupSelectGuildRank;
+using SelectGuildRankSelf = UiPopupSelectGuildRank;
 using Zov::Extension::ToLocalize;
 
 const bool kSelectGuildRankTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<SelectGuildRankSelf>(SelectGuildRankSelf::FullName)
       .Inherits<PopupContent>()
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("buttonSend", &Self::buttonSend)
-      .Field("labelSend", &Self::labelSend)
-      .Field("toggleRank5", &Self::toggleRank5)
-      .Field("toggleRank4", &Self::toggleRank4)
-      .Field("toggleRank3", &Self::toggleRank3)
-      .Field("toggleRank2", &Self::toggleRank2)
-      .Field("toggleRank1", &Self::toggleRank1)
-      .Field("labelRankName5", &Self::labelRankName5)
-      .Field("labelRankName4", &Self::labelRankName4)
-      .Field("labelRankName3", &Self::labelRankName3)
-      .Field("labelRankName2", &Self::labelRankName2)
-      .Field("labelRankName1", &Self::labelRankName1)
-      .Field("labelRankCount5", &Self::labelRankCount5)
-      .Field("labelRankCount4", &Self::labelRankCount4)
-      .Field("labelRankCount3", &Self::labelRankCount3)
-      .Field("labelRankCount2", &Self::labelRankCount2)
-      .Field("labelRankCount1", &Self::labelRankCount1);
+      .Field("labelTitle", &SelectGuildRankSelf::labelTitle)
+      .Field("buttonClose", &SelectGuildRankSelf::buttonClose)
+      .Field("buttonSend", &SelectGuildRankSelf::buttonSend)
+      .Field("labelSend", &SelectGuildRankSelf::labelSend)
+      .Field("toggleRank5", &SelectGuildRankSelf::toggleRank5)
+      .Field("toggleRank4", &SelectGuildRankSelf::toggleRank4)
+      .Field("toggleRank3", &SelectGuildRankSelf::toggleRank3)
+      .Field("toggleRank2", &SelectGuildRankSelf::toggleRank2)
+      .Field("toggleRank1", &SelectGuildRankSelf::toggleRank1)
+      .Field("labelRankName5", &SelectGuildRankSelf::labelRankName5)
+      .Field("labelRankName4", &SelectGuildRankSelf::labelRankName4)
+      .Field("labelRankName3", &SelectGuildRankSelf::labelRankName3)
+      .Field("labelRankName2", &SelectGuildRankSelf::labelRankName2)
+      .Field("labelRankName1", &SelectGuildRankSelf::labelRankName1)
+      .Field("labelRankCount5", &SelectGuildRankSelf::labelRankCount5)
+      .Field("labelRankCount4", &SelectGuildRankSelf::labelRankCount4)
+      .Field("labelRankCount3", &SelectGuildRankSelf::labelRankCount3)
+      .Field("labelRankCount2", &SelectGuildRankSelf::labelRankCount2)
+      .Field("labelRankCount1", &SelectGuildRankSelf::labelRankCount1);
   return true;
 }();
 
 }  // namespace
 
-Self::UiPopupSelectGuildRank(const UiPopupSelectGuildRank& other)
+SelectGuildRankSelf::UiPopupSelectGuildRank(const UiPopupSelectGuildRank& other)
     : PopupContent(other),
       labelTitle(other.labelTitle),
       buttonClose(other.buttonClose),
@@ -58,40 +58,40 @@ Self::UiPopupSelectGuildRank(const UiPopupSelectGuildRank& other)
       labelRankCount1(other.labelRankCount1),
       buttonSend(other.buttonSend),
       labelSend(other.labelSend) {}
-Self::~UiPopupSelectGuildRank() = default;
+SelectGuildRankSelf::~UiPopupSelectGuildRank() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void SelectGuildRankSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelTitle), v(buttonClose), v(buttonSend), v(labelSend);
   for (const Row& row : Rows()) v(*row.toggle), v(*row.name), v(*row.count);
 }
 
-std::array<Self::Row, 5> Self::Rows() {
+std::array<SelectGuildRankSelf::Row, 5> SelectGuildRankSelf::Rows() {
   return {Row{5, &toggleRank5, &labelRankName5, &labelRankCount5}, Row{4, &toggleRank4, &labelRankName4, &labelRankCount4},
           Row{3, &toggleRank3, &labelRankName3, &labelRankCount3}, Row{2, &toggleRank2, &labelRankName2, &labelRankCount2},
           Row{1, &toggleRank1, &labelRankName1, &labelRankCount1}};
 }
 
-void Self::InitializePage() {
+void SelectGuildRankSelf::InitializePage() {
   PopupContent::InitializePage();
   Extension::SetText(labelTitle, ToLocalize(kTextTitle));
   Extension::SetText(labelSend, ToLocalize(kTextSend));
   const auto rows = Rows();
   for (size_t i = 0; i < rows.size(); ++i) Extension::SetText(*rows[i].name, ToLocalize(kRankTexts[i]));
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<SelectGuildRankSelf> self(this);
   if (buttonClose) buttonClose->onClick.Set([self] {
       if (self) self->Close();
     });
 }
 
-void Self::SetContent(SendCallback onSend) {
+void SelectGuildRankSelf::SetContent(SendCallback onSend) {
   const auto members = Data::Manager::Guild::GuildMemberList();
   for (const Row& row : Rows()) {
     const size_t count = members ? members->GetRankUserList(row.rank).size() : 0;
     Extension::SetText(*row.count, std::to_string(count));
     if (*row.toggle) (*row.toggle)->SetToggle(count > 0, true);
   }
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<SelectGuildRankSelf> self(this);
   if (buttonSend) buttonSend->onClick.Set([self, onSend = std::move(onSend)] {
       if (!self) return;
       std::vector<int32_t> ranks;

@@ -24,28 +24,28 @@ namespace Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage {
 
 namespace {
 
-using Self = UiPopupSendMessengerMessage;
+using SendMessengerSelf = UiPopupSendMessengerMessage;
 using Zov::Extension::ToLocalize;
 namespace W = Zov::Net::Web::Protocol;
 
 const bool kSendMessengerTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<SendMessengerSelf>(SendMessengerSelf::FullName)
       .Inherits<PopupContent>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("labelRecipient", &Self::labelRecipient)
-      .Field("labelMessage", &Self::labelMessage)
-      .Field("labelCaution", &Self::labelCaution)
-      .Field("labelSend", &Self::labelSend)
-      .Field("inputRecipient", &Self::inputRecipient)
-      .Field("inputMessage", &Self::inputMessage)
-      .Field("buttonSend", &Self::buttonSend);
+      .Field("buttonClose", &SendMessengerSelf::buttonClose)
+      .Field("labelTitle", &SendMessengerSelf::labelTitle)
+      .Field("labelRecipient", &SendMessengerSelf::labelRecipient)
+      .Field("labelMessage", &SendMessengerSelf::labelMessage)
+      .Field("labelCaution", &SendMessengerSelf::labelCaution)
+      .Field("labelSend", &SendMessengerSelf::labelSend)
+      .Field("inputRecipient", &SendMessengerSelf::inputRecipient)
+      .Field("inputMessage", &SendMessengerSelf::inputMessage)
+      .Field("buttonSend", &SendMessengerSelf::buttonSend);
   return true;
 }();
 
 }  // namespace
 
-Self::UiPopupSendMessengerMessage(const UiPopupSendMessengerMessage& other)
+SendMessengerSelf::UiPopupSendMessengerMessage(const UiPopupSendMessengerMessage& other)
     : PopupContent(other),
       buttonClose(other.buttonClose),
       labelTitle(other.labelTitle),
@@ -56,15 +56,15 @@ Self::UiPopupSendMessengerMessage(const UiPopupSendMessengerMessage& other)
       inputRecipient(other.inputRecipient),
       inputMessage(other.inputMessage),
       buttonSend(other.buttonSend) {}
-Self::~UiPopupSendMessengerMessage() = default;
+SendMessengerSelf::~UiPopupSendMessengerMessage() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void SendMessengerSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose), v(labelTitle), v(labelRecipient), v(labelMessage), v(labelCaution), v(labelSend);
   v(inputRecipient), v(inputMessage), v(buttonSend);
 }
 
-void Self::InitializePage() {
+void SendMessengerSelf::InitializePage() {
   PopupContent::InitializePage();
   Extension::SetText(labelTitle, ToLocalize(kTextTitle));
   Extension::SetText(labelRecipient, ToLocalize(kTextRecipient));
@@ -79,7 +79,7 @@ void Self::InitializePage() {
     inputMessage->DefaultText(ToLocalize(kTextMessageHint));
     inputMessage->_maxCharacterCount = kMessageLimit;
   }
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<SendMessengerSelf> self(this);
   if (buttonSend) buttonSend->onClick.Set([self] {
       if (self) self->OnClickSend();
     });
@@ -88,7 +88,7 @@ void Self::InitializePage() {
     });
 }
 
-void Self::OnOpen() {
+void SendMessengerSelf::OnOpen() {
   PopupContent::OnOpen();
   // A pooled popup keeps nothing of the last recipient or message.
   _targetAccountId.clear();
@@ -97,18 +97,18 @@ void Self::OnOpen() {
   if (inputMessage) inputMessage->SetValue("", false);
 }
 
-void Self::RecipientTouchable(bool touchable) {
+void SendMessengerSelf::RecipientTouchable(bool touchable) {
   if (!inputRecipient) return;
   if (auto collider = inputRecipient->sceneObject()->GetComponent<Widgets::BoxCollider>()) collider->enabled(touchable);
 }
 
-void Self::SetData(const std::string& nickname, const std::string& accountId) {
+void SendMessengerSelf::SetData(const std::string& nickname, const std::string& accountId) {
   _targetAccountId = accountId;
   if (inputRecipient) inputRecipient->SetValue(nickname, false);
   RecipientTouchable(false);
 }
 
-void Self::OnClickSend() {
+void SendMessengerSelf::OnClickSend() {
   const std::string message = inputMessage ? inputMessage->Value() : std::string();
   if (message.empty()) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextMessageHint));
@@ -119,7 +119,7 @@ void Self::OnClickSend() {
     return;
   }
   const std::string name = inputRecipient ? inputRecipient->Value() : std::string();
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<SendMessengerSelf> self(this);
   Net::Web::Manager::Send(std::make_shared<W::CommonUserFind>(name, false), W::CommonUserFind::OnComplete([self](
                                                                               W::CommonUserFind& call) {
     if (!self || !self->IsOpened()) return;
@@ -136,9 +136,9 @@ void Self::OnClickSend() {
   }));
 }
 
-void Self::SendMessageOptions(const std::string& accountId) {
+void SendMessengerSelf::SendMessageOptions(const std::string& accountId) {
   const std::string message = inputMessage ? inputMessage->Value() : std::string();
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<SendMessengerSelf> self(this);
   auto openRoom = [self, accountId] {
     if (self) self->Close();
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kMessengerNode), accountId);

@@ -24,16 +24,16 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 namespace {
 
-using Self = UiPopupMail;
+using PopupMailSelf = UiPopupMail;
 using TargetMail = Data::Target::DataMail::TargetMail;
 
 const bool kPopupMailTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<PopupMailSelf>(PopupMailSelf::FullName)
       .Inherits<PopupContent>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("spriteIcon", &Self::spriteIcon)
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("labelDescription", &Self::labelDescription);
+      .Field("buttonClose", &PopupMailSelf::buttonClose)
+      .Field("spriteIcon", &PopupMailSelf::spriteIcon)
+      .Field("labelTitle", &PopupMailSelf::labelTitle)
+      .Field("labelDescription", &PopupMailSelf::labelDescription);
   return true;
 }();
 
@@ -45,29 +45,29 @@ constexpr std::array<std::string_view, 13> kPopupMailContentTypes = {
 
 }  // namespace
 
-Self::UiPopupMail(const UiPopupMail& other)
+PopupMailSelf::UiPopupMail(const UiPopupMail& other)
     : PopupContent(other),
       buttonClose(other.buttonClose),
       spriteIcon(other.spriteIcon),
       labelTitle(other.labelTitle),
       labelDescription(other.labelDescription) {}
-Self::~UiPopupMail() = default;
+PopupMailSelf::~UiPopupMail() = default;
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void PopupMailSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose), v(spriteIcon), v(labelTitle), v(labelDescription);
 }
 
-std::optional<std::string> Self::PageClassOf(const std::string& contentType) {
+std::optional<std::string> PopupMailSelf::PageClassOf(const std::string& contentType) {
   for (std::string_view known : kPopupMailContentTypes) {
     if (known == contentType) return std::string(kPageNamespace) + contentType + ".UiMailContent" + contentType;
   }
   return std::nullopt;
 }
 
-void Self::InitializePage() {
+void PopupMailSelf::InitializePage() {
   PopupContent::InitializePage();
-  const Engine::Ref<Self> self(this);
+  const Engine::Ref<PopupMailSelf> self(this);
   if (buttonClose) {
     buttonClose->onClick.Add([self] {
       if (self) self->Close();
@@ -82,7 +82,7 @@ void Self::InitializePage() {
       EventBind::OpenAndClose);
 }
 
-Self& Self::SetData(const std::string& mailId, bool isIgnoreRefresh) {
+PopupMailSelf& PopupMailSelf::SetData(const std::string& mailId, bool isIgnoreRefresh) {
   _mailId = mailId;
   const auto mail = Data::Manager::Mail::GetMailById(mailId);
   // A pooled popup shows nothing of the mail it showed last.
@@ -107,7 +107,7 @@ Self& Self::SetData(const std::string& mailId, bool isIgnoreRefresh) {
   return *this;
 }
 
-void Self::RefreshMessage(const std::shared_ptr<TargetMail>& /*changed*/) {
+void PopupMailSelf::RefreshMessage(const std::shared_ptr<TargetMail>& /*changed*/) {
   CloseAllUiFrame();
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
@@ -123,7 +123,7 @@ void Self::RefreshMessage(const std::shared_ptr<TargetMail>& /*changed*/) {
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
 }
 
-bool Self::Back() {
+bool PopupMailSelf::Back() {
   if (!IsEnableBackAction()) return false;
   auto& history = PageHistory();
   if (history.Count() == 0) return false;
@@ -144,7 +144,7 @@ bool Self::Back() {
   return false;
 }
 
-bool Self::CloseUiFrame(int64_t id) {
+bool PopupMailSelf::CloseUiFrame(int64_t id) {
   if (!PopupContent::CloseUiFrame(id)) return false;
   if (OpenedUiFrames().Count() == 0) {
     Close();
