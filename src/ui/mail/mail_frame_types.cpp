@@ -12,6 +12,7 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
+#include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
@@ -56,6 +57,7 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameGuildInfo),
       &typeid(Mail::GuildInvite::UiMailContentGuildInvite),
       &typeid(Mail::GuildDeport::UiMailContentGuildDeport),
+      &typeid(Mail::Command::UiMailContentCommand),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

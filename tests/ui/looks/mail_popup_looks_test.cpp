@@ -19,6 +19,7 @@
 #include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "data/records/mail_report_records.h"
+#include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
@@ -115,6 +116,11 @@ void AddMailPopupLooks(Looks& looks) {
        }},
   };
   looks[typeid(MP::UiFrameGuildInfo)] = {{"", Nothing}};
+  looks[typeid(MP::Command::UiMailContentCommand)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::Command::UiMailContentCommand>()->SetData(MailPopupLookGuildMail("guild_command_move"));
+       }},
+  };
   looks[typeid(MP::UiPopupMail)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(false, false, false), true); }},
       {"long", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(true, true, false), true); }},
