@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "core/util/files/base64.h"
@@ -45,6 +47,46 @@ std::optional<Json> ReadJsonFile(const std::string& file) {
 std::string TextOf(const Json& request, const char* key) {
   auto it = request.find(key);
   return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The mails of a category's sample page.
+size_t SampleMailCount(const std::string& dataDir, const std::string& category) {
+  if (category.empty() || category.size() > 64 ||
+      category.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+    return 0;
+  }
+  std::optional<Json> page = ReadJsonFile(dataDir + "/web/api/user/account/message/get_messages/" + category + ".json");
+  if (!page) return 0;
+  const auto messages = page->find("messages");
+  return messages != page->end() && messages->is_array() ? messages->size() : 0;
+}
+
+// A sample mail read whole: its list header with the fields of its body's
+// file, and what was taken or locked since the start.
+std::optional<Json> SampleMail(const std::string& dataDir, const std::set<std::string>& received,
+                               const std::map<std::string, bool>& locks, const std::string& category,
+                               const std::string& id) {
+  const auto safe = [](const std::string& name, const char* allowed) {
+    return !name.empty() && name.size() <= 64 && name.find_first_not_of(allowed) == std::string::npos;
+  };
+  if (!safe(category, "abcdefghijklmnopqrstuvwxyz0123456789_") ||
+      !safe(id, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-")) {
+    return std::nullopt;
+  }
+  const std::string dir = dataDir + "/web/api/user/account/message/";
+  std::optional<Json> page = ReadJsonFile(dir + "get_messages/" + category + ".json");
+  if (!page) return std::nullopt;
+  const auto messages = page->find("messages");
+  if (messages == page->end() || !messages->is_array()) return std::nullopt;
+  for (const Json& header : *messages) {
+    if (!header.is_object() || TextOf(header, "message_id") != id) continue;
+    Json mail = header;
+    if (std::optional<Json> body = ReadJsonFile(dir + "read_message/" + id + ".json")) mail.merge_patch(*body);
+    if (received.count(id) > 0) mail["is_recv"] = true;
+    if (auto locked = locks.find(id); locked != locks.end()) mail["is_lock"] = locked->second;
+    return mail;
+  }
+  return std::nullopt;
 }
 
 // The answer of a game call without a file of its own: the nearest
@@ -444,6 +486,35 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
       const std::string file = dataDir_ + "/web" + path + "/" + category + ".json";
       if (std::optional<Json> mails = ReadJsonFile(file); mails && mails->is_object()) answer.merge_patch(*mails);
     }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/account/message/read_message" || path == "/api/user/account/message/lock_message") {
+    // The mail asked for, from its category's sample page, with the body of
+    // message/read_message/<id>.json when there is one; an unknown mail
+    // answers the plain sample.
+    const bool lock = path == "/api/user/account/message/lock_message";
+    const std::string id = TextOf(request, "message_id");
+    if (lock) {
+      const auto wanted = request.find("is_lock");
+      if (wanted != request.end() && wanted->is_boolean()) mailsLocked_[id] = wanted->get<bool>();
+    }
+    Json answer = fields;
+    if (std::optional<Json> mail = SampleMail(dataDir_, mailsReceived_, mailsLocked_, TextOf(request, "category_name"), id)) {
+      if (!lock) (*mail)["is_read"] = true;
+      answer[lock ? "lock_message" : "read_message"] = *mail;
+      if (!lock) answer["badge"] = Json{{"unread", 0}, {"total", SampleMailCount(dataDir_, TextOf(request, "category_name"))}};
+    }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/account/message/receive_attachments") {
+    if (auto ids = request.find("message_ids"); ids != request.end() && ids->is_array()) {
+      for (const auto& id : *ids) {
+        if (id.is_string()) mailsReceived_.insert(id.get<std::string>());
+      }
+    }
+    // The category keeps its mails: its badge counts them still.
+    Json answer = fields;
+    answer["badge"] = Json{{"unread", 0}, {"total", SampleMailCount(dataDir_, TextOf(request, "category_name"))}};
     return Envelope(userId, 0, "", answer);
   }
   if (path == "/api/user/event/lobby/get") {

@@ -88,7 +88,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
-      {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", nullptr},
+      {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},

@@ -12,6 +12,17 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
+#include "ui/mail/contents/ui_mail_content_command.h"
+#include "ui/mail/contents/ui_mail_content_guild.h"
+#include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_item_container.h"
+#include "ui/mail/frames/ui_frame_main_text.h"
+#include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_popup_select_guild_rank.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "ui/mail/popup/ui_popup_mail.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -29,6 +40,24 @@ void LinkMailFrameTypes() {
       &typeid(MailWarList::UiFrameMailWarList),
       &typeid(MailWarList::UiFrameMailWarListItem),
       &typeid(MailWarList::UiFrameMailWarUserInformation),
+      &typeid(Mail::UiPopupMail),
+      &typeid(Mail::UiFrameMainText),
+      &typeid(Mail::UiFrameOption),
+      &typeid(Mail::UiFrameButton),
+      &typeid(Mail::UiFrameShortcut),
+      &typeid(Mail::UiFrameBanner),
+      &typeid(Mail::UiFrameSprite),
+      &typeid(Mail::UiFrameCoin),
+      &typeid(Mail::UiFrameItem),
+      &typeid(Mail::UiFrameItemContainer),
+      &typeid(Mail::Normal::UiMailContentNormal),
+      &typeid(Mail::NormalCenterText::UiMailContentNormalCenterText),
+      &typeid(PopupSendMessengerMessage::UiPopupSendMessengerMessage),
+      &typeid(UiPopupSelectGuildRank),
+      &typeid(Mail::UiFrameGuildInfo),
+      &typeid(Mail::GuildInvite::UiMailContentGuildInvite),
+      &typeid(Mail::GuildDeport::UiMailContentGuildDeport),
+      &typeid(Mail::Command::UiMailContentCommand),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

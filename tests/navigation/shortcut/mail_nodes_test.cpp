@@ -16,6 +16,7 @@
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/popup/ui_popup_mail.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
 
@@ -148,6 +149,49 @@ TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
   EXPECT_TRUE(RunList("system").empty());
   EXPECT_EQ(Shortcut::RunningShortcuts(), std::vector<std::string>{"Zov.Shortcut.Node.OpenUiMailList"});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+// A row of the list opens its mail in the popup through the popup node,
+// which reads it; the node with the skip-read flag "True" (a report shared
+// in chat) reads nothing; without a mail id it opens nothing.
+TEST_F(MailNodesTest, TheMailPopupNodeOpensTheMailAndReadsItUnlessTold) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("system");
+  RunList("system");
+  auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
+  ASSERT_TRUE(list);
+  auto row = list->uiframeList->RowOf("mail-system-3");
+  ASSERT_TRUE(row);
+  TakeCalls();
+  Tap(row->buttonOpen);
+  Settle();
+  using Popup = Zov::Scene::Ui::Content::Mail::Mail::UiPopupMail;
+  auto popup = Zov::UI_::GetTopPopup<Popup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->MailId(), "mail-system-3");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/message/read_message"});
+  popup->Close();
+  StepFrames(3);
+
+  auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiPopupMail");
+  ASSERT_TRUE(node);
+  node->SetValues({"mail-system-4", "True"}).Execute();
+  Settle();
+  popup = Zov::UI_::GetTopPopup<Popup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->MailId(), "mail-system-4");
+  EXPECT_TRUE(TakeCalls().empty()) << "a shared report is read from the store";
+  popup->Close();
+  StepFrames(3);
+
+  std::vector<std::string> ends;
+  node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiPopupMail");
+  node->AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+      .Execute();
+  Settle();
+  EXPECT_EQ(ends, std::vector<std::string>{"ok"});
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Popup>());
 }
 
 }  // namespace

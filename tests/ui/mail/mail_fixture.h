@@ -26,7 +26,11 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiMailMain", "UiMailList", "UiMailWarList"});
+    Open({"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
+          "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
+          "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage",
+          "UiPopupSelectGuildRank", "UiFrameGuildInfo", "UiMailContentGuildInvite", "UiMailContentGuildDeport",
+          "UiMailContentCommand"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();
@@ -34,12 +38,23 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       shortcutRuns.emplace_back(node, value);
     };
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node,
+                                                                       const std::vector<std::string>& values) {
+      std::string joined;
+      for (const auto& v : values) joined += (joined.empty() ? "" : ",") + v;
+      shortcutRuns.emplace_back(node, joined);
+    };
+    Zov::Data::Local::LocalSeamsOf().RunShortcutByPush = [this](int32_t key) {
+      shortcutRuns.emplace_back("shortcut_base", std::to_string(key));
+    };
     answers[kBadges] = Sample("get_badges.json");
     answers[kRemove] = Sample("delete_messages.json");
     answers[kReadAll] = Sample("recv_all_messages.json");
   }
   void TearDown() override {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutByPush = nullptr;
     Zov::Table::Manager::mail_base.dicData.Clear();
     Zov::Table::Manager::mail_normal.dicData.Clear();
     Zov::Data::Manager::Reset();
@@ -90,6 +105,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
   static constexpr const char* kList = "/api/user/account/message/get_messages";
   static constexpr const char* kRemove = "/api/user/account/message/delete_messages";
   static constexpr const char* kReadAll = "/api/user/account/message/recv_all_messages";
+  static constexpr const char* kRead = "/api/user/account/message/read_message";
+  static constexpr const char* kLock = "/api/user/account/message/lock_message";
   std::vector<std::pair<std::string, std::string>> shortcutRuns;
 };
 

@@ -176,6 +176,9 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     // parameter tags filled from MessageParams.
     std::string ContentsSubtitle() const;
     std::string ContentsMainText() const;
+    // Whether the main text is the mail's own (a text a player or the server
+    // wrote), not its type's table text.
+    bool ContentsMainTextIsOwn() const { return _contentsMainTextKey == 0; }
     std::string Parse(const std::string& text) const;
     bool ExistAttachedItem() const { return !_attachedItems.empty(); }
     bool BuyedIsAttachedItem() const;

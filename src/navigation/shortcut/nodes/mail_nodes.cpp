@@ -11,6 +11,7 @@
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/popup/ui_popup_mail.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -95,6 +96,27 @@ void OpenUiMailList::Process() {
     }
     end(opened ? ResultEndProcess::Success : ResultEndProcess::Fail);
   }));
+}
+
+OpenUiPopupMail& OpenUiPopupMail::SetMailId(const std::string& mailId) {
+  SetValue(0, mailId);
+  return *this;
+}
+
+OpenUiPopupMail& OpenUiPopupMail::SetIgnoreRefreshMail(bool ignore) {
+  SetValue(1, std::string(ignore ? "True" : "False"));
+  return *this;
+}
+
+bool OpenUiPopupMail::CheckRefresh() { return UI_::IsTopContent<Scene::Ui::Content::Mail::Mail::UiPopupMail>(); }
+
+void OpenUiPopupMail::Process() {
+  const std::string mailId = GetValue<std::string>(0);
+  if (!mailId.empty()) {
+    using Scene::Ui::Content::Mail::Mail::UiPopupMail;
+    if (auto popup = UI_::OpenPopUp<UiPopupMail>(false, true)) popup->SetData(mailId, GetValue<bool>(1));
+  }
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

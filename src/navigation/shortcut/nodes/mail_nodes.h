@@ -1,5 +1,6 @@
 #pragma once
-// The mailbox's nodes: the mailbox page, and one category's list above it.
+// The mailbox's nodes: the mailbox page, one category's list above it, and
+// one mail in its popup.
 // The list node loads the category's first page before it opens the list
 // that fits the category; a page request that fails never answers, so the
 // run stays under way (the web pipeline shows the error).
@@ -26,6 +27,19 @@ class OpenUiMailList : public BaseShortcutNode_<OpenUiMailMain> {
   static constexpr const char* kReportClass = "Zov.Scene.Ui.Content.Mail.Mail.Reprot.UiMailContentReport";
 
   OpenUiMailList& SetCategory(const std::string& categoryId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+};
+
+// One mail in the mail popup. Slot 1 ("True") skips the read request: a
+// report shared in chat is already stored.
+class OpenUiPopupMail : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30050", "Zov.Shortcut.Node.OpenUiPopupMail")
+
+  OpenUiPopupMail& SetMailId(const std::string& mailId);
+  OpenUiPopupMail& SetIgnoreRefreshMail(bool ignore);
 
  protected:
   void Process() override;

@@ -17,6 +17,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/mail/lists/mail_list_paging.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailList {
 
@@ -224,30 +225,10 @@ Engine::Ref<UiFrameMailListItem> UiFrameMailList::RowOf(const std::string& mailI
 
 void UiFrameMailList::OnDragFinished() {
   if (!uiScrollView) return;
-  const auto panel = uiScrollView->panel();
-  if (!panel) return;
-  const Engine::Vector4 clip = panel->finalClipRegion();
-  const Widgets::Bounds b = uiScrollView->bounds();
-  const Engine::Vector2 min(b.min.x, b.min.y);
-  const Engine::Vector2 max(b.max.x, b.max.y);
-  float overshoot = 0;
-  if (uiScrollView->movement == Widgets::ScrollView::Movement::Vertical) {
-    const float clipBottom = clip.y - clip.w / 2;
-    overshoot = clipBottom > max.y ? clipBottom - max.y : panel->CalculateConstrainOffset(min, max).y;
-  } else if (uiScrollView->movement == Widgets::ScrollView::Movement::Horizontal) {
-    const float clipLeft = clip.x - clip.z / 2;
-    overshoot = min.x > clipLeft ? clipLeft - min.x : panel->CalculateConstrainOffset(min, max).x;
-  } else {
-    return;
-  }
-  if (!(overshoot < kNextPageOvershoot)) return;
-  const auto category = Data::Manager::Mail::GetCategoryByCategoryId(_categoryId);
-  if (!category || category->CacheCount() >= category->TotalCount) return;
   const Engine::Ref<UiFrameMailList> self(this);
-  category->GetNextPage(Data::Target::DataMail::TargetCategory::Information::Callback(
-      [self](const std::shared_ptr<Data::Target::DataMail::TargetCategory::Information>&) {
-        if (self) self->Refresh(Location::None);
-      }));
+  MailListPageOnDragEnd(*uiScrollView.Get(), _categoryId, [self] {
+    if (self) self->Refresh(Location::None);
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailList

@@ -83,8 +83,6 @@ class UiFrameMailList : public Vantel::Framework::UI::UiFrame,
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Mail.MailList.UiFrameMailList";
   using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-  // A drag must end further than this past the list's end to load the next page.
-  static constexpr float kNextPageOvershoot = -5.0f;
 
   UiFrameMailList() = default;
   UiFrameMailList(const UiFrameMailList& other);

@@ -27,6 +27,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/mail/lists/mail_list_paging.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailWarList {
 
@@ -389,30 +390,10 @@ Engine::Ref<UiFrameMailWarListItem> UiFrameMailWarList::RowOf(const std::string&
 
 void UiFrameMailWarList::OnDragFinished() {
   if (!uiScrollView) return;
-  const auto panel = uiScrollView->panel();
-  if (!panel) return;
-  const Engine::Vector4 clip = panel->finalClipRegion();
-  const Widgets::Bounds b = uiScrollView->bounds();
-  const Engine::Vector2 min(b.min.x, b.min.y);
-  const Engine::Vector2 max(b.max.x, b.max.y);
-  float m = 0;
-  if (uiScrollView->movement == Widgets::ScrollView::Movement::Horizontal) {
-    const float clipMinX = clip.x - clip.z / 2;
-    m = min.x > clipMinX ? clipMinX - min.x : panel->CalculateConstrainOffset(min, max).x;
-  } else if (uiScrollView->movement == Widgets::ScrollView::Movement::Vertical) {
-    const float clipMaxY = clip.y + clip.w / 2;
-    m = max.y < clipMaxY ? clipMaxY - max.y : panel->CalculateConstrainOffset(min, max).y;
-  } else {
-    return;
-  }
-  if (!(m < kNextPageOvershoot)) return;
-  const auto category = Data::Manager::Mail::GetCategoryByCategoryId(_categoryId);
-  if (!category || category->TotalCount <= category->CacheCount()) return;
   const Engine::Ref<UiFrameMailWarList> self(this);
-  category->GetNextPage(Data::Target::DataMail::TargetCategory::Information::Callback(
-      [self](const std::shared_ptr<Data::Target::DataMail::TargetCategory::Information>&) {
-        if (self) self->Refresh(Location::None);
-      }));
+  MailList::MailListPageOnDragEnd(*uiScrollView.Get(), _categoryId, [self] {
+    if (self) self->Refresh(Location::None);
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailWarList

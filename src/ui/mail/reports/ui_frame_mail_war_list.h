@@ -102,7 +102,6 @@ class UiFrameMailWarList : public Vantel::Framework::UI::UiFrame,
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Mail.MailWarList.UiFrameMailWarList";
   using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-  static constexpr float kNextPageOvershoot = -5.0f;
 
   UiFrameMailWarList() = default;
   UiFrameMailWarList(const UiFrameMailWarList& other);

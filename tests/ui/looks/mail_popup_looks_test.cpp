@@ -1,0 +1,180 @@
+// The mail popup in the look test: a reward mail with its text, links, paid
+// gold, items and the receive button; the same mail with a long text and a
+// running countdown; a locked notice read alone on its page; and each of the
+// page's frames on its own.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/mail_records.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/store/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "looks.h"
+#include "data/records/mail_report_records.h"
+#include "ui/mail/contents/ui_mail_content_command.h"
+#include "ui/mail/contents/ui_mail_content_guild.h"
+#include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_item_container.h"
+#include "ui/mail/frames/ui_frame_main_text.h"
+#include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_popup_select_guild_rank.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "ui/mail/popup/ui_popup_mail.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace MP = Zov::Scene::Ui::Content::Mail::Mail;
+
+std::string MailPopupLookAsset(const std::string& relative) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The sample mail tables and one stored mail of the system category.
+std::string MailPopupLookMail(bool longText, bool countdown, bool locked) {
+  namespace T = Zov::Table;
+  T::Manager::mail_base.LoadTable(MailPopupLookAsset("assets/tables/mail_base.txt"), true);
+  T::Manager::mail_normal.LoadTable(MailPopupLookAsset("assets/tables/mail_normal.txt"), true);
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")) Zov::Data::Manager::Reset();
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = locked ? "look-popup-notice" : "look-popup-reward";
+  mail->message_type = locked ? "system_notice" : "system_reward";
+  mail->title = longText ? kLongText : (locked ? "Welcome, commander" : "Weekly supply crate");
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_lock = locked;
+  mail->is_recv = locked;
+  mail->context = longText ? std::string(kLongText) + " " + kLongText + " <120:64>"
+                           : "Your weekly crate has arrived. Meet the convoy at <120:64>, or {@short_cut/501/open the store}.";
+  if (!locked) {
+    mail->attachments = Zov::X::Dict<int32_t>{};
+    mail->attachments["gold_paid"] = 1500;
+    mail->attachments["mineral"] = 25000;
+    mail->attachments["silver"] = 1200;
+  }
+  if (countdown) {
+    mail->expired_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 2 * 86400 + 3725;
+  }
+  Zov::Data::Manager::Mail::RemoveMailByCategoryId("system");
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("system", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  if (countdown) {
+    if (auto stored = Zov::Data::Manager::Mail::GetMailById(mail->message_id)) stored->IsExpiredTimeApply = 1;
+  }
+  return mail->message_id;
+}
+
+// A guild mail of that type, its guild with long names.
+std::string MailPopupLookGuildMail(const std::string& type) {
+  MailPopupLookMail(false, false, true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-guild-" + type;
+  mail->message_type = type;
+  mail->title = "A word from the guild";
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  mail->extra_data->guild_info = std::make_shared<P::MailGuildInfo>();
+  mail->extra_data->guild_info->guild_id = 7;
+  mail->extra_data->guild_info->name = kLongText;
+  mail->extra_data->guild_info->short_name = "LONG";
+  mail->extra_data->guild_info->master_name = kLongText;
+  mail->extra_data->guild_info->member_count = 30;
+  mail->extra_data->guild_info->force_value = 9'223'372'036'854'775'807LL;
+  mail->extra_data->guild_info->nation = "KR";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
+void AddMailPopupLooks(Looks& looks) {
+  looks[typeid(MP::GuildInvite::UiMailContentGuildInvite)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::GuildInvite::UiMailContentGuildInvite>()->SetData(MailPopupLookGuildMail("guild_invite"));
+       }},
+  };
+  looks[typeid(MP::GuildDeport::UiMailContentGuildDeport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::GuildDeport::UiMailContentGuildDeport>()->SetData(MailPopupLookGuildMail("guild_deport"));
+       }},
+  };
+  looks[typeid(MP::UiFrameGuildInfo)] = {{"", Nothing}};
+  looks[typeid(MP::Command::UiMailContentCommand)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::Command::UiMailContentCommand>()->SetData(MailPopupLookGuildMail("guild_command_move"));
+       }},
+  };
+  looks[typeid(MP::UiPopupMail)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(false, false, false), true); }},
+      {"long", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(true, true, false), true); }},
+      {"notice", [](const Ref<UiFrame>& f) { f.As<MP::UiPopupMail>()->SetData(MailPopupLookMail(false, false, true), true); }},
+  };
+  looks[typeid(MP::Normal::UiMailContentNormal)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::Normal::UiMailContentNormal>()->SetData(MailPopupLookMail(false, false, false)); }},
+  };
+  looks[typeid(MP::NormalCenterText::UiMailContentNormalCenterText)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::NormalCenterText::UiMailContentNormalCenterText>()->SetData(MailPopupLookMail(false, false, true));
+       }},
+  };
+  looks[typeid(MP::UiFrameOption)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameOption>()->Set(MailPopupLookMail(false, false, true)); }},
+  };
+  looks[typeid(MP::UiFrameButton)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameButton>()->SetOneButton([] {}, "Receive"); }},
+      {"two", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameButton>()->SetTwoButton([] {}, [] {}, "Reject", kLongText); }},
+  };
+  looks[typeid(MP::UiFrameBanner)] = {{"", Nothing}};
+  looks[typeid(MP::UiFrameSprite)] = {{"", Nothing}};
+  looks[typeid(MP::UiFrameMainText)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameMainText>()->Set(
+             Zov::Data::Manager::Mail::GetMailById(MailPopupLookMail(true, false, false)));
+       }},
+  };
+  looks[typeid(MP::UiFrameCoin)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameCoin>()->Set(9223372036854775807LL); }},
+  };
+  looks[typeid(MP::UiFrameShortcut)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameShortcut>()->SetText(101782); }},
+  };
+  looks[typeid(MP::UiFrameItemContainer)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameItemContainer>()->SetTitle(std::string("Contents")).SetTitle(1).SetItems(
+             std::map<std::string, int32_t>{{"gas", 300}, {"metal", 2147483647}});
+       }},
+  };
+}
+
+void AddMailMessengerLooks(Looks& looks) {
+  using Send = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+  looks[typeid(Send)] = {
+      {"", Nothing},
+      {"preset", [](const Ref<UiFrame>& f) { f.As<Send>()->SetData(kLongText, "look-account"); }},
+  };
+  using Rank = Zov::Scene::Ui::Content::Mail::UiPopupSelectGuildRank;
+  looks[typeid(Rank)] = {{"", [](const Ref<UiFrame>& f) { f.As<Rank>()->SetContent(nullptr); }}};
+}
+
+const LookArea kMailPopupLooks(AddMailPopupLooks);
+const LookArea kMailMessengerLooks(AddMailMessengerLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
