@@ -264,11 +264,11 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   // closes with it, so an expired message can never reuse the earlier text.
   _cancelabelTimerDispose.Dispose();
   _subscribedEnd = false;
-  if (_timer) _timer->Stop();
   onClick = nullptr;
   const int64_t window = Zov::Table::Manager::game_config.GetInt("CHAT_CANCEL_TIME");
   const double elapsed = (Vantel::Utility::Timer::Now() - message->time).TotalSeconds();
   if (elapsed >= static_cast<double>(window)) {
+    if (_timer) _timer->Stop();
     CloseReuse();
     return;
   }
@@ -278,12 +278,13 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   const int64_t start = static_cast<int64_t>(
       std::floor((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds()));
   const int64_t end = start + window;
-  if (_timer) {
+  // A stopped timer is spent: the next window needs a new one.
+  if (_timer && !_timer->IsDisposed()) {
     Vantel::Utility::Timer::SetFromSeconds(_timer, start, end);
   } else {
     _timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
+    _timer->Start();
   }
-  _timer->Start();
   Engine::Ref<UiFrameCancelMessage> self(this);
   _cancelabelTimerDispose = _timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
     if (self) self->CloseReuse();

@@ -157,7 +157,7 @@ void List::UpdateMessageGroup(const std::shared_ptr<DC::MessageGroup>& group) {
     Add(group->lastMessage());
   } else {
     for (const auto& [index, message] : group->ReceiveMineList()) {
-      if (index >= 0 && index < sv->ItemCount()) sv->RemoveItem(index, false, Location::None);
+      if (index >= 0 && index < static_cast<int>(sv->ViewData().size())) sv->RemoveItem(index, false, Location::None);
       Add(message);
     }
     group->ResetReceiveMineCount();
@@ -185,7 +185,7 @@ void List::InsertRange(const std::vector<MessagePtr>& messages) {
 
 void List::ChangeItem(int index, const MessagePtr& message) {
   auto sv = ScrollView();
-  if (!message || !sv || index < 0 || index >= sv->ItemCount()) return;
+  if (!message || !sv || index < 0 || index >= static_cast<int>(sv->ViewData().size())) return;
   sv->UpdateItem(index, GetItem(*message), true, Location::None);
 }
 

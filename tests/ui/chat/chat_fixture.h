@@ -18,6 +18,8 @@
 #include "data/records/guild_records.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/state_seams.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -36,6 +38,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace ChatTest {

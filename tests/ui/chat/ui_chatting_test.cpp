@@ -76,7 +76,7 @@ TEST_F(ChatPageTest, ASentLineTravelsOverTheSocketWaitsForItsEchoAndIsMarkedFail
   ASSERT_TRUE(Pump([&] { return group->size() == 1 && group->back()->id == "e1"; }));
   StepFrames(2);
   EXPECT_EQ(Texts(page), V{"gg [ff0000]red[-]"});
-  EXPECT_EQ(page->chattingList->ScrollView()->ItemCount(), 1);
+  EXPECT_EQ(static_cast<int>(page->chattingList->ScrollView()->ViewData().size()), 1);
   EXPECT_FALSE(Shown(LastBubble(page)->buttonSendFail));
 }
 
