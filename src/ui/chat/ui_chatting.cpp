@@ -473,23 +473,28 @@ bool Page::SendChat(const std::string& message) {
     return false;
   }
   Engine::Ref<Page> self(this);
-  _sendChatRestrictTimer = Vantel::Utility::Timer::CreateFromSeconds(
-      int64_t{Zov::Table::Manager::game_config.GetInt("CHAT_WARNING_MIN_TIME")}, int64_t{0}, false);
-  _sendChatRestrictTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
-    if (self) self->_sendChatRestrictTimer.reset();
-  });
-  _sendChatRestrictTimer->Start();
+  // Without a pause setting (0 or missing) there is no pause to wait out.
+  const int64_t pause = Zov::Table::Manager::game_config.GetInt("CHAT_WARNING_MIN_TIME");
+  if (pause > 0) {
+    auto restrict = Vantel::Utility::Timer::CreateFromSeconds(pause, int64_t{0}, false);
+    _sendChatRestrictTimer = restrict;
+    restrict->ObservableOnEnd().Subscribe([self, restrict](const Vantel::Utility::ITimerPtr&) {
+      if (self && self->_sendChatRestrictTimer == restrict) self->_sendChatRestrictTimer.reset();
+    });
+    restrict->Start();
+  }
   if (selectedMegaphoneItemKey < 1) {
     const std::string param = Zov::Net::Socket::Manager::SendChat(_selectIndex * 1000, message);
     if (group) {
       group->push_back(std::make_shared<DC::Message>(DC::Message::Placeholder(message, param)));
     }
     if (_sendChatReceiveWaitTimer) _sendChatReceiveWaitTimer->Stop();
-    _sendChatReceiveWaitTimer = Vantel::Utility::Timer::CreateFromSeconds(int64_t{1}, int64_t{0}, false);
-    _sendChatReceiveWaitTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    auto wait = Vantel::Utility::Timer::CreateFromSeconds(int64_t{1}, int64_t{0}, false);
+    _sendChatReceiveWaitTimer = wait;
+    wait->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (self) self->OnSendTimeout();
     });
-    _sendChatReceiveWaitTimer->Start();
+    wait->Start();
     if (chattingList) chattingList->UpdateMessageGroup(group);
   } else {
     SendMegaphone(message);
@@ -583,11 +588,12 @@ void Page::OnReuseCancelMessage(const std::shared_ptr<Zov::Data::Local::ITargetD
 void Page::OnTopScroll() {
   if (_getPrevDelayTimer) return;
   Engine::Ref<Page> self(this);
-  _getPrevDelayTimer = Vantel::Utility::Timer::CreateFromSeconds(int64_t{5}, int64_t{0}, false);
-  _getPrevDelayTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+  auto delay = Vantel::Utility::Timer::CreateFromSeconds(int64_t{5}, int64_t{0}, false);
+  _getPrevDelayTimer = delay;
+  delay->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
     if (self) self->_getPrevDelayTimer.reset();
   });
-  _getPrevDelayTimer->Start();
+  delay->Start();
   if (auto chat = PageChat()) chat->GetPrevChatMessage();
 }
 
