@@ -478,8 +478,9 @@ bool Page::SendChat(const std::string& message) {
   if (pause > 0) {
     auto restrict = Vantel::Utility::Timer::CreateFromSeconds(pause, int64_t{0}, false);
     _sendChatRestrictTimer = restrict;
-    restrict->ObservableOnEnd().Subscribe([self, restrict](const Vantel::Utility::ITimerPtr&) {
-      if (self && self->_sendChatRestrictTimer == restrict) self->_sendChatRestrictTimer.reset();
+    // The end names its timer: holding the timer itself here would keep it alive for good.
+    restrict->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr& ended) {
+      if (self && self->_sendChatRestrictTimer == ended) self->_sendChatRestrictTimer.reset();
     });
     restrict->Start();
   }

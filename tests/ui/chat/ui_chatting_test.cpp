@@ -129,6 +129,11 @@ TEST_F(ChatPageTest, TheSendRulesRefuseWithTheirToastsAndSendNothing) {
   // After the pause the next line goes.
   StepFrame(3.1);
   EXPECT_TRUE(page->SendChat("later"));
+  // Without a pause setting there is no pause (and no fault): lines go one after another.
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CHAT_MAX_COUNT","VALUE":"99"}])", false);
+  StepFrame(3.1);
+  EXPECT_TRUE(page->SendChat("one"));
+  EXPECT_TRUE(page->SendChat("two"));
 }
 
 TEST_F(ChatPageTest, EachChannelSendsItsOwnChatTypeWhateverTabsAreShown) {
