@@ -9,11 +9,13 @@
 #include "startup/platform/translation_manager.h"
 #include "ui/chat/chat_frame_types.h"
 #include "ui/chat/chat_ui_seams.h"
+#include "ui/council/council_frame_types.h"
 
 namespace Zov::Startup {
 
 void InstallChatServices() {
   Scene::Ui::Content::Chatting::LinkChatFrameTypes();
+  Scene::Ui::Content::Ranking::LinkCouncilFrameTypes();
   Engine::KeepOrInstall(Scene::Ui::Content::Chatting::ChatUiSeamsOf().Translate,
                         [](const std::string& text, const std::vector<std::string>& keep,
                            std::function<void(const std::string&)> done) {

@@ -196,8 +196,13 @@ void BubbleNameRow(B& b, const DC::Message& message) {
   if (b.TableNameZone) b.TableNameZone->Reposition();
 }
 
-// The bubble grows with its text; the list measures it after this.
-int BubbleFit(const Engine::Ref<Widgets::Widget>& size, const std::vector<Engine::Ref<Widgets::Label>>& labels) {
+// The bubble grows with its text; the list measures it after this. The list
+// centres a row on its slot, so everything hangs from the row's top edge:
+// the name row, the text (its labels one under the other) on its body, and
+// the time under the body.
+template <class B>
+int BubbleLayout(B& b, const std::vector<Engine::Ref<Widgets::Label>>& labels) {
+  constexpr float kNameRow = 18.0f, kTextTop = 40.0f, kBodyPad = 8.0f;
   int text = 0;
   for (const auto& label : labels) {
     if (!label) continue;
@@ -205,7 +210,28 @@ int BubbleFit(const Engine::Ref<Widgets::Widget>& size, const std::vector<Engine
     text += label->height();
   }
   const int height = std::max(Bubble::kMinSize, text + Bubble::kTextMargin);
-  if (size) size->height(height);
+  if (b.widgetSize) b.widgetSize->height(height);
+  const float top = static_cast<float>(height) * 0.5f;
+  auto place = [](const auto& c, float y) {
+    if (!c) return;
+    auto p = c->transform()->localPosition();
+    p.y = y;
+    c->transform()->localPosition(p);
+  };
+  place(b.TableNameZone, top - kNameRow);
+  place(b.iconprofile, top - 36.0f);
+  float y = top - kTextTop;
+  for (const auto& label : labels) {
+    if (!label) continue;
+    place(label, y);
+    y -= static_cast<float>(label->height());
+  }
+  if (b.spriteBackground) {
+    b.spriteBackground->height(text + static_cast<int>(2 * kBodyPad));
+    place(b.spriteBackground, top - kTextTop - static_cast<float>(text) * 0.5f);
+  }
+  place(b.labelTime, -top + 12.0f);
+  place(b.WidgetTouchPopup, top - kTextTop);
   return height;
 }
 
@@ -295,7 +321,7 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
   });
   X::SetText(labelContents, ChatDisplayText(*message));
   X::SetText(labelTime, X::ToLocalTimeText(message->time));
-  BubbleFit(widgetSize, {labelContents});
+  BubbleLayout(*this, {labelContents});
   message->isNew = false;
   message->isRead = true;
   if (message->messageType == MessageType::ReceiveWaitMessage) {
@@ -342,7 +368,7 @@ Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::strin
 
 void Bubble::CalcBubbleSize(const DC::Message& message) {
   X::SetText(labelContents, ChatDisplayText(message));
-  BubbleFit(widgetSize, {labelContents});
+  BubbleLayout(*this, {labelContents});
 }
 
 void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
@@ -426,7 +452,7 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   X::SetText(labelTranslate, BubbleParsedOrRaw(*message, message->translated));
   X::SetText(labelContents, BubbleParsedOrRaw(*message, message->content));
   X::SetText(labelTime, X::ToLocalTimeText(message->time));
-  BubbleFit(widgetSize, {labelTranslate, labelContents});
+  BubbleLayout(*this, {labelTranslate, labelContents});
   message->isNew = false;
   message->isRead = true;
   BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
@@ -451,7 +477,7 @@ Translated& Translated::SetClickChangeTranslateEvent(std::function<void(const st
 void Translated::CalcBubbleSize(const DC::Message& message) {
   X::SetText(labelTranslate, BubbleParsedOrRaw(message, message.translated));
   X::SetText(labelContents, BubbleParsedOrRaw(message, message.content));
-  BubbleFit(widgetSize, {labelTranslate, labelContents});
+  BubbleLayout(*this, {labelTranslate, labelContents});
 }
 
 void Translated::OnClickBubble(const std::optional<std::string>& data) {

@@ -1,0 +1,26 @@
+#include "ui/council/council_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/council/ranking/ui_ranking_list.h"
+
+namespace Zov::Scene::Ui::Content::Ranking {
+
+void LinkCouncilFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiRankingList),           &typeid(UiFrameRankingList),        &typeid(UiFrameRankingGuildItem),
+      &typeid(UiFrameRankingUserItem),  &typeid(UiFrameRankingMyGuildItem), &typeid(UiFrameRankingMyUserItem),
+      &typeid(UiFrameRankingGuildJoin),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Ranking
