@@ -1,0 +1,42 @@
+// The ranking screens in the look test: the leaderboard of commanders with a
+// long name, a medal row, a numbered row and the player's own row.
+#include "looks.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/records/council_records.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
+#include "data/store/manager.h"
+#include "ui/council/ranking/ui_ranking_list.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace CouncilLooksP = Zov::Data::Source::Packet;
+
+void AddCouncilLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Ranking::UiRankingList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CouncilLooksP::RankingUserForce> list(5);
+         for (size_t i = 0; i < list.size(); ++i) {
+           list[i].rank = static_cast<int32_t>(i) + 1;
+           list[i].account_id = "look-" + std::to_string(i);
+           list[i].name = i == 0 ? kLongText : "Pilot";
+           list[i].guild_short_name = i == 1 ? "LONG" : "";
+           list[i].force_value = 98'765'432'100 - static_cast<int64_t>(i);
+         }
+         auto mine = std::make_shared<CouncilLooksP::RankingUserForce>(list[4]);
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<CouncilLooksP::RankingInfo<CouncilLooksP::RankingUserForce>>(list, mine)});
+         f.As<Zov::Scene::Ui::Content::Ranking::UiRankingList>()->SetData(
+             Zov::Data::Manager::Ranking::UserForce(), "Combat power", "", kLongText);
+       }},
+  };
+}
+
+const LookArea kCouncilLookArea(&AddCouncilLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
