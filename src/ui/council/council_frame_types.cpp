@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
 namespace Zov::Scene::Ui::Content::Ranking {
@@ -14,7 +15,8 @@ void LinkCouncilFrameTypes() {
   static const std::type_info* const kTypes[] = {
       &typeid(UiRankingList),           &typeid(UiFrameRankingList),        &typeid(UiFrameRankingGuildItem),
       &typeid(UiFrameRankingUserItem),  &typeid(UiFrameRankingMyGuildItem), &typeid(UiFrameRankingMyUserItem),
-      &typeid(UiFrameRankingGuildJoin),
+      &typeid(UiFrameRankingGuildJoin), &typeid(UiRanking), &typeid(UiFrameRankingMenu), &typeid(UiFrameRankingMenuItem),
+      &typeid(UiFrameRankingMenuTitle),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,5 +1,6 @@
-// The ranking screens in the look test: the leaderboard of commanders with a
-// long name, a medal row, a numbered row and the player's own row.
+// The ranking screens in the look test: the rankings page's menu with a
+// leading guild of a long name, and the leaderboard of commanders with a long
+// name, a medal row, a numbered row and the player's own row.
 #include "looks.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
+#include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
 namespace UiWidgetsTest {
@@ -17,6 +19,18 @@ namespace {
 namespace CouncilLooksP = Zov::Data::Source::Packet;
 
 void AddCouncilLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Ranking::UiRanking)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CouncilLooksP::RankingGuildForce> list(1);
+         list[0].rank = 1;
+         list[0].guild_name = kLongText;
+         list[0].guild_short_name = "LONG";
+         list[0].guild_emblem = "1";
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<CouncilLooksP::RankingInfo<CouncilLooksP::RankingGuildForce>>(list, nullptr)});
+         f.As<Zov::Scene::Ui::Content::Ranking::UiRanking>()->OnUpdateByRankingGuildForce();
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Ranking::UiRankingList)] = {
       {"", [](const Ref<UiFrame>& f) {
          std::vector<CouncilLooksP::RankingUserForce> list(5);
