@@ -91,7 +91,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", nullptr},
-      {"30054", "Zov.Shortcut.Node.OpenUiRanking", nullptr},
+      {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},

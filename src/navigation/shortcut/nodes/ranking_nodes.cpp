@@ -14,6 +14,9 @@
 #include "net/protocol/ranking/ranking_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/seam.h"
+#include "data/store/categories/module.h"
+#include "data/state/base/module_data.h"
+#include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 #include "ui/framework/ui_facade.h"
 
@@ -67,6 +70,17 @@ void RankingSend(int64_t sector, std::function<std::shared_ptr<Data::Target::Ran
 }
 
 }  // namespace
+
+void OpenUiRanking::SetParentShortcutNodeValue(FindBuildedModule* parent) {
+  if (!parent) return;
+  auto module = Data::Manager::Module::GetUnique(Data::EModuleType::rank);
+  parent->SetModuleID(module ? module->ModuleId() : std::string());
+}
+
+void OpenUiRanking::Process() {
+  UI_::OpenContent<Scene::Ui::Content::Ranking::UiRanking>(std::string());
+  EndProcess(ResultEndProcess::Success);
+}
 
 OpenUiRankingList& OpenUiRankingList::SetRankingType(RankingType type) {
   SetValue(0, std::string(Name(type)));

@@ -5,9 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/shortcut_node.h"
 
 namespace Zov::Shortcut::Node {
+
+// The rankings page, behind the check that the ranking module is built.
+class OpenUiRanking : public BaseShortcutNode_<FindBuildedModule> {
+  ZOV_SHORTCUT_NODE("30054", "Zov.Shortcut.Node.OpenUiRanking")
+
+ protected:
+  void SetParentShortcutNodeValue(FindBuildedModule* parent) override;
+  void Process() override;
+};
 
 class OpenUiRankingList : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30079", "Zov.Shortcut.Node.OpenUiRankingList")
