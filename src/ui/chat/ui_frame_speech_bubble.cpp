@@ -19,7 +19,15 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/common/common_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/socket/socket_manager.h"
+#include "net/web_manager.h"
+#include "core/ui/ui_seam.h"
+#include "data/store/categories/guild.h"
+#include "data/state/social/guild_targets.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -130,6 +138,126 @@ void BubbleOnLink(const std::string& link) {
 
 bool BubbleIsGm(const DC::Message& message) { return message.param && message.param->IsGMMessage(); }
 
+namespace W = Zov::Net::Web::Protocol;
+
+// A page of another area, by its class name (the facade logs a missing one).
+void BubbleOpenNamed(const char* page, int32_t title) {
+  if (auto type = Zov::UI_::FrameClassByName(page)) {
+    Zov::UI_::OpenContent(*type, title ? Zov::UI_::ContentDataOf(ToLocalize(title)) : Zov::UI_::ContentDataOf());
+  }
+}
+
+void BubbleOpenPopupNamed(const char* popup) {
+  if (auto type = Zov::UI_::FrameClassByName(popup)) Zov::UI_::OpenPopUp(*type);
+}
+
+template <class TCall>
+void BubbleSendThen(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
+  Zov::Net::Web::Manager::Send(
+      std::move(call),
+      [onSuccess = std::move(onSuccess)](TCall& done) {
+        if (done.IsSuccess() && onSuccess) onSuccess();
+      },
+      nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+template <class TParam>
+const TParam* BubbleParam(const DC::Message& message) {
+  return dynamic_cast<const TParam*>(message.param.get());
+}
+
+void BubbleRunNodeTo(const std::string& node, const std::string& value) {
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, node, value);
+}
+
+void BubbleRunPlainNode(const std::string& node) {
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, node, false, nullptr);
+}
+
+// The clicks of the shared contents and requests every bubble answers alike.
+// False for a type these do not cover.
+bool BubbleShareClick(const DC::Message& message, bool translated) {
+  const std::string sender = message.accountID;
+  switch (message.messageType) {
+    case MessageType::CaptainShare:
+    case MessageType::GuildTimeLineCaptainShare:
+      if (const auto* p = BubbleParam<LS::ChatParamShareCaptain>(message)) {
+        BubbleSendThen(std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id),
+                       [] { BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainOtherInfo"); });
+      }
+      return true;
+    case MessageType::BattleReportShare:
+    case MessageType::GuildBattleReportShare:
+    case MessageType::GuildScoutReportShare:
+      if (const auto* p = BubbleParam<LS::ChatParamShareReport>(message)) {
+        auto call = std::make_shared<W::GetSharedReportInfo>(sender, p->report_id,
+                                                              static_cast<int32_t>(message.messageType));
+        std::weak_ptr<W::GetSharedReportInfo> weak = call;
+        BubbleSendThen(call, [weak] {
+          auto done = weak.lock();
+          if (done && done->Receive && done->Receive->report) {
+            BubbleRunNodeTo("Zov.Shortcut.Node.OpenUiPopupMail", done->Receive->report->message_id);
+          }
+        });
+      }
+      return true;
+    case MessageType::EquipmentShare:
+    case MessageType::GuildTimeLineEquipmentShare:
+      if (BubbleParam<LS::ChatParamEquipmentShare>(message)) {
+        BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+      }
+      return true;
+    case MessageType::GuildAd:
+      if (const auto* p = BubbleParam<LS::ChatParamGuildAD>(message)) {
+        const int32_t mine = Zov::Data::Source::Packet::RecordContext::MyGuildId();
+        if (translated || mine <= 0) {
+          BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+        } else if (mine == p->guild_id) {
+          BubbleRunPlainNode("Zov.Shortcut.Node.Guild.OpenUiGuildMain");
+        } else {
+          BubbleSendThen(std::make_shared<W::GuildInfo>(p->guild_id),
+                         [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildInfo", 101300); });
+        }
+      }
+      return true;
+    case MessageType::GuildCreate:
+      if (BubbleParam<LS::ChatParamGuildCreate>(message) &&
+          Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
+        BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+      }
+      return true;
+    case MessageType::SectorAchievement:
+      if (!translated) BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      return true;
+    case MessageType::GuildAssembleAttack:
+    case MessageType::GuildSuperAssembleAttack:
+      if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
+        BubbleSendThen(std::make_shared<W::GetAssembleMemberList>(p->assemble_id),
+                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleStatus", 101662); });
+      }
+      return true;
+    case MessageType::GuildVoteResult:
+      if (const auto* p = BubbleParam<LS::ChatParamShareGuildVoteResult>(message)) {
+        BubbleSendThen(std::make_shared<W::GetSharedGuildVoteResult>(p->vote_id),
+                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVoteSelect", 0); });
+      }
+      return true;
+    case MessageType::GuildTimeLineMissionRequest:
+      BubbleRunNodeTo("Zov.Shortcut.Node.Guild.OpenUiGuildMission", "2");
+      return true;
+    case MessageType::SystemMegaphone:
+      if (translated) return true;
+      if (const auto* p = BubbleParam<LS::ChatParamGMMessage>(message)) {
+        if (const auto key = BubbleInt(p->short_cut)) {
+          ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutByPush, *key);
+        }
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 void BubbleOpenTouchMenu(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor) {
   auto popup = Zov::UI_::OpenPopUp<UiPopupChattingBubbleTouch>(true, true);
   if (popup) popup->SetContent(message, anchor ? anchor->transform() : Engine::Ref<Engine::Transform>());
@@ -155,9 +283,10 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
     }
     case MessageType::GuildShopItemRequest:
     case MessageType::GuildShopItemRecharge:
-      BubbleRunNode(kOpenGuildStoreNode, {});
+      BubbleRunPlainNode(kOpenGuildStoreNode);
       return;
     default:
+      BubbleShareClick(*message, gmMenu);
       return;
   }
 }
@@ -250,9 +379,11 @@ void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdF
     auto m = weak.lock();
     if (!m || BubbleIsGm(*m)) return;
     if (m->isMine()) {
-      ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, std::string("Zov.Shortcut.Node.OpenUiCommander"),
-                    false, nullptr);
+      BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
+      return;
     }
+    BubbleSendThen(std::make_shared<W::CommanderOtherInformation>(m->accountID),
+                   [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
   });
   b.iconprofile->SetHoldEvent([weak, holdForGm] {
     auto m = weak.lock();
