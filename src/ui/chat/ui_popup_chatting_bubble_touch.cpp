@@ -15,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
@@ -157,10 +158,12 @@ void Touch::OnClickCancelMessage(int32_t chatType, const std::string& messageId)
 void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
   Close();
   if (!message) return;
+  // The box reads markup: the sender's name goes in as typed.
   std::string text = ToLocalize(kTextReportAsk);
   const std::string tag = "{@param/user_name}";
-  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + message->senderName.size())) {
-    text.replace(at, tag.size(), message->senderName);
+  const std::string name = Widgets::EscapeMarkup(message->senderName);
+  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + name.size())) {
+    text.replace(at, tag.size(), name);
   }
   const std::string target = message->accountID;
   const std::string id = message->id;

@@ -94,7 +94,7 @@ TEST_F(BubbleTouchTest, TheCancelGoesOutWithItsChannelOnlyWhileTheWindowIsOpen) 
 }
 
 TEST_F(BubbleTouchTest, CopyPutsTheTextOnTheClipboardAndAReportAsksFirst) {
-  Say("o1", 0, "look at 12:34", "Ann");
+  Say("o1", 0, "look at 12:34", "Ann[ff0000]");
   auto page = OpenChat();
   auto menu = OpenMenu(page);
   ASSERT_TRUE(menu);
@@ -108,14 +108,15 @@ TEST_F(BubbleTouchTest, CopyPutsTheTextOnTheClipboardAndAReportAsksFirst) {
   TakeCalls();
   Tap(menu->BtnOther2Report->button);
   ASSERT_FALSE(ui->boxes.empty());
-  EXPECT_NE(ui->boxes.back().message.find("Ann"), std::string::npos) << ui->boxes.back().message;
+  EXPECT_NE(ui->boxes.back().message.find("Ann[[]ff0000]"), std::string::npos)
+      << "the sender's name as typed: " << ui->boxes.back().message;
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "nothing before the answer";
   ui->boxes.back().callback(Zov::Scene::Ui::Result::Yes);
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/user/chat/accuse"});
   EXPECT_NE(bodies.back().find(R"("accuse_account_id":"acc-me")"), std::string::npos) << bodies.back();
-  EXPECT_NE(bodies.back().find(R"("accuse_target_id":"acc-Ann")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("accuse_target_id":"acc-Ann[ff0000]")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("timestamp":1700000000)"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(Touch::kTextReported));
 }

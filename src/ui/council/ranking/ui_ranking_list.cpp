@@ -477,8 +477,10 @@ static Engine::Ref<Row> RankTake(std::vector<Engine::Ref<Row>>& pool, const Engi
 void UiFrameRankingList::Set(const std::shared_ptr<IRanking>& data) {
   _rankingInfo = data;
   AllPush();
-  if (uiscrollview) uiscrollview->ResetPosition();
-  if (!data) return;
+  if (!data) {
+    if (uiscrollview) uiscrollview->ResetPosition();
+    return;
+  }
   const bool guild = data->IsGuildRanking();
   for (const RP::RankingBase* entry : data->RankingBaseList()) {
     if (!entry) continue;
@@ -497,6 +499,9 @@ void UiFrameRankingList::Set(const std::shared_ptr<IRanking>& data) {
     }
   }
   if (table) table->Reposition();
+  // The view goes to the top once the rows are in: placed over no rows it
+  // would measure an empty list and leave the first rows above the view.
+  if (uiscrollview) uiscrollview->ResetPosition();
 }
 
 void UiFrameRankingList::RepositionTopAndBottomAnchor(int32_t top, int32_t bottom) {
