@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/council/ranking/ui_ranking.h"
+#include "ui/council/store/ui_popup_buy_item_resource.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
 namespace Zov::Scene::Ui::Content::Ranking {
@@ -16,7 +17,7 @@ void LinkCouncilFrameTypes() {
       &typeid(UiRankingList),           &typeid(UiFrameRankingList),        &typeid(UiFrameRankingGuildItem),
       &typeid(UiFrameRankingUserItem),  &typeid(UiFrameRankingMyGuildItem), &typeid(UiFrameRankingMyUserItem),
       &typeid(UiFrameRankingGuildJoin), &typeid(UiRanking), &typeid(UiFrameRankingMenu), &typeid(UiFrameRankingMenuItem),
-      &typeid(UiFrameRankingMenuTitle),
+      &typeid(UiFrameRankingMenuTitle), &typeid(Council::UiPopupBuyItemResource),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,6 +1,7 @@
 // The ranking screens in the look test: the rankings page's menu with a
 // leading guild of a long name, and the leaderboard of commanders with a long
-// name, a medal row, a numbered row and the player's own row.
+// name, a medal row, a numbered row and the player's own row; the purchase-count
+// popup with a large total.
 #include "looks.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "data/store/manager.h"
 #include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/ranking/ui_ranking_list.h"
+#include "ui/council/store/ui_popup_buy_item_resource.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -19,6 +21,12 @@ namespace {
 namespace CouncilLooksP = Zov::Data::Source::Packet;
 
 void AddCouncilLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Council::UiPopupBuyItemResource)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Council::UiPopupBuyItemResource>()->SetContent(
+             0, 5000, 1, 900'000, Zov::Data::EResourceType::gold, nullptr);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Ranking::UiRanking)] = {
       {"", [](const Ref<UiFrame>& f) {
          std::vector<CouncilLooksP::RankingGuildForce> list(1);
