@@ -181,6 +181,23 @@ TEST_F(ChatPageTest, LeavingTheGuildEmptiesItsChannelAndTheNextOpeningFallsBackT
   EXPECT_EQ(Zov::Data::Manager::Common::ChatMessages()->lastMessageGroup()->Id(), "all");
 }
 
+TEST_F(ChatPageTest, TheTimelineIsReadFromTheGuildChannelAndLeavingItReopensOnTheGuild) {
+  JoinGuild(true);
+  Say("t1", 2000, "The guild grew", "Bo");
+  auto page = OpenChat("guild");
+  ASSERT_TRUE(Shown(page->timelinePreview));
+  Tap(page->timelinePreview);
+  EXPECT_EQ(page->SelectedGroupId(), "timeline");
+  EXPECT_FALSE(Shown(page->inputZone)) << "the timeline takes no input";
+  EXPECT_TRUE(Shown(page->buttonTimelineArrow));
+  page->Close();
+  StepFrames(3);
+  EXPECT_EQ(Zov::Data::Manager::Common::ChatMessages()->lastMessageGroup()->Id(), "guild");
+  page = OpenChat();
+  EXPECT_EQ(page->SelectedGroupId(), "guild");
+  EXPECT_TRUE(Shown(page->inputZone));
+}
+
 TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   auto page = OpenChat();
   ASSERT_TRUE(page);
