@@ -20,6 +20,7 @@
 #include "data/state/state_seams.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/chat_param.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -93,6 +94,10 @@ class ChatFixture : public CommonWidgetsTest::CommonFixture {
     auto& store = Zov::Net::Socket::Store();
     store.TcpUrl = [] { return std::string("127.0.0.1"); };
     store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
+    // The line's parameter as the client makes it (start-up installs the same).
+    store.MakeChatParam = [](const std::string& message) {
+      return Zov::Data::Local::ChattingMessage::Source::ChatParam::MakeChatParam(message);
+    };
     Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
     Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records& records) {
       Zov::Data::SourceDatas sources;

@@ -80,6 +80,30 @@ TEST_F(ChatPageTest, ASentLineTravelsOverTheSocketWaitsForItsEchoAndIsMarkedFail
   EXPECT_FALSE(Shown(LastBubble(page)->buttonSendFail));
 }
 
+TEST_F(ChatPageTest, AFailedLineIsResentWithItsParameterAndWaitsThreeSecondsForItsEcho) {
+  Connect();
+  auto page = OpenChat();
+  TypeAndSend(page, "see 100:200");
+  ASSERT_TRUE(Pump([&] { return Sent(kChatRequest).size() == 1; }));
+  StepFrame(1.1);
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && Shown(bubble->buttonSendFail));
+  server.ClearReceived();
+  Tap(bubble->buttonSendFail);
+  ASSERT_TRUE(Pump([&] { return Sent(kChatRequest).size() == 1; }));
+  const std::string resent = Sent(kChatRequest)[0];
+  EXPECT_NE(resent.find(R"("message":"see 100:200")"), std::string::npos) << resent;
+  EXPECT_NE(resent.find("locations"), std::string::npos) << "the line's parameter goes again: " << resent;
+  EXPECT_TRUE(Shown(bubble->spriteWaiting));
+  EXPECT_FALSE(Shown(bubble->buttonSendFail));
+  StepFrame(3.1);
+  StepFrames(2);
+  EXPECT_FALSE(Shown(bubble->spriteWaiting));
+  EXPECT_TRUE(Shown(bubble->buttonSendFail)) << "no echo within three seconds";
+  EXPECT_TRUE(Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"))->back()->isSendFail);
+}
+
 TEST_F(ChatPageTest, TheSendRulesRefuseWithTheirToastsAndSendNothing) {
   Connect();
   auto page = OpenChat();
