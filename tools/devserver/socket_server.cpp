@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "devserver/chat_notices.h"
 #include "devserver/galaxy.h"
 
 #include "net/socket/frame_cutter.h"
@@ -36,6 +37,7 @@ constexpr uint16_t kClientPong = 1013;
 constexpr uint16_t kRequestMapEntities = 1060;
 constexpr uint16_t kRequestMapSearch = 1080;
 constexpr uint16_t kResponseMapSearch = 1081;
+constexpr uint16_t kRequestSendChat = 1050;
 // A connection that sends this much without a whole frame is dropped.
 constexpr size_t kMaxPending = 1u << 20;
 
@@ -44,7 +46,12 @@ struct Connection {
   std::vector<uint8_t> in;
   std::vector<uint8_t> out;
   bool loggedIn = false;
+  std::string accountId;
 };
+
+int64_t ChatNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 std::vector<uint8_t> Frame(uint16_t id, const Json& json) {
   return Parser::PacketToByte(Parser::MakePacket(id, json.dump()));
@@ -188,6 +195,13 @@ void SocketServer::Run() {
                                                   {"message", ok ? "" : "invalid session"}});
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: socket login %s\n", ok ? "accepted" : "refused");
+          if (ok) {
+            c.accountId = account;
+            for (const auto& [id, json] : ChatGreeting(ChatNow())) {
+              auto notice = Frame(id, json);
+              c.out.insert(c.out.end(), notice.begin(), notice.end());
+            }
+          }
         } else if (packet->_msgid == kRequestMapEntities && c.loggedIn && galaxy_) {
           const auto answer = galaxy_->AnswerMapRequest(message);
           ++mapRequests_;
@@ -200,6 +214,12 @@ void SocketServer::Run() {
           auto bytes = Frame(kResponseMapSearch, galaxy_->AnswerSearch(message));
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: map search answered\n");
+        } else if (packet->_msgid == kRequestSendChat && c.loggedIn) {
+          for (const auto& [id, json] : ChatEcho(message, c.accountId, ChatNow(), ++chatSequence_)) {
+            auto bytes = Frame(id, json);
+            c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+          }
+          if (log_) std::fprintf(stderr, "zov-devserver: chat line echoed\n");
         } else if (packet->_msgid == kClientPing) {
           auto bytes = Frame(kClientPong, Json{{"type", kClientPong}});
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());

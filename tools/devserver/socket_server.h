@@ -55,6 +55,7 @@ class SocketServer {
   std::atomic<int> accepted_{0};
   std::atomic<int> loggedIn_{0};
   std::atomic<int> mapRequests_{0};
+  int64_t chatSequence_ = 0;  // the server thread's own count of echoed chat lines
   std::unique_ptr<Galaxy> galaxy_;
   std::mutex dispatchMutex_;
   std::vector<std::string> dispatches_;

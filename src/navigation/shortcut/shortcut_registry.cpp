@@ -10,6 +10,7 @@
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
+#include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
@@ -92,7 +93,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
-      {"30054", "Zov.Shortcut.Node.OpenUiRanking", nullptr},
+      {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
@@ -117,7 +118,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", &Make<Node::MoveFocusChapterMission>},
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", &Make<Node::CloseFocusUI>},
       {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},
-      {"30079", "Zov.Shortcut.Node.OpenUiRankingList", nullptr},
+      {"30079", "Zov.Shortcut.Node.OpenUiRankingList", &Make<Node::OpenUiRankingList>},
       {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", &Make<Node::OpenUiPopupPromotion>},
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
       {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},

@@ -29,9 +29,12 @@ struct ScriptStep {
     Timeout,
     // Prints `text` as a line of its own (a marker in the run's output).
     Say,
+    // Leaves `typed` in the text field at `text`, as the keyboard would.
+    Type,
   };
   Kind kind{};
   std::string text;
+  std::string typed;
   double seconds = 0;
   // The step's line in the file, for error lines.
   int line = 0;

@@ -17,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/ui_camera.h"
 #include "startup/client/run_report.h"
+#include "ui/kit/element_input.h"
 
 namespace Zov::Startup {
 
@@ -235,6 +236,23 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptRunOptions& opti
       case Kind::Say:
         RunReport::Step("script: " + line.text);
         break;
+      case Kind::Type: {
+        ok = StepUntil([&] { return static_cast<bool>(FindObject(line.text)); }, limit, step, stop, &stopped);
+        if (!ok) {
+          if (!stopped) Report(line, line.text + " not shown");
+          break;
+        }
+        auto input = FindObject(line.text)->GetComponent<DevKit_::Input_::ElementInput>();
+        if (!input) {
+          Report(line, line.text + " is not a text field");
+          ok = false;
+          break;
+        }
+        RunReport::Step("script: type " + line.text);
+        input->SetValue(line.typed, true);
+        step();
+        break;
+      }
       case Kind::WaitFor:
       case Kind::WaitGone: {
         const bool gone = line.kind == Kind::WaitGone;

@@ -39,6 +39,16 @@ TEST(ScriptRunTest, ReadsEachStepWithItsLineAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(s[6].line, 9);
 }
 
+TEST(ScriptRunTest, ATypeStepNamesItsFieldAndKeepsTheWholeText) {
+  std::string error;
+  const auto steps = ParseScript("type UiChatting(Clone)/root/inputZone/inputChat   hello  [b]sector[/b] ", &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 1u);
+  EXPECT_EQ((*steps)[0].kind, ScriptStepKind::Type);
+  EXPECT_EQ((*steps)[0].text, "UiChatting(Clone)/root/inputZone/inputChat");
+  EXPECT_EQ((*steps)[0].typed, "hello  [b]sector[/b]");
+}
+
 TEST(ScriptRunTest, AMistakeStopsTheScriptWithItsLine) {
   struct Case {
     const char* text;
@@ -47,6 +57,7 @@ TEST(ScriptRunTest, AMistakeStopsTheScriptWithItsLine) {
   const Case cases[] = {
       {"tap a\npress b", "line 2: unknown command 'press'"},
       {"tap", "line 1: tap needs an argument"},
+      {"type field", "line 1: type needs a path and a text"},
       {"expect   ", "line 1: expect needs an argument"},
       {"wait soon", "line 1: wait takes a number of seconds, not 'soon'"},
       {"wait -1", "line 1: wait takes a number of seconds, not '-1'"},

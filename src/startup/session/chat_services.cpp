@@ -1,0 +1,27 @@
+#include "startup/session/chat_services.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/seam.h"
+#include "startup/platform/translation_manager.h"
+#include "ui/chat/chat_frame_types.h"
+#include "ui/chat/chat_ui_seams.h"
+#include "ui/council/council_frame_types.h"
+
+namespace Zov::Startup {
+
+void InstallChatServices() {
+  Scene::Ui::Content::Chatting::LinkChatFrameTypes();
+  Scene::Ui::Content::Ranking::LinkCouncilFrameTypes();
+  Engine::KeepOrInstall(Scene::Ui::Content::Chatting::ChatUiSeamsOf().Translate,
+                        [](const std::string& text, const std::vector<std::string>& keep,
+                           std::function<void(const std::string&)> done) {
+                          Zov::Utility::Translation::TranslationManager::Instance()->Translate(text, keep,
+                                                                                               std::move(done));
+                        });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,88 @@
+#pragma once
+// The messages of one chat channel as a virtualised list: only the rows in
+// view exist, taken from one pool per bubble template. The channel's changes
+// since the last look (older messages put in front, cancelled messages, the
+// server's echo of the player's own message, one new message) become single
+// row operations, so a new message costs one row and reading older messages
+// does not move the view. It also runs a message's translation on demand.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+#include "platform/engine/engine_event.h"
+#include "ui/kit/element_scroll_view.h"
+
+namespace Zov::Data::Target::DataChat {
+class Message;
+class MessageGroup;
+}  // namespace Zov::Data::Target::DataChat
+
+namespace Zov::Scene::Ui::Content::Chatting {
+
+class UiFrameSpeechBubble;
+class UiFrameSpeechBubbleTranslate;
+class UiFrameCancelMessage;
+
+class UiFrameChattingList : public Vantel::Framework::UI::UiFrame,
+                            public DevKit_::ScrollView_::IScrollViewControllerSize {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Chatting.UiFrameChattingList";
+  using ItemRef = Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>;
+  using MessagePtr = std::shared_ptr<Zov::Data::Target::DataChat::Message>;
+
+  UiFrameChattingList() = default;
+  UiFrameChattingList(const UiFrameChattingList& other);
+  ~UiFrameChattingList() override;
+
+  // The bubble templates; an unset report, vote or messenger template falls
+  // back to the plain bubble of the same side.
+  ItemRef scrollviewitemSpeechBubbleMine, scrollviewitemSpeechBubble, scrollviewitemCancelMine, scrollviewitemCancel,
+      scrollviewitemReportBubbleMine, scrollviewitemReportBubble, scrollviewitemVoteBubbleMine,
+      scrollviewitemVoteBubble, scrollviewitemSpeechTranslate, scrollviewitemGmBubble,
+      scrollviewitemMessengerVoteMine, scrollviewitemMessengerVote;
+
+  Engine::EngineEvent<> onTopScroll;
+  Engine::EngineEvent<> onUpdateNotice;
+
+  void Set(const std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup>& messages);
+  void ResizeScrollview();
+  void RefreshScrollView(bool isOriginSize);
+  void UpdateMessageGroup(const std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup>& group);
+  void Add(const MessagePtr& message);
+  void InsertRange(const std::vector<MessagePtr>& messages);
+  void ChangeItem(int index, const MessagePtr& message);
+  void ChangeItems(const std::map<int32_t, MessagePtr>& items);
+  void FindAndFocusToFirstUnreadMessage();
+  void FindAndFocusToFirstTagMeMessage();
+  void FindAndFocusToFirstNewMessage();
+
+  void OnMessageTranslate(const std::string& id);
+  void OnReceiveTranslateResult(const std::string& id, const std::string& result);
+  void OnChangeMessageTranslateState(const std::string& id);
+
+  // The template a message is drawn with.
+  ItemRef GetItem(const Zov::Data::Target::DataChat::Message& message) const;
+  const std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup>& Messages() const { return _messages; }
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> ScrollView();
+
+  void OnBuildScrollViewData(std::vector<ItemRef>& buildMeta) override;
+  int GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItemSize>& item) override;
+  void OnUpdateScrollViewInstance(int index, const ItemRef& item) override;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  MessagePtr At(int index) const;
+  int IndexOf(const std::string& id) const;
+  std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> _messages;
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> _scrollView;
+  uint64_t _topHandle = 0;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Chatting

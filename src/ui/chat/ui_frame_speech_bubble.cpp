@@ -1,0 +1,638 @@
+// The chat list's speech bubbles: the ordinary one and the translated one.
+#include "ui/chat/ui_frame_speech_bubble.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/util/text/date_text.h"
+#include "core/util/text/string_utility.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/record_context.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/local/chat_param.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local_manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/common/common_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/socket/socket_manager.h"
+#include "net/web_manager.h"
+#include "core/ui/ui_seam.h"
+#include "data/store/categories/guild.h"
+#include "data/state/social/guild_targets.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/chat/chatting_frames.h"
+#include "ui/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_small_behaviours.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+
+namespace Zov::Scene::Ui::Content::Chatting {
+
+namespace {
+
+namespace X = Zov::Scene::Ui::Extension;
+namespace DC = Zov::Data::Target::DataChat;
+namespace LS = Zov::Data::Local::ChattingMessage::Source;
+using DC::MessageType;
+using Zov::Extension::ToLocalize;
+using Bubble = UiFrameSpeechBubble;
+using Translated = UiFrameSpeechBubbleTranslate;
+
+constexpr const char* kSelectFieldPositionNode = "Zov.Shortcut.Node.SelectFieldPosition";
+constexpr const char* kOpenAchievementNode = "Zov.Shortcut.Node.OpenUiAchievement";
+constexpr const char* kOpenGuildStoreNode = "Zov.Shortcut.Node.Guild.OpenUiGuildStore";
+
+const bool kBubbleTypes = [] {
+  Engine::TemplateTypes::Register<Bubble>(Bubble::FullName)
+      .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
+      .Field("widgetSize", &Bubble::widgetSize)
+      .Field("spriteBackground", &Bubble::spriteBackground)
+      .Field("iconprofile", &Bubble::iconprofile)
+      .Field("TableNameZone", &Bubble::TableNameZone)
+      .Field("labelName", &Bubble::labelName)
+      .Field("labelVip", &Bubble::labelVip)
+      .Field("labelTitleName", &Bubble::labelTitleName)
+      .Field("widgetClanLeader", &Bubble::widgetClanLeader)
+      .Field("labelClanLeader", &Bubble::labelClanLeader)
+      .Field("labelContents", &Bubble::labelContents)
+      .Field("buttonSendFail", &Bubble::buttonSendFail)
+      .Field("spriteWaiting", &Bubble::spriteWaiting)
+      .Field("buttonTranslate", &Bubble::buttonTranslate)
+      .Field("buttonChangeTranslate", &Bubble::buttonChangeTranslate)
+      .Field("labelTouch", &Bubble::labelTouch)
+      .Field("labelTime", &Bubble::labelTime)
+      .Field("WidgetTouchPopup", &Bubble::WidgetTouchPopup)
+      .Field("iconMegaphone", &Bubble::iconMegaphone)
+      .Field("labelVoteTitle", &Bubble::labelVoteTitle);
+  Engine::TemplateTypes::Register<Translated>(Translated::FullName)
+      .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
+      .Field("widgetSize", &Translated::widgetSize)
+      .Field("spriteBackground", &Translated::spriteBackground)
+      .Field("iconprofile", &Translated::iconprofile)
+      .Field("TableNameZone", &Translated::TableNameZone)
+      .Field("labelName", &Translated::labelName)
+      .Field("labelVip", &Translated::labelVip)
+      .Field("labelTitleName", &Translated::labelTitleName)
+      .Field("widgetClanLeader", &Translated::widgetClanLeader)
+      .Field("labelClanLeader", &Translated::labelClanLeader)
+      .Field("labelContents", &Translated::labelContents)
+      .Field("labelTranslate", &Translated::labelTranslate)
+      .Field("buttonChangeTranslate", &Translated::buttonChangeTranslate)
+      .Field("labelTime", &Translated::labelTime)
+      .Field("WidgetTouchPopup", &Translated::WidgetTouchPopup)
+      .Field("iconMegaphone", &Translated::iconMegaphone);
+  return true;
+}();
+
+template <class C>
+void BubbleShow(const Engine::Ref<C>& c, bool on) {
+  if (c) c->sceneObject()->SetActive(on);
+}
+
+std::optional<int32_t> BubbleInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+void BubbleRunNode(const std::string& node, const std::vector<std::string>& values) {
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, node, values);
+}
+
+void BubbleSelectFieldPosition(int32_t x, int32_t y) {
+  BubbleRunNode(kSelectFieldPositionNode, {std::to_string(x), std::to_string(y), "",
+                                           std::to_string(Zov::Data::Source::Packet::RecordContext::MyServerId())});
+}
+
+// A link of the text: back to the main screen, then the map to "x:y".
+void BubbleOnLink(const std::string& link) {
+  Zov::UI::OpenMainPage();
+  const auto parts = Zov::Utility::String::StringExtentions::Split(link, ':');
+  if (parts.size() < 2) return;
+  const auto x = BubbleInt(parts[0]);
+  const auto y = BubbleInt(parts[1]);
+  if (!x || !y) return;
+  BubbleSelectFieldPosition(*x, *y);
+}
+
+bool BubbleIsGm(const DC::Message& message) { return message.param && message.param->IsGMMessage(); }
+
+namespace W = Zov::Net::Web::Protocol;
+
+// A page of another area, by its class name (the facade logs a missing one).
+void BubbleOpenNamed(const char* page, int32_t title) {
+  if (auto type = Zov::UI_::FrameClassByName(page)) {
+    Zov::UI_::OpenContent(*type, title ? Zov::UI_::ContentDataOf(ToLocalize(title)) : Zov::UI_::ContentDataOf());
+  }
+}
+
+void BubbleOpenPopupNamed(const char* popup) {
+  if (auto type = Zov::UI_::FrameClassByName(popup)) Zov::UI_::OpenPopUp(*type);
+}
+
+template <class TCall>
+void BubbleSendThen(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
+  Zov::Net::Web::Manager::Send(
+      std::move(call),
+      [onSuccess = std::move(onSuccess)](TCall& done) {
+        if (done.IsSuccess() && onSuccess) onSuccess();
+      },
+      nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+template <class TParam>
+const TParam* BubbleParam(const DC::Message& message) {
+  return dynamic_cast<const TParam*>(message.param.get());
+}
+
+void BubbleRunNodeTo(const std::string& node, const std::string& value) {
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, node, value);
+}
+
+void BubbleRunPlainNode(const std::string& node) {
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, node, false, nullptr);
+}
+
+// The clicks of the shared contents and requests every bubble answers alike.
+// False for a type these do not cover.
+bool BubbleShareClick(const DC::Message& message, bool translated) {
+  const std::string sender = message.accountID;
+  switch (message.messageType) {
+    case MessageType::CaptainShare:
+    case MessageType::GuildTimeLineCaptainShare:
+      if (const auto* p = BubbleParam<LS::ChatParamShareCaptain>(message)) {
+        BubbleSendThen(std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id),
+                       [] { BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainOtherInfo"); });
+      }
+      return true;
+    case MessageType::BattleReportShare:
+    case MessageType::GuildBattleReportShare:
+    case MessageType::GuildScoutReportShare:
+      if (const auto* p = BubbleParam<LS::ChatParamShareReport>(message)) {
+        auto call = std::make_shared<W::GetSharedReportInfo>(sender, p->report_id,
+                                                              static_cast<int32_t>(message.messageType));
+        std::weak_ptr<W::GetSharedReportInfo> weak = call;
+        BubbleSendThen(call, [weak] {
+          auto done = weak.lock();
+          if (done && done->Receive && done->Receive->report) {
+            BubbleRunNodeTo("Zov.Shortcut.Node.OpenUiPopupMail", done->Receive->report->message_id);
+          }
+        });
+      }
+      return true;
+    case MessageType::EquipmentShare:
+    case MessageType::GuildTimeLineEquipmentShare:
+      if (BubbleParam<LS::ChatParamEquipmentShare>(message)) {
+        BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+      }
+      return true;
+    case MessageType::GuildAd:
+      if (const auto* p = BubbleParam<LS::ChatParamGuildAD>(message)) {
+        const int32_t mine = Zov::Data::Source::Packet::RecordContext::MyGuildId();
+        if (translated || mine <= 0) {
+          BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+        } else if (mine == p->guild_id) {
+          BubbleRunPlainNode("Zov.Shortcut.Node.Guild.OpenUiGuildMain");
+        } else {
+          BubbleSendThen(std::make_shared<W::GuildInfo>(p->guild_id),
+                         [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildInfo", 101300); });
+        }
+      }
+      return true;
+    case MessageType::GuildCreate:
+      if (BubbleParam<LS::ChatParamGuildCreate>(message) &&
+          Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
+        BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+      }
+      return true;
+    case MessageType::SectorAchievement:
+      if (!translated) BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      return true;
+    case MessageType::GuildAssembleAttack:
+    case MessageType::GuildSuperAssembleAttack:
+      if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
+        BubbleSendThen(std::make_shared<W::GetAssembleMemberList>(p->assemble_id),
+                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleStatus", 101662); });
+      }
+      return true;
+    case MessageType::GuildVoteResult:
+      if (const auto* p = BubbleParam<LS::ChatParamShareGuildVoteResult>(message)) {
+        BubbleSendThen(std::make_shared<W::GetSharedGuildVoteResult>(p->vote_id),
+                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVoteSelect", 0); });
+      }
+      return true;
+    case MessageType::GuildTimeLineMissionRequest:
+      BubbleRunNodeTo("Zov.Shortcut.Node.Guild.OpenUiGuildMission", "2");
+      return true;
+    case MessageType::SystemMegaphone:
+      if (translated) return true;
+      if (const auto* p = BubbleParam<LS::ChatParamGMMessage>(message)) {
+        if (const auto key = BubbleInt(p->short_cut)) {
+          ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutByPush, *key);
+        }
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BubbleOpenTouchMenu(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor) {
+  auto popup = Zov::UI_::OpenPopUp<UiPopupChattingBubbleTouch>(true, true);
+  if (popup) popup->SetContent(message, anchor ? anchor->transform() : Engine::Ref<Engine::Transform>());
+}
+
+// The clicks every bubble shares: the touch menu of plain speech and the
+// shortcuts of the messages that point somewhere. `gmMenu` lets a GM
+// message open the menu too.
+void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor,
+                 bool gmMenu) {
+  if (!message) return;
+  switch (message->messageType) {
+    case MessageType::All:
+    case MessageType::Guild:
+    case MessageType::Vip:
+      if (gmMenu || !BubbleIsGm(*message)) BubbleOpenTouchMenu(message, anchor);
+      return;
+    case MessageType::GuildDefenseSupportRequest: {
+      if (message->isMine()) return;
+      auto* p = dynamic_cast<LS::ChatParamDefenseSupportRequest*>(message->param.get());
+      if (p && p->target_location.size() >= 2) BubbleSelectFieldPosition(p->target_location[0], p->target_location[1]);
+      return;
+    }
+    case MessageType::GuildShopItemRequest:
+    case MessageType::GuildShopItemRecharge:
+      BubbleRunPlainNode(kOpenGuildStoreNode);
+      return;
+    default:
+      BubbleShareClick(*message, gmMenu);
+      return;
+  }
+}
+
+// The name row: the guild tag in brackets before the name, except in guild chat.
+std::string BubbleName(const DC::Message& message) {
+  if (message.isGuildChat() || message.guildShortName.empty()) return Widgets::EscapeMarkup(message.senderName);
+  return Widgets::EscapeMarkup("[" + message.guildShortName + "] " + message.senderName);
+}
+
+std::string BubblePositionText(int32_t position) {
+  switch (position) {
+    case 1: return ToLocalize(100090);
+    case 2: return ToLocalize(100091);
+    case 3: return ToLocalize(100092);
+    case 4: return ToLocalize(100093);
+    default: return std::string();
+  }
+}
+
+template <class B>
+void BubbleNameRow(B& b, const DC::Message& message) {
+  X::SetText(b.labelName, BubbleName(message));
+  if (message.VIP < 1) {
+    BubbleShow(b.labelVip, false);
+  } else {
+    BubbleShow(b.labelVip, true);
+    const auto* row = Zov::Table::Manager::skill_vip_list.GetItem(message.VIP);
+    X::SetText(b.labelVip, row ? row->NAME : std::string());
+  }
+  BubbleShow(b.labelTitleName, false);
+  const bool master = message.isGuildLeader();
+  const bool badge = message.isGuildChat() && (master || message.guildPosition >= 1);
+  BubbleShow(b.widgetClanLeader, badge);
+  if (badge) X::SetText(b.labelClanLeader, master ? ToLocalize(Bubble::kTextMaster) : BubblePositionText(message.guildPosition));
+  if (b.TableNameZone) b.TableNameZone->Reposition();
+}
+
+// The bubble grows with its text; the list measures it after this. The list
+// centres a row on its slot, so everything hangs from the row's top edge:
+// the name row, the text (its labels one under the other) on its body, and
+// the time under the body.
+template <class B>
+int BubbleLayout(B& b, const std::vector<Engine::Ref<Widgets::Label>>& labels) {
+  constexpr float kNameRow = 18.0f, kTextTop = 40.0f, kBodyPad = 8.0f;
+  int text = 0;
+  for (const auto& label : labels) {
+    if (!label) continue;
+    label->MakePixelPerfect();
+    text += label->height();
+  }
+  const int height = std::max(Bubble::kMinSize, text + Bubble::kTextMargin);
+  if (b.widgetSize) b.widgetSize->height(height);
+  const float top = static_cast<float>(height) * 0.5f;
+  auto place = [](const auto& c, float y) {
+    if (!c) return;
+    auto p = c->transform()->localPosition();
+    p.y = y;
+    c->transform()->localPosition(p);
+  };
+  place(b.TableNameZone, top - kNameRow);
+  place(b.iconprofile, top - 36.0f);
+  float y = top - kTextTop;
+  for (const auto& label : labels) {
+    if (!label) continue;
+    place(label, y);
+    y -= static_cast<float>(label->height());
+  }
+  if (b.spriteBackground) {
+    b.spriteBackground->height(text + static_cast<int>(2 * kBodyPad));
+    place(b.spriteBackground, top - kTextTop - static_cast<float>(text) * 0.5f);
+  }
+  place(b.labelTime, -top + 12.0f);
+  place(b.WidgetTouchPopup, top - kTextTop);
+  return height;
+}
+
+void BubbleHoldMention(const DC::Message& message) {
+  Zov::Data::Local::Manager::UpdateSourceData<LS::SourceHashTag>(
+      {std::make_shared<LS::SourceHashTag>(message.senderName, message.accountID)});
+}
+
+template <class B>
+void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdForGm) {
+  if (!b.iconprofile) return;
+  b.iconprofile->Set(message->profileImage);
+  b.iconprofile->SetSkin(message->accountID + message->id);
+  std::weak_ptr<DC::Message> weak = message;
+  b.iconprofile->SetClickEvent([weak] {
+    auto m = weak.lock();
+    if (!m || BubbleIsGm(*m)) return;
+    if (m->isMine()) {
+      BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
+      return;
+    }
+    BubbleSendThen(std::make_shared<W::CommanderOtherInformation>(m->accountID),
+                   [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
+  });
+  b.iconprofile->SetHoldEvent([weak, holdForGm] {
+    auto m = weak.lock();
+    if (!m || (!holdForGm && BubbleIsGm(*m))) return;
+    BubbleHoldMention(*m);
+  });
+}
+
+void BubbleLinks(const Engine::Ref<Widgets::Label>& label, std::function<void(const std::optional<std::string>&)> click) {
+  if (!label) return;
+  auto handler = label->GetComponent<UiLabelClickEventHandler>();
+  if (!handler) handler = label->sceneObject()->AddComponent<UiLabelClickEventHandler>();
+  if (handler) handler->SetClickEvent(std::move(click));
+}
+
+std::string BubbleParsedOrRaw(const DC::Message& message, const std::string& text) {
+  if (message.param) {
+    std::string shown = message.param->ParseMessage(text);
+    if (!shown.empty()) return shown;
+  }
+  return Widgets::EscapeMarkup(text);
+}
+
+}  // namespace
+
+// ---- ordinary bubble ----
+
+Bubble::UiFrameSpeechBubble(const UiFrameSpeechBubble& other)
+    : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
+      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
+      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
+      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents), buttonSendFail(other.buttonSendFail),
+      spriteWaiting(other.spriteWaiting), buttonTranslate(other.buttonTranslate),
+      buttonChangeTranslate(other.buttonChangeTranslate), labelTouch(other.labelTouch), labelTime(other.labelTime),
+      WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone),
+      labelVoteTitle(other.labelVoteTitle) {}
+
+Bubble::~UiFrameSpeechBubble() = default;
+
+void Bubble::Awake() {
+  (void)kBubbleTypes;
+  X::SetLocalized(labelTouch, kTextTouch);
+  X::SetLocalized(labelVoteTitle, kTextVoteTitle);
+}
+
+int Bubble::Size() const { return widgetSize ? widgetSize->height() : kMinSize; }
+
+void Bubble::StopWait() {
+  _disposableEnd.Dispose();
+  if (receive_wait_timer) receive_wait_timer->Stop();
+  receive_wait_timer.reset();
+}
+
+void Bubble::OnDisable() { StopWait(); }
+
+Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
+  if (!message) return *this;
+  _message = message;
+  message_id = message->id;
+  BubbleProfile(*this, message, false);
+  StopWait();
+  BubbleNameRow(*this, *message);
+  Engine::Ref<Bubble> self(this);
+  BubbleLinks(labelContents, [self](const std::optional<std::string>& link) {
+    if (self) self->OnClickBubble(link);
+  });
+  X::SetText(labelContents, ChatDisplayText(*message));
+  X::SetText(labelTime, X::ToLocalTimeText(message->time));
+  BubbleLayout(*this, {labelContents});
+  message->isNew = false;
+  message->isRead = true;
+  if (message->messageType == MessageType::ReceiveWaitMessage) {
+    X::SetClickEvent(buttonSendFail, [self] {
+      if (self) self->OnResend();
+    });
+    BubbleShow(iconMegaphone, false);
+    BubbleShow(spriteWaiting, false);
+    BubbleShow(buttonSendFail, message->isSendFail);
+  } else {
+    BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
+    BubbleShow(buttonSendFail, false);
+    BubbleShow(spriteWaiting, false);
+  }
+  if (!message->isMine()) {
+    BubbleShow(buttonTranslate, message->language != "ALL" && !message->isTranslated());
+    BubbleShow(buttonChangeTranslate, message->isTranslated());
+  }
+  if (spriteBackground) {
+    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+      if (self) self->OnClickBubble(std::nullopt);
+    });
+  }
+  return *this;
+}
+
+Bubble& Bubble::SetClickTranslateEvent(std::function<void(const std::string&)> onClick) {
+  if (!buttonTranslate) return *this;
+  Engine::Ref<Bubble> self(this);
+  X::SetClickEvent(buttonTranslate, [self, onClick = std::move(onClick)] {
+    if (self && onClick) onClick(self->message_id);
+  });
+  return *this;
+}
+
+Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick) {
+  if (!buttonChangeTranslate) return *this;
+  Engine::Ref<Bubble> self(this);
+  X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
+    if (self && onClick) onClick(self->message_id);
+  });
+  return *this;
+}
+
+void Bubble::CalcBubbleSize(const DC::Message& message) {
+  X::SetText(labelContents, ChatDisplayText(message));
+  BubbleLayout(*this, {labelContents});
+}
+
+void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
+  BubbleShow(spriteWaiting, enableSprite);
+  BubbleShow(buttonSendFail, enableButton);
+}
+
+void Bubble::SetReceiveWaitTimer(int32_t seconds, bool enableSprite, const std::shared_ptr<DC::Message>& message) {
+  StopWait();
+  receive_wait_timer = Vantel::Utility::Timer::CreateFromSeconds(int64_t{seconds}, int64_t{0}, false);
+  SetWaitStatus(enableSprite, false);
+  Engine::Ref<Bubble> self(this);
+  std::weak_ptr<DC::Message> weak = message;
+  _disposableEnd = receive_wait_timer->ObservableOnEnd().Subscribe([self, weak](const Vantel::Utility::ITimerPtr&) {
+    if (self) self->SetWaitStatus(false, true);
+    if (auto m = weak.lock()) m->isSendFail = true;
+  });
+  receive_wait_timer->Start();
+}
+
+void Bubble::OnResend() {
+  if (!_message) return;
+  std::string param;
+  if (auto* p = dynamic_cast<LS::ChatParam*>(_message->param.get())) param = Zov::X::XJsonParser::ToJson(*p);
+  Zov::Net::Socket::Manager::ResendChat(_message->content, param);
+  SetReceiveWaitTimer(3, true, _message);
+}
+
+void Bubble::OnClickBubble(const std::optional<std::string>& data) {
+  if (data) {
+    BubbleOnLink(*data);
+    return;
+  }
+  BubbleClick(_message, WidgetTouchPopup, false);
+}
+
+void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItemSize::VisitReferences(v);
+  v(widgetSize);
+  v(spriteBackground);
+  v(iconprofile);
+  v(TableNameZone);
+  for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTouch, &labelTime,
+                  &labelVoteTitle}) {
+    v(*l);
+  }
+  v(widgetClanLeader);
+  v(buttonSendFail);
+  v(spriteWaiting);
+  v(buttonTranslate);
+  v(buttonChangeTranslate);
+  v(WidgetTouchPopup);
+  v(iconMegaphone);
+}
+
+// ---- translated bubble ----
+
+Translated::UiFrameSpeechBubbleTranslate(const UiFrameSpeechBubbleTranslate& other)
+    : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
+      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
+      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
+      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents),
+      labelTranslate(other.labelTranslate), buttonChangeTranslate(other.buttonChangeTranslate),
+      labelTime(other.labelTime), WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone) {}
+
+int Translated::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
+
+Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
+  if (!message) return *this;
+  (void)kBubbleTypes;
+  _message = message;
+  message_id = message->id;
+  BubbleProfile(*this, message, true);
+  BubbleNameRow(*this, *message);
+  Engine::Ref<Translated> self(this);
+  auto click = [self](const std::optional<std::string>& link) {
+    if (self) self->OnClickBubble(link);
+  };
+  BubbleLinks(labelTranslate, click);
+  BubbleLinks(labelContents, click);
+  X::SetText(labelTranslate, BubbleParsedOrRaw(*message, message->translated));
+  X::SetText(labelContents, BubbleParsedOrRaw(*message, message->content));
+  X::SetText(labelTime, X::ToLocalTimeText(message->time));
+  BubbleLayout(*this, {labelTranslate, labelContents});
+  message->isNew = false;
+  message->isRead = true;
+  BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
+  if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
+  if (spriteBackground) {
+    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+      if (self) self->OnClickBubble(std::nullopt);
+    });
+  }
+  return *this;
+}
+
+Translated& Translated::SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick) {
+  if (!buttonChangeTranslate) return *this;
+  Engine::Ref<Translated> self(this);
+  X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
+    if (self && onClick) onClick(self->message_id);
+  });
+  return *this;
+}
+
+void Translated::CalcBubbleSize(const DC::Message& message) {
+  X::SetText(labelTranslate, BubbleParsedOrRaw(message, message.translated));
+  X::SetText(labelContents, BubbleParsedOrRaw(message, message.content));
+  BubbleLayout(*this, {labelTranslate, labelContents});
+}
+
+void Translated::OnClickBubble(const std::optional<std::string>& data) {
+  if (data) {
+    BubbleOnLink(*data);
+    return;
+  }
+  BubbleClick(_message, WidgetTouchPopup, true);
+}
+
+void Translated::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItemSize::VisitReferences(v);
+  v(widgetSize);
+  v(spriteBackground);
+  v(iconprofile);
+  v(TableNameZone);
+  for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTranslate,
+                  &labelTime}) {
+    v(*l);
+  }
+  v(widgetClanLeader);
+  v(buttonChangeTranslate);
+  v(WidgetTouchPopup);
+  v(iconMegaphone);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Chatting

@@ -1,0 +1,134 @@
+// The message list as the player reads it: 500 messages open with only the
+// rows in view made, a new message costs one row (and does not move a view
+// scrolled up), a cancelled message of the player's offers its text back only
+// inside the cancel window, and a translation toggles in place, while an
+// answer for a channel no longer shown changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat_fixture.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/tables/to_localize.h"
+#include "ui/chat/chat_ui_seams.h"
+
+namespace ChatTest {
+namespace {
+
+using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
+
+class ChatListTest : public ChatFixture {
+ protected:
+  static void Fill(int count) {
+    auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+    for (int i = 0; i < count; ++i) {
+      group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(
+          *Notice("h" + std::to_string(i), 0, "line " + std::to_string(i), "Ann")));
+    }
+  }
+};
+
+TEST_F(ChatListTest, FiveHundredMessagesOpenWithOnlyTheVisibleRowsAndANewOneCostsOneRow) {
+  Fill(500);
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto sv = page->chattingList->ScrollView();
+  ASSERT_EQ(static_cast<int>(sv->ViewData().size()), 500);
+  const size_t live = sv->ActivateItems().size();
+  EXPECT_LT(live, 30u) << "rows in view only";
+  EXPECT_EQ(Texts(page).back(), "line 499") << "opens at the newest";
+  const auto* pool = sv->Pool("speech");
+  ASSERT_TRUE(pool);
+  const int made = pool->CreatedCount();
+  const int firstTop = sv->ViewData().front().Top;
+  Say("new", 0, "fresh", "Bo");
+  StepFrames(2);
+  EXPECT_EQ(Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"))->size(), 501u);
+  EXPECT_EQ(static_cast<int>(sv->ViewData().size()), 501);
+  EXPECT_EQ(sv->ViewData().front().Top, firstTop) << "the rows before stay where they were";
+  EXPECT_LE(pool->CreatedCount(), made + 1);
+  EXPECT_EQ(Texts(page).back(), "fresh") << "at the bottom the view follows";
+  // Scrolled up, a new message does not move the view.
+  sv->Focus(100, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  const int first = sv->FirstViewIndex();
+  Say("newer", 0, "later", "Bo");
+  StepFrames(2);
+  EXPECT_EQ(static_cast<int>(sv->ViewData().size()), 502);
+  EXPECT_EQ(sv->FirstViewIndex(), first);
+}
+
+TEST_F(ChatListTest, AnOwnCancelledMessageOffersItsTextBackOnlyInsideTheWindow) {
+  // The window is 120 seconds: one cancelled 110 seconds after it was sent
+  // has 10 seconds left; one sent 130 seconds ago has none.
+  auto chat = Zov::Data::Manager::Common::ChatMessages();
+  auto cancelled = [](const std::string& id, const std::string& sender, int64_t age) {
+    auto n = Notice(id, 0, "typo here", sender, kNow - age);
+    n->deleted = 1;
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  cancelled("c-late", "me", 130);
+  cancelled("c-other", "Ann", 5);
+  cancelled("c-young", "me", 110);
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  std::vector<Ref<Ch::UiFrameCancelMessage>> items;
+  for (const auto& row : Rows(page)) {
+    if (auto c = row.As<Ch::UiFrameCancelMessage>()) items.push_back(c);
+  }
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(Shown(items[0]->labelReuse)) << "the window has passed";
+  EXPECT_NE(items[1]->labelMessage->text().find("[FFCD90]Ann[-]"), std::string::npos) << items[1]->labelMessage->text();
+  ASSERT_TRUE(Shown(items[2]->labelReuse));
+  EXPECT_TRUE(items[2]->IsReuseOpen());
+  Tap(items[0]);
+  EXPECT_EQ(page->inputZone->InputValue(), "") << "an expired item does nothing";
+  Tap(items[2]);
+  EXPECT_EQ(page->inputZone->InputValue(), "typo here");
+  page->inputZone->SetInput("", true);
+  StepFrame(10.5);
+  StepFrames(2);
+  EXPECT_FALSE(Shown(items[2]->labelReuse)) << "hidden once the window ends";
+  Tap(items[2]);
+  EXPECT_EQ(page->inputZone->InputValue(), "");
+}
+
+TEST_F(ChatListTest, ATranslationTogglesInPlaceAndALateAnswerForAnotherChannelChangesNothing) {
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> asked;
+  Ch::ChatUiSeamsOf().Translate = [&](const std::string& text, const std::vector<std::string>&,
+                                      std::function<void(const std::string&)> done) {
+    asked.emplace_back(text, std::move(done));
+  };
+  JoinGuild(true);
+  Say("t1", 0, "bonjour", "Ann");
+  auto page = OpenChat();
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && Shown(bubble->buttonTranslate));
+  Tap(bubble->buttonTranslate);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, "bonjour");
+  asked[0].second("hello");
+  StepFrames(2);
+  EXPECT_EQ(Texts(page), V{"translated: hello"});
+  // A second request goes out, and the player switches channel before it answers.
+  auto translated = Rows(page).back().As<Ch::UiFrameSpeechBubbleTranslate>();
+  ASSERT_TRUE(translated);
+  Tap(translated->buttonChangeTranslate);
+  EXPECT_EQ(Texts(page), V{"bonjour"}) << "back to the text, no new request";
+  EXPECT_EQ(asked.size(), 1u);
+  Tap(LastBubble(page)->buttonChangeTranslate);
+  EXPECT_EQ(Texts(page), V{"translated: hello"});
+  Say("g1", 1000, "salut", "Bo");
+  Tap(page->VisibleTabs()[1]->Toggle()->button);
+  ASSERT_EQ(Texts(page), V{"salut"});
+  page->chattingList->OnReceiveTranslateResult("t1", "late");
+  StepFrames(1);
+  EXPECT_EQ(Texts(page), V{"salut"});
+}
+
+}  // namespace
+}  // namespace ChatTest

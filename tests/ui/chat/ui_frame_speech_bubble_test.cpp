@@ -1,0 +1,95 @@
+// A bubble's taps as the player meets them: a shared scout report asks for
+// the report with its category and opens the mail that holds it; a GM line
+// opens no touch menu; another commander's picture asks for that commander;
+// a map position in the text moves the map there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat_fixture.h"
+#include "data/store/local/local_seams.h"
+#include "ui/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/framework/ui_small_behaviours.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+
+namespace ChatTest {
+namespace {
+
+using V = std::vector<std::string>;
+
+class BubbleTest : public ChatFixture {
+ protected:
+  void SetUp() override {
+    ChatFixture::SetUp();
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      nodes.push_back(node + " " + value);
+    };
+    local.RunShortcutNodeSetValues = [this](const std::string& node, const std::vector<std::string>& values) {
+      std::string line = node;
+      for (const auto& v : values) line += " " + v;
+      nodes.push_back(line);
+    };
+  }
+  static void SayWith(const std::string& id, int32_t type, const std::string& text, const std::string& param) {
+    auto n = Notice(id, type, text, "Ann");
+    n->param = param;
+    Zov::Data::Manager::UpdateSourceData({n});
+  }
+  V nodes;
+};
+
+TEST_F(BubbleTest, ASharedScoutReportAsksForTheReportAndOpensItsMail) {
+  JoinGuild(true);
+  SayWith("r1", 1004, "scouted", R"({"report_id":"rep-9"})");
+  answers["/api/user/share/report/view"] = R"({"status":0,"report":{"message_id":"mail-7"}})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/report/view"});
+  EXPECT_NE(bodies.back().find(R"("category":"scout")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("report_id":"rep-9")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7"});
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a share opens no touch menu";
+}
+
+TEST_F(BubbleTest, AGmLineOpensNoMenuAndAnotherCommandersPictureAsksForThem) {
+  SayWith("gm", 0, "maintenance soon", R"({"gm":1})");
+  auto page = OpenChat();
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  auto menu = Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>();
+  EXPECT_FALSE(menu && menu->IsOpened());
+  Say("p1", 0, "hi", "Bo");
+  StepFrames(2);
+  bubble = LastBubble(page);
+  TakeCalls();
+  Tap(bubble->iconprofile);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
+  EXPECT_NE(bodies.back().find("acc-Bo"), std::string::npos) << bodies.back();
+}
+
+TEST_F(BubbleTest, AMapPositionInTheTextMovesTheMapThere) {
+  auto page = OpenChat();
+  // What a tapped link of the text hands the bubble.
+  Say("l1", 0, "meet at 120:340", "Ann");
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  bubble->OnClickBubble(std::string("120:340"));
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0], "Zov.Shortcut.Node.SelectFieldPosition 120 340  3");
+  nodes.clear();
+  bubble->OnClickBubble(std::string("12a:3"));
+  EXPECT_TRUE(nodes.empty()) << "a link that is no position does nothing";
+}
+
+}  // namespace
+}  // namespace ChatTest
