@@ -13,9 +13,17 @@
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/slot/event_progress.h"
 #include "ui/events/slot/event_reward_item.h"
+#include "ui/events/slot/ui_event_page_pair_text.h"
+#include "ui/events/slot/ui_event_page_ranking.h"
+#include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_event_ranking_slot_item.h"
+#include "ui/events/slot/ui_frame_point_item_slot.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -30,6 +38,12 @@ void LinkEventFrameTypes() {
       &typeid(Popup::UiEventRankingRewardPopup),   &typeid(Popup::UiEventRankingRewardSlot),
       &typeid(Frame::UiFrameBanner),               &typeid(DarkZone::UiPopupDarkZoneResult),
       &typeid(Slot::Items::EventRewardItem),
+      &typeid(Slot::Items::EventProgress),             &typeid(Slot::Items::UiEventPagePairText),
+      &typeid(Slot::Items::UiEventPageRankingItem),    &typeid(Slot::Items::UiEventPageRanking),
+      &typeid(Slot::Items::UiEventPageRankingItemSlot), &typeid(Slot::Items::UiEventPageRankingAllItemSlot),
+      &typeid(Slot::Items::UiEventRankingSlotItem),    &typeid(Slot::Items::UiFramePointItemSlot),
+      &typeid(Slot::Items::UiFrameSectortPointItem),   &typeid(Popup::UiEventRankingPopup),
+      &typeid(Popup::UiEventRankingSlot),              &typeid(Frame::UiFrameEventInfo),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -1,0 +1,122 @@
+// The event pages' shared blocks in the look test: the point strips with
+// their rewards and missions, the first-place slots, the points block and
+// the ranking popup, each filled as a page fills it.
+#include <memory>
+
+#include "data/state/progress/event_structures.h"
+#include "data/state/social/ranking_slot.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "looks.h"
+#include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/popup/ui_event_ranking_popup.h"
+#include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_frame_point_item_slot.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace Items = Zov::Scene::Ui::Content::Event::Slot::Items;
+
+// Four rewards of the journey war and three of the sector event, two
+// missions each, and a first-place band with two items.
+void EventSlotTables() {
+  namespace T = Zov::Table;
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":11,"EVENT_CODE":108,"CODE":7,"POINT1":1000},{"KEY":12,"EVENT_CODE":108,"CODE":7,"POINT1":5000},
+          {"KEY":13,"EVENT_CODE":108,"CODE":7,"POINT1":20000},{"KEY":14,"EVENT_CODE":108,"CODE":7,"POINT1":100000},
+          {"KEY":21,"EVENT_CODE":109,"CODE":5,"POINT1":100,"POINT2":10000},
+          {"KEY":22,"EVENT_CODE":109,"CODE":5,"POINT1":500,"POINT2":500000},
+          {"KEY":23,"EVENT_CODE":109,"CODE":5,"POINT1":1000,"POINT2":3000000}])",
+      true);
+  T::Manager::event_mission_group.LoadTable(R"([{"KEY":9103,"MISSION_CODE":15001}])", true);
+  T::Manager::event_get_point.LoadTable(
+      R"([{"KEY":9101,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":50,"_DESC2":190112},
+          {"KEY":9102,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":0,"_DESC2":190112},
+          {"KEY":9103,"EVENT_CODE":109,"MISSION_CODE":15001,"POINT":20,"_DESC2":190112}])",
+      true);
+  T::Manager::event_reward_rank.LoadTable(
+      R"([{"KEY":1,"CODE":102,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1},
+          {"KEY":2,"CODE":103,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1}])",
+      true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+}
+
+std::shared_ptr<Zov::Data::Target::EventStructureForSectorData> LookSector() {
+  auto sector = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+  sector->event_code = 109;
+  sector->reward_point_code = 5;
+  sector->mission_group_key = 9103;
+  sector->point = 700;
+  sector->sector_point = 2500000;
+  sector->grade_rank = 12;
+  sector->reward_index = {21};
+  return sector;
+}
+
+void AddEventSlotLooks(Looks& looks) {
+  looks[typeid(Items::UiFramePointItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         EventSlotTables();
+         auto journey = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         journey->event_code = 108;
+         journey->reward_point_code = 7;
+         journey->mission_group_key = 9103;
+         journey->point = 12000;
+         journey->reward_index = {11};
+         f.As<Items::UiFramePointItemSlot>()->Set(journey);
+       }},
+  };
+  looks[typeid(Items::UiFrameSectortPointItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         EventSlotTables();
+         f.As<Items::UiFrameSectortPointItem>()->Set(LookSector());
+       }},
+  };
+  looks[typeid(Items::UiEventPageRankingItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<Items::UiEventPageRankingItemSlot>()->Set(nullptr);
+       }},
+  };
+  looks[typeid(Items::UiEventPageRankingAllItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<Items::UiEventPageRankingAllItemSlot>()->Set(nullptr);
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
+  looks[typeid(UiFrameEventInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameEventInfo>()->Set(LookSector()); }},
+  };
+  using Zov::Scene::Ui::Content::Event::Popup::UiEventRankingPopup;
+  looks[typeid(UiEventRankingPopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto entry = [](const char* name, const char* guild) {
+           Zov::Data::Target::RankingSlot e;
+           e.name = name;
+           e.guild_short_name = guild;
+           e.profile_image = "captain_01";
+           return e;
+         };
+         f.As<UiEventRankingPopup>()->SetContent(
+             Zov::Extension::ToLocalize(100621), UiEventRankingPopup::eType::Record_Ranking,
+             {{"1", {entry("Ada", "ORB"), entry("Bo", ""), entry("Cyrus the Long-Named Commander", "VEGA"), entry("Di", "")}},
+              {"2", {entry("Eve", "ORB"), entry(kLongText, "")}}});
+       }},
+  };
+}
+
+const LookArea kEventSlotsArea(AddEventSlotLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
