@@ -14,6 +14,9 @@
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/frame/ui_frame_rebel_info.h"
+#include "ui/events/frame/ui_frame_rebel_point_info.h"
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
@@ -44,6 +47,8 @@ void LinkEventFrameTypes() {
       &typeid(Slot::Items::UiEventRankingSlotItem),    &typeid(Slot::Items::UiFramePointItemSlot),
       &typeid(Slot::Items::UiFrameSectortPointItem),   &typeid(Popup::UiEventRankingPopup),
       &typeid(Popup::UiEventRankingSlot),              &typeid(Frame::UiFrameEventInfo),
+      &typeid(Frame::UiFrameRebelInfo),                &typeid(Frame::UiFrameRebelPointInfo),
+      &typeid(Frame::UiFrameRebelRewardInfo),          &typeid(Frame::UiFrameRebelRewardInfoItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

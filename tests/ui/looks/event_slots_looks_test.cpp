@@ -11,7 +11,11 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "looks.h"
+#include "core/time/timer.h"
 #include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/frame/ui_frame_rebel_info.h"
+#include "ui/events/frame/ui_frame_rebel_point_info.h"
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/slot/ui_event_page_ranking_item_slot.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
@@ -61,7 +65,47 @@ std::shared_ptr<Zov::Data::Target::EventStructureForSectorData> LookSector() {
   return sector;
 }
 
+// The rebels mid-battle, the player's alliance past two of three rewards.
+std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData> LookRebel(
+    Zov::Data::Target::EventStructureForRebelStrikesBackData::RebelsState state) {
+  namespace T = Zov::Table;
+  T::Manager::event_config.LoadTable(R"([{"KEY":"EVENT_DEFENSE_RETIRE_COUNT","VALUE":"5"}])", true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":9131,"CODE":113,"POINT1":1000,"POINT2":10000},{"KEY":9132,"CODE":113,"POINT1":5000,"POINT2":50000},
+          {"KEY":9133,"CODE":113,"POINT1":20000,"POINT2":200000}])",
+      true);
+  auto rebel = std::make_shared<Zov::Data::Target::EventStructureForRebelStrikesBackData>();
+  rebel->event_code = 112;
+  rebel->state = state;
+  rebel->personal_point = 12500;
+  rebel->personal_rank = 14;
+  rebel->guild_point = 96000;
+  rebel->guild_rank = 3;
+  rebel->now_round = 3;
+  rebel->last_round = 10;
+  rebel->lose_count = 2;
+  rebel->rebel_count = 42;
+  rebel->rebel_location = {312, 1045};
+  rebel->rebel_next_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 5400;
+  rebel->reward_index = {9131};
+  return rebel;
+}
+
 void AddEventSlotLooks(Looks& looks) {
+  using RebelsState = Zov::Data::Target::EventStructureForRebelStrikesBackData::RebelsState;
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelInfo;
+  auto rebelInfo = [](RebelsState state) {
+    return [state](const Ref<UiFrame>& f) { f.As<UiFrameRebelInfo>()->Set(nullptr, LookRebel(state), nullptr); };
+  };
+  looks[typeid(UiFrameRebelInfo)] = {{"", rebelInfo(RebelsState::Started)}, {"ready", rebelInfo(RebelsState::Ready)}};
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelPointInfo;
+  looks[typeid(UiFrameRebelPointInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameRebelPointInfo>()->Set(nullptr, LookRebel(RebelsState::Started)); }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelRewardInfo;
+  looks[typeid(UiFrameRebelRewardInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameRebelRewardInfo>()->Set(nullptr, LookRebel(RebelsState::Started)); }},
+  };
   looks[typeid(Items::UiFramePointItemSlot)] = {
       {"", [](const Ref<UiFrame>& f) {
          EventSlotTables();
