@@ -12,6 +12,7 @@
 #include "data/tables/to_localize.h"
 #include "looks.h"
 #include "core/time/timer.h"
+#include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
@@ -138,6 +139,10 @@ void AddEventSlotLooks(Looks& looks) {
          f.As<Items::UiEventPageRankingAllItemSlot>()->Set(nullptr);
        }},
   };
+  // Opened, the hub asks for the lobby, which the look test does not answer:
+  // its titles and the deep edition's ended line show.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneMain;
+  looks[typeid(UiDarkZoneMain)] = {{"", Nothing}};
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
   looks[typeid(UiFrameEventInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiFrameEventInfo>()->Set(LookSector()); }},
