@@ -11,7 +11,9 @@
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
+#include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_event_info.h"
@@ -50,7 +52,8 @@ void LinkEventFrameTypes() {
       &typeid(Popup::UiEventRankingSlot),              &typeid(Frame::UiFrameEventInfo),
       &typeid(Frame::UiFrameRebelInfo),                &typeid(Frame::UiFrameRebelPointInfo),
       &typeid(Frame::UiFrameRebelRewardInfo),          &typeid(Frame::UiFrameRebelRewardInfoItem),
-      &typeid(DarkZone::UiDarkZoneMain),
+      &typeid(DarkZone::UiDarkZoneMain),              &typeid(DarkZone::UiDarkZone),
+      &typeid(DarkZone::UiFrameChallengeList),        &typeid(DarkZone::UiFrameChallengeListItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -12,6 +12,9 @@
 #include "data/tables/to_localize.h"
 #include "looks.h"
 #include "core/time/timer.h"
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
@@ -143,6 +146,29 @@ void AddEventSlotLooks(Looks& looks) {
   // its titles and the deep edition's ended line show.
   using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneMain;
   looks[typeid(UiDarkZoneMain)] = {{"", Nothing}};
+  // Awake, the edition's page draws the state the data store announces.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZone;
+  looks[typeid(UiDarkZone)] = {
+      {"", [](const Ref<UiFrame>&) {
+         namespace P = Zov::Data::Source::Packet;
+         auto state = std::make_shared<P::EventStructureForDarkZone>();
+         state->event_code = 110;
+         state->battle_ticket = 2;
+         state->force_value = 152340;
+         const char* names[][3] = {{"dz-1", "ORB", "Vega Rook"}, {"dz-2", "", "Iris Kade"}, {"dz-3", "NOVA", kLongText}};
+         int32_t point = 4120;
+         for (const auto& n : names) {
+           auto& target = state->target_list.emplace_back();
+           target.account_id = n[0];
+           target.guild_short_name = n[1];
+           target.name = n[2];
+           target.point = point;
+           target.force = 100000 + point * 10;
+           point -= 230;
+         }
+         Zov::Data::Manager::UpdateSourceData({state});
+       }},
+  };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
   looks[typeid(UiFrameEventInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiFrameEventInfo>()->Set(LookSector()); }},

@@ -23,6 +23,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "ui/content/event/ui_web_image.h"
+#include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
@@ -88,7 +89,7 @@ void DarkZoneDispose(Rx::Disposable& d) {
   running.Dispose();
 }
 
-// The edition pages are opened by class name until they are built.
+// The ranking and the hall of honour are opened by class name until they are built.
 void DarkZoneOpenPage(const char* fullName) {
   if (auto page = Zov::UI_::FrameClassByName(fullName)) Zov::UI_::OpenContent(*page, nullptr);
 }
@@ -257,7 +258,7 @@ void UiDarkZoneMain::OnClickNormal() {
     Zov::UI::ShowToastMessage(ToLocalize(kTextNormalClosed));
     return;
   }
-  DarkZoneOpenPage(kDarkZonePage);
+  if (auto page = Zov::UI_::OpenContent<UiDarkZone>()) page->SetDarkZoneType(EventDarkZoneType::Normal);
 }
 
 void UiDarkZoneMain::OnClickDeep() {
@@ -268,7 +269,7 @@ void UiDarkZoneMain::OnClickDeep() {
   const auto center = Zov::Data::Manager::Event::EventCenter();
   const auto entry = center ? center->GetEvent(kDeepCode) : nullptr;
   if (entry && entry->CanParticipate()) {
-    DarkZoneOpenPage(kDarkZonePage);
+    if (auto page = Zov::UI_::OpenContent<UiDarkZone>()) page->SetDarkZoneType(EventDarkZoneType::Deep);
     return;
   }
   DarkZoneOpenPage(kRankingPage);
