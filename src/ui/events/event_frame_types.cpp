@@ -13,6 +13,7 @@
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
@@ -54,6 +55,8 @@ void LinkEventFrameTypes() {
       &typeid(Frame::UiFrameRebelRewardInfo),          &typeid(Frame::UiFrameRebelRewardInfoItem),
       &typeid(DarkZone::UiDarkZoneMain),              &typeid(DarkZone::UiDarkZone),
       &typeid(DarkZone::UiFrameChallengeList),        &typeid(DarkZone::UiFrameChallengeListItem),
+      &typeid(DarkZone::UiDarkZoneRanking),           &typeid(DarkZone::UiFrameRewardRankingList),
+      &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -16,6 +16,8 @@
 #include "data/store/manager.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "data/records/council_records.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
@@ -167,6 +169,28 @@ void AddEventSlotLooks(Looks& looks) {
            point -= 230;
          }
          Zov::Data::Manager::UpdateSourceData({state});
+       }},
+  };
+  // Awake, the ranking draws the list the data store announces.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRanking;
+  looks[typeid(UiDarkZoneRanking)] = {
+      {"", [](const Ref<UiFrame>&) {
+         IconTemplates();
+         namespace P = Zov::Data::Source::Packet;
+         std::vector<P::RankingDarkZone> entries;
+         const char* names[] = {"Vega Rook", "Iris Kade", "Rogue Warden", "Tarn Eske", kLongText};
+         int32_t rank = 1;
+         for (const char* name : names) {
+           auto& e = entries.emplace_back();
+           e.rank = rank;
+           e.account_id = "dz-" + std::to_string(rank);
+           e.name = name;
+           e.guild_short_name = rank % 2 ? "ORB" : "";
+           e.point = 7000 - rank * 350;
+           ++rank;
+         }
+         auto mine = std::make_shared<P::RankingDarkZone>(entries[3]);
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::RankingDarkZoneInfo>(entries, mine)});
        }},
   };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;

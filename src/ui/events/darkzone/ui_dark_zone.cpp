@@ -32,6 +32,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -185,7 +186,12 @@ void UiDarkZone::Awake() {
     });
   }
   if (buttonDefenseFleet) SetClickEvent(buttonDefenseFleet, [] { DarkZoneOpenByName(kDispatchPage, false); });
-  if (buttonRanking) SetClickEvent(buttonRanking, [] { DarkZoneOpenByName(kRankingPage, false); });
+  if (buttonRanking) {
+    SetClickEvent(buttonRanking, [self] {
+      if (!self) return;
+      if (auto page = Zov::UI_::OpenContent<UiDarkZoneRanking>()) page->SetDarkZoneType(self->_darkZoneType);
+    });
+  }
   on(buttonExplore, &UiDarkZone::OnRefreshEnemyPressed);
   on(buttonReport, &UiDarkZone::OnReportPressed);
   if (uiframeChallengeList) uiframeChallengeList->SetEmpty();
@@ -280,6 +286,8 @@ void UiDarkZone::OnClose() {
   if (uiframeChallengeList) uiframeChallengeList->SetEmpty();
   UiPageForZov::OnClose();
 }
+
+bool UiDarkZone::Deep() const { return _darkZoneType == EventDarkZoneType::Deep; }
 
 void UiDarkZone::OnClickContentPageRightTopButton() { Zov::UI_::OpenHelpList(Deep() ? 30100003 : 30100002); }
 

@@ -18,6 +18,7 @@ namespace DevKit_::Button_ {
 class ElementButton;
 }
 namespace Zov::Data::Target {
+enum class EventDarkZoneType : int32_t;
 class BaseEventStructureForDarkZoneData;
 namespace Ranking {
 class BaseRankingDarkZone;
@@ -31,15 +32,14 @@ namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
 class UiFrameChallengeList;
 
-// The two editions; every call, target and text follows from it.
-enum class EventDarkZoneType : int32_t { Normal = 0, Deep = 1 };
+// The edition (Normal, Deep); every call, target and text follows from it.
+using EventDarkZoneType = Zov::Data::Target::EventDarkZoneType;
 
 class UiDarkZone : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZone";
   static constexpr const char* kFleetInfoPopup = "Zov.Scene.Ui.Content.Event.DrakZone.UiPopupFleetInfo";
   static constexpr const char* kDispatchPage = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
-  static constexpr const char* kRankingPage = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZoneRanking";
   static constexpr const char* kRecordPage = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZoneRecord";
 
   UiDarkZone() = default;
@@ -78,7 +78,7 @@ class UiDarkZone : public Zov::Scene::Ui::UiPageForZov {
   void Awake() override;
 
  private:
-  bool Deep() const { return _darkZoneType == EventDarkZoneType::Deep; }
+  bool Deep() const;
   void SendState(std::function<void()> onSuccess);
   void OnRefreshEnemy();
   void OnRefreshEnemyPressed();
@@ -88,7 +88,7 @@ class UiDarkZone : public Zov::Scene::Ui::UiPageForZov {
   void OpenScoutInformationPopup(const std::string& accountId);
   void Unbind();
 
-  EventDarkZoneType _darkZoneType = EventDarkZoneType::Normal;
+  EventDarkZoneType _darkZoneType{};
   int32_t _darkZoneEventCode = 110;
   std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData> _baseDarkZoneData;
   std::shared_ptr<Zov::Data::Target::Ranking::BaseRankingDarkZone> _baseRankingData;

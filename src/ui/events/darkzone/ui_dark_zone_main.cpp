@@ -6,6 +6,7 @@
 #include "core/time/itimer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
+#include "data/records/event_records.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/target_data.h"
 #include "data/store/categories/commander.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/label.h"
 #include "ui/content/event/ui_web_image.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
@@ -89,7 +91,7 @@ void DarkZoneDispose(Rx::Disposable& d) {
   running.Dispose();
 }
 
-// The ranking and the hall of honour are opened by class name until they are built.
+// The hall of honour is opened by class name until it is built.
 void DarkZoneOpenPage(const char* fullName) {
   if (auto page = Zov::UI_::FrameClassByName(fullName)) Zov::UI_::OpenContent(*page, nullptr);
 }
@@ -272,7 +274,7 @@ void UiDarkZoneMain::OnClickDeep() {
     if (auto page = Zov::UI_::OpenContent<UiDarkZone>()) page->SetDarkZoneType(EventDarkZoneType::Deep);
     return;
   }
-  DarkZoneOpenPage(kRankingPage);
+  if (auto page = Zov::UI_::OpenContent<UiDarkZoneRanking>()) page->SetDarkZoneType(EventDarkZoneType::Deep);
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextNotAdmitted), Zov::Data::Manager::Commander::Nickname()));
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/time/task_timer.h"
 #include "core/util/text/string_format.h"
+#include "data/records/event_records.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
