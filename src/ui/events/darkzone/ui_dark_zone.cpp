@@ -49,10 +49,10 @@ namespace W = Zov::Net::Web::Protocol;
 namespace DT = Zov::Data::Target;
 using Zov::Extension::ToLocalize;
 
-constexpr int32_t kTextInformation = 101674, kTextDefenseFleet = 102767, kTextReport = 100764, kTextRanking = 101543;
-constexpr int32_t kTextPrestige = 101801, kTextRank = 101981, kTextExplore = 100016, kTextChallenge = 101802;
-constexpr int32_t kTextFreeScout = 101804, kTextSeconds = 101307, kTextAskTitle = 101671, kTextAskScout = 101795;
-constexpr int32_t kTextScoutYes = 102187, kTextNoTicketBuy = 101793, kTextAskTicket = 101794, kTextDispatch = 102513;
+constexpr int32_t kDzPageTextInformation = 101674, kDzPageTextDefenseFleet = 102767, kDzPageTextReport = 100764, kDzPageTextRanking = 101543;
+constexpr int32_t kDzPageTextPrestige = 101801, kDzPageTextRank = 101981, kDzPageTextExplore = 100016, kDzPageTextChallenge = 101802;
+constexpr int32_t kDzPageTextFreeScout = 101804, kDzPageTextSeconds = 101307, kDzPageTextAskTitle = 101671, kDzPageTextAskScout = 101795;
+constexpr int32_t kDzPageTextScoutYes = 102187, kDzPageTextNoTicketBuy = 101793, kDzPageTextAskTicket = 101794, kDzPageTextDispatch = 102513;
 constexpr const char* kRefreshCoolTimeKey = "DARKZONE_EVENT_REFRESH_COOLTIME";
 
 const bool kDarkZoneTypes = [] {
@@ -159,15 +159,15 @@ void UiDarkZone::Awake() {
   (void)kDarkZoneTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelInformationButton, kTextInformation);
-  SetLocalized(labelDefenseFleetButton, kTextDefenseFleet);
-  SetLocalized(labelReportButton, kTextReport);
-  SetLocalized(labelRankingButton, kTextRanking);
-  SetLocalized(labelPrestigeTitle, kTextPrestige);
-  SetLocalized(labelRankingTitle, kTextRank);
-  SetLocalized(labelExploreButton, kTextExplore);
-  SetLocalized(labelChallengeTitle, kTextChallenge);
-  SetLocalized(labelFreeScoutTitle, kTextFreeScout);
+  SetLocalized(labelInformationButton, kDzPageTextInformation);
+  SetLocalized(labelDefenseFleetButton, kDzPageTextDefenseFleet);
+  SetLocalized(labelReportButton, kDzPageTextReport);
+  SetLocalized(labelRankingButton, kDzPageTextRanking);
+  SetLocalized(labelPrestigeTitle, kDzPageTextPrestige);
+  SetLocalized(labelRankingTitle, kDzPageTextRank);
+  SetLocalized(labelExploreButton, kDzPageTextExplore);
+  SetLocalized(labelChallengeTitle, kDzPageTextChallenge);
+  SetLocalized(labelFreeScoutTitle, kDzPageTextFreeScout);
   Engine::Ref<UiDarkZone> self(this);
   auto on = [&self](const Engine::Ref<DevKit_::Button_::ElementButton>& button, void (UiDarkZone::*action)()) {
     if (!button) return;
@@ -385,7 +385,7 @@ void UiDarkZone::RefreshExploreCoolTime() {
   const auto timer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimerKey::DarkZoneExploreCoolTime);
   if (!timer || !timer->IsWorking()) {
     buttonExplore->isEnabled(true);
-    Zov::Scene::Ui::Extension::SetLocalized(labelExploreButton, kTextExplore);
+    Zov::Scene::Ui::Extension::SetLocalized(labelExploreButton, kDzPageTextExplore);
     return;
   }
   buttonExplore->isEnabled(false);
@@ -394,7 +394,7 @@ void UiDarkZone::RefreshExploreCoolTime() {
   auto show = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t || !self->labelExploreButton) return;
     const auto seconds = static_cast<int64_t>(t->RemainSeconds() + 0.999);
-    self->labelExploreButton->text(Zov::Text::Format("{0}{1}", seconds, ToLocalize(kTextSeconds)));
+    self->labelExploreButton->text(Zov::Text::Format("{0}{1}", seconds, ToLocalize(kDzPageTextSeconds)));
   };
   show(timer);
   _disposableTimer = timer->ObservableOnEverySecond().Subscribe(show);
@@ -442,10 +442,10 @@ void UiDarkZone::OnClickScoutButton(const std::string& accountId) {
     }
   };
   if (state->RemainFreeScoutCount() >= 1) {
-    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextAskTitle), ToLocalize(kTextAskScout), onYes, ToLocalize(kTextScoutYes),
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kDzPageTextAskTitle), ToLocalize(kDzPageTextAskScout), onYes, ToLocalize(kDzPageTextScoutYes),
                                  "", false, true);
   } else {
-    Zov::UI::OpenMessageboxUseGold(ToLocalize(kTextAskScout), state->ScoutConsumeGold(), onYes, false, true);
+    Zov::UI::OpenMessageboxUseGold(ToLocalize(kDzPageTextAskScout), state->ScoutConsumeGold(), onYes, false, true);
   }
 }
 
@@ -474,7 +474,7 @@ void UiDarkZone::OpenPopupMessageBuyChallengeTicket(const std::string& targetAcc
   if (!state) return;
   const int32_t left = state->RemainBattleTicketBuyCount();
   if (left < 1) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextNoTicketBuy));
+    Zov::UI::ShowToastMessage(ToLocalize(kDzPageTextNoTicketBuy));
     return;
   }
   const bool deep = Deep();
@@ -483,7 +483,7 @@ void UiDarkZone::OpenPopupMessageBuyChallengeTicket(const std::string& targetAcc
     if (self && !targetAccountId.empty()) self->OpenDispatch(targetAccountId);
   };
   Zov::UI::OpenMessageboxUseGold(
-      Zov::Text::Format(ToLocalize(kTextAskTicket), left), state->BuyBattleTicketConsumeGold(),
+      Zov::Text::Format(ToLocalize(kDzPageTextAskTicket), left), state->BuyBattleTicketConsumeGold(),
       [deep, afterBuy](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         if (deep) {

@@ -39,10 +39,10 @@ namespace {
 using Zov::Data::Target::EveneCenter;
 using Zov::Extension::ToLocalize;
 
-constexpr int32_t kTextTitleNormal = 101553, kTextTitleDeep = 101798, kTextTitleHall = 100481;
-constexpr int32_t kTextDeepEnded = 102012, kTextRunning = 100547, kTextNotRunning = 100549, kTextSoon = 101560;
-constexpr int32_t kTextNormalClosed = 101797, kTextDeepClosed = 101799, kTextNotAdmitted = 105039;
-constexpr int32_t kTextNoEdition = 101559, kTextHallEmpty = 102279;
+constexpr int32_t kDzMainTextTitleNormal = 101553, kDzMainTextTitleDeep = 101798, kDzMainTextTitleHall = 100481;
+constexpr int32_t kDzMainTextDeepEnded = 102012, kDzMainTextRunning = 100547, kDzMainTextNotRunning = 100549, kDzMainTextSoon = 101560;
+constexpr int32_t kDzMainTextNormalClosed = 101797, kDzMainTextDeepClosed = 101799, kDzMainTextNotAdmitted = 105039;
+constexpr int32_t kDzMainTextNoEdition = 101559, kDzMainTextHallEmpty = 102279;
 
 const bool kDarkZoneMainTypes = [] {
   using P = UiDarkZoneMain;
@@ -131,10 +131,10 @@ void UiDarkZoneMain::Awake() {
   (void)kDarkZoneMainTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelTitleDarkZone, kTextTitleNormal);
-  SetLocalized(labelTitleDarkZoneDeep, kTextTitleDeep);
-  SetLocalized(labelTitleHallOfHonor, kTextTitleHall);
-  SetLocalized(labelEndDarkZoneDeep, kTextDeepEnded);
+  SetLocalized(labelTitleDarkZone, kDzMainTextTitleNormal);
+  SetLocalized(labelTitleDarkZoneDeep, kDzMainTextTitleDeep);
+  SetLocalized(labelTitleHallOfHonor, kDzMainTextTitleHall);
+  SetLocalized(labelEndDarkZoneDeep, kDzMainTextDeepEnded);
   Engine::Ref<UiDarkZoneMain> self(this);
   if (buttonDarkZone) {
     SetClickEvent(buttonDarkZone, [self] {
@@ -210,11 +210,11 @@ void UiDarkZoneMain::UpdateNormal() {
   DarkZoneDispose(_disposableDarkZoneEndTimer);
   const auto timer = Zov::EventTimer::Instance()->Get(kNormalCode);
   if (!timer || !timer->IsWorking()) {
-    DarkZoneText(labelStateDarkZone, ToLocalize(kTextNotRunning));
+    DarkZoneText(labelStateDarkZone, ToLocalize(kDzMainTextNotRunning));
     if (labelLeftTimeDarkZone) labelLeftTimeDarkZone->enabled(false);
     return;
   }
-  DarkZoneText(labelStateDarkZone, ToLocalize(kTextRunning));
+  DarkZoneText(labelStateDarkZone, ToLocalize(kDzMainTextRunning));
   if (labelLeftTimeDarkZone) labelLeftTimeDarkZone->enabled(true);
   DarkZoneLeft(labelLeftTimeDarkZone, timer->RemainSeconds());
   Engine::Ref<UiDarkZoneMain> self(this);
@@ -233,10 +233,10 @@ void UiDarkZoneMain::UpdateDeep() {
   int32_t state = 0;
   if (DarkZoneRuns(kDeepCode)) {
     timer = Zov::EventTimer::Instance()->Get(kDeepCode);
-    state = kTextRunning;
+    state = kDzMainTextRunning;
   } else if (DarkZoneAnnounced(kDeepCode)) {
     timer = Zov::EventSoonTimer::Instance()->Get(kDeepCode);
-    state = kTextSoon;
+    state = kDzMainTextSoon;
   }
   if (labelEndDarkZoneDeep) labelEndDarkZoneDeep->sceneObject()->SetActive(!timer);
   if (!timer) {
@@ -257,7 +257,7 @@ void UiDarkZoneMain::UpdateDeep() {
 
 void UiDarkZoneMain::OnClickNormal() {
   if (!DarkZoneRuns(kNormalCode)) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextNormalClosed));
+    Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextNormalClosed));
     return;
   }
   if (auto page = Zov::UI_::OpenContent<UiDarkZone>()) page->SetDarkZoneType(EventDarkZoneType::Normal);
@@ -265,7 +265,7 @@ void UiDarkZoneMain::OnClickNormal() {
 
 void UiDarkZoneMain::OnClickDeep() {
   if (!DarkZoneRuns(kDeepCode)) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextDeepClosed));
+    Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextDeepClosed));
     return;
   }
   const auto center = Zov::Data::Manager::Event::EventCenter();
@@ -275,7 +275,7 @@ void UiDarkZoneMain::OnClickDeep() {
     return;
   }
   if (auto page = Zov::UI_::OpenContent<UiDarkZoneRanking>()) page->SetDarkZoneType(EventDarkZoneType::Deep);
-  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextNotAdmitted), Zov::Data::Manager::Commander::Nickname()));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kDzMainTextNotAdmitted), Zov::Data::Manager::Commander::Nickname()));
 }
 
 void UiDarkZoneMain::OnClickHallOfHonor() {
@@ -283,7 +283,7 @@ void UiDarkZoneMain::OnClickHallOfHonor() {
   // Each hall opens only with entries; an empty answer is a toast.
   auto open = [](bool empty) {
     if (empty) {
-      Zov::UI::ShowToastMessage(ToLocalize(kTextHallEmpty));
+      Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextHallEmpty));
       return;
     }
     DarkZoneOpenPage(kHallOfHonorPage);
@@ -299,7 +299,7 @@ void UiDarkZoneMain::OnClickHallOfHonor() {
                                    open(!call.Receive || call.Receive->data.empty());
                                  });
   } else {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextNoEdition));
+    Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextNoEdition));
   }
 }
 

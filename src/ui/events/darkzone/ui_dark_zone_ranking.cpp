@@ -51,9 +51,9 @@ namespace DT = Zov::Data::Target;
 namespace RP = Zov::Data::Source::Packet;
 using Zov::Extension::ToLocalize;
 
-constexpr int32_t kTextMyRank = 101981, kTextRankingTitle = 101543, kTextRankingHelp = 100912;
-constexpr int32_t kTextColumnRank = 101544, kTextColumnName = 101674, kTextColumnValue = 105034;
-constexpr int32_t kTextColumnReward = 103304, kTextRewards = 101549;
+constexpr int32_t kDzRankingTextMyRank = 101981, kDzRankingTextRankingTitle = 101543, kDzRankingTextRankingHelp = 100912;
+constexpr int32_t kDzRankingTextColumnRank = 101544, kDzRankingTextColumnName = 101674, kDzRankingTextColumnValue = 105034;
+constexpr int32_t kDzRankingTextColumnReward = 103304, kDzRankingTextRewards = 101549;
 constexpr const char* kCommanderNode = "Zov.Shortcut.Node.OpenUiCommander";
 constexpr const char* kOtherCommanderPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 constexpr const char* kRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
@@ -301,7 +301,7 @@ void UiFrameDarkZoneMyUserRanking::VisitReferences(Engine::ReferenceVisitor& v) 
 void UiFrameDarkZoneMyUserRanking::Awake() {
   UiFrame::Awake();
   (void)kDarkZoneRankingTypes;
-  Zov::Scene::Ui::Extension::SetLocalized(labelTitle, kTextMyRank);
+  Zov::Scene::Ui::Extension::SetLocalized(labelTitle, kDzRankingTextMyRank);
 }
 
 void UiFrameDarkZoneMyUserRanking::Set(const RP::BaseRankingDarkZone* entry) {
@@ -368,10 +368,10 @@ void UiDarkZoneRanking::Awake() {
   (void)kDarkZoneRankingTypes;
   using Zov::Scene::Ui::Extension::SetLocalized;
   RankingShow(uiframeMyRank, false);
-  SetLocalized(labelColumnRanking, kTextColumnRank);
-  SetLocalized(labelColumnName, kTextColumnName);
-  SetLocalized(labelColumnValue, kTextColumnValue);
-  SetLocalized(labelColumnReward, kTextColumnReward);
+  SetLocalized(labelColumnRanking, kDzRankingTextColumnRank);
+  SetLocalized(labelColumnName, kDzRankingTextColumnName);
+  SetLocalized(labelColumnValue, kDzRankingTextColumnValue);
+  SetLocalized(labelColumnReward, kDzRankingTextColumnReward);
 }
 
 void UiDarkZoneRanking::OnOpen() {
@@ -379,7 +379,7 @@ void UiDarkZoneRanking::OnOpen() {
   if (auto shell = sceneObject()->GetComponentInParent<UiContentPage>()) {
     if (!shell->Contents) shell->Contents = std::make_shared<UiContentPage::ContentData>();
     shell->Contents->ContentType = UiContentPage::EContentType::information;
-    shell->Contents->Title = ToLocalize(kTextRankingTitle);
+    shell->Contents->Title = ToLocalize(kDzRankingTextRankingTitle);
     shell->Refresh();
   }
   // The list starts at its top: reset once its rows are in, since a scroll
@@ -427,7 +427,7 @@ void UiDarkZoneRanking::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void UiDarkZoneRanking::OnClickContentPageRightTopButton() { Zov::UI::OpenMessageBoxOk(ToLocalize(kTextRankingHelp)); }
+void UiDarkZoneRanking::OnClickContentPageRightTopButton() { Zov::UI::OpenMessageBoxOk(ToLocalize(kDzRankingTextRankingHelp)); }
 
 UiDarkZoneRanking& UiDarkZoneRanking::SetDarkZoneType(EventDarkZoneType type) {
   namespace W = Zov::Net::Web::Protocol;

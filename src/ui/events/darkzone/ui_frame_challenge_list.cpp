@@ -22,8 +22,8 @@ namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
 namespace {
 
-constexpr int32_t kTextPrestige = 105034, kTextForce = 101925, kTextScout = 100761, kTextChallenge = 104559;
-constexpr int32_t kTextNoDefense = 101805, kTextNoDefenseButton = 102767;
+constexpr int32_t kChallengeTextPrestige = 105034, kChallengeTextForce = 101925, kChallengeTextScout = 100761, kChallengeTextChallenge = 104559;
+constexpr int32_t kChallengeTextNoDefense = 101805, kChallengeTextNoDefenseButton = 102767;
 constexpr const char* kDispatchPage = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
 
 const bool kChallengeListTypes = [] {
@@ -83,10 +83,10 @@ void UiFrameChallengeListItem::Awake() {
   UiFrame::Awake();
   (void)kChallengeListTypes;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelPrestigeTitle, kTextPrestige);
-  SetLocalized(labelForceTitle, kTextForce);
-  SetLocalized(labelScoutButton, kTextScout);
-  SetLocalized(labelChallengeButton, kTextChallenge);
+  SetLocalized(labelPrestigeTitle, kChallengeTextPrestige);
+  SetLocalized(labelForceTitle, kChallengeTextForce);
+  SetLocalized(labelScoutButton, kChallengeTextScout);
+  SetLocalized(labelChallengeButton, kChallengeTextChallenge);
   Engine::Ref<UiFrameChallengeListItem> self(this);
   if (buttonScout) {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonScout, [self] {
@@ -146,8 +146,8 @@ void UiFrameChallengeList::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiFrameChallengeList::Awake() {
   UiFrame::Awake();
   (void)kChallengeListTypes;
-  Zov::Scene::Ui::Extension::SetLocalized(labelNoDefense, kTextNoDefense);
-  Zov::Scene::Ui::Extension::SetLocalized(labelNoDefenseButton, kTextNoDefenseButton);
+  Zov::Scene::Ui::Extension::SetLocalized(labelNoDefense, kChallengeTextNoDefense);
+  Zov::Scene::Ui::Extension::SetLocalized(labelNoDefenseButton, kChallengeTextNoDefenseButton);
   if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
   if (buttonNoDefense) {
     // The dispatch page belongs to the fleet screens, found by its class name.

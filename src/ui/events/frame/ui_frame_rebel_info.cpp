@@ -32,15 +32,15 @@ using RebelsState = Zov::Data::Target::EventStructureForRebelStrikesBackData::Re
 using Zov::Extension::ToLocalize;
 
 // Fixed texts.
-constexpr int32_t kTextReady = 100823, kTextCoordinate = 100019, kTextStatus = 105033, kTextRound = 103314;
-constexpr int32_t kTextLose = 103161, kTextRebels = 103316, kTextBattleInfo = 100151;
+constexpr int32_t kRebelInfoTextReady = 100823, kRebelInfoTextCoordinate = 100019, kRebelInfoTextStatus = 105033, kRebelInfoTextRound = 103314;
+constexpr int32_t kRebelInfoTextLose = 103161, kRebelInfoTextRebels = 103316, kRebelInfoTextBattleInfo = 100151;
 // By state.
-constexpr int32_t kTextReadyTitle = 105028, kTextReadyDesc = 103310, kTextStarted = 102148, kTextFailed = 105032;
-constexpr int32_t kTextEndTitle = 104386, kTextEndDesc = 103943, kTextMyStageEnd = 100549;
-constexpr int32_t kTextNextWave = 105253;
+constexpr int32_t kRebelInfoTextReadyTitle = 105028, kRebelInfoTextReadyDesc = 103310, kRebelInfoTextStarted = 102148, kRebelInfoTextFailed = 105032;
+constexpr int32_t kRebelInfoTextEndTitle = 104386, kRebelInfoTextEndDesc = 103943, kRebelInfoTextMyStageEnd = 100549;
+constexpr int32_t kRebelInfoTextNextWave = 105253;
 // The ready button's refusals and its question.
-constexpr int32_t kTextNoGuild = 106025, kTextNoPermission = 103312, kTextAlreadyStarted = 103313;
-constexpr int32_t kTextAskTitle = 101671, kTextAskMessage = 103311, kTextNo = 101654;
+constexpr int32_t kRebelInfoTextNoGuild = 106025, kRebelInfoTextNoPermission = 103312, kRebelInfoTextAlreadyStarted = 103313;
+constexpr int32_t kRebelInfoTextAskTitle = 101671, kRebelInfoTextAskMessage = 103311, kRebelInfoTextNo = 101654;
 
 const bool kFrameRebelInfoTypes = [] {
   using F = UiFrameRebelInfo;
@@ -119,13 +119,13 @@ void UiFrameRebelInfo::Awake() {
   (void)kFrameRebelInfoTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelReadyButton, kTextReady);
-  SetLocalized(labelCoordinateTitle, kTextCoordinate);
-  SetLocalized(labelStatusTitle, kTextStatus);
-  SetLocalized(labelRoundTitle, kTextRound);
-  SetLocalized(labelLoseTitle, kTextLose);
-  SetLocalized(labelRebelTitle, kTextRebels);
-  SetLocalized(labelBattleInfoButton, kTextBattleInfo);
+  SetLocalized(labelReadyButton, kRebelInfoTextReady);
+  SetLocalized(labelCoordinateTitle, kRebelInfoTextCoordinate);
+  SetLocalized(labelStatusTitle, kRebelInfoTextStatus);
+  SetLocalized(labelRoundTitle, kRebelInfoTextRound);
+  SetLocalized(labelLoseTitle, kRebelInfoTextLose);
+  SetLocalized(labelRebelTitle, kRebelInfoTextRebels);
+  SetLocalized(labelBattleInfoButton, kRebelInfoTextBattleInfo);
   Engine::Ref<UiFrameRebelInfo> self(this);
   if (buttonBattleInfo) {
     SetClickEvent(buttonBattleInfo, [] {
@@ -167,7 +167,7 @@ void UiFrameRebelInfo::EndTimer() {
 void UiFrameRebelInfo::ShowBattleTime(double seconds) {
   const auto left = Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? static_cast<int64_t>(seconds) : 0);
   RebelInfoText(labelBattleTime,
-                Zov::Text::Format(ToLocalize(kTextNextWave), Zov::Scene::Ui::Extension::ToDHMS(left)));
+                Zov::Text::Format(ToLocalize(kRebelInfoTextNextWave), Zov::Scene::Ui::Extension::ToDHMS(left)));
 }
 
 void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&, const std::shared_ptr<Rebel>& rebel,
@@ -197,27 +197,27 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
   const std::string rounds = Zov::Text::Format("{0} / {1}", rebel->now_round, rebel->last_round);
   switch (state) {
     case RebelsState::Ready:
-      RebelInfoText(labelReadyTitle, ToLocalize(kTextReadyTitle));
-      RebelInfoText(labelReadyDesc, ToLocalize(kTextReadyDesc));
+      RebelInfoText(labelReadyTitle, ToLocalize(kRebelInfoTextReadyTitle));
+      RebelInfoText(labelReadyDesc, ToLocalize(kRebelInfoTextReadyDesc));
       if (buttonReady) buttonReady->SetGrayScaler(false);
       break;
     case RebelsState::Started:
-      RebelInfoText(labelStatus, ToLocalize(kTextStarted));
+      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextStarted));
       RebelInfoText(labelRound, rounds);
       RebelInfoShow(widgetTimer, true);
       break;
     case RebelsState::Failed:
-      RebelInfoText(labelStatus, ToLocalize(kTextFailed));
+      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextFailed));
       RebelInfoShow(widgetTimer, false);
       RebelInfoText(labelRound, "-");
       break;
     case RebelsState::End:
-      RebelInfoText(labelReadyTitle, ToLocalize(kTextEndTitle));
-      RebelInfoText(labelReadyDesc, ToLocalize(kTextEndDesc));
+      RebelInfoText(labelReadyTitle, ToLocalize(kRebelInfoTextEndTitle));
+      RebelInfoText(labelReadyDesc, ToLocalize(kRebelInfoTextEndDesc));
       if (buttonReady) buttonReady->SetGrayScaler(true);
       break;
     case RebelsState::MyStageEnd:
-      RebelInfoText(labelStatus, ToLocalize(kTextMyStageEnd));
+      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextMyStageEnd));
       RebelInfoText(labelRound, "-");
       RebelInfoShow(widgetTimer, false);
       break;
@@ -241,26 +241,26 @@ void UiFrameRebelInfo::OnClickReady() {
   // Refusals are the client's own toasts; the start itself is the page's.
   const auto mine = Zov::Data::Manager::Guild::MyGuild();
   if (!mine || mine->guild_id == 0) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextNoGuild));
+    Zov::UI::ShowToastMessage(ToLocalize(kRebelInfoTextNoGuild));
     return;
   }
   const auto guild = Zov::Data::Manager::Guild::GuildData();
   if (!guild || !guild->HasPermission(Zov::Data::Target::GuildPermission::START_EVENT)) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextNoPermission));
+    Zov::UI::ShowToastMessage(ToLocalize(kRebelInfoTextNoPermission));
     return;
   }
   const RebelsState state = _rebel->state;
   if (state == RebelsState::Started || state == RebelsState::Failed || state == RebelsState::End) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextAlreadyStarted));
+    Zov::UI::ShowToastMessage(ToLocalize(kRebelInfoTextAlreadyStarted));
     return;
   }
   Engine::Ref<UiFrameRebelInfo> self(this);
   Zov::UI::OpenMessageBoxYesNo(
-      ToLocalize(kTextAskTitle), ToLocalize(kTextAskMessage),
+      ToLocalize(kRebelInfoTextAskTitle), ToLocalize(kRebelInfoTextAskMessage),
       [self](Zov::Scene::Ui::Result result) {
         if (result == Zov::Scene::Ui::Result::Yes && self && self->_onStart) self->_onStart();
       },
-      ToLocalize(kTextReady), ToLocalize(kTextNo), false, true);
+      ToLocalize(kRebelInfoTextReady), ToLocalize(kRebelInfoTextNo), false, true);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Frame

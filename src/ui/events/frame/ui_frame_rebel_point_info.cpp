@@ -15,10 +15,10 @@ namespace Zov::Scene::Ui::Content::Event::Frame {
 
 namespace {
 
-constexpr int32_t kTextPersonal = 100463, kTextPersonalPoint = 101582, kTextPersonalRank = 101572;
-constexpr int32_t kTextRanking = 101543, kTextRewards = 101549;
-constexpr int32_t kTextAlliance = 100366, kTextAlliancePoint = 101328, kTextAllianceRank = 103120;
-constexpr int32_t kTextPersonalRewards = 101575, kTextAllianceRewards = 101576;
+constexpr int32_t kRebelPointTextPersonal = 100463, kRebelPointTextPersonalPoint = 101582, kRebelPointTextPersonalRank = 101572;
+constexpr int32_t kRebelPointTextRanking = 101543, kRebelPointTextRewards = 101549;
+constexpr int32_t kRebelPointTextAlliance = 100366, kRebelPointTextAlliancePoint = 101328, kRebelPointTextAllianceRank = 103120;
+constexpr int32_t kRebelPointTextPersonalRewards = 101575, kRebelPointTextAllianceRewards = 101576;
 
 const bool kFrameRebelPointInfoTypes = [] {
   using F = UiFrameRebelPointInfo;
@@ -95,14 +95,14 @@ void UiFrameRebelPointInfo::Awake() {
   (void)kFrameRebelPointInfoTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelPersonalTitle, kTextPersonal);
-  SetLocalized(labelPersonalPointTitle, kTextPersonalPoint);
-  SetLocalized(labelPersonalRankTitle, kTextPersonalRank);
-  SetLocalized(labelAllianceTitle, kTextAlliance);
-  SetLocalized(labelAlliancePointTitle, kTextAlliancePoint);
-  SetLocalized(labelAllianceRankTitle, kTextAllianceRank);
-  SetLocalized({labelPersonalRankButton, labelAllianceRankButton}, kTextRanking);
-  SetLocalized({labelPersonalRewardButton, labelAllianceRewardButton}, kTextRewards);
+  SetLocalized(labelPersonalTitle, kRebelPointTextPersonal);
+  SetLocalized(labelPersonalPointTitle, kRebelPointTextPersonalPoint);
+  SetLocalized(labelPersonalRankTitle, kRebelPointTextPersonalRank);
+  SetLocalized(labelAllianceTitle, kRebelPointTextAlliance);
+  SetLocalized(labelAlliancePointTitle, kRebelPointTextAlliancePoint);
+  SetLocalized(labelAllianceRankTitle, kRebelPointTextAllianceRank);
+  SetLocalized({labelPersonalRankButton, labelAllianceRankButton}, kRebelPointTextRanking);
+  SetLocalized({labelPersonalRewardButton, labelAllianceRewardButton}, kRebelPointTextRewards);
   namespace W = Zov::Net::Web::Protocol;
   if (buttonPersonalRank) {
     SetClickEvent(buttonPersonalRank, [] {
@@ -117,10 +117,10 @@ void UiFrameRebelPointInfo::Awake() {
     });
   }
   if (buttonPersonalReward) {
-    SetClickEvent(buttonPersonalReward, [] { RebelPointOpenRewards(kTextPersonalRewards, kPersonalRewardRankCode); });
+    SetClickEvent(buttonPersonalReward, [] { RebelPointOpenRewards(kRebelPointTextPersonalRewards, kPersonalRewardRankCode); });
   }
   if (buttonAllianceReward) {
-    SetClickEvent(buttonAllianceReward, [] { RebelPointOpenRewards(kTextAllianceRewards, kAllianceRewardRankCode); });
+    SetClickEvent(buttonAllianceReward, [] { RebelPointOpenRewards(kRebelPointTextAllianceRewards, kAllianceRewardRankCode); });
   }
 }
 

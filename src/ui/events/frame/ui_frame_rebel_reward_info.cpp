@@ -23,8 +23,8 @@ namespace Zov::Scene::Ui::Content::Event::Frame {
 
 namespace {
 
-constexpr int32_t kTextRule = 105030, kTextRuleDesc = 105031, kTextRewardList = 101548, kTextMailDesc = 101933;
-constexpr int32_t kTextRewardRow = 101483;
+constexpr int32_t kRebelRewardTextRule = 105030, kRebelRewardTextRuleDesc = 105031, kRebelRewardTextRewardList = 101548, kRebelRewardTextMailDesc = 101933;
+constexpr int32_t kRebelRewardTextRewardRow = 101483;
 
 const bool kFrameRebelRewardInfoTypes = [] {
   using Engine::TemplateTypes;
@@ -87,7 +87,7 @@ void UiFrameRebelRewardInfoItem::Set(int32_t index, int32_t key, State state, st
   _key = key;
   _state = state;
   _onPreview = std::move(onPreview);
-  if (labelTitle) labelTitle->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextRewardRow), index));
+  if (labelTitle) labelTitle->text(Zov::Text::Format(Zov::Extension::ToLocalize(kRebelRewardTextRewardRow), index));
   RebelRewardShow(buttonLock, state == State::lock);
   RebelRewardShow(widgetOpen, state == State::open);
   RebelRewardShow(buttonEmpty, state == State::complete);
@@ -120,10 +120,10 @@ void UiFrameRebelRewardInfo::Awake() {
   UiFrame::Awake();
   (void)kFrameRebelRewardInfoTypes;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelRule, kTextRule);
-  SetLocalized(labelRuleDesc, kTextRuleDesc);
-  SetLocalized(labelRewardList, kTextRewardList);
-  SetLocalized(labelMailDesc, kTextMailDesc);
+  SetLocalized(labelRule, kRebelRewardTextRule);
+  SetLocalized(labelRuleDesc, kRebelRewardTextRuleDesc);
+  SetLocalized(labelRewardList, kRebelRewardTextRewardList);
+  SetLocalized(labelMailDesc, kRebelRewardTextMailDesc);
   RebelRewardShow(itemOdd, false);
   RebelRewardShow(itemEven, false);
 }
