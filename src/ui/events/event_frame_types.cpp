@@ -12,6 +12,7 @@
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
+#include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
@@ -57,6 +58,7 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiFrameChallengeList),        &typeid(DarkZone::UiFrameChallengeListItem),
       &typeid(DarkZone::UiDarkZoneRanking),           &typeid(DarkZone::UiFrameRewardRankingList),
       &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
+      &typeid(DarkZone::UiDarkZoneHallOfHonor),       &typeid(DarkZone::UiFrameHallOfHonorItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -16,6 +16,7 @@
 #include "data/store/manager.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "data/records/council_records.h"
 #include "ui/events/frame/ui_frame_event_info.h"
@@ -191,6 +192,30 @@ void AddEventSlotLooks(Looks& looks) {
          }
          auto mine = std::make_shared<P::RankingDarkZone>(entries[3]);
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::RankingDarkZoneInfo>(entries, mine)});
+       }},
+  };
+  // Open, the hall draws the entries the data store announces: ranks 1 and
+  // 3 held, rank 2 empty.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneHallOfHonor;
+  looks[typeid(UiDarkZoneHallOfHonor)] = {
+      {"", [](const Ref<UiFrame>&) {
+         IconTemplates();
+         namespace P = Zov::Data::Source::Packet;
+         std::vector<P::RankingDarkZoneHallOfHonor> entries(2);
+         entries[0].rank = 1;
+         entries[0].account_id = "a";
+         entries[0].name = "Vega Rook";
+         entries[0].guild_short_name = "ORB";
+         entries[0].force = 3120000;
+         entries[0].like_count = 15;
+         entries[1].rank = 3;
+         entries[1].account_id = "c";
+         entries[1].name = kLongText;
+         entries[1].force = 1250000;
+         entries[1].like_count = 2;
+         auto info = std::make_shared<P::RankingDarkZoneHallOfHonorInfo>();
+         info->ranking_data = entries;
+         Zov::Data::Manager::UpdateSourceData({info});
        }},
   };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;

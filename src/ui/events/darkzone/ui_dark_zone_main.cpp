@@ -25,6 +25,7 @@
 #include "platform/widgets/label.h"
 #include "ui/content/event/ui_web_image.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
+#include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -89,11 +90,6 @@ void DarkZoneDispose(Rx::Disposable& d) {
   Rx::Disposable running = d;
   d = Rx::Disposable();
   running.Dispose();
-}
-
-// The hall of honour is opened by class name until it is built.
-void DarkZoneOpenPage(const char* fullName) {
-  if (auto page = Zov::UI_::FrameClassByName(fullName)) Zov::UI_::OpenContent(*page, nullptr);
 }
 
 }  // namespace
@@ -281,22 +277,22 @@ void UiDarkZoneMain::OnClickDeep() {
 void UiDarkZoneMain::OnClickHallOfHonor() {
   namespace W = Zov::Net::Web::Protocol;
   // Each hall opens only with entries; an empty answer is a toast.
-  auto open = [](bool empty) {
+  auto open = [](bool empty, EventDarkZoneType type) {
     if (empty) {
       Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextHallEmpty));
       return;
     }
-    DarkZoneOpenPage(kHallOfHonorPage);
+    if (auto page = Zov::UI_::OpenContent<UiDarkZoneHallOfHonor>()) page->SetDarkZoneType(type);
   };
   if (DarkZoneRuns(kDeepCode) || DarkZoneAnnounced(kDeepCode)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneHallOfFame>(), nullptr,
                                  [open](W::EventDarkZoneHallOfFame& call) {
-                                   open(!call.Receive || call.Receive->data.empty());
+                                   open(!call.Receive || call.Receive->data.empty(), EventDarkZoneType::Normal);
                                  });
   } else if (DarkZoneRuns(kNormalCode)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneDeepHallOfFame>(), nullptr,
                                  [open](W::EventDarkZoneDeepHallOfFame& call) {
-                                   open(!call.Receive || call.Receive->data.empty());
+                                   open(!call.Receive || call.Receive->data.empty(), EventDarkZoneType::Deep);
                                  });
   } else {
     Zov::UI::ShowToastMessage(ToLocalize(kDzMainTextNoEdition));

@@ -26,8 +26,6 @@ class UiDarkZoneMain : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kNormalCode = 110;
   static constexpr int32_t kDeepCode = 115;
   static constexpr int32_t kHelpList = 30100002;
-  // The hall of honour, by class name until it is built.
-  static constexpr const char* kHallOfHonorPage = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZoneHallOfHonor";
 
   UiDarkZoneMain() = default;
   UiDarkZoneMain(const UiDarkZoneMain& other);
