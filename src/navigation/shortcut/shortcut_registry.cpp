@@ -137,7 +137,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60005", "Zov.Shortcut.Node.OpenUiEventSunk", nullptr},
       {"60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages", nullptr},
       {"60007", "Zov.Shortcut.Node.OpenUiEventSector", nullptr},
-      {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", nullptr},
+      {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", nullptr},
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},

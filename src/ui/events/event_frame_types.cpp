@@ -11,11 +11,27 @@
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
+#include "ui/events/darkzone/ui_dark_zone.h"
+#include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
+#include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/frame/ui_frame_rebel_info.h"
+#include "ui/events/frame/ui_frame_rebel_point_info.h"
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/slot/event_progress.h"
 #include "ui/events/slot/event_reward_item.h"
+#include "ui/events/slot/ui_event_page_pair_text.h"
+#include "ui/events/slot/ui_event_page_ranking.h"
+#include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_event_ranking_slot_item.h"
+#include "ui/events/slot/ui_frame_point_item_slot.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -30,6 +46,19 @@ void LinkEventFrameTypes() {
       &typeid(Popup::UiEventRankingRewardPopup),   &typeid(Popup::UiEventRankingRewardSlot),
       &typeid(Frame::UiFrameBanner),               &typeid(DarkZone::UiPopupDarkZoneResult),
       &typeid(Slot::Items::EventRewardItem),
+      &typeid(Slot::Items::EventProgress),             &typeid(Slot::Items::UiEventPagePairText),
+      &typeid(Slot::Items::UiEventPageRankingItem),    &typeid(Slot::Items::UiEventPageRanking),
+      &typeid(Slot::Items::UiEventPageRankingItemSlot), &typeid(Slot::Items::UiEventPageRankingAllItemSlot),
+      &typeid(Slot::Items::UiEventRankingSlotItem),    &typeid(Slot::Items::UiFramePointItemSlot),
+      &typeid(Slot::Items::UiFrameSectortPointItem),   &typeid(Popup::UiEventRankingPopup),
+      &typeid(Popup::UiEventRankingSlot),              &typeid(Frame::UiFrameEventInfo),
+      &typeid(Frame::UiFrameRebelInfo),                &typeid(Frame::UiFrameRebelPointInfo),
+      &typeid(Frame::UiFrameRebelRewardInfo),          &typeid(Frame::UiFrameRebelRewardInfoItem),
+      &typeid(DarkZone::UiDarkZoneMain),              &typeid(DarkZone::UiDarkZone),
+      &typeid(DarkZone::UiFrameChallengeList),        &typeid(DarkZone::UiFrameChallengeListItem),
+      &typeid(DarkZone::UiDarkZoneRanking),           &typeid(DarkZone::UiFrameRewardRankingList),
+      &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
+      &typeid(DarkZone::UiDarkZoneHallOfHonor),       &typeid(DarkZone::UiFrameHallOfHonorItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

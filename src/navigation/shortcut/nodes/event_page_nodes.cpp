@@ -2,10 +2,19 @@
 
 #include <memory>
 
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "core/data/module_type.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/web_manager.h"
 #include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
+#include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -14,6 +23,19 @@ namespace {
 using Lobby = Net::Web::Protocol::EventLobbyGet;
 using Scene::Ui::Content::Event::Calendar::UiPopupEventCalendar;
 using Scene::Ui::Content::Event::Center::UiEventCenter;
+using Scene::Ui::Content::Event::DarkZone::UiDarkZoneMain;
+
+// An event page needs a command centre of its event's LEVEL (0 without a
+// row); short of it the player is told the level.
+bool EventNodesLevelGate(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
 
 // Sends the lobby request; `onEnd` runs when it completes, whatever came of
 // it, and `onSuccess` after it on a good answer.
@@ -58,6 +80,23 @@ bool OpenUiEventCalendar::CheckRefresh() { return static_cast<bool>(UI_::GetTopP
 void OpenUiEventCalendar::Refresh() {
   auto end = EndLater();
   EventNodesSendLobby([end] { end(ResultEndProcess::Success); });
+}
+
+// ---- OpenUiEventDarkZone ----
+
+bool OpenUiEventDarkZone::InspectProcess() { return EventNodesLevelGate(UiDarkZoneMain::kNormalCode); }
+
+void OpenUiEventDarkZone::Process() {
+  // The page titles itself and asks for the lobby when it opens.
+  UI_::OpenContent<UiDarkZoneMain>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventDarkZone::CheckRefresh() { return UI_::IsTopContent<UiDarkZoneMain>(); }
+
+void OpenUiEventDarkZone::Refresh() {
+  if (auto page = UI_::GetTopContent<UiDarkZoneMain>()) page->Refresh();
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -1,9 +1,9 @@
 #pragma once
 // The nodes of the event screens: the event centre (a top node; with the
 // centre already on top it asks for a fresh event lobby instead and ends
-// when the answer is in) and the event calendar (it asks for the lobby
+// when the answer is in), the event calendar (it asks for the lobby
 // first and opens the popup on a good answer; it ends with the answer,
-// good or not, before the popup opens).
+// good or not, before the popup opens) and the event pages after the centre.
 #include "navigation/shortcut/shortcut_node.h"
 
 namespace Zov::Shortcut::Node {
@@ -21,6 +21,18 @@ class OpenUiEventCalendar : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar")
 
  protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+// The dark zone's entry page, after the event centre, for a command centre
+// of the event's level; with the page on top it asks for a fresh lobby.
+class OpenUiEventDarkZone : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60008", "Zov.Shortcut.Node.OpenUiEventDarkZone")
+
+ protected:
+  bool InspectProcess() override;
   void Process() override;
   bool CheckRefresh() override;
   void Refresh() override;

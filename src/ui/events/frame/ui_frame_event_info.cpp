@@ -1,0 +1,122 @@
+#include "ui/events/frame/ui_frame_event_info.h"
+
+#include "data/state/progress/event_structures.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/event/event_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "ui/events/data/event_pages.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Event::Frame {
+
+namespace {
+
+using EventInfoPages = Zov::Scene::Ui::Content::Event::Data::EventPages;
+
+const bool kFrameEventInfoTypes = [] {
+  Engine::TemplateTypes::Register<UiFrameEventInfo>(UiFrameEventInfo::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelTitle", &UiFrameEventInfo::labelTitle)
+      .Field("labelPointTitle", &UiFrameEventInfo::labelPointTitle)
+      .Field("labelPoint", &UiFrameEventInfo::labelPoint)
+      .Field("labelGradeTitle", &UiFrameEventInfo::labelGradeTitle)
+      .Field("labelGrade", &UiFrameEventInfo::labelGrade)
+      .Field("labelRankingButton", &UiFrameEventInfo::labelRankingButton)
+      .Field("labelRankingRewardButton", &UiFrameEventInfo::labelRankingRewardButton)
+      .Field("buttonRanking", &UiFrameEventInfo::buttonRanking)
+      .Field("buttonRankingReward", &UiFrameEventInfo::buttonRankingReward);
+  return true;
+}();
+
+void EventInfoOpenRewards(int32_t title, int32_t code) {
+  auto popup = Zov::UI_::OpenPopUp<Popup::UiEventRankingRewardPopup>();
+  if (popup) popup->SetContens(Zov::Extension::ToLocalize(title), code);
+}
+
+}  // namespace
+
+UiFrameEventInfo::UiFrameEventInfo(const UiFrameEventInfo& other)
+    : UiFrame(other),
+      labelTitle(other.labelTitle),
+      labelPointTitle(other.labelPointTitle),
+      labelPoint(other.labelPoint),
+      labelGradeTitle(other.labelGradeTitle),
+      labelGrade(other.labelGrade),
+      labelRankingButton(other.labelRankingButton),
+      labelRankingRewardButton(other.labelRankingRewardButton),
+      buttonRanking(other.buttonRanking),
+      buttonRankingReward(other.buttonRankingReward) {}
+
+UiFrameEventInfo::~UiFrameEventInfo() = default;
+
+void UiFrameEventInfo::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelTitle), v(labelPointTitle), v(labelPoint), v(labelGradeTitle), v(labelGrade);
+  v(labelRankingButton), v(labelRankingRewardButton), v(buttonRanking), v(buttonRankingReward);
+}
+
+void UiFrameEventInfo::Awake() {
+  UiFrame::Awake();
+  (void)kFrameEventInfoTypes;
+  using Zov::Scene::Ui::Extension::SetClickEvent;
+  using Zov::Scene::Ui::Extension::SetLocalized;
+  SetLocalized(labelTitle, kTextTitle);
+  SetLocalized(labelRankingButton, kTextRanking);
+  SetLocalized(labelRankingRewardButton, kTextRankingReward);
+  Engine::Ref<UiFrameEventInfo> self(this);
+  if (buttonRanking) {
+    SetClickEvent(buttonRanking, [self] {
+      if (self) self->OnClickRanking();
+    });
+  }
+  if (buttonRankingReward) {
+    SetClickEvent(buttonRankingReward, [self] {
+      if (self) self->OnClickRankingReward();
+    });
+  }
+}
+
+void UiFrameEventInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& event) {
+  _eventCode = event ? event->event_code : 0;
+  if (_eventCode != Data::ToEventCode(EventInfoPages::eSector)) return;
+  using Zov::Scene::Ui::Extension::SetLocalized;
+  SetLocalized(labelPointTitle, kTextSectorPoint);
+  SetLocalized(labelGradeTitle, kTextSectorGrade);
+  if (const auto sector = std::dynamic_pointer_cast<Zov::Data::Target::EventStructureForSectorData>(event)) {
+    Zov::Scene::Ui::Extension::SetComma(labelPoint, sector->point);
+    if (labelGrade) labelGrade->text(std::to_string(sector->grade_rank));
+  }
+}
+
+void UiFrameEventInfo::Refresh(const std::string& points, const std::string& grade) {
+  if (labelPoint) labelPoint->text(points);
+  if (labelGrade) labelGrade->text(grade);
+}
+
+void UiFrameEventInfo::OnClickRanking() {
+  if (_eventCode != Data::ToEventCode(EventInfoPages::eSector)) return;
+  // The answer posts the sector ranking to the data store; the ranking page,
+  // found by its class name, shows it from there.
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventSectorRank>(), nullptr,
+                               [](Zov::Net::Web::Protocol::EventSectorRank&) {
+                                 if (auto page = Zov::UI_::FrameClassByName(kRankingPage)) {
+                                   Zov::UI_::OpenContent(*page, nullptr);
+                                 }
+                               });
+}
+
+void UiFrameEventInfo::OnClickRankingReward() {
+  if (_eventCode == Data::ToEventCode(EventInfoPages::eSector)) {
+    EventInfoOpenRewards(kTextFirstPlace, kSectorRewardRankCode);
+  } else if (_eventCode == Data::ToEventCode(EventInfoPages::eAbandonedFactory)) {
+    EventInfoOpenRewards(kTextRankingReward, kFactoryRewardRankCode);
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event::Frame

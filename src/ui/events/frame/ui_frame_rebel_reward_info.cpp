@@ -1,0 +1,179 @@
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/util/text/string_format.h"
+#include "data/state/progress/event_structures.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Event::Frame {
+
+namespace {
+
+constexpr int32_t kRebelRewardTextRule = 105030, kRebelRewardTextRuleDesc = 105031, kRebelRewardTextRewardList = 101548, kRebelRewardTextMailDesc = 101933;
+constexpr int32_t kRebelRewardTextRewardRow = 101483;
+
+const bool kFrameRebelRewardInfoTypes = [] {
+  using Engine::TemplateTypes;
+  using Item = UiFrameRebelRewardInfoItem;
+  using F = UiFrameRebelRewardInfo;
+  TemplateTypes::Register<Item>(Item::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelTitle", &Item::labelTitle)
+      .Field("buttonLock", &Item::buttonLock)
+      .Field("buttonEmpty", &Item::buttonEmpty)
+      .Field("widgetOpen", &Item::widgetOpen);
+  TemplateTypes::Register<F>(F::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelRule", &F::labelRule)
+      .Field("labelRuleDesc", &F::labelRuleDesc)
+      .Field("labelRewardList", &F::labelRewardList)
+      .Field("labelMailDesc", &F::labelMailDesc)
+      .Field("scrollView", &F::scrollView)
+      .Field("table", &F::table)
+      .Field("itemOdd", &F::itemOdd)
+      .Field("itemEven", &F::itemEven);
+  return true;
+}();
+
+template <class T>
+void RebelRewardShow(const Engine::Ref<T>& part, bool show) {
+  if (part) part->sceneObject()->SetActive(show);
+}
+
+}  // namespace
+
+// ---- row ----
+
+UiFrameRebelRewardInfoItem::UiFrameRebelRewardInfoItem(const UiFrameRebelRewardInfoItem& other)
+    : UiFrame(other),
+      labelTitle(other.labelTitle),
+      buttonLock(other.buttonLock),
+      buttonEmpty(other.buttonEmpty),
+      widgetOpen(other.widgetOpen) {}
+
+UiFrameRebelRewardInfoItem::~UiFrameRebelRewardInfoItem() = default;
+
+void UiFrameRebelRewardInfoItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelTitle), v(buttonLock), v(buttonEmpty), v(widgetOpen);
+}
+
+void UiFrameRebelRewardInfoItem::Awake() {
+  UiFrame::Awake();
+  (void)kFrameRebelRewardInfoTypes;
+  Engine::Ref<UiFrameRebelRewardInfoItem> self(this);
+  auto preview = [self] {
+    if (self && self->_onPreview) self->_onPreview(self->_key);
+  };
+  if (buttonLock) Zov::Scene::Ui::Extension::SetClickEvent(buttonLock, preview);
+  if (buttonEmpty) Zov::Scene::Ui::Extension::SetClickEvent(buttonEmpty, preview);
+}
+
+void UiFrameRebelRewardInfoItem::Set(int32_t index, int32_t key, State state, std::function<void(int32_t)> onPreview) {
+  _key = key;
+  _state = state;
+  _onPreview = std::move(onPreview);
+  if (labelTitle) labelTitle->text(Zov::Text::Format(Zov::Extension::ToLocalize(kRebelRewardTextRewardRow), index));
+  RebelRewardShow(buttonLock, state == State::lock);
+  RebelRewardShow(widgetOpen, state == State::open);
+  RebelRewardShow(buttonEmpty, state == State::complete);
+}
+
+// ---- list ----
+
+UiFrameRebelRewardInfo::UiFrameRebelRewardInfo(const UiFrameRebelRewardInfo& other)
+    : UiFrame(other),
+      labelRule(other.labelRule),
+      labelRuleDesc(other.labelRuleDesc),
+      labelRewardList(other.labelRewardList),
+      labelMailDesc(other.labelMailDesc),
+      scrollView(other.scrollView),
+      table(other.table),
+      itemOdd(other.itemOdd),
+      itemEven(other.itemEven) {}
+
+UiFrameRebelRewardInfo::~UiFrameRebelRewardInfo() = default;
+
+void UiFrameRebelRewardInfo::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelRule), v(labelRuleDesc), v(labelRewardList), v(labelMailDesc), v(scrollView), v(table), v(itemOdd), v(itemEven);
+  _odd.Visit(v);
+  _even.Visit(v);
+  v(_shown);
+}
+
+void UiFrameRebelRewardInfo::Awake() {
+  UiFrame::Awake();
+  (void)kFrameRebelRewardInfoTypes;
+  using Zov::Scene::Ui::Extension::SetLocalized;
+  SetLocalized(labelRule, kRebelRewardTextRule);
+  SetLocalized(labelRuleDesc, kRebelRewardTextRuleDesc);
+  SetLocalized(labelRewardList, kRebelRewardTextRewardList);
+  SetLocalized(labelMailDesc, kRebelRewardTextMailDesc);
+  RebelRewardShow(itemOdd, false);
+  RebelRewardShow(itemEven, false);
+}
+
+std::vector<Engine::Ref<UiFrameRebelRewardInfoItem>> UiFrameRebelRewardInfo::Rows() const { return _shown; }
+
+void UiFrameRebelRewardInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
+                                 const std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData>& rebel) {
+  _rebel = rebel;
+  std::vector<const Zov::Table::event_reward_pointTableItem*> rows;
+  for (const auto entry : Zov::Table::Manager::event_reward_point.dicData) {
+    if (entry.value && entry.value->CODE == kRewardCode) rows.push_back(entry.value);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->POINT1 < b->POINT1; });
+  _rowKeys.clear();
+  for (const auto* row : rows) _rowKeys.push_back(row->KEY);
+  Refresh();
+}
+
+void UiFrameRebelRewardInfo::Refresh() {
+  _odd.Reset(itemOdd);
+  _even.Reset(itemEven);
+  _shown.clear();
+  const auto parent = table ? table->transform() : transform();
+  using State = UiFrameRebelRewardInfoItem::State;
+  auto rebel = _rebel;
+  // The two-threshold preview belongs to the reward centre's screens, found
+  // by its class name.
+  auto preview = [](int32_t) {
+    if (auto popup = Zov::UI_::FrameClassByName(kPreviewPopup)) Zov::UI_::OpenPopUp(*popup, true, true);
+  };
+  int32_t index = 0;
+  for (int32_t key : _rowKeys) {
+    // Looked up again: a reloaded table never leaves a freed row here.
+    const auto* row = Zov::Table::Manager::event_reward_point.GetItem(key);
+    if (!row) continue;
+    ++index;
+    auto item = index % 2 == 1 ? _odd.Next(itemOdd, parent) : _even.Next(itemEven, parent);
+    if (!item) continue;
+    State state = State::lock;
+    if (rebel && std::find(rebel->reward_index.begin(), rebel->reward_index.end(), row->KEY) != rebel->reward_index.end()) {
+      state = State::complete;
+    } else if (rebel && rebel->personal_point > row->POINT1 && rebel->guild_point > row->POINT2) {
+      state = State::open;
+    }
+    item->Set(index, row->KEY, state, preview);
+    _shown.push_back(item);
+  }
+  if (table) table->Reposition();
+  if (scrollView) scrollView->ResetPosition();
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event::Frame

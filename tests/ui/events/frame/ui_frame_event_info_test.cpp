@@ -1,0 +1,121 @@
+// The points block from its template: the sector event's points and grade
+// with their titles, the sector ranking asked for by its button (other
+// events send nothing), and the ranking reward button opening the bands of
+// the sector event's and the abandoned factory's codes only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/template_file.h"
+#include "data/state/progress/event_structures.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace FrameEventInfoTest {
+namespace {
+
+namespace T = Zov::Table;
+namespace Pop = Zov::Scene::Ui::Content::Event::Popup;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
+
+class FrameEventInfoTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiFrameEventInfo", "UiEventRankingRewardPopup"});
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+    ASSERT_TRUE(T::Manager::event_reward_rank.LoadTable(
+        R"([{"KEY":1,"CODE":104,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":7},
+            {"KEY":2,"CODE":107,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":7},
+            {"KEY":3,"CODE":107,"RANK_MIN":2,"RANK_MAX":5,"REWARD_GROUP":7}])",
+        false));
+    ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":7,"GROUP1":71}])", false));
+    ASSERT_TRUE(T::Manager::item_group.LoadTable(R"([{"KEY":1,"CODE":71,"ITEM":11010001,"NUM":5}])", false));
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194}])", false));
+    info = mode->OpenUiFrame<UiFrameEventInfo>(false);
+    ASSERT_TRUE(info);
+    StepFrames(2);
+  }
+  void TearDown() override {
+    T::Manager::event_reward_rank.dicData.Clear();
+    T::Manager::item_group_reward.dicData.Clear();
+    T::Manager::item_group.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  Ref<UiFrameEventInfo> info;
+};
+
+TEST_F(FrameEventInfoTest, TheSectorEventShowsItsPointsAndGradeAndAsksForItsRanking) {
+  EXPECT_EQ(info->labelTitle->text(), ToLocalize(101674));
+  EXPECT_EQ(info->labelRankingButton->text(), ToLocalize(101543));
+  auto sector = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+  sector->event_code = 109;
+  sector->point = 1234567;
+  sector->grade_rank = 1042;
+  info->Set(sector);
+  EXPECT_EQ(info->labelPointTitle->text(), ToLocalize(100612));
+  EXPECT_EQ(info->labelGradeTitle->text(), ToLocalize(100613));
+  EXPECT_EQ(info->labelPoint->text(), "1,234,567");
+  EXPECT_EQ(info->labelGrade->text(), "1042") << "the grade as plain digits";
+  Tap(info->buttonRanking);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/event/sector/rank"});
+  EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":""})");
+
+  auto other = std::make_shared<Zov::Data::Target::BaseEvent>();
+  other->event_code = 111;
+  info->Set(other);
+  Tap(info->buttonRanking);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "only the sector event has a ranking here";
+}
+
+TEST_F(FrameEventInfoTest, TheRankingRewardButtonOpensTheBandsOfTheEventsCode) {
+  const struct {
+    int32_t event;
+    int32_t title;  // 0: no popup
+    size_t bands;
+  } cases[] = {{109, 100618, 1}, {111, 101549, 2}, {101, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    auto event = std::make_shared<Zov::Data::Target::BaseEvent>();
+    event->event_code = c.event;
+    info->Set(event);
+    Tap(info->buttonRankingReward);
+    auto popup = Zov::UI_::GetPopUp<Pop::UiEventRankingRewardPopup>();
+    if (c.title == 0) {
+      EXPECT_FALSE(popup);
+      continue;
+    }
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(c.title));
+    EXPECT_EQ(popup->Slots().size(), c.bands);
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
+}  // namespace
+}  // namespace FrameEventInfoTest

@@ -1,0 +1,215 @@
+// The rebel event's frames from their templates: the status by the rebels'
+// state with the next wave counted down on the game clock, the ready
+// button's refusals and its question in the order of their checks, the
+// coordinates leading to the field, the standings with their ranking calls,
+// and the reward rows needing both points strictly past their thresholds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "data/records/guild_records.h"
+#include "data/state/progress/event_structures.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/events/frame/ui_frame_rebel_info.h"
+#include "ui/events/frame/ui_frame_rebel_point_info.h"
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace FrameRebelTest {
+namespace {
+
+namespace F = Zov::Scene::Ui::Content::Event::Frame;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Rebel = Zov::Data::Target::EventStructureForRebelStrikesBackData;
+using RebelsState = Rebel::RebelsState;
+using Zov::Extension::ToLocalize;
+
+class FrameRebelTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiFrameRebelInfo", "UiFrameRebelPointInfo", "UiFrameRebelRewardInfo"});
+    ASSERT_TRUE(T::Manager::event_config.LoadTable(R"([{"KEY":"EVENT_DEFENSE_RETIRE_COUNT","VALUE":"5"}])", false));
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      nodes.push_back(node + "=" + value);
+    };
+  }
+  void TearDown() override {
+    T::Manager::event_config.dicData.Clear();
+    T::Manager::event_reward_point.dicData.Clear();
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    CommonFixture::TearDown();
+  }
+  static std::shared_ptr<Rebel> Make(RebelsState state) {
+    auto rebel = std::make_shared<Rebel>();
+    rebel->event_code = 112;
+    rebel->state = state;
+    rebel->now_round = 2;
+    rebel->last_round = 5;
+    rebel->lose_count = 1;
+    rebel->rebel_count = 30;
+    rebel->rebel_location = {120, 345};
+    rebel->rebel_next_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 3725;
+    return rebel;
+  }
+  // The player in guild 7 at that rank; rank 5 holds every permission.
+  static void InGuild(int32_t rank) {
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->permissions = {0, 0, 0, 0};
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, rank), guild});
+  }
+  static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  std::vector<std::string> nodes;
+};
+
+TEST_F(FrameRebelTest, TheStatusFollowsTheRebelsStateAndCountsDownToTheNextWave) {
+  auto info = mode->OpenUiFrame<F::UiFrameRebelInfo>(false);
+  ASSERT_TRUE(info);
+  StepFrames(2);
+  const struct {
+    RebelsState state;
+    bool ready, timer;
+    int32_t title;  // the ready block's title or the status
+    std::string round;
+  } cases[] = {
+      {RebelsState::Ready, true, true, 105028, ""},
+      {RebelsState::Started, false, true, 102148, "2 / 5"},
+      {RebelsState::Failed, false, false, 105032, "-"},
+      {RebelsState::End, true, true, 104386, ""},
+      {RebelsState::MyStageEnd, false, false, 100549, "-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    info->Set(nullptr, Make(c.state), nullptr);
+    EXPECT_EQ(Shown(info->widgetReady), c.ready);
+    EXPECT_EQ(Shown(info->widgetBattle), !c.ready);
+    if (c.ready) {
+      EXPECT_EQ(info->labelReadyTitle->text(), ToLocalize(c.title));
+    } else {
+      EXPECT_EQ(info->labelStatus->text(), ToLocalize(c.title));
+      EXPECT_EQ(info->labelRound->text(), c.round);
+      EXPECT_EQ(Shown(info->widgetTimer), c.timer);
+    }
+  }
+  EXPECT_EQ(info->labelLose->text(), "1 / 5") << "against the event's retire limit";
+  EXPECT_EQ(info->labelRebel->text(), "30");
+
+  info->Set(nullptr, Make(RebelsState::Started), nullptr);
+  const std::string first = info->labelBattleTime->text();
+  EXPECT_NE(first.find("Next wave in"), std::string::npos) << first;
+  StepFrames(60, 0.05);
+  EXPECT_NE(info->labelBattleTime->text(), first) << "the countdown moves on the game clock";
+
+  Tap(info->buttonCoordinate);
+  EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.SelectFieldPosition=120,345,"});
+}
+
+TEST_F(FrameRebelTest, TheReadyButtonChecksGuildPermissionAndStateBeforeAsking) {
+  auto info = mode->OpenUiFrame<F::UiFrameRebelInfo>(false);
+  ASSERT_TRUE(info);
+  StepFrames(2);
+  int starts = 0;
+  auto press = [&](RebelsState state) {
+    info->Set(nullptr, Make(state), [&] { ++starts; });
+    ui->toasts.clear();
+    ui->boxes.clear();
+    Tap(info->buttonReady);
+  };
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  press(RebelsState::Ready);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(106025)}) << "not in a guild";
+  InGuild(1);
+  press(RebelsState::Ready);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(103312)}) << "no right to start events";
+  InGuild(5);
+  press(RebelsState::End);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(103313)});
+  EXPECT_TRUE(ui->boxes.empty());
+
+  // My stage over: the battle block shows, and still the question comes.
+  press(RebelsState::MyStageEnd);
+  EXPECT_TRUE(ui->toasts.empty());
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, ToLocalize(103311));
+  ui->Close(0, Zov::Scene::Ui::Result::No);
+  EXPECT_EQ(starts, 0);
+  press(RebelsState::Ready);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->Close(0, Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(starts, 1);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "the frame itself never sends the start";
+}
+
+TEST_F(FrameRebelTest, TheStandingsShowBothSidesAndAskForTheirRankings) {
+  auto points = mode->OpenUiFrame<F::UiFrameRebelPointInfo>(false);
+  ASSERT_TRUE(points);
+  StepFrames(2);
+  auto rebel = Make(RebelsState::Started);
+  rebel->personal_point = 1234567;
+  rebel->personal_rank = 4;
+  rebel->guild_point = 2000000000;
+  rebel->guild_rank = 1001;
+  points->Set(nullptr, rebel);
+  EXPECT_EQ(points->labelPersonalPoint->text(), "1,234,567");
+  EXPECT_EQ(points->labelAlliancePoint->text(), "2,000,000,000");
+  EXPECT_EQ(points->labelAllianceRank->text(), "1,001");
+  Tap(points->buttonPersonalRank);
+  Tap(points->buttonAllianceRank);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/event/rebels/rank/user", "/api/user/event/rebels/rank/guild"}));
+}
+
+TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
+  ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":3,"CODE":113,"POINT1":300,"POINT2":3000},{"KEY":1,"CODE":113,"POINT1":100,"POINT2":1000},
+          {"KEY":9,"CODE":114,"POINT1":1,"POINT2":1},{"KEY":2,"CODE":113,"POINT1":200,"POINT2":2000}])",
+      false));
+  auto rewards = mode->OpenUiFrame<F::UiFrameRebelRewardInfo>(false);
+  ASSERT_TRUE(rewards);
+  StepFrames(2);
+  auto rebel = Make(RebelsState::Started);
+  rebel->personal_point = 200;  // exactly the second reward's first threshold
+  rebel->guild_point = 5000;
+  rebel->reward_index = {1};
+  rewards->Set(nullptr, rebel);
+  using State = F::UiFrameRebelRewardInfoItem::State;
+  auto rows = rewards->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->Key(), 1);
+  EXPECT_EQ(rows[1]->Key(), 2);
+  EXPECT_EQ(rows[2]->Key(), 3);
+  EXPECT_EQ(rows[0]->CurrentState(), State::complete);
+  EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "points equal to the threshold are not past it";
+  EXPECT_EQ(rows[2]->CurrentState(), State::lock);
+  EXPECT_EQ(rows[1]->labelTitle->text(), Zov::Text::Format(ToLocalize(101483), 2));
+  EXPECT_TRUE(Shown(rows[0]->buttonEmpty));
+  EXPECT_TRUE(Shown(rows[1]->buttonLock));
+
+  rebel->personal_point = 201;
+  rewards->Refresh();
+  rows = rewards->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1]->CurrentState(), State::open);
+  EXPECT_TRUE(Shown(rows[1]->widgetOpen));
+  EXPECT_FALSE(Shown(rows[1]->buttonLock));
+}
+
+}  // namespace
+}  // namespace FrameRebelTest

@@ -1,0 +1,246 @@
+// The event pages' shared blocks in the look test: the point strips with
+// their rewards and missions, the first-place slots, the points block and
+// the ranking popup, each filled as a page fills it.
+#include <memory>
+
+#include "data/state/progress/event_structures.h"
+#include "data/state/social/ranking_slot.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "looks.h"
+#include "core/time/timer.h"
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "ui/events/darkzone/ui_dark_zone.h"
+#include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
+#include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "data/records/council_records.h"
+#include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/frame/ui_frame_rebel_info.h"
+#include "ui/events/frame/ui_frame_rebel_point_info.h"
+#include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/popup/ui_event_ranking_popup.h"
+#include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_frame_point_item_slot.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace Items = Zov::Scene::Ui::Content::Event::Slot::Items;
+
+// Four rewards of the journey war and three of the sector event, two
+// missions each, and a first-place band with two items.
+void EventSlotTables() {
+  namespace T = Zov::Table;
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":11,"EVENT_CODE":108,"CODE":7,"POINT1":1000},{"KEY":12,"EVENT_CODE":108,"CODE":7,"POINT1":5000},
+          {"KEY":13,"EVENT_CODE":108,"CODE":7,"POINT1":20000},{"KEY":14,"EVENT_CODE":108,"CODE":7,"POINT1":100000},
+          {"KEY":21,"EVENT_CODE":109,"CODE":5,"POINT1":100,"POINT2":10000},
+          {"KEY":22,"EVENT_CODE":109,"CODE":5,"POINT1":500,"POINT2":500000},
+          {"KEY":23,"EVENT_CODE":109,"CODE":5,"POINT1":1000,"POINT2":3000000}])",
+      true);
+  T::Manager::event_mission_group.LoadTable(R"([{"KEY":9103,"MISSION_CODE":15001}])", true);
+  T::Manager::event_get_point.LoadTable(
+      R"([{"KEY":9101,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":50,"_DESC2":190112},
+          {"KEY":9102,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":0,"_DESC2":190112},
+          {"KEY":9103,"EVENT_CODE":109,"MISSION_CODE":15001,"POINT":20,"_DESC2":190112}])",
+      true);
+  T::Manager::event_reward_rank.LoadTable(
+      R"([{"KEY":1,"CODE":102,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1},
+          {"KEY":2,"CODE":103,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1}])",
+      true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+}
+
+std::shared_ptr<Zov::Data::Target::EventStructureForSectorData> LookSector() {
+  auto sector = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+  sector->event_code = 109;
+  sector->reward_point_code = 5;
+  sector->mission_group_key = 9103;
+  sector->point = 700;
+  sector->sector_point = 2500000;
+  sector->grade_rank = 12;
+  sector->reward_index = {21};
+  return sector;
+}
+
+// The rebels mid-battle, the player's alliance past two of three rewards.
+std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData> LookRebel(
+    Zov::Data::Target::EventStructureForRebelStrikesBackData::RebelsState state) {
+  namespace T = Zov::Table;
+  T::Manager::event_config.LoadTable(R"([{"KEY":"EVENT_DEFENSE_RETIRE_COUNT","VALUE":"5"}])", true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":9131,"CODE":113,"POINT1":1000,"POINT2":10000},{"KEY":9132,"CODE":113,"POINT1":5000,"POINT2":50000},
+          {"KEY":9133,"CODE":113,"POINT1":20000,"POINT2":200000}])",
+      true);
+  auto rebel = std::make_shared<Zov::Data::Target::EventStructureForRebelStrikesBackData>();
+  rebel->event_code = 112;
+  rebel->state = state;
+  rebel->personal_point = 12500;
+  rebel->personal_rank = 14;
+  rebel->guild_point = 96000;
+  rebel->guild_rank = 3;
+  rebel->now_round = 3;
+  rebel->last_round = 10;
+  rebel->lose_count = 2;
+  rebel->rebel_count = 42;
+  rebel->rebel_location = {312, 1045};
+  rebel->rebel_next_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 5400;
+  rebel->reward_index = {9131};
+  return rebel;
+}
+
+void AddEventSlotLooks(Looks& looks) {
+  using RebelsState = Zov::Data::Target::EventStructureForRebelStrikesBackData::RebelsState;
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelInfo;
+  auto rebelInfo = [](RebelsState state) {
+    return [state](const Ref<UiFrame>& f) { f.As<UiFrameRebelInfo>()->Set(nullptr, LookRebel(state), nullptr); };
+  };
+  looks[typeid(UiFrameRebelInfo)] = {{"", rebelInfo(RebelsState::Started)}, {"ready", rebelInfo(RebelsState::Ready)}};
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelPointInfo;
+  looks[typeid(UiFrameRebelPointInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameRebelPointInfo>()->Set(nullptr, LookRebel(RebelsState::Started)); }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRebelRewardInfo;
+  looks[typeid(UiFrameRebelRewardInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameRebelRewardInfo>()->Set(nullptr, LookRebel(RebelsState::Started)); }},
+  };
+  looks[typeid(Items::UiFramePointItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         EventSlotTables();
+         auto journey = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         journey->event_code = 108;
+         journey->reward_point_code = 7;
+         journey->mission_group_key = 9103;
+         journey->point = 12000;
+         journey->reward_index = {11};
+         f.As<Items::UiFramePointItemSlot>()->Set(journey);
+       }},
+  };
+  looks[typeid(Items::UiFrameSectortPointItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         EventSlotTables();
+         f.As<Items::UiFrameSectortPointItem>()->Set(LookSector());
+       }},
+  };
+  looks[typeid(Items::UiEventPageRankingItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<Items::UiEventPageRankingItemSlot>()->Set(nullptr);
+       }},
+  };
+  looks[typeid(Items::UiEventPageRankingAllItemSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<Items::UiEventPageRankingAllItemSlot>()->Set(nullptr);
+       }},
+  };
+  // Opened, the hub asks for the lobby, which the look test does not answer:
+  // its titles and the deep edition's ended line show.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneMain;
+  looks[typeid(UiDarkZoneMain)] = {{"", Nothing}};
+  // Awake, the edition's page draws the state the data store announces.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZone;
+  looks[typeid(UiDarkZone)] = {
+      {"", [](const Ref<UiFrame>&) {
+         namespace P = Zov::Data::Source::Packet;
+         auto state = std::make_shared<P::EventStructureForDarkZone>();
+         state->event_code = 110;
+         state->battle_ticket = 2;
+         state->force_value = 152340;
+         const char* names[][3] = {{"dz-1", "ORB", "Vega Rook"}, {"dz-2", "", "Iris Kade"}, {"dz-3", "NOVA", kLongText}};
+         int32_t point = 4120;
+         for (const auto& n : names) {
+           auto& target = state->target_list.emplace_back();
+           target.account_id = n[0];
+           target.guild_short_name = n[1];
+           target.name = n[2];
+           target.point = point;
+           target.force = 100000 + point * 10;
+           point -= 230;
+         }
+         Zov::Data::Manager::UpdateSourceData({state});
+       }},
+  };
+  // Awake, the ranking draws the list the data store announces.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRanking;
+  looks[typeid(UiDarkZoneRanking)] = {
+      {"", [](const Ref<UiFrame>&) {
+         IconTemplates();
+         namespace P = Zov::Data::Source::Packet;
+         std::vector<P::RankingDarkZone> entries;
+         const char* names[] = {"Vega Rook", "Iris Kade", "Rogue Warden", "Tarn Eske", kLongText};
+         int32_t rank = 1;
+         for (const char* name : names) {
+           auto& e = entries.emplace_back();
+           e.rank = rank;
+           e.account_id = "dz-" + std::to_string(rank);
+           e.name = name;
+           e.guild_short_name = rank % 2 ? "ORB" : "";
+           e.point = 7000 - rank * 350;
+           ++rank;
+         }
+         auto mine = std::make_shared<P::RankingDarkZone>(entries[3]);
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::RankingDarkZoneInfo>(entries, mine)});
+       }},
+  };
+  // Open, the hall draws the entries the data store announces: ranks 1 and
+  // 3 held, rank 2 empty.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneHallOfHonor;
+  looks[typeid(UiDarkZoneHallOfHonor)] = {
+      {"", [](const Ref<UiFrame>&) {
+         IconTemplates();
+         namespace P = Zov::Data::Source::Packet;
+         std::vector<P::RankingDarkZoneHallOfHonor> entries(2);
+         entries[0].rank = 1;
+         entries[0].account_id = "a";
+         entries[0].name = "Vega Rook";
+         entries[0].guild_short_name = "ORB";
+         entries[0].force = 3120000;
+         entries[0].like_count = 15;
+         entries[1].rank = 3;
+         entries[1].account_id = "c";
+         entries[1].name = kLongText;
+         entries[1].force = 1250000;
+         entries[1].like_count = 2;
+         auto info = std::make_shared<P::RankingDarkZoneHallOfHonorInfo>();
+         info->ranking_data = entries;
+         Zov::Data::Manager::UpdateSourceData({info});
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
+  looks[typeid(UiFrameEventInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiFrameEventInfo>()->Set(LookSector()); }},
+  };
+  using Zov::Scene::Ui::Content::Event::Popup::UiEventRankingPopup;
+  looks[typeid(UiEventRankingPopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto entry = [](const char* name, const char* guild) {
+           Zov::Data::Target::RankingSlot e;
+           e.name = name;
+           e.guild_short_name = guild;
+           e.profile_image = "captain_01";
+           return e;
+         };
+         f.As<UiEventRankingPopup>()->SetContent(
+             Zov::Extension::ToLocalize(100621), UiEventRankingPopup::eType::Record_Ranking,
+             {{"1", {entry("Ada", "ORB"), entry("Bo", ""), entry("Cyrus the Long-Named Commander", "VEGA"), entry("Di", "")}},
+              {"2", {entry("Eve", "ORB"), entry(kLongText, "")}}});
+       }},
+  };
+}
+
+const LookArea kEventSlotsArea(AddEventSlotLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
