@@ -10,7 +10,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
-#include "ui/content/focus/ui_focus.h"
+#include "ui/progress/focus/ui_focus.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
