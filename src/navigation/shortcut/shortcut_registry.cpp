@@ -10,6 +10,7 @@
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
+#include "navigation/shortcut/nodes/progress_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
@@ -54,7 +55,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
-      {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", nullptr},
+      {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", &Make<Node::OpenUiPopupEpisode>},
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},

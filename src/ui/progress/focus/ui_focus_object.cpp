@@ -247,8 +247,14 @@ void UiFocusObject::PlaceTrace() {
       Engine::Vector3{static_cast<float>(r.x), static_cast<float>(r.y), 0.0f});
   widgetTargetTrace->SetDimensions(r.width, r.height);
   if (buttonDummy) {
+    // The touch catcher covers the trace exactly, centred on it.
+    buttonDummy->transform()->localPosition(Engine::Vector3{r.width * 0.5f, r.height * 0.5f, 0.0f});
+    if (auto catcher = buttonDummy->sceneObject()->GetComponent<Widgets::Widget>()) {
+      catcher->pivot(Widgets::Pivot::Center);
+      catcher->SetDimensions(r.width, r.height);
+    }
     if (auto box = buttonDummy->sceneObject()->GetComponent<Widgets::BoxCollider>()) {
-      box->center = Engine::Vector3{r.width * 0.5f, r.height * 0.5f, 0.0f};
+      box->center = Engine::Vector3{};
       box->size = Engine::Vector3{static_cast<float>(r.width), static_cast<float>(r.height), 0.0f};
     }
   }
