@@ -44,7 +44,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"20009", "Zov.Shortcut.Node.FocusFieldPosition", &Make<Node::FocusFieldPosition>},
       {"20011", "Zov.Shortcut.Node.MoveModule", &Make<Node::MoveModule>},
       {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", &Make<Node::SelectUpgradeModule>},
-      {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
+      {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", &Make<Node::FocusLobbyRingCommandButton>},
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", nullptr},
