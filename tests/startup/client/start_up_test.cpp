@@ -1463,8 +1463,9 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
       R"([{"KEY":990001,"DEFINE_KEY":20011,"PARAMETER1":"commandcenter","PARAMETER2":"1"},
           {"KEY":990002,"DEFINE_KEY":20004,"PARAMETER1":"990077","PARAMETER2":"8","PARAMETER3":"0"}])",
       true));
+  // This focus row alone: the sample tutorial's own focus on the command centre would come first.
   ASSERT_TRUE(Table::Manager::object_focus.LoadTable(
-      R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", true));
+      R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", false));
 
   // The last trigger fact, as "type target value".
   auto lastFact = [] {
