@@ -338,6 +338,14 @@ TEST_F(FocusFixture, BackgroundTapsAndTheBackKeyFollowTheOptions) {
   StepFrames(2);
   TapAt(UI_::Root()->UiCamera, UI_::Root()->transform()->position());
   EXPECT_EQ(closes, (std::vector<ResultEndProcess>{ResultEndProcess::Fail, ResultEndProcess::Fail}));
+
+  // Closed by its parent page: the caller still hears Fail, once.
+  focus = OpenFocus();
+  focus->FindTarget(0, 0.0f, false);
+  ASSERT_TRUE(focus->ParentPage());
+  focus->ParentPage()->CloseUiFrame(focus->Id());
+  EXPECT_EQ(closes.size(), 3u);
+  EXPECT_EQ(closes.back(), ResultEndProcess::Fail);
 }
 
 // Missing targets not ignored: development builds show the list, naming the

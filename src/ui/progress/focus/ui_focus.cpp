@@ -113,6 +113,9 @@ void UiFocus::OnClose() {
   _found.clear();
   _steps.clear();
   _findObjectCount = 0;
+  // Closed by its parent page rather than by an ending of its own: the caller
+  // still hears Fail, or a tutorial step waiting on it would never end.
+  auto unanswered = _ending ? nullptr : std::move(_onClose);
   _onClose = nullptr;
   _onCompleteFindObject = nullptr;
   _isFindAllFocusObject = false;
@@ -121,6 +124,7 @@ void UiFocus::OnClose() {
     _pressHandle.reset();
   }
   UiPageForZov::OnClose();
+  if (unanswered) unanswered(Shortcut::ResultEndProcess::Fail);
 }
 
 void UiFocus::OnDestroy() {
@@ -357,7 +361,9 @@ void UiFocus::EndWith(Shortcut::ResultEndProcess result) {
   _endTime->Set(Rx::Disposable());
   // Closing drops the callbacks: the caller's is taken first.
   auto onClose = _onClose;
+  _ending = true;
   if (auto parent = ParentPage()) parent->CloseUiFrame(Id());
+  _ending = false;
   if (onClose) onClose(result);
 }
 

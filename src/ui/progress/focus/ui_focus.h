@@ -105,6 +105,8 @@ class UiFocus : public Zov::Scene::Ui::UiPageForZov {
   bool _isFindAllFocusObject = false;
   bool _isCloseOnBgClick = false;
   bool _ignoreNotFound = false;
+  // An ending of its own is closing the page (it tells the caller itself).
+  bool _ending = false;
   float _searchingTimeLimit = 0.0f;
   float _elapsed = 0.0f;
   std::function<void(Shortcut::ResultEndProcess)> _onClose;
