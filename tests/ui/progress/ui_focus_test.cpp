@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
+#include "core/util/scene/scene_object_id.h"
+#include "platform/engine/layers.h"
+#include "platform/widgets/box_collider.h"
+#include "ui/widgets/world/world_seams.h"
+#include "ui/progress/focus/target_trace.h"
 #include "data/records/module_records.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
@@ -421,6 +426,52 @@ TEST_F(FocusFixture, TheDimmingCoversAllButTheCutOutsAndReusesItsItems) {
   widget->SetDimensions(120, 50);
   bg->SetBackground({{40, 10, 20, 20}});
   EXPECT_EQ(bg->visibleItems().size(), 4u);
+}
+
+
+// A 3D target is traced as a square from its colliders: its side is the
+// larger of their width and height over the viewport depth and the mode's
+// projection value (floor(m / (z * p) * 0.25 * 100)), and it follows the
+// object as it moves nearer.
+TEST_F(FocusFixture, AThreeDimensionalTargetIsASquareThatFollowsItsDistance) {
+  auto cameraObject = Engine::SceneObject::Create("gameCamera");
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  auto& world = Zov::Scene::Ui::Content::WorldSeamsOf();
+  const auto savedMode = world.CurrentGameMode;
+  world.CurrentGameMode = [camera]() -> std::optional<Zov::Scene::Ui::Content::GameModeView> {
+    Zov::Scene::Ui::Content::GameModeView view;
+    view.game_camera = camera;
+    view.ViewportProjectionValue = 1.0f;
+    return view;
+  };
+  auto module = Engine::SceneObject::Create("module");
+  module->AddComponent<Zov::Utility::SceneObjectID::ComponentSceneObjectID>()->Id = "module-1";
+  auto colliderObject = Engine::SceneObject::Create("collider");
+  colliderObject->transform()->SetParent(module->transform(), false);
+  colliderObject->layer(Engine::LayerMask::NameToLayer("ModuleCollider"));
+  colliderObject->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3{10, 6, 2};
+  module->transform()->position(Engine::Vector3{0, 0, 32});
+  StepFrame();
+
+  auto focus = OpenFocus();
+  focus->FindTarget(-1.0f, true, {Step("module-1", "SceneObjects")});
+  StepFrames(2);
+  ASSERT_EQ(focus->openedUiFocusObjects().size(), 1u);
+  auto object = focus->openedUiFocusObjects()[0];
+  // floor(10 / 32 * 0.25 * 100) = floor(7.8125)
+  EXPECT_EQ(object->TargetRect().width, 7);
+  EXPECT_EQ(object->TargetRect().height, 7);
+  module->transform()->position(Engine::Vector3{0, 0, 16});
+  StepFrames(2);
+  EXPECT_EQ(object->TargetRect().width, 15) << "floor(10 / 16 * 25): followed at the end of the frame";
+  EXPECT_EQ(object->widgetTargetTrace->width(), 15);
+  // A touch on the square completes a step that has no button to forward to.
+  TapAt(UI_::Root()->UiCamera, object->buttonDummy->transform()->position());
+  EXPECT_EQ(closes, std::vector<ResultEndProcess>{ResultEndProcess::Success});
+
+  world.CurrentGameMode = savedMode;
+  Engine::DestroyImmediate(module);
+  Engine::DestroyImmediate(cameraObject);
 }
 
 }  // namespace
