@@ -126,7 +126,7 @@ std::string FocusLobbyRingCommandButton::TaskAccelerationCommand(Data::EModuleTy
 namespace {
 
 // The module of slot 0; a mine slot names only an empty mine here.
-std::shared_ptr<Data::Target::ModuleData> RingModule(const std::string& selector) {
+std::shared_ptr<Data::Target::ModuleData> FocusRingModule(const std::string& selector) {
   if (selector == "mine_slot") {
     auto mine = detail::EmptyMineOrFreePlatform();
     return mine && mine->ModuleType() == Data::EModuleType::mine ? mine : nullptr;
@@ -138,7 +138,7 @@ std::shared_ptr<Data::Target::ModuleData> RingModule(const std::string& selector
 
 std::string FocusLobbyRingCommandButton::CommandId() const {
   const std::string asked = GetValue<std::string>(1);
-  auto module = RingModule(GetValue<std::string>(0));
+  auto module = FocusRingModule(GetValue<std::string>(0));
   if (!module) return asked;
   if (asked == "Research" && module->ModuleType() == Data::EModuleType::laboratory && !module->IsUpgrading() &&
       module->IsTasking()) {
@@ -158,7 +158,7 @@ void FocusLobbyRingCommandButton::Process() {
   using Scene::Ui::Content::Focus::UiFocus;
   const std::string command = CommandId();
   std::string id = command;
-  auto module = RingModule(GetValue<std::string>(0));
+  auto module = FocusRingModule(GetValue<std::string>(0));
   if (module && !Scene::FindSceneObject::FindSceneObject::Get(id, "MenuRingCommand")) {
     // The ring shows another button for a busy module.
     const std::string acceleration = TaskAccelerationCommand(module->ModuleType());

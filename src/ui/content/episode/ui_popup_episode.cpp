@@ -51,10 +51,10 @@ const bool kEpisodePopupTypes = [] {
   return true;
 }();
 
-constexpr int32_t kStart = 0, kIng = 1, kEnd = 2;
+constexpr int32_t kEpisodeStart = 0, kEpisodeIng = 1, kEpisodeEnd = 2;
 
 // The characters of a UTF-8 text, one string each.
-std::vector<std::string> Characters(const std::string& text) {
+std::vector<std::string> EpisodeCharacters(const std::string& text) {
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -66,7 +66,7 @@ std::vector<std::string> Characters(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> SplitParts(const std::string& text) {
+std::vector<std::string> EpisodeResParts(const std::string& text) {
   std::vector<std::string> parts;
   size_t start = 0;
   while (true) {
@@ -78,7 +78,7 @@ std::vector<std::string> SplitParts(const std::string& text) {
 }
 
 // The bundle kind a lower-cased name stands for.
-std::optional<BundleDefine::bundleKind> BundleKindNamed(const std::string& name) {
+std::optional<BundleDefine::bundleKind> EpisodeBundleKind(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   for (int32_t k = 0; k < static_cast<int32_t>(BundleDefine::bundleKind::Max); ++k) {
@@ -89,7 +89,7 @@ std::optional<BundleDefine::bundleKind> BundleKindNamed(const std::string& name)
 }
 
 // Puts the moving element 0 into slot `s`, anchored to it all round.
-void StandIn(const std::vector<Engine::Ref<Widgets::Widget>>& slots, size_t s) {
+void EpisodeStandIn(const std::vector<Engine::Ref<Widgets::Widget>>& slots, size_t s) {
   if (slots.empty() || s >= slots.size() || !slots[0] || !slots[s]) return;
   auto t = slots[0]->transform();
   t->SetParent(slots[s]->transform(), false);
@@ -195,8 +195,8 @@ UiPopupEpisode& UiPopupEpisode::SetOnCompleted(std::function<void()> action) {
 void UiPopupEpisode::Execute() {
   _running = true;
   const std::string scene = std::to_string(_sceneNumber);
-  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kStart);
-  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kIng);
+  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kEpisodeStart);
+  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kEpisodeIng);
   if (renderimageCharacter) renderimageCharacter->SetNoClearImageOndisable(true);
   _autoClose->Set(Rx::Disposable());
   if (_durationOnAutoClose > 0.0f) {
@@ -236,9 +236,9 @@ void UiPopupEpisode::Next() {
 
 void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
   const size_t slot = static_cast<size_t>(row.POSITION < 0 ? -row.POSITION : row.POSITION);
-  StandIn(widgetDecoPosition, slot);
-  StandIn(widgetNamePosition, slot);
-  StandIn(widgetCharacterPosition, slot);
+  EpisodeStandIn(widgetDecoPosition, slot);
+  EpisodeStandIn(widgetNamePosition, slot);
+  EpisodeStandIn(widgetCharacterPosition, slot);
   if (slot < widgetCharacterPosition.size() && widgetCharacterPosition[slot]) {
     widgetCharacterPosition[slot]->transform()->localScale(
         Engine::Vector3{row.POSITION < 0 ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -248,7 +248,7 @@ void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
   ShowEpisodePart(widgetCharacter, false);
   if (!widgetDecoPosition.empty()) ShowEpisodePart(widgetDecoPosition[0], true);
 
-  const auto parts = SplitParts(row.CHAR_RES);
+  const auto parts = EpisodeResParts(row.CHAR_RES);
   const std::string& type = row.CHAR_RES_TYPE;
   if (type == "sprite" && parts.size() == 1) {
     if (spriteCharacter) {
@@ -263,7 +263,7 @@ void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
         texture->height(pivot->height());
       }
       ShowEpisodePart(renderimageCharacter, true);
-      if (auto kind = BundleKindNamed(parts[0])) {
+      if (auto kind = EpisodeBundleKind(parts[0])) {
         renderimageCharacter
             ->SetImage(static_cast<int>(*kind), parts[1], RenderTextureAtlasImage::FitPixelType::FitHeight, true)
             .SetOffsetIndex(1);
@@ -272,7 +272,7 @@ void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
   } else if (type == "prefab" && parts.size() == 2) {
     if (_portrait) Engine::Destroy(_portrait);
     _portrait = {};
-    if (auto kind = BundleKindNamed(parts[0]); kind && widgetCharacter) {
+    if (auto kind = EpisodeBundleKind(parts[0]); kind && widgetCharacter) {
       ShowEpisodePart(widgetCharacter, true);
       Engine::Ref<UiPopupEpisode> self(this);
       Zov::Scene::Ui::LoadTemplateAsync(static_cast<int32_t>(*kind), parts[1],
@@ -318,7 +318,7 @@ size_t UiPopupEpisode::StepLength(const std::vector<std::string>& c, size_t i) {
 }
 
 void UiPopupEpisode::StartTyping(bool immediate) {
-  _typed = Characters(_text);
+  _typed = EpisodeCharacters(_text);
   _typedPosition = 0;
   if (labelContent) labelContent->text("");
   _isTyping = true;
@@ -367,7 +367,7 @@ void UiPopupEpisode::End() {
   _index = 0;
   StopVoice(0.0f, 0.0f);
   if (renderimageCharacter) renderimageCharacter->SetNoClearImageOndisable(false);
-  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kEnd);
+  Zov::Scene::Ui::ReportTriggerEpisode(_sceneNumber, kEpisodeEnd);
   // The action may open the next story step: it runs after the close, once.
   auto action = std::move(_onCompleted);
   _onCompleted = nullptr;

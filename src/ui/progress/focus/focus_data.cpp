@@ -9,7 +9,7 @@ namespace Zov::Scene::Ui::Content::Focus {
 
 namespace {
 // Every part between ":" is a name, empty parts included.
-std::vector<std::string> SplitNames(const std::string& text) {
+std::vector<std::string> FocusEffectNames(const std::string& text) {
   std::vector<std::string> out;
   size_t start = 0;
   while (true) {
@@ -24,7 +24,7 @@ std::vector<std::string> SplitNames(const std::string& text) {
 
 FocusData::FocusData(const Table::object_focusTableItem& row)
     : FocusData(row.OBJECT_ID, row.OBJECT_TYPE, row.DESC, row.SHORTCUT, row.SHORTCUT_TYPE, row.IS_NEXT_BUTTON == 1,
-                SplitNames(row.EFF_RES_NAME)) {}
+                FocusEffectNames(row.EFF_RES_NAME)) {}
 
 FocusData::FocusData(std::string objectId, std::string objectType, int32_t description, int32_t shortcut,
                      int32_t shortcutType, bool isNextButton, std::vector<std::string> effectResourceNames)

@@ -16,7 +16,7 @@ namespace Zov::Scene::Ui::Content::Focus {
 namespace {
 
 template <class T>
-void RegisterEffect() {
+void RegisterFocusEffect() {
   RegisterFocusEffectType(T::FullName, std::type_index(typeid(T)));
 }
 
@@ -43,14 +43,14 @@ const bool kEffectTypes = [] {
       .Field("labelText", &UiFrameBubble::labelText);
   Engine::TemplateTypes::Register<UiFrameFocusArrow>(UiFrameFocusArrow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>();
-  RegisterEffect<UiFrameEdge>();
-  RegisterEffect<UiFrameTouchPoint>();
-  RegisterEffect<UiFrameTouchPointArrow>();
-  RegisterEffect<UiFrameBubble>();
+  RegisterFocusEffect<UiFrameEdge>();
+  RegisterFocusEffect<UiFrameTouchPoint>();
+  RegisterFocusEffect<UiFrameTouchPointArrow>();
+  RegisterFocusEffect<UiFrameBubble>();
   return true;
 }();
 
-Engine::Ref<SlicedSpriteBound> BoundOf(const Engine::Ref<Widgets::Widget>& widget) {
+Engine::Ref<SlicedSpriteBound> EffectBoundOf(const Engine::Ref<Widgets::Widget>& widget) {
   if (!widget) return {};
   return widget->sceneObject()->GetOrAddComponent<SlicedSpriteBound>();
 }
@@ -120,7 +120,7 @@ void UiFrameTouchPointArrow::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiFrameTouchPointArrow::Awake() {
   UiFrameFocusEffectBase::Awake();
-  _bound = BoundOf(widgetBound);
+  _bound = EffectBoundOf(widgetBound);
   if (!_bound) return;
   Engine::Ref<UiFrameTouchPointArrow> self(this);
   // Only the top sixth of the screen counts as top.
@@ -196,7 +196,7 @@ void UiFrameBubble::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiFrameBubble::Awake() {
   UiFrameFocusEffectBase::Awake();
-  _bound = BoundOf(widgetBound);
+  _bound = EffectBoundOf(widgetBound);
   if (!_bound) return;
   Engine::Ref<UiFrameBubble> self(this);
   _bound->SetCustomCalculateFace([](int32_t row, int32_t column, int32_t n) {

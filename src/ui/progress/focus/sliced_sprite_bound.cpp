@@ -16,7 +16,7 @@ const bool kBoundTypes = [] {
   return true;
 }();
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float BoundLerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 SlicedSpriteBound::SlicedSpriteBound(const SlicedSpriteBound& other)
@@ -71,7 +71,7 @@ void SlicedSpriteBound::UpdateFace() {
     face.ColumnIndex = i / n;
     const float tx = (2.0f * face.RowIndex + 1.0f) / (2.0f * n);
     const float ty = (2.0f * face.ColumnIndex + 1.0f) / (2.0f * n);
-    face.FaceCenter = {Lerp(lo.x, hi.x, tx), Lerp(hi.y, lo.y, ty), 0.0f};
+    face.FaceCenter = {BoundLerp(lo.x, hi.x, tx), BoundLerp(hi.y, lo.y, ty), 0.0f};
   }
   if (_onChangeSlicedFace) _onChangeSlicedFace();
 }

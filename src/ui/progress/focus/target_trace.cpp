@@ -21,27 +21,27 @@ namespace Zov::Scene::Ui::Content::Focus {
 
 namespace {
 
-int32_t FloorInt(float v) { return static_cast<int32_t>(std::floor(v)); }
+int32_t TraceFloor(float v) { return static_cast<int32_t>(std::floor(v)); }
 
-Engine::Ref<Engine::Camera> MainUiCamera() {
+Engine::Ref<Engine::Camera> TraceUiCamera() {
   auto root = Zov::UI_::Root();
   return root ? root->UiCamera : Engine::Ref<Engine::Camera>();
 }
 
 // A world point of the UI root's space into the screen widget's local space.
-Engine::Vector3 IntoScreenWidget(const Engine::Ref<Widgets::Widget>& screen, Engine::Vector3 world) {
+Engine::Vector3 TraceIntoScreen(const Engine::Ref<Widgets::Widget>& screen, Engine::Vector3 world) {
   return screen ? screen->transform()->InverseTransformPoint(world) : world;
 }
 
-struct WorldBox {
+struct TraceWorldBox {
   Engine::Vector3 min;
   Engine::Vector3 max;
 };
 
-WorldBox BoundsOf(const Widgets::BoxCollider& box) {
+TraceWorldBox TraceBoundsOf(const Widgets::BoxCollider& box) {
   auto t = box.transform();
   const Engine::Vector3 h{box.size.x * 0.5f, box.size.y * 0.5f, box.size.z * 0.5f};
-  WorldBox out{};
+  TraceWorldBox out{};
   bool first = true;
   for (int i = 0; i < 8; ++i) {
     const Engine::Vector3 local{box.center.x + ((i & 1) ? h.x : -h.x), box.center.y + ((i & 2) ? h.y : -h.y),
@@ -87,7 +87,7 @@ TargetTraceUI::TargetTraceUI(Engine::Ref<Engine::SceneObject> target, Engine::Re
   }
   const int layer = outermost ? outermost->sceneObject()->layer() : -1;
   if (layer >= 0 && layer == Engine::LayerMask::NameToLayer("UI")) {
-    _targetCamera = MainUiCamera();
+    _targetCamera = TraceUiCamera();
   } else if (layer >= 0 && layer == Engine::LayerMask::NameToLayer("UI_3D")) {
     auto root3d = Zov::UI_::Root3d();
     if (root3d) _targetCamera = root3d->UiCamera;
@@ -95,7 +95,7 @@ TargetTraceUI::TargetTraceUI(Engine::Ref<Engine::SceneObject> target, Engine::Re
     Debug::LogErrorFormat("TargetTraceUI : no camera for the target {0} on layer {1}",
                           TargetSceneObject ? TargetSceneObject->name() : std::string("null"), layer);
   }
-  _uiRootCamera = MainUiCamera();
+  _uiRootCamera = TraceUiCamera();
   CalculateRect();
 }
 
@@ -107,11 +107,11 @@ bool TargetTraceUI::CalculateRect() {
   // Corners run bottom-left, top-left, top-right, bottom-right.
   auto place = [this](Engine::Vector3 world) {
     const Engine::Vector3 screen = _targetCamera->WorldToScreenPoint(world);
-    return IntoScreenWidget(_widgetScreen, _uiRootCamera->ScreenToWorldPoint(screen));
+    return TraceIntoScreen(_widgetScreen, _uiRootCamera->ScreenToWorldPoint(screen));
   };
   const Engine::Vector3 bl = place(corners[0]);
   const Engine::Vector3 tr = place(corners[2]);
-  const RectInt rect{FloorInt(bl.x), FloorInt(bl.y), FloorInt(tr.x - bl.x), FloorInt(tr.y - bl.y)};
+  const RectInt rect{TraceFloor(bl.x), TraceFloor(bl.y), TraceFloor(tr.x - bl.x), TraceFloor(tr.y - bl.y)};
   const bool changed = rect != Rect;
   Rect = rect;
   return changed;
@@ -140,7 +140,7 @@ TargetTrace3D::TargetTrace3D(Engine::Ref<Engine::SceneObject> target, Engine::Re
     Debug::LogErrorFormat("TargetTrace3D : no game camera for the target {0} on layer {1}", name,
                           TargetSceneObject ? TargetSceneObject->layer() : -1);
   }
-  _uiRootCamera = MainUiCamera();
+  _uiRootCamera = TraceUiCamera();
   CalculateRect();
 }
 
@@ -148,11 +148,11 @@ bool TargetTrace3D::IsValidate() const { return !_targetColliders.empty() && _ta
 
 bool TargetTrace3D::CalculateRect() {
   if (!IsValidate() || !_uiRootCamera) return false;
-  WorldBox box{};
+  TraceWorldBox box{};
   bool first = true;
   for (const auto& collider : _targetColliders) {
     if (!collider) continue;
-    const WorldBox b = BoundsOf(*collider.Get());
+    const TraceWorldBox b = TraceBoundsOf(*collider.Get());
     if (first) {
       box = b;
       first = false;
@@ -167,15 +167,15 @@ bool TargetTrace3D::CalculateRect() {
   Engine::Vector3 screen = _targetCamera->WorldToScreenPoint(centre);
   const float depth = screen.z;
   screen.z = 0.0f;
-  const Engine::Vector3 c = IntoScreenWidget(_widgetScreen, _uiRootCamera->ScreenToWorldPoint(screen));
+  const Engine::Vector3 c = TraceIntoScreen(_widgetScreen, _uiRootCamera->ScreenToWorldPoint(screen));
   float p = 0.0f;
   if (const auto& mode = WorldSeamsOf().CurrentGameMode) {
     if (auto view = mode()) p = view->ViewportProjectionValue;
   }
   const float m = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
   const float scale = depth * p;
-  const int32_t width = scale > 0.0f ? FloorInt(m / scale * VIEWPORT_Z_PER_SIZE * WIDGET_LENGTH) : 0;
-  const RectInt rect{FloorInt(c.x - width * 0.5f), FloorInt(c.y - width * 0.5f), width, width};
+  const int32_t width = scale > 0.0f ? TraceFloor(m / scale * VIEWPORT_Z_PER_SIZE * WIDGET_LENGTH) : 0;
+  const RectInt rect{TraceFloor(c.x - width * 0.5f), TraceFloor(c.y - width * 0.5f), width, width};
   const bool changed = rect != Rect;
   Rect = rect;
   return changed;

@@ -47,12 +47,12 @@ const bool kFocusTypes = [] {
   return true;
 }();
 
-constexpr int32_t kTextNotFindTitle = 101671;
-constexpr int32_t kTextConfirm = 101656;
+constexpr int32_t kFocusTextNotFindTitle = 101671;
+constexpr int32_t kFocusTextConfirm = 101656;
 
-float FrameTime() { return static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime); }
+float FocusFrameTime() { return static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime); }
 
-bool SameFrame(const Engine::Ref<Vantel::Framework::UI::IUiFrame>& a, const Vantel::Framework::UI::UiFrame* b) {
+bool FocusSameFrame(const Engine::Ref<Vantel::Framework::UI::IUiFrame>& a, const Vantel::Framework::UI::UiFrame* b) {
   return a && b && a->Id() == b->Id();
 }
 
@@ -208,7 +208,7 @@ void UiFocus::FindTarget(float searchingTimeLimit, bool ignoreNotFound, std::vec
   Engine::Ref<UiFocus> self(this);
   _search->Set(Rx::EveryUpdate().Subscribe([self](const int64_t&) {
     if (!self) return;
-    self->_elapsed += FrameTime();
+    self->_elapsed += FocusFrameTime();
     self->SearchPass();
   }));
 }
@@ -303,9 +303,9 @@ bool UiFocus::IsTopMost(const Engine::Ref<Engine::SceneObject>& object) {
     UiFrame* frame = frames[i].Get();
     if (auto* popup = dynamic_cast<Zov::Scene::Ui::PopupContent*>(frame)) {
       auto page = Zov::UI_::PopupPage();
-      verdict = page && SameFrame(page->GetTop(), popup);
+      verdict = page && FocusSameFrame(page->GetTop(), popup);
     } else if (auto* mode = dynamic_cast<Zov::Scene::Ui::UiModePage*>(frame)) {
-      verdict = !Zov::UI_::IsOpenedPopup() && i > 0 && SameFrame(mode->GetTop(), frames[i - 1].Get());
+      verdict = !Zov::UI_::IsOpenedPopup() && i > 0 && FocusSameFrame(mode->GetTop(), frames[i - 1].Get());
     } else if (dynamic_cast<Zov::Scene::Ui::UiRoot3dContentsRoot*>(frame)) {
       verdict = !Zov::UI_::IsOpenedPageOrPopup();
     }
@@ -380,8 +380,8 @@ void UiFrameNotFindMessage::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiFrameNotFindMessage::InitializePage() {
   UiPageForZov::InitializePage();
-  if (labelTitle) labelTitle->text(Zov::Extension::ToLocalize(kTextNotFindTitle));
-  if (labelConfirm) labelConfirm->text(Zov::Extension::ToLocalize(kTextConfirm));
+  if (labelTitle) labelTitle->text(Zov::Extension::ToLocalize(kFocusTextNotFindTitle));
+  if (labelConfirm) labelConfirm->text(Zov::Extension::ToLocalize(kFocusTextConfirm));
   Engine::Ref<UiFrameNotFindMessage> self(this);
   auto close = [self] {
     if (self) self->OnClickClose();

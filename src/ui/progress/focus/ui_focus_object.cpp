@@ -40,12 +40,11 @@ const bool kFocusObjectTypes = [] {
   return true;
 }();
 
-std::map<std::string, std::type_index>& EffectTypes() {
+std::map<std::string, std::type_index>& FocusEffectRegistry() {
   static std::map<std::string, std::type_index> types;
   return types;
 }
 
-using PooledFrame = Vantel::Framework::PooledObject<Vantel::Framework::UI::UiFrame, void>;
 
 // What a touch at the last touch position hits once the overlay's own
 // widgets are left out: the first hit (topmost first) that is not under a
@@ -70,13 +69,13 @@ Engine::Ref<Engine::SceneObject> FindUnderOverlay() {
 }  // namespace
 
 std::optional<std::type_index> FindFocusEffectType(const std::string& fullName) {
-  auto it = EffectTypes().find(fullName);
-  if (it == EffectTypes().end()) return std::nullopt;
+  auto it = FocusEffectRegistry().find(fullName);
+  if (it == FocusEffectRegistry().end()) return std::nullopt;
   return it->second;
 }
 
 void RegisterFocusEffectType(const std::string& fullName, std::type_index type) {
-  EffectTypes().insert_or_assign(fullName, type);
+  FocusEffectRegistry().insert_or_assign(fullName, type);
 }
 
 void FitToScreen(const Engine::Ref<Widgets::Widget>& widget) {
