@@ -113,6 +113,9 @@ void UiFocus::OnClose() {
   _found.clear();
   _steps.clear();
   _findObjectCount = 0;
+  // A pooled page starts its next use with no option of this one.
+  _group = 0;
+  _isCloseOnBgClick = false;
   // Closed by its parent page rather than by an ending of its own: the caller
   // still hears Fail, or a tutorial step waiting on it would never end.
   auto unanswered = _ending ? nullptr : std::move(_onClose);
