@@ -22,7 +22,6 @@
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
-#include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
@@ -139,7 +138,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameEventBanner), &typeid(Content::MainFrame::UiMainFrameEventBannerItem),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
-      &typeid(Content::Focus::UiFocus), &typeid(Content::Council::UiModuleCouncilMain),
+      &typeid(Content::Council::UiModuleCouncilMain),
       &typeid(Content::Council::UiCouncilAppointment), &typeid(Content::Field::Popup::UiPopupCouncilInfo),
       &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingInfo),
       &typeid(Content::OccupationPlanet::UiPopupPlanetBuildingStatus),

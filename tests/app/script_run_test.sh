@@ -3,11 +3,18 @@
 # with a sample script of assets/scripts/; the client's exit code is the
 # script's verdict (0 when every step passed).
 #
-# Usage: script_run_test.sh ZOV_CLIENT ZOV_DEVSERVER SCRIPT
+# Usage: script_run_test.sh ZOV_CLIENT ZOV_DEVSERVER SCRIPT [SERVER_ARG...]
+# Extra arguments go to the development server; without them, a script's
+# "# server-args: ..." line gives them (--new-account for a new player's run).
 set -uo pipefail
 client=$1
 server=$2
 script=$3
+shift 3
+server_args=("$@")
+if [ ${#server_args[@]} -eq 0 ]; then
+  read -r -a server_args <<<"$(sed -n 's/^# server-args: //p' "$script" | head -n 1)"
+fi
 cd "$(dirname "$0")/../.."
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zov-script.XXXXXX")
@@ -18,7 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$server" --data assets/devserver >"$work/server.log" 2>&1 &
+"$server" --data assets/devserver "${server_args[@]}" >"$work/server.log" 2>&1 &
 server_pid=$!
 url=""
 for _ in $(seq 1 100); do

@@ -51,7 +51,6 @@
 #include "ui/field/mainframe/ui_field_main_frame.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
-#include "ui/content/focus/ui_focus.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_indicater.h"
@@ -247,8 +246,6 @@ Looks AllLooks() {
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
   looks[typeid(Field::Main::UiFieldMainFrame)] = {};
   looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
-  // The focus overlay draws nothing of its own yet: it only takes the touches.
-  looks[typeid(Zov::Scene::Ui::Content::Focus::UiFocus)] = {{"", Nothing}};
   // The approach alarm, red for an attack, green for a support only.
   const auto approach = [](Zov::Data::Source::Packet::RadarNotify::Type type) {
     return [type](const Ref<UiFrame>&) {

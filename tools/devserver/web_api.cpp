@@ -428,6 +428,14 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     return Envelope(userId, 0, "", answer);
   }
   if (path == "/api/user/tutorial/first_tutorial_reward") newAccount_ = false;
+  if (path == "/api/user/tutorial/set") {
+    // The tutorial's state as the client set it: the tutorial the request
+    // names, with its flag.
+    Json answer = fields;
+    answer["result"] = Json{{"tutorial_id", request.is_object() ? TextOf(request, "tutorial_id") : std::string()},
+                            {"flag", request.is_object() ? request.value("flag", 0) : 0}};
+    return Envelope(userId, 0, "", answer);
+  }
   if (StartsWith(path, "/gateway/user/options/")) {
     // Updates keep the flags they were given (the request minus its base
     // fields); reads answer what was kept, else the sample.

@@ -389,7 +389,9 @@ using detail::PlatformNumberOf;
 
 std::optional<int32_t> WholeNumber(std::string_view text) { return XUtil::TryParseInvariantInt(text); }
 
-ModulePtr ResolveBuilded(const std::string& selector) {
+}  // namespace
+
+ModulePtr detail::ResolveBuilded(const std::string& selector) {
   if (selector.empty()) return nullptr;
   if (selector == FindBuildedModule::kMineSlot) return EmptyMineOrFreePlatform();
   Data::EResourceType resource{};
@@ -417,7 +419,7 @@ ModulePtr ResolveBuilded(const std::string& selector) {
   return Data::Manager::Module::Get(selector);
 }
 
-}  // namespace
+using detail::ResolveBuilded;
 
 // Toast 100028 for the first required module the module lacks.
 void detail::ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {

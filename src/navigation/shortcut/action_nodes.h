@@ -33,6 +33,10 @@ int32_t PlatformNumberOf(const std::shared_ptr<Data::Target::ModuleData>& module
 std::shared_ptr<Data::Target::ModuleData> EmptyMineOrFreePlatform();
 // Toast 100028 for the first required module the module lacks.
 void ToastFirstMissingRequirement(const Data::Target::ModuleData& module);
+// The module a selector names as FindBuildedModule reads it: an empty mine
+// slot, the best mine of a resource, the one module of a type, a platform by
+// number, or an id; none for an empty selector or no such module.
+std::shared_ptr<Data::Target::ModuleData> ResolveBuilded(const std::string& selector);
 }  // namespace detail
 
 // Closes every frame of the game-mode page: the main page shows.

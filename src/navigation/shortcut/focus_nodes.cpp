@@ -4,13 +4,17 @@
 #include <optional>
 #include <utility>
 
+#include "core/util/scene/find_scene_object.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/guild.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
-#include "ui/content/focus/ui_focus.h"
+#include "ui/progress/focus/focus_data.h"
+#include "ui/progress/focus/ui_focus.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -75,6 +79,111 @@ void FocusObject::Process() {
       .SetInactiveTouchTarget(Has(options, FocusOption::InactiveTouchFocusObject))
       .SetInactivateBg(Has(options, FocusOption::InactiveBackground));
   focus->FindTarget(group, searchOnce ? -1.0f : 5.0f, searchOnce);
+}
+
+// ---- FocusLobbyRingCommandButton ----
+
+FocusLobbyRingCommandButton& FocusLobbyRingCommandButton::SetModuleID(const std::string& moduleId) {
+  SetValue(0, moduleId);
+  return *this;
+}
+
+FocusLobbyRingCommandButton& FocusLobbyRingCommandButton::SetModuleTypeNameOrResourceTypeName(
+    const std::string& name) {
+  SetValue(0, name);
+  return *this;
+}
+
+FocusLobbyRingCommandButton& FocusLobbyRingCommandButton::SetCommandType(const std::string& commandType) {
+  SetValue(1, commandType);
+  return *this;
+}
+
+FocusLobbyRingCommandButton& FocusLobbyRingCommandButton::SetBaseShortCut(int32_t shortcut) {
+  SetValue(2, shortcut);
+  return *this;
+}
+
+FocusLobbyRingCommandButton& FocusLobbyRingCommandButton::SetShortCutType(int32_t shortcutType) {
+  SetValue(3, shortcutType);
+  return *this;
+}
+
+std::string FocusLobbyRingCommandButton::TaskAccelerationCommand(Data::EModuleType type) {
+  using T = Data::EModuleType;
+  switch (type) {
+    case T::maintenance: return "RepairShipAcc";
+    case T::crafting: return "CraftAcc";
+    case T::laboratory: return "ResearchAcc";
+    case T::shipfactory_1:
+    case T::shipfactory_2:
+    case T::shipfactory_3:
+    case T::shipfactory_4: return "ProduceShipAcc";
+    default: return {};
+  }
+}
+
+namespace {
+
+// The module of slot 0; a mine slot names only an empty mine here.
+std::shared_ptr<Data::Target::ModuleData> FocusRingModule(const std::string& selector) {
+  if (selector == "mine_slot") {
+    auto mine = detail::EmptyMineOrFreePlatform();
+    return mine && mine->ModuleType() == Data::EModuleType::mine ? mine : nullptr;
+  }
+  return detail::ResolveBuilded(selector);
+}
+
+}  // namespace
+
+std::string FocusLobbyRingCommandButton::CommandId() const {
+  const std::string asked = GetValue<std::string>(1);
+  auto module = FocusRingModule(GetValue<std::string>(0));
+  if (!module) return asked;
+  if (asked == "Research" && module->ModuleType() == Data::EModuleType::laboratory && !module->IsUpgrading() &&
+      module->IsTasking()) {
+    return TaskAccelerationCommand(module->ModuleType());
+  }
+  if ((asked == "Support" || asked == "DefenceSupport" || asked == "GuildResearchDonation") &&
+      module->ModuleType() == Data::EModuleType::embassy && !Data::Manager::Guild::IsGuildJoined()) {
+    return "GuildJoin";
+  }
+  return asked;
+}
+
+bool FocusLobbyRingCommandButton::InspectProcess() { return !CommandId().empty() && !UI_::IsOpenedFocus(); }
+
+void FocusLobbyRingCommandButton::Process() {
+  using Scene::Ui::Content::Focus::FocusData;
+  using Scene::Ui::Content::Focus::UiFocus;
+  const std::string command = CommandId();
+  std::string id = command;
+  auto module = FocusRingModule(GetValue<std::string>(0));
+  if (module && !Scene::FindSceneObject::FindSceneObject::Get(id, "MenuRingCommand")) {
+    // The ring shows another button for a busy module.
+    const std::string acceleration = TaskAccelerationCommand(module->ModuleType());
+    if (!module->IsUpgrading() || (module->IsAllowMultiTask() && id != "ModuleUpgrade")) {
+      if (module->IsTasking() && !acceleration.empty()) id = acceleration;
+    } else {
+      id = "BuildAcc";
+    }
+  }
+  auto focus = UI_::OpenGuideContent<UiFocus>();
+  if (!focus) {
+    AbandonRun();
+    return;
+  }
+  auto end = EndLater();
+  focus->SetOnClose([end](ResultEndProcess result) { end(result); })
+      .SetWaitingTime(0)
+      .SetCloseOnBgClick(true)
+      .SetShowBackground(true)
+      .SetInactiveTouchTarget(false)
+      .SetInactivateBg(true);
+  const bool own = id == command;
+  focus->FindTarget(-1.0f, true,
+                    {FocusData(id, "MenuRingCommand", 0, own ? GetValue<int32_t>(2) : 0,
+                               own ? GetValue<int32_t>(3) : 0, false, {"TouchPointArrow"})});
 }
 
 // ---- FocusModule ----

@@ -33,6 +33,31 @@ class FocusObject : public BaseShortcutNode_<BaseShortcutNode> {
   std::string _focusId;
 };
 
+// Highlights one button of a module's command ring in the home base: slot 0
+// the module, slot 1 the button's type name, slots 2 and 3 the shortcut a tap
+// on it runs (key and type). A button the ring does not show now stands in
+// for a busy module (its task's speed-up, or the build speed-up); that one
+// runs no shortcut. Ends with the overlay's result.
+class FocusLobbyRingCommandButton : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton")
+  FocusLobbyRingCommandButton& SetModuleID(const std::string& moduleId);
+  FocusLobbyRingCommandButton& SetModuleTypeNameOrResourceTypeName(const std::string& name);
+  FocusLobbyRingCommandButton& SetCommandType(const std::string& commandType);
+  FocusLobbyRingCommandButton& SetBaseShortCut(int32_t shortcut);
+  FocusLobbyRingCommandButton& SetShortCutType(int32_t shortcutType);
+
+  // The speed-up button of a module type's task; empty for a type without one.
+  static std::string TaskAccelerationCommand(Data::EModuleType type);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  // The button slot 1 asks for, as the module's state reads it.
+  std::string CommandId() const;
+};
+
 // Moves the camera to the module of the type in slot 0 and highlights it,
 // through the shortcut_base rows that do each; ends when both have run.
 class FocusModule : public BaseShortcutNode_<BaseShortcutNode> {

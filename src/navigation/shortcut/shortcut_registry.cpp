@@ -12,6 +12,7 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
+#include "navigation/shortcut/nodes/progress_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
@@ -46,7 +47,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"20009", "Zov.Shortcut.Node.FocusFieldPosition", &Make<Node::FocusFieldPosition>},
       {"20011", "Zov.Shortcut.Node.MoveModule", &Make<Node::MoveModule>},
       {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", &Make<Node::SelectUpgradeModule>},
-      {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
+      {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", &Make<Node::FocusLobbyRingCommandButton>},
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", &Make<Node::OpenUiCommander>},
@@ -57,7 +58,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
-      {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", nullptr},
+      {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", &Make<Node::OpenUiPopupEpisode>},
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},

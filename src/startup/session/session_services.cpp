@@ -107,6 +107,7 @@
 #include "ui/frame_types.h"
 #include "ui/field/field_frame_types.h"
 #include "ui/mail/mail_frame_types.h"
+#include "ui/progress/progress_frame_types.h"
 #include "ui/events/event_frame_types.h"
 #include "ui/guild/guild_frame_types.h"
 #include "startup/session/chat_services.h"
@@ -260,6 +261,20 @@ void InstallNavigation() {
                 [](const std::string& group, std::function<void()> onGroupComplete) {
                   Shortcut::Shortcut::RunGroup(group, std::move(onGroupComplete));
                 });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcut, [](int32_t shortcutType, int32_t shortcut) {
+    Shortcut::Shortcut::RunShortcut(shortcutType, shortcut);
+  });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().PlayVoiceSound,
+                [](int32_t stringKey) -> std::function<void(float, float)> {
+                  auto voice = Sound::Extension::PlayVoiceSound(stringKey, Engine::Ref<Engine::Transform>());
+                  if (!voice) return nullptr;
+                  return [handler = *voice](float delay, float fade) mutable { handler.Stop(delay, fade); };
+                });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ReportTriggerEpisode, [](int32_t sceneNumber, int32_t state) {
+    using Episode = Data::Local::Trigger::TriggerType::TriggerEpisode;
+    Trigger::Trigger::Update(
+        std::make_shared<Episode>(std::to_string(sceneNumber), static_cast<Episode::EpisodeState>(state)));
+  });
   // Where home-base trails start: the HUD anchor of the module's scene object.
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ModuleHudPivotPosition,
                 [](const std::string& moduleId) -> std::optional<Engine::Vector3> {
@@ -416,6 +431,7 @@ void InstallClientServices() {
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();
   Scene::Ui::Content::Mail::LinkMailFrameTypes();
+  Scene::Ui::Content::Progress::LinkProgressFrameTypes();
   Scene::Ui::Content::Event::LinkEventFrameTypes();
   Scene::Ui::Content::Guild::LinkGuildFrameTypes();
   InstallChatServices();

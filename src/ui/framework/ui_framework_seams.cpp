@@ -25,6 +25,20 @@ void RequestItemListPurchasable(std::function<void(bool success, const std::stri
 }
 
 void RunShortcutGroup(int32_t group) { ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroup, group); }
+void RunShortcut(int32_t shortcutType, int32_t shortcut) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcut, shortcutType, shortcut);
+}
+void ReportTriggerEpisode(int32_t sceneNumber, int32_t state) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().ReportTriggerEpisode, sceneNumber, state);
+}
+std::function<void(float, float)> PlayVoiceSound(int32_t stringKey) {
+  const auto& seam = FrameworkSeamsOf().PlayVoiceSound;
+  if (!seam) {
+    Engine::ReportUnsetSeam("Zov::Scene::Ui::FrameworkSeamsOf().PlayVoiceSound");
+    return nullptr;
+  }
+  return seam(stringKey);
+}
 void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete) {
   ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroupNamed, group, std::move(onGroupComplete));
 }
@@ -55,6 +69,9 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroupNamed);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcut);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerEpisode);
+  ZOV_SEAM_MEMBER(visitor, seams, PlayVoiceSound);
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleHudPivotPosition);
   ZOV_SEAM_MEMBER(visitor, seams, SmoothMoveFieldCamera);

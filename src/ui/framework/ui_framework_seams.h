@@ -36,6 +36,16 @@ struct FrameworkSeams {
   // Runs the shortcut group of that name (`Zov.Shortcut.Shortcut.RunGroup`);
   // `onGroupComplete` runs when the group has run through.
   std::function<void(const std::string& group, std::function<void()> onGroupComplete)> RunShortcutGroupNamed;
+  // Runs one shortcut (`Zov.Shortcut.Shortcut.RunShortcut`): type 2 a
+  // shortcut group, any other type one shortcut_base row.
+  std::function<void(int32_t shortcutType, int32_t shortcut)> RunShortcut;
+  // Reports one `TriggerEpisode` fact for the story episode of that scene
+  // number: state 0 Start, 1 Ing, 2 End.
+  std::function<void(int32_t sceneNumber, int32_t state)> ReportTriggerEpisode;
+  // Plays the voice line of a text key, not positioned in space
+  // (`Zov.Sound.Extension.PlayVoiceSound`); gives what stops it (after a
+  // delay, with a fade-out, both in seconds), none when the key has no line.
+  std::function<std::function<void(float delay, float fade)>(int32_t stringKey)> PlayVoiceSound;
   // Loads the object template `assetName` of an asset bundle kind without
   // waiting; `done` gets the template (none when it is missing) in a later frame.
   std::function<void(int32_t bundleKind, const std::string& assetName,
@@ -65,6 +75,9 @@ bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
 void RunShortcutGroup(int32_t group);
 void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete);
+void RunShortcut(int32_t shortcutType, int32_t shortcut);
+void ReportTriggerEpisode(int32_t sceneNumber, int32_t state);
+std::function<void(float delay, float fade)> PlayVoiceSound(int32_t stringKey);
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleId);

@@ -5,6 +5,9 @@
 // game, with the headless answer policy pressing the boxes.
 #include <gtest/gtest.h>
 
+#include "platform/engine/layers.h"
+#include "platform/widgets/box_collider.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,7 +86,7 @@
 #include "lobby/cinematic/ui_tutorial_cinematic.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
-#include "ui/content/focus/ui_focus.h"
+#include "ui/progress/focus/ui_focus.h"
 #include "core/util/scene/find.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/records/module_records.h"
@@ -1454,6 +1457,9 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   auto module = object->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
   module->SetModuleData(data);
   object->AddComponent<ModuleMarker>();
+  // What a tap on the module hits: the focus square is traced from it.
+  object->layer(Engine::LayerMask::NameToLayer("ModuleCollider"));
+  object->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3{10, 10, 10};
   Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ModuleMarker>();
   // The home base's own rig: it reports its arrival on the next frame.
   auto camera = Zov::Scene::Mode::GameModeManager::LobbyCamera().As<Zov::Scene::Display::Camera::SECameraLobby_Curve>();
@@ -1462,8 +1468,9 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
       R"([{"KEY":990001,"DEFINE_KEY":20011,"PARAMETER1":"commandcenter","PARAMETER2":"1"},
           {"KEY":990002,"DEFINE_KEY":20004,"PARAMETER1":"990077","PARAMETER2":"8","PARAMETER3":"0"}])",
       true));
+  // This focus row alone: the sample tutorial's own focus on the command centre would come first.
   ASSERT_TRUE(Table::Manager::object_focus.LoadTable(
-      R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", true));
+      R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", false));
 
   // The last trigger fact, as "type target value".
   auto lastFact = [] {
@@ -1496,7 +1503,8 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   EXPECT_TRUE(ends.empty()) << "the node waits for the tap";
   EXPECT_TRUE(Zov::Shortcut::Shortcut::IsRunningShortcut());
 
-  overlay->ClickTarget();
+  // A module has no button of its own: its focus object's touch completes the step.
+  overlay->OnClickTarget(0, 0);
   Frames(0.1);
   EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
   EXPECT_EQ(factAtEnd, "100008 990077 End");

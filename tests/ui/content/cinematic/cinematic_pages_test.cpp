@@ -36,6 +36,8 @@
 #include "platform/widgets/ui_camera.h"
 #include "support/fake_http_client.h"
 #include "ui/content/episode/ui_popup_episode.h"
+#include "data/tables/guidance_tables.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_fixture.h"
@@ -115,7 +117,15 @@ class CinematicPagesTest : public UiFacadeTest::Fixture {
     lobby.AuthTutorialLogin = [this](const std::string& provider) { story_.push_back("login " + provider); };
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.ReportAttributionEvent = [this](const std::string& event) { story_.push_back("attribution " + event); };
-    local.ReportEpisodeEnd = [this](int32_t scene) { story_.push_back("episode " + std::to_string(scene) + " End"); };
+    auto& framework = Zov::Scene::Ui::FrameworkSeamsOf();
+    framework.ReportTriggerEpisode = [this](int32_t scene, int32_t state) {
+      if (state == 2) story_.push_back("episode " + std::to_string(scene) + " End");
+    };
+    framework.PlayVoiceSound = [](int32_t) { return std::function<void(float, float)>(); };
+    // The episode of the story: one line, typed out long before the player taps.
+    ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+        R"([{"KEY":1,"GROUP":7,"CHAR_RES_TYPE":"none","CHAR_RES":"","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":0,"STRING_SUB":104564,"ORDER":1}])",
+        false));
     local.RunShortcutNodeSetTo = [](const std::string& node, const std::string& name) {
       if (node == "Zov.Shortcut.Node.PlayTimeline") DevKit_::_Timeline::Timeline::instance()->Play(name, nullptr);
     };
@@ -131,7 +141,9 @@ class CinematicPagesTest : public UiFacadeTest::Fixture {
     Zov::Scene::Lobby::LobbySeamsOf() = {};
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.ReportAttributionEvent = nullptr;
-    local.ReportEpisodeEnd = nullptr;
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerEpisode = nullptr;
+    Zov::Scene::Ui::FrameworkSeamsOf().PlayVoiceSound = nullptr;
+    Zov::Table::Manager::tutorial_scene.dicData.Clear();
     local.RunShortcutNodeSetTo = nullptr;
     Zov::Net::Seams().AccountUserId = nullptr;
     Zov::UiFacadeSeamsOf().LoadBundleTemplateList = nullptr;

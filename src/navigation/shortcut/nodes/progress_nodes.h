@@ -1,0 +1,29 @@
+#pragma once
+// The story episode node: plays one scene of the tutorial's dialogue in the
+// episode popup over the current screen and stays under way until the popup
+// completes (its last line, its skip button or its automatic close).
+#include <cstdint>
+#include <functional>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+class OpenUiPopupEpisode : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30010", "Zov.Shortcut.Node.OpenUiPopupEpisode")
+  OpenUiPopupEpisode& SetSceneNumber(int32_t sceneNumber);
+  // Seconds; 0 or less: no automatic close.
+  OpenUiPopupEpisode& SetDurationOnAutoClose(int32_t seconds);
+  OpenUiPopupEpisode& SetViewSkipButton(bool view);
+  // Run when the popup completes, before the node ends. It outlives a run:
+  // a caller that does not set it again gets the previous caller's.
+  OpenUiPopupEpisode& SetOnCompleted(std::function<void()> onCompleted);
+
+ protected:
+  void Process() override;
+
+ private:
+  std::function<void()> _onCompleted;
+};
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,44 @@
+#include "ui/progress/progress_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/progress/episode/ui_episode_typing.h"
+#include "ui/progress/focus/focus_effects.h"
+#include "ui/progress/focus/sliced_sprite_bound.h"
+#include "ui/progress/focus/ui_focus.h"
+#include "ui/progress/focus/ui_focus_object.h"
+#include "ui/progress/focus/ui_frame_background.h"
+
+namespace Zov::Scene::Ui::Content::Progress {
+
+void LinkProgressFrameTypes() {
+  namespace Focus = Zov::Scene::Ui::Content::Focus;
+  static const std::type_info* const kTypes[] = {
+      &typeid(Focus::UiFocus),
+      &typeid(Focus::UiFrameNotFindMessage),
+      &typeid(Focus::UiFocusObject),
+      &typeid(Focus::UiFrameBackground),
+      &typeid(Focus::UiFrameBackgroundItem),
+      &typeid(Focus::SlicedSpriteBound),
+      &typeid(Focus::UiFrameFocusArrow),
+      &typeid(Focus::Effect::UiFrameEdge),
+      &typeid(Focus::Effect::UiFrameTouchPoint),
+      &typeid(Focus::Effect::UiFrameTouchPointArrow),
+      &typeid(Focus::Effect::UiFrameBubble),
+      &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
+  };
+  // Read, not just named: an array nothing reads is dropped by the optimiser,
+  // and with it the only reference that links the classes' sources (their
+  // template registrations) into the client.
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Progress
