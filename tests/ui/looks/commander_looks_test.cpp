@@ -210,6 +210,8 @@ void FillEquipSlot(const Ref<UiFrame>& f, bool worn) {
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(info)});
   f.As<Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderEquipSlot>()->SetCode(Code::CommanderWeapon);
+}
+
 // A captain at star 2 of 3 with five skills, four pieces worn (two sets
 // active) and the weapon slot still locked; or one not recruited yet.
 void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
