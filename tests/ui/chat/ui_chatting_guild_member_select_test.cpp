@@ -8,6 +8,7 @@
 
 #include "chat_fixture.h"
 #include "data/records/guild_records.h"
+#include "data/tables/to_localize.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local_manager.h"
 #include "platform/engine/scene_object.h"
@@ -68,6 +69,33 @@ TEST_F(MentionTest, TypingAnAtInTheGuildChannelOpensThePickerAndAPickWritesTheNa
   auto tags = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::ChattingMessage::Target::TargetHashTag>();
   ASSERT_TRUE(tags);
   EXPECT_EQ(tags->LastUserName().value_or(""), "Bo");
+}
+
+TEST_F(MentionTest, MentioningTheWholeGuildNeedsThePermission) {
+  JoinGuild(true);
+  // A rookie of a guild whose ranks hold no permission.
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->rank_names = {"Rookie", "Member", "Elite", "Officer", "Leader"};
+  guild->permissions = {0, 0, 0, 0};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1), guild});
+  auto page = OpenChat("guild");
+  Type(page->inputZone->inputChat, "@");
+  StepFrames(3);
+  auto picker = Engine::FindObjectOfType<Picker>();
+  ASSERT_TRUE(picker && picker->IsOpened());
+  EXPECT_TRUE(Shown(picker->LabelStaticPermission));
+  ui->toasts.clear();
+  Tap(picker->ButtonAllmember);
+  EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(Picker::kTextNoPermission)});
+  EXPECT_TRUE(picker->IsOpened());
+  EXPECT_EQ(page->inputZone->InputValue(), "@");
+  // The master may.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5)});
+  Tap(picker->ButtonAllmember);
+  StepFrames(3);
+  EXPECT_FALSE(picker->IsOpened());
+  EXPECT_EQ(page->inputZone->InputValue(), "@all");
 }
 
 TEST_F(MentionTest, AnAtOutsideTheGuildChannelOpensNothing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "data/records/mail_records.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
@@ -60,6 +61,33 @@ TEST_F(ChatListTest, FiveHundredMessagesOpenWithOnlyTheVisibleRowsAndANewOneCost
   StepFrames(2);
   EXPECT_EQ(static_cast<int>(sv->ViewData().size()), 502);
   EXPECT_EQ(sv->FirstViewIndex(), first);
+}
+
+TEST_F(ChatListTest, OlderMessagesGoInFrontWithoutMovingTheLinesInView) {
+  Fill(100);
+  auto page = OpenChat();
+  auto sv = page->chattingList->ScrollView();
+  const std::vector<std::string> before = Texts(page);
+  ASSERT_FALSE(before.empty());
+  std::vector<P::ChattingMessage_S> older(5);
+  for (size_t i = 0; i < older.size(); ++i) {
+    older[i].object_id = "old" + std::to_string(i);
+    older[i].chat_type = 0;
+    older[i].message = "older " + std::to_string(i);
+    older[i].account_id = "acc-Cy";
+    older[i].sender_name = "Cy";
+    older[i].timestamp = kNow - 1000;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ChattingMessages>(older, 40)});
+  StepFrames(2);
+  ASSERT_EQ(static_cast<int>(sv->ViewData().size()), 105);
+  EXPECT_EQ(Texts(page), before) << "the lines the player reads stay in view";
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  EXPECT_EQ(group->PrevCount(), 0) << "the list took the older messages";
+  sv->To(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  ASSERT_FALSE(Texts(page).empty());
+  EXPECT_EQ(Texts(page).front().rfind("older ", 0), 0u) << Texts(page).front();
 }
 
 TEST_F(ChatListTest, AnOwnCancelledMessageOffersItsTextBackOnlyInsideTheWindow) {

@@ -25,26 +25,26 @@ namespace Zov::Shortcut::Node {
 namespace {
 
 namespace W = Zov::Net::Web::Protocol;
-using Kind = OpenUiRankingList::RankingType;
+using RankingKind = OpenUiRankingList::RankingType;
 using Scene::Ui::Content::Ranking::UiRankingList;
 using Zov::Extension::ToLocalize;
 
 struct RankingRow {
-  Kind kind;
+  RankingKind kind;
   const char* name;
   int32_t column;
   int32_t typeText;
 };
 constexpr RankingRow kRankingRows[] = {
-    {Kind::GuildForce, "GuildForce", 101925, 103114},
-    {Kind::GuildKillCount, "GuildKillCount", 102777, 103115},
-    {Kind::UserForce, "UserForce", 101925, 103116},
-    {Kind::UserKillCount, "UserKillCount", 102777, 103117},
-    {Kind::UserCommanderLevel, "UserCommanderLevel", 103123, 103119},
-    {Kind::UserCommandCenterLevel, "UserCommandCenterLevel", 100001, 103118},
+    {RankingKind::GuildForce, "GuildForce", 101925, 103114},
+    {RankingKind::GuildKillCount, "GuildKillCount", 102777, 103115},
+    {RankingKind::UserForce, "UserForce", 101925, 103116},
+    {RankingKind::UserKillCount, "UserKillCount", 102777, 103117},
+    {RankingKind::UserCommanderLevel, "UserCommanderLevel", 103123, 103119},
+    {RankingKind::UserCommandCenterLevel, "UserCommandCenterLevel", 100001, 103118},
 };
 
-const RankingRow* RankingRowOf(Kind kind) {
+const RankingRow* RankingRowOf(RankingKind kind) {
   for (const auto& row : kRankingRows) {
     if (row.kind == kind) return &row;
   }
@@ -115,7 +115,7 @@ int64_t OpenUiRankingList::RankingSectorId() {
 bool OpenUiRankingList::InspectProcess() { return GetRankingType() != RankingType::None; }
 
 void OpenUiRankingList::Process() {
-  const Kind kind = GetRankingType();
+  const RankingKind kind = GetRankingType();
   const RankingRow* row = RankingRowOf(kind);
   auto end = EndLater();
   if (!row) {
@@ -134,25 +134,25 @@ void OpenUiRankingList::Process() {
   using R = Data::Manager::Ranking;
   const int64_t sector = RankingSectorId();
   switch (kind) {
-    case Kind::GuildForce:
+    case RankingKind::GuildForce:
       RankingSend<W::RankingGuildForce>(sector, [] { return R::GuildForce(); }, open, failed);
       break;
-    case Kind::GuildKillCount:
+    case RankingKind::GuildKillCount:
       RankingSend<W::RankingGuildKillCount>(sector, [] { return R::GuildKillCount(); }, open, failed);
       break;
-    case Kind::UserForce:
+    case RankingKind::UserForce:
       RankingSend<W::RankingUserForce>(sector, [] { return R::UserForce(); }, open, failed);
       break;
-    case Kind::UserKillCount:
+    case RankingKind::UserKillCount:
       RankingSend<W::RankingUserKillCount>(sector, [] { return R::UserKillCount(); }, open, failed);
       break;
-    case Kind::UserCommanderLevel:
+    case RankingKind::UserCommanderLevel:
       RankingSend<W::RankingUserCommanderLevel>(sector, [] { return R::UserCommanderLevel(); }, open, failed);
       break;
-    case Kind::UserCommandCenterLevel:
+    case RankingKind::UserCommandCenterLevel:
       RankingSend<W::RankingUserCommandCenterLevel>(sector, [] { return R::UserCommandCenterLevel(); }, open, failed);
       break;
-    case Kind::None:
+    case RankingKind::None:
       end(ResultEndProcess::Fail);
       break;
   }

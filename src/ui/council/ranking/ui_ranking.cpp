@@ -37,21 +37,21 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using Kind = UiRanking::RankingType;
+using MenuKind = UiRanking::RankingType;
 
 struct MenuRow {
-  Kind kind;
+  MenuKind kind;
   int32_t title;
   const char* sub;
   const char* sprite;
 };
 constexpr MenuRow kMenuRows[] = {
-    {Kind::GuildForce, 103114, "GUILD COMBAT POWER", "bg_ranking_list_01"},
-    {Kind::GuildKillCount, 103115, "GUILD KILL RANKING", "bg_ranking_list_02"},
-    {Kind::UserForce, 103116, "ATTACK RANKING", "bg_ranking_list_03"},
-    {Kind::UserKillCount, 103117, "KILL RANKING", "bg_ranking_list_04"},
-    {Kind::UserCommanderLevel, 103119, "COMMANDER LEVEL RANKING", "bg_ranking_list_06"},
-    {Kind::UserCommandCenterLevel, 103118, "COMMAND POST LEVEL RANKING", "bg_ranking_list_05"},
+    {MenuKind::GuildForce, 103114, "GUILD COMBAT POWER", "bg_ranking_list_01"},
+    {MenuKind::GuildKillCount, 103115, "GUILD KILL RANKING", "bg_ranking_list_02"},
+    {MenuKind::UserForce, 103116, "ATTACK RANKING", "bg_ranking_list_03"},
+    {MenuKind::UserKillCount, 103117, "KILL RANKING", "bg_ranking_list_04"},
+    {MenuKind::UserCommanderLevel, 103119, "COMMANDER LEVEL RANKING", "bg_ranking_list_06"},
+    {MenuKind::UserCommandCenterLevel, 103118, "COMMAND POST LEVEL RANKING", "bg_ranking_list_05"},
 };
 constexpr const char* kNodeNames[] = {"None", "GuildForce", "GuildKillCount", "UserForce", "UserKillCount",
                                       "UserCommanderLevel", "UserCommandCenterLevel"};
@@ -85,7 +85,7 @@ const bool kRankingPageTypes = [] {
   return true;
 }();
 
-const MenuRow* MenuRowOf(Kind kind) {
+const MenuRow* MenuRowOf(MenuKind kind) {
   for (const auto& row : kMenuRows) {
     if (row.kind == kind) return &row;
   }
@@ -100,7 +100,7 @@ UiFrameRankingMenuItem::UiFrameRankingMenuItem(const UiFrameRankingMenuItem& oth
     : UiFrame(other), buttonMove(other.buttonMove), spriteTitle(other.spriteTitle),
       labelLeftTitle(other.labelLeftTitle), labelSubTitle(other.labelSubTitle), labelTitle(other.labelTitle) {}
 
-UiFrameRankingMenuItem& UiFrameRankingMenuItem::Set(Kind type) {
+UiFrameRankingMenuItem& UiFrameRankingMenuItem::Set(MenuKind type) {
   _rankingType = type;
   if (const auto* row = MenuRowOf(type)) {
     X::SetLocalized(labelTitle, row->title);
@@ -116,7 +116,7 @@ UiFrameRankingMenuItem& UiFrameRankingMenuItem::Set(Kind type) {
   return *this;
 }
 
-UiFrameRankingMenuItem& UiFrameRankingMenuItem::SetOnClick(std::function<void(Kind)> onClick) {
+UiFrameRankingMenuItem& UiFrameRankingMenuItem::SetOnClick(std::function<void(MenuKind)> onClick) {
   _onClick = std::move(onClick);
   return *this;
 }
@@ -137,7 +137,7 @@ void UiFrameRankingMenuItem::VisitReferences(Engine::ReferenceVisitor& v) {
 UiFrameRankingMenu::UiFrameRankingMenu(const UiFrameRankingMenu& other)
     : UiFrame(other), uiframeItem(other.uiframeItem) {}
 
-UiFrameRankingMenu& UiFrameRankingMenu::Set(const std::vector<Kind>& kinds) {
+UiFrameRankingMenu& UiFrameRankingMenu::Set(const std::vector<MenuKind>& kinds) {
   for (size_t i = 0; i < uiframeItem.size(); ++i) {
     if (!uiframeItem[i]) continue;
     if (i < kinds.size()) {
@@ -149,7 +149,7 @@ UiFrameRankingMenu& UiFrameRankingMenu::Set(const std::vector<Kind>& kinds) {
   return *this;
 }
 
-UiFrameRankingMenu& UiFrameRankingMenu::SetOnClickRankingMenu(std::function<void(Kind)> onClick) {
+UiFrameRankingMenu& UiFrameRankingMenu::SetOnClickRankingMenu(std::function<void(MenuKind)> onClick) {
   for (const auto& item : uiframeItem) {
     if (item) item->SetOnClick(onClick);
   }
@@ -191,7 +191,7 @@ int64_t UiRanking::RankingSectorId() {
   return viewed;
 }
 
-void UiRanking::AddSection(int32_t title, const std::vector<Kind>& kinds) {
+void UiRanking::AddSection(int32_t title, const std::vector<MenuKind>& kinds) {
   if (uiframeRankingTitle && tableMenu) {
     auto t = Engine::Instantiate(uiframeRankingTitle, tableMenu->transform());
     if (t) {
@@ -201,7 +201,7 @@ void UiRanking::AddSection(int32_t title, const std::vector<Kind>& kinds) {
     }
   }
   Engine::Ref<UiRanking> self(this);
-  std::vector<Kind> pending;
+  std::vector<MenuKind> pending;
   for (size_t i = 0; i < kinds.size(); ++i) {
     pending.push_back(kinds[i]);
     if (pending.size() < 2 && i + 1 < kinds.size()) continue;
@@ -209,7 +209,7 @@ void UiRanking::AddSection(int32_t title, const std::vector<Kind>& kinds) {
       auto row = Engine::Instantiate(uiframeRankingMenu, tableMenu->transform());
       if (row) {
         row->sceneObject()->SetActive(true);
-        row->Set(pending).SetOnClickRankingMenu([self](Kind kind) {
+        row->Set(pending).SetOnClickRankingMenu([self](MenuKind kind) {
           if (self) self->MoveMenu(kind);
         });
         _rows.push_back(row);
@@ -228,9 +228,9 @@ void UiRanking::InitializePage() {
   EventHandlerExtensions::BindEvent<Zov::Data::Target::Ranking::RankingGuildForce>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->OnUpdateByRankingGuildForce(); },
       EventBind::WakeUpAndSleep);
-  AddSection(kTextGuilds, {Kind::GuildForce, Kind::GuildKillCount});
+  AddSection(kTextGuilds, {MenuKind::GuildForce, MenuKind::GuildKillCount});
   AddSection(kTextCommanders,
-             {Kind::UserForce, Kind::UserKillCount, Kind::UserCommandCenterLevel, Kind::UserCommanderLevel});
+             {MenuKind::UserForce, MenuKind::UserKillCount, MenuKind::UserCommandCenterLevel, MenuKind::UserCommanderLevel});
   if (tableMenu) tableMenu->Reposition();
   X::SetLocalized(labelGuildForceTitle, 103114);
 }
@@ -267,7 +267,7 @@ void UiRanking::OnUpdateByRankingGuildForce() {
   X::SetText(labelGuildName, Widgets::EscapeMarkup(first.guild_name));
 }
 
-void UiRanking::MoveMenu(Kind type) {
+void UiRanking::MoveMenu(MenuKind type) {
   const auto index = static_cast<size_t>(type);
   const std::string name = index < std::size(kNodeNames) ? kNodeNames[index] : "None";
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kRankingListNode), name);
