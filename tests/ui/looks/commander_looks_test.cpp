@@ -30,6 +30,7 @@
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
+#include "ui/commander/profile/ui_popup_commander_declaration.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/kit/element_input.h"
 #include "ui/commander/profile/ui_frame_info_list.h"
@@ -249,6 +250,7 @@ void AddCommanderLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderBatterySlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiPopupCommanderDeclaration)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
          FillCommander(false);
