@@ -27,6 +27,7 @@
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
+#include "ui/commander/profile/ui_popup_commander_declaration.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -48,6 +49,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Frame::UiFrameCommanderBatterySlot),
       &typeid(UiFrameCommanderInfo),
       &typeid(UiCommanderDetailInfo),
+      &typeid(UiPopupCommanderDeclaration),
       &typeid(Frame::UiFrameCommanderAppearanceSettingButton),
       &typeid(Frame::UiFrameCommanderBriefingButton),
       &typeid(Frame::UiFrameCommanderPresetButton),

@@ -262,15 +262,17 @@ TEST_F(ActionPointTest, AnOldRecordSettlesAtOnceUpToTheMaximumAndAFullStockStays
   EXPECT_EQ(Wait(), -1.0);
 }
 
-// Without a recharge time the rate has no bound: an old record fills the
-// stock instead of overflowing the count.
-TEST_F(ActionPointTest, AnEndlessRateFillsTheStockAndNeverOverflows) {
+// Without a recharge time the points never charge: no timer runs and a
+// settlement, however late, leaves the count as it was (it once added an
+// endless gain and overflowed).
+TEST_F(ActionPointTest, WithoutARechargeTimeThePointsNeverCharge) {
   ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"100"}])", false));
   Manager::UpdateSourceData({Points(40, kNow - 600, 0.0)});
+  EXPECT_EQ(Wait(), -1.0);
   Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
-  EXPECT_EQ(Point(), 100);
-  Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
-  EXPECT_EQ(Point(), 100) << "a later settlement stays at the maximum";
+  EXPECT_EQ(Point(), 40);
+  RunFor(120.0);
+  EXPECT_EQ(Point(), 40);
 }
 
 TEST_F(ActionPointTest, ABonusEndingNowNoLongerCounts) {

@@ -44,6 +44,7 @@
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
+#include "ui/commander/profile/ui_popup_commander_declaration.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/kit/element_input.h"
@@ -481,6 +482,7 @@ void AddCommanderLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderBatterySlot)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Commander::UiPopupCommanderDeclaration)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
          FillCommander(false);

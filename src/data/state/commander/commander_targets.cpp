@@ -563,17 +563,17 @@ bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPoint>& sourc
 
 bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPointCharge>&) {
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  if (CurrentPoint < MaxPoint()) {
+  // Without a recharge time the rate is endless, which means no charging.
+  if (CurrentPoint < MaxPoint() && std::isfinite(_rate)) {
     const double elapsed =
         static_cast<double>(now - _lastChargeTime) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
     _remainder += elapsed * static_cast<double>(_rate);
     const double whole = std::floor(_remainder);
     const double room = static_cast<double>(MaxPoint() - CurrentPoint);
-    if (!std::isfinite(whole) || whole >= room) {
-      // More than the stock can take (a rate without a recharge time is
-      // endless): the stock is full, and no fraction is carried over.
+    if (whole >= room) {
+      // A gain past the maximum is never added up in the count itself.
       CurrentPoint = MaxPoint();
-      _remainder = std::isfinite(whole) ? _remainder - whole : 0.0;
+      _remainder -= whole;
     } else if (whole >= 1.0) {
       CurrentPoint += static_cast<int64_t>(whole);
       _remainder -= whole;
@@ -594,7 +594,7 @@ void CommanderActionPoint::UpdateTimer() {
   };
   const double wait = std::ceil((1.0 - _remainder) / static_cast<double>(_rate));
   // A rate that is not positive (a bonus of -100 or less, no recharge time) never charges.
-  if (CurrentPoint < MaxPoint() && _rate > 0.0f && std::isfinite(wait) && wait < 1e12) {
+  if (CurrentPoint < MaxPoint() && _rate > 0.0f && std::isfinite(_rate) && std::isfinite(wait) && wait < 1e12) {
     const int64_t next = _lastChargeTime + static_cast<int64_t>(wait) * Engine::TimeSpan::TicksPerSecond;
     if (next < now) {
       PostToStore({std::make_shared<P::ActionPointCharge>()});

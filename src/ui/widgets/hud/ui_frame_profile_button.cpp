@@ -31,6 +31,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -123,10 +124,12 @@ void UiFrameProfileButton::Awake() {
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kCommanderNode), false, nullptr);
   };
   Extension::SetClickEvent(buttonCommander, openCommander);
-  // The portrait icon lies over the button and takes the touch itself (an
-  // icon has a collider of its own), so it opens the commander page too.
+  // The portrait icon lies over the button with a collider of its own, which
+  // would take the touch meant for the button: here the icon only shows.
   if (commanderProfile) {
-    if (auto icon = commanderProfile->IconProfile()) icon->SetClickEvent(openCommander);
+    if (auto icon = commanderProfile->IconProfile()) {
+      if (auto collider = icon->sceneObject()->GetComponent<Widgets::BoxCollider>()) collider->enabled(false);
+    }
   }
   Extension::SetClickEvent(buttonCommanderAbility, [] {
     if (auto type = UI_::FrameClassByName(kCommanderDetail)) {

@@ -195,8 +195,9 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
   EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
 }
 
-// The portrait icon lies over the portrait button and takes the finger
-// itself: a tap on it opens the commander page all the same.
+// The portrait icon lies over the portrait button with a collider of its
+// own: a tap on the portrait still reaches the button and opens the
+// commander page.
 TEST_F(ProfileButtonTest, ATapOnThePortraitIconOpensTheCommanderPage) {
   ASSERT_TRUE(button->commanderProfile);
   button->commanderProfile->Set("c001");  // the commander's portrait shown
