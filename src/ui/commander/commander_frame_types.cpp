@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
@@ -67,6 +68,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainChangeName),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
   };
   for (const std::type_info* type : kTypes) {

@@ -27,6 +27,7 @@
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
+#include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
@@ -67,6 +68,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipComposeResult;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipPick;
 using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
+using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainExchangePiece;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
@@ -270,7 +272,7 @@ void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
   items.items[pieces.item_id] = pieces;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory),
                                         std::make_shared<P::Heroes>(heroes), std::make_shared<P::Inventory>(items)});
-  f.As<UiPopupCaptainInfo>()->SetContent(recruited ? "look_cap_2" : "look_cap_1");
+  if (auto popup = f.As<UiPopupCaptainInfo>()) popup->SetContent(recruited ? "look_cap_2" : "look_cap_1");
 }
 
 // A stored weapon with two skills.
@@ -467,6 +469,13 @@ void AddCommanderLooks(Looks& looks) {
          f.As<UiPopupCaptainStatus>()->SetContent(hero.get());
        }},
       {"none", [](const Ref<UiFrame>& f) { f.As<UiPopupCaptainStatus>()->SetContent(nullptr); }},
+  };
+  looks[typeid(UiPopupCaptainExchangePiece)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         // The information look's captain: 17 pieces held, common pieces none.
+         FillCaptainInfo(Ref<UiFrame>(), true);
+         f.As<UiPopupCaptainExchangePiece>()->SetData("look_cap", 30);
+       }},
   };
   looks[typeid(UiPopupCaptainSelect)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainSelect(f, 2); }},
