@@ -72,6 +72,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildSetting::UiGuildSettingRankName),
       &typeid(GuildSetting::UiGuildSettingName),
       &typeid(GuildSetting::UiGuildSettingShortName),
+      &typeid(GuildSetting::UiGuildSettingFlag),
+      &typeid(GuildSetting::UiGuildSettingFlagChangeItem),
       &typeid(GuildRanking::UiGuildDonationRank),
       &typeid(GuildRanking::UiGuildDonationRankFrame),
       &typeid(GuildRanking::UiGuildDonationRankItem),

@@ -28,7 +28,10 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "ui/framework/ui_extension_label.h"
+#include "platform/widgets/player_text.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -53,6 +56,8 @@ using Page = UiGuildSetting;
 using NameBase = UiGuildSettingNameBase;
 using NameSection = UiGuildSettingName;
 using ShortNameSection = UiGuildSettingShortName;
+using FlagItem = UiGuildSettingFlagChangeItem;
+using FlagSection = UiGuildSettingFlag;
 constexpr int32_t kTextApplied = 103404;
 
 const bool kSettingTypes = [] {
@@ -95,6 +100,14 @@ const bool kSettingTypes = [] {
       .Field("labelPrice", &NameBase::labelPrice);
   Engine::TemplateTypes::Register<NameSection>(NameSection::FullName).Inherits<NameBase>();
   Engine::TemplateTypes::Register<ShortNameSection>(ShortNameSection::FullName).Inherits<NameBase>();
+  Engine::TemplateTypes::Register<FlagItem>(FlagItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("spriteFlags", &FlagItem::spriteFlags)
+      .Field("labelCodes", &FlagItem::labelCodes)
+      .Field("button", &FlagItem::button);
+  Engine::TemplateTypes::Register<FlagSection>(FlagSection::FullName)
+      .Inherits<Section>()
+      .Field("flagItem", &FlagSection::flagItem);
   Engine::TemplateTypes::Register<Page>(Page::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("scrollView", &Page::scrollView)
@@ -103,7 +116,8 @@ const bool kSettingTypes = [] {
       .Field("recruit", &Page::recruit)
       .Field("rankName", &Page::rankName)
       .Field("name", &Page::name)
-      .Field("shortName", &Page::shortName);
+      .Field("shortName", &Page::shortName)
+      .Field("flag", &Page::flag);
   return true;
 }();
 
@@ -520,16 +534,70 @@ void ShortNameSection::SendChange(const std::string& text, std::function<void()>
       nullptr, nullptr, LockType::Delayed);
 }
 
+// ---- country flag ----
+
+FlagItem::UiGuildSettingFlagChangeItem(const UiGuildSettingFlagChangeItem& other)
+    : UiFrame(other), spriteFlags(other.spriteFlags), labelCodes(other.labelCodes), button(other.button) {}
+
+void FlagItem::Set(const std::string& flag) {
+  for (const auto& label : labelCodes) X::SetText(label, Widgets::EscapeMarkup(flag));
+  for (const auto& sprite : spriteFlags) X::SetIconFlag(sprite, flag);
+}
+
+void FlagItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  for (auto& s : spriteFlags) v(s);
+  for (auto& l : labelCodes) v(l);
+  v(button);
+}
+
+FlagSection::UiGuildSettingFlag(const UiGuildSettingFlag& other) : Section(other), flagItem(other.flagItem) {}
+
+void FlagSection::FirstActivation() {
+  SetTitle(103192);
+  Engine::Ref<FlagSection> self(this);
+  if (flagItem) X::SetClickEvent(flagItem->button, [self] { if (self) self->OnClickChangeGuildCountry(); });
+  RefreshCountryFlag();
+}
+
+void FlagSection::RefreshCountryFlag() {
+  auto guild = GuildManager::GuildData();
+  if (flagItem) flagItem->Set(guild ? guild->nation : std::string());
+}
+
+void FlagSection::OnClickChangeGuildCountry() {
+  using Picker = Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
+  auto guild = GuildManager::GuildData();
+  auto picker = UI_::OpenContent<Picker>(ToLocalize(103192));
+  if (!picker) return;
+  Engine::Ref<FlagSection> self(this);
+  picker->SetContent(guild ? guild->nation : std::string(), [self](const std::string& code) {
+    Net::Web::Manager::Send(
+        std::make_shared<W::GuildEditNation>(code), nullptr,
+        [self](W::GuildEditNation&) {
+          if (self) self->RefreshCountryFlag();
+          SettingApplied();
+        },
+        nullptr, LockType::Delayed);
+  });
+}
+
+void FlagSection::VisitReferences(Engine::ReferenceVisitor& v) {
+  Section::VisitReferences(v);
+  v(flagItem);
+}
+
 // ---- page ----
 
 Page::UiGuildSetting(const UiGuildSetting& other)
     : UiPageForZov(other), scrollView(other.scrollView), table(other.table), instruction(other.instruction),
-      recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName) {}
+      recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName),
+      flag(other.flag) {}
 
 std::vector<Engine::Ref<Section>> Page::Sections() const {
   return {Engine::Ref<Section>(instruction.Get()), Engine::Ref<Section>(recruit.Get()),
           Engine::Ref<Section>(name.Get()), Engine::Ref<Section>(shortName.Get()),
-          Engine::Ref<Section>(rankName.Get())};
+          Engine::Ref<Section>(rankName.Get()), Engine::Ref<Section>(flag.Get())};
 }
 
 void Page::InitializePage() {
@@ -557,6 +625,7 @@ void Page::SetContent() {
   SettingShow(name, SettingHas(GP::CHANGE_NAME));
   SettingShow(shortName, SettingHas(GP::CHANGE_SHORT_NAME));
   SettingShow(rankName, SettingHas(GP::CHANGE_RANK_NAME) || assistant);
+  SettingShow(flag, SettingHas(GP::CHANGE_NATION) || assistant);
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
   if (table) table->Reposition();
 }
@@ -576,6 +645,7 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(rankName);
   v(name);
   v(shortName);
+  v(flag);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildSetting

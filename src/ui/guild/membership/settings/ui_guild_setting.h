@@ -186,6 +186,38 @@ class UiGuildSettingShortName : public UiGuildSettingNameBase {
   void OnInputChange() override;
 };
 
+// The flag and code of one country; a touch opens the country picker.
+class UiGuildSettingFlagChangeItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingFlagChangeItem";
+  UiGuildSettingFlagChangeItem() = default;
+  UiGuildSettingFlagChangeItem(const UiGuildSettingFlagChangeItem& other);
+
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteFlags;
+  std::vector<Engine::Ref<Widgets::Label>> labelCodes;
+  Engine::Ref<DevKit_::Button_::ElementButton> button;
+
+  void Set(const std::string& flag);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+class UiGuildSettingFlag : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingFlag";
+  UiGuildSettingFlag() = default;
+  UiGuildSettingFlag(const UiGuildSettingFlag& other);
+
+  Engine::Ref<UiGuildSettingFlagChangeItem> flagItem;
+
+  void Refresh() override { RefreshCountryFlag(); }
+  void RefreshCountryFlag();
+  void OnClickChangeGuildCountry();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+};
+
 class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
@@ -200,6 +232,7 @@ class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildSettingRankName> rankName;
   Engine::Ref<UiGuildSettingName> name;
   Engine::Ref<UiGuildSettingShortName> shortName;
+  Engine::Ref<UiGuildSettingFlag> flag;
 
   void SetContent();
   void Reposition(int index, bool change);
