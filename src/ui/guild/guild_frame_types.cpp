@@ -73,6 +73,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildSetting::UiGuildSettingName),
       &typeid(GuildSetting::UiGuildSettingShortName),
       &typeid(GuildSetting::UiGuildSettingFlag),
+      &typeid(GuildSetting::UiGuildSettingLanguage),
+      &typeid(GuildSetting::UiGuildSettingLanguageItem),
       &typeid(GuildSetting::UiGuildSettingFlagChangeItem),
       &typeid(GuildRanking::UiGuildDonationRank),
       &typeid(GuildRanking::UiGuildDonationRankFrame),

@@ -18,6 +18,7 @@
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
@@ -64,6 +65,7 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::prohibit_word.dicData.Clear();
     Zov::Table::Manager::country.dicData.Clear();
+    Zov::Table::Manager::guild_language.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -121,6 +123,7 @@ TEST_F(GuildSettingTest, AnAssistantSeesOnlyTheRankNamesAndTheFlagAndTheMasterEv
   EXPECT_FALSE(Shown(page->shortName));
   EXPECT_TRUE(Shown(page->rankName));
   EXPECT_TRUE(Shown(page->flag));
+  EXPECT_TRUE(Shown(page->language));
   EXPECT_FALSE(page->rankName->toggle->IsToggle()) << "every section starts folded";
   page->Close();
   StepFrames(25);
@@ -130,7 +133,8 @@ TEST_F(GuildSettingTest, AnAssistantSeesOnlyTheRankNamesAndTheFlagAndTheMasterEv
   for (const auto& section : std::vector<Ref<GS::UiGuildSettingSection>>{
            Ref<GS::UiGuildSettingSection>(page->instruction.Get()), Ref<GS::UiGuildSettingSection>(page->recruit.Get()),
            Ref<GS::UiGuildSettingSection>(page->name.Get()), Ref<GS::UiGuildSettingSection>(page->shortName.Get()),
-           Ref<GS::UiGuildSettingSection>(page->rankName.Get()), Ref<GS::UiGuildSettingSection>(page->flag.Get())}) {
+           Ref<GS::UiGuildSettingSection>(page->rankName.Get()), Ref<GS::UiGuildSettingSection>(page->flag.Get()),
+           Ref<GS::UiGuildSettingSection>(page->language.Get())}) {
     EXPECT_TRUE(Shown(section));
   }
 }
@@ -315,6 +319,36 @@ TEST_F(GuildSettingTest, TheFlagSectionChangesTheNationThroughTheCountryPicker) 
   EXPECT_NE(bodies[bodies.size() - calls.size()].find(R"("nation":"JP")"), std::string::npos);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
   EXPECT_EQ(page->flag->flagItem->labelCodes[0]->text(), "JP") << "the posted nation shows";
+}
+
+TEST_F(GuildSettingTest, TheLanguageSectionListsTheLanguagesAndSendsTheChosenOne) {
+  ASSERT_TRUE(Zov::Table::Manager::guild_language.LoadTable(
+      R"([{"KEY":"en","_NAME":100502},{"KEY":"ko","_NAME":100503},{"KEY":"ja","_NAME":100504}])", false));
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  ASSERT_TRUE(guild);
+  guild->locale = "ko";
+  auto section = page->language;
+  Tap(section->toggle);
+  ASSERT_EQ(section->Items().size(), 3u);
+  EXPECT_TRUE(section->Items()[1]->Toggle()->IsToggle()) << "the guild's language is on";
+  EXPECT_FALSE(section->Items()[0]->Toggle()->IsToggle());
+  Tap(section->Items()[2]->Toggle());
+  EXPECT_FALSE(section->Items()[1]->Toggle()->IsToggle()) << "one language at a time";
+  TakeCalls();
+  Tap(section->buttonApply);
+  Settle();
+  // (The new language refreshes the management page below, which reads the rank and votes again.)
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "/api/guild/edit/locale"), 1) << "one request per language on";
+  EXPECT_NE(bodies[bodies.size() - calls.size()].find(R"("locale":"ja")"), std::string::npos);
+  // Folding and unfolding reads the guild's language again.
+  guild->locale = "ko";
+  Tap(section->toggle);
+  Tap(section->toggle);
+  EXPECT_TRUE(section->Items()[1]->Toggle()->IsToggle());
 }
 
 }  // namespace
