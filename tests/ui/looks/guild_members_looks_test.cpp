@@ -11,6 +11,7 @@
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
+#include "net/protocol/state/state_calls.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
@@ -58,6 +59,9 @@ std::shared_ptr<Zov::Data::Target::Guild> MembersLooksGuild() {
 }
 
 void AddGuildMembersLooks(Looks& looks) {
+  // The invitation page asks the client state for its recommendations as it
+  // opens; the state sends them through the web calls that start-up installs.
+  Zov::Net::Web::Protocol::InstallStateCalls();
   looks[typeid(MembersLooksGMb::UiGuildMember)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto guild = MembersLooksGuild();

@@ -15,6 +15,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
@@ -23,17 +24,23 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "platform/widgets/player_text.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildSetting {
 
@@ -53,6 +60,10 @@ using Page = UiGuildSetting;
 using NameBase = UiGuildSettingNameBase;
 using NameSection = UiGuildSettingName;
 using ShortNameSection = UiGuildSettingShortName;
+using FlagItem = UiGuildSettingFlagChangeItem;
+using LanguageItem = UiGuildSettingLanguageItem;
+using LanguageSection = UiGuildSettingLanguage;
+using FlagSection = UiGuildSettingFlag;
 constexpr int32_t kTextApplied = 103404;
 
 const bool kSettingTypes = [] {
@@ -95,6 +106,26 @@ const bool kSettingTypes = [] {
       .Field("labelPrice", &NameBase::labelPrice);
   Engine::TemplateTypes::Register<NameSection>(NameSection::FullName).Inherits<NameBase>();
   Engine::TemplateTypes::Register<ShortNameSection>(ShortNameSection::FullName).Inherits<NameBase>();
+  Engine::TemplateTypes::Register<LanguageItem>(LanguageItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("label", &LanguageItem::label)
+      .Field("toggle", &LanguageItem::toggle);
+  Engine::TemplateTypes::Register<LanguageSection>(LanguageSection::FullName)
+      .Inherits<Section>()
+      .Field("widgetContents", &LanguageSection::widgetContents)
+      .Field("itemTemplate", &LanguageSection::itemTemplate)
+      .Field("toggleGroup", &LanguageSection::toggleGroup)
+      .Field("grid", &LanguageSection::grid)
+      .Field("buttonApply", &LanguageSection::buttonApply)
+      .Field("labelApply", &LanguageSection::labelApply);
+  Engine::TemplateTypes::Register<FlagItem>(FlagItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("spriteFlags", &FlagItem::spriteFlags)
+      .Field("labelCodes", &FlagItem::labelCodes)
+      .Field("button", &FlagItem::button);
+  Engine::TemplateTypes::Register<FlagSection>(FlagSection::FullName)
+      .Inherits<Section>()
+      .Field("flagItem", &FlagSection::flagItem);
   Engine::TemplateTypes::Register<Page>(Page::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("scrollView", &Page::scrollView)
@@ -103,7 +134,9 @@ const bool kSettingTypes = [] {
       .Field("recruit", &Page::recruit)
       .Field("rankName", &Page::rankName)
       .Field("name", &Page::name)
-      .Field("shortName", &Page::shortName);
+      .Field("shortName", &Page::shortName)
+      .Field("flag", &Page::flag)
+      .Field("language", &Page::language);
   return true;
 }();
 
@@ -520,16 +553,153 @@ void ShortNameSection::SendChange(const std::string& text, std::function<void()>
       nullptr, nullptr, LockType::Delayed);
 }
 
+// ---- language ----
+
+LanguageItem::UiGuildSettingLanguageItem(const UiGuildSettingLanguageItem& other)
+    : UiFrame(other), label(other.label), toggle(other.toggle) {}
+
+void LanguageItem::Set(const std::string& language, const std::string& text) {
+  _language = language;
+  X::SetText(label, text);
+}
+
+void LanguageItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(label);
+  v(toggle);
+}
+
+LanguageSection::UiGuildSettingLanguage(const UiGuildSettingLanguage& other)
+    : Section(other), widgetContents(other.widgetContents), itemTemplate(other.itemTemplate),
+      toggleGroup(other.toggleGroup), grid(other.grid), buttonApply(other.buttonApply), labelApply(other.labelApply) {}
+
+void LanguageSection::FirstActivation() {
+  SetTitle(103401);
+  X::SetLocalized(labelApply, 101673);
+  if (widgetContents) _baseHeight = widgetContents->height();
+  if (grid) _cellHeight = grid->cellHeight;
+  Engine::Ref<LanguageSection> self(this);
+  X::SetClickEvent(buttonApply, [self] { if (self) self->OnClickApply(); });
+  auto guild = GuildManager::GuildData();
+  const std::string locale = guild ? guild->locale : std::string();
+  if (itemTemplate && grid) {
+    for (const auto& [key, row] : Zov::Table::Manager::guild_language.dicData) {
+      (void)key;
+      if (!row) continue;
+      auto copy = Engine::Instantiate(itemTemplate->sceneObject(), grid->transform(), false);
+      auto item = copy ? copy->GetComponent<LanguageItem>() : Engine::Ref<LanguageItem>();
+      if (!item) continue;
+      copy->SetActive(true);
+      item->Set(row->KEY, ToLocalize(row->NAME_));
+      if (item->toggle) item->toggle->SetToggle(row->KEY == locale, false);
+      _items.push_back(item);
+    }
+  }
+  const int perLine = grid && grid->maxPerLine > 0 ? grid->maxPerLine : 1;
+  if (widgetContents) {
+    widgetContents->height(_baseHeight + static_cast<int>(_cellHeight) * (static_cast<int>(_items.size()) / perLine));
+  }
+  if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
+  if (grid) grid->Reposition();
+  if (toggleGroup) toggleGroup->Refresh();
+}
+
+void LanguageSection::Refresh() {
+  auto guild = GuildManager::GuildData();
+  const std::string locale = guild ? guild->locale : std::string();
+  for (const auto& item : _items) {
+    if (item && item->toggle) item->toggle->SetToggle(item->Language() == locale, true);
+  }
+}
+
+void LanguageSection::OnClickApply() {
+  for (const auto& item : _items) {
+    if (!item || !item->toggle || !item->toggle->IsToggle()) continue;
+    Net::Web::Manager::Send(
+        std::make_shared<W::GuildEditLocale>(item->Language()),
+        [](W::GuildEditLocale& call) {
+          if (call.IsSuccess()) SettingApplied();
+        },
+        nullptr, nullptr, LockType::Delayed);
+  }
+}
+
+void LanguageSection::VisitReferences(Engine::ReferenceVisitor& v) {
+  Section::VisitReferences(v);
+  v(widgetContents);
+  v(itemTemplate);
+  v(toggleGroup);
+  v(grid);
+  v(buttonApply);
+  v(labelApply);
+  for (auto& item : _items) v(item);
+}
+
+// ---- country flag ----
+
+FlagItem::UiGuildSettingFlagChangeItem(const UiGuildSettingFlagChangeItem& other)
+    : UiFrame(other), spriteFlags(other.spriteFlags), labelCodes(other.labelCodes), button(other.button) {}
+
+void FlagItem::Set(const std::string& flag) {
+  for (const auto& label : labelCodes) X::SetText(label, Widgets::EscapeMarkup(flag));
+  for (const auto& sprite : spriteFlags) X::SetIconFlag(sprite, flag);
+}
+
+void FlagItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  for (auto& s : spriteFlags) v(s);
+  for (auto& l : labelCodes) v(l);
+  v(button);
+}
+
+FlagSection::UiGuildSettingFlag(const UiGuildSettingFlag& other) : Section(other), flagItem(other.flagItem) {}
+
+void FlagSection::FirstActivation() {
+  SetTitle(103192);
+  Engine::Ref<FlagSection> self(this);
+  if (flagItem) X::SetClickEvent(flagItem->button, [self] { if (self) self->OnClickChangeGuildCountry(); });
+  RefreshCountryFlag();
+}
+
+void FlagSection::RefreshCountryFlag() {
+  auto guild = GuildManager::GuildData();
+  if (flagItem) flagItem->Set(guild ? guild->nation : std::string());
+}
+
+void FlagSection::OnClickChangeGuildCountry() {
+  using Picker = Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
+  auto guild = GuildManager::GuildData();
+  auto picker = UI_::OpenContent<Picker>(ToLocalize(103192));
+  if (!picker) return;
+  Engine::Ref<FlagSection> self(this);
+  picker->SetContent(guild ? guild->nation : std::string(), [self](const std::string& code) {
+    Net::Web::Manager::Send(
+        std::make_shared<W::GuildEditNation>(code), nullptr,
+        [self](W::GuildEditNation&) {
+          if (self) self->RefreshCountryFlag();
+          SettingApplied();
+        },
+        nullptr, LockType::Delayed);
+  });
+}
+
+void FlagSection::VisitReferences(Engine::ReferenceVisitor& v) {
+  Section::VisitReferences(v);
+  v(flagItem);
+}
+
 // ---- page ----
 
 Page::UiGuildSetting(const UiGuildSetting& other)
     : UiPageForZov(other), scrollView(other.scrollView), table(other.table), instruction(other.instruction),
-      recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName) {}
+      recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName),
+      flag(other.flag), language(other.language) {}
 
 std::vector<Engine::Ref<Section>> Page::Sections() const {
   return {Engine::Ref<Section>(instruction.Get()), Engine::Ref<Section>(recruit.Get()),
           Engine::Ref<Section>(name.Get()), Engine::Ref<Section>(shortName.Get()),
-          Engine::Ref<Section>(rankName.Get())};
+          Engine::Ref<Section>(language.Get()), Engine::Ref<Section>(rankName.Get()),
+          Engine::Ref<Section>(flag.Get())};
 }
 
 void Page::InitializePage() {
@@ -557,6 +727,8 @@ void Page::SetContent() {
   SettingShow(name, SettingHas(GP::CHANGE_NAME));
   SettingShow(shortName, SettingHas(GP::CHANGE_SHORT_NAME));
   SettingShow(rankName, SettingHas(GP::CHANGE_RANK_NAME) || assistant);
+  SettingShow(language, SettingHas(GP::CHANGE_LANGUAGE) || assistant);
+  SettingShow(flag, SettingHas(GP::CHANGE_NATION) || assistant);
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
   if (table) table->Reposition();
 }
@@ -576,6 +748,8 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(rankName);
   v(name);
   v(shortName);
+  v(flag);
+  v(language);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildSetting

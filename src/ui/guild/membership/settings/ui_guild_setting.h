@@ -11,6 +11,8 @@
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
+class Grid;
+class Widget;
 class Label;
 class ScrollView;
 class Sprite;
@@ -24,6 +26,9 @@ class ElementInput;
 }
 namespace DevKit_::Toggle_ {
 class ElementToggle;
+}
+namespace DevKit_::ToggleGroup_ {
+class ElementToggleGroup;
 }
 
 namespace Zov::Scene::Ui::Content::Guild::GuildSetting {
@@ -186,6 +191,84 @@ class UiGuildSettingShortName : public UiGuildSettingNameBase {
   void OnInputChange() override;
 };
 
+// One language the guild may speak.
+class UiGuildSettingLanguageItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingLanguageItem";
+  UiGuildSettingLanguageItem() = default;
+  UiGuildSettingLanguageItem(const UiGuildSettingLanguageItem& other);
+
+  Engine::Ref<Widgets::Label> label;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle;
+
+  void Set(const std::string& language, const std::string& text);
+  const std::string& Language() const { return _language; }
+  const Engine::Ref<DevKit_::Toggle_::ElementToggle>& Toggle() const { return toggle; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::string _language;
+};
+
+class UiGuildSettingLanguage : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingLanguage";
+  UiGuildSettingLanguage() = default;
+  UiGuildSettingLanguage(const UiGuildSettingLanguage& other);
+
+  Engine::Ref<Widgets::Widget> widgetContents;
+  Engine::Ref<UiGuildSettingLanguageItem> itemTemplate;
+  Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup> toggleGroup;
+  Engine::Ref<Widgets::Grid> grid;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonApply;
+  Engine::Ref<Widgets::Label> labelApply;
+
+  void Refresh() override;
+  void OnClickApply();
+  const std::vector<Engine::Ref<UiGuildSettingLanguageItem>>& Items() const { return _items; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+
+ private:
+  std::vector<Engine::Ref<UiGuildSettingLanguageItem>> _items;
+  int _baseHeight = 0;
+  float _cellHeight = 0;
+};
+
+// The flag and code of one country; a touch opens the country picker.
+class UiGuildSettingFlagChangeItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingFlagChangeItem";
+  UiGuildSettingFlagChangeItem() = default;
+  UiGuildSettingFlagChangeItem(const UiGuildSettingFlagChangeItem& other);
+
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteFlags;
+  std::vector<Engine::Ref<Widgets::Label>> labelCodes;
+  Engine::Ref<DevKit_::Button_::ElementButton> button;
+
+  void Set(const std::string& flag);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+class UiGuildSettingFlag : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingFlag";
+  UiGuildSettingFlag() = default;
+  UiGuildSettingFlag(const UiGuildSettingFlag& other);
+
+  Engine::Ref<UiGuildSettingFlagChangeItem> flagItem;
+
+  void Refresh() override { RefreshCountryFlag(); }
+  void RefreshCountryFlag();
+  void OnClickChangeGuildCountry();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+};
+
 class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
@@ -200,6 +283,8 @@ class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildSettingRankName> rankName;
   Engine::Ref<UiGuildSettingName> name;
   Engine::Ref<UiGuildSettingShortName> shortName;
+  Engine::Ref<UiGuildSettingFlag> flag;
+  Engine::Ref<UiGuildSettingLanguage> language;
 
   void SetContent();
   void Reposition(int index, bool change);

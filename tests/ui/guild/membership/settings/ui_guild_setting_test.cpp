@@ -18,6 +18,7 @@
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
@@ -26,6 +27,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
@@ -48,7 +50,7 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildManagement", "UiGuildSetting"});
+    Open({"UiGuildManagement", "UiGuildSetting", "UiCountryFlagChange"});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_RANK_NAME_LEN_MIN","VALUE":"2"},{"KEY":"GUILD_RANK_NAME_LEN_MAX","VALUE":"12"},)"
         R"({"KEY":"GUILD_INFO_TEXT_LIMIT","VALUE":"100"}])",
@@ -62,6 +64,8 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
     P::RecordContext::Install(saved);
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::prohibit_word.dicData.Clear();
+    Zov::Table::Manager::country.dicData.Clear();
+    Zov::Table::Manager::guild_language.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -109,22 +113,30 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
   P::RecordContext::Providers saved;
 };
 
-TEST_F(GuildSettingTest, AnAssistantSeesOnlyTheRankNamesAndTheMasterEverySection) {
+TEST_F(GuildSettingTest, AnAssistantSeesOnlyTheRankNamesAndTheFlagAndTheMasterEverySection) {
   Join(1, 0, 3);
   auto page = OpenFromManagement();
   ASSERT_TRUE(page);
   EXPECT_FALSE(Shown(page->instruction));
   EXPECT_FALSE(Shown(page->recruit));
+  EXPECT_FALSE(Shown(page->name));
+  EXPECT_FALSE(Shown(page->shortName));
   EXPECT_TRUE(Shown(page->rankName));
+  EXPECT_TRUE(Shown(page->flag));
+  EXPECT_TRUE(Shown(page->language));
   EXPECT_FALSE(page->rankName->toggle->IsToggle()) << "every section starts folded";
   page->Close();
   StepFrames(25);
   Join(5, kAll);
   page = OpenFromManagement();
   ASSERT_TRUE(page);
-  EXPECT_TRUE(Shown(page->instruction));
-  EXPECT_TRUE(Shown(page->recruit));
-  EXPECT_TRUE(Shown(page->rankName));
+  for (const auto& section : std::vector<Ref<GS::UiGuildSettingSection>>{
+           Ref<GS::UiGuildSettingSection>(page->instruction.Get()), Ref<GS::UiGuildSettingSection>(page->recruit.Get()),
+           Ref<GS::UiGuildSettingSection>(page->name.Get()), Ref<GS::UiGuildSettingSection>(page->shortName.Get()),
+           Ref<GS::UiGuildSettingSection>(page->rankName.Get()), Ref<GS::UiGuildSettingSection>(page->flag.Get()),
+           Ref<GS::UiGuildSettingSection>(page->language.Get())}) {
+    EXPECT_TRUE(Shown(section));
+  }
 }
 
 TEST_F(GuildSettingTest, RankNamesAreCheckedWhileTypingAndRefusedBeforeAnyCall) {
@@ -280,6 +292,63 @@ TEST_F(GuildSettingTest, AShortNameLosesItsSpacesAndIsCheckedForCharactersBefore
   Tap(section->buttonChange);
   Settle();
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(GuildSettingTest, TheFlagSectionChangesTheNationThroughTheCountryPicker) {
+  ASSERT_TRUE(Zov::Table::Manager::country.LoadTable(R"([{"KEY":1,"CODE":"KR"},{"KEY":2,"CODE":"JP"}])", false));
+  Join(1, 0, 3);  // the assistant may change the flag
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page->flag));
+  Tap(page->flag->toggle);
+  ASSERT_TRUE(page->flag->flagItem);
+  EXPECT_EQ(page->flag->flagItem->labelCodes[0]->text(), "") << "the sample guild has no nation";
+  Tap(page->flag->flagItem->button);
+  StepFrames(25);
+  using Picker = Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
+  auto picker = Zov::UI_::GetTopContent<Picker>();
+  ASSERT_TRUE(picker);
+  ASSERT_EQ(picker->Items().size(), 2u);
+  Tap(picker->Items()[1]->toggleFlag->button);
+  answers["/api/guild/edit/nation"] = R"({"status":0,"result":true})";
+  TakeCalls();
+  Tap(picker->buttonFlagUse);
+  Settle();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "/api/guild/edit/nation");
+  EXPECT_NE(bodies[bodies.size() - calls.size()].find(R"("nation":"JP")"), std::string::npos);
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+  EXPECT_EQ(page->flag->flagItem->labelCodes[0]->text(), "JP") << "the posted nation shows";
+}
+
+TEST_F(GuildSettingTest, TheLanguageSectionListsTheLanguagesAndSendsTheChosenOne) {
+  ASSERT_TRUE(Zov::Table::Manager::guild_language.LoadTable(
+      R"([{"KEY":"en","_NAME":100502},{"KEY":"ko","_NAME":100503},{"KEY":"ja","_NAME":100504}])", false));
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  ASSERT_TRUE(guild);
+  guild->locale = "ko";
+  auto section = page->language;
+  Tap(section->toggle);
+  ASSERT_EQ(section->Items().size(), 3u);
+  EXPECT_TRUE(section->Items()[1]->Toggle()->IsToggle()) << "the guild's language is on";
+  EXPECT_FALSE(section->Items()[0]->Toggle()->IsToggle());
+  Tap(section->Items()[2]->Toggle());
+  EXPECT_FALSE(section->Items()[1]->Toggle()->IsToggle()) << "one language at a time";
+  TakeCalls();
+  Tap(section->buttonApply);
+  Settle();
+  // (The new language refreshes the management page below, which reads the rank and votes again.)
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "/api/guild/edit/locale"), 1) << "one request per language on";
+  EXPECT_NE(bodies[bodies.size() - calls.size()].find(R"("locale":"ja")"), std::string::npos);
+  // Folding and unfolding reads the guild's language again.
+  guild->locale = "ko";
+  Tap(section->toggle);
+  Tap(section->toggle);
+  EXPECT_TRUE(section->Items()[1]->Toggle()->IsToggle());
 }
 
 }  // namespace
