@@ -162,7 +162,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", &Make<Node::OpenUiEventCalendar>},
       {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", &Make<Node::OpenUiExchange>},
       {"OpenUiExchangeSupply", "Zov.Shortcut.Node.OpenUiExchangeSupply", &Make<Node::OpenUiExchangeSupply>},
-      {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", nullptr},
+      {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", &Make<Node::Guild::OpenUiGuildSupport>},
       {"OpenUiHarbor", "Zov.Shortcut.Node.OpenUiHarbor", &Make<Node::OpenUiHarbor>},
       {"OpenUiMainternance", "Zov.Shortcut.Node.OpenUiMainternance", &Make<Node::OpenUiMainternance>},
       {"OpenUiOptionMain", "Zov.Shortcut.Node.OpenUiOptionMain", nullptr},

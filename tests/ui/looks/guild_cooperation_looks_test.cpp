@@ -18,6 +18,7 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
+#include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
@@ -136,6 +137,21 @@ void CoopLooksMissions() {
 }
 
 void AddGuildCooperationLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Guild::UiGuildSupport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CoopLooksP::GuildSupportData> list(3);
+         for (int i = 0; i < 3; ++i) {
+           auto& r = list[static_cast<size_t>(i)];
+           r.id = i + 1;
+           r.account_id = i == 0 ? "" : "someone";
+           r.task_type = "repair_ship";
+           r.support_count = 2 * i;
+           r.max_support_count = 10;
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<CoopLooksP::GuildSupport>(list)});
+         f.As<Zov::Scene::Ui::Content::Guild::UiGuildSupport>()->SetContent();
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildBribery::UiGuildKickback)] = {
       {"", [](const Ref<UiFrame>& f) {
          std::vector<CoopLooksP::GuildKickbackStatusData> list(3);

@@ -8,8 +8,10 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
@@ -20,6 +22,7 @@ namespace {
 using ResearchPage = Zov::Scene::Ui::Content::Guild::GuildResearch::UiGuildResearch;
 using StorePage = Zov::Scene::Ui::Content::Guild::GuildStore::UiGuildStore;
 using MissionPage = Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission;
+using SupportPage = Zov::Scene::Ui::Content::Guild::UiGuildSupport;
 }  // namespace
 
 bool OpenUiGuildResearch::InspectProcess() { return Data::Manager::Guild::IsGuildJoined(); }
@@ -104,6 +107,30 @@ void OpenUiGuildMission::Process() {
         end(ResultEndProcess::Success);
       },
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+
+bool OpenUiGuildSupport::InspectProcess() { return Data::Manager::Guild::IsGuildJoined(); }
+
+void OpenUiGuildSupport::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Net::Web::Protocol::GuildActionSupportList>(),
+      [end](Net::Web::Protocol::GuildActionSupportList& call) {
+        if (call.IsSuccess()) {
+          if (auto page = UI_::OpenContent<SupportPage>(Extension::ToLocalize(kTitle))) page->SetContent();
+        }
+        end(ResultEndProcess::Success);
+      },
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+
+bool OpenUiGuildSupport::CheckRefresh() { return UI_::IsTopContent<SupportPage>(); }
+
+void OpenUiGuildSupport::Refresh() {
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GuildActionSupportList>(), nullptr, nullptr, nullptr,
+                          Scene::Ui::LockType::Delayed);
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node::Guild

@@ -59,3 +59,21 @@ class OpenUiGuildMission : public BaseShortcutNode_<BaseShortcutNode> {
 };
 
 }  // namespace Zov::Shortcut::Node::Guild
+
+namespace Zov::Shortcut::Node::Guild {
+
+// The guild help page's node: for a player in a guild; it reads the help
+// requests first and then opens the page. When the page is on top already it
+// only reads the requests again.
+class OpenUiGuildSupport : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport")
+  static constexpr int32_t kTitle = 101291;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node::Guild

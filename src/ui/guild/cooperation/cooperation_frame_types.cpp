@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
+#include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
@@ -42,6 +43,8 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildDailyQuest::FrameRewardItem),
       &typeid(GuildBribery::UiGuildKickback),
       &typeid(GuildBribery::UiGuildKickbackItem),
+      &typeid(UiGuildSupport),
+      &typeid(UiGuildSupportItem),
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),

@@ -286,6 +286,12 @@ void StorePage::InitializePage() {
   X::SetClickEvent(buttonHonorPlus, [] { StoreOpenResearch(); });
   X::SetClickEvent(buttonPointPlus, [] { StoreOpenResearch(); });
   StoreShow(buttonHistory, false);  // the history popup is not built yet
+}
+
+// The store's list is read before the page opens, while its change handler
+// is not bound yet: the page fills itself each time it opens.
+void StorePage::OnOpen() {
+  UiPageForZov::OnOpen();
   Refresh();
 }
 

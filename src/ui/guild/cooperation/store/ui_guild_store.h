@@ -79,6 +79,7 @@ class UiGuildStore : public Zov::Scene::Ui::UiPageForZov {
   const std::vector<Engine::Ref<UiGuildStoreItem>>& Cells() const { return _cells; }
 
   void InitializePage() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

@@ -117,6 +117,19 @@ TEST_F(GuildStoreTest, CellsShowStockLimitsAndThePlayersRights) {
   EXPECT_EQ(page->Cells()[0]->labelStock->text(), "5");
 }
 
+TEST_F(GuildStoreTest, AStoreOpenedAgainShowsTheListReadBeforeItOpened) {
+  Player(kUseStore, 1000, 5000);
+  auto page = OpenStore({Entry(1, 3)});
+  ASSERT_TRUE(page);
+  page->Close();
+  StepFrames(3);
+  // The node reads the list while no store page is open, then opens one.
+  auto again = OpenStore({Entry(2, 0), Entry(3, 7)});
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->Cells().size(), 2u);
+  EXPECT_EQ(again->Cells()[1]->labelStock->text(), "7");
+}
+
 TEST_F(GuildStoreTest, AnUnheldPlanetStopsEveryoneBeforeAnyPermissionCheck) {
   for (int64_t mask : {int64_t{0}, kUseStore}) {
     SCOPED_TRACE(mask);
