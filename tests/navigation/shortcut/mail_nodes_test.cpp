@@ -101,7 +101,7 @@ TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
   auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->CategoryId(), "guild");
-  EXPECT_EQ(list->uiframeList->MailCount(), 2u);
+  EXPECT_EQ(list->uiframeList->MailCount(), 5u) << "the sample guild page: two notices, an invitation, an expulsion and a command";
 
   // Back on the mailbox, a tile of the top group.
   list->Close();

@@ -25,6 +25,11 @@
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/popup/ui_popup_mail.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 
 namespace MailPopupTest {
 namespace {
@@ -335,6 +340,50 @@ TEST_F(MailPopupTest, AMailsOwnTextCannotBringMarkup) {
   auto text = FrameIn<M::UiFrameMainText>(PageOf(OpenMail(kReward, false)));
   ASSERT_TRUE(text);
   EXPECT_EQ(text->labelMainText->text(), "[[]FF0000]red[[]-] <[70A1FFFF][u][url=location|3:4]3:4[/url][/u][-]>");
+}
+
+}  // namespace
+}  // namespace MailPopupTest
+
+namespace MailPopupTest {
+namespace {
+
+// Sharing a report: the age limit holds to the second, a guild share needs a
+// guild, and a share goes with the mail's id, category and the chat chosen.
+TEST_F(MailPopupTest, ShareKeepsTheAgeLimitToTheSecondAndNeedsAGuildForTheGuildChat) {
+  namespace T = Zov::Table;
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"MAIL_SHARE_POSSIBLE_TIME","VALUE":"3600","TYPE":"long"},{"KEY":"MAIL_SHARE_COOLTIME","VALUE":"60","TYPE":"long"}])",
+      false));
+  ASSERT_TRUE(T::Manager::mail_share.LoadTable(R"([{"KEY":"system_notice","SHARE_BIT":2}])", false));
+  constexpr int64_t kSent = 1767070000;  // mail-system-3
+  auto popup = OpenMail(kLocked, true);
+  auto option = PageOf(popup)->GetOpened<M::UiFrameOption>();
+  ASSERT_TRUE(option);
+  ASSERT_TRUE(Shown(option->widgetShare));
+  auto at = [](int64_t seconds) { Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(seconds)); };
+  // Exactly as old as allowed, out of a guild: told to join one.
+  at(kSent + 3600);
+  Tap(option->buttonShare);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"Join a guild first."});
+  // In a guild: shared to the guild chat.
+  Zov::Data::Manager::Guild::MyGuild()->guild_id = 7;
+  TakeCalls();
+  Tap(option->buttonShare);
+  Settle();
+  const std::string body = BodyOf("/api/user/share/report");
+  EXPECT_NE(body.find(R"("report_id":"mail-system-3")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("category":"system")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("guild":1)"), std::string::npos) << body;
+  // One second older: refused.
+  ui->toasts.clear();
+  at(kSent + 3601);
+  TakeCalls();
+  Tap(option->buttonShare);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"This report is too old to share."});
+  EXPECT_TRUE(TakeCalls().empty());
+  T::Manager::game_config.dicData.Clear();
+  T::Manager::mail_share.dicData.Clear();
 }
 
 }  // namespace

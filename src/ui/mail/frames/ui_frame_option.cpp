@@ -115,13 +115,14 @@ void OptionSelf::Set(const std::string& mailId) {
 void OptionSelf::ExcuteShare() {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
-  const double now = Vantel::Utility::Timer::SynchronizedSecond();
+  // Whole seconds: a report exactly as old as allowed may still be shared.
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   const auto& config = Table::Manager::game_config;
-  if (now - static_cast<double>(mail->SendTimeSeconds) > static_cast<double>(config.GetLong("MAIL_SHARE_POSSIBLE_TIME"))) {
+  if (now - mail->SendTimeSeconds > config.GetLong("MAIL_SHARE_POSSIBLE_TIME")) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextTooOld));
     return;
   }
-  if (now - static_cast<double>(mail->ShareTimeSeconds) < static_cast<double>(config.GetLong("MAIL_SHARE_COOLTIME"))) {
+  if (now - mail->ShareTimeSeconds < config.GetLong("MAIL_SHARE_COOLTIME")) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextTooSoon));
     return;
   }
