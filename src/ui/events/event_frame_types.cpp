@@ -22,6 +22,7 @@
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
@@ -59,6 +60,7 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiDarkZoneRanking),           &typeid(DarkZone::UiFrameRewardRankingList),
       &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
       &typeid(DarkZone::UiDarkZoneHallOfHonor),       &typeid(DarkZone::UiFrameHallOfHonorItem),
+      &typeid(Popup::UiEventGetPointPopup),           &typeid(Popup::UiEventGetPointListItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -23,6 +23,7 @@
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/slot/ui_event_page_ranking_item_slot.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
@@ -216,6 +217,20 @@ void AddEventSlotLooks(Looks& looks) {
          auto info = std::make_shared<P::RankingDarkZoneHallOfHonorInfo>();
          info->ranking_data = entries;
          Zov::Data::Manager::UpdateSourceData({info});
+       }},
+  };
+  // Ten lines: the box at its largest.
+  using Zov::Scene::Ui::Content::Event::Popup::UiEventGetPointPopup;
+  looks[typeid(UiEventGetPointPopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::string rows = "[";
+         for (int key = 9201; key <= 9210; ++key) {
+           if (rows.size() > 1) rows += ",";
+           rows += R"({"KEY":)" + std::to_string(key) + R"(,"EVENT_CODE":101,"MISSION_CODE":15001,"POINT":)" +
+                   std::to_string((key - 9200) * 250) + R"(,"_DESC2":190112})";
+         }
+         Zov::Table::Manager::event_get_point.LoadTable(rows + "]", true);
+         f.As<UiEventGetPointPopup>()->SetContents(101, 15001);
        }},
   };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
