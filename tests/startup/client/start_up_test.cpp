@@ -2313,7 +2313,10 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
       if (a.x0 < size.safe.x - slack || a.y0 < size.safe.y - slack || a.x1 > size.safe.x + size.safe.width + slack ||
           a.y1 > size.safe.y + size.safe.height + slack) {
         const bool backdrop = a.x0 <= 0 && a.y0 <= 0 && a.x1 >= size.width && a.y1 >= size.height;
-        if (!backdrop) faults.push_back(HudFrameName(a.frame) + "/" + a.name + " leaves the screen");
+        if (!backdrop) {
+          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " leaves the screen (" + std::to_string(int(a.x0)) + "," +
+                           std::to_string(int(a.y0)) + " to " + std::to_string(int(a.x1)) + "," + std::to_string(int(a.y1)) + ")");
+        }
       }
       for (size_t j = i + 1; j < pieces.size(); ++j) {
         const HudPiece& b = pieces[j];

@@ -12,6 +12,7 @@
 #include "data/records/guild_records.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/social/chat_state.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -57,6 +58,9 @@ void ChatLooksPost() {
 void AddChatLooks(Looks& looks) {
   looks[typeid(ChatLooksCh::UiChatting)] = {
       {"", [](const Ref<UiFrame>& f) {
+         // The account's facts go to the triggers, which the look does not run.
+         auto& local = Zov::Data::Local::LocalSeamsOf();
+         if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
          ChatLooksPost();
          f.As<ChatLooksCh::UiChatting>()->SetVieMessageGroup(std::string("all"));
        }},
