@@ -2327,8 +2327,13 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
           continue;
         }
         const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-        if (w > 2 && h > 2) {
-          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " covers " + HudFrameName(b.frame) + "/" + b.name);
+        // Two units of the HUD's layout (neighbours that share an edge), in
+        // this screen's pixels: the UI fits the screen's height.
+        const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
+        if (w > touching && h > touching) {
+          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " covers " + HudFrameName(b.frame) + "/" + b.name + " (" +
+                           std::to_string(int(w)) + "x" + std::to_string(int(h)) + " at " +
+                           std::to_string(int(std::max(a.x0, b.x0))) + "," + std::to_string(int(std::max(a.y0, b.y0))) + ")");
         }
       }
     }
