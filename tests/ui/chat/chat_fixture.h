@@ -48,7 +48,7 @@ using Engine::Ref;
 namespace Ch = Zov::Scene::Ui::Content::Chatting;
 namespace P = Zov::Data::Source::Packet;
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kChatNow = 1'700'000'000;
 constexpr uint16_t kChatRequest = 1050;
 constexpr uint16_t kChatNotice = 2006;
 constexpr const char* kMe = "acc-me";
@@ -57,7 +57,7 @@ class ChatFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kChatNow));
     Open({"UiChatting", "UiPopupChattingBubbleTouch", "UiPopupSelectMegaphone", "UiChattingGuildMemberSelect",
           "MessageBox", "UiMainFrameChat"});
     Zov::Data::Manager::Reset();
@@ -130,7 +130,7 @@ class ChatFixture : public CommonWidgetsTest::CommonFixture {
   static std::shared_ptr<Zov::Net::Socket::Protocol::CHAT_MESSAGE_NOTIFY> Notice(const std::string& id, int32_t type,
                                                                                 const std::string& text,
                                                                                 const std::string& sender,
-                                                                                int64_t time = kNow) {
+                                                                                int64_t time = kChatNow) {
     auto n = std::make_shared<Zov::Net::Socket::Protocol::CHAT_MESSAGE_NOTIFY>();
     n->object_id = id;
     n->chat_type = type;
@@ -142,7 +142,7 @@ class ChatFixture : public CommonWidgetsTest::CommonFixture {
     return n;
   }
   static void Say(const std::string& id, int32_t type, const std::string& text, const std::string& sender,
-                  int64_t time = kNow) {
+                  int64_t time = kChatNow) {
     Zov::Data::Manager::UpdateSourceData({Notice(id, type, text, sender, time)});
   }
   Ref<Ch::UiChatting> OpenChat(const std::string& group = "") {

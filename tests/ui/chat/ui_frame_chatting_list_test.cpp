@@ -76,7 +76,7 @@ TEST_F(ChatListTest, OlderMessagesGoInFrontWithoutMovingTheLinesInView) {
     older[i].message = "older " + std::to_string(i);
     older[i].account_id = "acc-Cy";
     older[i].sender_name = "Cy";
-    older[i].timestamp = kNow - 1000;
+    older[i].timestamp = kChatNow - 1000;
   }
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ChattingMessages>(older, 40)});
   StepFrames(2);
@@ -95,7 +95,7 @@ TEST_F(ChatListTest, AnOwnCancelledMessageOffersItsTextBackOnlyInsideTheWindow) 
   // has 10 seconds left; one sent 130 seconds ago has none.
   auto chat = Zov::Data::Manager::Common::ChatMessages();
   auto cancelled = [](const std::string& id, const std::string& sender, int64_t age) {
-    auto n = Notice(id, 0, "typo here", sender, kNow - age);
+    auto n = Notice(id, 0, "typo here", sender, kChatNow - age);
     n->deleted = 1;
     Zov::Data::Manager::UpdateSourceData({n});
   };

@@ -54,7 +54,7 @@ TEST_F(BubbleTouchTest, CancellingIsOfferedOnlyWithinTheCancelTimeAndSendsTheMes
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Zov::Data::Manager::Common::ChatMessages()->ClearAllMessageGroup();
-    Say(std::string("m-") + c.name, c.type, "hi there", c.group == std::string("other2") ? "Ann" : "me", kNow - c.age);
+    Say(std::string("m-") + c.name, c.type, "hi there", c.group == std::string("other2") ? "Ann" : "me", kChatNow - c.age);
     auto page = OpenChat();
     auto menu = OpenMenu(page);
     ASSERT_TRUE(menu);
@@ -67,7 +67,7 @@ TEST_F(BubbleTouchTest, CancellingIsOfferedOnlyWithinTheCancelTimeAndSendsTheMes
 
 TEST_F(BubbleTouchTest, TheCancelGoesOutWithItsChannelOnlyWhileTheWindowIsOpen) {
   JoinGuild(true);
-  Say("g-own", 1000, "oops", "me", kNow - 100);
+  Say("g-own", 1000, "oops", "me", kChatNow - 100);
   auto page = OpenChat("guild");
   auto menu = OpenMenu(page);
   ASSERT_TRUE(menu);

@@ -131,7 +131,7 @@ MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::Ta
     message = MainTextReplaceAll(message, tag, "<" + tag.substr(1, tag.size() - 2) + ">");
   }
   message = ReplaceShortcutText(message);
-  const auto parsed = Utility::TextParser::TextParser::ParseParam(
+  const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(
       message, mail->MessageParams(), false);
   Extension::SetText(labelMainText, parsed.Text);
   return *this;
