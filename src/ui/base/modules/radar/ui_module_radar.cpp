@@ -1,7 +1,9 @@
 // The radar page, its rows and the radar level gates.
 #include "ui/base/modules/radar/ui_module_radar.h"
 
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "core/data/module_type.h"
 #include "core/util/debug/debug.h"
@@ -126,8 +128,9 @@ int32_t At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i]
 
 void JumpToFieldPosition(const std::vector<int32_t>& point) {
   if (point.size() < 2) return;
-  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kSelectFieldPositionNode),
-                std::to_string(point[0]) + "," + std::to_string(point[1]) + ",");
+  // The node's location is three values (x, y and no entity id), each in its own slot.
+  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kSelectFieldPositionNode),
+                std::vector<std::string>{std::to_string(point[0]), std::to_string(point[1]), std::string()});
 }
 
 // ---- situation ----

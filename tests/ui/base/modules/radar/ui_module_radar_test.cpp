@@ -8,6 +8,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "platform/engine/date_time.h"
@@ -18,6 +20,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/categories/module.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -171,6 +174,26 @@ TEST_F(RadarTest, TheListShowsTheServersSituationsAndAnEmptyAnswerOnlyTheNotice)
   EXPECT_TRUE(Rows(page).empty());
   EXPECT_TRUE(page->LabelEmptyNotice->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(page->ButtonIgnore->sceneObject()->activeSelf()) << "no approach held";
+}
+
+// A tap on a row's start coordinates jumps the galaxy map there: the field
+// jump's node gets x, y and no entity id, each in its own slot.
+TEST_F(RadarTest, ATapOnARowsCoordinatesJumpsToThatCellOfTheMap) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  local.RunShortcutNodeSetValues = [&runs](const std::string& node, const std::vector<std::string>& values) {
+    runs.emplace_back(node, values);
+  };
+  RadarLevel(5);
+  AnswerSituations({Situation("a", 301, 1, kNow + 600)});
+  auto page = OpenRadar();
+  ASSERT_EQ(Rows(page).size(), 1u);
+  Tap(Rows(page)[0]->LabelCoord);
+  Settle();
+  local.RunShortcutNodeSetValues = nullptr;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, "Zov.Shortcut.Node.SelectFieldPosition");
+  EXPECT_EQ(runs[0].second, (std::vector<std::string>{"11", "22", ""}));
 }
 
 TEST_F(RadarTest, ARowLeavesAtArrivalOnlyWhileTheRadarShowsTheTime) {
