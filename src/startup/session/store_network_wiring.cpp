@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/records/source_data.h"
 #include "data/state/base/field_entities.h"
@@ -121,8 +122,9 @@ void InstallStoreNetworkWiring() {
   // The field's camera moves through the shortcut node, which the shortcut
   // navigation runs.
   KeepOrInstall(socket.FocusFieldPosition, [](int32_t serverId, int32_t x, int32_t y) {
-    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string("Zov.Shortcut.Node.FocusFieldPosition"),
-                  std::to_string(serverId) + "," + std::to_string(x) + "," + std::to_string(y));
+    // The node reads the sector, x and y from slots of their own.
+    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string("Zov.Shortcut.Node.FocusFieldPosition"),
+                  std::vector<std::string>{std::to_string(serverId), std::to_string(x), std::to_string(y)});
   });
 
   // What the store's targets and settings ask of the network and the game modes.

@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/records/account_records.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/local/toast_top_notice.h"
 #include "data/store/manager.h"
@@ -106,6 +108,22 @@ TEST_F(StoreNetworkWiringTest, TheServersSystemNoticeScrollsAsATopNotice) {
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->Text, "maintenance soon");
   EXPECT_EQ(notice->TemplateName, "") << "the default megaphone frame";
+}
+
+// A socket notice that moves the map's camera runs the focus node with the
+// sector, x and y in slots of their own.
+TEST_F(StoreNetworkWiringTest, AFocusNoticeRunsTheFocusNodeWithItsThreeValues) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  local.RunShortcutNodeSetValues = [&runs](const std::string& node, const std::vector<std::string>& values) {
+    runs.emplace_back(node, values);
+  };
+  local.RunShortcutNodeSetTo = nullptr;
+  Zov::Net::Socket::Store().FocusFieldPosition(7, 120, 345);
+  local.RunShortcutNodeSetValues = nullptr;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, "Zov.Shortcut.Node.FocusFieldPosition");
+  EXPECT_EQ(runs[0].second, (std::vector<std::string>{"7", "120", "345"}));
 }
 
 TEST_F(StoreNetworkWiringTest, ALanguageChangeGoesBackToPatchAndAuthOnceTheGameModesListen) {

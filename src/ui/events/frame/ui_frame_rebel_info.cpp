@@ -1,6 +1,7 @@
 #include "ui/events/frame/ui_frame_rebel_info.h"
 
 #include <string>
+#include <vector>
 
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
@@ -232,8 +233,9 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
 void UiFrameRebelInfo::OnClickCoordinate() {
   if (!_rebel || _rebel->rebel_location.size() < 2) return;
   const auto& at = _rebel->rebel_location;
-  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kSelectFieldPositionNode),
-                std::to_string(at[0]) + "," + std::to_string(at[1]) + ",");
+  // The jump's location is x, y and no entity id, each in its own slot.
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kSelectFieldPositionNode),
+                std::vector<std::string>{std::to_string(at[0]), std::to_string(at[1]), std::string()});
 }
 
 void UiFrameRebelInfo::OnClickReady() {

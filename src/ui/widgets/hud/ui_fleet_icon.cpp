@@ -1,6 +1,8 @@
 #include "ui/widgets/hud/ui_fleet_icon.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "core/util/scene/component_extension.h"
@@ -104,8 +106,9 @@ RallyLookup RallyOf(const std::string& fleetId) {
 
 // The field view goes to a cell, or to an entity when one is named.
 void SelectFieldPosition(int32_t x, int32_t y, const std::string& entityId) {
-  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(Icon::kSelectFieldPositionNode),
-                std::to_string(x) + "," + std::to_string(y) + "," + entityId);
+  // The node reads x, y and the entity id from slots of their own.
+  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(Icon::kSelectFieldPositionNode),
+                std::vector<std::string>{std::to_string(x), std::to_string(y), entityId});
 }
 }  // namespace
 

@@ -48,11 +48,19 @@ class FrameRebelTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + "=" + value);
     };
+    // A node given several values: its slots, in order, each after a "|".
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node,
+                                                                       const std::vector<std::string>& values) {
+      std::string joined;
+      for (const auto& value : values) joined += "|" + value;
+      nodes.push_back(node + "=" + joined);
+    };
   }
   void TearDown() override {
     T::Manager::event_config.dicData.Clear();
     T::Manager::event_reward_point.dicData.Clear();
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
     CommonFixture::TearDown();
   }
   static std::shared_ptr<Rebel> Make(RebelsState state) {
@@ -117,7 +125,8 @@ TEST_F(FrameRebelTest, TheStatusFollowsTheRebelsStateAndCountsDownToTheNextWave)
   EXPECT_NE(info->labelBattleTime->text(), first) << "the countdown moves on the game clock";
 
   Tap(info->buttonCoordinate);
-  EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.SelectFieldPosition=120,345,"});
+  // Three slots: x, y and no entity id.
+  EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.SelectFieldPosition=|120|345|"});
 }
 
 TEST_F(FrameRebelTest, TheReadyButtonChecksGuildPermissionAndStateBeforeAsking) {

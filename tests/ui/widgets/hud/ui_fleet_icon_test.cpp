@@ -201,6 +201,8 @@ TEST_F(FleetIconTest, ATouchTakesTheFieldViewToTheFleetOrToItsRally) {
   auto moving = MakeFleet(401, Now(), Now() + 60);
   moving->Record()->entity_id = "e-77";
   icon->Set(moving);
+  // The node's values go in slots of their own, never as one joined text.
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
   Tap(icon->buttonFleetIconRoot);
   EXPECT_EQ(shortcuts, (V{node + "=0,0,e-77"}));
 
