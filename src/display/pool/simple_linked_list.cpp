@@ -51,18 +51,20 @@ void SimpleLinkedListCore::alloc() {
   for (int i = _blockSize - 1; i >= 0; --i) push(true, _root_free, (b << _blockSize_Pow) | i, false);
 }
 
-int SimpleLinkedListCore::AddFirstKey(bool& grew) {
+int SimpleLinkedListCore::TakeFreeKey(bool& grew) {
   grew = _root_free._count < 1;
   if (grew) alloc();
-  const int index = pop_front(_root_free);
+  return pop_front(_root_free);
+}
+
+int SimpleLinkedListCore::AddFirstKey(bool& grew) {
+  const int index = TakeFreeKey(grew);
   push(false, _root_use, index, true);
   return index;
 }
 
 int SimpleLinkedListCore::AddLastKey(bool& grew) {
-  grew = _root_free._count < 1;
-  if (grew) alloc();
-  const int index = pop_front(_root_free);
+  const int index = TakeFreeKey(grew);
   push(true, _root_use, index, true);
   return index;
 }
@@ -73,9 +75,7 @@ int SimpleLinkedListCore::AddBeforeKey(int key, bool& grew) {
     Debug::LogError(kLinkedListBadBase);
     return KEY_INVALID;
   }
-  grew = _root_free._count < 1;
-  if (grew) alloc();
-  const int index = pop_front(_root_free);
+  const int index = TakeFreeKey(grew);
   push_before(_root_use, key, index, true);
   return index;
 }
@@ -86,9 +86,7 @@ int SimpleLinkedListCore::AddAfterKey(int key, bool& grew) {
     Debug::LogError(kLinkedListBadBase);
     return KEY_INVALID;
   }
-  grew = _root_free._count < 1;
-  if (grew) alloc();
-  const int index = pop_front(_root_free);
+  const int index = TakeFreeKey(grew);
   push_after(_root_use, key, index, true);
   return index;
 }

@@ -81,6 +81,8 @@ class SimpleLinkedListCore {
   SNode& Node(int key) { return _blocks[Block(key)]._nodes[Slot(key)]; }
   const SNode& Node(int key) const { return _blocks[Block(key)]._nodes[Slot(key)]; }
   void alloc();
+  // A free key for a new entry, growing by a block when none is free.
+  int TakeFreeKey(bool& grew);
   void push(bool isBack, SRootInfo& root, int index, bool used);
   void push_before(SRootInfo& root, int basekey, int index, bool used);
   void push_after(SRootInfo& root, int basekey, int index, bool used);
