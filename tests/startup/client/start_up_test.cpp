@@ -2337,6 +2337,27 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
         }
       }
     }
+    // A module the station's camera shows is tapped where it stands: no HUD
+    // piece may lie over that point, or the player cannot reach the module.
+    auto rig = GameModeManager::LobbyCamera();
+    ASSERT_TRUE(rig && rig->game_camera);
+    int modulesInView = 0;
+    for (const auto& [id, module] : Zov::Scene::Lobby::Module::Manager::LobbyModules()) {
+      if (!module || !module->sceneObject()->activeInHierarchy()) continue;
+      const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(module->transform()->position() + Engine::Vector3(0, 2, 0));
+      if (p.x < size.safe.x || p.x > size.safe.x + size.safe.width || p.y < size.safe.y ||
+          p.y > size.safe.y + size.safe.height) {
+        continue;
+      }
+      ++modulesInView;
+      for (const HudPiece& piece : pieces) {
+        if (p.x > piece.x0 && p.x < piece.x1 && p.y > piece.y0 && p.y < piece.y1) {
+          faults.push_back(HudFrameName(piece.frame) + "/" + piece.name + " covers module " + id + " at " +
+                           std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        }
+      }
+    }
+    EXPECT_GE(modulesInView, 4) << "the station's modules are in view";
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     for (const auto& fault : faults) ADD_FAILURE() << fault;
