@@ -303,6 +303,10 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   int64_t CalcBattlePoint() const;
   std::string GetBattleExpectString() const;
   int32_t GetBattleExpectGrade() const;
+  // The fleet's lead over the enemy as the expectation table reads it, a
+  // 32-bit number: a lead beyond its range counts as its largest (or a
+  // deficit as its smallest), never wrapped into the other sign.
+  static int32_t BattleExpectDifference(int64_t fleetPoints, int64_t enemyPoints);
   std::string GetTargetBattlePowerString() const;
   std::string GetMiningExpectTime() const;
   static std::string GetResourceIconName(Data::EResourceType type);

@@ -1,7 +1,9 @@
 // The dispatch page's estimates (travel time, action points, battle points
 // and outcome, target strength, mining time), its checks before sending and
 // the one request chosen by the action.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/util/game/option_extension.h"
 #include "platform/engine/seam.h"
@@ -145,11 +147,20 @@ const Table::battle_expectTableItem* ExpectRow(const Self& page) {
   if (const auto* limit = LimitRow(target->battleLimitKey); limit && limit->ATTACK_TYPE > 1) return nullptr;
   const auto* enemy = Table::Manager::enemy_group.GetItem(*target->table_key);
   if (!enemy) return nullptr;
-  const int32_t difference = static_cast<int32_t>(page.CalcBattlePoint() - enemy->BattlePoint());
+  const int32_t difference = Self::BattleExpectDifference(page.CalcBattlePoint(), enemy->BattlePoint());
   return Table::Manager::battle_expect.GetItemByTypeAndPoint(enemy->LEVEL, enemy->KIND, difference);
 }
 
 }  // namespace
+
+int32_t Self::BattleExpectDifference(int64_t fleetPoints, int64_t enemyPoints) {
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(fleetPoints, enemyPoints, &difference)) {
+    difference = fleetPoints < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(difference, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 std::string Self::GetBattleExpectString() const {
   const auto* row = ExpectRow(*this);

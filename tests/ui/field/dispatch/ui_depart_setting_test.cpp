@@ -4,6 +4,9 @@
 // request, one request per dispatch, presets applied and saved, and the
 // formation's limit held while the player drags a count.
 #include "dispatch_fixture.h"
+
+#include <limits>
+
 #include "data/records/guild_war_records.h"
 #include "data/tables/enemy_tables.h"
 #include "field/structures/structures.h"
@@ -51,6 +54,29 @@ TEST_F(DepartSettingTest, TravelTimeAndActionPointsAsComputedByHand) {
               Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(c.seconds)));
     page->Close();
     StepFrames(2);
+  }
+}
+
+// The expectation table reads the fleet's lead as a 32-bit number: a lead
+// or a deficit past that range is held at its end, so an overwhelming
+// enemy never reads as a win (or a weak one as a loss) by wrapping.
+TEST(DepartSettingEstimates, TheBattleLeadBeyondThirtyTwoBitsIsHeldAtItsEnd) {
+  struct Case {
+    int64_t fleet, enemy;
+    int32_t difference;
+  };
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  const Case cases[] = {
+      {1200, 1700, -500},
+      {kMax, 0, static_cast<int32_t>(kMax)},
+      {kMax + 1, 0, static_cast<int32_t>(kMax)},
+      {0, 5'000'000'000, static_cast<int32_t>(kMin)},
+      {6'000'000'000, 1'000'000'000, static_cast<int32_t>(kMax)},
+      {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), static_cast<int32_t>(kMin)},
+      {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), static_cast<int32_t>(kMax)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UiDepartSetting::BattleExpectDifference(c.fleet, c.enemy), c.difference) << c.fleet << " - " << c.enemy;
   }
 }
 
