@@ -5,6 +5,9 @@
 #include "core/time/timer.h"
 #include "core/util/scene/extension.h"
 #include "core/util/scene/find.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "field/command/ui_field_object_command.h"
 #include "field/objects/battle_manager.h"
 #include "data/records/map_entity_records.h"
 #include "display/display_manager.h"
@@ -305,5 +308,48 @@ std::shared_ptr<Display::Camera::IFollowable> FieldObject::Followable() {
   pivot->pivot = FollowPivot();
   return pivot;
 }
+
+// ---- command menu ----
+
+void FieldObject::Selected(bool isSelect) {
+  if (isSelect) {
+    OpenCommand();
+  } else {
+    CloseCommand(true);
+  }
+}
+
+Engine::Ref<FieldObject::CommandMenu> FieldObject::OnOpenCommand() { return {}; }
+
+void FieldObject::OpenCommand() {
+  _hudOnCommand = true;
+  _command = OnOpenCommand();
+  // Also without a menu: another player's fleet opens none but still starts
+  // the countdown its HUD shows.
+  OnRefreshCommand(_command);
+  RefreshHud();
+  if (const int32_t key = AudioKeyTouch(); key != 0) PlayTouchSound(key);
+}
+
+void FieldObject::RefreshOpenCommand() {
+  _hudOnCommand = static_cast<bool>(_command);
+  if (!_command) return;
+  OnRefreshCommand(_command);
+  OnRefreshCommandButtons(_command);
+}
+
+void FieldObject::CloseCommand(bool isOnCloseRestoreHud) {
+  namespace Src = Zov::Data::Source;
+  if (_command) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldCommand>()});
+    _command = {};
+  } else {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldSelectMark>()});
+  }
+  OnCloseCommand(isOnCloseRestoreHud);
+  _hudOnCommand = false;
+  if (isOnCloseRestoreHud) RefreshHud();
+}
+
 
 }  // namespace Zov::Scene::Field::Object

@@ -28,6 +28,7 @@ class IFollowable;
 }
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldObjectHud;
+class UiFieldObjectCommand;
 }
 
 namespace Zov::Scene::Field::Object {
@@ -264,6 +265,22 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   // The effects the model on show carries, or none.
   Engine::Ref<EffectInfo> GetEffectInfo() const { return _effectInfo; }
 
+  // The command menu. A touch selects (true) or lets go (false) of the
+  // object; opening asks the kind for its menu (a kind may open none and
+  // still show its command HUD), refreshes it and the HUD, and plays the
+  // kind's touch sound; closing tells the menu's listeners (or, with no
+  // menu, the select mark's) and, with restore, brings the normal HUD back.
+  using CommandMenu = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
+  void Selected(bool isSelect) override;
+  void OpenCommand();
+  void CloseCommand(bool isOnCloseRestoreHud = true);
+  // The menu open now, or none.
+  Engine::Ref<CommandMenu> OpenedCommand() const { return _command; }
+  // While the menu is open the HUD the kind shows is its command HUD.
+  bool IsHudOnCommand() const { return _hudOnCommand; }
+  // The UI sound a touch that opens the menu plays; 0 for none.
+  virtual int32_t AudioKeyTouch() const { return 0; }
+
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
   virtual Engine::Ref<Engine::Transform> FollowPivot() const;
@@ -278,6 +295,18 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   virtual void OnEntityChanged() {}
   virtual void OnDeactivate() {}
   virtual void OnDestroyed() {}
+  // The kind's command menu, opened on the command root; none by default.
+  virtual Engine::Ref<CommandMenu> OnOpenCommand();
+  // The menu (or none) was opened, or a new record came while it is open.
+  virtual void OnRefreshCommand(const Engine::Ref<CommandMenu>&) {}
+  // A new record came while the menu is open: the kind sets its buttons.
+  virtual void OnRefreshCommandButtons(const Engine::Ref<CommandMenu>&) {}
+  virtual void OnCloseCommand(bool isOnCloseRestoreHud) { (void)isOnCloseRestoreHud; }
+  // Plays the touch sound (a kind's sound goes through its own seam).
+  virtual void PlayTouchSound(int32_t audioKey) { (void)audioKey; }
+  // A new record: the open menu's refresh, and whether the HUD to show is
+  // the command one. The kinds call it before refreshing their HUD.
+  void RefreshOpenCommand();
 
  private:
   // Plays the model's appearance effect for an entity made moments ago.
@@ -293,6 +322,8 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   mutable Engine::Ref<Engine::Transform> _fxPivot, _hudPivot, _commandPivot;
   bool _inBattle = false;
   bool _renderingShown = true;
+  Engine::Ref<CommandMenu> _command;
+  bool _hudOnCommand = false;
 };
 
 }  // namespace Zov::Scene::Field::Object

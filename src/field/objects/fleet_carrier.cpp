@@ -282,44 +282,13 @@ void FleetCarrierBase::RefreshHud() {
 void FleetCarrierBase::OpenHudDefault() {
   auto record = EntityData();
   if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
-  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+  _hud = IsHudOnCommand() ? OpenHudOnCommand() : OpenHud();
   if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
 }
 
 void FleetCarrierBase::OnEntityChanged() {
-  _hudOnCommand = static_cast<bool>(_command);
-  if (_command) OnRefreshCommand(_command);
+  RefreshOpenCommand();
   RefreshHud();
-}
-
-void FleetCarrierBase::Selected(bool isSelect) {
-  if (isSelect) {
-    OpenCommand();
-  } else {
-    CloseCommand(true);
-  }
-}
-
-void FleetCarrierBase::OpenCommand() {
-  _hudOnCommand = true;
-  _command = OnOpenCommand();
-  // Also without a menu: another player's fleet opens none but still starts
-  // the countdown its HUD shows.
-  OnRefreshCommand(_command);
-  RefreshHud();
-}
-
-void FleetCarrierBase::CloseCommand(bool isOnCloseRestoreHud) {
-  namespace Src = Zov::Data::Source;
-  if (_command) {
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldCommand>()});
-    _command = {};
-  } else {
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldSelectMark>()});
-  }
-  OnCloseCommand(isOnCloseRestoreHud);
-  _hudOnCommand = false;
-  if (isOnCloseRestoreHud) RefreshHud();
 }
 
 }  // namespace Zov::Scene::Field::Object

@@ -100,12 +100,6 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   // HUD is refreshed and closes when the carrier leaves use.
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconCaptain> icon_captain;
 
-  // A tap selected (true) or let go (false) of the fleet.
-  void Selected(bool isSelect) override;
-  void OpenCommand();
-  void CloseCommand(bool isOnCloseRestoreHud = true);
-  // The command menu open now, or none.
-  Engine::Ref<CarrierCommand> OpenedCommand() const { return _command; }
   // Whether the looping command sound plays (between the HUD opened from the
   // command and the command's close).
   bool IsCommandSoundPlaying() const { return static_cast<bool>(_stopCommandSound); }
@@ -118,14 +112,10 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   Engine::Ref<CarrierHud> OpenHudOnBattle() override { return OpenHud(); }
   // Starts the command sound; the HUD as it stands, else a new one completed.
   virtual Engine::Ref<CarrierHud> OpenHudOnCommand();
-  // The kind's command menu, or none (no menu opens).
-  virtual Engine::Ref<CarrierCommand> OnOpenCommand() { return {}; }
-  virtual void OnRefreshCommand(const Engine::Ref<CarrierCommand>&) {}
   // Stops the command sound.
-  virtual void OnCloseCommand(bool isOnCloseRestoreHud);
+  void OnCloseCommand(bool isOnCloseRestoreHud) override;
   // The HUD held, else a new one over the HUD pivot; none without record.
   Engine::Ref<CarrierHud> TakeHud();
-  bool IsHudOnCommand() const { return _hudOnCommand; }
   void StopCommandSound();
   // Follows the guild's tag: a notice about the fleet's guild renames it and
   // refreshes the HUD. Registered once per record applied, dropped when the
@@ -138,8 +128,6 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   struct GuildInfoListener;
   std::shared_ptr<GuildInfoListener> _guildInfo;
   Engine::Ref<CarrierHud> _hud;
-  Engine::Ref<CarrierCommand> _command;
-  bool _hudOnCommand = false;
   std::function<void()> _stopCommandSound;
 };
 

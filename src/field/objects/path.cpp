@@ -479,9 +479,8 @@ Engine::Ref<FleetCarrierBase::CarrierHud> Path::OpenHudOnCommand() {
   return hud;
 }
 
-void Path::OnEntityChanged() {
-  FleetCarrierBase::OnEntityChanged();
-  if (auto command = OpenedCommand()) command->SetButtons(GetCommandButtons());
+void Path::OnRefreshCommandButtons(const Engine::Ref<CarrierCommand>& command) {
+  if (command) command->SetButtons(GetCommandButtons());
 }
 
 void Path::OnCloseCommand(bool isOnCloseRestoreHud) {

@@ -124,7 +124,7 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   Engine::Ref<CarrierCommand> OnOpenCommand() override;
   void OnRefreshCommand(const Engine::Ref<CarrierCommand>& command) override;
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
-  void OnEntityChanged() override;
+  void OnRefreshCommandButtons(const Engine::Ref<CarrierCommand>& command) override;
 
  private:
   // Closes the menu and makes the camera follow the fleet before a button's action.

@@ -30,7 +30,6 @@ namespace Zov::Scene::Field::Object {
 
 namespace {
 namespace P = Zov::Data::Source::Packet;
-namespace Src = Zov::Data::Source;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
 using UI_ = Zov::UI_;
@@ -38,8 +37,6 @@ using UI_ = Zov::UI_;
 constexpr int32_t kTextOutsideSector = 103957;
 constexpr const char* kAddBookmarkNode = "Zov.Shortcut.Node.OpenUiPopupAddBookmark";
 constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
-
-void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
 
 const char* TypeText(P::MapEntity::Type type) {
   using T = P::MapEntity::Type;
@@ -283,13 +280,7 @@ void FixedFieldObjectBase::OnEntityChanged() {
   auto entity = EntityData();
   if (!entity) return;
   if (auto t = transform()) t->position(entity->CenterPosition());
-  if (_command) {
-    _hudOnCommand = true;
-    OnRefreshCommand(_command);
-    _command->SetButtons(GetCommandButtons());
-  } else {
-    _hudOnCommand = false;
-  }
+  RefreshOpenCommand();
   RefreshHud();
 }
 
@@ -306,7 +297,7 @@ void FixedFieldObjectBase::RefreshHud() {
 
 void FixedFieldObjectBase::OpenHudDefault() {
   if (!IsEnableViewUi()) return;
-  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+  _hud = IsHudOnCommand() ? OpenHudOnCommand() : OpenHud();
 }
 
 Engine::Ref<ObjectHud> FixedFieldObjectBase::TakeHud() {
@@ -382,44 +373,21 @@ void FixedFieldObjectBase::OnDeactivate() {
   FieldObject::OnDeactivate();
 }
 
-void FixedFieldObjectBase::Selected(bool isSelect) {
-  if (isSelect) {
-    OpenCommand();
-  } else {
-    CloseCommand(true);
-  }
-}
-
-void FixedFieldObjectBase::OpenCommand() {
-  _hudOnCommand = true;
-  _command = OnOpenCommand();
-  if (_command) OnRefreshCommand(_command);
-  RefreshHud();
-  if (const int32_t key = AudioKeyTouch(); key != 0) {
-    const auto& play = StructureSeams().PlaySoundUI;
-    if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
-  }
+void FixedFieldObjectBase::PlayTouchSound(int32_t audioKey) {
+  const auto& play = StructureSeams().PlaySoundUI;
+  if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(audioKey);
 }
 
 void FixedFieldObjectBase::RefreshCommand() {
-  if (!_command) return;
-  OnRefreshCommand(_command);
-  _command->SetButtons(GetCommandButtons());
+  auto command = OpenedCommand();
+  if (!command) return;
+  OnRefreshCommand(command);
+  OnRefreshCommandButtons(command);
 }
 
-void FixedFieldObjectBase::CloseCommand(bool isOnCloseRestoreHud) {
-  if (_command) {
-    Post({std::make_shared<Src::HideFieldCommand>()});
-    _command = {};
-  } else {
-    Post({std::make_shared<Src::HideFieldSelectMark>()});
-  }
-  OnCloseCommand(isOnCloseRestoreHud);
-  _hudOnCommand = false;
-  if (isOnCloseRestoreHud) RefreshHud();
+void FixedFieldObjectBase::OnRefreshCommandButtons(const Engine::Ref<CommandPage>& command) {
+  if (command) command->SetButtons(GetCommandButtons());
 }
-
-Engine::Ref<CommandPage> FixedFieldObjectBase::OnOpenCommand() { return {}; }
 
 Engine::Ref<CommandPage> FixedFieldObjectBase::OpenCommandRing() {
   auto entity = EntityData();

@@ -297,16 +297,9 @@ class FixedFieldObjectBase : public FieldObject {
   virtual std::string BattleLimitTableKey() const;
   virtual int32_t Radius() const;
   virtual bool IsEnableViewUi() const;
-  virtual int32_t AudioKeyTouch() const { return 0; }
   bool IsSelectableOnEffect() const { return true; }
   Zov::FieldPosition FieldPosition() const;
 
-  // A touch selected (true) or let go (false) of the object.
-  void Selected(bool isSelect);
-  void OpenCommand();
-  void CloseCommand(bool isOnCloseRestoreHud = true);
-  // The ring open now, or none.
-  Engine::Ref<CommandPage> OpenedCommand() const { return _command; }
   // The HUD shown now, or none.
   Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
   Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
@@ -353,20 +346,18 @@ class FixedFieldObjectBase : public FieldObject {
   // The rally icon: open while the player's guild rallies against the object.
   void RefreshAssembleIcon();
   void CloseAssembleIcon();
-  virtual Engine::Ref<CommandPage> OnOpenCommand();
-  virtual void OnRefreshCommand(const Engine::Ref<CommandPage>&) {}
-  virtual void OnCloseCommand(bool) {}
+  // A new record while the ring is open gives it the buttons of the new state.
+  void OnRefreshCommandButtons(const Engine::Ref<CommandPage>& command) override;
+  void PlayTouchSound(int32_t audioKey) override;
   // The command ring of the conventions: none without record.
   Engine::Ref<CommandPage> OpenCommandRing();
   Engine::Ref<FixedFieldObjectBase> Self() { return Engine::Ref<FixedFieldObjectBase>(this); }
 
  private:
   int32_t _level = 0;
-  Engine::Ref<CommandPage> _command;
   Engine::Ref<ObjectHud> _hud;
   Engine::Ref<ObjectIcon> _statusIcon;
   Engine::Ref<AssembleIconFrame> _assembleIcon;
-  bool _hudOnCommand = false;
   struct GuildInfoListener;
   std::shared_ptr<GuildInfoListener> _guildInfo;
   void ListenToGuildInfo();
