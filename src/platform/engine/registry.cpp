@@ -63,6 +63,7 @@ void Registry::Reset() {
   for (auto& o : objects) {
     o->destroyed_ = true;
     o->components_.clear();
+    o->ForgetLookups();
     o->transform_ = nullptr;
     o->on_destroy_.RemoveAllListeners();
   }
@@ -306,6 +307,7 @@ void Registry::FreeObject(SceneObject* o) {
     c->object_ = nullptr;
   }
   o->components_.clear();
+  o->ForgetLookups();
   o->transform_ = nullptr;
   o->destroyed_ = true;
   o->freed_ = true;
@@ -319,6 +321,7 @@ void Registry::FreeComponent(Component* c) {
   if (SceneObject* o = c->object_) {
     auto& list = o->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    o->ForgetLookups();
   }
   c->object_ = nullptr;
   c->freed_ = true;

@@ -99,6 +99,7 @@ Ref<Component> SceneObject::Attach(std::shared_ptr<Component> component,
     old->parent_ = nullptr;
     old->world_stale_ = true;
     components_[0] = component;
+    ForgetLookups();
     transform_ = nt;
     reg.AddComponentRecord(component);
     reg.MarkFreedTransform(old);
@@ -106,6 +107,7 @@ Ref<Component> SceneObject::Attach(std::shared_ptr<Component> component,
   }
   component->object_ = this;
   components_.push_back(component);
+  ForgetLookups();
   reg.AddComponentRecord(component);
   reg.Sync(component.get());
   return Ref<Component>(component);
@@ -528,6 +530,7 @@ class Cloner {
       copy->object_ = o.get();
       copy->cloner_ = c->cloner_;
       o->components_.push_back(copy);
+      o->ForgetLookups();
       reg.AddComponentRecord(copy);
       map.copies[c->GetInstanceID()] = copy;
       map.made.push_back(copy);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -112,6 +113,9 @@ class SceneObject final : public Object {
 
   template <class T>
   void Collect(std::vector<Ref<T>>& out, bool first_only) const;
+  // The component list changed (added, freed, replaced): the kept answers
+  // of GetComponent go.
+  void ForgetLookups() const { lookups_.clear(); }
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& out, bool include_inactive, bool first_only) const;
   Ref<Component> Attach(std::shared_ptr<Component> component,
@@ -122,6 +126,18 @@ class SceneObject final : public Object {
   int layer_ = 0;
   int scene_ = 0;
   std::vector<std::shared_ptr<Component>> components_;  // [0] is the transform
+  // GetComponent's answers by the class asked for: a type test through the
+  // class tree (dynamic_cast) costs a walk of name comparisons, and the same
+  // few classes are asked for on the same objects every frame. An answer
+  // holds while the list stays as it is (any change forgets them all) and
+  // its component lives; `found` is that component, `as` the same object as
+  // the class asked for (none when the object has no such component).
+  struct Lookup {
+    const std::type_info* type;
+    Component* found;
+    void* as;
+  };
+  mutable std::vector<Lookup> lookups_;
   Transform* transform_ = nullptr;
   EngineEvent<> on_destroy_;
   bool destroying_ = false;
@@ -219,12 +235,33 @@ void SceneObject::CollectInChildren(std::vector<Ref<T>>& out, bool include_inact
 
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
-  // Asked many times a frame: no list is made for the one answer.
+  // Asked many times a frame: no list is made for the one answer, and a
+  // kept answer is used while it holds.
+  const std::type_info* type = &typeid(T);
+  Lookup* kept = nullptr;
+  for (auto& lookup : lookups_) {
+    if (lookup.type != type) continue;
+    if (lookup.found == nullptr) return {};
+    if (lookup.found->IsAlive()) return Ref<T>(static_cast<T*>(lookup.as));
+    kept = &lookup;  // destroyed since: asked again below
+    break;
+  }
+  Component* found = nullptr;
+  T* as = nullptr;
   for (const auto& c : components_) {
     if (!c->IsAlive()) continue;
-    if (T* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+    if (T* t = dynamic_cast<T*>(c.get())) {
+      found = c.get();
+      as = t;
+      break;
+    }
   }
-  return {};
+  if (kept != nullptr) {
+    kept->found = found, kept->as = as;
+  } else {
+    lookups_.push_back(Lookup{type, found, as});
+  }
+  return as != nullptr ? Ref<T>(as) : Ref<T>();
 }
 
 template <class T>
@@ -252,7 +289,17 @@ Ref<T> SceneObject::FindComponentInChildren(bool includeInactive, const Pred& pr
 
 template <class T>
 Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
-  return FindComponentInChildren<T>(includeInactive, [](const T&) { return true; });
+  // The first of an object's own is its GetComponent (kept answers), then
+  // the children depth first.
+  if (!IsAlive() || (!includeInactive && !activeInHierarchy())) return {};
+  if (auto own = GetComponent<T>(); own.IsSet()) return own;
+  if (transform_ == nullptr) return {};
+  for (Transform* child : transform_->children_) {
+    SceneObject* o = child->object_;
+    if (o == nullptr || !o->IsAlive()) continue;
+    if (auto r = o->GetComponentInChildren<T>(includeInactive); r.IsSet()) return r;
+  }
+  return {};
 }
 
 template <class T>

@@ -959,7 +959,9 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
     StepFrames(2);
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
     EXPECT_EQ(ends, c.toast.empty() ? 1 : 0);
-    if (c.toast.empty()) EXPECT_EQ(result, ResultEndProcess::Success);
+    if (c.toast.empty()) {
+      EXPECT_EQ(result, ResultEndProcess::Success);
+    }
   }
   Table::Manager::event_base.dicData.Clear();
   Table::Manager::shortcut_base.dicData.Clear();

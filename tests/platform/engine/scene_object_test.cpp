@@ -51,6 +51,11 @@ class Probe : public Engine::Component {
 };
 
 class Other : public Engine::Component {};
+// A second class tree under one base, as behaviours and widgets are: a
+// question by the base and one by a leaf are different questions.
+class Base : public Engine::Component {};
+class LeafA : public Base {};
+class LeafB : public Base {};
 
 class SceneObjectTest : public ZovTest::LoopFixture {
  protected:
@@ -446,6 +451,49 @@ TEST_F(SceneObjectTest, CloneCopiesTheSubtreeAndRemapsInternalReferences) {
   EXPECT_EQ(copy2->sceneObject()->name(), "child(Clone)");
   EXPECT_EQ(copy2->transform()->position(), Vector3(1, 3, 3));
   EXPECT_FALSE(copy2->transform()->parent().IsSet());
+}
+
+// GetComponent keeps its answers per class asked for; every change of the
+// list (an addition, a destroyed or freed component, a copy) must still give
+// the first live component of the class, as a fresh scan would.
+TEST_F(SceneObjectTest, AKeptComponentAnswerFollowsEveryChangeOfTheList) {
+  auto o = SceneObject::Create("o");
+  // Asked before there is one: the kept "none" goes when one is added.
+  EXPECT_FALSE(o->GetComponent<Base>().IsSet());
+  EXPECT_FALSE(o->GetComponent<LeafB>().IsSet());
+  auto a = o->AddComponent<LeafA>();
+  EXPECT_TRUE(o->GetComponent<Base>() == a);
+  EXPECT_FALSE(o->GetComponent<LeafB>().IsSet());
+  auto b = o->AddComponent<LeafB>();
+  EXPECT_TRUE(o->GetComponent<Base>() == a) << "the first one added stays the answer";
+  EXPECT_TRUE(o->GetComponent<LeafB>() == b);
+  EXPECT_TRUE(o->GetComponent<LeafA>() == a);
+  // Destroyed (still in the list until the frame ends): the next one.
+  Engine::Destroy(a);
+  EXPECT_TRUE(o->GetComponent<Base>() == b);
+  EXPECT_FALSE(o->GetComponent<LeafA>().IsSet());
+  StepFrame();
+  EXPECT_TRUE(o->GetComponent<Base>() == b);
+  auto a2 = o->AddComponent<LeafA>();
+  EXPECT_TRUE(o->GetComponent<Base>() == b);
+  EXPECT_TRUE(o->GetComponent<LeafA>() == a2);
+  // Removed at once.
+  Engine::DestroyImmediate(b);
+  EXPECT_TRUE(o->GetComponent<Base>() == a2);
+  EXPECT_FALSE(o->GetComponent<LeafB>().IsSet());
+  // A copy answers with its own components, not the original's.
+  auto copy = Engine::Instantiate(o);
+  ASSERT_TRUE(copy);
+  auto copied = copy->GetComponent<Base>();
+  ASSERT_TRUE(copied.IsSet());
+  EXPECT_FALSE(copied == a2);
+  EXPECT_TRUE(copied->sceneObject() == copy);
+  EXPECT_TRUE(copy->GetComponentInChildren<LeafA>() == copied);
+  // The component a question through a component's own GetComponent finds.
+  EXPECT_TRUE(a2->GetComponent<Base>() == a2);
+  // A destroyed object answers nothing.
+  Engine::DestroyImmediate(o);
+  EXPECT_FALSE(a2.IsSet() && a2);
 }
 
 TEST_F(SceneObjectTest, RectTransformReplacesThePlainTransform) {
