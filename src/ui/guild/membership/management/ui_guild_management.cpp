@@ -30,6 +30,7 @@
 #include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
+#include "ui/guild/membership/vote/ui_guild_vote.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -46,8 +47,6 @@ using ManagementItem = UiGuildManagementItem;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 using ManagementMember = Zov::Data::Source::Packet::AccountSummary;
 
-// Pages of this area that open by their class names until they are built.
-constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
 constexpr int32_t kTextNotYet = 102780;
 
 const bool kManagementTypes = [] {
@@ -78,12 +77,6 @@ bool ManagementIsAssistant() {
 int32_t ManagementGuildId() {
   auto mine = GuildManager::MyGuild();
   return mine ? mine->guild_id : 0;
-}
-
-Engine::Ref<UiFrame> ManagementOpenNamed(const char* screen, int32_t title) {
-  auto frame = UI_::FrameClassByName(screen);
-  if (!frame) return {};
-  return UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(title)));
 }
 
 }  // namespace
@@ -249,7 +242,9 @@ void ManagementPage::OnGuildVote() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildMember>(ManagementGuildId()),
       [](W::GuildMember& call) {
-        if (call.IsSuccess()) ManagementOpenNamed(kGuildVote, 103398);
+        if (!call.IsSuccess()) return;
+        using Vote = GuildVote::UiGuildVote;
+        if (auto page = UI_::OpenContent<Vote>(ToLocalize(Vote::kTextTitle))) page->SetContent();
       },
       nullptr, nullptr, LockType::Delayed);
 }
