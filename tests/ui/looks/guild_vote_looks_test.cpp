@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "ui/guild/membership/vote/ui_guild_vote.h"
 #include "ui/guild/membership/vote/ui_guild_vote_select.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -83,7 +84,8 @@ void AddGuildVoteLooks(Looks& looks) {
          VoteLooksList();
          auto page = f.As<VoteLooksG::UiGuildVote>();
          page->SetContent();
-         page->TogglegroupTab_onToggleChangeToTrue(1);
+         page->toggleGroupTab->Select(1, true);
+         page->toggleGroupTab->ExecuteOnToggleChangeOfSelectToggle();
          if (page->frameList) page->frameList->Refresh();
        }},
   };

@@ -197,6 +197,8 @@ void ManagementPage::OnUpdateScrollViewInstance(int index, const Engine::Ref<Dev
   auto cell = item.As<ManagementItem>();
   if (!cell || index < 0 || static_cast<size_t>(index) >= _guildManagermentList.size()) return;
   const auto& entry = _guildManagermentList[static_cast<size_t>(index)];
+  // Pooled cells are named by the entry they show, so a scripted run can pick one.
+  cell->sceneObject()->name("managementEntry" + std::to_string(index));
   if (!entry.isGuildRemove) {
     cell->Set(entry.localizeButtonLabel, entry.OnClick, entry.number);
     return;

@@ -526,6 +526,10 @@ void Form::RepositionSections() {
 }
 
 void Form::Reposition() {
+  // Each choice is named by its place, so a scripted run can type into one.
+  for (size_t i = 0; i < _items.size(); ++i) {
+    if (_items[i]) _items[i]->sceneObject()->name("choice" + std::to_string(i + 1));
+  }
   if (tableChoices) tableChoices->Reposition();
   const int height = StartCellHeight(choiceTemplate);
   const int delta = static_cast<int>(_items.size()) * height - 2 * height;
