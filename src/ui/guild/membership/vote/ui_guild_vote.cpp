@@ -395,6 +395,8 @@ void VoteListFrame::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::Scrol
 void VoteListFrame::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
   if (index < 0 || static_cast<size_t>(index) >= _voteList.size()) return;
   const VoteInfo& vote = _voteList[static_cast<size_t>(index)];
+  // Pooled rows are named by their place, so a scripted run can pick one.
+  item->sceneObject()->name("voteRow" + std::to_string(index));
   if (auto check = item.As<CheckItem>()) {
     const bool selected = std::find(_selected.begin(), _selected.end(), vote.id) != _selected.end();
     Engine::Ref<VoteListFrame> self(this);
