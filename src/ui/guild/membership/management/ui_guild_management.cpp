@@ -268,32 +268,31 @@ void ManagementPage::OnGuildOther() {
   if (auto page = UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle))) page->SetContent();
 }
 
-void ManagementPage::OnGuildRemove() {
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), [](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::GuildRemove>(),
-        [](W::GuildRemove& call) {
-          if (!call.IsSuccess()) return;
-          Zov::UI::OpenMainPage();
-          Zov::UI::ShowToastMessage(ToLocalize(101315));
-        },
-        nullptr, nullptr, LockType::Delayed);
-  });
+void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), &RemovePopupCallback); }
+
+void ManagementPage::RemovePopupCallback(Result result) {
+  if (result != Result::Yes) return;
+  Net::Web::Manager::Send(std::make_shared<W::GuildRemove>(), &RemoveCallback, nullptr, nullptr, LockType::Delayed);
 }
 
-void ManagementPage::OnGuildLeave() {
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::GuildLeave>(),
-        [](W::GuildLeave& call) {
-          if (!call.IsSuccess()) return;
-          Zov::UI::OpenMainPage();
-          Zov::UI::ShowToastMessage(ToLocalize(101317));
-        },
-        nullptr, nullptr, LockType::Delayed);
-  });
+void ManagementPage::RemoveCallback(W::GuildRemove& call) {
+  if (!call.IsSuccess()) return;
+  Zov::UI::OpenMainPage();
+  Zov::UI::ShowToastMessage(ToLocalize(101315));
+}
+
+void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), &OnGuildLeavePopupCallback); }
+
+void ManagementPage::OnGuildLeavePopupCallback(Result result) {
+  if (result != Result::Yes) return;
+  Net::Web::Manager::Send(std::make_shared<W::GuildLeave>(), &OnGuildLeaveCallback, nullptr, nullptr,
+                          LockType::Delayed);
+}
+
+void ManagementPage::OnGuildLeaveCallback(W::GuildLeave& call) {
+  if (!call.IsSuccess()) return;
+  Zov::UI::OpenMainPage();
+  Zov::UI::ShowToastMessage(ToLocalize(101317));
 }
 
 void ManagementPage::VisitReferences(Engine::ReferenceVisitor& v) {

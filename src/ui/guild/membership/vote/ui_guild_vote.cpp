@@ -463,7 +463,6 @@ void VotePage::SetContent() {
     TogglegroupTab_onToggleChangeToTrue(index);
   }
   RefreshSelect();
-  RefreshReddot();
 }
 
 void VotePage::RefreshSelect() {
