@@ -230,7 +230,10 @@ void ManagementPage::OnGuildInfo() {
   }
 }
 
-void ManagementPage::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
+void ManagementPage::OnGuildCommand() {
+  // A command from here goes to the whole guild.
+  if (auto popup = UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>()) popup->SetContent(nullptr);
+}
 
 void ManagementPage::OnGuildAuthorityPopup() {
   if (auto popup = UI_::OpenPopUp<UiPopupGuildAuthority>()) popup->SetContent();
