@@ -16,6 +16,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -51,7 +52,8 @@ class ChatPreviewControllerTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
-  static void Say(const std::string& id, MessageType type, const std::string& text, const std::string& sender) {
+  static void Say(const std::string& id, MessageType type, const std::string& text, const std::string& sender,
+                  int32_t deleted = 0) {
     auto n = std::make_shared<S::CHAT_MESSAGE_NOTIFY>();
     n->object_id = id;
     n->chat_type = static_cast<int32_t>(type);
@@ -59,6 +61,7 @@ class ChatPreviewControllerTest : public CommonWidgetsTest::CommonFixture {
     n->account_id = "acc-" + sender;
     n->sender_name = sender;
     n->timestamp = kPreviewNow;
+    n->deleted = deleted;
     Zov::Data::Manager::UpdateSourceData({n});
   }
   static std::string Shown(const Ref<CH::UiFrameChattingPreviewController>& strip) {
@@ -95,6 +98,20 @@ TEST_F(ChatPreviewControllerTest, ASwipeShowsTheNextChannelWhichTheChatPageThenO
   EXPECT_EQ(Shown(strip), "Gus: [b]guild[/b] hello") << "a message is shown as typed";
   Swipe(strip, -200);
   EXPECT_EQ(strip->PreviewGroupIds()[static_cast<size_t>(strip->CurrentIndex())], "all") << "past the last: the first";
+}
+
+TEST_F(ChatPreviewControllerTest, ACancelledLineReadsCancelledAndAnEmptyChannelShowsBlank) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
+  Say("m1", MessageType::All, "secret plan", "Ann");
+  auto strip = Zov::UI_::Controllable()->OpenUiFrame<CH::UiFrameChattingPreviewController>(false);
+  ASSERT_TRUE(strip);
+  StepFrames(2);
+  EXPECT_EQ(Shown(strip), "Ann: secret plan");
+  Say("m1", MessageType::All, "secret plan", "Ann", 1);
+  StepFrames(1);
+  EXPECT_EQ(Shown(strip), "Ann: " + Zov::Extension::ToLocalize(101257)) << "the cancelled text is not shown";
+  Swipe(strip, -200);
+  EXPECT_EQ(Shown(strip), ": ") << "the guild channel holds nothing yet";
 }
 
 }  // namespace
