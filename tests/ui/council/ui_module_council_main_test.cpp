@@ -15,15 +15,21 @@
 #include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/content/council/ui_module_council_main.h"
+#include "ui/council/ui_popup_guild_member_search.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "support/recording_ui.h"
 
 namespace CouncilHubTest {
 namespace {
@@ -45,7 +51,9 @@ class CouncilHubTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleCouncilMain"});
+    Open({"UiModuleCouncilMain", "UiPopupGuildMemberSearch"});
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"ASSEMBLY_APPOINT_LEVEL","VALUE":"10","TYPE":"int"}])", false));
     Zov::Data::Manager::Reset();
     auto& state = Zov::Data::StateSeamsOf();
     state.ReportTriggerLevel = [](auto&&...) {};
@@ -203,6 +211,61 @@ TEST_F(CouncilHubTest, ClosingTheHubStopsItsCountdown) {
   RunFor(3);
   Settle();
   EXPECT_EQ(TakeCalls(), V{}) << "a closed hub asks for nothing";
+}
+
+// The master picks the consul from the guild's members: one below the
+// appointment level only toasts; another is appointed after Yes, once the
+// popup closed.
+TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
+  using Zov::Scene::Ui::Content::Council::UiPopupGuildMemberSearch;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(kGuild, 5)});
+  answers["/api/guild/members"] =
+      R"({"status":0,"user_list":[{"account_id":"acc-me","name":"Me","guild_rank":5,"level":30},)"
+      R"({"account_id":"acc-low","name":"Low","guild_rank":1,"level":9},)"
+      R"({"account_id":"acc-ok","name":"[i]Ok","guild_rank":1,"level":10}]})";
+  Occupy(kGuild, Now() + 3600);
+  auto hub = OpenHub(Council(false));
+  ASSERT_TRUE(hub && Shown(hub->buttonAppointmentConsul));
+  TakeCalls();
+  Tap(hub->buttonAppointmentConsul);
+  StepFrames(25);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/members"});
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":7)"), std::string::npos) << bodies.back();
+  auto popup = Zov::UI_::GetPopUp<UiPopupGuildMemberSearch>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_TRUE(Shown(popup->togglegroup)) << "the groups show once the members arrived";
+  ASSERT_EQ(popup->uiframeRank5->Items().size(), 1u);
+  ASSERT_EQ(popup->uiframeRank1->Items().size(), 2u);
+  popup->uiframeRank1->SetToggle(true);
+  StepFrames(3);
+
+  auto rowOf = [&](const std::string& id) {
+    for (const auto& row : popup->uiframeRank1->Items()) {
+      if (row->MemberData().account_id == id) return row;
+    }
+    return Ref<Zov::Scene::Ui::Content::Guild::GuildMember::UiGuildMemberBase>();
+  };
+  Tap(rowOf("acc-low")->button);
+  EXPECT_EQ(ui->toasts, V{"This member's level is too low to be appointed"});
+  EXPECT_TRUE(ui->boxes.empty());
+
+  Tap(rowOf("acc-ok")->button);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes.back().message, "Appoint " + Widgets::EscapeMarkup("[i]Ok") + " as consul?");
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "No appoints nobody";
+  EXPECT_TRUE(popup->IsOpened());
+
+  Tap(rowOf("acc-ok")->button);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), V{"/api/council/appointment/consul"});
+  EXPECT_NE(bodies.back().find(R"("account_id":"acc-ok")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("server_id":12)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("council_position":1)"), std::string::npos) << bodies.back();
 }
 
 }  // namespace

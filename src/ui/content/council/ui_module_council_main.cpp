@@ -23,6 +23,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/council/guild_member_search.h"
+#include "ui/content/council/guild_member_search.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -200,7 +202,7 @@ void UiModuleCouncilMain::Refresh() {
 
   auto myGuild = Data::Manager::Guild::MyGuild();
   const bool ownGuildHolds = myGuild && myGuild->guild_id != 0 && occupy->guild_id == int64_t{myGuild->guild_id};
-  Engine::Ref<UiModuleCouncilMain> self(this);
+  const int64_t sector = _serverId;
   if (ownGuildHolds && CouncilWindowOpen(occupy->election_end_time) &&
       Data::Manager::Guild::IsGuildMaster()) {
     _timer = Vantel::Utility::Timer::CreateFromSeconds(occupy->election_start_time, occupy->election_end_time, 0);
@@ -210,14 +212,20 @@ void UiModuleCouncilMain::Refresh() {
     _cancelables->Add(_timer->ObservableOnEverySecond().Subscribe([left](const Vantel::Utility::ITimerPtr& t) {
       CouncilHubX::SetDHMSFromSeconds(left, t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0);
     }));
-    const int64_t sector = _serverId;
     _cancelables->Add(_timer->ObservableOnEnd().Subscribe([sector](const Vantel::Utility::ITimerPtr&) {
       Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilInformation>(sector), nullptr, nullptr, nullptr,
                                    LockType::Delayed);
     }));
     ShowCouncilHubPart(buttonAppointmentConsul, true);
-    // The member search popup that picks the consul comes with the guild
-    // member search; until then the button shows the election only.
+    if (buttonAppointmentConsul) {
+      DevKit_::Button_::ExtensionButton::SetOnClick(
+          Engine::Ref<Widgets::Button>(buttonAppointmentConsul.Get()), [sector] {
+            OpenGuildMemberSearch([sector](const std::string& accountId) {
+              Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilApppointmentConsul>(sector, accountId),
+                                           nullptr, nullptr, nullptr, LockType::Delayed);
+            });
+          });
+    }
     return;
   }
   if (occupy->conquer_start_time != 0 && CouncilWindowOpen(occupy->conquer_end_time)) {
