@@ -24,7 +24,6 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/content/council/guild_member_search.h"
-#include "ui/content/council/guild_member_search.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
