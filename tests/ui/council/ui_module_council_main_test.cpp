@@ -18,9 +18,11 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/council/ui_council_gather_noble_coin_item.h"
 #include "ui/content/council/ui_module_council_main.h"
 #include "ui/council/ui_popup_guild_member_search.h"
 #include "ui/guild/membership/members/ui_guild_member_cells.h"
@@ -266,6 +268,49 @@ TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
   EXPECT_NE(bodies.back().find(R"("account_id":"acc-ok")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("server_id":12)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("council_position":1)"), std::string::npos) << bodies.back();
+}
+
+// A coin theft plays both badges: green "(+N)" shrinking from twice its
+// size, red "(-N)", each hidden again after its second; a new change
+// restarts the badge with its amount and 0 only ends the running one.
+TEST_F(CouncilHubTest, ACoinTheftFlashesBothBadgesForASecond) {
+  using Zov::Scene::Ui::Content::Council::UiCouncilGatherNobleCoinItem;
+  auto hub = OpenHub(Council(true));
+  ASSERT_TRUE(hub && hub->uiframeServerGatherCoin && hub->uiframePersonalGatherCoin);
+  EXPECT_FALSE(Shown(hub->uiframeServerGatherCoin));
+  EXPECT_FALSE(Shown(hub->uiframePersonalGatherCoin));
+
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnNotifyCouncilHackingGatherResource>(1, 100, 1'234'567)});
+  StepFrames(2);
+  auto council = hub->uiframeServerGatherCoin;
+  auto personal = hub->uiframePersonalGatherCoin;
+  ASSERT_TRUE(Shown(council) && Shown(personal));
+  EXPECT_EQ(council->labelGather->text(), "(-1,234,567)");
+  EXPECT_EQ(council->labelGather->color.r, 1.0f);
+  EXPECT_EQ(council->labelGather->color.g, 0.0f);
+  EXPECT_EQ(personal->labelGather->text(), "(+1,234,567)");
+  EXPECT_EQ(personal->labelGather->color.g, 1.0f);
+  EXPECT_EQ(personal->labelGather->color.r, 0.0f);
+  EXPECT_LT(personal->labelGather->transform()->localScale().x, 2.0f) << "shrinking";
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(personal->labelGather->transform()->localScale().x, 1.0f);
+  EXPECT_TRUE(Shown(personal)) << "held for a second";
+
+  // A new amount during the hold starts over from twice the size.
+  personal->PlayGatherAnimation(-5);
+  EXPECT_EQ(personal->labelGather->text(), "(-5)");
+  EXPECT_FLOAT_EQ(personal->labelGather->transform()->localScale().x, 2.0f);
+  EXPECT_TRUE(personal->IsPlaying());
+  RunFor(1.5);
+  EXPECT_FALSE(Shown(personal));
+  EXPECT_FALSE(Shown(council));
+  EXPECT_FLOAT_EQ(personal->labelGather->transform()->localScale().x, 2.0f) << "ready for the next change";
+
+  personal->PlayGatherAnimation(40);
+  ASSERT_TRUE(personal->IsPlaying());
+  personal->PlayGatherAnimation(0);
+  EXPECT_FALSE(personal->IsPlaying());
+  EXPECT_FALSE(Shown(personal)) << "0 ends the running change and shows nothing";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/content/council/guild_member_search.h"
+#include "ui/content/council/ui_council_gather_noble_coin_item.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -47,9 +48,11 @@ const bool kCouncilHubTypes = [] {
   Engine::TemplateTypes::Register<C>(C::FullName)
       .Inherits<UiPageForZov>()
       .Field("labelServerNovelCoin", &C::labelServerNovelCoin)
+      .Field("uiframeServerGatherCoin", &C::uiframeServerGatherCoin)
       .Field("labelServerNovelCoinValue", &C::labelServerNovelCoinValue)
       .Field("labelPersonalNovelCoinValue", &C::labelPersonalNovelCoinValue)
       .Field("labelPersonalNovelCoin", &C::labelPersonalNovelCoin)
+      .Field("uiframePersonalGatherCoin", &C::uiframePersonalGatherCoin)
       .Field("buttonContribution", &C::buttonContribution)
       .Field("labelContribution", &C::labelContribution)
       .Field("spriteFlag", &C::spriteFlag)
@@ -85,9 +88,11 @@ UiModuleCouncilMain::UiModuleCouncilMain() = default;
 UiModuleCouncilMain::UiModuleCouncilMain(const UiModuleCouncilMain& other)
     : UiPageForZov(other),
       labelServerNovelCoin(other.labelServerNovelCoin),
+      uiframeServerGatherCoin(other.uiframeServerGatherCoin),
       labelServerNovelCoinValue(other.labelServerNovelCoinValue),
       labelPersonalNovelCoinValue(other.labelPersonalNovelCoinValue),
       labelPersonalNovelCoin(other.labelPersonalNovelCoin),
+      uiframePersonalGatherCoin(other.uiframePersonalGatherCoin),
       buttonContribution(other.buttonContribution),
       labelContribution(other.labelContribution),
       spriteFlag(other.spriteFlag),
@@ -104,9 +109,11 @@ UiModuleCouncilMain::~UiModuleCouncilMain() { StopTimer(); }
 void UiModuleCouncilMain::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(labelServerNovelCoin);
+  v(uiframeServerGatherCoin);
   v(labelServerNovelCoinValue);
   v(labelPersonalNovelCoinValue);
   v(labelPersonalNovelCoin);
+  v(uiframePersonalGatherCoin);
   v(buttonContribution);
   v(labelContribution);
   v(spriteFlag);
@@ -122,6 +129,8 @@ void UiModuleCouncilMain::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiModuleCouncilMain::InitializePage() {
   UiPageForZov::InitializePage();
   (void)kCouncilHubTypes;
+  ShowCouncilHubPart(uiframeServerGatherCoin, false);
+  ShowCouncilHubPart(uiframePersonalGatherCoin, false);
   CouncilHubX::SetLocalized(labelPersonalNovelCoin, kTextPersonalCoin);
   CouncilHubX::SetLocalized(labelServerNovelCoin, kTextCouncilCoin);
   CouncilHubX::SetLocalized(labelContribution, kTextContribution);
@@ -134,6 +143,12 @@ void UiModuleCouncilMain::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::Resources>(frame, refresh, EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::CouncilInfo>(frame, refresh, EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::CouncilOccupyInfo>(frame, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::OnNotifyCouncilHackingGatherResourceInfo>(
+      frame,
+      [self](const std::shared_ptr<Data::Target::OnNotifyCouncilHackingGatherResourceInfo>& notice) {
+        if (self) self->UpdateOnNotifyCouncilHackingGatherResourceInfo(notice);
+      },
+      EventBind::WakeUpAndSleep);
 }
 
 void UiModuleCouncilMain::OnClose() {
@@ -152,6 +167,13 @@ void UiModuleCouncilMain::HideAppointment() {
   if (buttonAppointmentConsul) {
     DevKit_::Button_::ExtensionButton::SetOnClick(Engine::Ref<Widgets::Button>(buttonAppointmentConsul.Get()), nullptr);
   }
+}
+
+void UiModuleCouncilMain::UpdateOnNotifyCouncilHackingGatherResourceInfo(
+    const std::shared_ptr<Data::Target::OnNotifyCouncilHackingGatherResourceInfo>& notice) {
+  if (!notice) return;
+  if (uiframeServerGatherCoin) uiframeServerGatherCoin->PlayGatherAnimation(notice->gather_council_coin);
+  if (uiframePersonalGatherCoin) uiframePersonalGatherCoin->PlayGatherAnimation(notice->gather_noble_coin);
 }
 
 void UiModuleCouncilMain::SetContent(int64_t sectorId) {

@@ -25,7 +25,13 @@ namespace DevKit_::Button_ {
 class ElementButton;
 }  // namespace DevKit_::Button_
 
+namespace Zov::Data::Target {
+class OnNotifyCouncilHackingGatherResourceInfo;
+}  // namespace Zov::Data::Target
+
 namespace Zov::Scene::Ui::Content::Council {
+
+class UiCouncilGatherNobleCoinItem;
 
 class UiModuleCouncilMain : public UiPageForZov {
  public:
@@ -35,9 +41,11 @@ class UiModuleCouncilMain : public UiPageForZov {
   ~UiModuleCouncilMain() override;
 
   Engine::Ref<Widgets::Label> labelServerNovelCoin;
+  Engine::Ref<UiCouncilGatherNobleCoinItem> uiframeServerGatherCoin;
   Engine::Ref<Widgets::Label> labelServerNovelCoinValue;
   Engine::Ref<Widgets::Label> labelPersonalNovelCoinValue;
   Engine::Ref<Widgets::Label> labelPersonalNovelCoin;
+  Engine::Ref<UiCouncilGatherNobleCoinItem> uiframePersonalGatherCoin;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonContribution;
   Engine::Ref<Widgets::Label> labelContribution;
   Engine::Ref<Widgets::Sprite> spriteFlag;
@@ -53,6 +61,9 @@ class UiModuleCouncilMain : public UiPageForZov {
   // server for it and for the centre council's occupation.
   void SetContent(int64_t sectorId);
   void Refresh();
+  // A coin theft changed the council's and the player's coins: both badges play.
+  void UpdateOnNotifyCouncilHackingGatherResourceInfo(
+      const std::shared_ptr<Data::Target::OnNotifyCouncilHackingGatherResourceInfo>& notice);
   int64_t ServerId() const { return _serverId; }
   // The countdown running now (the election's or the conquest's), or null.
   const Vantel::Utility::ITimerPtr& RunningTimer() const { return _timer; }
