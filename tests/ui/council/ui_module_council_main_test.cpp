@@ -220,7 +220,11 @@ TEST_F(CouncilHubTest, ClosingTheHubStopsItsCountdown) {
 // popup closed.
 TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
   using Zov::Scene::Ui::Content::Council::UiPopupGuildMemberSearch;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(kGuild, 5)});
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = kGuild;
+  guild->rank_names = {"Cadet", "Member", "Officer", "Vice", "Master"};
+  guild->permissions = {-1, -1, -1, -1};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(kGuild, 5), guild});
   answers["/api/guild/members"] =
       R"({"status":0,"user_list":[{"account_id":"acc-me","name":"Me","guild_rank":5,"level":30},)"
       R"({"account_id":"acc-low","name":"Low","guild_rank":1,"level":9},)"
@@ -239,6 +243,9 @@ TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
   EXPECT_TRUE(Shown(popup->togglegroup)) << "the groups show once the members arrived";
   ASSERT_EQ(popup->uiframeRank5->Items().size(), 1u);
   ASSERT_EQ(popup->uiframeRank1->Items().size(), 2u);
+  ASSERT_FALSE(popup->uiframeRank1->labelRankNames.empty());
+  EXPECT_NE(popup->uiframeRank1->labelRankNames[0]->text().find("Cadet"), std::string::npos)
+      << popup->uiframeRank1->labelRankNames[0]->text();
   popup->uiframeRank1->SetToggle(true);
   StepFrames(3);
 

@@ -33,7 +33,11 @@ void AddCouncilLooks(Looks& looks) {
            members[i].guild_rank = i == 0 ? 5 : 1;
            members[i].level = 30;
          }
-         Zov::Data::Manager::UpdateSourceData({std::make_shared<CouncilLooksP::MyGuild>(7, 5),
+         auto guild = std::make_shared<CouncilLooksP::Guild>();
+         guild->guild_id = 7;
+         guild->rank_names = {kLongText, "Member", "Officer", "Vice", "Master"};
+         guild->permissions = {-1, -1, -1, -1};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<CouncilLooksP::MyGuild>(7, 5), guild,
                                                std::make_shared<CouncilLooksP::GuildMemberList>(members)});
          auto popup = f.As<Zov::Scene::Ui::Content::Council::UiPopupGuildMemberSearch>();
          popup->SetContent(nullptr);
