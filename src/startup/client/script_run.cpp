@@ -15,6 +15,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_camera.h"
 #include "startup/client/run_report.h"
 #include "ui/kit/element_input.h"
@@ -125,6 +127,29 @@ Engine::Ref<Engine::SceneObject> FirstHit(Engine::Vector2 at) {
   return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
 }
 
+// A player drags a list until the control shows: a widget inside a scroll
+// view whose clip it lies outside of is moved to the middle of the clip,
+// then the content is held within the view as a released drag leaves it.
+void ScrollIntoView(const Engine::Ref<Engine::SceneObject>& object) {
+  for (Engine::Ref<Engine::Transform> t = object->transform()->parent(); t; t = t->parent()) {
+    auto view = t->sceneObject()->GetComponent<Widgets::ScrollView>();
+    if (!view) continue;
+    auto panel = view->panel();
+    if (!panel) return;
+    const auto corners = panel->worldCorners();  // bottom left, top left, top right, bottom right
+    const Engine::Vector3 p = object->transform()->position();
+    const bool inside = p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[1].y;
+    if (inside) return;
+    const Engine::Vector3 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[1].y) / 2, p.z);
+    Engine::Vector3 move(0, 0, 0);
+    if (view->canMoveHorizontally()) move.x = middle.x - p.x;
+    if (view->canMoveVertically()) move.y = middle.y - p.y;
+    view->MoveAbsolute(move);
+    view->RestrictWithinBounds(true);
+    return;
+  }
+}
+
 bool IsSelfOrBelow(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& target) {
   for (Engine::Ref<Engine::Transform> t = hit ? hit->transform() : Engine::Ref<Engine::Transform>(); t; t = t->parent()) {
     if (t->sceneObject() == target) return true;
@@ -143,6 +168,7 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
     return false;
   }
   if (Engine::Ref<Engine::Camera> camera = Widgets::UiCamera::FindCameraForLayer(object->layer())) {
+    ScrollIntoView(object);
     Engine::Vector2 at;
     auto onScreen = [&] {
       if (!object || !object->activeInHierarchy()) return false;

@@ -94,12 +94,6 @@ void GoogleCloudTranslation::OnFailure(const std::string& error) {
   if (_onTranslate) _onTranslate(Replace(_startText));
 }
 
-void TranslationStringBuilder::AddText(const std::string& text) {
-  _builder += "<span>" + text;
-  if (text.empty() || text.back() != '.') _builder += ".";
-  _builder += "</span>";
-}
-
 TranslationManager::TranslationManager() : GCTranslationManager(std::make_shared<GoogleCloudTranslation>()) {}
 
 void TranslationManager::Translate(const std::string& text, std::function<void(const std::string&)> callback) {

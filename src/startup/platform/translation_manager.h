@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pool/x_singleton_scene_object.h"
+#include "core/util/text/translation_string_builder.h"
 
 namespace Zov::Utility::Translation {
 
@@ -51,17 +52,6 @@ class GoogleCloudTranslation : public ITranslate {
   std::function<void(const std::string&)> _onTranslate;
   std::string _startText;
   bool _locked = false;  // the request holds the input lock
-};
-
-class TranslationStringBuilder {
- public:
-  static constexpr const char* splitText = "/";
-  // Appends "<span>" + text (with a full stop when it has none) + "</span>".
-  void AddText(const std::string& text);
-  std::string ToString() const { return _builder; }
-
- private:
-  std::string _builder;
 };
 
 class TranslationManager : public XSingletonSceneObject<TranslationManager> {

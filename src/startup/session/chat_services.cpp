@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/guild_records.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/translation_manager.h"
 #include "ui/chat/chat_frame_types.h"
 #include "ui/chat/chat_ui_seams.h"
 #include "ui/council/council_frame_types.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/vote/ui_guild_vote_select.h"
 
 namespace Zov::Startup {
 
@@ -21,6 +24,11 @@ void InstallChatServices() {
                            std::function<void(const std::string&)> done) {
                           Zov::Utility::Translation::TranslationManager::Instance()->Translate(text, keep,
                                                                                                std::move(done));
+                        });
+  Engine::KeepOrInstall(Scene::Ui::Content::Chatting::ChatUiSeamsOf().OpenGuildVoteResult,
+                        [](const Data::Source::Packet::GuildVoteInfo& vote) {
+                          using Select = Scene::Ui::Content::Guild::GuildVote::UiGuildVoteSelect;
+                          if (auto page = UI_::OpenContent<Select>(std::string())) page->SetContent(vote);
                         });
 }
 

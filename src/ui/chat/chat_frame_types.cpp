@@ -10,6 +10,7 @@
 #include "ui/chat/ui_chatting.h"
 #include "ui/chat/ui_chatting_guild_member_select.h"
 #include "ui/chat/ui_frame_chatting_list.h"
+#include "ui/chat/ui_frame_chatting_preview_controller.h"
 #include "ui/chat/ui_frame_speech_bubble.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/chat/ui_popup_select_megaphone.h"
@@ -33,6 +34,7 @@ void LinkChatFrameTypes() {
       &typeid(UiChattingGuildMemberSelect),
       &typeid(UiFrameGuildMemberGrade),
       &typeid(UiFrameGuildMemberInfo),
+      &typeid(UiFrameChattingPreviewController),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

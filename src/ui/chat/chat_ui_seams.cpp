@@ -11,7 +11,10 @@ ChatUiSeams& ChatUiSeamsOf() {
 }
 
 namespace {
-void ListChatUiSeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, ChatUiSeamsOf(), Translate); }
+void ListChatUiSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, ChatUiSeamsOf(), Translate);
+  ZOV_SEAM_MEMBER(visitor, ChatUiSeamsOf(), OpenGuildVoteResult);
+}
 const Engine::SeamGroup kChatUiSeamGroup("Zov::Scene::Ui::Content::Chatting::ChatUiSeamsOf()", &ListChatUiSeams,
                                          sizeof(ChatUiSeams), sizeof(ChatUiSeams::Translate));
 }  // namespace

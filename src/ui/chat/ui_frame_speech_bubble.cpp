@@ -37,6 +37,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/chat/chat_ui_seams.h"
 #include "ui/chat/chatting_frames.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/framework/ui_extension_label.h"
@@ -238,8 +239,14 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       return true;
     case MessageType::GuildVoteResult:
       if (const auto* p = BubbleParam<LS::ChatParamShareGuildVoteResult>(message)) {
-        BubbleSendThen(std::make_shared<W::GetSharedGuildVoteResult>(p->vote_id),
-                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVoteSelect", 0); });
+        // The vote screen shows the vote the answer brought.
+        Zov::Net::Web::Manager::Send(
+            std::make_shared<W::GetSharedGuildVoteResult>(p->vote_id),
+            [](W::GetSharedGuildVoteResult& call) {
+              if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;
+              ZOV_CALL_SEAM(ChatUiSeamsOf().OpenGuildVoteResult, *call.Receive->vote);
+            },
+            nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
       }
       return true;
     case MessageType::GuildTimeLineMissionRequest:

@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/store/ui_popup_buy_item_resource.h"
+#include "ui/council/ui_popup_guild_member_search.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
 namespace Zov::Scene::Ui::Content::Ranking {
@@ -18,6 +19,7 @@ void LinkCouncilFrameTypes() {
       &typeid(UiFrameRankingUserItem),  &typeid(UiFrameRankingMyGuildItem), &typeid(UiFrameRankingMyUserItem),
       &typeid(UiFrameRankingGuildJoin), &typeid(UiRanking), &typeid(UiFrameRankingMenu), &typeid(UiFrameRankingMenuItem),
       &typeid(UiFrameRankingMenuTitle), &typeid(Council::UiPopupBuyItemResource),
+      &typeid(Council::UiPopupGuildMemberSearch),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

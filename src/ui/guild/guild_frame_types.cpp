@@ -27,6 +27,9 @@
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
+#include "ui/guild/membership/vote/ui_guild_vote.h"
+#include "ui/guild/membership/vote/ui_guild_vote_select.h"
+#include "ui/guild/membership/vote/ui_guild_vote_start.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 
@@ -78,6 +81,19 @@ void LinkGuildFrameTypes() {
       &typeid(GuildSetting::UiGuildSettingLanguageItem),
       &typeid(GuildSetting::UiGuildSettingFlagChangeItem),
       &typeid(GuildRanking::UiGuildDonationRank),
+      &typeid(GuildVote::UiGuildVote),
+      &typeid(GuildVote::UiGuildVoteList),
+      &typeid(GuildVote::UiGuildVoteListItem),
+      &typeid(GuildVote::UiGuildVoteListCheckItem),
+      &typeid(GuildVote::UiGuildVoteStart),
+      &typeid(GuildVote::UiGuildVoteStartItem),
+      &typeid(GuildVote::UiGuildVoteMemberContainer),
+      &typeid(GuildVote::UiGuildVoteMemberItem),
+      &typeid(GuildVote::UiGuildVoteSelect),
+      &typeid(GuildVote::UiGuildVoteSelectVoteItem),
+      &typeid(GuildVote::UiGuildVoteSelectResultItem),
+      &typeid(GuildVote::UiPopupGuildVoteParticipants),
+      &typeid(GuildVote::UiPopupGuildVoteParticipantsItem),
       &typeid(GuildRanking::UiGuildDonationRankFrame),
       &typeid(GuildRanking::UiGuildDonationRankItem),
       &typeid(UiPopupGuildAuthority),

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "data/records/guild_records.h"
+#include "ui/chat/chat_ui_seams.h"
 #include "data/store/local/local_seams.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/framework/ui_small_behaviours.h"
@@ -55,6 +57,30 @@ TEST_F(BubbleTest, ASharedScoutReportAsksForTheReportAndOpensItsMail) {
   EXPECT_NE(bodies.back().find(R"("report_id":"rep-9")"), std::string::npos) << bodies.back();
   EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7"});
   EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a share opens no touch menu";
+}
+
+TEST_F(BubbleTest, ASharedVoteResultAsksForTheVoteAndOpensItsScreenWithIt) {
+  JoinGuild(true);
+  std::vector<int32_t> opened;
+  auto& seams = Ch::ChatUiSeamsOf();
+  auto saved = seams.OpenGuildVoteResult;
+  seams.OpenGuildVoteResult = [&opened](const P::GuildVoteInfo& vote) { opened.push_back(vote.id); };
+  SayWith("v1", 1012, "vote shared", R"({"vote_id":42})");
+  answers["/api/user/share/vote/view"] = R"({"status":1})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
+  EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(opened.empty()) << "a failed answer opens nothing";
+  answers["/api/user/share/vote/view"] = R"({"status":0,"vote":{"id":42,"title":"Battle night"}})";
+  Tap(bubble->spriteBackground);
+  Settle();
+  EXPECT_EQ(opened, std::vector<int32_t>{42}) << "the screen gets the vote the answer brought";
+  seams.OpenGuildVoteResult = saved;
 }
 
 TEST_F(BubbleTest, AGmLineOpensNoMenuAndAnotherCommandersPictureAsksForThem) {

@@ -1,19 +1,22 @@
 // The ranking screens in the look test: the rankings page's menu with a
 // leading guild of a long name, and the leaderboard of commanders with a long
 // name, a medal row, a numbered row and the player's own row; the purchase-count
-// popup with a large total.
+// popup with a large total; the guild member search with its groups unfolded.
 #include "looks.h"
 
 #include <memory>
 #include <vector>
 
 #include "data/records/council_records.h"
+#include "data/records/guild_records.h"
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
 #include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 #include "ui/council/store/ui_popup_buy_item_resource.h"
+#include "ui/council/ui_popup_guild_member_search.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -21,6 +24,27 @@ namespace {
 namespace CouncilLooksP = Zov::Data::Source::Packet;
 
 void AddCouncilLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Council::UiPopupGuildMemberSearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CouncilLooksP::AccountSummary> members(4);
+         for (size_t i = 0; i < members.size(); ++i) {
+           members[i].account_id = "look-" + std::to_string(i);
+           members[i].name = i == 1 ? kLongText : "Pilot";
+           members[i].guild_rank = i == 0 ? 5 : 1;
+           members[i].level = 30;
+         }
+         auto guild = std::make_shared<CouncilLooksP::Guild>();
+         guild->guild_id = 7;
+         guild->rank_names = {kLongText, "Member", "Officer", "Vice", "Master"};
+         guild->permissions = {-1, -1, -1, -1};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<CouncilLooksP::MyGuild>(7, 5), guild,
+                                               std::make_shared<CouncilLooksP::GuildMemberList>(members)});
+         auto popup = f.As<Zov::Scene::Ui::Content::Council::UiPopupGuildMemberSearch>();
+         popup->SetContent(nullptr);
+         popup->Refresh();
+         popup->uiframeRank1->SetToggle(true);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Council::UiPopupBuyItemResource)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Zov::Scene::Ui::Content::Council::UiPopupBuyItemResource>()->SetContent(

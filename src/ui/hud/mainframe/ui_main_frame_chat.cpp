@@ -189,7 +189,8 @@ void UiMainFrameChat::OnWake() {
 
 void UiMainFrameChat::RefreshNow() {
   auto chat = Chat();
-  if (previewNow) previewNow->OnRefresh(chat);
+  // The channel on show is drawn whatever it holds: an empty one shows blank.
+  if (previewNow) previewNow->Set(chat ? chat->lastMessage() : nullptr);
   auto group = chat ? chat->lastMessageGroup() : nullptr;
   if (labelChatGroupName) labelChatGroupName->text(group ? group->prevName() : std::string());
   if (spriteHashtag) spriteHashtag->sceneObject()->SetActive(group && group->tagMeCount() > 0);

@@ -395,7 +395,7 @@ TEST_F(UiLobbyModuleCommandTest, TheCouncilButtonOpensTheHubOfThePlayersOwnSecto
   ASSERT_TRUE(hub && hub->IsOpened());
   // Before, the hub opened on no sector and read "-".
   EXPECT_EQ(hub->ServerId(), 17);
-  EXPECT_EQ(hub->labelServerNameValue->text(), "Vega #17");
+  EXPECT_EQ(hub->labelServerNameValue->text(), "Vega#17");
 }
 
 }  // namespace

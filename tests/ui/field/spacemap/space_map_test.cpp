@@ -450,7 +450,7 @@ TEST_F(SpaceMapTest, TheCouncilButtonOpensTheSectorsHubOnceItsInformationArrived
   auto hub = Zov::UI_::GetTopContent<UiModuleCouncilMain>();
   ASSERT_TRUE(hub && hub->IsOpened());
   EXPECT_EQ(hub->ServerId(), kSector);
-  EXPECT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + " #1");
+  EXPECT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + "#1");
 }
 
 }  // namespace

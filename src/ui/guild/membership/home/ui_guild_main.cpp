@@ -42,6 +42,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/council/guild_member_search.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
@@ -78,7 +79,6 @@ constexpr const char* kGuildResearch = "Zov.Scene.Ui.Content.Guild.GuildResearch
 constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiGuildDailyQuest";
 constexpr const char* kGuildSupport = "Zov.Scene.Ui.Content.Guild.UiGuildSupport";
 constexpr const char* kGuildKickback = "Zov.Scene.Ui.Content.Guild.GuildBribery.UiGuildKickback";
-constexpr const char* kGuildMemberSearch = "Zov.Scene.Ui.Content.Council.UiPopupGuildMemberSearch";
 constexpr const char* kNodeGuildMission = "Zov.Shortcut.Node.Guild.OpenUiGuildMission";
 constexpr const char* kNodeGuildStore = "Zov.Shortcut.Node.Guild.OpenUiGuildStore";
 constexpr const char* kNodeMessenger = "Zov.Shortcut.Node.OpenUiMessenger";
@@ -414,9 +414,13 @@ void Page::RefreshConsulAppointment() {
 // ---- controls ----
 
 void Page::OnClickAppointment() {
-  // The council's member search opens by name; the choice it hands back is
-  // the council screens' to send (their popup is not built yet).
-  if (auto popup = UI_::FrameClassByName(kGuildMemberSearch)) UI_::OpenPopUp(*popup);
+  // The council's member search hands back the chosen member, appointed
+  // consul of the page's sector; the new council record hides the button.
+  const int64_t sector = _serverId;
+  Zov::Scene::Ui::Content::Council::OpenGuildMemberSearch([sector](const std::string& accountId) {
+    Net::Web::Manager::Send(std::make_shared<W::CouncilApppointmentConsul>(sector, accountId), nullptr, nullptr, nullptr,
+                            LockType::Delayed);
+  });
 }
 
 void Page::OnButtonGuildDescEdit() {

@@ -30,6 +30,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -41,7 +42,6 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Detail = UiGuildInfoDetail;
 
-constexpr const char* kGuildMember = "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember";
 constexpr const char* kSendMessenger =
     "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 
@@ -194,14 +194,20 @@ void Detail::OnTranslate() {
 
 void Detail::ShowMember(int64_t sectorId) {
   if (!_guild_data) return;
+  Engine::Ref<Detail> self(this);
   Net::Web::Manager::Send(
       std::make_shared<W::GuildMember>(sectorId, _guild_data->guild_id),
-      [](W::GuildMember& call) {
-        if (!call.IsSuccess()) return;
-        // The member page takes the guild and the answer's members as it is built.
-        if (auto page = UI_::FrameClassByName(kGuildMember)) UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(101296)));
+      [self, sectorId](W::GuildMember& call) {
+        if (self) self->OnGuildMemberCallback(sectorId, call);
       },
       nullptr, nullptr, LockType::Delayed);
+}
+
+void Detail::OnGuildMemberCallback(int64_t sectorId, W::GuildMember& call) {
+  if (!call.IsSuccess() || !call.Receive) return;
+  if (auto page = UI_::OpenContent<GuildMember::UiGuildMember>(ToLocalize(101296))) {
+    page->SetContent(sectorId, _guild_data, call.Receive->user_list);
+  }
 }
 
 void Detail::VisitReferences(Engine::ReferenceVisitor& v) {

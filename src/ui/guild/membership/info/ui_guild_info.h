@@ -23,6 +23,10 @@ namespace Zov::Data::Target {
 class Guild;
 }
 
+namespace Zov::Net::Web::Protocol {
+class GuildMember;
+}
+
 namespace Zov::Scene::Ui::Content::Guild {
 
 class UiGuildInfoDetail : public Vantel::Framework::UI::UiFrame {
@@ -46,6 +50,8 @@ class UiGuildInfoDetail : public Vantel::Framework::UI::UiFrame {
   void SetContent(const std::shared_ptr<Zov::Data::Target::Guild>& guild);
   void SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Target::Guild>& guild);
   void ShowMember(int64_t sectorId);
+  // Opens the guild's member list with the members the call brought.
+  void OnGuildMemberCallback(int64_t sectorId, Zov::Net::Web::Protocol::GuildMember& call);
   const std::shared_ptr<Zov::Data::Target::Guild>& GuildData() const { return _guild_data; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

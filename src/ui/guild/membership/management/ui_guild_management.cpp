@@ -30,6 +30,7 @@
 #include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
+#include "ui/guild/membership/vote/ui_guild_vote.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -46,8 +47,6 @@ using ManagementItem = UiGuildManagementItem;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 using ManagementMember = Zov::Data::Source::Packet::AccountSummary;
 
-// Pages of this area that open by their class names until they are built.
-constexpr const char* kGuildVote = "Zov.Scene.Ui.Content.Guild.GuildVote.UiGuildVote";
 constexpr int32_t kTextNotYet = 102780;
 
 const bool kManagementTypes = [] {
@@ -78,12 +77,6 @@ bool ManagementIsAssistant() {
 int32_t ManagementGuildId() {
   auto mine = GuildManager::MyGuild();
   return mine ? mine->guild_id : 0;
-}
-
-Engine::Ref<UiFrame> ManagementOpenNamed(const char* screen, int32_t title) {
-  auto frame = UI_::FrameClassByName(screen);
-  if (!frame) return {};
-  return UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(title)));
 }
 
 }  // namespace
@@ -204,6 +197,8 @@ void ManagementPage::OnUpdateScrollViewInstance(int index, const Engine::Ref<Dev
   auto cell = item.As<ManagementItem>();
   if (!cell || index < 0 || static_cast<size_t>(index) >= _guildManagermentList.size()) return;
   const auto& entry = _guildManagermentList[static_cast<size_t>(index)];
+  // Pooled cells are named by the entry they show, so a scripted run can pick one.
+  cell->sceneObject()->name("managementEntry" + std::to_string(index));
   if (!entry.isGuildRemove) {
     cell->Set(entry.localizeButtonLabel, entry.OnClick, entry.number);
     return;
@@ -235,7 +230,10 @@ void ManagementPage::OnGuildInfo() {
   }
 }
 
-void ManagementPage::OnGuildCommand() { UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>(); }
+void ManagementPage::OnGuildCommand() {
+  // A command from here goes to the whole guild.
+  if (auto popup = UI_::OpenPopUp<GuildCommand::UiPopupGuildCommand>()) popup->SetContent(nullptr);
+}
 
 void ManagementPage::OnGuildAuthorityPopup() {
   if (auto popup = UI_::OpenPopUp<UiPopupGuildAuthority>()) popup->SetContent();
@@ -249,7 +247,9 @@ void ManagementPage::OnGuildVote() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildMember>(ManagementGuildId()),
       [](W::GuildMember& call) {
-        if (call.IsSuccess()) ManagementOpenNamed(kGuildVote, 103398);
+        if (!call.IsSuccess()) return;
+        using Vote = GuildVote::UiGuildVote;
+        if (auto page = UI_::OpenContent<Vote>(ToLocalize(Vote::kTextTitle))) page->SetContent();
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -271,32 +271,31 @@ void ManagementPage::OnGuildOther() {
   if (auto page = UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle))) page->SetContent();
 }
 
-void ManagementPage::OnGuildRemove() {
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), [](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::GuildRemove>(),
-        [](W::GuildRemove& call) {
-          if (!call.IsSuccess()) return;
-          Zov::UI::OpenMainPage();
-          Zov::UI::ShowToastMessage(ToLocalize(101315));
-        },
-        nullptr, nullptr, LockType::Delayed);
-  });
+void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), &RemovePopupCallback); }
+
+void ManagementPage::RemovePopupCallback(Result result) {
+  if (result != Result::Yes) return;
+  Net::Web::Manager::Send(std::make_shared<W::GuildRemove>(), &RemoveCallback, nullptr, nullptr, LockType::Delayed);
 }
 
-void ManagementPage::OnGuildLeave() {
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::GuildLeave>(),
-        [](W::GuildLeave& call) {
-          if (!call.IsSuccess()) return;
-          Zov::UI::OpenMainPage();
-          Zov::UI::ShowToastMessage(ToLocalize(101317));
-        },
-        nullptr, nullptr, LockType::Delayed);
-  });
+void ManagementPage::RemoveCallback(W::GuildRemove& call) {
+  if (!call.IsSuccess()) return;
+  Zov::UI::OpenMainPage();
+  Zov::UI::ShowToastMessage(ToLocalize(101315));
+}
+
+void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), &OnGuildLeavePopupCallback); }
+
+void ManagementPage::OnGuildLeavePopupCallback(Result result) {
+  if (result != Result::Yes) return;
+  Net::Web::Manager::Send(std::make_shared<W::GuildLeave>(), &OnGuildLeaveCallback, nullptr, nullptr,
+                          LockType::Delayed);
+}
+
+void ManagementPage::OnGuildLeaveCallback(W::GuildLeave& call) {
+  if (!call.IsSuccess()) return;
+  Zov::UI::OpenMainPage();
+  Zov::UI::ShowToastMessage(ToLocalize(101317));
 }
 
 void ManagementPage::VisitReferences(Engine::ReferenceVisitor& v) {

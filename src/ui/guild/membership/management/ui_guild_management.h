@@ -19,6 +19,13 @@ class Sprite;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui {
+enum class Result : int32_t;
+}
+namespace Zov::Net::Web::Protocol {
+class GuildRemove;
+class GuildLeave;
+}  // namespace Zov::Net::Web::Protocol
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -71,6 +78,11 @@ class UiGuildManagement : public Zov::Scene::Ui::UiPageForZov, public DevKit_::S
   void OnGuildOther();
   void OnGuildRemove();
   void OnGuildLeave();
+  // The disbanding's and the leaving's answers to their boxes and their calls.
+  static void RemovePopupCallback(Result result);
+  static void RemoveCallback(Zov::Net::Web::Protocol::GuildRemove& call);
+  static void OnGuildLeavePopupCallback(Result result);
+  static void OnGuildLeaveCallback(Zov::Net::Web::Protocol::GuildLeave& call);
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;

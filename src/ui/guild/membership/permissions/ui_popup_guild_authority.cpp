@@ -107,6 +107,14 @@ void AuthorityRow::SetFixedCheckBox(int column) {
   AuthorityShow(AuthorityAt(spriteChecks, column), false);
 }
 
+void AuthorityRow::SetFixedUncheckCheckBox(int column) {
+  AuthorityShow(AuthorityAt(spriteFixedChecks, column), false);
+  auto button = AuthorityAt(buttonCheckBoxes, column);
+  AuthorityShow(button, true);
+  if (button) button->SetGrayScaler(true);
+  AuthorityShow(AuthorityAt(spriteChecks, column), false);
+}
+
 void AuthorityRow::SetEmpty(int column) {
   AuthorityShow(AuthorityAt(spriteFixedChecks, column), false);
   AuthorityShow(AuthorityAt(buttonCheckBoxes, column), false);
@@ -166,9 +174,11 @@ void AuthorityRow::SetEdit() {
     }
   }
   Engine::Ref<AuthorityRow> self(this);
-  for (int r = 0; r < kRankColumns; ++r) {
-    X::SetClickEvent(AuthorityAt(buttonCheckBoxes, r), [self, r] {
-      if (self) self->OnClickRank(r + 1);
+  void (AuthorityRow::*const handlers[])() = {&AuthorityRow::OnClickRank1, &AuthorityRow::OnClickRank2,
+                                               &AuthorityRow::OnClickRank3, &AuthorityRow::OnClickRank4};
+  for (int r = 0; r < kRankColumns && r < 4; ++r) {
+    X::SetClickEvent(AuthorityAt(buttonCheckBoxes, r), [self, handler = handlers[r]] {
+      if (auto* row = self.Get()) (row->*handler)();
     });
   }
 }

@@ -45,6 +45,10 @@ class UiGuildAuthorityItem : public Vantel::Framework::UI::UiFrame {
   void SetNonEdit();
   void SetEdit();
   void OnClickRank(int rank);
+  void OnClickRank1() { OnClickRank(1); }
+  void OnClickRank2() { OnClickRank(2); }
+  void OnClickRank3() { OnClickRank(3); }
+  void OnClickRank4() { OnClickRank(4); }
   void RefreshChecks();
   int64_t GetNowState(int index) const;
   int64_t AuthorityType() const { return _authorityType; }
@@ -53,6 +57,8 @@ class UiGuildAuthorityItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   void SetFixedCheckBox(int column);
+  // The check box shown grey; no row uses this look.
+  void SetFixedUncheckCheckBox(int column);
   void SetEmpty(int column);
   void SetCheckbox(int column, bool checked);
   void SetCheck(int column, bool checked);

@@ -317,10 +317,18 @@ void RankName::OnClickChangeGuildRankName() {
       std::make_shared<W::GuildEditRankNames>(std::move(names)),
       [self](W::GuildEditRankNames& call) {
         if (!call.IsSuccess()) return;
-        SettingApplied();
-        if (self) self->Refresh();
+        if (self) {
+          self->OnChangeRankName();
+        } else {
+          SettingApplied();  // the page closed meanwhile: the toast still tells
+        }
       },
       nullptr, nullptr, LockType::Delayed);
+}
+
+void RankName::OnChangeRankName() {
+  SettingApplied();
+  Refresh();
 }
 
 void RankName::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -454,13 +462,16 @@ void NameBase::OnClickChange() {
     Zov::UI::OpenMessageboxUseGold(ToLocalize(texts.confirm), price, [self](Result result) {
       if (result != Result::Yes || !self) return;
       self->SendChange(self->input ? self->input->Value() : std::string(), [self] {
-        if (!self) return;
-        if (self->buttonChange) self->buttonChange->SetGrayScaler(true);
-        SettingApplied();
-        self->Refresh();
+        if (self) self->OnChangeName();
       });
     }, false, true);
   });
+}
+
+void NameBase::OnChangeName() {
+  if (buttonChange) buttonChange->SetGrayScaler(true);
+  SettingApplied();
+  Refresh();
 }
 
 void NameBase::VisitReferences(Engine::ReferenceVisitor& v) {

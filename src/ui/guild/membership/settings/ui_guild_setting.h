@@ -90,6 +90,8 @@ class UiGuildSettingRankName : public UiGuildSettingSection {
 
   void Refresh() override;
   void OnClickChangeGuildRankName();
+  // The new names are stored: the section reads them again.
+  void OnChangeRankName();
   // Whether input k's text may be sent, as its markers show it.
   bool IsValid(size_t k) const;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -156,6 +158,8 @@ class UiGuildSettingNameBase : public UiGuildSettingSection {
   virtual void OnInputChange();
   void FirstActivation() override;
   void OnClickChange();
+  // The change went through: the button greys until the input differs again.
+  void OnChangeName();
   int64_t PriceOf() const;
 };
 

@@ -26,6 +26,8 @@
 #include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/guild/membership/members/ui_guild_member.h"
+#include "ui/guild/membership/members/ui_guild_member_cells.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildInfoTest {
@@ -40,7 +42,7 @@ class GuildInfoTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildList", "UiGuildSearch", "UiGuildInfo", "UiGuildInfoDetail"});
+    Open({"UiGuildList", "UiGuildSearch", "UiGuildInfo", "UiGuildInfoDetail", "UiGuildMember"});
     // The player: sector 3, in guild 7.
     auto account = std::make_shared<P::Account>();
     account->account_id = "me";
@@ -162,6 +164,25 @@ TEST_F(GuildInfoTest, TranslatingOnceAtATimeRevertingAndTranslatingAgain) {
   EXPECT_EQ(Text(d->labelIntro), "Hola");
   Tap(d->buttonTranslate);
   EXPECT_EQ(translations, V({"Hola", "Hola"}));
+}
+
+TEST_F(GuildInfoTest, TheMemberButtonOpensTheGuildsMemberListWithItsMembers) {
+  auto page = OpenByClick(GuildJson(2, 0, 0, ""));
+  ASSERT_TRUE(page);
+  answers["/api/guild/members"] =
+      R"({"status":0,"user_list":[{"account_id":"o1","name":"Olga","guild_rank":5},{"account_id":"o2","name":"Ivan","guild_rank":2}]})";
+  TakeCalls();
+  Tap(page->Detail()->buttonMember);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/members"});
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":12)"), std::string::npos) << bodies.back();
+  auto members = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::GuildMember::UiGuildMember>();
+  ASSERT_TRUE(members) << "the member list opens";
+  EXPECT_FALSE(members->IsMyGuild());
+  ASSERT_TRUE(members->rank2);
+  ASSERT_EQ(members->rank2->Items().size(), 1u) << "the answer's members fill the list";
+  EXPECT_EQ(members->rank2->Items()[0]->MemberData().name, "Ivan");
 }
 
 TEST_F(GuildInfoTest, AFailedAnswerOpensNothing) {
