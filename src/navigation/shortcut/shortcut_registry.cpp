@@ -17,6 +17,7 @@
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
+#include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -86,7 +87,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", nullptr},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", nullptr},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
-      {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", nullptr},
+      {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
@@ -100,7 +101,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
-      {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", nullptr},
+      {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", &Make<Node::OpenUiCreditStore>},
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},

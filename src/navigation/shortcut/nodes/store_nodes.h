@@ -1,0 +1,45 @@
+#pragma once
+// The paid stores' nodes. Their pages show the platform's prices, so both
+// ask the platform for the purchasable products first and open the page
+// only when that list is in; a failed list shows the platform's message and
+// the run still ends with Success. When the page is on top already they
+// only set its content again.
+#include <string>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// Slot 0: the category shortcut to show (wins over slot 1); slot 1: a
+// product id. Opening also queues the VIP1 special package popup for a
+// player who has not bought that box, and the beginner offer when the
+// server lists one.
+class OpenUiPackageStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30046", "Zov.Shortcut.Node.OpenUiPackageStore")
+  static constexpr int32_t kTitle = 102378;
+
+  OpenUiPackageStore& SetShortcut(const std::string& shortcut);
+  OpenUiPackageStore& SetProductId(int32_t productId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+
+ private:
+  void SetPageContent();
+};
+
+// Refused (message 102780) while the game setting "CBT_VERSION_TYPE" is 1.
+class OpenUiCreditStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30060", "Zov.Shortcut.Node.OpenUiCreditStore")
+  static constexpr int32_t kTitle = 105153;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,40 @@
+#include "ui/store/store_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/store/complete/ui_popup_package_buy_complete.h"
+#include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/image/ui_package_web_image.h"
+#include "ui/store/package/ui_store_package.h"
+#include "ui/store/package/ui_store_package_list.h"
+
+namespace Zov::Scene::Ui::Content::StoreBM {
+
+void LinkStoreFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiPackageWebImage),
+      &typeid(UiPopupPackageBuyComplete),
+      &typeid(UiPopupPackageBuyCompleteItem),
+      &typeid(UiPopupCreditBuyComplete),
+      &typeid(UiStorePackage),
+      &typeid(UiStorePackageCategory),
+      &typeid(UiStorePackageCategoryItem),
+      &typeid(UiStorePackageList),
+      &typeid(UiStorePackageListItem),
+      &typeid(UiStorePackageListItemScrollItem),
+      &typeid(UiStoreCredit),
+      &typeid(UiFrameStoreCredit),
+      &typeid(UiFrameStoreCreditItem),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::StoreBM
