@@ -1,0 +1,131 @@
+// The stores in the look test: the package store with two categories and a
+// slot of every kind (a countdown, a mark, a limit, contents), the credit
+// store with a bonus pack and a bought one, and both purchase-complete
+// popups (a package with credits, a box without, an empty list).
+#include "looks.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
+#include "platform/engine/seam.h"
+#include "ui/store/complete/ui_popup_package_buy_complete.h"
+#include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/package/ui_store_package.h"
+#include "ui/store/purchase/store_purchase.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace StoreLooksS = Zov::Scene::Ui::Content::StoreBM;
+namespace StoreLooksP = Zov::Data::Source::Packet;
+
+// The platform's prices as a device store gives them.
+void StoreLooksPrices() {
+  auto& seams = StoreLooksS::StorePurchaseSeamsOf();
+  Engine::KeepOrInstall(seams.GetPurchaseItemPriceDecimal, [](int32_t) { return 19.99f; });
+  Engine::KeepOrInstall(seams.GetPurchasePriceStringByCulture, [](int32_t) { return std::string("$19.99"); });
+  Engine::KeepOrInstall(seams.GetPurchaseCurrencySymbol, [](int32_t) { return std::string("$"); });
+}
+
+StoreLooksP::PackageStoreProduct StoreLooksPackage(int32_t id, int32_t tag, int32_t countType, int32_t endTime) {
+  StoreLooksP::PackageStoreProduct p;
+  p.ID = id;
+  p.DESC = kLongText;
+  p.GOLD_PAID = 1'234'567;
+  p.SALE_PER = 450;
+  p.TAG = tag;
+  p.BUY_COUNT_TYPE = countType;
+  p.BUY_VALUE_1 = 7;
+  p.BUY_LEFTOVER_COUNT = 3;
+  p.BUY_END_TIME = endTime;
+  p.PRODUCT_KEY = 1;
+  for (int32_t i = 0; i < 6; ++i) {
+    StoreLooksP::PackageStoreProductItem item;
+    item.ITEM_ID = 11010001;
+    item.AMOUNT = 1000 * (i + 1);
+    item.ACCENT = i == 0 ? 1 : 0;
+    p.ITEM.push_back(item);
+  }
+  return p;
+}
+
+void StoreLooksPackages() {
+  StoreLooksPrices();
+  std::vector<StoreLooksP::PackageStoreCategory> categories(2);
+  categories[0].ID = 1;
+  categories[0].NAME = "Special offers for commanders";
+  categories[1].ID = 2;
+  categories[1].NAME = "Fleet";
+  for (int32_t id : {5001, 5002}) {
+    StoreLooksP::PackageStoreCategoryItem show;
+    show.CATEGORY_ID = 1;
+    show.SHOW_ID = id;
+    categories[0].SHOW.push_back(show);
+  }
+  std::vector<StoreLooksP::PackageStoreProduct> products = {StoreLooksPackage(5001, 1, 2, 2'000'000'000),
+                                                            StoreLooksPackage(5002, 2, 0, 0)};
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<StoreLooksP::PackageStoreProductList>(categories, products, 1),
+       std::make_shared<StoreLooksP::PackageFreebox>(0)});
+}
+
+void StoreLooksCredits() {
+  StoreLooksPrices();
+  std::vector<StoreLooksP::CreditStoreProduct> packs(3);
+  for (size_t i = 0; i < packs.size(); ++i) {
+    packs[i].KEY = static_cast<int32_t>(i + 1);
+    packs[i].CREDIT = 100'000 * static_cast<int32_t>(i + 1);
+    packs[i].BONUS_CREDIT = 50'000;
+    packs[i].BONUS_TYPE = 1;
+    packs[i].BUY = i == 2 ? 1 : 0;
+    packs[i].TAG = static_cast<int32_t>(i);
+    packs[i].PRODUCT_KEY = 1;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::CreditStoreProductList>(packs, 1)});
+}
+
+void AddStoreLooks(Looks& looks) {
+  looks[typeid(StoreLooksS::UiStorePackage)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         StoreLooksPackages();
+         auto page = f.As<StoreLooksS::UiStorePackage>();
+         page->Refresh();
+         page->RefreshFreebox();
+         page->OnSelectCategory(1);
+       }},
+  };
+  looks[typeid(StoreLooksS::UiStoreCredit)] = {
+      {"", [](const Ref<UiFrame>&) { StoreLooksCredits(); }},
+  };
+  looks[typeid(StoreLooksS::UiFrameStoreCredit)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         StoreLooksCredits();
+         f.As<StoreLooksS::UiFrameStoreCredit>()->Refresh();
+       }},
+  };
+  looks[typeid(StoreLooksS::UiPopupPackageBuyComplete)] = {
+      {"package", [](const Ref<UiFrame>& f) {
+         auto p = StoreLooksPackage(5001, 1, 1, 0);
+         f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(p.ITEM, p.GOLD_PAID, std::string());
+       }},
+      {"box", [](const Ref<UiFrame>& f) {
+         std::vector<Zov::Table::item_group_rewardTableItem::GroupRewardData> rewards = {{11010001, 5}, {11010001, 1}};
+         f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(rewards, kLongText);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(std::vector<StoreLooksP::PackageStoreProductItem>{}, 0,
+                                                              std::string());
+       }},
+  };
+  looks[typeid(StoreLooksS::UiPopupCreditBuyComplete)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<StoreLooksS::UiPopupCreditBuyComplete>()->SetContent(4'000'000'000); }},
+  };
+}
+
+const LookArea kStoreLookArea(&AddStoreLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
