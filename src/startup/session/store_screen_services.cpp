@@ -58,6 +58,16 @@ void InstallStoreScreenServices() {
     node->SetShortcut(shortcut).SetProductId(productId);
     node->Execute();
   });
+  Engine::KeepOrInstall(seams.OpenUiCreditStore, [] {
+    if (auto node = Shortcut::Shortcut::Create<Shortcut::Node::OpenUiCreditStore>()) node->Execute();
+  });
+  // The fund centre's nodes come with the fund centre: until then the run
+  // finds no node and nothing opens.
+  Engine::KeepOrInstall(seams.OpenUiBeginnerPay, [](int32_t eventId) {
+    if (auto node = Shortcut::Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiBeginnerPay")) {
+      node->SetValues({std::to_string(eventId)}).Execute();
+    }
+  });
 }
 
 }  // namespace Zov::Startup

@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
@@ -29,6 +30,10 @@ void LinkStoreFrameTypes() {
       &typeid(UiStoreCredit),
       &typeid(UiFrameStoreCredit),
       &typeid(UiFrameStoreCreditItem),
+      &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPay),
+      &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
+      &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
+      &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

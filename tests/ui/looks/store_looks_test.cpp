@@ -11,6 +11,8 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "platform/engine/seam.h"
+#include "data/records/fund_records.h"
+#include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
@@ -87,7 +89,51 @@ void StoreLooksCredits() {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::CreditStoreProductList>(packs, 1)});
 }
 
+namespace StoreLooksB = Zov::Scene::Ui::Content::Module::FundCenter::BeginnerPay;
+
+// The beginner offer, not ready yet (missing credits) or ready to collect.
+void StoreLooksBeginner(int32_t state) {
+  StoreLooksP::FundCenterBeginnerPayProduct offer;
+  offer.ID = 31;
+  offer.NAME = "Starter offer for new commanders";
+  offer.SEND_TYPE = 2;
+  offer.STATE = state;
+  offer.LEFTOVER_GOLD = 1'250'000;
+  offer.END_TIME = 2'000'000'000;
+  for (int32_t i = 0; i < 6; ++i) {
+    StoreLooksP::BeginnerPayItem item;
+    item.ITEM_ID = 11010001;
+    item.AMOUNT = 10 * (i + 1);
+    offer.ITEM.push_back(item);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::FundCenterBeginnerPayList>(
+      std::vector<StoreLooksP::FundCenterBeginnerPayProduct>{offer})});
+}
+
 void AddStoreLooks(Looks& looks) {
+  looks[typeid(StoreLooksB::UiBeginnerPay)] = {
+      {"missing", [](const Ref<UiFrame>& f) {
+         StoreLooksBeginner(0);
+         f.As<StoreLooksB::UiBeginnerPay>()->Draw();
+       }},
+      {"ready", [](const Ref<UiFrame>& f) {
+         StoreLooksBeginner(1);
+         f.As<StoreLooksB::UiBeginnerPay>()->Draw();
+       }},
+  };
+  looks[typeid(StoreLooksB::UiPopupBeginnerPay)] = {
+      {"", [](const Ref<UiFrame>&) { StoreLooksBeginner(0); }},
+  };
+  looks[typeid(StoreLooksB::UiPopupBeginnerPayBuyComplete)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<StoreLooksP::FundCenterItem> items(3);
+         for (auto& i : items) {
+           i.ITEM_ID = 11010001;
+           i.AMOUNT = 25;
+         }
+         f.As<StoreLooksB::UiPopupBeginnerPayBuyComplete>()->SetContent("Starter offer for new commanders", items);
+       }},
+  };
   looks[typeid(StoreLooksS::UiStorePackage)] = {
       {"", [](const Ref<UiFrame>& f) {
          StoreLooksPackages();

@@ -95,6 +95,10 @@ void OpenUiPackageStore(const std::string& shortcut, int32_t productId) {
   ZOV_CALL_SEAM(StorePurchaseSeamsOf().OpenUiPackageStore, shortcut, productId);
 }
 
+void OpenUiCreditStore() { ZOV_CALL_SEAM(StorePurchaseSeamsOf().OpenUiCreditStore); }
+
+void OpenUiBeginnerPay(int32_t eventId) { ZOV_CALL_SEAM(StorePurchaseSeamsOf().OpenUiBeginnerPay, eventId); }
+
 namespace {
 
 void ListStorePurchaseSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -104,6 +108,8 @@ void ListStorePurchaseSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, GetPurchasePriceStringByCulture);
   ZOV_SEAM_MEMBER(visitor, seams, GetPurchaseCurrencySymbol);
   ZOV_SEAM_MEMBER(visitor, seams, OpenUiPackageStore);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenUiCreditStore);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenUiBeginnerPay);
 }
 const Engine::SeamGroup kStorePurchaseSeamsGroup("Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf()",
                                                  &ListStorePurchaseSeams, sizeof(StorePurchaseSeams),

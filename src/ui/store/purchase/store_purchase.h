@@ -35,6 +35,10 @@ struct StorePurchaseSeams {
   // Runs the package store's shortcut node with a category shortcut and a
   // product id (`OpenUiPackageStore`, `SetShortcut`, `SetProductId`).
   std::function<void(const std::string& shortcut, int32_t productId)> OpenUiPackageStore;
+  // Runs the credit store's node (`OpenUiCreditStore`).
+  std::function<void()> OpenUiCreditStore;
+  // Runs the fund centre's beginner offer node with the event id (`OpenUiBeginnerPay`).
+  std::function<void(int32_t eventId)> OpenUiBeginnerPay;
 };
 
 StorePurchaseSeams& StorePurchaseSeamsOf();
@@ -45,6 +49,8 @@ float GetPurchaseItemPriceDecimal(int32_t productKey);
 std::string GetPurchasePriceStringByCulture(int32_t productKey);
 std::string GetPurchaseCurrencySymbol(int32_t productKey);
 void OpenUiPackageStore(const std::string& shortcut, int32_t productId);
+void OpenUiCreditStore();
+void OpenUiBeginnerPay(int32_t eventId);
 
 // The crossed-out price of a package: the decimal price times the sale
 // percentage over 100, in single precision, cut toward zero.
