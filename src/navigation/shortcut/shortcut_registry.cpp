@@ -52,7 +52,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", &Make<Node::OpenUiCommander>},
-      {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
+      {"30003", "Zov.Shortcut.Node.OpenUiVIP", &Make<Node::OpenUiVIP>},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},

@@ -12,6 +12,8 @@
 #include "ui/store/image/ui_package_web_image.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
+#include "ui/store/vip/ui_vip.h"
+#include "ui/store/vip/ui_vip_card.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -34,6 +36,12 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
+      &typeid(VIP::UiVIP),
+      &typeid(VIP::UiFrameScrollViewHorizontal),
+      &typeid(VIP::UiFrameIndicator),
+      &typeid(VIP::UiFrameScrollViewItemHorizontal),
+      &typeid(VIP::UiFrameScrollViewVertical),
+      &typeid(VIP::UiFrameVIPBuff),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -17,6 +17,8 @@
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/purchase/store_purchase.h"
+#include "ui/store/vip/ui_vip.h"
+#include "data/records/commander_records.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -26,6 +28,7 @@ namespace StoreLooksP = Zov::Data::Source::Packet;
 
 // The platform's prices as a device store gives them.
 void StoreLooksPrices() {
+  IconTemplates();
   auto& seams = StoreLooksS::StorePurchaseSeamsOf();
   Engine::KeepOrInstall(seams.GetPurchaseItemPriceDecimal, [](int32_t) { return 19.99f; });
   Engine::KeepOrInstall(seams.GetPurchasePriceStringByCulture, [](int32_t) { return std::string("$19.99"); });
@@ -93,6 +96,7 @@ namespace StoreLooksB = Zov::Scene::Ui::Content::Module::FundCenter::BeginnerPay
 
 // The beginner offer, not ready yet (missing credits) or ready to collect.
 void StoreLooksBeginner(int32_t state) {
+  IconTemplates();
   StoreLooksP::FundCenterBeginnerPayProduct offer;
   offer.ID = 31;
   offer.NAME = "Starter offer for new commanders";
@@ -110,7 +114,18 @@ void StoreLooksBeginner(int32_t state) {
       std::vector<StoreLooksP::FundCenterBeginnerPayProduct>{offer})});
 }
 
+namespace StoreLooksV = Zov::Scene::Ui::Content::VIP;
+
 void AddStoreLooks(Looks& looks) {
+  looks[typeid(StoreLooksV::UiVIP)] = {
+      {"svip", [](const Ref<UiFrame>& f) {
+         StoreLooksPrices();
+         auto commander = std::make_shared<StoreLooksP::Commander>();
+         commander->SetVIPGrade(2).SetVIPExperience(1'500).SetVIPVIPEndTime(2'000'000'000);
+         Zov::Data::Manager::UpdateSourceData({commander});
+         f.As<StoreLooksV::UiVIP>()->UpdateByVIPData();
+       }},
+  };
   looks[typeid(StoreLooksB::UiBeginnerPay)] = {
       {"missing", [](const Ref<UiFrame>& f) {
          StoreLooksBeginner(0);
@@ -154,10 +169,12 @@ void AddStoreLooks(Looks& looks) {
   };
   looks[typeid(StoreLooksS::UiPopupPackageBuyComplete)] = {
       {"package", [](const Ref<UiFrame>& f) {
+         IconTemplates();
          auto p = StoreLooksPackage(5001, 1, 1, 0);
          f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(p.ITEM, p.GOLD_PAID, std::string());
        }},
       {"box", [](const Ref<UiFrame>& f) {
+         IconTemplates();
          std::vector<Zov::Table::item_group_rewardTableItem::GroupRewardData> rewards = {{11010001, 5}, {11010001, 1}};
          f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(rewards, kLongText);
        }},

@@ -17,12 +17,14 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
+#include "ui/store/vip/ui_vip.h"
 
 namespace Zov::Shortcut::Node {
 
 namespace {
 using PackagePage = Zov::Scene::Ui::Content::StoreBM::UiStorePackage;
 using CreditPage = Zov::Scene::Ui::Content::StoreBM::UiStoreCredit;
+using VipPage = Zov::Scene::Ui::Content::VIP::UiVIP;
 namespace OT = Zov::Data::Local::OrderedToast;
 constexpr int32_t kTextNotice = 101671;
 
@@ -115,6 +117,19 @@ bool OpenUiCreditStore::CheckRefresh() { return UI_::IsTopContent<CreditPage>();
 void OpenUiCreditStore::Refresh() {
   if (auto page = UI_::GetTopContent<CreditPage>()) page->SetContent();
   EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiVIP::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+    if (success) {
+      UI_::OpenContent<VipPage>();
+    } else {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
+    }
+    end(ResultEndProcess::Success);
+  });
 }
 
 }  // namespace Zov::Shortcut::Node

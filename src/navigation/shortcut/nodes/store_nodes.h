@@ -42,4 +42,12 @@ class OpenUiCreditStore : public BaseShortcutNode_<BaseShortcutNode> {
   void Refresh() override;
 };
 
+// The VIP page, opened without a title (the page sets its own).
+class OpenUiVIP : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30003", "Zov.Shortcut.Node.OpenUiVIP")
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
