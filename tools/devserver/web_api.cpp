@@ -480,6 +480,17 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/fund/list") {
+    // Each fund event lists its own offers: the event id picks the file
+    // (fund/list/<event id>.json); an event without one lists none.
+    const auto event = request.find("event_id");
+    Json answer = Json{{"fund_list", Json::array()}};
+    if (event != request.end() && event->is_number_integer()) {
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(event->get<int64_t>()) + ".json";
+      if (std::optional<Json> offers = ReadJsonFile(file); offers && offers->is_object()) answer.merge_patch(*offers);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (path == "/api/user/account/store/bm/product/list") {
     // The paid stores share one path: the store type picks the file
     // (store/bm/product/list/<type>.json: 1 the credit packs, 2 the

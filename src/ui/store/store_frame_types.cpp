@@ -6,7 +6,9 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/center/ui_fund_center.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
@@ -36,6 +38,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
+      &typeid(Module::FundCenter::UiFundCenter),
+      &typeid(Module::FundCenter::Bank::UiBank),
+      &typeid(Module::FundCenter::Bank::UiBankSlot),
       &typeid(VIP::UiVIP),
       &typeid(VIP::UiFrameScrollViewHorizontal),
       &typeid(VIP::UiFrameIndicator),

@@ -12,7 +12,11 @@
 #include "data/store/manager.h"
 #include "platform/engine/seam.h"
 #include "data/records/fund_records.h"
+#include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/center/ui_fund_center.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
@@ -116,7 +120,39 @@ void StoreLooksBeginner(int32_t state) {
 
 namespace StoreLooksV = Zov::Scene::Ui::Content::VIP;
 
+namespace StoreLooksF = Zov::Scene::Ui::Content::Module::FundCenter;
+
+// Three bank products: one holding a running deposit, two locked meanwhile.
+void StoreLooksBank() {
+  Zov::Table::Manager::store_bank.LoadTable(
+      R"([{"KEY":1,"_NAME":109190,"TIME":604800,"INTEREST":12,"MIN_CREDIT":100,"MAX_CREDIT":50000},)"
+      R"({"KEY":2,"_NAME":109191,"TIME":2592000,"INTEREST":30,"MIN_CREDIT":1000,"MAX_CREDIT":100000},)"
+      R"({"KEY":3,"_NAME":101939,"TIME":93784,"INTEREST":7,"MIN_CREDIT":1000,"MAX_CREDIT":100000}])",
+      false);
+  std::vector<StoreLooksP::FundBankProduct> products(3);
+  for (size_t i = 0; i < products.size(); ++i) {
+    products[i].KEY = static_cast<int32_t>(i + 1);
+    products[i].IS_BUY_USE = true;
+  }
+  products[1].FUND_CREDIT = 5000;
+  products[1].END_TIME = 2'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::FundCenterBankList>(products)});
+}
+
 void AddStoreLooks(Looks& looks) {
+  looks[typeid(StoreLooksF::UiFundCenter)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::FundCenterMenu>(
+             std::vector<std::string>{"200004", "200001"}, Zov::X::Dict<int64_t>{}, 200004)});
+         f.As<StoreLooksF::UiFundCenter>()->BuildTabs();
+       }},
+  };
+  looks[typeid(StoreLooksF::Bank::UiBank)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         StoreLooksBank();
+         f.As<StoreLooksF::Bank::UiBank>()->Draw();
+       }},
+  };
   looks[typeid(StoreLooksV::UiVIP)] = {
       {"svip", [](const Ref<UiFrame>& f) {
          StoreLooksPrices();

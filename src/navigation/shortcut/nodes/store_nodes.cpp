@@ -1,6 +1,8 @@
 #include "navigation/shortcut/nodes/store_nodes.h"
 
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 #include "core/util/debug/debug.h"
 #include "data/state/commander/vip_targets.h"
@@ -18,6 +20,10 @@
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/vip/ui_vip.h"
+#include "data/store/categories/module.h"
+#include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/center/ui_fund_center.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -25,6 +31,7 @@ namespace {
 using PackagePage = Zov::Scene::Ui::Content::StoreBM::UiStorePackage;
 using CreditPage = Zov::Scene::Ui::Content::StoreBM::UiStoreCredit;
 using VipPage = Zov::Scene::Ui::Content::VIP::UiVIP;
+namespace Fund = Zov::Scene::Ui::Content::Module::FundCenter;
 namespace OT = Zov::Data::Local::OrderedToast;
 constexpr int32_t kTextNotice = 101671;
 
@@ -130,6 +137,45 @@ void OpenUiVIP::Process() {
     }
     end(ResultEndProcess::Success);
   });
+}
+
+void OpenUiFundCenter::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+    if (success) {
+      auto module = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
+      UI_::OpenContentOnce(std::type_index(typeid(Fund::UiFundCenter)), UI_::ContentDataOf(module));
+    } else {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
+    }
+    end(ResultEndProcess::Success);
+  });
+}
+
+namespace {
+// The page contract of the fund centre's shell: the tab, then the page.
+template <class TPage>
+Engine::Ref<TPage> StoreNodeOpenFundPage(int32_t eventId) {
+  auto shell = UI_::GetTopContent<Fund::UiFundCenter>();
+  if (!shell) return {};
+  shell->SelectTabOnly(eventId);
+  return shell->template OpenUiFrame<TPage>(true);
+}
+}  // namespace
+
+void OpenUiBank::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<Fund::Bank::UiBank>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiBeginnerPay::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<Fund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

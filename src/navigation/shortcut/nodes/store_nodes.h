@@ -50,4 +50,31 @@ class OpenUiVIP : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// The fund centre: after the platform's product list, the shell as the
+// content of the fund-centre module (opened once: a shell on top stays).
+class OpenUiFundCenter : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30027", "Zov.Shortcut.Node.OpenUiFundCenter")
+
+ protected:
+  void Process() override;
+};
+
+// The fund pages' nodes run the fund centre first; on its shell they select
+// the event's tab (slot 0: the event id) without opening it again, open the
+// page in the shell and give it the event id. Without the shell on top they
+// end with success and do nothing.
+class OpenUiBank : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30034", "Zov.Shortcut.Node.OpenUiBank")
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiBeginnerPay : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30038", "Zov.Shortcut.Node.OpenUiBeginnerPay")
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
