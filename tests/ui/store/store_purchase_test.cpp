@@ -247,6 +247,29 @@ TEST_F(StorePurchaseTest, ACreditPackCreditsItsBonusOnlyBeforeTheFirstPurchase) 
   EXPECT_EQ(TakeCalls(), V{kFundReward}) << "the credit list is not asked for again";
 }
 
+TEST_F(StorePurchaseTest, ThePackagePopupsPurchaseQueuesTheRewardBeforeTheListAndShowsTheGoodsAtOnce) {
+  P::PackageStoreProduct product;
+  product.ID = 5001;
+  product.PRODUCT_KEY = 11;
+  product.GOLD_PAID = 0;
+  bool closed = false;
+  S::BuyPackageFromPopup(product, [&] { closed = true; });
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kCheck});
+  ASSERT_EQ(store.purchases.size(), 1u);
+  EXPECT_EQ(store.purchases[0].storeType, P::StoreTypePacket::PackageStore);
+  store.Answer(true);
+  // Before any answer: the goods are shown and the popup closed.
+  auto done = Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>();
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(done->widgetCredit->sceneObject()->activeSelf()) << "a package shows its credits, also 0";
+  EXPECT_EQ(done->labelCredit->text(), "0");
+  EXPECT_TRUE(closed);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kFundReward, kList}));
+  EXPECT_TRUE(store.packageStoreRuns.empty()) << "the popup reloads the list itself, not through the store's node";
+}
+
 TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice) {
   ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(
       R"([{"KEY":7,"NAME":"VIP1","FREEBOX_REWARD":0,"PAIDBOX_REWARD":900,"INAPP_CODE_KEY":31}])", false));
