@@ -28,25 +28,25 @@
 namespace Zov::Shortcut::Node {
 
 namespace {
-using PackagePage = Zov::Scene::Ui::Content::StoreBM::UiStorePackage;
-using CreditPage = Zov::Scene::Ui::Content::StoreBM::UiStoreCredit;
-using VipPage = Zov::Scene::Ui::Content::VIP::UiVIP;
-namespace Fund = Zov::Scene::Ui::Content::Module::FundCenter;
-namespace OT = Zov::Data::Local::OrderedToast;
-constexpr int32_t kTextNotice = 101671;
+using StoreNodePackagePage = Zov::Scene::Ui::Content::StoreBM::UiStorePackage;
+using StoreNodeCreditPage = Zov::Scene::Ui::Content::StoreBM::UiStoreCredit;
+using StoreNodeVipPage = Zov::Scene::Ui::Content::VIP::UiVIP;
+namespace StoreNodeFund = Zov::Scene::Ui::Content::Module::FundCenter;
+namespace StoreNodeOT = Zov::Data::Local::OrderedToast;
+constexpr int32_t kStoreNodeTextNotice = 101671;
 
 void StoreNodeQueueOffers() {
   const auto* box = Table::Manager::store_vip_box.GetItemByVIPName("VIP1");
   auto privilege = Data::Manager::VIP::Privilege();
   if (box && !(privilege && privilege->IsPurchasedSpecialBox(box->KEY))) {
-    OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::OpenPopupVIP1SpecialPackage>(), true);
+    StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupVIP1SpecialPackage>(), true);
   }
   using Beginner = Net::Web::Protocol::FundCenterBeginnerPayList;
   Net::Web::Manager::Send(
       std::make_shared<Beginner>(Beginner::BeginnerPayEventId),
       [](Beginner& call) {
         if (!call.IsSuccess() || !call.Receive || call.Receive->fund_list.empty()) return;
-        OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::OpenPopupBeginnerPay>(), true);
+        StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupBeginnerPay>(), true);
       },
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
 }
@@ -63,7 +63,7 @@ OpenUiPackageStore& OpenUiPackageStore::SetProductId(int32_t productId) {
 }
 
 void OpenUiPackageStore::SetPageContent() {
-  auto page = UI_::GetTopContent<PackagePage>();
+  auto page = UI_::GetTopContent<StoreNodePackagePage>();
   if (!page) return;
   const auto shortcut = GetValue<std::string>(0);
   const auto productId = GetValue<int32_t>(1);
@@ -82,18 +82,18 @@ void OpenUiPackageStore::Process() {
   auto self = std::static_pointer_cast<OpenUiPackageStore>(shared_from_this());
   Scene::Ui::RequestItemListPurchasable([self, end](bool success, const std::string& errorMessage) {
     if (!success) {
-      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
       end(ResultEndProcess::Success);
       return;
     }
-    UI_::OpenContent<PackagePage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold);
+    UI_::OpenContent<StoreNodePackagePage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold);
     self->SetPageContent();
     StoreNodeQueueOffers();
     end(ResultEndProcess::Success);
   });
 }
 
-bool OpenUiPackageStore::CheckRefresh() { return UI_::IsTopContent<PackagePage>(); }
+bool OpenUiPackageStore::CheckRefresh() { return UI_::IsTopContent<StoreNodePackagePage>(); }
 
 void OpenUiPackageStore::Refresh() {
   SetPageContent();
@@ -111,18 +111,18 @@ void OpenUiCreditStore::Process() {
   auto end = EndLater();
   Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
     if (!success) {
-      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
-    } else if (auto page = UI_::OpenContent<CreditPage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold)) {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
+    } else if (auto page = UI_::OpenContent<StoreNodeCreditPage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold)) {
       page->SetContent();
     }
     end(ResultEndProcess::Success);
   });
 }
 
-bool OpenUiCreditStore::CheckRefresh() { return UI_::IsTopContent<CreditPage>(); }
+bool OpenUiCreditStore::CheckRefresh() { return UI_::IsTopContent<StoreNodeCreditPage>(); }
 
 void OpenUiCreditStore::Refresh() {
-  if (auto page = UI_::GetTopContent<CreditPage>()) page->SetContent();
+  if (auto page = UI_::GetTopContent<StoreNodeCreditPage>()) page->SetContent();
   EndProcess(ResultEndProcess::Success);
 }
 
@@ -131,9 +131,9 @@ void OpenUiVIP::Process() {
   auto end = EndLater();
   Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
     if (success) {
-      UI_::OpenContent<VipPage>();
+      UI_::OpenContent<StoreNodeVipPage>();
     } else {
-      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
     }
     end(ResultEndProcess::Success);
   });
@@ -145,9 +145,9 @@ void OpenUiFundCenter::Process() {
   Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
     if (success) {
       auto module = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
-      UI_::OpenContentOnce(std::type_index(typeid(Fund::UiFundCenter)), UI_::ContentDataOf(module));
+      UI_::OpenContentOnce(std::type_index(typeid(StoreNodeFund::UiFundCenter)), UI_::ContentDataOf(module));
     } else {
-      UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNotice), errorMessage, nullptr);
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
     }
     end(ResultEndProcess::Success);
   });
@@ -157,7 +157,7 @@ namespace {
 // The page contract of the fund centre's shell: the tab, then the page.
 template <class TPage>
 Engine::Ref<TPage> StoreNodeOpenFundPage(int32_t eventId) {
-  auto shell = UI_::GetTopContent<Fund::UiFundCenter>();
+  auto shell = UI_::GetTopContent<StoreNodeFund::UiFundCenter>();
   if (!shell) return {};
   shell->SelectTabOnly(eventId);
   return shell->template OpenUiFrame<TPage>(true);
@@ -167,14 +167,14 @@ Engine::Ref<TPage> StoreNodeOpenFundPage(int32_t eventId) {
 void OpenUiBank::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
-  if (auto page = StoreNodeOpenFundPage<Fund::Bank::UiBank>(eventId)) page->SetContent(eventId);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::Bank::UiBank>(eventId)) page->SetContent(eventId);
   EndProcess(ResultEndProcess::Success);
 }
 
 void OpenUiBeginnerPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
-  if (auto page = StoreNodeOpenFundPage<Fund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -46,8 +46,8 @@ using BankSlot = UiBankSlot;
 using BankPage = UiBank;
 using Button = UiBankSlot::ButtonType;
 
-constexpr int32_t kTextNotice = 101671;
-constexpr int32_t kHelpList = 30060012;
+constexpr int32_t kBankTextNotice = 101671;
+constexpr int32_t kBankHelpList = 30060012;
 
 const bool kBankTypes = [] {
   Engine::TemplateTypes::Register<BankSlot>(BankSlot::FullName)
@@ -189,7 +189,7 @@ void BankSlot::SetButton(ButtonType type) {
     case Button::RELEASE:
       X::SetClickEvent(buttonSituation, [] {
         Zov::UI::OpenMessageBoxYesNo(
-            ToLocalize(kTextNotice), ToLocalize(101610),
+            ToLocalize(kBankTextNotice), ToLocalize(101610),
             [](Zov::Scene::Ui::Result result) {
               if (result == Zov::Scene::Ui::Result::Yes) Zov::Scene::Ui::Content::StoreBM::OpenUiCreditStore();
             },
@@ -237,7 +237,7 @@ void BankPage::InitializePage() {
   BankShow(widgetRoot, false);
   BankShow(uiframeBankSlotSample, false);
   X::SetLocalized(labelBanner, 102344);
-  X::SetClickEvent(buttonInfomation, [] { UI_::OpenHelpList(kHelpList); });
+  X::SetClickEvent(buttonInfomation, [] { UI_::OpenHelpList(kBankHelpList); });
   Engine::Ref<BankPage> self(this);
   EventHandlerExtensions::BindEvent<Zov::Data::Target::OnFundCenterBankList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Draw(); }, EventBind::WakeUpAndSleep);

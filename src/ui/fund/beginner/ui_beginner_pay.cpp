@@ -45,12 +45,12 @@ using BeginnerPopup = UiPopupBeginnerPay;
 using BeginnerDone = UiPopupBeginnerPayBuyComplete;
 using DoneRow = Zov::Scene::Ui::Content::StoreBM::UiPopupPackageBuyCompleteItem;
 
-constexpr int32_t kTextNotice = 101671;
+constexpr int32_t kBeginnerTextNotice = 101671;
 constexpr int32_t kTextLeftTime = 101562;
 constexpr int32_t kTextSendByMail = 106577;
 constexpr int32_t kTextCreditsMissing = 101904;
 constexpr int32_t kTextMove = 101854;
-constexpr int32_t kTextConfirm = 101656;
+constexpr int32_t kBeginnerTextConfirm = 101656;
 constexpr int32_t kTextReady = 101902;
 constexpr int32_t kTextRecieve = 102170;
 constexpr int32_t kTextPopupTitle = 101903;
@@ -147,12 +147,12 @@ void BeginnerPage::InitializePage() {
   EventHandlerExtensions::BindEvent<Zov::Data::Target::OnFundCenterBeginnerPayList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Draw(); }, EventBind::WakeUpAndSleep);
   X::SetLocalized(labelMove, kTextMove);
-  X::SetLocalized(labelConfirm, kTextConfirm);
+  X::SetLocalized(labelConfirm, kBeginnerTextConfirm);
   X::SetLocalized(labelRecievedInfo, kTextReady);
   X::SetLocalized(labelRecieve, kTextRecieve);
   X::SetClickEvent(buttonInfomation, [self] {
     if (self && self->_hasProduct) {
-      Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNotice), BeginnerParsed(self->_beginnerPay.DESC), nullptr);
+      Zov::UI::OpenMessageBoxOk(ToLocalize(kBeginnerTextNotice), BeginnerParsed(self->_beginnerPay.DESC), nullptr);
     }
   });
   X::SetClickEvent(buttonRecieve, [self] { if (self) self->OnClickRecieve(); });
@@ -335,8 +335,8 @@ BeginnerDone::UiPopupBeginnerPayBuyComplete(const UiPopupBeginnerPayBuyComplete&
 
 void BeginnerDone::InitializePage() {
   PopupContent::InitializePage();
-  X::SetLocalized(labelTitle, kTextNotice);
-  X::SetLocalized(labelConfirm, kTextConfirm);
+  X::SetLocalized(labelTitle, kBeginnerTextNotice);
+  X::SetLocalized(labelConfirm, kBeginnerTextConfirm);
   Engine::Ref<BeginnerDone> self(this);
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
   X::SetClickEvent(buttonConfirm, [self] { if (self) self->Close(); });

@@ -33,8 +33,8 @@ using CreditComplete = UiPopupCreditBuyComplete;
 
 constexpr int32_t kTextBuyComplete = 102382;
 constexpr int32_t kTextDefaultDesc = 101282;
-constexpr int32_t kTextConfirm = 101656;
-constexpr int32_t kTextNotice = 101671;
+constexpr int32_t kCompleteTextConfirm = 101656;
+constexpr int32_t kCompleteTextNotice = 101671;
 constexpr int32_t kTextCreditDesc = 101281;
 
 const bool kBuyCompleteTypes = [] {
@@ -114,7 +114,7 @@ void BuyComplete::InitializePage() {
   X::SetLocalized(labelTitle, kTextBuyComplete);
   X::SetLocalized(labelBuyComplete, kTextBuyComplete);
   X::SetLocalized(labelDesc, kTextDefaultDesc);
-  X::SetLocalized(labelConfirm, kTextConfirm);
+  X::SetLocalized(labelConfirm, kCompleteTextConfirm);
   Engine::Ref<BuyComplete> self(this);
   X::SetClickEvent(buttonConfirm, [self] { if (self) self->Close(); });
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
@@ -199,10 +199,10 @@ CreditComplete::UiPopupCreditBuyComplete(const UiPopupCreditBuyComplete& other)
 
 void CreditComplete::InitializePage() {
   PopupContent::InitializePage();
-  X::SetLocalized(labelTitle, kTextNotice);
+  X::SetLocalized(labelTitle, kCompleteTextNotice);
   X::SetLocalized(labelBuyComplete, kTextBuyComplete);
   X::SetLocalized(labelDesc, kTextCreditDesc);
-  X::SetLocalized(labelConfirm, kTextConfirm);
+  X::SetLocalized(labelConfirm, kCompleteTextConfirm);
   Engine::Ref<CreditComplete> self(this);
   X::SetClickEvent(buttonConfirm, [self] { if (self) self->Close(); });
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });

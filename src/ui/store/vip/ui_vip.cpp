@@ -45,7 +45,7 @@ using VipPage = UiVIP;
 constexpr int32_t kTextActivate = 102361;
 constexpr int32_t kTextPoint = 102362;
 constexpr int32_t kTextStoreTitle = 102364;
-constexpr int32_t kHelpList = 30040001;
+constexpr int32_t kVipHelpList = 30040001;
 constexpr int32_t kVipPointItemCode = 1303;
 // The VIP store and the VIP item page are opened by their class names: they
 // belong to later screens of this area.
@@ -358,7 +358,7 @@ void VipPage::RefreshVIPPointItemReddot() {
   reddot->Set(held ? std::string("dot") : std::string("0"));
 }
 
-void VipPage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kHelpList); }
+void VipPage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kVipHelpList); }
 
 void VipPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
