@@ -12,6 +12,7 @@
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
+#include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/vip/ui_vip.h"
@@ -41,6 +42,7 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::UiFundCenter),
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),
+      &typeid(Popup::UiPopupVIP1SpecialPackage),
       &typeid(VIP::UiVIP),
       &typeid(VIP::UiFrameScrollViewHorizontal),
       &typeid(VIP::UiFrameIndicator),

@@ -19,6 +19,7 @@
 #include "data/tables/store_tables.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/store/vip/ui_vip.h"
@@ -31,12 +32,16 @@ namespace StoreLooksS = Zov::Scene::Ui::Content::StoreBM;
 namespace StoreLooksP = Zov::Data::Source::Packet;
 
 // The platform's prices as a device store gives them.
-void StoreLooksPrices() {
-  IconTemplates();
+void StoreLooksPriceSeams() {
   auto& seams = StoreLooksS::StorePurchaseSeamsOf();
   Engine::KeepOrInstall(seams.GetPurchaseItemPriceDecimal, [](int32_t) { return 19.99f; });
   Engine::KeepOrInstall(seams.GetPurchasePriceStringByCulture, [](int32_t) { return std::string("$19.99"); });
   Engine::KeepOrInstall(seams.GetPurchaseCurrencySymbol, [](int32_t) { return std::string("$"); });
+}
+
+void StoreLooksPrices() {
+  IconTemplates();
+  StoreLooksPriceSeams();
 }
 
 StoreLooksP::PackageStoreProduct StoreLooksPackage(int32_t id, int32_t tag, int32_t countType, int32_t endTime) {
@@ -140,6 +145,14 @@ void StoreLooksBank() {
 }
 
 void AddStoreLooks(Looks& looks) {
+  // The VIP1 popup reads its box and price when it is first set up, before
+  // any fill runs: the prices and a VIP1 box are there from the start.
+  StoreLooksPriceSeams();
+  Zov::Table::Manager::store_vip_box.LoadTable(
+      R"([{"KEY":1,"NAME":"VIP1","FREEBOX_REWARD":1,"PAIDBOX_REWARD":1,"INAPP_CODE_KEY":1}])", false);
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupVIP1SpecialPackage)] = {
+      {"", Nothing},
+  };
   looks[typeid(StoreLooksF::UiFundCenter)] = {
       {"", [](const Ref<UiFrame>& f) {
          Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreLooksP::FundCenterMenu>(

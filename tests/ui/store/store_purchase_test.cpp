@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/purchase/store_purchase.h"
@@ -76,7 +77,7 @@ class StorePurchaseTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "UiPopupPackageBuyComplete",
-          "UiPopupCreditBuyComplete", "MessageBox"});
+          "UiPopupCreditBuyComplete", "UiPopupVIP1SpecialPackage", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
         R"([{"KEY":11010001,"_NAME":101939,"USE_INVENTORY":0},{"KEY":11010002,"_NAME":100333,"USE_INVENTORY":0}])", false));
     auto& seams = S::StorePurchaseSeamsOf();
@@ -310,6 +311,27 @@ TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice)
   Settle();
   EXPECT_EQ(TakeCalls(), V{});
   EXPECT_EQ(store.purchases.size(), 1u);
+}
+
+TEST_F(StorePurchaseTest, TheVip1PopupShowsItsBoxsPriceBuysItAndClosesAfterSuccess) {
+  ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(
+      R"([{"KEY":7,"NAME":"VIP1","FREEBOX_REWARD":0,"PAIDBOX_REWARD":900,"INAPP_CODE_KEY":11}])", false));
+  answers["/api/commander/vip_privilege/special_package/check"] = R"({"status":0,"result":1})";
+  auto popup = OpenPopup<Zov::Scene::Ui::Content::Popup::UiPopupVIP1SpecialPackage>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPackagePrice->text(), "$1.99");
+  TakeCalls();
+  Tap(popup->buttonPackageBuy);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/commander/vip_privilege/special_package/check"});
+  ASSERT_EQ(store.purchases.size(), 1u);
+  EXPECT_EQ(store.purchases[0].productKey, 11);
+  EXPECT_EQ(store.purchases[0].itemId, 7);
+  EXPECT_TRUE(popup->IsOpened()) << "open until the platform confirms";
+  store.Answer(true);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
 }
 
 }  // namespace
