@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
@@ -42,6 +43,7 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::UiFundCenter),
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),
+      &typeid(Module::FundCenter::Bank::UiPopupInvest),
       &typeid(Popup::UiPopupVIP1SpecialPackage),
       &typeid(VIP::UiVIP),
       &typeid(VIP::UiFrameScrollViewHorizontal),

@@ -11,6 +11,8 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/fund_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/categories/fund_center.h"
 #include "data/store/manager.h"
@@ -21,9 +23,12 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
+#include "ui/kit/element_slider.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/framework/ui_tab_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -64,7 +69,7 @@ class BankTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiBank", "MessageBox"});
+    Open({"UiBank", "UiPopupInvest", "MessageBox"});
     Vantel::Utility::Timer::Sync(kNow * 10'000'000);
     ASSERT_TRUE(Zov::Table::Manager::store_bank.LoadTable(
         R"([{"KEY":1,"_NAME":101939,"TIME":93784,"INTEREST":15,"MIN_CREDIT":100,"MAX_CREDIT":5000},)"
@@ -125,6 +130,109 @@ TEST_F(BankTest, ADepositWhoseTimeIsOverIsCollectedWithItsCallsInOrder) {
   Settle();
   EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/withdraw", "/api/user/account/fund/reward",
                             "/api/user/account/fund/list", "/api/user/account/refresh/flag"}));
+}
+
+// The deposit popup, opened from a product's button as the player does.
+class InvestPopupTest : public BankTest {
+ protected:
+  static void SetCredits(int64_t gold) {
+    auto cash = std::make_shared<Zov::Data::Target::CashData>();
+    cash->gold = gold;
+    Zov::Data::Manager::Common::SetCash(cash);
+  }
+  Ref<B::UiPopupInvest> OpenFromSlot(const std::string& products, size_t slot) {
+    auto page = OpenBank(products);
+    if (!page || page->Slots().size() <= slot) return {};
+    Tap(page->Slots()[slot]->buttonSituation);
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<B::UiPopupInvest>();
+  }
+  static std::string Running(int key, int64_t end, int64_t time, int credit) {
+    return R"({"KEY":)" + std::to_string(key) + R"(,"IS_BUY_USE":true,"TIME":)" + std::to_string(time) +
+           R"(,"END_TIME":)" + std::to_string(end) + R"(,"FUND_CREDIT":)" + std::to_string(credit) + "}";
+  }
+};
+
+TEST_F(InvestPopupTest, ANewDepositStartsAtTheProductsMinimumAndAsksForWhatTheCreditsAllow) {
+  SetCredits(50);
+  auto popup = OpenFromSlot(Product(1, true, 0, 0), 0);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->widgetInvest->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(popup->widgetInfo->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->sliderCredit->value(), 100);
+  EXPECT_EQ(popup->labelInAmount->text(), "100");
+  EXPECT_EQ(popup->labelAcAmount->text(), "115");
+  EXPECT_EQ(popup->labelInvestInfo->text(), "You can deposit 100 to 5,000 credits.");
+  // 50 credits: the button is there but takes no deposit, the amount is marked.
+  ASSERT_TRUE(popup->buttonInvest->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(popup->buttonInvest->isEnabled());
+  const Engine::Color short_of = popup->labelCredit->color;
+  // Enough credits for the amount typed: the button deposits it and the
+  // popup closes once the list shows it.
+  SetCredits(10'000);
+  Type(popup->sliderCredit->Input(), "1000");
+  StepFrames(2);
+  EXPECT_TRUE(popup->buttonInvest->isEnabled());
+  EXPECT_NE(popup->labelCredit->color, short_of);
+  EXPECT_EQ(popup->labelCredit->text(), "1,000");
+  EXPECT_EQ(popup->labelAcAmount->text(), "1,150");
+  TakeCalls();
+  bodies.clear();
+  Tap(popup->buttonInvest);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/buy", "/api/user/account/fund/list",
+                            "/api/user/account/refresh/flag"}));
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_NE(bodies[0].find("\"gold\":1000"), std::string::npos) << bodies[0];
+  EXPECT_NE(bodies[0].find("\"fund_key\":1"), std::string::npos) << bodies[0];
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(InvestPopupTest, CreditsSpentWhileThePopupIsOpenStopTheDepositWithTheMissingAmount) {
+  SetCredits(10'000);
+  auto popup = OpenFromSlot(Product(1, true, 0, 0), 0);
+  ASSERT_TRUE(popup);
+  Type(popup->sliderCredit->Input(), "2000");
+  StepFrames(2);
+  SetCredits(1'500);
+  TakeCalls();
+  Tap(popup->buttonInvest);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing is sent";
+  EXPECT_EQ(ui->BoxMessages(), V{"You need 500 more credits."});
+  EXPECT_TRUE(popup->IsOpened());
+}
+
+TEST_F(InvestPopupTest, TheRunningDepositCountsDownAndAnEarlyWithdrawalSendsNoRewardRefresh) {
+  // Product 2: 7% on 999; the deposit ends in 1 day, 2 h, 3 min, 4 s and
+  // the fraction of a second that opening the page and the popup takes.
+  auto popup = OpenFromSlot(Running(2, kNow + 93'785, 604'800, 999), 0);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->widgetInfo->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(popup->widgetInvest->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->labelInAmount->text(), "999");
+  EXPECT_EQ(popup->labelAcAmount->text(), "1,068");
+  EXPECT_EQ(popup->labelRemainTime->text(), "1d 02:03:04");
+  RunFor(1.0);
+  EXPECT_EQ(popup->labelRemainTime->text(), "1d 02:03:03");
+  TakeCalls();
+  Tap(popup->buttonCancel);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/withdraw", "/api/user/account/fund/list",
+                            "/api/user/account/refresh/flag"}));
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(InvestPopupTest, ThePopupClosesAndAsksForTheListWhenTheDepositsTimeIsOver) {
+  auto popup = OpenFromSlot(Running(3, kNow + 3, 3'600, 500), 0);
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  RunFor(4.0);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), V{"/api/user/account/fund/list"});
 }
 
 class FundCentreTest : public CommonWidgetsTest::CommonFixture {

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "data/records/skin_records.h"
+#include "data/state/progress/fund_center_targets.h"
+#include "data/store/categories/fund_center.h"
 #include "data/store/manager.h"
 #include "platform/engine/seam.h"
 #include "data/records/fund_records.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "data/tables/manager_decl.h"
@@ -230,6 +233,20 @@ void AddStoreLooks(Looks& looks) {
       {"empty", [](const Ref<UiFrame>& f) {
          f.As<StoreLooksS::UiPopupPackageBuyComplete>()->Set(std::vector<StoreLooksP::PackageStoreProductItem>{}, 0,
                                                               std::string());
+       }},
+  };
+  looks[typeid(StoreLooksF::Bank::UiPopupInvest)] = {
+      {"invest", [](const Ref<UiFrame>& f) {
+         StoreLooksBank();
+         const auto& products = Zov::Data::Manager::FundCenter::BankList()->Products();
+         f.As<StoreLooksF::Bank::UiPopupInvest>()->SetContens(200001, StoreLooksF::Bank::UiPopupInvest::eType::eInvest,
+                                                             products[0]);
+       }},
+      {"info", [](const Ref<UiFrame>& f) {
+         StoreLooksBank();
+         const auto& products = Zov::Data::Manager::FundCenter::BankList()->Products();
+         f.As<StoreLooksF::Bank::UiPopupInvest>()->SetContens(200001, StoreLooksF::Bank::UiPopupInvest::eType::eInfo,
+                                                             products[1]);
        }},
   };
   looks[typeid(StoreLooksS::UiPopupCreditBuyComplete)] = {

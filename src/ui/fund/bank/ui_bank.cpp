@@ -31,6 +31,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/kit/element_button.h"
 #include "ui/store/purchase/store_purchase.h"
 
@@ -174,15 +175,14 @@ void BankSlot::SetButton(ButtonType type) {
   Engine::Ref<BankSlot> self(this);
   switch (type) {
     case Button::INVESTMENT:
-    case Button::ING:
-      // The deposit popup is a screen of its own, opened by its class name;
-      // while it is not in the client the facade logs it and nothing opens.
-      X::SetClickEvent(buttonSituation, [] {
-        if (auto popup = UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.FundCenter.Bank.UiPopupInvest")) {
-          UI_::OpenPopUp(*popup);
-        }
+    case Button::ING: {
+      const auto mode = type == Button::ING ? UiPopupInvest::eType::eInfo : UiPopupInvest::eType::eInvest;
+      X::SetClickEvent(buttonSituation, [self, mode] {
+        if (!self) return;
+        if (auto popup = UI_::OpenPopUp<UiPopupInvest>()) popup->SetContens(self->_eventId, mode, self->_fundProduct);
       });
       break;
+    }
     case Button::COMPLETE:
       X::SetClickEvent(buttonSituation, [self] { if (self) self->Collect(); });
       break;
