@@ -2,6 +2,8 @@
 # A scripted run end to end: the development server and zov-client --script
 # with a sample script of assets/scripts/; the client's exit code is the
 # script's verdict (0 when every step passed).
+# A script's "# client-args: ..." line gives the client further arguments
+# (--sdk FILE for a run that buys through the stand-in store).
 #
 # Usage: script_run_test.sh ZOV_CLIENT ZOV_DEVSERVER SCRIPT [SERVER_ARG...]
 # Extra arguments go to the development server; without them, a script's
@@ -16,6 +18,7 @@ if [ ${#server_args[@]} -eq 0 ]; then
   read -r -a server_args <<<"$(sed -n 's/^# server-args: //p' "$script" | head -n 1)"
 fi
 cd "$(dirname "$0")/../.."
+read -r -a client_args <<<"$(sed -n 's/^# client-args: //p' "$script" | head -n 1)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zov-script.XXXXXX")
 server_pid=""
@@ -36,7 +39,7 @@ done
 [ -n "$url" ] || { echo "script test: the development server did not start"; cat "$work/server.log"; exit 1; }
 
 "$client" --gateway "$url" --data "$work/data" --resources assets/resources --streaming-assets assets \
-  --agree-terms --fast --timeout 120 --script "$script" >"$work/client.out" 2>"$work/client.log"
+  --agree-terms --fast --timeout 120 "${client_args[@]}" --script "$script" >"$work/client.out" 2>"$work/client.log"
 status=$?
 grep 'script' "$work/client.out"
 if [ "$status" -ne 0 ]; then

@@ -433,8 +433,11 @@ class LookTest : public WidgetsFixture {
       }
       // What a clipping panel cuts off is not drawn: a scrolled map's or list's
       // button counts only with its visible part, and not at all when none is.
-      if (auto panel = button->sceneObject()->GetComponentInParent<Widgets::Panel>();
-          panel && panel->clipping != Widgets::Clipping::None) {
+      // A list inside a list is cut by every clipping panel it lies in.
+      bool clippedAway = false;
+      for (auto at = button->transform(); at && !clippedAway; at = at->parent()) {
+        auto panel = at->sceneObject()->GetComponent<Widgets::Panel>();
+        if (!panel || panel->clipping == Widgets::Clipping::None) continue;
         const auto clip = panel->finalClipRegion();
         const auto t = panel->transform();
         const Engine::Vector3 a = camera->WorldToScreenPoint(
@@ -443,8 +446,9 @@ class LookTest : public WidgetsFixture {
             t->TransformPoint(Engine::Vector3(clip.x + clip.z / 2, clip.y + clip.w / 2, 0)));
         x0 = std::max(x0, std::min(a.x, b.x)), y0 = std::max(y0, std::min(a.y, b.y));
         x1 = std::min(x1, std::max(a.x, b.x)), y1 = std::min(y1, std::max(a.y, b.y));
-        if (x0 >= x1 || y0 >= y1) continue;
+        clippedAway = x0 >= x1 || y0 >= y1;
       }
+      if (clippedAway) continue;
       const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
       // A closed keypad waits below the screen's bottom edge, to slide up when a field opens it.
       const bool parked = y1 <= 0 && button->sceneObject()->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>();

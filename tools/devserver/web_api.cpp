@@ -480,6 +480,31 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/fund/list") {
+    // Each fund event lists its own offers: the event id picks the file
+    // (fund/list/<event id>.json); an event without one lists none.
+    const auto event = request.find("event_id");
+    Json answer = Json{{"fund_list", Json::array()}};
+    if (event != request.end() && event->is_number_integer()) {
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(event->get<int64_t>()) + ".json";
+      if (std::optional<Json> offers = ReadJsonFile(file); offers && offers->is_object()) answer.merge_patch(*offers);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/account/store/bm/product/list") {
+    // The paid stores share one path: the store type picks the file
+    // (store/bm/product/list/<type>.json: 1 the credit packs, 2 the
+    // packages); a store without one sells nothing.
+    const auto type = request.find("store_type");
+    Json answer = Json{{"time", 0}};
+    if (type != request.end() && type->is_number_integer()) {
+      const int64_t kind = type->get<int64_t>();
+      answer["product_list"] = kind == 1 ? Json::array() : Json::object();
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(kind) + ".json";
+      if (std::optional<Json> store = ReadJsonFile(file); store && store->is_object()) answer.merge_patch(*store);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (path == "/api/user/account/message/get_messages") {
     // One page of mails per category: the first page is the category's file
     // (message/get_messages/<category>.json); later pages and categories

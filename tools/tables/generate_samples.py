@@ -35,7 +35,7 @@ HAND_MADE = {
     "prohibit_word", "server_list", "shortcut_acquire", "shortcut_base", "skill_hero",
     "skill_guild", "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "sound_base", "sound_group",
     "sound_voice", "store_guild", "string", "string_help",
-    "string_push", "string_quiz", "string_tool", "trigger_base", "unit_ship",
+    "store_bank", "string_push", "string_quiz", "string_tool", "trigger_base", "unit_ship",
 }
 
 # Rows of the hand-made set that generated rows point at.

@@ -17,6 +17,7 @@
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
+#include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -51,7 +52,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", &Make<Node::OpenUiCommander>},
-      {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
+      {"30003", "Zov.Shortcut.Node.OpenUiVIP", &Make<Node::OpenUiVIP>},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
@@ -69,24 +70,24 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", &Make<Node::Guild::OpenUiGuildStore>},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", &Make<Node::Guild::OpenUiGuildMember>},
       {"30026", "Zov.Shortcut.Node.OpenUiEventCenter", &Make<Node::OpenUiEventCenter>},
-      {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", nullptr},
+      {"30027", "Zov.Shortcut.Node.OpenUiFundCenter", &Make<Node::OpenUiFundCenter>},
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
       {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", &Make<Node::Guild::OpenUiGuildCreateAndList>},
       {"30031", "Zov.Shortcut.Node.OpenUiVipStore", nullptr},
       {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", nullptr},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
-      {"30034", "Zov.Shortcut.Node.OpenUiBank", nullptr},
+      {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
       {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
       {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", nullptr},
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
-      {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", nullptr},
+      {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", nullptr},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", nullptr},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
-      {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", nullptr},
+      {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
@@ -100,7 +101,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
-      {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", nullptr},
+      {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", &Make<Node::OpenUiCreditStore>},
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},

@@ -298,6 +298,12 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One store's product list (named by its store type) answers the store list call.
     const std::string storeLists = "/api/user/account/store/product/list/";
     if (path.rfind(storeLists, 0) == 0) path = storeLists.substr(0, storeLists.size() - 1);
+    // One fund event's offers (named by its event id) answer the fund list call.
+    const std::string fundLists = "/api/user/account/fund/list/";
+    if (path.rfind(fundLists, 0) == 0) path = fundLists.substr(0, fundLists.size() - 1);
+    // One paid store's product list (named by its store type) answers the paid stores' list call.
+    const std::string paidStoreLists = "/api/user/account/store/bm/product/list/";
+    if (path.rfind(paidStoreLists, 0) == 0) path = paidStoreLists.substr(0, paidStoreLists.size() - 1);
     // One mail category's first page (named by its category) answers the mail list call.
     const std::string mailPages = "/api/user/account/message/get_messages/";
     if (path.rfind(mailPages, 0) == 0) path = mailPages.substr(0, mailPages.size() - 1);

@@ -1,0 +1,181 @@
+#include "navigation/shortcut/nodes/store_nodes.h"
+
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/store/categories/vip.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/fund/fund_center_calls.h"
+#include "net/web_manager.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/package/ui_store_package.h"
+#include "ui/store/vip/ui_vip.h"
+#include "data/store/categories/module.h"
+#include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/center/ui_fund_center.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+using StoreNodePackagePage = Zov::Scene::Ui::Content::StoreBM::UiStorePackage;
+using StoreNodeCreditPage = Zov::Scene::Ui::Content::StoreBM::UiStoreCredit;
+using StoreNodeVipPage = Zov::Scene::Ui::Content::VIP::UiVIP;
+namespace StoreNodeFund = Zov::Scene::Ui::Content::Module::FundCenter;
+namespace StoreNodeOT = Zov::Data::Local::OrderedToast;
+constexpr int32_t kStoreNodeTextNotice = 101671;
+
+void StoreNodeQueueOffers() {
+  const auto* box = Table::Manager::store_vip_box.GetItemByVIPName("VIP1");
+  auto privilege = Data::Manager::VIP::Privilege();
+  if (box && !(privilege && privilege->IsPurchasedSpecialBox(box->KEY))) {
+    StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupVIP1SpecialPackage>(), true);
+  }
+  using Beginner = Net::Web::Protocol::FundCenterBeginnerPayList;
+  Net::Web::Manager::Send(
+      std::make_shared<Beginner>(Beginner::BeginnerPayEventId),
+      [](Beginner& call) {
+        if (!call.IsSuccess() || !call.Receive || call.Receive->fund_list.empty()) return;
+        StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupBeginnerPay>(), true);
+      },
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+}  // namespace
+
+OpenUiPackageStore& OpenUiPackageStore::SetShortcut(const std::string& shortcut) {
+  SetValue(0, shortcut);
+  return *this;
+}
+
+OpenUiPackageStore& OpenUiPackageStore::SetProductId(int32_t productId) {
+  SetValue(1, productId);
+  return *this;
+}
+
+void OpenUiPackageStore::SetPageContent() {
+  auto page = UI_::GetTopContent<StoreNodePackagePage>();
+  if (!page) return;
+  const auto shortcut = GetValue<std::string>(0);
+  const auto productId = GetValue<int32_t>(1);
+  if (!shortcut.empty()) {
+    page->SetContent(shortcut);
+  } else if (productId != 0) {
+    page->SetContent(productId);
+  } else {
+    page->SetContent();
+  }
+}
+
+void OpenUiPackageStore::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  auto self = std::static_pointer_cast<OpenUiPackageStore>(shared_from_this());
+  Scene::Ui::RequestItemListPurchasable([self, end](bool success, const std::string& errorMessage) {
+    if (!success) {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
+      end(ResultEndProcess::Success);
+      return;
+    }
+    UI_::OpenContent<StoreNodePackagePage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold);
+    self->SetPageContent();
+    StoreNodeQueueOffers();
+    end(ResultEndProcess::Success);
+  });
+}
+
+bool OpenUiPackageStore::CheckRefresh() { return UI_::IsTopContent<StoreNodePackagePage>(); }
+
+void OpenUiPackageStore::Refresh() {
+  SetPageContent();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiCreditStore::InspectProcess() {
+  if (Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") != 1) return true;
+  UI::OpenMessageBoxOk(Extension::ToLocalize(102780));
+  return false;
+}
+
+void OpenUiCreditStore::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+    if (!success) {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
+    } else if (auto page = UI_::OpenContent<StoreNodeCreditPage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold)) {
+      page->SetContent();
+    }
+    end(ResultEndProcess::Success);
+  });
+}
+
+bool OpenUiCreditStore::CheckRefresh() { return UI_::IsTopContent<StoreNodeCreditPage>(); }
+
+void OpenUiCreditStore::Refresh() {
+  if (auto page = UI_::GetTopContent<StoreNodeCreditPage>()) page->SetContent();
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiVIP::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+    if (success) {
+      UI_::OpenContent<StoreNodeVipPage>();
+    } else {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
+    }
+    end(ResultEndProcess::Success);
+  });
+}
+
+void OpenUiFundCenter::Process() {
+  ZOV_LOG(FullName());
+  auto end = EndLater();
+  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+    if (success) {
+      auto module = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
+      UI_::OpenContentOnce(std::type_index(typeid(StoreNodeFund::UiFundCenter)), UI_::ContentDataOf(module));
+    } else {
+      UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
+    }
+    end(ResultEndProcess::Success);
+  });
+}
+
+namespace {
+// The page contract of the fund centre's shell: the tab, then the page.
+template <class TPage>
+Engine::Ref<TPage> StoreNodeOpenFundPage(int32_t eventId) {
+  auto shell = UI_::GetTopContent<StoreNodeFund::UiFundCenter>();
+  if (!shell) return {};
+  shell->SelectTabOnly(eventId);
+  return shell->template OpenUiFrame<TPage>(true);
+}
+}  // namespace
+
+void OpenUiBank::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::Bank::UiBank>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiBeginnerPay::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

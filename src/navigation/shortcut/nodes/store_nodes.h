@@ -1,0 +1,80 @@
+#pragma once
+// The paid stores' nodes. Their pages show the platform's prices, so both
+// ask the platform for the purchasable products first and open the page
+// only when that list is in; a failed list shows the platform's message and
+// the run still ends with Success. When the page is on top already they
+// only set its content again.
+#include <string>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// Slot 0: the category shortcut to show (wins over slot 1); slot 1: a
+// product id. Opening also queues the VIP1 special package popup for a
+// player who has not bought that box, and the beginner offer when the
+// server lists one.
+class OpenUiPackageStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30046", "Zov.Shortcut.Node.OpenUiPackageStore")
+  static constexpr int32_t kTitle = 102378;
+
+  OpenUiPackageStore& SetShortcut(const std::string& shortcut);
+  OpenUiPackageStore& SetProductId(int32_t productId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+
+ private:
+  void SetPageContent();
+};
+
+// Refused (message 102780) while the game setting "CBT_VERSION_TYPE" is 1.
+class OpenUiCreditStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30060", "Zov.Shortcut.Node.OpenUiCreditStore")
+  static constexpr int32_t kTitle = 105153;
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+// The VIP page, opened without a title (the page sets its own).
+class OpenUiVIP : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30003", "Zov.Shortcut.Node.OpenUiVIP")
+
+ protected:
+  void Process() override;
+};
+
+// The fund centre: after the platform's product list, the shell as the
+// content of the fund-centre module (opened once: a shell on top stays).
+class OpenUiFundCenter : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30027", "Zov.Shortcut.Node.OpenUiFundCenter")
+
+ protected:
+  void Process() override;
+};
+
+// The fund pages' nodes run the fund centre first; on its shell they select
+// the event's tab (slot 0: the event id) without opening it again, open the
+// page in the shell and give it the event id. Without the shell on top they
+// end with success and do nothing.
+class OpenUiBank : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30034", "Zov.Shortcut.Node.OpenUiBank")
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiBeginnerPay : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30038", "Zov.Shortcut.Node.OpenUiBeginnerPay")
+
+ protected:
+  void Process() override;
+};
+
+}  // namespace Zov::Shortcut::Node

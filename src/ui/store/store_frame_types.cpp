@@ -1,0 +1,62 @@
+#include "ui/store/store_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/bank/ui_popup_invest.h"
+#include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/center/ui_fund_center.h"
+#include "ui/store/complete/ui_popup_package_buy_complete.h"
+#include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/image/ui_package_web_image.h"
+#include "ui/store/offers/ui_popup_vip1_special_package.h"
+#include "ui/store/package/ui_store_package.h"
+#include "ui/store/package/ui_store_package_list.h"
+#include "ui/store/vip/ui_vip.h"
+#include "ui/store/vip/ui_vip_card.h"
+
+namespace Zov::Scene::Ui::Content::StoreBM {
+
+void LinkStoreFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiPackageWebImage),
+      &typeid(UiPopupPackageBuyComplete),
+      &typeid(UiPopupPackageBuyCompleteItem),
+      &typeid(UiPopupCreditBuyComplete),
+      &typeid(UiStorePackage),
+      &typeid(UiStorePackageCategory),
+      &typeid(UiStorePackageCategoryItem),
+      &typeid(UiStorePackageList),
+      &typeid(UiStorePackageListItem),
+      &typeid(UiStorePackageListItemScrollItem),
+      &typeid(UiStoreCredit),
+      &typeid(UiFrameStoreCredit),
+      &typeid(UiFrameStoreCreditItem),
+      &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPay),
+      &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
+      &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
+      &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
+      &typeid(Module::FundCenter::UiFundCenter),
+      &typeid(Module::FundCenter::Bank::UiBank),
+      &typeid(Module::FundCenter::Bank::UiBankSlot),
+      &typeid(Module::FundCenter::Bank::UiPopupInvest),
+      &typeid(Popup::UiPopupVIP1SpecialPackage),
+      &typeid(VIP::UiVIP),
+      &typeid(VIP::UiFrameScrollViewHorizontal),
+      &typeid(VIP::UiFrameIndicator),
+      &typeid(VIP::UiFrameScrollViewItemHorizontal),
+      &typeid(VIP::UiFrameScrollViewVertical),
+      &typeid(VIP::UiFrameVIPBuff),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::StoreBM

@@ -1,0 +1,122 @@
+// The paid stores' nodes as a banner or a table row runs them: the platform's
+// product list first, then the page opened on what the node was told to show;
+// a page already on top only shows that again; a failed product list shows
+// the platform's message; the credit store stays shut in a closed-beta build.
+#include "navigation/shortcut/nodes/store_nodes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "navigation/shortcut/shortcut.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/package/ui_store_package.h"
+#include "ui/store/purchase/store_purchase.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace StoreNodesTest {
+namespace {
+
+using Zov::Shortcut::ResultEndProcess;
+using Zov::Shortcut::Shortcut;
+namespace Node = Zov::Shortcut::Node;
+namespace S = Zov::Scene::Ui::Content::StoreBM;
+using V = std::vector<std::string>;
+
+constexpr const char* kList = "/api/user/account/store/bm/product/list";
+constexpr const char* kFundList = "/api/user/account/fund/list";
+
+class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "MessageBox"});
+    auto& purchase = S::StorePurchaseSeamsOf();
+    purchase.GetPurchaseItemPriceDecimal = [](int32_t) { return 1.0f; };
+    purchase.GetPurchasePriceStringByCulture = [](int32_t) { return std::string("$1.00"); };
+    purchase.GetPurchaseCurrencySymbol = [](int32_t) { return std::string("$"); };
+    Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable =
+        [this](std::function<void(bool, const std::string&)> done) {
+          ++platformLists;
+          done(listOk, listOk ? std::string() : std::string("billing unavailable"));
+        };
+    answers[kList] = R"({"status":0,"time":3,"product_list":{"category_list":[
+      {"ID":1,"NAME":"A","SHOW":[{"CATEGORY_ID":1,"SHOW_ID":5001}]},{"ID":2,"NAME":"B","SHOW":[{"CATEGORY_ID":2,"SHOW_ID":5002}]}],
+      "show_list":[{"ID":5001,"SHORTCUT":"package_5001"},{"ID":5002,"SHORTCUT":"package_5002"}]}})";
+  }
+  void TearDown() override {
+    S::StorePurchaseSeamsOf() = S::StorePurchaseSeams{};
+    Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable = nullptr;
+    Zov::Table::Manager::game_config.LoadTable("[]", false);
+    CommonFixture::TearDown();
+  }
+  // 1 for a success, 100 for a failure, 0 when the run never ended.
+  int Run(Zov::Shortcut::BaseShortcutNode& node) {
+    int ends = 0;
+    node.AddOnEndProcess([&ends](ResultEndProcess r) { ends += r == ResultEndProcess::Success ? 1 : 100; }).Execute();
+    Settle();
+    StepFrames(4);
+    return ends;
+  }
+  int platformLists = 0;
+  bool listOk = true;
+};
+
+TEST_F(StoreNodesTest, ThePackageStoreOpensOnTheCategoryOfItsTargetAndOnTopOnlyShowsItAgain) {
+  auto node = Shortcut::Create<Node::OpenUiPackageStore>();
+  node->SetShortcut("package_5002").SetProductId(5001);
+  EXPECT_EQ(Run(*node), 1);
+  EXPECT_EQ(platformLists, 1);
+  auto page = Zov::UI_::GetTopContent<S::UiStorePackage>();
+  ASSERT_TRUE(page);
+  const auto calls1 = TakeCalls();
+  EXPECT_NE(std::find(calls1.begin(), calls1.end(), kList), calls1.end());
+  EXPECT_NE(std::find(calls1.begin(), calls1.end(), kFundList), calls1.end()) << "the beginner offer is asked for";
+  EXPECT_EQ(page->uiframePakcageCategory->CurrentSelectCategoryId(), 2) << "the shortcut wins over the product id";
+  EXPECT_EQ(page->TargetShortcut(), "") << "the target is used once";
+
+  // On top already: no platform call, only the list again, on the product's category.
+  auto again = Shortcut::Create<Node::OpenUiPackageStore>();
+  again->SetProductId(5001);
+  EXPECT_EQ(Run(*again), 1);
+  EXPECT_EQ(platformLists, 1);
+  EXPECT_EQ(TakeCalls(), V{kList});
+  EXPECT_EQ(page->uiframePakcageCategory->CurrentSelectCategoryId(), 1);
+  EXPECT_EQ(Zov::UI_::GetTopContent<S::UiStorePackage>(), page);
+}
+
+TEST_F(StoreNodesTest, AFailedProductListShowsThePlatformsMessageAndStillEndsWithSuccess) {
+  listOk = false;
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1);
+  EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStorePackage>());
+  EXPECT_EQ(ui->BoxMessages(), V{"billing unavailable"});
+  EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(StoreNodesTest, TheCreditStoreOpensAfterTheProductListExceptInAClosedBetaBuild) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_VERSION_TYPE","VALUE":"1"}])", false));
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiCreditStore>()), 0) << "refused: the run goes no further";
+  EXPECT_EQ(platformLists, 0);
+  EXPECT_EQ(ui->BoxMessages(), V{"Not available in this version."});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStoreCredit>());
+
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_VERSION_TYPE","VALUE":"0"}])", false));
+  answers[kList] = R"({"status":0,"time":1,"product_list":[{"KEY":1,"CREDIT":100}]})";
+  TakeCalls();
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiCreditStore>()), 1);
+  EXPECT_EQ(platformLists, 1);
+  auto page = Zov::UI_::GetTopContent<S::UiStoreCredit>();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->Frame());
+  EXPECT_EQ(page->Frame()->Slots().size(), 1u);
+  EXPECT_EQ(TakeCalls(), V{kList});
+}
+
+}  // namespace
+}  // namespace StoreNodesTest
