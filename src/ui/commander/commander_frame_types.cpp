@@ -29,6 +29,11 @@
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
+// The attack power, the battle record and the achievement count.
+#include "ui/commander/profile/ui_frame_commander_battle_record.h"
+#include "ui/commander/profile/ui_popup_commander_achievement.h"
+#include "ui/commander/profile/ui_popup_commander_attack_power.h"
+#include "ui/commander/profile/ui_popup_commander_attack_power_upgrade.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -70,6 +75,15 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
+      // The attack power, the battle record and the achievement count.
+      &typeid(UiPopupCommanderAttackPower),
+      &typeid(UiFrameCommanderAttackPower),
+      &typeid(UiFrameCommanderAttackPowerItem),
+      &typeid(UiFrameCommanderBattleRecord),
+      &typeid(UiFrameBattleRecordItem),
+      &typeid(UiPopupCommanderAttackPowerUpgrade),
+      &typeid(UiPopupCommanderAttackPowerUpgradeItem),
+      &typeid(UiPopupCommanderAchievement),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
