@@ -34,6 +34,9 @@
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
 #include "ui/commander/profile/ui_popup_commander_attack_power.h"
 #include "ui/commander/profile/ui_popup_commander_attack_power_upgrade.h"
+// The appearances.
+#include "ui/commander/profile/ui_commander_change_appearance.h"
+#include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -84,6 +87,10 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderAttackPowerUpgrade),
       &typeid(UiPopupCommanderAttackPowerUpgradeItem),
       &typeid(UiPopupCommanderAchievement),
+      // The appearances.
+      &typeid(UiCommanderChangeAppearance),
+      &typeid(UiPopupCommanderAppearanceSetting),
+      &typeid(UiFrameCommanderAppearanceSettingMenu),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -11,12 +11,14 @@ CommanderSeams& CommanderSeamsOf() {
 }
 
 void OpenCraftingCommander(int32_t equipCode) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenCraftingCommander, equipCode); }
+void OpenSkinCategory(int32_t skinCategory) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenSkinCategory, skinCategory); }
 
 namespace {
 
 void ListCommanderSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = CommanderSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCommander);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenSkinCategory);
 }
 const Engine::SeamGroup kCommanderSeamsGroup("Zov::Scene::Ui::Content::Commander::CommanderSeamsOf()",
                                              &ListCommanderSeams, sizeof(CommanderSeams),

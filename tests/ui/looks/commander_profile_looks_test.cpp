@@ -6,7 +6,13 @@
 #include <typeindex>
 
 #include "data/state/commander/commander_targets.h"
+#include "data/records/commander_records.h"
+#include "data/store/manager.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/manager_decl.h"
 #include "platform/widgets/label.h"
+#include "ui/commander/profile/ui_commander_change_appearance.h"
+#include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
 #include "ui/commander/profile/ui_popup_commander_attack_power.h"
@@ -16,6 +22,7 @@ namespace UiWidgetsTest {
 namespace {
 
 namespace C = Zov::Scene::Ui::Content::Commander;
+namespace P = Zov::Data::Source::Packet;
 
 // Every row at the widest value a part can reach.
 void ProfileLooksPower(const Ref<UiFrame>& f) {
@@ -34,7 +41,35 @@ void ProfileLooksBattleRecord(const Ref<UiFrame>& f, bool large) {
   f.As<C::UiFrameCommanderBattleRecord>()->UpdateByCommanderBattleInformation(info);
 }
 
+// Three characters: the worn one, a free one and one for sale.
+void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
+  Zov::Table::Manager::commander_list.LoadTable(
+      R"([{"KEY":"commander_list_1","CREDIT_NUM":200,"PRICE":0},{"KEY":"commander_list_2","CREDIT_NUM":300,"PRICE":0},
+          {"KEY":"commander_list_3","CREDIT_NUM":200,"PRICE":1500000}])",
+      true);
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 12;
+  commander->nickname = "Rook";
+  commander->character = "commander_list_1";
+  Zov::Data::Manager::UpdateSourceData({commander});
+  auto page = f.As<C::UiCommanderChangeAppearance>();
+  page->Refresh();
+  page->Move(step);
+}
+
+void ProfileLooksSkinCategories(const Ref<UiFrame>& f) {
+  Zov::Table::Manager::skin_category.LoadTable(
+      R"([{"KEY":1,"ICON":"skin_category_1","_NAME":103340},{"KEY":2,"ICON":"skin_category_2","_NAME":103439}])", true);
+  f.As<C::UiPopupCommanderAppearanceSetting>()->BuildMenus();
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiCommanderChangeAppearance)] = {
+      {"", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 0); }},
+      {"change", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 1); }},
+      {"buy", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 2); }},
+  };
+  looks[typeid(C::UiPopupCommanderAppearanceSetting)] = {{"", ProfileLooksSkinCategories}};
   looks[typeid(C::UiPopupCommanderAttackPower)] = {
       {"", Nothing},
   };
