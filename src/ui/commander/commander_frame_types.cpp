@@ -37,6 +37,9 @@
 // The appearances.
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
+// The passive equipment set.
+#include "ui/commander/equipment/ui_commander_equipment.h"
+#include "ui/commander/profile/ui_frame_commander_nuclear_item.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -91,6 +94,11 @@ void LinkCommanderFrameTypes() {
       &typeid(UiCommanderChangeAppearance),
       &typeid(UiPopupCommanderAppearanceSetting),
       &typeid(UiFrameCommanderAppearanceSettingMenu),
+      // The passive equipment set.
+      &typeid(UiCommanderEquipment),
+      &typeid(UiFrameCommanderEquipmentItem),
+      &typeid(UiFrameCommanderNuclearItem),
+      &typeid(UiFrameCommanderBatteryItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -9,8 +9,10 @@
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/widgets/label.h"
+#include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
@@ -63,7 +65,28 @@ void ProfileLooksSkinCategories(const Ref<UiFrame>& f) {
   f.As<C::UiPopupCommanderAppearanceSetting>()->BuildMenus();
 }
 
+// Two pieces worn, the other slots empty, the nuclear slot open.
+void ProfileLooksEquipment(const Ref<UiFrame>& f) {
+  IconTemplates();
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1,"GRADE":2},{"KEY":230530,"KIND":23,"CODE":2305,"LEVEL":30,"GRADE":6}])",
+      true);
+  auto set = f.As<C::UiCommanderEquipment>();
+  set->Set(nullptr, nullptr, nullptr, false, true, false);
+  C::UiCommanderEquipment::EquipItems pieces;
+  P::EquipItem weapon;
+  weapon.item_key = 230101;
+  weapon.grade = 2;
+  pieces["2301"] = weapon;
+  P::EquipItem gloves;
+  gloves.item_key = 230530;
+  gloves.grade = 6;
+  pieces["2305"] = gloves;
+  set->Refresh(&pieces, 0, 0);
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiCommanderEquipment)] = {{"", ProfileLooksEquipment}};
   looks[typeid(C::UiCommanderChangeAppearance)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 0); }},
       {"change", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 1); }},
