@@ -40,6 +40,8 @@
 // The passive equipment set.
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_item.h"
+// Another player's profile.
+#include "ui/commander/profile/ui_commander_other.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -99,6 +101,11 @@ void LinkCommanderFrameTypes() {
       &typeid(UiFrameCommanderEquipmentItem),
       &typeid(UiFrameCommanderNuclearItem),
       &typeid(UiFrameCommanderBatteryItem),
+      // Another player's profile.
+      &typeid(UiCommanderOther),
+      &typeid(UiCommanderOtherDetailInfo),
+      &typeid(UiFrameOtherCommanderInfo),
+      &typeid(UiFrameOtherBattleRecord),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

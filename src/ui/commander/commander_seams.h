@@ -3,6 +3,12 @@
 // runner), installed by the start-up wiring.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+
+namespace Zov::Data::Target {
+class Guild;
+}
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -14,6 +20,10 @@ struct CommanderSeams {
   // Opens the skin page (`Zov.Scene.Ui.Content.Skin.UiSkin`) without a title
   // on one skin category.
   std::function<void(int32_t skinCategory)> OpenSkinCategory;
+  // Opens the private message popup of the mail screens addressed to a player.
+  std::function<void(const std::string& nickname, const std::string& accountId)> OpenSendMessenger;
+  // Opens the guild screens' information page on a guild of a sector.
+  std::function<void(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild)> OpenGuildInfo;
 };
 
 CommanderSeams& CommanderSeamsOf();
@@ -21,5 +31,7 @@ CommanderSeams& CommanderSeamsOf();
 // Through the seam above (an unset seam is logged by name).
 void OpenCraftingCommander(int32_t equipCode);
 void OpenSkinCategory(int32_t skinCategory);
+void OpenSendMessenger(const std::string& nickname, const std::string& accountId);
+void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild);
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "data/state/commander/commander_targets.h"
+#include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
+#include "ui/commander/profile/ui_commander_other.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -85,7 +87,49 @@ void ProfileLooksEquipment(const Ref<UiFrame>& f) {
   set->Refresh(&pieces, 0, 0);
 }
 
+// Another player of the player's sector, in a guild, with long texts or short ones.
+void ProfileLooksOther(bool long_texts) {
+  auto account = std::make_shared<P::Account>();
+  account->server_id = 7;
+  Zov::Data::Manager::UpdateSourceData({account});
+  auto other = std::make_shared<P::CommanderOther>();
+  other->account_id = "look-other";
+  other->commander = std::make_shared<P::CommanderOther::Information>();
+  other->commander->nickname = long_texts ? kLongText : "Vex";
+  other->commander->slogan = long_texts ? kLongText : "Hold the line";
+  other->commander->guild_short_name = "TAG";
+  other->commander->guild_id = 55;
+  other->commander->server_id = 7;
+  other->commander->level = 30;
+  other->commander->force_value = long_texts ? 2'147'483'647 : 48'210;
+  other->commander->destroyed_ship_count = long_texts ? 2'000'000'000 : 1'320;
+  other->commander->equipment_view = 1;
+  auto battles = std::make_shared<P::BattleInformation>();
+  battles->win = long_texts ? 2'000'000'000 : 3;
+  battles->lose = 1;
+  other->commander->battle_info = battles;
+  Zov::Data::Manager::UpdateSourceData({other});
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiCommanderOther)] = {
+      {"", [](const Ref<UiFrame>&) { ProfileLooksOther(false); }},
+      {"long", [](const Ref<UiFrame>&) { ProfileLooksOther(true); }},
+  };
+  looks[typeid(C::UiCommanderOtherDetailInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ProfileLooksOther(false);
+         auto detail = f.As<C::UiCommanderOtherDetailInfo>();
+         detail->uiframeCommanderInfo->Refresh();
+         detail->uiframeBattleRecord->Refresh();
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         ProfileLooksOther(true);
+         auto detail = f.As<C::UiCommanderOtherDetailInfo>();
+         detail->uiframeCommanderInfo->Refresh();
+         detail->uiframeBattleRecord->Refresh();
+       }},
+  };
   looks[typeid(C::UiCommanderEquipment)] = {{"", ProfileLooksEquipment}};
   looks[typeid(C::UiCommanderChangeAppearance)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 0); }},
