@@ -42,6 +42,8 @@
 #include "ui/commander/profile/ui_frame_commander_nuclear_item.h"
 // Another player's profile.
 #include "ui/commander/profile/ui_commander_other.h"
+// The level-up cards.
+#include "ui/commander/profile/ui_popup_level_up_effect.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -106,6 +108,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiCommanderOtherDetailInfo),
       &typeid(UiFrameOtherCommanderInfo),
       &typeid(UiFrameOtherBattleRecord),
+      // The level-up cards.
+      &typeid(UiPopupLevelUpEffect),
+      &typeid(UiFrameRewardItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

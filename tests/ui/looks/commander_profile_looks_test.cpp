@@ -3,19 +3,23 @@
 #include "looks.h"
 
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "data/state/commander/commander_targets.h"
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_commander_other.h"
+#include "ui/commander/profile/ui_popup_level_up_effect.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -89,6 +93,9 @@ void ProfileLooksEquipment(const Ref<UiFrame>& f) {
 
 // Another player of the player's sector, in a guild, with long texts or short ones.
 void ProfileLooksOther(bool long_texts) {
+  // The account's guild membership is reported to the triggers.
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
   auto account = std::make_shared<P::Account>();
   account->server_id = 7;
   Zov::Data::Manager::UpdateSourceData({account});
@@ -111,7 +118,22 @@ void ProfileLooksOther(bool long_texts) {
   Zov::Data::Manager::UpdateSourceData({other});
 }
 
+// One card of a step with two rewards.
+void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
+  IconTemplates();
+  Zov::Table::Manager::commander_exp.LoadTable(
+      R"([{"LEVEL":29,"SP":3,"INF":1000,"REWARD":500},{"LEVEL":30,"SP":4,"INF":2147483,"REWARD":0}])", true);
+  Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":500,"GROUP1":70}])", true);
+  Zov::Table::Manager::item_group.LoadTable(
+      R"([{"KEY":1,"CODE":70,"ITEM":13120001,"NUM":99999},{"KEY":2,"CODE":70,"ITEM":13120002,"NUM":3}])", true);
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":13120001,"KIND":13,"CODE":1312,"_NAME":103174},{"KEY":13120002,"KIND":13,"CODE":1312,"_NAME":103304}])",
+      true);
+  f.As<C::UiPopupLevelUpEffect>()->SetLevels({29});
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiPopupLevelUpEffect)] = {{"", ProfileLooksLevelUp}};
   looks[typeid(C::UiCommanderOther)] = {
       {"", [](const Ref<UiFrame>&) { ProfileLooksOther(false); }},
       {"long", [](const Ref<UiFrame>&) { ProfileLooksOther(true); }},
