@@ -44,6 +44,9 @@
 #include "ui/commander/profile/ui_commander_other.h"
 // The level-up cards.
 #include "ui/commander/profile/ui_popup_level_up_effect.h"
+// The skill popups.
+#include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
+#include "ui/commander/skills/ui_popup_commander_reset_point.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -111,6 +114,10 @@ void LinkCommanderFrameTypes() {
       // The level-up cards.
       &typeid(UiPopupLevelUpEffect),
       &typeid(UiFrameRewardItem),
+      // The skill popups.
+      &typeid(UiPopupCommanderSelectResetSkillSet),
+      &typeid(UiPopupCommanderResetPoint),
+      &typeid(UiPopupCommanderChangeSkillSetByGold),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

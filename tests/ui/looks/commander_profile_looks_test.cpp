@@ -20,6 +20,8 @@
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_commander_other.h"
 #include "ui/commander/profile/ui_popup_level_up_effect.h"
+#include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
+#include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -133,6 +135,9 @@ void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
 }
 
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiPopupCommanderSelectResetSkillSet)] = {{"", Nothing}};
+  looks[typeid(C::UiPopupCommanderResetPoint)] = {{"", Nothing}};
+  looks[typeid(C::UiPopupCommanderChangeSkillSetByGold)] = {{"", Nothing}};
   looks[typeid(C::UiPopupLevelUpEffect)] = {{"", ProfileLooksLevelUp}};
   looks[typeid(C::UiCommanderOther)] = {
       {"", [](const Ref<UiFrame>&) { ProfileLooksOther(false); }},
