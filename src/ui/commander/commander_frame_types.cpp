@@ -47,6 +47,8 @@
 // The skill popups.
 #include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
+// The equipment presets.
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -118,6 +120,11 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderSelectResetSkillSet),
       &typeid(UiPopupCommanderResetPoint),
       &typeid(UiPopupCommanderChangeSkillSetByGold),
+      // The equipment presets.
+      &typeid(UiPopupCommanderEquipmentPreset),
+      &typeid(UiPopupCommanderEquipmentPresetItem),
+      &typeid(UiPopupCommanderEquipmentPresetChangeName),
+      &typeid(UiPopupCommanderBuyEquipPreset),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -17,6 +17,7 @@
 #include "data/tables/reward_tables.h"
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_commander_other.h"
 #include "ui/commander/profile/ui_popup_level_up_effect.h"
@@ -135,6 +136,11 @@ void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
 }
 
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiPopupCommanderEquipmentPreset)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderEquipmentPreset>()->SetContent(); }},
+  };
+  looks[typeid(C::UiPopupCommanderEquipmentPresetChangeName)] = {{"", Nothing}};
+  looks[typeid(C::UiPopupCommanderBuyEquipPreset)] = {{"", Nothing}};
   looks[typeid(C::UiPopupCommanderSelectResetSkillSet)] = {{"", Nothing}};
   looks[typeid(C::UiPopupCommanderResetPoint)] = {{"", Nothing}};
   looks[typeid(C::UiPopupCommanderChangeSkillSetByGold)] = {{"", Nothing}};
