@@ -47,6 +47,7 @@
 // The skill popups.
 #include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
+#include "ui/commander/skills/ui_popup_commander_use_skill.h"
 // The equipment presets.
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
@@ -120,6 +121,7 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderSelectResetSkillSet),
       &typeid(UiPopupCommanderResetPoint),
       &typeid(UiPopupCommanderChangeSkillSetByGold),
+      &typeid(UiPopupCommanderUseSkill),
       // The equipment presets.
       &typeid(UiPopupCommanderEquipmentPreset),
       &typeid(UiPopupCommanderEquipmentPresetItem),

@@ -15,6 +15,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
@@ -23,6 +24,7 @@
 #include "ui/commander/profile/ui_popup_level_up_effect.h"
 #include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
+#include "ui/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -135,7 +137,25 @@ void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
   f.As<C::UiPopupLevelUpEffect>()->SetLevels({29});
 }
 
+// A learned active skill of set "1", ready to use.
+void ProfileLooksUseSkill(const Ref<UiFrame>& f) {
+  IconTemplates();
+  Zov::Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":21,"GROUP":2,"GRADE":1,"ACTIVE":1,"_NAME":101668,"TYPE":1,"_DESC1":101636}])", true);
+  Zov::Table::Manager::skill_commander_active.LoadTable(R"([{"KEY":21,"ACTIVE_TIME":3600,"COOL_TIME":86400}])", true);
+  auto skills = std::make_shared<P::CommanderSkillInfo>();
+  skills->selected_skill_set = "1";
+  skills->skill_set_list["1"].skills = {21};
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  commander->nickname = "Rook";
+  commander->skill = skills;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  f.As<C::UiPopupCommanderUseSkill>()->SetContent("1", 2);
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiPopupCommanderUseSkill)] = {{"", ProfileLooksUseSkill}};
   looks[typeid(C::UiPopupCommanderEquipmentPreset)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderEquipmentPreset>()->SetContent(); }},
   };
