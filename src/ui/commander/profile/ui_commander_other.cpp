@@ -262,6 +262,17 @@ void Other::UpdateCommanderInfromationOther(const std::shared_ptr<Info>& target)
   X::SetText(labelProfileText, Widgets::EscapeMarkup(info.TextProfile));
   X::SetCount(labelAttackPowerValue, info.AttackPower, 1);
 
+  // The slots take their options before their pieces, so the level badges
+  // show from the first drawing.
+  if (uiframeCommanderEquipment) {
+    auto hidden = [] {
+      const auto now = OtherInfo();
+      if (!now || !now->EquipmentView) OtherToast(kTextEquipmentHidden);
+    };
+    uiframeCommanderEquipment->Set([hidden](UiCommanderEquipment::CodeType) { hidden(); }, hidden, hidden, false, true,
+                                   false);
+  }
+
   if (uiframeCommanderEquipment) {
     if (info.EquipmentView) {
       uiframeCommanderEquipment->Refresh(&info.Equipments, info.NuclearConvergence, info.BatteryKey);
@@ -290,15 +301,6 @@ void Other::UpdateCommanderInfromationOther(const std::shared_ptr<Info>& target)
   const bool sameSector = OtherSameSector(info);
   OtherShow(buttonBlock, !blocked && sameSector);
   OtherShow(buttonUnblock, blocked && sameSector);
-
-  if (uiframeCommanderEquipment) {
-    auto hidden = [] {
-      const auto now = OtherInfo();
-      if (!now || !now->EquipmentView) OtherToast(kTextEquipmentHidden);
-    };
-    uiframeCommanderEquipment->Set([hidden](UiCommanderEquipment::CodeType) { hidden(); }, hidden, hidden, false, true,
-                                   false);
-  }
 
   RefreshCommanderIlust(info.Character);
 

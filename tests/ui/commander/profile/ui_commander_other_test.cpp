@@ -13,6 +13,7 @@
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/input.h"
@@ -230,6 +231,32 @@ TEST_F(CommanderOtherTest, InvitingNeedsThePermissionAndHiddenEquipmentSaysSo) {
   page->toggleEquipView->SetToggle(false, true);
   EXPECT_FALSE(page->uiframeCommanderEquipment->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetSloganOff->sceneObject()->activeSelf());
+}
+
+TEST_F(CommanderOtherTest, AShownEquipmentCarriesItsLevelsFromTheFirstDrawing) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5}])", false));
+  OwnSector(7);
+  // Opened as the lists open it: after the answer is in the store.
+  auto other = std::make_shared<P::CommanderOther>();
+  other->account_id = "acc-9";
+  other->commander = std::make_shared<P::CommanderOther::Information>();
+  other->commander->server_id = 7;
+  other->commander->equipment_view = 1;
+  other->commander->equipment["2301"] = "w";
+  P::EquipItem weapon;
+  weapon.id = "w";
+  weapon.item_key = 230105;
+  weapon.grade = 3;
+  other->commander->equipment_detail["w"] = weapon;
+  Zov::Data::Manager::UpdateSourceData({other});
+  StepFrames(2);
+  auto page = Zov::UI_::OpenContent<C::UiCommanderOther>();
+  StepFrames(25);
+  ASSERT_TRUE(page);
+  auto slot = page->uiframeCommanderEquipment->uiframeWeapon;
+  EXPECT_TRUE(slot->widgetLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(slot->labelLevel->text(), "Lv.5");
+  T::Manager::item_base.dicData.Clear();
 }
 
 TEST_F(CommanderOtherTest, TheDetailPageShowsTheRecordWithARateAlwaysWritten) {
