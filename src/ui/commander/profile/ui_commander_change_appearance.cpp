@@ -100,8 +100,7 @@ void Page::InitializePage() {
   UiPageForZov::InitializePage();
   _commanderIlustModel = {};
   _currentIndex = 0;
-  _keys.clear();
-  for (const auto& [key, row] : Table::Manager::commander_list.dicData) if (row) _keys.push_back(row->KEY);
+  LoadKeys();
   // Without a ticket row every change is paid in gold.
   _ticketItem = Table::Manager::item_base.GetItemCodeFirst(kTicketCode);
 
@@ -159,7 +158,16 @@ const Table::commander_listTableItem* Page::CurrentRow() const {
   return Table::Manager::commander_list.GetItem(CurrentKey());
 }
 
+void Page::LoadKeys() {
+  _keys.clear();
+  for (const auto& [key, row] : Table::Manager::commander_list.dicData) {
+    if (row) _keys.push_back(row->KEY);
+  }
+}
+
 void Page::Refresh() {
+  // A page made before the tables were read takes the characters now.
+  if (_keys.empty()) LoadKeys();
   const std::string character = Data::Manager::Commander::Character();
   const auto found = std::find(_keys.begin(), _keys.end(), character);
   _currentIndex = found != _keys.end() ? static_cast<int>(found - _keys.begin()) : 0;

@@ -80,6 +80,7 @@ class UiCommanderChangeAppearance : public UiPageForZov {
 
  private:
   const Table::commander_listTableItem* CurrentRow() const;
+  void LoadKeys();
   void OnClickChange();
   void OnClickBuy();
 
