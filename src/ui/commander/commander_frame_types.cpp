@@ -48,6 +48,7 @@
 #include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
+#include "ui/commander/skills/ui_popup_commander_learn_skill.h"
 // The equipment presets.
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
@@ -122,6 +123,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderResetPoint),
       &typeid(UiPopupCommanderChangeSkillSetByGold),
       &typeid(UiPopupCommanderUseSkill),
+      &typeid(UiPopupCommanderLearnSkill),
+      &typeid(UiFramePreviousSkillList),
+      &typeid(UiFramePreviousSkillItem),
       // The equipment presets.
       &typeid(UiPopupCommanderEquipmentPreset),
       &typeid(UiPopupCommanderEquipmentPresetItem),

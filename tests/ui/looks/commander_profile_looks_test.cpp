@@ -25,6 +25,7 @@
 #include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
+#include "ui/commander/skills/ui_popup_commander_learn_skill.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -154,7 +155,33 @@ void ProfileLooksUseSkill(const Ref<UiFrame>& f) {
   f.As<C::UiPopupCommanderUseSkill>()->SetContent("1", 2);
 }
 
+// A skill of five grades learned to the third, and one locked behind it.
+void ProfileLooksLearnSkill(const Ref<UiFrame>& f, int32_t group) {
+  IconTemplates();
+  Zov::Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":101,"GROUP":1,"GRADE":1,"_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":102,"GROUP":1,"GRADE":2,"_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":103,"GROUP":1,"GRADE":3,"_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":201,"GROUP":2,"GRADE":1,"_NAME":103214,"TYPE":1,"_DESC1":101964,"PREVIOUS1":103}])",
+      true);
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+  auto skills = std::make_shared<P::CommanderSkillInfo>();
+  skills->selected_skill_set = "1";
+  skills->skill_set_list["1"].skills = {102};
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  commander->nickname = "Rook";
+  commander->skill = skills;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  f.As<C::UiPopupCommanderLearnSkill>()->SetContent(group);
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(C::UiPopupCommanderLearnSkill)] = {
+      {"", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 1); }},
+      {"locked", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 2); }},
+  };
   looks[typeid(C::UiPopupCommanderUseSkill)] = {{"", ProfileLooksUseSkill}};
   looks[typeid(C::UiPopupCommanderEquipmentPreset)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderEquipmentPreset>()->SetContent(); }},
