@@ -16,7 +16,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
+#include "core/util/game/bundle_define.h"
 #include "platform/widgets/label.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
@@ -55,8 +57,24 @@ void ProfileLooksBattleRecord(const Ref<UiFrame>& f, bool large) {
   f.As<C::UiFrameCommanderBattleRecord>()->UpdateByCommanderBattleInformation(info);
 }
 
+// The drawings have no commander illustrations: their loads find nothing
+// and stay pending, as a load still on its way would.
+void ProfileLooksNoIllustrations() {
+  static bool wrapped = false;
+  if (wrapped) return;
+  wrapped = true;
+  auto& seams = Zov::Scene::Ui::FrameworkSeamsOf();
+  auto next = seams.LoadTemplateAsync;
+  seams.LoadTemplateAsync = [next](int32_t kind, const std::string& name,
+                                   std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
+    if (kind == static_cast<int32_t>(BundleDefine::bundleKind::commander)) return;
+    if (next) next(kind, name, std::move(done));
+  };
+}
+
 // Three characters: the worn one, a free one and one for sale.
 void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
+  ProfileLooksNoIllustrations();
   Zov::Table::Manager::commander_list.LoadTable(
       R"([{"KEY":"commander_list_1","CREDIT_NUM":200,"PRICE":0},{"KEY":"commander_list_2","CREDIT_NUM":300,"PRICE":0},
           {"KEY":"commander_list_3","CREDIT_NUM":200,"PRICE":1500000}])",
