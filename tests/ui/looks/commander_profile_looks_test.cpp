@@ -37,14 +37,14 @@
 namespace UiWidgetsTest {
 namespace {
 
-namespace C = Zov::Scene::Ui::Content::Commander;
+namespace CommanderProfile = Zov::Scene::Ui::Content::Commander;
 namespace P = Zov::Data::Source::Packet;
 
 // Every row at the widest value a part can reach.
 void ProfileLooksPower(const Ref<UiFrame>& f) {
-  auto frame = f.As<C::UiFrameCommanderAttackPower>();
+  auto frame = f.As<CommanderProfile::UiFrameCommanderAttackPower>();
   for (int i = 0; i < 6; ++i) {
-    if (auto row = frame->Item(static_cast<C::UiFrameCommanderAttackPower::ItemList>(i))) row->SetValue("2,147,483,647");
+    if (auto row = frame->Item(static_cast<CommanderProfile::UiFrameCommanderAttackPower::ItemList>(i))) row->SetValue("2,147,483,647");
   }
 }
 
@@ -54,7 +54,7 @@ void ProfileLooksBattleRecord(const Ref<UiFrame>& f, bool large) {
   info.Lose = large ? 1'000'000 : 3;
   info.AttackSuccess = large ? 123'456'789 : 0;
   info.ShipsDestroyed = large ? 2'000'000'000 : 12;
-  f.As<C::UiFrameCommanderBattleRecord>()->UpdateByCommanderBattleInformation(info);
+  f.As<CommanderProfile::UiFrameCommanderBattleRecord>()->UpdateByCommanderBattleInformation(info);
 }
 
 // The drawings have no commander illustrations: their loads find nothing
@@ -84,7 +84,7 @@ void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
   commander->nickname = "Rook";
   commander->character = "commander_list_1";
   Zov::Data::Manager::UpdateSourceData({commander});
-  auto page = f.As<C::UiCommanderChangeAppearance>();
+  auto page = f.As<CommanderProfile::UiCommanderChangeAppearance>();
   page->Refresh();
   page->Move(step);
 }
@@ -92,7 +92,7 @@ void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
 void ProfileLooksSkinCategories(const Ref<UiFrame>& f) {
   Zov::Table::Manager::skin_category.LoadTable(
       R"([{"KEY":1,"ICON":"skin_category_1","_NAME":103340},{"KEY":2,"ICON":"skin_category_2","_NAME":103439}])", true);
-  f.As<C::UiPopupCommanderAppearanceSetting>()->BuildMenus();
+  f.As<CommanderProfile::UiPopupCommanderAppearanceSetting>()->BuildMenus();
 }
 
 // Two pieces worn, the other slots empty, the nuclear slot open.
@@ -101,9 +101,9 @@ void ProfileLooksEquipment(const Ref<UiFrame>& f) {
   Zov::Table::Manager::item_base.LoadTable(
       R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1,"GRADE":2},{"KEY":230530,"KIND":23,"CODE":2305,"LEVEL":30,"GRADE":6}])",
       true);
-  auto set = f.As<C::UiCommanderEquipment>();
+  auto set = f.As<CommanderProfile::UiCommanderEquipment>();
   set->Set(nullptr, nullptr, nullptr, false, true, false);
-  C::UiCommanderEquipment::EquipItems pieces;
+  CommanderProfile::UiCommanderEquipment::EquipItems pieces;
   P::EquipItem weapon;
   weapon.item_key = 230101;
   weapon.grade = 2;
@@ -153,7 +153,7 @@ void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
   Zov::Table::Manager::item_base.LoadTable(
       R"([{"KEY":13120001,"KIND":13,"CODE":1312,"_NAME":103174},{"KEY":13120002,"KIND":13,"CODE":1312,"_NAME":103304}])",
       true);
-  f.As<C::UiPopupLevelUpEffect>()->SetLevels({29});
+  f.As<CommanderProfile::UiPopupLevelUpEffect>()->SetLevels({29});
 }
 
 // A learned active skill of set "1", ready to use.
@@ -170,7 +170,7 @@ void ProfileLooksUseSkill(const Ref<UiFrame>& f) {
   commander->nickname = "Rook";
   commander->skill = skills;
   Zov::Data::Manager::UpdateSourceData({commander});
-  f.As<C::UiPopupCommanderUseSkill>()->SetContent("1", 2);
+  f.As<CommanderProfile::UiPopupCommanderUseSkill>()->SetContent("1", 2);
 }
 
 // A skill of five grades learned to the third, and one locked behind it.
@@ -192,66 +192,66 @@ void ProfileLooksLearnSkill(const Ref<UiFrame>& f, int32_t group) {
   commander->nickname = "Rook";
   commander->skill = skills;
   Zov::Data::Manager::UpdateSourceData({commander});
-  f.As<C::UiPopupCommanderLearnSkill>()->SetContent(group);
+  f.As<CommanderProfile::UiPopupCommanderLearnSkill>()->SetContent(group);
 }
 
 void AddCommanderProfileLooks(Looks& looks) {
-  looks[typeid(C::UiPopupCommanderLearnSkill)] = {
+  looks[typeid(CommanderProfile::UiPopupCommanderLearnSkill)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 1); }},
       {"locked", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 2); }},
   };
-  looks[typeid(C::UiPopupCommanderUseSkill)] = {{"", ProfileLooksUseSkill}};
-  looks[typeid(C::UiPopupCommanderEquipmentPreset)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderEquipmentPreset>()->SetContent(); }},
+  looks[typeid(CommanderProfile::UiPopupCommanderUseSkill)] = {{"", ProfileLooksUseSkill}};
+  looks[typeid(CommanderProfile::UiPopupCommanderEquipmentPreset)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<CommanderProfile::UiPopupCommanderEquipmentPreset>()->SetContent(); }},
   };
-  looks[typeid(C::UiPopupCommanderEquipmentPresetChangeName)] = {{"", Nothing}};
-  looks[typeid(C::UiPopupCommanderBuyEquipPreset)] = {{"", Nothing}};
-  looks[typeid(C::UiPopupCommanderSelectResetSkillSet)] = {{"", Nothing}};
-  looks[typeid(C::UiPopupCommanderResetPoint)] = {{"", Nothing}};
-  looks[typeid(C::UiPopupCommanderChangeSkillSetByGold)] = {{"", Nothing}};
-  looks[typeid(C::UiPopupLevelUpEffect)] = {{"", ProfileLooksLevelUp}};
-  looks[typeid(C::UiCommanderOther)] = {
+  looks[typeid(CommanderProfile::UiPopupCommanderEquipmentPresetChangeName)] = {{"", Nothing}};
+  looks[typeid(CommanderProfile::UiPopupCommanderBuyEquipPreset)] = {{"", Nothing}};
+  looks[typeid(CommanderProfile::UiPopupCommanderSelectResetSkillSet)] = {{"", Nothing}};
+  looks[typeid(CommanderProfile::UiPopupCommanderResetPoint)] = {{"", Nothing}};
+  looks[typeid(CommanderProfile::UiPopupCommanderChangeSkillSetByGold)] = {{"", Nothing}};
+  looks[typeid(CommanderProfile::UiPopupLevelUpEffect)] = {{"", ProfileLooksLevelUp}};
+  looks[typeid(CommanderProfile::UiCommanderOther)] = {
       {"", [](const Ref<UiFrame>&) { ProfileLooksOther(false); }},
       {"long", [](const Ref<UiFrame>&) { ProfileLooksOther(true); }},
   };
-  looks[typeid(C::UiCommanderOtherDetailInfo)] = {
+  looks[typeid(CommanderProfile::UiCommanderOtherDetailInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
          ProfileLooksOther(false);
-         auto detail = f.As<C::UiCommanderOtherDetailInfo>();
+         auto detail = f.As<CommanderProfile::UiCommanderOtherDetailInfo>();
          detail->uiframeCommanderInfo->Refresh();
          detail->uiframeBattleRecord->Refresh();
        }},
       {"long", [](const Ref<UiFrame>& f) {
          ProfileLooksOther(true);
-         auto detail = f.As<C::UiCommanderOtherDetailInfo>();
+         auto detail = f.As<CommanderProfile::UiCommanderOtherDetailInfo>();
          detail->uiframeCommanderInfo->Refresh();
          detail->uiframeBattleRecord->Refresh();
        }},
   };
-  looks[typeid(C::UiCommanderEquipment)] = {{"", ProfileLooksEquipment}};
-  looks[typeid(C::UiCommanderChangeAppearance)] = {
+  looks[typeid(CommanderProfile::UiCommanderEquipment)] = {{"", ProfileLooksEquipment}};
+  looks[typeid(CommanderProfile::UiCommanderChangeAppearance)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 0); }},
       {"change", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 1); }},
       {"buy", [](const Ref<UiFrame>& f) { ProfileLooksAppearance(f, 2); }},
   };
-  looks[typeid(C::UiPopupCommanderAppearanceSetting)] = {{"", ProfileLooksSkinCategories}};
-  looks[typeid(C::UiPopupCommanderAttackPower)] = {
+  looks[typeid(CommanderProfile::UiPopupCommanderAppearanceSetting)] = {{"", ProfileLooksSkinCategories}};
+  looks[typeid(CommanderProfile::UiPopupCommanderAttackPower)] = {
       {"", Nothing},
   };
-  looks[typeid(C::UiFrameCommanderAttackPower)] = {
+  looks[typeid(CommanderProfile::UiFrameCommanderAttackPower)] = {
       {"", ProfileLooksPower},
   };
-  looks[typeid(C::UiFrameCommanderBattleRecord)] = {
+  looks[typeid(CommanderProfile::UiFrameCommanderBattleRecord)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksBattleRecord(f, false); }},
       {"large", [](const Ref<UiFrame>& f) { ProfileLooksBattleRecord(f, true); }},
   };
-  using Kind = C::UiPopupCommanderAttackPowerUpgrade::EAttackPowerUpgrade;
-  looks[typeid(C::UiPopupCommanderAttackPowerUpgrade)] = {
-      {"ship", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderAttackPowerUpgrade>()->SetContent(Kind::Ship, 2'000'000'000); }},
-      {"commander", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderAttackPowerUpgrade>()->SetContent(Kind::Commander, 0); }},
+  using Kind = CommanderProfile::UiPopupCommanderAttackPowerUpgrade::EAttackPowerUpgrade;
+  looks[typeid(CommanderProfile::UiPopupCommanderAttackPowerUpgrade)] = {
+      {"ship", [](const Ref<UiFrame>& f) { f.As<CommanderProfile::UiPopupCommanderAttackPowerUpgrade>()->SetContent(Kind::Ship, 2'000'000'000); }},
+      {"commander", [](const Ref<UiFrame>& f) { f.As<CommanderProfile::UiPopupCommanderAttackPowerUpgrade>()->SetContent(Kind::Commander, 0); }},
   };
-  looks[typeid(C::UiPopupCommanderAchievement)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<C::UiPopupCommanderAchievement>()->labelCompleteCount->text("1,234,567"); }},
+  looks[typeid(CommanderProfile::UiPopupCommanderAchievement)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<CommanderProfile::UiPopupCommanderAchievement>()->labelCompleteCount->text("1,234,567"); }},
   };
 }
 

@@ -34,7 +34,7 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Page = UiCommanderChangeAppearance;
+using AppearancePage = UiCommanderChangeAppearance;
 using Zov::Extension::ToLocalize;
 namespace DT = Data::Target;
 
@@ -42,22 +42,22 @@ constexpr const char* kTicketSprite = "icon_commander_recruit_01";
 constexpr const char* kGoldSprite = "icon_resource_gold";
 
 const bool kAppearancePageTypes = [] {
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<AppearancePage>(AppearancePage::FullName)
       .Inherits<UiPageForZov>()
-      .Field("textureCommanderIlust", &Page::textureCommanderIlust)
-      .Field("buttonBefore", &Page::buttonBefore)
-      .Field("buttonNext", &Page::buttonNext)
-      .Field("commanderProfile", &Page::commanderProfile)
-      .Field("buttonChange", &Page::buttonChange)
-      .Field("spriteCredit", &Page::spriteCredit)
-      .Field("labelChangeButton", &Page::labelChangeButton)
-      .Field("labelCredit", &Page::labelCredit)
-      .Field("buttonBuy", &Page::buttonBuy)
-      .Field("labelBuyButton", &Page::labelBuyButton)
-      .Field("labelBuyButtonPrice", &Page::labelBuyButtonPrice)
-      .Field("widgetApply", &Page::widgetApply)
-      .Field("labelApply", &Page::labelApply)
-      .Field("_ilustOrthCameraOrthographicSize", &Page::_ilustOrthCameraOrthographicSize);
+      .Field("textureCommanderIlust", &AppearancePage::textureCommanderIlust)
+      .Field("buttonBefore", &AppearancePage::buttonBefore)
+      .Field("buttonNext", &AppearancePage::buttonNext)
+      .Field("commanderProfile", &AppearancePage::commanderProfile)
+      .Field("buttonChange", &AppearancePage::buttonChange)
+      .Field("spriteCredit", &AppearancePage::spriteCredit)
+      .Field("labelChangeButton", &AppearancePage::labelChangeButton)
+      .Field("labelCredit", &AppearancePage::labelCredit)
+      .Field("buttonBuy", &AppearancePage::buttonBuy)
+      .Field("labelBuyButton", &AppearancePage::labelBuyButton)
+      .Field("labelBuyButtonPrice", &AppearancePage::labelBuyButtonPrice)
+      .Field("widgetApply", &AppearancePage::widgetApply)
+      .Field("labelApply", &AppearancePage::labelApply)
+      .Field("_ilustOrthCameraOrthographicSize", &AppearancePage::_ilustOrthCameraOrthographicSize);
   return true;
 }();
 
@@ -66,12 +66,12 @@ void AppearanceShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-void AppearanceToastChanged() { UI::ShowToastMessage(ToLocalize(Page::kTextChanged)); }
+void AppearanceToastChanged() { UI::ShowToastMessage(ToLocalize(AppearancePage::kTextChanged)); }
 
 }  // namespace
 
-Page::UiCommanderChangeAppearance() = default;
-Page::UiCommanderChangeAppearance(const UiCommanderChangeAppearance& other)
+AppearancePage::UiCommanderChangeAppearance() = default;
+AppearancePage::UiCommanderChangeAppearance(const UiCommanderChangeAppearance& other)
     : UiPageForZov(other),
       textureCommanderIlust(other.textureCommanderIlust),
       buttonBefore(other.buttonBefore),
@@ -87,16 +87,16 @@ Page::UiCommanderChangeAppearance(const UiCommanderChangeAppearance& other)
       widgetApply(other.widgetApply),
       labelApply(other.labelApply),
       _ilustOrthCameraOrthographicSize(other._ilustOrthCameraOrthographicSize) {}
-Page::~UiCommanderChangeAppearance() { (void)kAppearancePageTypes; }
+AppearancePage::~UiCommanderChangeAppearance() { (void)kAppearancePageTypes; }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void AppearancePage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(textureCommanderIlust), v(buttonBefore), v(buttonNext), v(commanderProfile), v(buttonChange), v(spriteCredit),
       v(labelChangeButton), v(labelCredit), v(buttonBuy), v(labelBuyButton), v(labelBuyButtonPrice), v(widgetApply),
       v(labelApply), v(_commanderIlustModel);
 }
 
-void Page::InitializePage() {
+void AppearancePage::InitializePage() {
   UiPageForZov::InitializePage();
   _commanderIlustModel = {};
   _currentIndex = 0;
@@ -104,7 +104,7 @@ void Page::InitializePage() {
   // Without a ticket row every change is paid in gold.
   _ticketItem = Table::Manager::item_base.GetItemCodeFirst(kTicketCode);
 
-  Engine::Ref<Page> self(this);
+  Engine::Ref<AppearancePage> self(this);
   const Engine::Ref<UiFrame> frame(this);
   EventHandlerExtensions::BindEvent<DT::Account>(
       frame, [self](const auto&) { if (self) self->Refresh(); }, EventBind::OpenAndClose);
@@ -148,24 +148,24 @@ void Page::InitializePage() {
   }
 }
 
-const std::string& Page::CurrentKey() const {
+const std::string& AppearancePage::CurrentKey() const {
   static const std::string kNone;
   if (_currentIndex < 0 || _currentIndex >= static_cast<int>(_keys.size())) return kNone;
   return _keys[static_cast<size_t>(_currentIndex)];
 }
 
-const Table::commander_listTableItem* Page::CurrentRow() const {
+const Table::commander_listTableItem* AppearancePage::CurrentRow() const {
   return Table::Manager::commander_list.GetItem(CurrentKey());
 }
 
-void Page::LoadKeys() {
+void AppearancePage::LoadKeys() {
   _keys.clear();
   for (const auto& [key, row] : Table::Manager::commander_list.dicData) {
     if (row) _keys.push_back(row->KEY);
   }
 }
 
-void Page::Refresh() {
+void AppearancePage::Refresh() {
   // A page made before the tables were read takes the characters now.
   if (_keys.empty()) LoadKeys();
   const std::string character = Data::Manager::Commander::Character();
@@ -175,7 +175,7 @@ void Page::Refresh() {
   Move(0);
 }
 
-void Page::Move(int step) {
+void AppearancePage::Move(int step) {
   if (_keys.empty()) return;
   const int count = static_cast<int>(_keys.size());
   _currentIndex += step;
@@ -202,7 +202,7 @@ void Page::Move(int step) {
   RefreshChangeButton();
 }
 
-void Page::RefreshChangeButton() {
+void AppearancePage::RefreshChangeButton() {
   const auto* row = CurrentRow();
   const int64_t credit = row ? row->CREDIT_NUM : 0;
   const int64_t price = row ? row->PRICE : 0;
@@ -220,7 +220,7 @@ void Page::RefreshChangeButton() {
   ExtensionUILabel::SetPriceTextColor<PaymentGold>(labelBuyButtonPrice, price);
 }
 
-void Page::OnClickChange() {
+void AppearancePage::OnClickChange() {
   const std::string key = CurrentKey();
   const auto inventory = Data::Manager::Common::Inventory();
   const auto done = [](Net::Web::Protocol::CommanderCharacterChange&) { AppearanceToastChanged(); };
@@ -240,7 +240,7 @@ void Page::OnClickChange() {
                           nullptr, LockType::Delayed);
 }
 
-void Page::OnClickBuy() {
+void AppearancePage::OnClickBuy() {
   const std::string key = CurrentKey();
   if (Data::Manager::Commander::IsOwnedCharacter(key)) return;
   const auto* row = CurrentRow();
@@ -263,7 +263,7 @@ void Page::OnClickBuy() {
                              ToLocalize(kTextUseGold), "", false, true, false);
 }
 
-void Page::RefreshCommanderIlust(const std::string& character) {
+void AppearancePage::RefreshCommanderIlust(const std::string& character) {
   ReleaseCommanderIlust();
   auto stage = UiModel::GetCommanderTexture(character);
   auto model = stage.As<UIModelItemILust>();
@@ -277,13 +277,13 @@ void Page::RefreshCommanderIlust(const std::string& character) {
   if (_isWakedUp) model->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
 }
 
-void Page::ReleaseCommanderIlust() {
+void AppearancePage::ReleaseCommanderIlust() {
   if (!_commanderIlustModel) return;
   UiModel::ReleaseTexture(_commanderIlustModel.As<UIModelItem>());
   _commanderIlustModel = {};
 }
 
-void Page::ResizeCommanderIlust() {
+void AppearancePage::ResizeCommanderIlust() {
   if (_commanderIlustModel) _commanderIlustModel->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
 }
 

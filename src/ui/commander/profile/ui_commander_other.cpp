@@ -51,7 +51,7 @@ using Other = UiCommanderOther;
 using OtherInfoFrame = UiFrameOtherCommanderInfo;
 using OtherRecord = UiFrameOtherBattleRecord;
 using OtherDetail = UiCommanderOtherDetailInfo;
-using Info = Data::Target::CommanderInfromationOther;
+using OtherTarget = Data::Target::CommanderInfromationOther;
 using Zov::Extension::ToLocalize;
 namespace W = Net::Web::Protocol;
 namespace X = Extension;
@@ -106,7 +106,7 @@ const bool kOtherCommanderTypes = [] {
 }();
 #undef ZOV_OTHER_FIELD
 
-std::shared_ptr<Info> OtherInfo() { return Data::Manager::Commander::CommanderInfromationOther(); }
+std::shared_ptr<OtherTarget> OtherInfo() { return Data::Manager::Commander::CommanderInfromationOther(); }
 
 template <class C>
 void OtherShow(const Engine::Ref<C>& c, bool shown) {
@@ -120,7 +120,7 @@ void OtherClick(const Engine::Ref<DevKit_::Button_::ElementButton>& button, std:
 void OtherToast(int32_t text) { UI::ShowToastMessage(ToLocalize(text)); }
 
 // The other player's sector id is kept in 32 bits; the player's own in 64.
-bool OtherSameSector(const Info& info) {
+bool OtherSameSector(const OtherTarget& info) {
   const auto account = Data::Manager::Common::Account();
   return account && static_cast<int64_t>(info.SeverId) == account->server_id;
 }
@@ -227,9 +227,9 @@ void Other::InitializePage() {
   OnOpenEvent.AddListener([self] {
     if (self) self->UpdateCommanderInfromationOther(OtherInfo());
   });
-  EventHandlerExtensions::BindEvent<Info>(
+  EventHandlerExtensions::BindEvent<OtherTarget>(
       Engine::Ref<UiFrame>(this),
-      [self](const std::shared_ptr<Info>& info) {
+      [self](const std::shared_ptr<OtherTarget>& info) {
         if (self) self->UpdateCommanderInfromationOther(info);
       },
       EventBind::OpenAndClose);
@@ -254,9 +254,9 @@ void Other::SetEquipView(bool on) {
   OtherShow(widgetSloganOff, !on);
 }
 
-void Other::UpdateCommanderInfromationOther(const std::shared_ptr<Info>& target) {
-  const Info empty;
-  const Info& info = target ? *target : empty;
+void Other::UpdateCommanderInfromationOther(const std::shared_ptr<OtherTarget>& target) {
+  const OtherTarget empty;
+  const OtherTarget& info = target ? *target : empty;
   X::SetText(labelLevel, ToLocalize(kTextLevel) + " " + std::to_string(info.Level));
   X::SetIconFlag(spriteLocality, info.Nation);
   X::SetText(labelProfileText, Widgets::EscapeMarkup(info.TextProfile));
@@ -390,8 +390,8 @@ void OtherInfoFrame::Awake() {
 
 void OtherInfoFrame::Refresh() {
   const auto target = OtherInfo();
-  const Info empty;
-  const Info& info = target ? *target : empty;
+  const OtherTarget empty;
+  const OtherTarget& info = target ? *target : empty;
   X::SetIconFlag(spriteNation, info.Nation);
   X::SetText(labelNation, info.Nation);
   if (commanderProfile) commanderProfile->Set(info.ProfileImage, info.AccoundId);
@@ -440,8 +440,8 @@ std::string OtherRecord::WinRateText(int32_t win, int32_t lose) {
 
 void OtherRecord::Refresh() {
   const auto target = OtherInfo();
-  const Info empty;
-  const Info& info = target ? *target : empty;
+  const OtherTarget empty;
+  const OtherTarget& info = target ? *target : empty;
   _rows.clear();
   _rows.push_back({ToLocalize(103239), X::ToNumberWithComma(info.Win)});
   _rows.push_back({ToLocalize(101446), X::ToNumberWithComma(info.Lose)});
@@ -495,8 +495,8 @@ void OtherDetail::InitializePage() {
   OnOpenEvent.AddListener([self] {
     if (!self) return;
     const auto target = OtherInfo();
-    const Info empty;
-    const Info& info = target ? *target : empty;
+    const OtherTarget empty;
+    const OtherTarget& info = target ? *target : empty;
     X::SetLocalized(self->labelFederationButton, info.IsGuildJoined() ? kTextViewGuild : kTextInvite);
     if (self->uiframeBattleRecord) self->uiframeBattleRecord->Refresh();
     if (self->uiframeCommanderInfo) self->uiframeCommanderInfo->Refresh();
