@@ -49,6 +49,7 @@
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/commander/skills/ui_popup_commander_learn_skill.h"
+#include "ui/commander/skills/ui_frame_skill_tree.h"
 // The equipment presets.
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
@@ -126,6 +127,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderLearnSkill),
       &typeid(UiFramePreviousSkillList),
       &typeid(UiFramePreviousSkillItem),
+      &typeid(UiFrameSkillTree),
+      &typeid(UiFrameSkillTreeIcon),
+      &typeid(UiFrameSkillTreeBranch),
       // The equipment presets.
       &typeid(UiPopupCommanderEquipmentPreset),
       &typeid(UiPopupCommanderEquipmentPresetItem),

@@ -28,6 +28,7 @@
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/commander/skills/ui_popup_commander_learn_skill.h"
+#include "ui/commander/skills/ui_frame_skill_tree.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -195,7 +196,33 @@ void ProfileLooksLearnSkill(const Ref<UiFrame>& f, int32_t group) {
   f.As<CommanderProfile::UiPopupCommanderLearnSkill>()->SetContent(group);
 }
 
+// A tree of two rows with a learned skill, an unlocked one and a locked one.
+void ProfileLooksSkillTree(const Ref<UiFrame>& f) {
+  IconTemplates();
+  Zov::Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":11,"GROUP":1,"GRADE":1,"CATEGORY":10,"_NAME":103213},
+          {"KEY":21,"GROUP":2,"GRADE":1,"CATEGORY":10,"_NAME":103214,"PREVIOUS1":11},
+          {"KEY":51,"GROUP":5,"GRADE":1,"CATEGORY":10,"_NAME":101964,"PREVIOUS1":11,"PREVIOUS2":21}])",
+      true);
+  Zov::Table::Manager::skill_lab_preview.LoadTable(
+      R"([{"KEY":1,"CATEGORY":10,"GROUP1":1,"GROUP2":-1,"GROUP3":2,"GROUP4":-1,"GROUP5":-1},
+          {"KEY":2,"CATEGORY":10,"GROUP1":-1,"GROUP2":-1,"GROUP3":-1,"GROUP4":5,"GROUP5":-1}])",
+      true);
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+  auto skills = std::make_shared<P::CommanderSkillInfo>();
+  skills->selected_skill_set = "1";
+  skills->skill_set_list["1"].skills = {11};
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  commander->nickname = "Rook";
+  commander->skill = skills;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  f.As<CommanderProfile::UiFrameSkillTree>()->Set("1", 10);
+}
+
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(CommanderProfile::UiFrameSkillTree)] = {{"", ProfileLooksSkillTree}};
   looks[typeid(CommanderProfile::UiPopupCommanderLearnSkill)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 1); }},
       {"locked", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 2); }},
