@@ -50,6 +50,7 @@
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/commander/skills/ui_popup_commander_learn_skill.h"
 #include "ui/commander/skills/ui_frame_skill_tree.h"
+#include "ui/commander/skills/ui_commander_skill.h"
 // The equipment presets.
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
@@ -130,6 +131,9 @@ void LinkCommanderFrameTypes() {
       &typeid(UiFrameSkillTree),
       &typeid(UiFrameSkillTreeIcon),
       &typeid(UiFrameSkillTreeBranch),
+      &typeid(UiCommanderSkill),
+      &typeid(UiFrameSkillMenu),
+      &typeid(UiFrameSkillSetSlot),
       // The equipment presets.
       &typeid(UiPopupCommanderEquipmentPreset),
       &typeid(UiPopupCommanderEquipmentPresetItem),

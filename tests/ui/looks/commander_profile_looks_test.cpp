@@ -29,6 +29,7 @@
 #include "ui/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/commander/skills/ui_popup_commander_learn_skill.h"
 #include "ui/commander/skills/ui_frame_skill_tree.h"
+#include "ui/commander/skills/ui_commander_skill.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
 #include "ui/commander/profile/ui_popup_commander_achievement.h"
@@ -222,6 +223,12 @@ void ProfileLooksSkillTree(const Ref<UiFrame>& f) {
 }
 
 void AddCommanderProfileLooks(Looks& looks) {
+  looks[typeid(CommanderProfile::UiCommanderSkill)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ProfileLooksSkillTree(f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillTree.As<UiFrame>());
+         f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillMenu->SetSkillCategory(10);
+       }},
+  };
   looks[typeid(CommanderProfile::UiFrameSkillTree)] = {{"", ProfileLooksSkillTree}};
   looks[typeid(CommanderProfile::UiPopupCommanderLearnSkill)] = {
       {"", [](const Ref<UiFrame>& f) { ProfileLooksLearnSkill(f, 1); }},
