@@ -61,22 +61,24 @@ void ProfileLooksBattleRecord(const Ref<UiFrame>& f, bool large) {
 
 // The drawings have no commander illustrations: their loads find nothing
 // and stay pending, as a load still on its way would.
+// Wrapped each time the looks are gathered, before any frame opens.
 void ProfileLooksNoIllustrations() {
-  static bool wrapped = false;
-  if (wrapped) return;
-  wrapped = true;
   auto& seams = Zov::Scene::Ui::FrameworkSeamsOf();
   auto next = seams.LoadTemplateAsync;
   seams.LoadTemplateAsync = [next](int32_t kind, const std::string& name,
                                    std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
     if (kind == static_cast<int32_t>(BundleDefine::bundleKind::commander)) return;
-    if (next) next(kind, name, std::move(done));
+    // Without a loader of its own the look has no bundles: nothing is found.
+    if (next) {
+      next(kind, name, std::move(done));
+    } else if (done) {
+      done({});
+    }
   };
 }
 
 // Three characters: the worn one, a free one and one for sale.
 void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
-  ProfileLooksNoIllustrations();
   Zov::Table::Manager::commander_list.LoadTable(
       R"([{"KEY":"commander_list_1","CREDIT_NUM":200,"PRICE":0},{"KEY":"commander_list_2","CREDIT_NUM":300,"PRICE":0},
           {"KEY":"commander_list_3","CREDIT_NUM":200,"PRICE":1500000}])",
@@ -223,6 +225,7 @@ void ProfileLooksSkillTree(const Ref<UiFrame>& f) {
 }
 
 void AddCommanderProfileLooks(Looks& looks) {
+  ProfileLooksNoIllustrations();
   looks[typeid(CommanderProfile::UiCommanderSkill)] = {
       {"", [](const Ref<UiFrame>& f) {
          ProfileLooksSkillTree(f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillTree.As<UiFrame>());
