@@ -195,6 +195,8 @@ SkillMenu& SkillMenu::Set(const std::string& firstSkillSetKey, delegateOnChangeM
 }
 
 SkillMenu& SkillMenu::SetSkillCategory(int32_t category) {
+  // A page made before the commander's skills arrived starts on the active set.
+  if (_selectSkillSetKey.empty()) _selectSkillSetKey = Data::Manager::Commander::ActivatedSkillPresetKey();
   const int index = category - 10;
   const int tabs = togglegroupSkillCategory ? static_cast<int>(labelCategoryTitle.size()) : 0;
   if (index >= 0 && index < tabs) {
