@@ -16,6 +16,9 @@
 #include "ui/commander/locker/ui_popup_locker_equip_captain.h"
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "data/tables/to_localize.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
@@ -40,6 +43,28 @@ void InstallCommanderServices() {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
   });
+  // The appearance settings' entries open the skin page on their category.
+  // The page lives with the skins; until it takes a category it opens on
+  // its own first one.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSkinCategory, [](int32_t) {
+    if (auto type = UI_::FrameClassByName("Zov.Scene.Ui.Content.Skin.UiSkin")) UI_::OpenContent(*type, UI_::ContentDataOf());
+  });
+  // Another player's profile writes to the player and shows the player's
+  // guild through the mail and guild screens.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSendMessenger,
+                        [](const std::string& nickname, const std::string& accountId) {
+                          using Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+                          if (auto popup = UI_::OpenPopUp<UiPopupSendMessengerMessage>()) {
+                            popup->SetData(nickname, accountId);
+                          }
+                        });
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenGuildInfo,
+                        [](int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild) {
+                          using Scene::Ui::Content::Guild::UiGuildInfo;
+                          if (auto page = UI_::OpenContent<UiGuildInfo>(Extension::ToLocalize(101300))) {
+                            page->SetContent(sectorId, guild);
+                          }
+                        });
   // The commander's experience and action-point item page uses the count
   // popup and the message popup of these screens.
   Scene::Ui::Content::Commander::InstallCommanderItemPageSeams();

@@ -29,6 +29,30 @@
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
+// The attack power, the battle record and the achievement count.
+#include "ui/commander/profile/ui_frame_commander_battle_record.h"
+#include "ui/commander/profile/ui_popup_commander_achievement.h"
+#include "ui/commander/profile/ui_popup_commander_attack_power.h"
+#include "ui/commander/profile/ui_popup_commander_attack_power_upgrade.h"
+// The appearances.
+#include "ui/commander/profile/ui_commander_change_appearance.h"
+#include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
+// The passive equipment set.
+#include "ui/commander/equipment/ui_commander_equipment.h"
+#include "ui/commander/profile/ui_frame_commander_nuclear_item.h"
+// Another player's profile.
+#include "ui/commander/profile/ui_commander_other.h"
+// The level-up cards.
+#include "ui/commander/profile/ui_popup_level_up_effect.h"
+// The skill popups.
+#include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
+#include "ui/commander/skills/ui_popup_commander_reset_point.h"
+#include "ui/commander/skills/ui_popup_commander_use_skill.h"
+#include "ui/commander/skills/ui_popup_commander_learn_skill.h"
+#include "ui/commander/skills/ui_frame_skill_tree.h"
+#include "ui/commander/skills/ui_commander_skill.h"
+// The equipment presets.
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -70,6 +94,51 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
+      // The attack power, the battle record and the achievement count.
+      &typeid(UiPopupCommanderAttackPower),
+      &typeid(UiFrameCommanderAttackPower),
+      &typeid(UiFrameCommanderAttackPowerItem),
+      &typeid(UiFrameCommanderBattleRecord),
+      &typeid(UiFrameBattleRecordItem),
+      &typeid(UiPopupCommanderAttackPowerUpgrade),
+      &typeid(UiPopupCommanderAttackPowerUpgradeItem),
+      &typeid(UiPopupCommanderAchievement),
+      // The appearances.
+      &typeid(UiCommanderChangeAppearance),
+      &typeid(UiPopupCommanderAppearanceSetting),
+      &typeid(UiFrameCommanderAppearanceSettingMenu),
+      // The passive equipment set.
+      &typeid(UiCommanderEquipment),
+      &typeid(UiFrameCommanderEquipmentItem),
+      &typeid(UiFrameCommanderNuclearItem),
+      &typeid(UiFrameCommanderBatteryItem),
+      // Another player's profile.
+      &typeid(UiCommanderOther),
+      &typeid(UiCommanderOtherDetailInfo),
+      &typeid(UiFrameOtherCommanderInfo),
+      &typeid(UiFrameOtherBattleRecord),
+      // The level-up cards.
+      &typeid(UiPopupLevelUpEffect),
+      &typeid(UiFrameRewardItem),
+      // The skill popups.
+      &typeid(UiPopupCommanderSelectResetSkillSet),
+      &typeid(UiPopupCommanderResetPoint),
+      &typeid(UiPopupCommanderChangeSkillSetByGold),
+      &typeid(UiPopupCommanderUseSkill),
+      &typeid(UiPopupCommanderLearnSkill),
+      &typeid(UiFramePreviousSkillList),
+      &typeid(UiFramePreviousSkillItem),
+      &typeid(UiFrameSkillTree),
+      &typeid(UiFrameSkillTreeIcon),
+      &typeid(UiFrameSkillTreeBranch),
+      &typeid(UiCommanderSkill),
+      &typeid(UiFrameSkillMenu),
+      &typeid(UiFrameSkillSetSlot),
+      // The equipment presets.
+      &typeid(UiPopupCommanderEquipmentPreset),
+      &typeid(UiPopupCommanderEquipmentPresetItem),
+      &typeid(UiPopupCommanderEquipmentPresetChangeName),
+      &typeid(UiPopupCommanderBuyEquipPreset),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -11,12 +11,22 @@ CommanderSeams& CommanderSeamsOf() {
 }
 
 void OpenCraftingCommander(int32_t equipCode) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenCraftingCommander, equipCode); }
+void OpenSkinCategory(int32_t skinCategory) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenSkinCategory, skinCategory); }
+void OpenSendMessenger(const std::string& nickname, const std::string& accountId) {
+  ZOV_CALL_SEAM(CommanderSeamsOf().OpenSendMessenger, nickname, accountId);
+}
+void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild) {
+  ZOV_CALL_SEAM(CommanderSeamsOf().OpenGuildInfo, sectorId, guild);
+}
 
 namespace {
 
 void ListCommanderSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = CommanderSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCommander);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenSkinCategory);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenSendMessenger);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenGuildInfo);
 }
 const Engine::SeamGroup kCommanderSeamsGroup("Zov::Scene::Ui::Content::Commander::CommanderSeamsOf()",
                                              &ListCommanderSeams, sizeof(CommanderSeams),

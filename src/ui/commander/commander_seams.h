@@ -3,6 +3,12 @@
 // runner), installed by the start-up wiring.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+
+namespace Zov::Data::Target {
+class Guild;
+}
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -11,11 +17,21 @@ struct CommanderSeams {
   // on the tab of an equipment code (`Zov.Shortcut.Node.OpenUiCraftingCommander`);
   // nothing without the node.
   std::function<void(int32_t equipCode)> OpenCraftingCommander;
+  // Opens the skin page (`Zov.Scene.Ui.Content.Skin.UiSkin`) without a title
+  // on one skin category.
+  std::function<void(int32_t skinCategory)> OpenSkinCategory;
+  // Opens the private message popup of the mail screens addressed to a player.
+  std::function<void(const std::string& nickname, const std::string& accountId)> OpenSendMessenger;
+  // Opens the guild screens' information page on a guild of a sector.
+  std::function<void(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild)> OpenGuildInfo;
 };
 
 CommanderSeams& CommanderSeamsOf();
 
 // Through the seam above (an unset seam is logged by name).
 void OpenCraftingCommander(int32_t equipCode);
+void OpenSkinCategory(int32_t skinCategory);
+void OpenSendMessenger(const std::string& nickname, const std::string& accountId);
+void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild);
 
 }  // namespace Zov::Scene::Ui::Content::Commander

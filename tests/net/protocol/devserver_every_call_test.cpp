@@ -199,6 +199,8 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // development account has no first kill to report and no extra details.
   const std::map<std::string, std::string> optionalRecords = {
       {"AuthSelect", "last_first_kill_info personal_info "},
+      // The sample equips the weapon slot while it is empty: no piece comes off.
+      {"CommanderEquip", "released_equip_item "},
   };
 
   // Every registered call with its default arguments, then the other paths.

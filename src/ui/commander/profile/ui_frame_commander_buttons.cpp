@@ -15,6 +15,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/widget.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -130,9 +131,8 @@ void PresetButton::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void PresetButton::Awake() {
   UiFrame::Awake();
-  // The preset popup sets itself up from the commander's presets when it opens.
   ButtonFrameClick(buttonEquipSetting, [] {
-    if (auto type = UI_::FrameClassByName(kPresetPopupClass)) UI_::OpenPopUp(*type);
+    if (auto popup = UI_::OpenPopUp<UiPopupCommanderEquipmentPreset>()) popup->SetContent();
   });
 }
 
