@@ -29,6 +29,10 @@
 #include "ui/commander/profile/ui_frame_commander_info.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
+// The skin page.
+#include "ui/content/skin/ui_frame_skin_view.h"
+#include "ui/commander/skins/ui_popup_skin_control.h"
+#include "ui/commander/skins/ui_skin.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -70,6 +74,15 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
+      // The skin page.
+      &typeid(Skin::UiSkin),
+      &typeid(Skin::UiFrameMenu),
+      &typeid(Skin::UiFrameSkinTypeMenuItem),
+      &typeid(Skin::UiFrameSkinGroup),
+      &typeid(Skin::UiPopupSkinControl),
+      &typeid(Skin::UiFrameSkinItem),
+      &typeid(Skin::UiFrameSkinView),
+      &typeid(Skin::UiFrameSkinType),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
