@@ -30,6 +30,8 @@
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
 // The skin page.
+#include "ui/commander/captain_hall/ui_captain_info.h"
+#include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/commander/skins/ui_popup_skin_control.h"
 #include "ui/commander/skins/ui_skin.h"
@@ -74,6 +76,12 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
+      // The captain hall's pages.
+      &typeid(Module::MotherTower::UiCaptainList),
+      &typeid(Module::MotherTower::UiFrameScrollViewCaptainSlotList),
+      &typeid(Module::MotherTower::UiFrameCaptainSlotTitle),
+      &typeid(Module::MotherTower::UiFrameCaptainSlotLine),
+      &typeid(Module::MotherTower::UiCaptainInfo),
       // The skin page.
       &typeid(Skin::UiSkin),
       &typeid(Skin::UiFrameMenu),
