@@ -79,8 +79,8 @@ void LinkCommanderFrameTypes() {
       // The captain hall's pages.
       &typeid(Module::MotherTower::UiCaptainList),
       &typeid(Module::MotherTower::UiFrameScrollViewCaptainSlotList),
-      &typeid(Module::MotherTower::UiFrameCaptainSlotTitle),
-      &typeid(Module::MotherTower::UiFrameCaptainSlotLine),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemLineTitle),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemCaptainSlotLine),
       &typeid(Module::MotherTower::UiCaptainInfo),
       // The skin page.
       &typeid(Skin::UiSkin),

@@ -31,12 +31,12 @@ using SlotList = UiFrameScrollViewCaptainSlotList;
 namespace Order = CaptainHallOrder;
 
 const bool kCaptainListTypes = [] {
-  Engine::TemplateTypes::Register<UiFrameCaptainSlotTitle>(UiFrameCaptainSlotTitle::FullName)
+  Engine::TemplateTypes::Register<UiFrameScrollViewItemLineTitle>(UiFrameScrollViewItemLineTitle::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelTitle", &UiFrameCaptainSlotTitle::labelTitle);
-  Engine::TemplateTypes::Register<UiFrameCaptainSlotLine>(UiFrameCaptainSlotLine::FullName)
+      .Field("labelTitle", &UiFrameScrollViewItemLineTitle::labelTitle);
+  Engine::TemplateTypes::Register<UiFrameScrollViewItemCaptainSlotLine>(UiFrameScrollViewItemCaptainSlotLine::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("cards", &UiFrameCaptainSlotLine::cards);
+      .Field("cards", &UiFrameScrollViewItemCaptainSlotLine::cards);
   Engine::TemplateTypes::Register<SlotList>(SlotList::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("scrollView", &SlotList::scrollView)
@@ -59,34 +59,42 @@ void CaptainListOpenInfo(const std::string& listKey) {
 
 // ---- lines ----
 
-void UiFrameCaptainSlotTitle::VisitReferences(Engine::ReferenceVisitor& v) {
+void UiFrameScrollViewItemLineTitle::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelTitle);
 }
 
-void UiFrameCaptainSlotLine::VisitReferences(Engine::ReferenceVisitor& v) {
+void UiFrameScrollViewItemLineTitle::SetTitle(bool isAccquired) {
+  Extension::SetLocalized(labelTitle, isAccquired ? kTextAccquired : kTextNotAccquired);
+}
+
+void UiFrameScrollViewItemCaptainSlotLine::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   for (auto& card : cards) v(card);
 }
 
-void UiFrameCaptainSlotLine::Set(const std::vector<CaptainHeroPtr>& heroes) {
-  for (size_t i = 0; i < cards.size(); ++i) {
+void UiFrameScrollViewItemCaptainSlotLine::SetCaptainSlotLine(const std::vector<CaptainHeroPtr>& heroes) {
+  for (size_t i = 0; i < cards.size() && i < SLOT_COUNT; ++i) {
     const auto& card = cards[i];
     if (!card) continue;
     if (i >= heroes.size() || !heroes[i]) {
       card->SetEmpty();
       continue;
     }
-    const auto* row = heroes[i]->BaseItem();
-    card->SetMyCaptain(row, true);
-    const std::string listKey = Order::ListKeyOf(*heroes[i]);
-    card->SetClickAction([listKey](const std::string&, const std::string&) { CaptainListOpenInfo(listKey); });
+    card->SetMyCaptain(heroes[i]->BaseItem(), true);
+    // Only the list key counts: the node opens any captain, held or not.
+    card->SetClickAction([](const std::string&, const std::string& listKey) { CaptainListOpenInfo(listKey); });
   }
 }
 
-Engine::Ref<Content::UiCaptainCard> UiFrameCaptainSlotLine::CardOf(const std::string& listKey) const {
-  for (const auto& card : cards) {
-    if (card && card->sceneObject()->activeSelf() && card->HeroListKey() == listKey) return card;
+Engine::Ref<Engine::SceneObject> UiFrameScrollViewItemCaptainSlotLine::FindCaptainSlot(
+    const std::string& heroListKey) const {
+  if (heroListKey.empty()) return {};
+  for (size_t i = 0; i < cards.size() && i < SLOT_COUNT; ++i) {
+    const auto& card = cards[i];
+    if (card && card->sceneObject()->activeInHierarchy() && card->HeroListKey() == heroListKey) {
+      return card->sceneObject();
+    }
   }
   return {};
 }
@@ -107,38 +115,63 @@ void SlotList::VisitReferences(Engine::ReferenceVisitor& v) {
   v(scrollView), v(table), v(titleTemplate), v(lineTemplate);
 }
 
-void SlotList::EnsurePools() {
-  if (!_titles && titleTemplate) _titles = std::make_unique<Utility::UiFrameItemPool<UiFrameCaptainSlotTitle>>(titleTemplate);
-  if (!_lines && lineTemplate) _lines = std::make_unique<Utility::UiFrameItemPool<UiFrameCaptainSlotLine>>(lineTemplate);
-}
-
-std::vector<Engine::Ref<UiFrameCaptainSlotLine>> SlotList::Lines() const {
-  return _lines ? _lines->PopItem() : std::vector<Engine::Ref<UiFrameCaptainSlotLine>>{};
-}
-std::vector<Engine::Ref<UiFrameCaptainSlotTitle>> SlotList::Titles() const {
-  return _titles ? _titles->PopItem() : std::vector<Engine::Ref<UiFrameCaptainSlotTitle>>{};
-}
-
-void SlotList::AddGroup(int32_t title, const std::vector<CaptainHeroPtr>& heroes) {
-  if (heroes.empty() || !_titles || !_lines) return;
-  if (auto line = _titles->Pop(table.As<Engine::Component>())) {
-    line->transform()->SetAsLastSibling();
-    Extension::SetLocalized(line->labelTitle, title);
+void SlotList::Awake() {
+  UiFrame::Awake();
+  EnsurePools();
+  _firstStarUp.clear();
+  // Every rebuild shows the top of the list.
+  if (table) {
+    Engine::Ref<Widgets::ScrollView> view = scrollView;
+    table->onReposition.AddListener([view] {
+      if (view) view->ResetPosition();
+    });
   }
-  for (size_t first = 0; first < heroes.size(); first += kCardsPerLine) {
+}
+
+void SlotList::EnsurePools() {
+  if (!_titles && titleTemplate) {
+    _titles = std::make_unique<Utility::UiFrameItemPool<UiFrameScrollViewItemLineTitle>>(titleTemplate);
+  }
+  if (!_lines && lineTemplate) {
+    _lines = std::make_unique<Utility::UiFrameItemPool<UiFrameScrollViewItemCaptainSlotLine>>(lineTemplate);
+  }
+}
+
+std::vector<Engine::Ref<UiFrameScrollViewItemCaptainSlotLine>> SlotList::Lines() const {
+  return _lines ? _lines->PopItem() : std::vector<Engine::Ref<UiFrameScrollViewItemCaptainSlotLine>>{};
+}
+std::vector<Engine::Ref<UiFrameScrollViewItemLineTitle>> SlotList::Titles() const {
+  return _titles ? _titles->PopItem() : std::vector<Engine::Ref<UiFrameScrollViewItemLineTitle>>{};
+}
+
+void SlotList::AllPush() {
+  if (_titles) _titles->PushAll();
+  if (_lines) _lines->PushAll();
+}
+
+void SlotList::AddGroup(bool isAccquired, const std::vector<CaptainHeroPtr>& heroes) {
+  if (heroes.empty() || !_titles || !_lines) return;
+  if (auto title = _titles->Pop(table.As<Engine::Component>())) {
+    title->transform()->SetAsLastSibling();
+    title->SetTitle(isAccquired);
+  }
+  const size_t count = heroes.size();
+  for (size_t first = 0; first < count; first += UiFrameScrollViewItemCaptainSlotLine::SLOT_COUNT) {
     auto line = _lines->Pop(table.As<Engine::Component>());
     if (!line) break;
     line->transform()->SetAsLastSibling();
-    const size_t end = std::min(heroes.size(), first + kCardsPerLine);
-    line->Set(std::vector<CaptainHeroPtr>(heroes.begin() + static_cast<std::ptrdiff_t>(first),
-                                          heroes.begin() + static_cast<std::ptrdiff_t>(end)));
+    const size_t end = std::min(count, first + UiFrameScrollViewItemCaptainSlotLine::SLOT_COUNT);
+    line->SetCaptainSlotLine(std::vector<CaptainHeroPtr>(heroes.begin() + static_cast<std::ptrdiff_t>(first),
+                                                         heroes.begin() + static_cast<std::ptrdiff_t>(end)));
   }
 }
 
 void SlotList::Set(const std::vector<CaptainHeroPtr>& accquired, const std::vector<CaptainHeroPtr>& notAccquired) {
   EnsurePools();
-  if (_titles) _titles->PushAll();
-  if (_lines) _lines->PushAll();
+  AllPush();
+  AddGroup(true, accquired);
+  AddGroup(false, notAccquired);
+  if (table) table->Reposition();
   _firstStarUp.clear();
   for (const auto& hero : accquired) {
     if (hero && hero->IsUpgradable()) {
@@ -146,30 +179,23 @@ void SlotList::Set(const std::vector<CaptainHeroPtr>& accquired, const std::vect
       break;
     }
   }
-  AddGroup(kTextAccquired, accquired);
-  AddGroup(kTextNotAccquired, notAccquired);
-  if (table) table->Reposition();
 }
 
-Engine::Ref<Content::UiCaptainCard> SlotList::StarUpCard() const {
-  if (_firstStarUp.empty()) return {};
+Engine::Ref<Engine::SceneObject> SlotList::FindSceneObject(const std::string&, const std::string& id) {
+  const std::string key = id == "StarUp" ? _firstStarUp : id;
+  if (key.empty()) return {};
   for (const auto& line : Lines()) {
-    if (auto card = line ? line->CardOf(_firstStarUp) : Engine::Ref<Content::UiCaptainCard>()) return card;
+    if (auto found = line ? line->FindCaptainSlot(key) : Engine::Ref<Engine::SceneObject>()) return found;
   }
   return {};
 }
 
-Engine::Ref<Engine::SceneObject> SlotList::FindSceneObject(const std::string&, const std::string& id) {
-  if (id != "StarUp") return {};
-  auto card = StarUpCard();
-  return card ? card->sceneObject() : Engine::Ref<Engine::SceneObject>();
-}
-
-void SlotList::Focus(const std::string& listKey) {
-  if (listKey.empty()) return;
+void SlotList::Focus(const std::string& heroListKey) {
+  if (heroListKey.empty()) return;
   for (const auto& line : Lines()) {
-    if (!line || !line->sceneObject()->activeInHierarchy() || !line->CardOf(listKey)) continue;
-    ExtensionUIScrollView::SmoothFocus(scrollView, line->transform(), false, ExtensionUIScrollView::Location::Front);
+    if (!line || !line->FindCaptainSlot(heroListKey)) continue;
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView, line->transform(), false,
+                                                    ExtensionUIScrollView::Location::Front);
     return;
   }
 }

@@ -34,41 +34,47 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 using CaptainHeroPtr = std::shared_ptr<Data::Target::DataHero::Hero>;
 
 // A group's title line.
-class UiFrameCaptainSlotTitle : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+class UiFrameScrollViewItemLineTitle : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSlotTitle";
-  UiFrameCaptainSlotTitle() = default;
-  UiFrameCaptainSlotTitle(const UiFrameCaptainSlotTitle&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameScrollViewItemLineTitle";
+  static constexpr int32_t kTextAccquired = 102423;
+  static constexpr int32_t kTextNotAccquired = 102424;
+  UiFrameScrollViewItemLineTitle() = default;
+  UiFrameScrollViewItemLineTitle(const UiFrameScrollViewItemLineTitle&) = default;
 
   Engine::Ref<Widgets::Label> labelTitle;
+
+  // Text 102423 for the acquired section, 102424 for the other.
+  void SetTitle(bool isAccquired);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
 // A line of up to three cards; unused places stay hidden.
-class UiFrameCaptainSlotLine : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+class UiFrameScrollViewItemCaptainSlotLine : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSlotLine";
-  UiFrameCaptainSlotLine() = default;
-  UiFrameCaptainSlotLine(const UiFrameCaptainSlotLine&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameScrollViewItemCaptainSlotLine";
+  UiFrameScrollViewItemCaptainSlotLine() = default;
+  UiFrameScrollViewItemCaptainSlotLine(const UiFrameScrollViewItemCaptainSlotLine&) = default;
+
+  static constexpr size_t SLOT_COUNT = 3;
 
   std::vector<Engine::Ref<Content::UiCaptainCard>> cards;
 
-  void Set(const std::vector<CaptainHeroPtr>& heroes);
-  // The shown card of that list key, or none.
-  Engine::Ref<Content::UiCaptainCard> CardOf(const std::string& listKey) const;
+  // Fills the cards from the start of the list; the rest are emptied.
+  void SetCaptainSlotLine(const std::vector<CaptainHeroPtr>& heroes);
+  // The first card shown with that list key; none for an empty key.
+  Engine::Ref<Engine::SceneObject> FindCaptainSlot(const std::string& heroListKey) const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
 class UiFrameScrollViewCaptainSlotList
     : public Vantel::Framework::UI::UiFrame,
+      public DevKit_::UI_::IUiFrameHandler,
       public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::IconCaptain> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameScrollViewCaptainSlotList";
-  static constexpr int32_t kTextAccquired = 102423;
-  static constexpr int32_t kTextNotAccquired = 102424;
-  static constexpr size_t kCardsPerLine = 3;
 
   UiFrameScrollViewCaptainSlotList();
   UiFrameScrollViewCaptainSlotList(const UiFrameScrollViewCaptainSlotList& other);
@@ -76,30 +82,34 @@ class UiFrameScrollViewCaptainSlotList
 
   Engine::Ref<Widgets::ScrollView> scrollView;
   Engine::Ref<Widgets::Table> table;
-  Engine::Ref<UiFrameCaptainSlotTitle> titleTemplate;
-  Engine::Ref<UiFrameCaptainSlotLine> lineTemplate;
+  Engine::Ref<UiFrameScrollViewItemLineTitle> titleTemplate;
+  Engine::Ref<UiFrameScrollViewItemCaptainSlotLine> lineTemplate;
 
   // Each non-empty group under its title, in the orders given.
   void Set(const std::vector<CaptainHeroPtr>& accquired, const std::vector<CaptainHeroPtr>& notAccquired);
   // Scrolls the line holding that captain's card to the front; nothing for
   // an empty or unshown key.
-  void Focus(const std::string& listKey);
+  void Focus(const std::string& heroListKey);
+  // Takes every line out of use.
+  void AllPush();
   const std::string& FirstStarUpListKey() const { return _firstStarUp; }
-  // The card a guide points at for "StarUp".
-  Engine::Ref<Content::UiCaptainCard> StarUpCard() const;
-  std::vector<Engine::Ref<UiFrameCaptainSlotLine>> Lines() const;
-  std::vector<Engine::Ref<UiFrameCaptainSlotTitle>> Titles() const;
-  // "StarUp": the star-up captain's card.
+  std::vector<Engine::Ref<UiFrameScrollViewItemCaptainSlotLine>> Lines() const;
+  std::vector<Engine::Ref<UiFrameScrollViewItemLineTitle>> Titles() const;
+  // A captain's card by list key; "StarUp" stands for the first captain
+  // that can be raised a star.
   Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void Awake() override;
+
  private:
   void EnsurePools();
-  void AddGroup(int32_t title, const std::vector<CaptainHeroPtr>& heroes);
+  void AddGroup(bool isAccquired, const std::vector<CaptainHeroPtr>& heroes);
 
-  std::unique_ptr<Utility::UiFrameItemPool<UiFrameCaptainSlotTitle>> _titles;
-  std::unique_ptr<Utility::UiFrameItemPool<UiFrameCaptainSlotLine>> _lines;
+  std::unique_ptr<Utility::UiFrameItemPool<UiFrameScrollViewItemLineTitle>> _titles;
+  std::unique_ptr<Utility::UiFrameItemPool<UiFrameScrollViewItemCaptainSlotLine>> _lines;
   std::string _firstStarUp;
 };
 

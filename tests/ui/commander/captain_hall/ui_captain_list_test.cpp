@@ -6,11 +6,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/ui/template_file.h"
+#include "core/util/scene/find_scene_object.h"
 #include "core/util/game/bundle_define.h"
 #include "data/records/commander_records.h"
 #include "data/store/local/local_seams.h"
@@ -112,8 +114,8 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
     for (int i = 0; i < table->childCount(); ++i) {
       auto child = table->GetChild(i)->sceneObject();
       if (!child->activeSelf()) continue;
-      if (auto title = child->GetComponent<MT::UiFrameCaptainSlotTitle>()) out.push_back(title->labelTitle->text());
-      if (auto line = child->GetComponent<MT::UiFrameCaptainSlotLine>()) {
+      if (auto title = child->GetComponent<MT::UiFrameScrollViewItemLineTitle>()) out.push_back(title->labelTitle->text());
+      if (auto line = child->GetComponent<MT::UiFrameScrollViewItemCaptainSlotLine>()) {
         std::string keys;
         for (const auto& card : line->cards) {
           if (card->sceneObject()->activeSelf()) keys += (keys.empty() ? "" : " ") + card->HeroListKey();
@@ -148,6 +150,29 @@ TEST_F(CaptainHallPagesTest, TheListShowsBothGroupsInTheirOrdersAndACardOpensIts
   ASSERT_FALSE(lines.empty());
   Tap(lines.front()->cards[1]);
   EXPECT_EQ(ran, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiCaptainInfo bo"});
+}
+
+TEST_F(CaptainHallPagesTest, AGuideFindsACaptainsCardAndARebuildReusesTheLines) {
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  using Zov::Scene::FindSceneObject::FindSceneObject;
+  auto card = FindSceneObject::Get("dee", "IconCaptain");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->GetComponent<Zov::Scene::Ui::Content::UiCaptainCard>()->HeroListKey(), "dee");
+  EXPECT_FALSE(FindSceneObject::Get("StarUp", "IconCaptain")) << "no held captain can rise a star";
+  EXPECT_FALSE(FindSceneObject::Get("nobody", "IconCaptain"));
+
+  auto made = [&page] {
+    std::set<const void*> lines;
+    for (const auto& line : page->uiframeSlotList->Lines()) lines.insert(line.Get());
+    return lines;
+  };
+  const auto lines = made();
+  page->RefreshHeroList();
+  StepFrames(2);
+  EXPECT_EQ(made(), lines) << "the same lines, from the pool";
+  EXPECT_EQ(page->uiframeSlotList->table->transform()->childCount(), 2 + 2 + 3) << "no line made twice";
 }
 
 TEST_F(CaptainHallPagesTest, TheInformationShowsTheCaptainAndBrowsesItsGroupRoundTheEnds) {
