@@ -32,6 +32,7 @@
 // The skin page.
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
+#include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/commander/skins/ui_popup_skin_control.h"
 #include "ui/commander/skins/ui_skin.h"
@@ -82,6 +83,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::UiFrameScrollViewItemLineTitle),
       &typeid(Module::MotherTower::UiFrameScrollViewItemCaptainSlotLine),
       &typeid(Module::MotherTower::UiCaptainInfo),
+      &typeid(Module::MotherTower::UiFrameCaptainInfo),
       // The skin page.
       &typeid(Skin::UiSkin),
       &typeid(Skin::UiFrameMenu),

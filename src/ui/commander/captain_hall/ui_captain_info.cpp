@@ -23,6 +23,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/captain_hall_order.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -56,7 +57,8 @@ const bool kCaptainInfoTypes = [] {
                                           ZOV_INFO_FIELD(buttonHistory) ZOV_INFO_FIELD(labelHistoryButton)
                                               ZOV_INFO_FIELD(buttonCloseHistory) ZOV_INFO_FIELD(buttonDetailStatus)
                                                   ZOV_INFO_FIELD(buttonShare) ZOV_INFO_FIELD(toggleEquipView)
-                                                      ZOV_INFO_FIELD(uiframeEquipmentSlots)
+                                                      ZOV_INFO_FIELD(uiframeCaptainInfo)
+                                                          ZOV_INFO_FIELD(uiframeEquipmentSlots)
                                                           ZOV_INFO_FIELD(uiframeEquipmentSetEffect);
   return true;
 }();
@@ -86,7 +88,7 @@ void Info::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelDefence), v(labelTotalAttackTitle), v(labelTotalAttack), v(widgetInBattle), v(widgetPlaced);
   v(spritePosition), v(buttonPrev), v(buttonNext), v(buttonCharacteristic), v(labelCharacteristic);
   v(buttonPosition), v(labelPosition), v(buttonHistory), v(labelHistoryButton), v(buttonCloseHistory);
-  v(buttonDetailStatus), v(buttonShare), v(toggleEquipView), v(uiframeEquipmentSlots), v(uiframeEquipmentSetEffect);
+  v(buttonDetailStatus), v(buttonShare), v(toggleEquipView), v(uiframeCaptainInfo), v(uiframeEquipmentSlots), v(uiframeEquipmentSetEffect);
 }
 
 void Info::InitializePage() {
@@ -174,6 +176,7 @@ void Info::RefreshHeroData() {
   const auto group = hero->IsAccquired() ? Order::SortedAccquired(*heroes) : Order::SortedNotAccquired(*heroes);
   _heroListKeyList.clear();
   for (const auto& member : group) _heroListKeyList.push_back(Order::ListKeyOf(*member));
+  if (uiframeCaptainInfo) uiframeCaptainInfo->SetInformation(hero);
   if (uiframeEquipmentSlots) {
     if (hero->IsAccquired()) {
       uiframeEquipmentSlots->ActiveEquipSlots(*hero);

@@ -22,6 +22,7 @@ class ElementToggle;
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
 class UiFrameCaptainEquipmentSlots;
+class UiFrameCaptainInfo;
 class UiFrameCaptainEquipmentSetEffect;
 
 class UiCaptainInfo : public UiPageForZov {
@@ -69,6 +70,7 @@ class UiCaptainInfo : public UiPageForZov {
   Engine::Ref<Widgets::Button> buttonDetailStatus;
   Engine::Ref<Widgets::Button> buttonShare;
   Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleEquipView;
+  Engine::Ref<UiFrameCaptainInfo> uiframeCaptainInfo;
   Engine::Ref<UiFrameCaptainEquipmentSlots> uiframeEquipmentSlots;
   Engine::Ref<UiFrameCaptainEquipmentSetEffect> uiframeEquipmentSetEffect;
 

@@ -18,6 +18,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
@@ -29,12 +30,14 @@
 #include "platform/widgets/table.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
+#include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_captain.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/ui_popup_share.h"
 
 namespace CaptainHallPagesTest {
@@ -45,13 +48,14 @@ namespace T = Zov::Table;
 namespace MT = Zov::Scene::Ui::Content::Module::MotherTower;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
+using UiFrameCaptainInfoText = MT::UiFrameCaptainInfo;
 
 class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
-    Open({"UiCaptainList", "UiCaptainInfo", "UiPopupCaptainStatus", "UiPopupShare"});
+    Open({"UiCaptainList", "UiCaptainInfo", "UiPopupCaptainStatus", "UiPopupShare", "UiPopupShortcutAcquire"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -79,7 +83,14 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
             {"KEY":"fay_1","LIST_KEY":"fay","STAR":1,"NEED_ITEM":21000006,"NEED_NUM":10}])",
         false));
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
-        R"([{"KEY":21000005,"KIND":21},{"KEY":21000006,"KIND":21}])", false));
+        R"([{"KEY":21000005,"KIND":21},{"KEY":21000006,"KIND":21},{"KEY":13020001,"KIND":13,"CODE":1302}])", false));
+    // Stars go to 5; a captain of four stars is at its top at level 10.
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"},{"KEY":"HERO_LEVEL_MAX_STAR_4","VALUE":"10"},
+            {"KEY":"HERO_LEVEL_MAX_STAR_1","VALUE":"2"},{"KEY":"HERO_LEVEL_MAX_STAR_2","VALUE":"9"}])",
+        false));
+    ASSERT_TRUE(T::Manager::hero_exp.LoadTable(
+        R"([{"LEVEL":2,"EXP_1":10},{"LEVEL":9,"EXP_1":10},{"LEVEL":10,"EXP_1":10}])", false));
     std::vector<P::hero> heroes;
     for (const auto& [base, list, level, position] : std::vector<std::tuple<const char*, const char*, int, int>>{
              {"bo_4", "bo", 5, 0}, {"ada_1", "ada", 2, 3}, {"cy_2", "cy", 4, 0}, {"dee_2", "dee", 9, 0}}) {
@@ -102,6 +113,8 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::hero_list.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
     T::Manager::item_base.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::hero_exp.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
@@ -227,6 +240,48 @@ TEST_F(CaptainHallPagesTest, TheStatusAndTheShareOfTheShownCaptain) {
   EXPECT_NE(bodies.back().find(R"("guild":0)"), std::string::npos) << "to everybody: " << bodies.back();
   StepFrames(3);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(MT::UiCaptainInfo::kTextShared));
+}
+
+TEST_F(CaptainHallPagesTest, TheInformationBlockOffersWhatTheCaptainCanDoAndRefusesWithItsToast) {
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page && page->uiframeCaptainInfo);
+  const auto& info = page->uiframeCaptainInfo;
+  EXPECT_EQ(info->labelLevel->text(), "Lv.5");
+  EXPECT_EQ(info->labelMaxLevel->text(), "Lv.10");
+  EXPECT_TRUE(Shown(info->buttonRename) && Shown(info->buttonStarUp) && Shown(info->buttonExpItem));
+  EXPECT_FALSE(Shown(info->widgetAcquire));
+  size_t lit = 0;
+  for (const auto& star : info->spriteStars) lit += star->enabled() ? 1 : 0;
+  EXPECT_EQ(lit, 4u);
+
+  // Below its level cap the star-up names the cap and the next star.
+  Tap(info->buttonStarUp);
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "Reach level 10 to rise to 5 stars.");
+  // No experience item held: where one can be had.
+  Tap(info->buttonExpItem);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+
+  // At its cap (ada, one star, level 2) the experience button refuses.
+  page->SetHeroListKey("ada");
+  StepFrames(2);
+  Tap(info->buttonExpItem);
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiFrameCaptainInfoText::kTextMaxLevel));
+
+  // A captain not held: the acquire part, with its new mark when its pieces are held.
+  page->SetHeroListKey("fay");
+  StepFrames(2);
+  EXPECT_TRUE(Shown(info->widgetAcquire));
+  EXPECT_FALSE(Shown(info->widgetStarUp) || Shown(info->widgetExp) || Shown(info->buttonRename));
+  EXPECT_EQ(info->labelAcquire->text(), ToLocalize(102307));
+  EXPECT_EQ(info->labelAcquireDescription->text(), ToLocalize(102440));
+  EXPECT_TRUE(Shown(info->widgetNew));
+  page->SetHeroListKey("eve");
+  StepFrames(2);
+  EXPECT_FALSE(Shown(info->widgetNew)) << "eve's pieces are not held";
 }
 
 }  // namespace
