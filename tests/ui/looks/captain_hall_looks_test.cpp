@@ -28,8 +28,11 @@ void CaptainHallLookData() {
     const std::string sep = i ? "," : "";
     lists += sep + R"({"KEY":")" + key + R"(","USE":1,"GRADE":)" + std::to_string(1 + i % 5) +
              R"(,"_NAME":510001,"_DESC1":510002,"_DESC2":510002,"ICON":"hero_1001"})";
-    bases += sep + R"({"KEY":")" + key + R"(_1","LIST_KEY":")" + key +
-             R"(","STAR":1,"ABILITY1":"none","ABILITY2":"none","ABILITY3":"none","ABILITY4":"none","ABILITY5":"none","NEED_ITEM":21010001,"NEED_NUM":10})";
+    for (int star = 1; star <= 2; ++star) {
+      bases += std::string(i || star > 1 ? "," : "") + R"({"KEY":")" + key + "_" + std::to_string(star) +
+               R"(","LIST_KEY":")" + key + R"(","STAR":)" + std::to_string(star) +
+               R"(,"ABILITY1":"none","ABILITY2":"none","ABILITY3":"none","ABILITY4":"none","ABILITY5":"none","NEED_ITEM":21010001,"NEED_NUM":10})";
+    }
   }
   T::Manager::hero_list.LoadTable(lists + "]", true);
   T::Manager::hero_base.LoadTable(bases + "]", true);

@@ -5,6 +5,7 @@
 #include "data/state/commander/common_targets.h"
 #include "data/state/commander/hero.h"
 #include "data/state/progress/mission_targets.h"
+#include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -235,11 +236,11 @@ void UiCaptainList::OnClose() {
 
 void UiCaptainList::OnWakeUp() {
   UiPageForZov::OnWakeUp();
-  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().ReportActivated, std::string(kActivatedName), true);
+  Data::ReportTriggerActivated(kActivatedName, true);
 }
 
 void UiCaptainList::OnSleep() {
-  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().ReportActivated, std::string(kActivatedName), false);
+  Data::ReportTriggerActivated(kActivatedName, false);
   UiPageForZov::OnSleep();
 }
 
