@@ -11,6 +11,8 @@
 #include "looks.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
+#include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
+#include "data/tables/item_tables.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -54,6 +56,21 @@ void AddCaptainHallLooks(Looks& looks) {
          IconTemplates();
          CaptainHallLookData();
          f.As<MT::UiCaptainList>()->RefreshHeroList();
+       }},
+  };
+  looks[typeid(MT::Popup::UiPopupCaptainMountEquip)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         CaptainHallLookData();
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":160199,"KIND":16,"CODE":1601,"LEVEL":1,"_NAME":500013}])", true);
+         P::HeroInventory inventory;
+         P::EquipItem piece;
+         piece.id = "look-piece";
+         piece.item_key = 160199;
+         piece.grade = 2;
+         inventory.equips[piece.id] = piece;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+         f.As<MT::Popup::UiPopupCaptainMountEquip>()->SetEquipItem("look-piece");
        }},
   };
   looks[typeid(MT::UiCaptainInfo)] = {
