@@ -21,6 +21,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
@@ -141,7 +142,8 @@ void InfoFrame::SetInformation(const std::shared_ptr<Data::Target::DataHero::Her
   _hero = hero;
   if (!hero) return;
   InfoFrameShow(buttonRename, hero->IsAccquired());
-  FrameText::SetText(labelName, hero->NickOrDefaultName());
+  // A custom name is typed by the player.
+  FrameText::SetText(labelName, Widgets::EscapeMarkup(hero->NickOrDefaultName()));
   FrameText::SetText(labelLevel, FrameText::ToLevel(hero->Level()));
   FrameText::SetText(labelMaxLevel, FrameText::ToLevel(InfoFrameMaxLevel(hero->Star())));
   const auto* row = hero->ListItem();

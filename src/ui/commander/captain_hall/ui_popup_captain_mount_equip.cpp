@@ -20,6 +20,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
@@ -113,7 +114,7 @@ std::string MountRefusal(const Hero& hero, const Data::Source::Packet::EquipItem
     return Zov::Text::Format(ToLocalize(Mount::kTextSlotLocked), Hero::GetEquipSlotOpenLevel(code));
   }
   if (row && hero.Level() < row->LEVEL) return ToLocalize(Mount::kTextLevelTooLow);
-  if (hero.IsDeparted()) return Zov::Text::Format(ToLocalize(Mount::kTextDeparted), hero.NickOrDefaultName());
+  if (hero.IsDeparted()) return Zov::Text::Format(ToLocalize(Mount::kTextDeparted), Widgets::EscapeMarkup(hero.NickOrDefaultName()));
   return {};
 }
 
@@ -221,7 +222,8 @@ Engine::Ref<Row> Row::Set(const std::shared_ptr<Hero>& hero, const std::string& 
     });
   }
   if (!hero) return Engine::Ref<Row>(this);
-  MountText::SetText(labelName, hero->NickOrDefaultName());
+  // A custom name is typed by the player.
+  MountText::SetText(labelName, Widgets::EscapeMarkup(hero->NickOrDefaultName()));
   if (captain) captain->SetMyCaptain(hero->BaseItem(), true, false);
   for (const auto& cell : Slots()) cell->Set(*hero);
   return Engine::Ref<Row>(this);
@@ -416,12 +418,12 @@ void Mount::OnClickConfirm() {
   }
   auto wearer = MountHero(piece->equip_hero_id);
   if (!wearer) return;
-  Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextTakeFrom), wearer->NickOrDefaultName()),
+  Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextTakeFrom), Widgets::EscapeMarkup(wearer->NickOrDefaultName())),
                                [self, key, equipId, wearer](Result result) {
                                  if (result != Result::Yes || !self) return;
                                  if (wearer->IsDeparted()) {
-                                   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextWearerDeparted),
-                                                                               wearer->NickOrDefaultName()));
+                                   Zov::UI::ShowToastMessage(Zov::Text::Format(
+                                       ToLocalize(kTextWearerDeparted), Widgets::EscapeMarkup(wearer->NickOrDefaultName())));
                                    return;
                                  }
                                  self->Close();

@@ -27,6 +27,7 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
@@ -99,6 +100,7 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
       h.hero_name = list;
       h.level = level;
       h.position = position;
+      if (std::string(list) == "dee") h.custom_name = "[ff0000]Dee[-]";
       heroes.push_back(h);
     }
     P::Item pieces;
@@ -270,6 +272,11 @@ TEST_F(CaptainHallPagesTest, TheInformationBlockOffersWhatTheCaptainCanDoAndRefu
   StepFrames(2);
   Tap(info->buttonExpItem);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiFrameCaptainInfoText::kTextMaxLevel));
+
+  // A name the player typed is shown as text.
+  page->SetHeroListKey("dee");
+  StepFrames(2);
+  EXPECT_EQ(info->labelName->text(), Widgets::EscapeMarkup("[ff0000]Dee[-]"));
 
   // A captain not held: the acquire part, with its new mark when its pieces are held.
   page->SetHeroListKey("fay");
