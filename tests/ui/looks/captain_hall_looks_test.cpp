@@ -12,6 +12,7 @@
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
+#include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
 #include "data/tables/item_tables.h"
 
 namespace UiWidgetsTest {
@@ -71,6 +72,16 @@ void AddCaptainHallLooks(Looks& looks) {
          inventory.equips[piece.id] = piece;
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
          f.As<MT::Popup::UiPopupCaptainMountEquip>()->SetEquipItem("look-piece");
+       }},
+  };
+  looks[typeid(MT::Popup::UiPopupCaptainOtherInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         CaptainHallLookData();
+         P::OtherHero hero;
+         hero.hero_id = "look2_2";
+         hero.level = 14;
+         f.As<MT::Popup::UiPopupCaptainOtherInfo>()->SetContent(hero);
        }},
   };
   looks[typeid(MT::UiCaptainInfo)] = {
