@@ -33,6 +33,7 @@
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
+#include "ui/commander/captain_hall/ui_frame_captain_history.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
@@ -86,6 +87,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::UiFrameScrollViewItemCaptainSlotLine),
       &typeid(Module::MotherTower::UiCaptainInfo),
       &typeid(Module::MotherTower::UiFrameCaptainInfo),
+      &typeid(Module::MotherTower::UiFrameCaptainHistory),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainMountEquip),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainOtherInfo),
       &typeid(Module::MotherTower::Popup::UiFrameCaptainMountInformation),

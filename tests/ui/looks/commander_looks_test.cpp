@@ -4,6 +4,7 @@
 // and the commander information block.
 #include "looks.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_frame_captain_history.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
@@ -48,6 +50,7 @@
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_input.h"
 #include "ui/commander/profile/ui_frame_info_list.h"
 #include "ui/widgets/payment.h"
@@ -70,6 +73,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainExchangePiece;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
+using Zov::Scene::Ui::Content::Module::MotherTower::UiFrameCaptainHistory;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
@@ -460,6 +464,19 @@ void AddCommanderLooks(Looks& looks) {
          popup->SetContent("look_cap_2", 3);
          popup->inputName->SetValue(kLongText, true);
        }},
+  };
+  looks[typeid(UiFrameCaptainHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::hero_list.LoadTable(
+             R"([{"KEY":"look_story","ICON":"hero_1001","USE":1,"_NAME":510001,"_DESC1":510002,"_DESC2":510090}])", true);
+         // No illustration is in the sample bundles: its load is left waiting.
+         auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
+         const auto kept = load;
+         load = [](int32_t, const std::string&, std::function<void(const Ref<Engine::SceneObject>&)>) {};
+         f.As<UiFrameCaptainHistory>()->SetHeroListKey("look_story").ShowDetail(true);
+         load = kept;
+       }},
+      {"nodetail", [](const Ref<UiFrame>& f) { f.As<UiFrameCaptainHistory>()->ShowDetail(false); }},
   };
   looks[typeid(UiPopupCaptainStatus)] = {
       {"", [](const Ref<UiFrame>& f) {
