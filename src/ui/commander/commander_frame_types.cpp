@@ -34,6 +34,7 @@
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_frame_captain_history.h"
+#include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
@@ -88,6 +89,9 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::UiCaptainInfo),
       &typeid(Module::MotherTower::UiFrameCaptainInfo),
       &typeid(Module::MotherTower::UiFrameCaptainHistory),
+      &typeid(Module::MotherTower::UiCaptainExpItemList),
+      &typeid(Module::MotherTower::UiFrameScrollViewExpItemList),
+      &typeid(Module::MotherTower::UiFrameScrollViewExpItemListItem),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainMountEquip),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainOtherInfo),
       &typeid(Module::MotherTower::Popup::UiFrameCaptainMountInformation),

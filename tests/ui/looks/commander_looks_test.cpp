@@ -27,6 +27,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_history.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
@@ -73,6 +74,7 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainExchangePiece;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
+using Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainExpItemList;
 using Zov::Scene::Ui::Content::Module::MotherTower::UiFrameCaptainHistory;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
@@ -464,6 +466,28 @@ void AddCommanderLooks(Looks& looks) {
          popup->SetContent("look_cap_2", 3);
          popup->inputName->SetValue(kLongText, true);
        }},
+  };
+  // The information look's captain with three experience items, or none.
+  const auto fillExpItems = [](const Ref<UiFrame>& f, int32_t count) {
+    FillCaptainInfo(Ref<UiFrame>(), true);
+    Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":13020001,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100331,"GRADE":2},
+            {"KEY":13020002,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100516,"GRADE":3},
+            {"KEY":13020003,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100337,"GRADE":4}])",
+        true);
+    std::vector<P::Item> held;
+    for (const char* key : {"13020001", "13020002", "13020003"}) {
+      P::Item item;
+      item.item_id = key;
+      item.amount = count;
+      held.push_back(item);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(held)});
+    f.As<UiCaptainExpItemList>()->SetContent("look_cap");
+  };
+  looks[typeid(UiCaptainExpItemList)] = {
+      {"", [fillExpItems](const Ref<UiFrame>& f) { fillExpItems(f, 1234); }},
+      {"empty", [fillExpItems](const Ref<UiFrame>& f) { fillExpItems(f, 0); }},
   };
   looks[typeid(UiFrameCaptainHistory)] = {
       {"", [](const Ref<UiFrame>& f) {

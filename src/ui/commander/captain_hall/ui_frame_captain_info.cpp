@@ -24,6 +24,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -238,12 +239,8 @@ void InfoFrame::OnClickExpItem() {
     if (auto popup = UI_::OpenPopUp<Content::Popup::UiPopupShortcutAcquire>()) popup->SetContent(first);
     return;
   }
-  if (auto type = UI_::FrameClassByName(kExpItemPage)) {
-    auto page = UI_::OpenContent(*type, UI_::ContentDataOf(ToLocalize(kTextExpItems)));
-    if (page) {
-      Engine::Messages::Send(page->sceneObject(), "SetContent", InfoFrameListKey(*_hero),
-                             Engine::SendMessageOptions::DontRequireReceiver);
-    }
+  if (auto page = UI_::OpenContent<UiCaptainExpItemList>(ToLocalize(kTextExpItems))) {
+    page->SetContent(InfoFrameListKey(*_hero));
   }
 }
 

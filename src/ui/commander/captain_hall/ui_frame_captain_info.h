@@ -32,7 +32,6 @@ class UiFrameCaptainInfo : public Vantel::Framework::UI::UiFrame, public DevKit_
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainInfo";
   static constexpr const char* kStarUpPopup = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainStarUp";
-  static constexpr const char* kExpItemPage = "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainExpItemList";
   static constexpr const char* kNodeAchievementMissions = "Zov.Shortcut.Node.OpenUiSectorAchievementMissions";
   static constexpr int32_t kTextAcquire = 102307;
   static constexpr int32_t kTextLocked = 101854;
