@@ -10,6 +10,7 @@
 #include "display/display_manager.h"
 #include "field/structures/term_effect.h"
 #include "field/world/world_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
@@ -49,6 +50,8 @@ constexpr int32_t kTextAttack = 101661;
 // The fleet command of a defence support at a station.
 constexpr int32_t kStationDefenceSupport = 311;
 constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
+// The skin category of station decorations.
+constexpr int32_t kStationDecorationSkinCategory = 101;
 bool IsExchangeConstructed() {
   auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
   return exchange && exchange->Level() >= 1;
@@ -242,7 +245,14 @@ std::vector<ButtonContent> Station::GetCommandButtons() {
   if (!Sector::FieldPositionExtension::IsInMySector(e->FieldPosition())) return buttons;
   if (IsMine()) {
     buttons.emplace_back(ButtonType::decoration, Closing([] {
-                           if (auto page = UI_::FrameClassByName(kSkinPage)) UI_::OpenContent(*page, nullptr);
+                           // The skin page lives above the field: it takes its
+                           // category by the name of its own operation.
+                           auto page = UI_::FrameClassByName(kSkinPage);
+                           auto opened = page ? UI_::OpenContent(*page, UI_::ContentDataOf()) : nullptr;
+                           if (opened) {
+                             Engine::Messages::Send(opened->sceneObject(), "Set", kStationDecorationSkinCategory,
+                                                    Engine::SendMessageOptions::DontRequireReceiver);
+                           }
                          }));
     buttons.emplace_back(ButtonType::buff, Closing([] {
                            ShortcutRun run;

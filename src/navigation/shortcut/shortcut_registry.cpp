@@ -6,6 +6,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
+#include "navigation/shortcut/nodes/captain_hall_nodes.h"
 #include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
@@ -57,8 +58,8 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
-      {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", nullptr},
-      {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", nullptr},
+      {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", &Make<Node::OpenUiCaptainList>},
+      {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", &Make<Node::OpenUiCaptainInfo>},
       {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", &Make<Node::OpenUiPopupEpisode>},
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
       {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},

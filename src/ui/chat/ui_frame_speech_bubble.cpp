@@ -10,6 +10,7 @@
 #include "core/util/text/date_text.h"
 #include "core/util/text/string_utility.h"
 #include "core/x/x_json_parser.h"
+#include "data/records/commander_records.h"
 #include "data/records/record_context.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/local/chat_param.h"
@@ -28,6 +29,7 @@
 #include "core/ui/ui_seam.h"
 #include "data/store/categories/guild.h"
 #include "data/state/social/guild_targets.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -183,8 +185,21 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
     case MessageType::CaptainShare:
     case MessageType::GuildTimeLineCaptainShare:
       if (const auto* p = BubbleParam<LS::ChatParamShareCaptain>(message)) {
-        BubbleSendThen(std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id),
-                       [] { BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainOtherInfo"); });
+        auto call = std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id);
+        std::weak_ptr<W::GetSharedCaptainInfo> weak = call;
+        BubbleSendThen(call, [weak] {
+          auto done = weak.lock();
+          if (!done || !done->Receive || !done->Receive->captain) return;
+          // The popup lives in another area: it takes the shared captain by
+          // the name of its own operation.
+          auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainOtherInfo");
+          auto popup = type ? Zov::UI_::OpenPopUp(*type, false, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+          if (popup) {
+            Engine::Messages::Send(popup->sceneObject(), "SetContent",
+                                   Zov::Data::Source::Packet::OtherHero(*done->Receive->captain),
+                                   Engine::SendMessageOptions::DontRequireReceiver);
+          }
+        });
       }
       return true;
     case MessageType::BattleReportShare:

@@ -12,6 +12,7 @@
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/input.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -32,6 +33,8 @@ using Zov::Extension::ToLocalize;
 using Touch = UiPopupChattingBubbleTouch;
 
 constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
+// The skin category of chat bubbles.
+constexpr int32_t kChatBubbleSkinCategory = 104;
 
 const bool kTouchTypes = [] {
   Engine::TemplateTypes::Register<Touch>(Touch::FullName)
@@ -144,8 +147,13 @@ void Touch::OnClickSetBubbleDeco() {
   Close();
   auto page = Zov::UI_::FrameClassByName(kSkinPage);
   if (!page) return;
-  // The skin page takes its category through its own Set once it exists here.
-  Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf());
+  // The skin page lives in another area: it takes its category by the name
+  // of its own operation.
+  auto opened = Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf());
+  if (opened) {
+    Engine::Messages::Send(opened->sceneObject(), "Set", kChatBubbleSkinCategory,
+                           Engine::SendMessageOptions::DontRequireReceiver);
+  }
 }
 
 void Touch::OnClickCancelMessage(int32_t chatType, const std::string& messageId) {

@@ -53,6 +53,17 @@
 #include "ui/commander/skills/ui_commander_skill.h"
 // The equipment presets.
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
+// The skin page.
+#include "ui/commander/captain_hall/ui_captain_info.h"
+#include "ui/commander/captain_hall/ui_captain_list.h"
+#include "ui/commander/captain_hall/ui_frame_captain_info.h"
+#include "ui/commander/captain_hall/ui_frame_captain_history.h"
+#include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
+#include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
+#include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
+#include "ui/commander/skins/ui_popup_skin_control.h"
+#include "ui/commander/skins/ui_skin.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -139,6 +150,30 @@ void LinkCommanderFrameTypes() {
       &typeid(UiPopupCommanderEquipmentPresetItem),
       &typeid(UiPopupCommanderEquipmentPresetChangeName),
       &typeid(UiPopupCommanderBuyEquipPreset),
+      // The captain hall's pages.
+      &typeid(Module::MotherTower::UiCaptainList),
+      &typeid(Module::MotherTower::UiFrameScrollViewCaptainSlotList),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemLineTitle),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemCaptainSlotLine),
+      &typeid(Module::MotherTower::UiCaptainInfo),
+      &typeid(Module::MotherTower::UiFrameCaptainInfo),
+      &typeid(Module::MotherTower::UiFrameCaptainHistory),
+      &typeid(Module::MotherTower::UiCaptainExpItemList),
+      &typeid(Module::MotherTower::UiFrameScrollViewExpItemList),
+      &typeid(Module::MotherTower::UiFrameScrollViewExpItemListItem),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainMountEquip),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainOtherInfo),
+      &typeid(Module::MotherTower::Popup::UiFrameCaptainMountInformation),
+      &typeid(Module::MotherTower::Popup::UiFrameCaptainMountEquipmentItem),
+      // The skin page.
+      &typeid(Skin::UiSkin),
+      &typeid(Skin::UiFrameMenu),
+      &typeid(Skin::UiFrameSkinTypeMenuItem),
+      &typeid(Skin::UiFrameSkinGroup),
+      &typeid(Skin::UiPopupSkinControl),
+      &typeid(Skin::UiFrameSkinItem),
+      &typeid(Skin::UiFrameSkinView),
+      &typeid(Skin::UiFrameSkinType),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -16,6 +16,9 @@
 #include "display/display_seams.h"
 #include "field/objects/field_object.h"
 #include "field/objects/field_object_manager.h"
+#include "platform/engine/messages.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_page_for_zov.h"
 #include "platform/engine/template.h"
 #include "data/tables/manager.h"
 #include "field/world/cull_entities.h"
@@ -163,6 +166,39 @@ TEST_F(StationTest, GuildMateCommands) {
   StepFrames(2);
   TapButton(Kind::join_assemble);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle mate 1"});
+}
+
+// The skin page lives above the field; this stand-in under its class name
+// records the category its opener hands it.
+class SkinPageStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void Set(int32_t category) { categories.push_back(category); }
+  std::vector<int32_t> categories;
+};
+const bool kSkinPageStandIn = [] {
+  Engine::TemplateTypes::Register<SkinPageStandIn>("Zov.Scene.Ui.Content.Skin.UiSkin")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<SkinPageStandIn, int32_t>("Set", &SkinPageStandIn::Set);
+  return true;
+}();
+
+class OwnStationTest : public StationTest {
+ protected:
+  std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const override {
+    (void)kSkinPageStandIn;
+    return {UiFacadeTest::Frame<SkinPageStandIn>("UiSkin")};
+  }
+};
+
+TEST_F(OwnStationTest, TheDecorationButtonOpensTheSkinPageOnStationDecorations) {
+  auto own = Show<Station>(StationOf("me", 1, Person("me", "Me")));
+  own->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::decoration);
+  auto page = Zov::UI_::GetTopContent<SkinPageStandIn>();
+  ASSERT_TRUE(page) << "the skin page opens as a content page";
+  EXPECT_EQ(page->categories, std::vector<int32_t>{101});
+  EXPECT_TRUE(Ring().empty()) << "the ring closes";
 }
 
 TEST_F(StationTest, OwnStationCommands) {

@@ -41,7 +41,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
           "UiFieldGuildFlag", "UiFieldObjectCouncilStatus", "UiFieldObjectCouncilNotice", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"};
     const auto extra = ExtraFrames();
     frames.insert(frames.end(), extra.begin(), extra.end());
-    Open(frames);
+    Open(frames, ExtraBuiltFrames());
     auto contents = Zov::UI_::OpenRoot3dContentRoot();
     ASSERT_TRUE(contents);
     auto hud = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false);
@@ -91,6 +91,8 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   }
   // The templates a test needs besides the field HUD's own.
   virtual std::vector<std::string> ExtraFrames() const { return {}; }
+  // Frames a test builds itself (stand-ins of pages above the field).
+  virtual std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const { return {}; }
   void TearDown() override {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
     for (auto& object : objects_) {

@@ -55,11 +55,14 @@ constexpr const char* kMe = "acc-me";
 
 class ChatFixture : public CommonWidgetsTest::CommonFixture {
  protected:
+  // Frames a test builds itself (stand-ins of pages of other areas).
+  virtual std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const { return {}; }
   void SetUp() override {
     CommonFixture::SetUp();
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kChatNow));
     Open({"UiChatting", "UiPopupChattingBubbleTouch", "UiPopupSelectMegaphone", "UiChattingGuildMemberSelect",
-          "MessageBox", "UiMainFrameChat"});
+          "MessageBox", "UiMainFrameChat"},
+         ExtraBuiltFrames());
     Zov::Data::Manager::Reset();
     auto& state = Zov::Data::StateSeamsOf();
     state.ReportTriggerLevel = [](auto&&...) {};

@@ -13,6 +13,10 @@
 #include "platform/widgets/sprite.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/kit/x/xui_button.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/template.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_page_for_zov.h"
 
 namespace ChatTest {
 namespace {
@@ -119,6 +123,41 @@ TEST_F(BubbleTouchTest, CopyPutsTheTextOnTheClipboardAndAReportAsksFirst) {
   EXPECT_NE(bodies.back().find(R"("accuse_target_id":"acc-Ann[ff0000]")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("timestamp":1700000000)"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(Touch::kTextReported));
+}
+
+// The skin page lives in another area; this stand-in under its class name
+// records the category the bubble's decoration button hands it.
+class SkinPageStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void Set(int32_t category) { categories.push_back(category); }
+  std::vector<int32_t> categories;
+};
+const bool kChatSkinPageStandIn = [] {
+  Engine::TemplateTypes::Register<SkinPageStandIn>("Zov.Scene.Ui.Content.Skin.UiSkin")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<SkinPageStandIn, int32_t>("Set", &SkinPageStandIn::Set);
+  return true;
+}();
+
+class BubbleDecorationTest : public BubbleTouchTest {
+ protected:
+  std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const override {
+    (void)kChatSkinPageStandIn;
+    return {UiFacadeTest::Frame<SkinPageStandIn>("UiSkin")};
+  }
+};
+
+TEST_F(BubbleDecorationTest, TheDecorationButtonOpensTheSkinPageOnChatBubbles) {
+  Say("m-deco", 0, "hi there", "me", kChatNow - 500);
+  auto page = OpenChat();
+  auto menu = OpenMenu(page);
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(Group(menu), "mine2");
+  Tap(menu->BtnMine2Deco->button);
+  StepFrames(25);
+  auto skins = Zov::UI_::GetTopContent<SkinPageStandIn>();
+  ASSERT_TRUE(skins) << "the skin page opens as a content page";
+  EXPECT_EQ(skins->categories, std::vector<int32_t>{104});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and the commander information block.
 #include "looks.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
+#include "ui/commander/captain_hall/ui_frame_captain_history.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
@@ -48,6 +51,7 @@
 #include "ui/commander/profile/ui_popup_commander_declaration.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_input.h"
 #include "ui/commander/profile/ui_frame_info_list.h"
 #include "ui/widgets/payment.h"
@@ -70,6 +74,8 @@ using Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipDecomposeResult;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainChangeName;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainExchangePiece;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStatus;
+using Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainExpItemList;
+using Zov::Scene::Ui::Content::Module::MotherTower::UiFrameCaptainHistory;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentSetEffect;
 using Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo;
 using Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo;
@@ -460,6 +466,41 @@ void AddCommanderLooks(Looks& looks) {
          popup->SetContent("look_cap_2", 3);
          popup->inputName->SetValue(kLongText, true);
        }},
+  };
+  // The information look's captain with three experience items, or none.
+  const auto fillExpItems = [](const Ref<UiFrame>& f, int32_t count) {
+    FillCaptainInfo(Ref<UiFrame>(), true);
+    Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":13020001,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100331,"GRADE":2},
+            {"KEY":13020002,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100516,"GRADE":3},
+            {"KEY":13020003,"KIND":13,"CODE":1302,"_NAME":500013,"_DESC":100337,"GRADE":4}])",
+        true);
+    std::vector<P::Item> held;
+    for (const char* key : {"13020001", "13020002", "13020003"}) {
+      P::Item item;
+      item.item_id = key;
+      item.amount = count;
+      held.push_back(item);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(held)});
+    f.As<UiCaptainExpItemList>()->SetContent("look_cap");
+  };
+  looks[typeid(UiCaptainExpItemList)] = {
+      {"", [fillExpItems](const Ref<UiFrame>& f) { fillExpItems(f, 1234); }},
+      {"empty", [fillExpItems](const Ref<UiFrame>& f) { fillExpItems(f, 0); }},
+  };
+  looks[typeid(UiFrameCaptainHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::hero_list.LoadTable(
+             R"([{"KEY":"look_story","ICON":"hero_1001","USE":1,"_NAME":510001,"_DESC1":510002,"_DESC2":510090}])", true);
+         // No illustration is in the sample bundles: its load is left waiting.
+         auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
+         const auto kept = load;
+         load = [](int32_t, const std::string&, std::function<void(const Ref<Engine::SceneObject>&)>) {};
+         f.As<UiFrameCaptainHistory>()->SetHeroListKey("look_story").ShowDetail(true);
+         load = kept;
+       }},
+      {"nodetail", [](const Ref<UiFrame>& f) { f.As<UiFrameCaptainHistory>()->ShowDetail(false); }},
   };
   looks[typeid(UiPopupCaptainStatus)] = {
       {"", [](const Ref<UiFrame>& f) {

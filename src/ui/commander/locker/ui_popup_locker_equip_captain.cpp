@@ -6,6 +6,7 @@
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
 #include "data/records/commander_records.h"
+#include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/commander/hero.h"
 #include "data/store/categories/common.h"
@@ -217,9 +218,9 @@ void CaptainEquip::Refresh() {
 
 void CaptainEquip::OnClickMount() {
   if (!CaptainPiece(_equipItemId)) return;
-  // The mounting popup comes with the captain hall's equipment screens; it
-  // is looked up by name so that this popup does not wait for it.
-  if (auto type = Zov::UI_::FrameClassByName(kMountPopup)) Zov::UI_::OpenPopUp(*type, true, true);
+  if (auto popup = Zov::UI_::OpenPopUp<Module::MotherTower::Popup::UiPopupCaptainMountEquip>(true, true)) {
+    popup->SetEquipItem(_equipItemId);
+  }
 }
 
 void CaptainEquip::OnClickRelease() {

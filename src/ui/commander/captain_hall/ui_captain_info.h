@@ -1,0 +1,103 @@
+#pragma once
+// One captain of the hall in full: name, title, history, statistics, the
+// position or battle badge, equipment slots and active sets, with buttons to
+// step through the captain's group (acquired or not), the detail status, the
+// duty list, the history text and sharing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/framework/ui_page_for_zov.h"
+
+namespace Widgets {
+class Button;
+class Label;
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
+
+namespace Zov::Scene::Ui::Content::Module::MotherTower {
+
+class UiFrameCaptainEquipmentSlots;
+class UiFrameCaptainInfo;
+class UiFrameCaptainEquipmentSetEffect;
+
+class UiCaptainInfo : public UiPageForZov {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainInfo";
+  static constexpr const char* kNodeCaptainDuty = "Zov.Shortcut.Node.OpenUiCaptainDuty";
+  static constexpr int32_t kTextTitle = 100182;
+  static constexpr int32_t kTextCharacteristic = 102426;
+  static constexpr int32_t kTextCharacteristicToast = 102780;
+  static constexpr int32_t kTextPosition = 102873;
+  static constexpr int32_t kTextHistory = 102908;
+  static constexpr int32_t kTextCommand = 100331;
+  static constexpr int32_t kTextSpeed = 100337;
+  static constexpr int32_t kTextAttack = 101661;
+  static constexpr int32_t kTextDefence = 100335;
+  static constexpr int32_t kTextTotalAttack = 101925;
+  static constexpr int32_t kTextShareMessage = 102442;
+  static constexpr int32_t kTextShared = 102152;
+
+  UiCaptainInfo() = default;
+  UiCaptainInfo(const UiCaptainInfo&) = default;
+
+  Engine::Ref<Widgets::Widget> widgetCaptain;
+  Engine::Ref<Widgets::Widget> widgetHistory;
+  Engine::Ref<Widgets::Label> labelName;
+  Engine::Ref<Widgets::Label> labelTitle;
+  Engine::Ref<Widgets::Label> labelHistory;
+  Engine::Ref<Widgets::Label> labelCommandTitle, labelCommand;
+  Engine::Ref<Widgets::Label> labelSpeedTitle, labelSpeed;
+  Engine::Ref<Widgets::Label> labelAttackTitle, labelAttack;
+  Engine::Ref<Widgets::Label> labelDefenceTitle, labelDefence;
+  Engine::Ref<Widgets::Label> labelTotalAttackTitle, labelTotalAttack;
+  Engine::Ref<Widgets::Widget> widgetInBattle;
+  Engine::Ref<Widgets::Widget> widgetPlaced;
+  Engine::Ref<Widgets::Sprite> spritePosition;
+  Engine::Ref<Widgets::Button> buttonPrev;
+  Engine::Ref<Widgets::Button> buttonNext;
+  Engine::Ref<Widgets::Button> buttonCharacteristic;
+  Engine::Ref<Widgets::Label> labelCharacteristic;
+  Engine::Ref<Widgets::Button> buttonPosition;
+  Engine::Ref<Widgets::Label> labelPosition;
+  Engine::Ref<Widgets::Button> buttonHistory;
+  Engine::Ref<Widgets::Label> labelHistoryButton;
+  Engine::Ref<Widgets::Button> buttonCloseHistory;
+  Engine::Ref<Widgets::Button> buttonDetailStatus;
+  Engine::Ref<Widgets::Button> buttonShare;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleEquipView;
+  Engine::Ref<UiFrameCaptainInfo> uiframeCaptainInfo;
+  Engine::Ref<UiFrameCaptainEquipmentSlots> uiframeEquipmentSlots;
+  Engine::Ref<UiFrameCaptainEquipmentSetEffect> uiframeEquipmentSetEffect;
+
+  // Shows that captain (an empty or unknown key changes nothing shown).
+  UiCaptainInfo& SetHeroListKey(const std::string& listKey);
+  void RefreshHeroData();
+  // -1 the previous captain of the group, +1 the next, wrapping round.
+  void MoveCaptain(int32_t step);
+
+  const std::string& HeroListKey() const { return _heroListKey; }
+  const std::vector<std::string>& HeroListKeyList() const { return _heroListKeyList; }
+  const std::vector<int32_t>& HeroSpeechKeys() const { return _heroSpeechKeys; }
+
+  void InitializePage() override;
+  void OnOpen() override;
+  void OnWakeUp() override;
+  void OnClose() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void ShowHistory(bool shown);
+  void OpenDetailStatus();
+  void OpenShare();
+
+  std::string _heroListKey;
+  std::vector<std::string> _heroListKeyList;
+  std::vector<int32_t> _heroSpeechKeys;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Module::MotherTower
