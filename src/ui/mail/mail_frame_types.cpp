@@ -15,10 +15,12 @@
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -58,6 +60,11 @@ void LinkMailFrameTypes() {
       &typeid(Mail::GuildInvite::UiMailContentGuildInvite),
       &typeid(Mail::GuildDeport::UiMailContentGuildDeport),
       &typeid(Mail::Command::UiMailContentCommand),
+      &typeid(Mail::UiFrameResource),
+      &typeid(Mail::UiFrameResourceItem),
+      &typeid(Mail::UiFrameResourceCount),
+      &typeid(Mail::UiFrameCaptain),
+      &typeid(Mail::UiFrameHarvest),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -22,10 +22,12 @@
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -163,6 +165,38 @@ void AddMailPopupLooks(Looks& looks) {
   };
 }
 
+// The report blocks: full bars and the longest amounts, and a harvest far out.
+void AddMailReportFrameLooks(Looks& looks) {
+  looks[typeid(MP::UiFrameResource)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameResource>()->SetResource(0, 0, 0, 0); }},
+      {"rows", [](const Ref<UiFrame>& f) {
+         MP::ResourceAmounts a;
+         a.mineral = a.mineralTotal = 9'223'372'036'854'775'807LL;
+         a.metal = 999'999'999, a.metalTotal = 1'000'000'000, a.gas = 1, a.gasTotal = 4, a.silver = 5;
+         f.As<MP::UiFrameResource>()->AddFirst(kLongText, a).AddLast("", a);
+       }},
+  };
+  looks[typeid(MP::UiFrameResourceCount)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameResourceCount>()->Set("mineral", 9'223'372'036'854'775'807LL); }},
+  };
+  looks[typeid(MP::UiFrameCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameCaptain>()->Reset(); }},
+      {"filled", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameCaptain>()->SetPortrait("captain_01").SetTitle(kLongText).SetDescription(kLongText);
+       }},
+  };
+  looks[typeid(MP::UiFrameHarvest)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameHarvest>()
+             ->SetTitle(kLongText)
+             .SetSendDate("2026-12-30 20:00")
+             .SetResourceName(kLongText)
+             .SetGetResource(int64_t{9'223'372'036'854'775'807LL})
+             .SetPosition(1199, 1199);
+       }},
+  };
+}
+
 void AddMailMessengerLooks(Looks& looks) {
   using Send = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
   looks[typeid(Send)] = {
@@ -175,6 +209,7 @@ void AddMailMessengerLooks(Looks& looks) {
 
 const LookArea kMailPopupLooks(AddMailPopupLooks);
 const LookArea kMailMessengerLooks(AddMailMessengerLooks);
+const LookArea kMailReportFrameLooks(AddMailReportFrameLooks);
 
 }  // namespace
 }  // namespace UiWidgetsTest
