@@ -15,11 +15,15 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/guild_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/records/commander_records.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "data/records/mail_report_records.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
+#include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/frames/ui_frame_captain.h"
@@ -28,6 +32,7 @@
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_frame_resource.h"
+#include "ui/mail/frames/ui_frame_simple_list_view.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -165,6 +170,37 @@ void AddMailPopupLooks(Looks& looks) {
   };
 }
 
+// A defence-support mail: two captains and every sample ship, long texts.
+std::string MailPopupLookSupportMail() {
+  MailPopupLookMail(false, false, true);
+  namespace T = Zov::Table;
+  T::Manager::unit_ship.LoadTable(MailPopupLookAsset("assets/tables/unit_ship.txt"), true);
+  T::Manager::hero_base.LoadTable(MailPopupLookAsset("assets/tables/hero_base.txt"), true);
+  T::Manager::hero_list.LoadTable(MailPopupLookAsset("assets/tables/hero_list.txt"), true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-support";
+  mail->message_type = "defense_support";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  auto fleet = std::make_shared<P::MailFleetInfo>();
+  for (auto* slot : {&fleet->captain, &fleet->sub_captain}) {
+    *slot = std::make_shared<P::hero>();
+    (*slot)->hero_id = "1001_1";
+    (*slot)->level = 60;
+  }
+  for (const char* ship : {"1101", "1102", "1103", "2101", "2102", "3101", "4101"}) {
+    fleet->departure_ships[ship] = 2147483647;
+  }
+  mail->extra_data->fleet_info = fleet;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("system", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
 // The report blocks: full bars and the longest amounts, and a harvest far out.
 void AddMailReportFrameLooks(Looks& looks) {
   looks[typeid(MP::UiFrameResource)] = {
@@ -183,6 +219,20 @@ void AddMailReportFrameLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameCaptain>()->Reset(); }},
       {"filled", [](const Ref<UiFrame>& f) {
          f.As<MP::UiFrameCaptain>()->SetPortrait("captain_01").SetTitle(kLongText).SetDescription(kLongText);
+       }},
+  };
+  looks[typeid(MP::DefenceSupport::UiMailContentDefenceSupport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::DefenceSupport::UiMailContentDefenceSupport>()->SetData(MailPopupLookSupportMail());
+       }},
+  };
+  looks[typeid(MP::UiFrameSimpleListView)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto list = f.As<MP::UiFrameSimpleListView>();
+         list->Init(kLongText, kLongText, kLongText);
+         auto support = list->AddDeffenceSupportInfo("", "LONG", kLongText, 60, "2,147,483,647", "");
+         if (support) support->AddShip(1101, 2147483647, false).Complete();
+         list->Complete();
        }},
   };
   looks[typeid(MP::UiFrameHarvest)] = {

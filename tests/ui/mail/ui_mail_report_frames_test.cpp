@@ -26,10 +26,6 @@ namespace M = Zov::Scene::Ui::Content::Mail::Mail;
 
 class MailReportFramesTest : public MailTest::MailFixture {
  protected:
-  void SetUp() override {
-    MailFixture::SetUp();
-    Open({"UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest"});
-  }
   template <class T>
   Ref<T> Frame() {
     auto frame = Zov::UI_::Controllable()->OpenUiFrame<T>(false);
