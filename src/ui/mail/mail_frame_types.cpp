@@ -12,6 +12,7 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
+#include "ui/mail/contents/ui_mail_content_beacon_scout.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
@@ -24,6 +25,7 @@
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
+#include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -75,6 +77,13 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameDefenceSupport),
       &typeid(Mail::UiFrameSimpleListView),
       &typeid(Mail::DefenceSupport::UiMailContentDefenceSupport),
+      &typeid(Mail::UiFrameTextCategoryInformationItem),
+      &typeid(Mail::UiFrameTextCategoryItem),
+      &typeid(Mail::UiFrameTextInformation),
+      &typeid(Mail::UiFrameUserInformationItem),
+      &typeid(Mail::UiFrameUserProfileAndInformation),
+      &typeid(Mail::UiFrameInformation),
+      &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

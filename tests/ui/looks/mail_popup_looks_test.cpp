@@ -22,6 +22,7 @@
 #include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "data/records/mail_report_records.h"
+#include "ui/mail/contents/ui_mail_content_beacon_scout.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
@@ -33,6 +34,7 @@
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
+#include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -197,7 +199,30 @@ std::string MailPopupLookSupportMail() {
   }
   mail->extra_data->fleet_info = fleet;
   Zov::Data::Manager::UpdateSourceData(
-      {std::make_shared<P::SourceMailSetAndAdd>("system", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
+// A beacon scout notice: a commander with the longest name and a far place.
+std::string MailPopupLookBeaconMail() {
+  MailPopupLookMail(false, false, true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-beacon";
+  mail->message_type = "beacon_scout";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  auto scout = std::make_shared<P::MailScoutInfo>();
+  scout->nickname = kLongText;
+  scout->guild_short_name = "LONG";
+  scout->level = 60;
+  scout->location = {1199, 1199};
+  mail->extra_data->scout_info = scout;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
   return mail->message_id;
 }
 
@@ -234,6 +259,33 @@ void AddMailReportFrameLooks(Looks& looks) {
          if (support) support->AddShip(1101, 2147483647, false).Complete();
          list->Complete();
        }},
+  };
+  looks[typeid(MP::BeaconScout::UiMailContentBeaconScout)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::BeaconScout::UiMailContentBeaconScout>()->SetData(MailPopupLookBeaconMail());
+       }},
+  };
+  looks[typeid(MP::UiFrameTextInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameTextInformation;
+         Info::CategoryData rows{kLongText, kLongText,
+                                 std::vector<MP::CategoryInformationData>{{kLongText, kLongText}, {"Lost", "-2,147,483,648"}}};
+         f.As<Info>()->SetTitle(kLongText).SetCategories(std::vector<Info::CategoryData>{rows, {"Turrets", "3", std::nullopt}});
+       }},
+  };
+  looks[typeid(MP::UiFrameUserProfileAndInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameUserProfileAndInformation>()
+             ->SetDefault()
+             .SetTitle(kLongText)
+             .SetUserPosition(1199, 1199)
+             .SetUserName("LONG", kLongText, 9999)
+             .AddUserInformation(kLongText, kLongText)
+             .AddUserInformation("Power", "9,223,372,036,854,775,807");
+       }},
+  };
+  looks[typeid(MP::UiFrameInformation)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameInformation>()->Set(kLongText, kLongText); }},
   };
   looks[typeid(MP::UiFrameHarvest)] = {
       {"", [](const Ref<UiFrame>& f) {

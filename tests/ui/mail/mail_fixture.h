@@ -31,7 +31,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage",
           "UiPopupSelectGuildRank", "UiFrameGuildInfo", "UiMailContentGuildInvite", "UiMailContentGuildDeport",
           "UiMailContentCommand", "UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest",
-          "UiFrameSimpleListView", "UiMailContentDefenceSupport"});
+          "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
+          "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

@@ -77,7 +77,7 @@ class MailDefenceSupportTest : public MailTest::MailFixture {
     mail->extra_data->fleet_info->sub_captain = std::move(subCaptain);
     mail->extra_data->fleet_info->departure_ships = std::move(ships);
     Zov::Data::Manager::UpdateSourceData(
-        {std::make_shared<P::SourceMailSetAndAdd>("system", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+        {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
   }
   Ref<M::DefenceSupport::UiMailContentDefenceSupport> OpenSupportMail() {
     popup = OpenPopup<M::UiPopupMail>(false, true);

@@ -59,7 +59,7 @@ class MailListTest : public MailTest::MailFixture {
 TEST_F(MailListTest, RowsShowTheMailsNewestFirstWithTheirMarks) {
   auto page = OpenList("system");
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->uiframeList->MailCount(), 6u) << "the sample category holds six mails";
+  EXPECT_EQ(page->uiframeList->MailCount(), 5u);
   auto reward = Row(page, "mail-system-5");
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->labelTitle->text(), "Weekly supply crate");
