@@ -27,6 +27,7 @@
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
@@ -84,6 +85,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameUserProfileAndInformation),
       &typeid(Mail::UiFrameInformation),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
+      &typeid(MessengerRoomList::UiMessengerRoomList),
+      &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -36,6 +36,7 @@
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
@@ -305,6 +306,8 @@ void AddMailMessengerLooks(Looks& looks) {
       {"", Nothing},
       {"preset", [](const Ref<UiFrame>& f) { f.As<Send>()->SetData(kLongText, "look-account"); }},
   };
+  // The rooms come with the answer to the page's own request.
+  looks[typeid(Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList)] = {{"", Nothing}};
   using Rank = Zov::Scene::Ui::Content::Mail::UiPopupSelectGuildRank;
   looks[typeid(Rank)] = {{"", [](const Ref<UiFrame>& f) { f.As<Rank>()->SetContent(nullptr); }}};
 }
