@@ -20,6 +20,7 @@
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -84,6 +85,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameUserInformationItem),
       &typeid(Mail::UiFrameUserProfileAndInformation),
       &typeid(Mail::UiFrameInformation),
+      &typeid(Mail::UiFrameHorizontalScrollIcon),
+      &typeid(Mail::UiFrameHorizontalScrollIconItem),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),

@@ -21,6 +21,7 @@
 #include "data/records/commander_records.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+#include "platform/widgets/label.h"
 #include "data/records/mail_report_records.h"
 #include "ui/mail/contents/ui_mail_content_beacon_scout.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
@@ -29,6 +30,7 @@
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -283,6 +285,14 @@ void AddMailReportFrameLooks(Looks& looks) {
              .SetUserName("LONG", kLongText, 9999)
              .AddUserInformation(kLongText, kLongText)
              .AddUserInformation("Power", "9,223,372,036,854,775,807");
+       }},
+  };
+  looks[typeid(MP::UiFrameHorizontalScrollIcon)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto entity = std::make_shared<MP::UiFrameHorizontalScrollIcon::Entity>();
+         entity->_onTopWord = [](int32_t, const Ref<Widgets::Label>& label) { label->text(kLongText); };
+         entity->_onBottomWord = [](int32_t id, const Ref<Widgets::Label>& label) { label->text(std::to_string(id)); };
+         f.As<MP::UiFrameHorizontalScrollIcon>()->SetTitle(kLongText).SetItemList({1, 2, 3, 4, 5, 6, 7, 8}, entity);
        }},
   };
   looks[typeid(MP::UiFrameInformation)] = {

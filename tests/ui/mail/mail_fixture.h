@@ -32,7 +32,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiPopupSelectGuildRank", "UiFrameGuildInfo", "UiMailContentGuildInvite", "UiMailContentGuildDeport",
           "UiMailContentCommand", "UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest",
           "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
-          "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList"});
+          "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
+          "UiFrameHorizontalScrollIcon"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

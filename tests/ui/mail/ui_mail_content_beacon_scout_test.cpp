@@ -1,6 +1,7 @@
 // The beacon scout mail in the mail popup (the commander found, with level,
 // guild and a place that moves the map when touched) and the text blocks of
-// the report pages, each as tall as what it holds.
+// the report pages, each as tall as what it holds; the icon strip can be
+// dragged only once its icons fill its view.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/mail/contents/ui_mail_content_beacon_scout.h"
+#include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/popup/ui_popup_mail.h"
@@ -157,6 +160,36 @@ TEST_F(MailBeaconScoutTest, TextBlocksAreAsTallAsTheirContent) {
   ASSERT_TRUE(text);
   text->Set("Note", "One line.");
   EXPECT_EQ(Height(text), Height(text->widgetTitle) + Height(text->labelText) + text->_marginTop + text->_marginBottom);
+}
+
+TEST_F(MailBeaconScoutTest, AnIconStripIsDraggedOnlyWhenItsIconsFillItsView) {
+  auto strip = Frame<M::UiFrameHorizontalScrollIcon>();
+  ASSERT_TRUE(strip);
+  auto entity = std::make_shared<M::UiFrameHorizontalScrollIcon::Entity>();
+  entity->_onBottomWord = [](int32_t id, const Ref<Widgets::Label>& label) { label->text("T" + std::to_string(id)); };
+  entity->_onBaseAtlasIconSpriteName = [](int32_t id) { return "grade_" + std::to_string(id); };
+  // Icons 80 wide in a view 480 wide: with no gap six fill it exactly.
+  struct Case {
+    size_t count;
+    bool drag;
+  } const cases[] = {{5, false}, {6, true}, {7, true}};
+  for (const auto& c : cases) {
+    strip->SetPadding(Engine::Vector2(0, 0));
+    strip->SetItemList(std::vector<int32_t>(c.count, 3), entity);
+    StepFrames(2);
+    EXPECT_EQ(strip->CanDrag(), c.drag) << c.count << " icons";
+    EXPECT_EQ(strip->widgetDrag->GetComponent<Widgets::BoxCollider>()->enabled(), c.drag) << c.count << " icons";
+  }
+  const auto icon = strip->Icons().front();
+  EXPECT_FALSE(Shown(icon->widgetTopWord)) << "no top-word action, no top word";
+  EXPECT_EQ(icon->labelBottomWord->text(), "T3");
+  EXPECT_EQ(icon->spriteBaseAtlasIcon->spriteName, "grade_3");
+  EXPECT_FALSE(icon->spriteIcon->enabled()) << "no icon action, no icon";
+  EXPECT_EQ(icon->WidgetHeight(), Height(icon) + Height(icon->widgetBottomWord));
+  EXPECT_EQ(Height(strip), Height(strip->widgetTitle) + icon->WidgetHeight() + strip->_marginBottom);
+  strip->SetItemList({}, entity);
+  EXPECT_FALSE(Shown(strip->widgetIcons));
+  EXPECT_EQ(Height(strip), Height(strip->widgetTitle) + strip->_marginBottom);
 }
 
 }  // namespace
