@@ -216,6 +216,7 @@ void UiMessengerRoomList::InitializePage() {
   UiPageForZov::InitializePage();
   _isSelectMode = false;
   RoomListShow(itemTemplate, false);
+  Extension::SetText(labelEmpty, ToLocalize(kTextEmpty));
   const Engine::Ref<UiMessengerRoomList> self(this);
   if (buttonLeft) buttonLeft->onClick.Set([self] {
       if (self) self->OnClickLeft();
