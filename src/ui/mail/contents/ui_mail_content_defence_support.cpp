@@ -41,22 +41,22 @@ const bool kDefenceSupportTypes = [] {
   return true;
 }();
 
-struct SupportShip {
+struct DefenceSupportShip {
   const Table::unit_shipTableItem* row;
   int32_t count;
 };
 
 // The fleet's ships by grade, highest first, then by kind; a key that names
 // no ship has no place in that order and is left out.
-std::vector<SupportShip> DefenceSupportShips(const Zov::X::Dict<int32_t>& ships) {
-  std::vector<SupportShip> out;
+std::vector<DefenceSupportShip> DefenceSupportShips(const Zov::X::Dict<int32_t>& ships) {
+  std::vector<DefenceSupportShip> out;
   for (const auto& [key, count] : ships) {
     int32_t id = 0;
     const auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
     if (key.empty() || ec != std::errc() || ptr != key.data() + key.size()) continue;
     if (const auto* row = Table::Manager::unit_ship.GetItem(id)) out.push_back({row, count});
   }
-  std::stable_sort(out.begin(), out.end(), [](const SupportShip& a, const SupportShip& b) {
+  std::stable_sort(out.begin(), out.end(), [](const DefenceSupportShip& a, const DefenceSupportShip& b) {
     if (a.row->GRADE != b.row->GRADE) return a.row->GRADE > b.row->GRADE;
     return a.row->KIND < b.row->KIND;
   });
