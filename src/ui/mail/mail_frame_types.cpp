@@ -32,6 +32,7 @@
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -87,6 +88,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameInformation),
       &typeid(Mail::UiFrameHorizontalScrollIcon),
       &typeid(Mail::UiFrameHorizontalScrollIconItem),
+      &typeid(Mail::UiFrameBattleInformation),
+      &typeid(Mail::UiFrameBattleInformationProfile),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -31,6 +32,7 @@
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
 #include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -297,6 +299,27 @@ void AddMailReportFrameLooks(Looks& looks) {
   };
   looks[typeid(MP::UiFrameInformation)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameInformation>()->Set(kLongText, kLongText); }},
+  };
+  looks[typeid(MP::UiFrameBattleInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameBattleInformation;
+         auto frame = f.As<Info>();
+         for (const auto side : {Info::Locate::Left, Info::Locate::Right}) {
+           frame->SetTeamTotalShipCount(side, "2,147,483,647")
+               .SetTopInformation(side, kLongText, std::make_pair(1199, 1199), kLongText, kLongText,
+                                  int64_t{9'223'372'036'854'775'807LL}, 1, 3, true, side == Info::Locate::Left)
+               .SetBottomInformation(side, "100.0%", "2,147,483,647", "2,147,483,647", "2,147,483,647",
+                                     "2,147,483,647", "2,147,483,647")
+               .SetGuildMark(side, Info::ProfileLocate::Left, "3")
+               .SetCommanderProfile(side, Info::ProfileLocate::Center, "", "")
+               .SetEmptyProfile(side, Info::ProfileLocate::Right);
+         }
+         frame->SetBottomInformationActive(Info::BottomInformationType::BattleShip);
+       }},
+      {"text", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameBattleInformation;
+         f.As<Info>()->SetBottomText(kLongText).SetBottomInformationActive(Info::BottomInformationType::Text);
+       }},
   };
   looks[typeid(MP::UiFrameHarvest)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -33,7 +33,7 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiMailContentCommand", "UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest",
           "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
           "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
-          "UiFrameHorizontalScrollIcon"});
+          "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

@@ -12,11 +12,16 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/reports/mail_war_info_extension.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "platform/engine/scene_object.h"
 
 namespace MailWarInfoExtensionTest {
 namespace {
@@ -381,6 +386,100 @@ TEST_F(MailWarInfoExtensionTest, TheLootIsTitledByTheOwnersSideAndOnlyADarkZoneC
   EXPECT_TRUE(M::War::CategoryIdExtension::FillUi("war_dark_zone", *notice.Get()));
   EXPECT_EQ(notice->labelTitle->text(), "Notice");
   EXPECT_EQ(notice->labelText->text(), "This report is of a battle in the dark zone.");
+}
+
+using Info = M::UiFrameBattleInformation;
+using Loc = Info::Locate;
+
+template <class T>
+bool Shown(const Ref<T>& c) {
+  return c && c->sceneObject()->activeInHierarchy();
+}
+
+TEST_F(MailWarInfoExtensionTest, TheSummaryFrameShowsBothSidesAndItsArrowsAskForSteps) {
+  auto frame = Zov::UI_::Controllable()->OpenUiFrame<Info>(false);
+  StepFrames(2);
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->labelResult.size(), 2u);
+  EXPECT_EQ(frame->labelDestructionTitle->text(), "Kill rate");
+  P::MailWarInfo war;
+  war.friend_ = "attacker";
+  war.is_attacker_win = true;
+  war.attackers = {Record("a1", "A", 1'200, 34, 0, 0, 1'234, {3, 4}), Record("a2", "A", 5, 0, 0, 0, 0)};
+  war.defenders = {Record("d1", "D", 9, 1, 0, 0, 0)};
+  auto leader = Participant("a1", "A", 2);
+  leader.IsTeam = leader.IsLeader = true;
+  leader.GuildShortName = "[ff0000]X";
+  auto member = Participant("a2", "A", 0);
+  member.IsTeam = true;
+  member.GuildShortName = "";
+  const std::vector<Entry> left = {Team("A", 2), leader, member};
+  const std::vector<Entry> right = {Participant("d1", "D", 30)};
+
+  ASSERT_TRUE(M::War::MailWarInfoExtension::FillUi(war, {}, nullptr, left, right, 1, 0, 1'239, 10, *frame.Get()));
+  StepFrames(1);
+  EXPECT_EQ(frame->labelResult[0]->text(), Won());
+  EXPECT_EQ(frame->labelResult[1]->text(), Lost());
+  EXPECT_EQ(frame->labelTeamTotalValue[0]->text(), "1,239");
+  EXPECT_EQ(frame->labelDepartureValue[0]->text(), "1,234");
+  EXPECT_EQ(frame->labelDestructionValue[1]->text(), "2.4%") << "30 of the left's 1,239";
+  EXPECT_EQ(frame->labelNickname[0]->text(), "Cmdr a1");
+  EXPECT_EQ(frame->labelGuildShortName[0]->text(), "[" + Widgets::EscapeMarkup("[ff0000]X") + "]")
+      << "a guild tag is shown as typed, never read as a colour";
+  EXPECT_EQ(frame->labelGuildShortName[1]->text(), "") << "no short name, no brackets";
+  EXPECT_TRUE(Shown(frame->labelPosition[0]));
+  EXPECT_FALSE(Shown(frame->labelPosition[1])) << "a record without a place shows none";
+  EXPECT_NE(frame->labelLossPower[0]->text().find("-1,234"), std::string::npos);
+  EXPECT_NE(frame->labelLossPower[0]->text().find("ff0000"), std::string::npos) << "a loss is red";
+  EXPECT_EQ(frame->labelLossPower[1]->text(), "0");
+  EXPECT_TRUE(Shown(frame->widgetLeaderIcon[0]));
+  EXPECT_FALSE(Shown(frame->widgetMemberIcon[0]));
+  EXPECT_FALSE(Shown(frame->widgetLeaderIcon[1]) || Shown(frame->widgetMemberIcon[1])) << "a fleet alone has no mark";
+  EXPECT_TRUE(Shown(frame->widgetBattleshipInformation));
+  EXPECT_FALSE(Shown(frame->widgetText));
+  // The strip: the team's mark, the leader, the member.
+  const auto& strip = frame->uiframeProfiles[0];
+  EXPECT_TRUE(Shown(strip->widgetGuildEmblem[0]));
+  EXPECT_FALSE(Shown(strip->commanderIcon[0]));
+  EXPECT_TRUE(Shown(strip->commanderIcon[1]) && Shown(strip->commanderIcon[2]));
+  const auto& other = frame->uiframeProfiles[1];
+  EXPECT_FALSE(Shown(other->commanderIcon[0]) || Shown(other->widgetGuildEmblem[0])) << "nothing before the first";
+
+  // The counter and arrows follow the place in the list; the arrows only ask.
+  struct Case {
+    int32_t index, count;
+    bool counter, previous, next;
+    const char* text;
+  } const cases[] = {{0, 1, false, false, false, nullptr}, {0, 3, true, false, true, "1/3"},
+                     {1, 3, true, true, true, "2/3"}, {2, 3, true, true, false, "3/3"}};
+  for (const auto& c : cases) {
+    frame->SetMember(Loc::Right, c.index, c.count);
+    EXPECT_EQ(Shown(frame->widgetMemberCount[1]), c.counter) << c.index << " of " << c.count;
+    EXPECT_EQ(Shown(frame->buttonLeft[1]), c.previous) << c.index << " of " << c.count;
+    EXPECT_EQ(Shown(frame->buttonRight[1]), c.next) << c.index << " of " << c.count;
+    if (c.text) {
+      EXPECT_EQ(frame->labelMemberCount[1]->text(), c.text);
+    }
+  }
+  std::vector<std::pair<Loc, int32_t>> steps;
+  frame->SetMember(Loc::Right, 1, 3);
+  Tap(frame->buttonRight[1]);  // no callback yet: nothing happens
+  frame->SetOnMoveNextInformation([&](Loc side, int32_t step) { steps.emplace_back(side, step); });
+  Tap(frame->buttonLeft[1]);
+  Tap(frame->buttonLeft[0]);
+  Tap(frame->buttonRight[0]);
+  EXPECT_EQ(steps, (std::vector<std::pair<Loc, int32_t>>{{Loc::Right, -1}, {Loc::Left, -1}, {Loc::Left, +1}}));
+
+  // An index outside its list leaves the frame as it was.
+  EXPECT_FALSE(M::War::MailWarInfoExtension::FillUi(war, {}, nullptr, left, right, 3, 0, 1, 1, *frame.Get()));
+  EXPECT_EQ(frame->labelNickname[0]->text(), "Cmdr a1");
+  // The defeat report masks the opponent and leaves the lower panel alone.
+  frame->SetBottomInformationActive(Info::BottomInformationType::Text);
+  ASSERT_TRUE(M::WarDefeat::MailWarInfoExtension::FillUi(war, left, right, 0, 0, 1'239, 10, *frame.Get()));
+  EXPECT_EQ(frame->labelDestructionValue[0]->text(), "?????????");
+  EXPECT_EQ(frame->labelTeamTotalValue[1]->text(), "?????????");
+  EXPECT_EQ(frame->labelNickname[0]->text(), "Guild A");
+  EXPECT_TRUE(Shown(frame->widgetText));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -226,6 +227,16 @@ std::optional<MailWarSummary> MailWarInfoExtension::Summary(const WarInfoPackets
   return summary;
 }
 
+bool MailWarInfoExtension::FillUi(const WarInfoPackets::MailWarInfo& war, const MailMessageParams& params,
+                                  const WarInfoPackets::MailAdditionalInfo* addInfo, const WarInfoEntries& left,
+                                  const WarInfoEntries& right, int32_t leftIndex, int32_t rightIndex,
+                                  int32_t leftTotal, int32_t rightTotal, UiFrameBattleInformation& frame) {
+  const auto summary = Summary(war, params, addInfo, left, right, leftIndex, rightIndex, leftTotal, rightTotal);
+  if (!summary) return false;
+  frame.Apply(*summary).SetBottomInformationActive(UiFrameBattleInformation::BottomInformationType::BattleShip);
+  return true;
+}
+
 std::pair<int32_t, int32_t> MailWarInfoExtension::ReportServerIds(const MailMessageParams& params,
                                                                   const WarInfoPackets::MailAdditionalInfo* addInfo) {
   if (!WarInfoBetweenSectors(params) || !addInfo) return {0, 0};
@@ -352,6 +363,15 @@ std::optional<MailWarSummary> MailWarInfoExtension::Summary(const WarInfoPackets
   summary.Right.KillRate = WarInfoKillRate(right[static_cast<size_t>(rightIndex)].KillCount, leftTotal);
   WarInfoMaskFigures(summary.Right, kMask);
   return summary;
+}
+
+bool MailWarInfoExtension::FillUi(const WarInfoPackets::MailWarInfo& war, const WarInfoEntries& left,
+                                  const WarInfoEntries& right, int32_t leftIndex, int32_t rightIndex,
+                                  int32_t leftTotal, int32_t rightTotal, UiFrameBattleInformation& frame) {
+  const auto summary = Summary(war, left, right, leftIndex, rightIndex, leftTotal, rightTotal);
+  if (!summary) return false;
+  frame.Apply(*summary);
+  return true;
 }
 
 }  // namespace WarDefeat

@@ -24,6 +24,7 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 
 class UiFrameResource;
 class UiFrameInformation;
+class UiFrameBattleInformation;
 
 using MailMessageParams = Zov::X::OrderedMap<std::string, std::string>;
 
@@ -112,6 +113,14 @@ class MailWarInfoExtension {
                                                int32_t leftIndex, int32_t rightIndex, int32_t leftTotal,
                                                int32_t rightTotal);
 
+  // The summary shown, with the ship figures below; false, frame untouched,
+  // when an index lies outside its list.
+  static bool FillUi(const Data::Source::Packet::MailWarInfo& war, const MailMessageParams& params,
+                     const Data::Source::Packet::MailAdditionalInfo* addInfo,
+                     const std::vector<MailWarUserProfileInformation>& left,
+                     const std::vector<MailWarUserProfileInformation>& right, int32_t leftIndex, int32_t rightIndex,
+                     int32_t leftTotal, int32_t rightTotal, UiFrameBattleInformation& frame);
+
   // The battle report's sector numbers, left then right; 0 and 0 outside a
   // battle between sectors.
   static std::pair<int32_t, int32_t> ReportServerIds(const MailMessageParams& params,
@@ -146,6 +155,11 @@ class MailWarInfoExtension {
                                                const std::vector<MailWarUserProfileInformation>& right,
                                                int32_t leftIndex, int32_t rightIndex, int32_t leftTotal,
                                                int32_t rightTotal);
+  // The masked summary shown; the frame's lower panel is left as it is.
+  static bool FillUi(const Data::Source::Packet::MailWarInfo& war,
+                     const std::vector<MailWarUserProfileInformation>& left,
+                     const std::vector<MailWarUserProfileInformation>& right, int32_t leftIndex, int32_t rightIndex,
+                     int32_t leftTotal, int32_t rightTotal, UiFrameBattleInformation& frame);
 };
 
 }  // namespace WarDefeat
