@@ -12,17 +12,27 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
+#include "ui/mail/contents/ui_mail_content_beacon_scout.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
+#include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_captain.h"
+#include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_frame_resource.h"
+#include "ui/mail/frames/ui_frame_simple_list_view.h"
+#include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -58,6 +68,31 @@ void LinkMailFrameTypes() {
       &typeid(Mail::GuildInvite::UiMailContentGuildInvite),
       &typeid(Mail::GuildDeport::UiMailContentGuildDeport),
       &typeid(Mail::Command::UiMailContentCommand),
+      &typeid(Mail::UiFrameResource),
+      &typeid(Mail::UiFrameResourceItem),
+      &typeid(Mail::UiFrameResourceCount),
+      &typeid(Mail::UiFrameCaptain),
+      &typeid(Mail::UiFrameHarvest),
+      &typeid(Mail::UiFrameCaptainItem),
+      &typeid(Mail::UiFrameShipItem),
+      &typeid(Mail::UiFrameFleetItem),
+      &typeid(Mail::UiFrameSkillItem),
+      &typeid(Mail::UiFrameDefenceSupport),
+      &typeid(Mail::UiFrameSimpleListView),
+      &typeid(Mail::DefenceSupport::UiMailContentDefenceSupport),
+      &typeid(Mail::UiFrameTextCategoryInformationItem),
+      &typeid(Mail::UiFrameTextCategoryItem),
+      &typeid(Mail::UiFrameTextInformation),
+      &typeid(Mail::UiFrameUserInformationItem),
+      &typeid(Mail::UiFrameUserProfileAndInformation),
+      &typeid(Mail::UiFrameInformation),
+      &typeid(Mail::UiFrameHorizontalScrollIcon),
+      &typeid(Mail::UiFrameHorizontalScrollIconItem),
+      &typeid(Mail::UiFrameBattleInformation),
+      &typeid(Mail::UiFrameBattleInformationProfile),
+      &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
+      &typeid(MessengerRoomList::UiMessengerRoomList),
+      &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

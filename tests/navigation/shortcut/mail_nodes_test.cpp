@@ -4,6 +4,7 @@
 // it is; a page request that fails leaving the run under way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/mail_fixture.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
@@ -101,7 +103,8 @@ TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
   auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->CategoryId(), "guild");
-  EXPECT_EQ(list->uiframeList->MailCount(), 5u) << "the sample guild page: two notices, an invitation, an expulsion and a command";
+  EXPECT_EQ(list->uiframeList->MailCount(), 7u)
+      << "the sample guild page: two notices, an invitation, an expulsion, a command, a defence support and a beacon";
 
   // Back on the mailbox, a tile of the top group.
   list->Close();
@@ -142,6 +145,16 @@ TEST_F(MailNodesTest, AnEmptyCategoryShowsItsToastAndOpensNoList) {
   EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
   EXPECT_EQ(ui->toasts, std::vector<std::string>{"There is no mail here."});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[]})";
+  EXPECT_EQ(RunList("private_message"), std::vector<std::string>{"ok"}) << "rooms need no mail of their own";
+  auto rooms = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList>();
+  ASSERT_TRUE(rooms);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/user/account/private_message/get_recent"), calls.end());
 }
 
 TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -15,18 +16,31 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/guild_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/records/commander_records.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+#include "platform/widgets/label.h"
 #include "data/records/mail_report_records.h"
+#include "ui/mail/contents/ui_mail_content_beacon_scout.h"
 #include "ui/mail/contents/ui_mail_content_command.h"
+#include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
+#include "ui/mail/frames/ui_frame_horizontal_scroll_icon.h"
+#include "ui/mail/reports/ui_frame_battle_information.h"
 #include "ui/mail/frames/ui_frame_item_container.h"
 #include "ui/mail/frames/ui_frame_main_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_frame_resource.h"
+#include "ui/mail/frames/ui_frame_simple_list_view.h"
+#include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
@@ -163,18 +177,177 @@ void AddMailPopupLooks(Looks& looks) {
   };
 }
 
+// A defence-support mail: two captains and every sample ship, long texts.
+std::string MailPopupLookSupportMail() {
+  MailPopupLookMail(false, false, true);
+  namespace T = Zov::Table;
+  T::Manager::unit_ship.LoadTable(MailPopupLookAsset("assets/tables/unit_ship.txt"), true);
+  T::Manager::hero_base.LoadTable(MailPopupLookAsset("assets/tables/hero_base.txt"), true);
+  T::Manager::hero_list.LoadTable(MailPopupLookAsset("assets/tables/hero_list.txt"), true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-support";
+  mail->message_type = "defense_support";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  auto fleet = std::make_shared<P::MailFleetInfo>();
+  for (auto* slot : {&fleet->captain, &fleet->sub_captain}) {
+    *slot = std::make_shared<P::hero>();
+    (*slot)->hero_id = "1001_1";
+    (*slot)->level = 60;
+  }
+  for (const char* ship : {"1101", "1102", "1103", "2101", "2102", "3101", "4101"}) {
+    fleet->departure_ships[ship] = 2147483647;
+  }
+  mail->extra_data->fleet_info = fleet;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
+// A beacon scout notice: a commander with the longest name and a far place.
+std::string MailPopupLookBeaconMail() {
+  MailPopupLookMail(false, false, true);
+  auto mail = std::make_shared<P::PacketMailBody>();
+  mail->message_id = "look-beacon";
+  mail->message_type = "beacon_scout";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->context = kLongText;
+  mail->extra_data = std::make_shared<P::ExtraData>();
+  auto scout = std::make_shared<P::MailScoutInfo>();
+  scout->nickname = kLongText;
+  scout->guild_short_name = "LONG";
+  scout->level = 60;
+  scout->location = {1199, 1199};
+  mail->extra_data->scout_info = scout;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
+// The report blocks: full bars and the longest amounts, and a harvest far out.
+void AddMailReportFrameLooks(Looks& looks) {
+  looks[typeid(MP::UiFrameResource)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameResource>()->SetResource(0, 0, 0, 0); }},
+      {"rows", [](const Ref<UiFrame>& f) {
+         MP::ResourceAmounts a;
+         a.mineral = a.mineralTotal = 9'223'372'036'854'775'807LL;
+         a.metal = 999'999'999, a.metalTotal = 1'000'000'000, a.gas = 1, a.gasTotal = 4, a.silver = 5;
+         f.As<MP::UiFrameResource>()->AddFirst(kLongText, a).AddLast("", a);
+       }},
+  };
+  looks[typeid(MP::UiFrameResourceCount)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameResourceCount>()->Set("mineral", 9'223'372'036'854'775'807LL); }},
+  };
+  looks[typeid(MP::UiFrameCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameCaptain>()->Reset(); }},
+      {"filled", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameCaptain>()->SetPortrait("captain_01").SetTitle(kLongText).SetDescription(kLongText);
+       }},
+  };
+  looks[typeid(MP::DefenceSupport::UiMailContentDefenceSupport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::DefenceSupport::UiMailContentDefenceSupport>()->SetData(MailPopupLookSupportMail());
+       }},
+  };
+  looks[typeid(MP::UiFrameSimpleListView)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto list = f.As<MP::UiFrameSimpleListView>();
+         list->Init(kLongText, kLongText, kLongText);
+         auto support = list->AddDeffenceSupportInfo("", "LONG", kLongText, 60, "2,147,483,647", "");
+         if (support) support->AddShip(1101, 2147483647, false).Complete();
+         list->Complete();
+       }},
+  };
+  looks[typeid(MP::BeaconScout::UiMailContentBeaconScout)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::BeaconScout::UiMailContentBeaconScout>()->SetData(MailPopupLookBeaconMail());
+       }},
+  };
+  looks[typeid(MP::UiFrameTextInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameTextInformation;
+         Info::CategoryData rows{kLongText, kLongText,
+                                 std::vector<MP::CategoryInformationData>{{kLongText, kLongText}, {"Lost", "-2,147,483,648"}}};
+         f.As<Info>()->SetTitle(kLongText).SetCategories(std::vector<Info::CategoryData>{rows, {"Turrets", "3", std::nullopt}});
+       }},
+  };
+  looks[typeid(MP::UiFrameUserProfileAndInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameUserProfileAndInformation>()
+             ->SetDefault()
+             .SetTitle(kLongText)
+             .SetUserPosition(1199, 1199)
+             .SetUserName("LONG", kLongText, 9999)
+             .AddUserInformation(kLongText, kLongText)
+             .AddUserInformation("Power", "9,223,372,036,854,775,807");
+       }},
+  };
+  looks[typeid(MP::UiFrameHorizontalScrollIcon)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto entity = std::make_shared<MP::UiFrameHorizontalScrollIcon::Entity>();
+         entity->_onTopWord = [](int32_t, const Ref<Widgets::Label>& label) { label->text(kLongText); };
+         entity->_onBottomWord = [](int32_t id, const Ref<Widgets::Label>& label) { label->text(std::to_string(id)); };
+         f.As<MP::UiFrameHorizontalScrollIcon>()->SetTitle(kLongText).SetItemList({1, 2, 3, 4, 5, 6, 7, 8}, entity);
+       }},
+  };
+  looks[typeid(MP::UiFrameInformation)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameInformation>()->Set(kLongText, kLongText); }},
+  };
+  looks[typeid(MP::UiFrameBattleInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameBattleInformation;
+         auto frame = f.As<Info>();
+         for (const auto side : {Info::Locate::Left, Info::Locate::Right}) {
+           frame->SetTeamTotalShipCount(side, "2,147,483,647")
+               .SetTopInformation(side, kLongText, std::make_pair(1199, 1199), kLongText, kLongText,
+                                  int64_t{9'223'372'036'854'775'807LL}, 1, 3, true, side == Info::Locate::Left)
+               .SetBottomInformation(side, "100.0%", "2,147,483,647", "2,147,483,647", "2,147,483,647",
+                                     "2,147,483,647", "2,147,483,647")
+               .SetGuildMark(side, Info::ProfileLocate::Left, "3")
+               .SetCommanderProfile(side, Info::ProfileLocate::Center, "", "")
+               .SetEmptyProfile(side, Info::ProfileLocate::Right);
+         }
+         frame->SetBottomInformationActive(Info::BottomInformationType::BattleShip);
+       }},
+      {"text", [](const Ref<UiFrame>& f) {
+         using Info = MP::UiFrameBattleInformation;
+         f.As<Info>()->SetBottomText(kLongText).SetBottomInformationActive(Info::BottomInformationType::Text);
+       }},
+  };
+  looks[typeid(MP::UiFrameHarvest)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<MP::UiFrameHarvest>()
+             ->SetTitle(kLongText)
+             .SetSendDate("2026-12-30 20:00")
+             .SetResourceName(kLongText)
+             .SetGetResource(int64_t{9'223'372'036'854'775'807LL})
+             .SetPosition(1199, 1199);
+       }},
+  };
+}
+
 void AddMailMessengerLooks(Looks& looks) {
   using Send = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
   looks[typeid(Send)] = {
       {"", Nothing},
       {"preset", [](const Ref<UiFrame>& f) { f.As<Send>()->SetData(kLongText, "look-account"); }},
   };
+  // The rooms come with the answer to the page's own request.
+  looks[typeid(Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList)] = {{"", Nothing}};
   using Rank = Zov::Scene::Ui::Content::Mail::UiPopupSelectGuildRank;
   looks[typeid(Rank)] = {{"", [](const Ref<UiFrame>& f) { f.As<Rank>()->SetContent(nullptr); }}};
 }
 
 const LookArea kMailPopupLooks(AddMailPopupLooks);
 const LookArea kMailMessengerLooks(AddMailMessengerLooks);
+const LookArea kMailReportFrameLooks(AddMailReportFrameLooks);
 
 }  // namespace
 }  // namespace UiWidgetsTest

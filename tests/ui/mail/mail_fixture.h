@@ -30,7 +30,10 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
           "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage",
           "UiPopupSelectGuildRank", "UiFrameGuildInfo", "UiMailContentGuildInvite", "UiMailContentGuildDeport",
-          "UiMailContentCommand"});
+          "UiMailContentCommand", "UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest",
+          "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
+          "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
+          "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

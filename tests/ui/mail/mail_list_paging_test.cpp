@@ -1,12 +1,19 @@
-// Paging by drag, the same on both mail lists (the ordinary rows and the
-// battle cards): a short list of a category with mails still on the server
+// What both mail lists (the ordinary rows and the battle cards) share: a
+// mail stored later is read again into the top row, and a new category
+// leaves select mode; and paging by drag: a short list of a category with mails still on the server
 // loads its next page when pulled up past its end, and never when pulled
 // down from its start.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/records/mail_records.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/store/manager.h"
 #include "platform/engine/input.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/mail/list/ui_mail_list.h"
@@ -83,6 +90,49 @@ TEST_F(MailListPagingTest, BothListsLoadTheNextPageOnlyWhenPulledPastTheirEnd) {
     const auto pages = PagesAsked();
     ASSERT_EQ(pages.size(), 1u) << "pulled up past its end";
     EXPECT_NE(pages[0].find(R"("page":"1")"), std::string::npos) << pages[0];
+    page->Close();
+    StepFrames(3);
+  }
+}
+
+
+TEST_F(MailListPagingTest, BothListsReadTheirCategoryAgainOnEveryChangeNewestFirst) {
+  namespace P = Zov::Data::Source::Packet;
+  for (const bool war : {false, true}) {
+    const std::string category = war ? "battle" : "system";
+    SCOPED_TRACE(category);
+    Ref<ML::UiMailList> page;
+    std::function<size_t()> count;
+    std::function<bool(const std::string&)> shown;
+    if (war) {
+      auto list = OpenList<MW::UiMailWarList>(category);
+      ASSERT_TRUE(list);
+      page = list;
+      count = [list] { return list->uiframeWarList->MailCount(); };
+      shown = [list](const std::string& id) { return static_cast<bool>(list->uiframeWarList->RowOf(id)); };
+    } else {
+      page = OpenList<ML::UiMailList>(category);
+      ASSERT_TRUE(page);
+      count = [page] { return page->uiframeList->MailCount(); };
+      shown = [page](const std::string& id) { return static_cast<bool>(page->uiframeList->RowOf(id)); };
+    }
+    const size_t before = count();
+    ASSERT_GT(before, 0u);
+    auto mail = std::make_shared<P::PacketMailHeader>();
+    mail->message_id = "mail-newest-" + category;
+    mail->message_type = war ? "war_attack" : "system_notice";
+    mail->title = "Newest";
+    mail->send_time = 1799999999;
+    mail->is_recv = true;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::SourceMailSetAndAdd>(category, std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+    StepFrames(3);
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_TRUE(shown(mail->message_id)) << "the newest mail is in the top row, in view";
+
+    Zov::Data::Manager::Mail::Information()->IsSelectMode(true);
+    page->SetData(category);
+    EXPECT_FALSE(Zov::Data::Manager::Mail::Information()->IsSelectMode()) << "a category given anew starts outside select mode";
     page->Close();
     StepFrames(3);
   }

@@ -105,6 +105,27 @@ TEST_F(MailMainTest, OpeningSendsOneBadgeRequestAndItsAnswerShowsTheCounts) {
   EXPECT_EQ(Tile(page, "guild")->labelCount->text(), "1");
 }
 
+TEST_F(MailMainTest, ARebuildKeepsEveryRowAndTileWhereItWasSoAGuideHeadingForOneStillReachesIt) {
+  auto page = OpenMailbox();
+  Settle();
+  const auto rows = page->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto guild = Tile(page, "guild");
+  ASSERT_TRUE(guild);
+  namespace F = Zov::Scene::FindSceneObject;
+  for (int i = 0; i < 2; ++i) {
+    page->RefreshCategory(nullptr);
+    StepFrames(1);
+    EXPECT_EQ(page->Rows(), rows) << "the rows come back in their order, rebuild " << i;
+    EXPECT_EQ(Tile(page, "guild").Get(), guild.Get()) << "rebuild " << i;
+    EXPECT_TRUE(guild->sceneObject()->activeInHierarchy()) << "rebuild " << i;
+    EXPECT_EQ(F::FindSceneObject::Get<F::FindTypes::MenuMailCategory>("guild"), guild->sceneObject());
+  }
+  Tap(guild->button);
+  ASSERT_EQ(shortcutRuns.size(), 1u);
+  EXPECT_EQ(shortcutRuns[0].second, "guild");
+}
+
 TEST_F(MailMainTest, AFailedBadgeAnswerKeepsTheCounts) {
   auto page = OpenMailbox();
   Settle();

@@ -11,6 +11,7 @@
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 
 namespace Zov::Shortcut::Node {
@@ -85,7 +86,10 @@ void OpenUiMailList::Process() {
     if (kind == Classification::Mail && exist) {
       if (auto page = UI_::OpenContent<UiMailList>()) page->SetData(categoryId);
     } else if (kind == Classification::Messenger) {
-      opened = MailNodesOpenByName(kMessengerRoomListClass);
+      using Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList;
+      auto page = UI_::OpenContent<UiMessengerRoomList>();
+      if (page) page->SetData(categoryId);
+      opened = static_cast<bool>(page);
     } else if (kind == Classification::Report && exist) {
       opened = MailNodesOpenByName(kReportClass);
     } else if (kind == Classification::MailWar && exist) {

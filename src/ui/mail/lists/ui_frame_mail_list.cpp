@@ -8,7 +8,6 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -17,7 +16,6 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
-#include "ui/mail/lists/mail_list_paging.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailList {
 
@@ -165,37 +163,29 @@ void UiFrameMailList::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiFrameMailList::Awake() {
   UiFrame::Awake();
   EnsureInitialized();
-  if (uiScrollView) uiScrollView->onDragFinished.AddListener([this] { OnDragFinished(); });
+  if (uiScrollView) uiScrollView->onDragFinished.AddListener([this] {
+      const Engine::Ref<UiFrameMailList> self(this);
+      _rows.OnDragFinished(uiScrollView, [self] {
+        if (self) self->Refresh(Location::None);
+      });
+    });
 }
 
-void UiFrameMailList::EnsureInitialized() {
-  if (_initialized) return;
-  if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
-  if (!scrollView) return;
-  scrollView->Initialize(this);
-  _initialized = true;
-}
+void UiFrameMailList::EnsureInitialized() { _rows.Initialize(scrollView, this, itemTemplate.As<Engine::Component>()); }
 
 UiFrameMailList& UiFrameMailList::Set(const std::string& categoryId) {
-  _categoryId = categoryId;
-  if (auto mails = Data::Manager::Mail::Information()) mails->IsSelectMode(false);
+  _rows.Set(categoryId);
   return *this;
 }
 
 UiFrameMailList& UiFrameMailList::Refresh(Location location) {
   EnsureInitialized();
-  _mailIds.clear();
-  for (const auto& mail : Data::Manager::Mail::GetMailByCategoryId(_categoryId)) {
-    if (mail) _mailIds.push_back(mail->Id);
-  }
-  if (scrollView) scrollView->BuildAndRefresh(location);
+  _rows.Refresh(scrollView, location);
   return *this;
 }
 
 void UiFrameMailList::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  if (!itemTemplate) return;
-  buildMeta.reserve(buildMeta.size() + _mailIds.size());
-  for (size_t i = 0; i < _mailIds.size(); ++i) buildMeta.push_back(itemTemplate.As<DevKit_::ScrollView_::IScrollViewItem>());
+  _rows.Build(buildMeta, itemTemplate.As<DevKit_::ScrollView_::IScrollViewItem>());
 }
 
 int UiFrameMailList::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItemSize>& item) {
@@ -204,31 +194,21 @@ int UiFrameMailList::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollVie
 }
 
 void UiFrameMailList::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  if (index < 0 || static_cast<size_t>(index) >= _mailIds.size()) return;
+  const std::string* id = _rows.IdAt(index);
   auto row = item.As<UiFrameMailListItem>();
-  if (!row) return;
+  if (!id || !row) return;
   const auto mails = Data::Manager::Mail::Information();
-  const bool selectMode = mails && mails->IsSelectMode();
-  row->SetData(_mailIds[static_cast<size_t>(index)], selectMode);
-  const auto mail = Data::Manager::Mail::GetMailById(_mailIds[static_cast<size_t>(index)]);
+  row->SetData(*id, mails && mails->IsSelectMode());
+  const auto mail = Data::Manager::Mail::GetMailById(*id);
   row->SetSelect(mail && mail->Select());
 }
 
 Engine::Ref<UiFrameMailListItem> UiFrameMailList::RowOf(const std::string& mailId) const {
-  if (!scrollView) return {};
-  for (const auto& active : scrollView->ActivateItems()) {
-    auto row = active.Instance.As<UiFrameMailListItem>();
-    if (row && row->sceneObject()->activeInHierarchy() && row->MailId() == mailId) return row;
-  }
-  return {};
-}
-
-void UiFrameMailList::OnDragFinished() {
-  if (!uiScrollView) return;
-  const Engine::Ref<UiFrameMailList> self(this);
-  MailListPageOnDragEnd(*uiScrollView.Get(), _categoryId, [self] {
-    if (self) self->Refresh(Location::None);
-  });
+  return MailListRows::ActiveRow(scrollView, [&mailId](const MailListRows::Item& item) {
+           auto row = item.As<UiFrameMailListItem>();
+           return row && row->MailId() == mailId;
+         })
+      .As<UiFrameMailListItem>();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailList

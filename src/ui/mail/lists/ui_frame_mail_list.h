@@ -15,6 +15,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/ui_frame_handler.h"
+#include "ui/mail/lists/mail_list_rows.h"
 
 namespace Widgets {
 class Label;
@@ -95,9 +96,9 @@ class UiFrameMailList : public Vantel::Framework::UI::UiFrame,
   // The category to show; select mode goes off.
   UiFrameMailList& Set(const std::string& categoryId);
   UiFrameMailList& Refresh(Location location);
-  const std::string& CategoryId() const { return _categoryId; }
+  const std::string& CategoryId() const { return _rows.CategoryId(); }
   // The mails the list shows, in row order.
-  size_t MailCount() const { return _mailIds.size(); }
+  size_t MailCount() const { return _rows.Count(); }
   // The live row of a mail, none when it is out of view.
   Engine::Ref<UiFrameMailListItem> RowOf(const std::string& mailId) const;
 
@@ -111,11 +112,8 @@ class UiFrameMailList : public Vantel::Framework::UI::UiFrame,
   void Awake() override;
 
  private:
-  void OnDragFinished();
   void EnsureInitialized();
-  std::string _categoryId;
-  std::vector<std::string> _mailIds;
-  bool _initialized = false;
+  MailListRows _rows;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailList

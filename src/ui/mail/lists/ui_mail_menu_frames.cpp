@@ -155,7 +155,11 @@ Engine::Ref<Engine::SceneObject> UiFrameMenuGroupBase::FindSceneObject(const std
                                                                        const std::string& id) {
   (void)typeName;
   if (id.empty() || !_pool) return {};
-  auto found = _pool->Find([&id](const Engine::Ref<UiFrameMenuItem>& item) { return item && item->ID() == id; });
+  // A group the page has put away keeps its tiles; only a tile a finger can
+  // reach answers, so the guides find the one shown.
+  auto found = _pool->Find([&id](const Engine::Ref<UiFrameMenuItem>& item) {
+    return item && item->ID() == id && item->sceneObject()->activeInHierarchy();
+  });
   return found ? found->sceneObject() : Engine::Ref<Engine::SceneObject>();
 }
 

@@ -111,10 +111,24 @@ void UiMailMain::OnClose() {
   UiPageForZov::OnClose();
 }
 
+namespace {
+
+// Returned last first, so that the next fill takes them back in order: a
+// rebuild with the same categories keeps every tile in its row, and a tile
+// a guide or a finger is heading for stays where it was.
+template <class TPool>
+void MailMainPushInOrder(TPool* pool) {
+  if (!pool) return;
+  const auto used = pool->PopItem();
+  for (auto it = used.rbegin(); it != used.rend(); ++it) pool->Push(*it);
+}
+
+}  // namespace
+
 void UiMailMain::AllPush() {
-  if (_classification) _classification->PushAll();
-  if (_menuGroupTop) _menuGroupTop->PushAll();
-  if (_menuItemHorizontal) _menuItemHorizontal->PushAll();
+  MailMainPushInOrder(_classification.get());
+  MailMainPushInOrder(_menuGroupTop.get());
+  MailMainPushInOrder(_menuItemHorizontal.get());
 }
 
 void UiMailMain::RefreshCategory(const std::shared_ptr<Data::Target::DataMail::TargetCategory>& category) {

@@ -27,7 +27,6 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
-#include "ui/mail/lists/mail_list_paging.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MailWarList {
 
@@ -329,36 +328,31 @@ void UiFrameMailWarList::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiFrameMailWarList::Awake() {
   UiFrame::Awake();
   EnsureInitialized();
-  if (uiScrollView) uiScrollView->onDragFinished.AddListener([this] { OnDragFinished(); });
+  if (uiScrollView) uiScrollView->onDragFinished.AddListener([this] {
+      const Engine::Ref<UiFrameMailWarList> self(this);
+      _rows.OnDragFinished(uiScrollView, [self] {
+        if (self) self->Refresh(Location::None);
+      });
+    });
 }
 
 void UiFrameMailWarList::EnsureInitialized() {
-  if (_initialized) return;
-  if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
-  if (!scrollviewList) return;
-  scrollviewList->Initialize(this);
-  _initialized = true;
+  _rows.Initialize(scrollviewList, this, itemTemplate.As<Engine::Component>());
 }
 
 UiFrameMailWarList& UiFrameMailWarList::Set(const std::string& categoryId) {
-  _categoryId = categoryId;
-  if (auto mails = Data::Manager::Mail::Information()) mails->IsSelectMode(false);
+  _rows.Set(categoryId);
   return *this;
 }
 
 UiFrameMailWarList& UiFrameMailWarList::Refresh(Location location) {
   EnsureInitialized();
-  _mailIds.clear();
-  for (const auto& mail : Data::Manager::Mail::GetMailByCategoryId(_categoryId)) {
-    if (mail) _mailIds.push_back(mail->Id);
-  }
-  if (scrollviewList) scrollviewList->BuildAndRefresh(location);
+  _rows.Refresh(scrollviewList, location);
   return *this;
 }
 
 void UiFrameMailWarList::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  if (!itemTemplate) return;
-  for (size_t i = 0; i < _mailIds.size(); ++i) buildMeta.push_back(itemTemplate.As<DevKit_::ScrollView_::IScrollViewItem>());
+  _rows.Build(buildMeta, itemTemplate.As<DevKit_::ScrollView_::IScrollViewItem>());
 }
 
 int UiFrameMailWarList::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItemSize>& item) {
@@ -368,32 +362,22 @@ int UiFrameMailWarList::GetItemSize(int index, const Engine::Ref<DevKit_::Scroll
 
 void UiFrameMailWarList::OnUpdateScrollViewInstance(int index,
                                                     const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  if (index < 0 || static_cast<size_t>(index) >= _mailIds.size()) return;
+  const std::string* id = _rows.IdAt(index);
   auto card = item.As<UiFrameMailWarListItem>();
-  if (!card) return;
-  const std::string& id = _mailIds[static_cast<size_t>(index)];
-  card->SetData(id);
-  const auto mail = Data::Manager::Mail::GetMailById(id);
+  if (!id || !card) return;
+  card->SetData(*id);
+  const auto mail = Data::Manager::Mail::GetMailById(*id);
   card->SetSelect(mail && mail->Select());
   const auto mails = Data::Manager::Mail::Information();
   card->SetSelectMode(mails && mails->IsSelectMode());
 }
 
 Engine::Ref<UiFrameMailWarListItem> UiFrameMailWarList::RowOf(const std::string& mailId) const {
-  if (!scrollviewList) return {};
-  for (const auto& active : scrollviewList->ActivateItems()) {
-    auto card = active.Instance.As<UiFrameMailWarListItem>();
-    if (card && card->sceneObject()->activeInHierarchy() && card->MailId() == mailId) return card;
-  }
-  return {};
-}
-
-void UiFrameMailWarList::OnDragFinished() {
-  if (!uiScrollView) return;
-  const Engine::Ref<UiFrameMailWarList> self(this);
-  MailList::MailListPageOnDragEnd(*uiScrollView.Get(), _categoryId, [self] {
-    if (self) self->Refresh(Location::None);
-  });
+  return MailList::MailListRows::ActiveRow(scrollviewList, [&mailId](const MailList::MailListRows::Item& item) {
+           auto card = item.As<UiFrameMailWarListItem>();
+           return card && card->MailId() == mailId;
+         })
+      .As<UiFrameMailWarListItem>();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailWarList

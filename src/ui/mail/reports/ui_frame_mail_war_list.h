@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/ui_frame_handler.h"
+#include "ui/mail/lists/mail_list_rows.h"
 
 namespace Widgets {
 class Label;
@@ -113,7 +114,7 @@ class UiFrameMailWarList : public Vantel::Framework::UI::UiFrame,
 
   UiFrameMailWarList& Set(const std::string& categoryId);
   UiFrameMailWarList& Refresh(Location location);
-  size_t MailCount() const { return _mailIds.size(); }
+  size_t MailCount() const { return _rows.Count(); }
   Engine::Ref<UiFrameMailWarListItem> RowOf(const std::string& mailId) const;
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
@@ -126,11 +127,8 @@ class UiFrameMailWarList : public Vantel::Framework::UI::UiFrame,
   void Awake() override;
 
  private:
-  void OnDragFinished();
   void EnsureInitialized();
-  std::string _categoryId;
-  std::vector<std::string> _mailIds;
-  bool _initialized = false;
+  MailList::MailListRows _rows;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailWarList
