@@ -12,6 +12,8 @@
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
+#include "ui/progress/mission/ui_mission.h"
+#include "ui/progress/mission/ui_popup_mission_reward_general.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -30,6 +32,14 @@ void LinkProgressFrameTypes() {
       &typeid(Focus::Effect::UiFrameTouchPointArrow),
       &typeid(Focus::Effect::UiFrameBubble),
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMissionRecommendedChangeEffect),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneral),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralConfirm),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralRecieve),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralResourceItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -2,17 +2,62 @@
 // target, a focus object, each effect (the bubble with a long description)
 // and the developer page listing targets that were not found.
 #include "looks.h"
+
+#include <memory>
+#include <string>
+
+#include "data/records/mission_records.h"
+#include "data/state/progress/missions.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/mission.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/widget.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
+#include "ui/progress/mission/ui_mission.h"
+#include "ui/progress/mission/ui_popup_mission_reward_general.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace Focus = Zov::Scene::Ui::Content::Focus;
+namespace MissionLooks = Zov::Scene::Ui::Content::Mission;
+
+// A recommended mission ready to claim, general ones in progress (one with a
+// long description) and a box two missions away.
+void MissionLooksPost() {
+  // The mission lists tell the trigger hub of each mission's state; a look has no hub.
+  auto& state = Zov::Data::StateSeamsOf();
+  if (!state.ReportTriggerMissionState) state.ReportTriggerMissionState = [](const std::string&, int32_t) {};
+  Zov::Table::Manager::mission_main.LoadTable(
+      R"([{"KEY":1,"KIND":1,"SORT":1,"VALUE":10,"GET_EXP":120,"RESOURCE1":5000,"RESOURCE2":2500,"CREDIT":50,"REWARD":1},)"
+      R"({"KEY":2,"KIND":2,"SORT":1,"VALUE":5000,"SHORT_CUT1":9,"SHORT_CUT_TYPE":1},)"
+      R"({"KEY":3,"KIND":2,"SORT":2,"VALUE":3}])",
+      false);
+  Zov::Table::Manager::mission_main_extra.LoadTable(R"([{"KEY":1,"MISSION_COUNT":10,"REWARD_GROUP":1}])", false);
+  auto datas = std::make_shared<Zov::Data::Source::Packet::MissionDatas>();
+  const int values[][3] = {{1, 10, 2}, {2, 1234, 1}, {3, 1, 1}};
+  for (const auto& v : values) {
+    Zov::Data::Source::Packet::Mission m;
+    m.mission_id = std::to_string(v[0]);
+    m.value = v[1];
+    m.flags = v[2];
+    datas->main_mission.push_back(m);
+  }
+  datas->main_mission_extra = Zov::Data::Source::Packet::MissionExtra(1, 8);
+  Zov::Data::Manager::UpdateSourceData({datas});
+}
+
+std::shared_ptr<Zov::Data::Target::Mission> MissionLooksFirst(Zov::Table::MissionKind kind) {
+  auto missions = Zov::Data::Manager::Mission::Missions();
+  auto list = missions ? missions->GetSortedMissionList(kind) : nullptr;
+  return list && !list->empty() ? list->front() : nullptr;
+}
 
 void AddProgressLooks(Looks& looks) {
   looks[typeid(Focus::UiFocus)] = {
@@ -37,6 +82,47 @@ void AddProgressLooks(Looks& looks) {
        [](const Ref<UiFrame>& frame) {
          auto bubble = frame.As<Focus::Effect::UiFrameBubble>();
          bubble->SetTarget(bubble->widgetBound, Focus::FocusData("look", "Mission", 101671, 0, 0, false, {}));
+       }},
+  };
+  looks[typeid(MissionLooks::UiMission)] = {
+      {"", Nothing},
+      {"missions",
+       [](const Ref<UiFrame>& frame) {
+         MissionLooksPost();
+         frame.As<MissionLooks::UiMission>()->SetContent(nullptr);
+       }},
+  };
+  looks[typeid(MissionLooks::UiPopupMissionRewardGeneral)] = {
+      {"", Nothing},
+      {"ready",
+       [](const Ref<UiFrame>& frame) {
+         MissionLooksPost();
+         frame.As<MissionLooks::UiPopupMissionRewardGeneral>()->Set(
+             MissionLooksFirst(Zov::Table::MissionKind::MainRecommanded), true);
+       }},
+      {"open",
+       [](const Ref<UiFrame>& frame) {
+         MissionLooksPost();
+         frame.As<MissionLooks::UiPopupMissionRewardGeneral>()->Set(
+             MissionLooksFirst(Zov::Table::MissionKind::MainGeneral), false);
+       }},
+  };
+  looks[typeid(MissionLooks::UiPopupMissionRewardGeneralConfirm)] = {
+      {"", Nothing},
+      {"box",
+       [](const Ref<UiFrame>& frame) {
+         MissionLooksPost();
+         frame.As<MissionLooks::UiPopupMissionRewardGeneralConfirm>()->SetContent(
+             Zov::Data::Manager::Mission::Missions()->MissionExtra());
+       }},
+  };
+  looks[typeid(MissionLooks::UiPopupMissionRewardGeneralRecieve)] = {
+      {"", Nothing},
+      {"box",
+       [](const Ref<UiFrame>& frame) {
+         MissionLooksPost();
+         frame.As<MissionLooks::UiPopupMissionRewardGeneralRecieve>()->SetContent(
+             Zov::Data::Manager::Mission::Missions()->MissionExtra());
        }},
   };
   looks[typeid(Focus::UiFrameNotFindMessage)] = {
