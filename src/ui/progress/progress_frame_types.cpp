@@ -14,6 +14,8 @@
 #include "ui/progress/focus/ui_frame_background.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/rewards/ui_dailyattendance.h"
+#include "ui/rewards/ui_module_reward_center.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -40,6 +42,12 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralRecieve),
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralResourceItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiModuleRewardCenter),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardCenterAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupWelcomeAlarm),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyattendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyattendanceSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiDailyattendancePopup),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -21,12 +21,35 @@
 #include "ui/progress/focus/ui_frame_background.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/rewards/ui_dailyattendance.h"
+#include "ui/rewards/ui_module_reward_center.h"
+#include "data/records/guidance_records.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/reward_tables.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace Focus = Zov::Scene::Ui::Content::Focus;
 namespace MissionLooks = Zov::Scene::Ui::Content::Mission;
+namespace RewardLooks = Zov::Scene::Ui::Content::Module::RewardCenter;
+
+// A week of attendance rewards. (The reward menu is not posted: the HUD's
+// reward banners of earlier looks would hear it.)
+void RewardLooksPost() {
+  Zov::Table::Manager::event_base.LoadTable(
+      R"([{"KEY":0,"_NAME":101388,"SORT_REWARD":1},{"KEY":1,"_NAME":101936,"SORT_REWARD":2},)"
+      R"({"KEY":2,"_NAME":100926,"SORT_REWARD":3},{"KEY":3,"_NAME":102282,"SORT_REWARD":4}])",
+      true);
+  Zov::Table::Manager::item_attendance.LoadTable(R"([{"KEY":1,"REWARD_GROUP":9001}])", true);
+  Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":9001,"GROUP1":9001}])", true);
+  std::string rows = "[";
+  for (int d = 1; d <= 7; ++d) {
+    rows += (d > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(9001000 + d) +
+            R"(,"CODE":9001,"ITEM":11010001,"NUM":)" + std::to_string(100 * d) + "}";
+  }
+  Zov::Table::Manager::item_group.LoadTable(rows + "]", true);
+}
 
 // A recommended mission ready to claim, general ones in progress (one with a
 // long description) and a box two missions away.
@@ -123,6 +146,32 @@ void AddProgressLooks(Looks& looks) {
          MissionLooksPost();
          frame.As<MissionLooks::UiPopupMissionRewardGeneralRecieve>()->SetContent(
              Zov::Data::Manager::Mission::Missions()->MissionExtra());
+       }},
+  };
+  looks[typeid(RewardLooks::UiModuleRewardCenter)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::UiRewardCenterAttendance)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::UiDailyattendance)] = {
+      {"", Nothing},
+      {"week",
+       [](const Ref<UiFrame>& frame) {
+         RewardLooksPost();
+         frame.As<RewardLooks::UiDailyattendance>()->SetContent(3, 1, 0, nullptr);
+       }},
+  };
+  looks[typeid(RewardLooks::PopUp::UiDailyattendancePopup)] = {
+      {"", Nothing},
+      {"week",
+       [](const Ref<UiFrame>& frame) {
+         RewardLooksPost();
+         frame.As<RewardLooks::PopUp::UiDailyattendancePopup>()->SetContents(7, 1, 1);
+       }},
+  };
+  looks[typeid(RewardLooks::PopUp::UiPopupWelcomeAlarm)] = {
+      {"", Nothing},
+      {"texts",
+       [](const Ref<UiFrame>& frame) {
+         frame.As<RewardLooks::PopUp::UiPopupWelcomeAlarm>()->SetQueueContent(
+             "Welcome attendance|The welcome attendance has ended.");
        }},
   };
   looks[typeid(Focus::UiFrameNotFindMessage)] = {
