@@ -16,6 +16,7 @@
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -48,6 +49,11 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyattendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyattendanceSlotItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiDailyattendancePopup),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiPopupRewardGroupSlotItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -27,7 +27,9 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -107,6 +109,11 @@ void UiDailyattendanceSlotItem::Awake() {
   UiFrame::Awake();
   _cachedEffectReward = sceneObject()->GetComponentInChildren<Zov::Effect::EffectFrame::Frames::EffectAnimation>(true);
   if (_cachedEffectReward) _cachedEffectReward->PlayOnAwake(false);
+  Engine::Ref<UiDailyattendanceSlotItem> self(this);
+  X::SetClickEvent(sceneObject()->GetComponent<DevKit_::Button_::ElementButton>(), [self] {
+    if (!self) return;
+    if (auto popup = UI_::OpenPopUp<PopUp::UiPopupItemInfo>()) popup->SetContents(self->_itemKey, self->_itemCount);
+  });
 }
 
 void UiDailyattendanceSlotItem::Set(int32_t iitemKey, int32_t count, eOverlay Overlay, bool isLastSlot) {

@@ -23,8 +23,10 @@
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "data/records/guidance_records.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/reward_tables.h"
 
 namespace UiWidgetsTest {
@@ -172,6 +174,38 @@ void AddProgressLooks(Looks& looks) {
        [](const Ref<UiFrame>& frame) {
          frame.As<RewardLooks::PopUp::UiPopupWelcomeAlarm>()->SetQueueContent(
              "Welcome attendance|The welcome attendance has ended.");
+       }},
+  };
+  looks[typeid(RewardLooks::PopUp::UiPopupItemInfo)] = {
+      {"", Nothing},
+      {"item",
+       [](const Ref<UiFrame>& frame) {
+         RewardLooksPost();
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"_DESC":101021,"GRADE":2}])",
+                                                  true);
+         frame.As<RewardLooks::PopUp::UiPopupItemInfo>()->SetContents(11010001, 1500);
+       }},
+  };
+  looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::PopUp::UiPopupRewardGroupInfo)] = {
+      {"", Nothing},
+      {"box",
+       [](const Ref<UiFrame>& frame) {
+         RewardLooksPost();
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"_DESC":101021,"GRADE":2}])",
+                                                  true);
+         frame.As<RewardLooks::PopUp::UiPopupRewardGroupInfo>()->Set("Mission reward box", 5000, 2500, 0, 0, 10, 0,
+                                                                     9001);
+       }},
+  };
+  looks[typeid(RewardLooks::PopUp::UiPopupRewardGroupItem)] = {
+      {"", Nothing},
+      {"items",
+       [](const Ref<UiFrame>& frame) {
+         RewardLooksPost();
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"_DESC":101021,"GRADE":2}])",
+                                                  true);
+         frame.As<RewardLooks::PopUp::UiPopupRewardGroupItem>()->SetContents("Rewards", 9001);
        }},
   };
   looks[typeid(Focus::UiFrameNotFindMessage)] = {

@@ -34,6 +34,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace RewardCenterTest {
@@ -62,7 +63,7 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleRewardCenter", "UiRewardCenterAttendance", "UiDailyattendance", "UiDailyattendancePopup",
-          "UiPopupWelcomeAlarm", "MessageBox"});
+          "UiPopupWelcomeAlarm", "UiPopupItemInfo", "UiIconItem", "MessageBox"});
     auto& module = Zov::Scene::Ui::Content::Module::ModulePageSeams();
     savedSelect = module.ReportTriggerSelect;
     module.ReportTriggerSelect = [this](const std::string& what) { selects.push_back(what); };
@@ -85,6 +86,7 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
               R"(,"CODE":8,"ITEM":11010001,"NUM":)" + std::to_string(10 * d) + "}";
     }
     ASSERT_TRUE(Tables::Manager::item_group.LoadTable(rows + "]", false));
+    ASSERT_TRUE(Tables::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194}])", false));
   }
   void TearDown() override {
     Zov::Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect = savedSelect;
@@ -92,7 +94,8 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
     for (auto* table : std::initializer_list<Tables::ITable*>{&Tables::Manager::event_base,
                                                              &Tables::Manager::item_attendance,
                                                              &Tables::Manager::item_group_reward,
-                                                             &Tables::Manager::item_group}) {
+                                                             &Tables::Manager::item_group,
+                                                             &Tables::Manager::item_base}) {
       table->ResetTable();
     }
     Zov::Data::Manager::Reset();
@@ -232,6 +235,15 @@ TEST_F(RewardCenterFixture, TheBoardMarksTheWeekAndAClaimSendsItsDayThenRefreshe
     EXPECT_EQ(Shown(slots[i]->widgetLastSlotFx), expected[i].lastFx) << "day " << i + 1;
     EXPECT_EQ(slots[i]->labelItemCount->text(), std::to_string(10 * (i + 1)));
   }
+
+  // A day's reward is described on a tap.
+  Tap(slots[4]);
+  StepFrames(25);
+  auto info = Zov::UI_::GetPopUp<RC::PopUp::UiPopupItemInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->labelItemName->text(), "Mineral") << "the day's item";
+  info->Close();
+  StepFrames(25);
 
   // A refused claim: no toast, no refresh.
   TakeCalls();
