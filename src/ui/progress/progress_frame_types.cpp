@@ -15,6 +15,7 @@
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
 #include "ui/rewards/ui_dailyattendance.h"
+#include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_reward_popups.h"
 
@@ -53,6 +54,10 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyquestSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgress),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgressItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiPopupRewardGroupSlotItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,

@@ -22,6 +22,7 @@
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
 #include "ui/rewards/ui_dailyattendance.h"
+#include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "data/records/guidance_records.h"
@@ -187,6 +188,34 @@ void AddProgressLooks(Looks& looks) {
        }},
   };
   looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::UiDailyquest)] = {
+      {"", Nothing},
+      {"quests",
+       [](const Ref<UiFrame>& frame) {
+         auto& state = Zov::Data::StateSeamsOf();
+         if (!state.ReportTriggerMissionState) state.ReportTriggerMissionState = [](const std::string&, int32_t) {};
+         Zov::Table::Manager::mission_daily.LoadTable(
+             R"([{"KEY":9101,"VALUE":10,"REPEAT":10,"GET_POINT":20,"_DESC1":101290,"ICON_TYPE":"mission_daily_1"},)"
+             R"({"KEY":9102,"VALUE":5,"REPEAT":5,"GET_POINT":30,"_DESC1":100926,"ICON_TYPE":"mission_daily_1"}])",
+             true);
+         Zov::Table::Manager::mission_daily_reward.LoadTable(
+             R"([{"KEY":9111,"LEVEL":91,"GRADE":1,"POINT":20},{"KEY":9112,"LEVEL":91,"GRADE":2,"POINT":50},)"
+             R"({"KEY":9113,"LEVEL":91,"GRADE":3,"POINT":100}])",
+             true);
+         auto datas = std::make_shared<Zov::Data::Source::Packet::MissionDatas>();
+         const int values[][3] = {{9101, 10, 3}, {9102, 2, 1}};
+         for (const auto& v : values) {
+           Zov::Data::Source::Packet::Mission m;
+           m.mission_id = std::to_string(v[0]);
+           m.value = v[1];
+           m.flags = v[2];
+           datas->daily_mission.push_back(m);
+         }
+         datas->daily_mission_reward->daily_level = 91;
+         Zov::Data::Manager::UpdateSourceData({datas});
+         frame.As<RewardLooks::UiDailyquest>()->Refresh();
+       }},
+  };
   looks[typeid(RewardLooks::PopUp::UiPopupRewardGroupInfo)] = {
       {"", Nothing},
       {"box",

@@ -234,7 +234,7 @@ TEST_F(MissionPageFixture, AClaimSendsOnceUntilItsAnswerAndWorksAgainAfterARefus
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneral>());
 
-  http->Respond(0, ZovTest::FakeHttpClient::Ok(R"({"status":1105})"));
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":1105})"));
   Settle();
   EXPECT_FALSE(page->IsSending());
   EXPECT_EQ(Ids(page), (V{"10", "11"})) << "a refused claim changes nothing";
