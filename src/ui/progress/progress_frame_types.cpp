@@ -14,6 +14,7 @@
 #include "ui/progress/focus/ui_frame_background.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_module_reward_center.h"
@@ -55,6 +56,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyWelcome),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyWelcomeSlotItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyquestSlotItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgress),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgressItem),

@@ -21,6 +21,7 @@
 #include "ui/progress/focus/ui_frame_background.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_module_reward_center.h"
@@ -188,6 +189,10 @@ void AddProgressLooks(Looks& looks) {
        }},
   };
   looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::UiDailyWelcome)] = {
+      {"", Nothing},
+      {"day3", [](const Ref<UiFrame>& frame) { frame.As<RewardLooks::UiDailyWelcome>()->SetContent(3, 0); }},
+  };
   looks[typeid(RewardLooks::UiDailyquest)] = {
       {"", Nothing},
       {"quests",

@@ -32,7 +32,10 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
+#include "data/store/local/toast_message.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -63,7 +66,8 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleRewardCenter", "UiRewardCenterAttendance", "UiDailyattendance", "UiDailyattendancePopup",
-          "UiPopupWelcomeAlarm", "UiPopupItemInfo", "UiIconItem", "MessageBox"});
+          "UiPopupWelcomeAlarm", "UiPopupItemInfo", "UiIconItem", "UiDailyWelcome", "UiPopupRewardGroupItem",
+          "MessageBox"});
     auto& module = Zov::Scene::Ui::Content::Module::ModulePageSeams();
     savedSelect = module.ReportTriggerSelect;
     module.ReportTriggerSelect = [this](const std::string& what) { selects.push_back(what); };
@@ -306,6 +310,47 @@ TEST_F(RewardCenterFixture, TheLoginPopupClosesOneAndAHalfSecondsAfterItsClaim) 
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_NE(std::find(facts.begin(), facts.end(), "UiDailyattendancePopup:Close"), facts.end());
+}
+
+// The welcome tab: days before today taken, today marked, the count of days
+// received, every day taken past the seventh; a claim asks for the state and
+// then the menu, and shows the day's items.
+TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefreshesTheStateThenTheMenu) {
+  ASSERT_TRUE(Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true));
+  answers[kLobbyCheck] = Menu("1");
+  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
+  auto page = OpenCentre(std::string("Welcome"));
+  ASSERT_TRUE(page);
+  auto shell = Opened<RC::UiRewardCenterAttendance>(page);
+  ASSERT_TRUE(shell);
+  auto welcome = Opened<RC::UiDailyWelcome>(shell);
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(welcome->TitleLabel->text(), "2 days received");
+  V marks;
+  for (const auto& slot : welcome->SlotItems) {
+    marks.push_back(slot->OverlaySprite->sceneObject()->activeSelf() ? "taken"
+                    : slot->SelectSprite->sceneObject()->activeSelf() ? "today"
+                                                                       : "-");
+  }
+  EXPECT_EQ(marks, (V{"taken", "taken", "today", "-", "-", "-", "-"}));
+  EXPECT_EQ(welcome->SlotItems[6]->DayLabel->text(), "Day 7");
+
+  TakeCalls();
+  answers["/api/user/reward/welcome/reward"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":1,"reward":{}})";
+  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":8,"check_week":1,"reward_flag":1})";
+  Tap(welcome->receiveButton);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/reward/welcome/reward", "/api/user/reward/welcome/check", kLobbyCheck}));
+  EXPECT_NE(bodies[bodies.size() - 3].find(R"("reward_day":"3")"), std::string::npos) << bodies[bodies.size() - 3];
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
+      Zov::Scene::Ui::Content::ToastMessage::ToastMessageRewardItems::Data>();
+  ASSERT_TRUE(toast) << "the third day's items";
+  EXPECT_EQ(toast->RewardItems.size(), 7u);
+  // Past the seventh day every day reads as taken.
+  welcome = Opened<RC::UiDailyWelcome>(Opened<RC::UiRewardCenterAttendance>(page));
+  ASSERT_TRUE(welcome);
+  for (const auto& slot : welcome->SlotItems) EXPECT_TRUE(slot->OverlaySprite->sceneObject()->activeSelf());
+  EXPECT_EQ(welcome->TitleLabel->text(), "8 days received");
 }
 
 }  // namespace
