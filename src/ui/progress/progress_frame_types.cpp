@@ -17,6 +17,7 @@
 #include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
+#include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_reward_popups.h"
 
@@ -57,6 +58,9 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyWelcome),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameComebackAttendanceItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameComebackAttendanceWeekendItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyWelcomeSlotItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyquestSlotItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgress),

@@ -24,6 +24,7 @@
 #include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
+#include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "data/records/guidance_records.h"
@@ -189,6 +190,7 @@ void AddProgressLooks(Looks& looks) {
        }},
   };
   looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::UiFrameComebackAttendance)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiDailyWelcome)] = {
       {"", Nothing},
       {"day3", [](const Ref<UiFrame>& frame) { frame.As<RewardLooks::UiDailyWelcome>()->SetContent(3, 0); }},
