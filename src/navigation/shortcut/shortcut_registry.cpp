@@ -121,7 +121,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},
       {"30079", "Zov.Shortcut.Node.OpenUiRankingList", &Make<Node::OpenUiRankingList>},
       {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", &Make<Node::OpenUiPopupPromotion>},
-      {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
+      {"30081", "Zov.Shortcut.Node.OpenUiAchievement", &Make<Node::OpenUiAchievement>},
       {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},
       {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", &Make<Node::OpenUiDailyBriefing>},
       {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", nullptr},

@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/progress/achievement/ui_achievement.h"
 #include "ui/progress/episode/ui_episode_typing.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/sliced_sprite_bound.h"
@@ -39,6 +40,9 @@ void LinkProgressFrameTypes() {
       &typeid(Focus::Effect::UiFrameBubble),
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAchievementList),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAhievementItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMissionItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMissionRecommendedChangeEffect),
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneral),

@@ -15,6 +15,7 @@
 #include "data/tables/mission_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/widget.h"
+#include "ui/progress/achievement/ui_achievement.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
@@ -190,6 +191,7 @@ void AddProgressLooks(Looks& looks) {
        }},
   };
   looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiFrameComebackAttendance)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiDailyWelcome)] = {
       {"", Nothing},

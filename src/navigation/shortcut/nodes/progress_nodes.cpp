@@ -3,8 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "data/tables/to_localize.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/progress/achievement/ui_achievement.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -49,6 +51,12 @@ void OpenUiPopupEpisode::Process() {
         end(ResultEndProcess::Success);
       });
   popup->Execute();
+}
+
+void OpenUiAchievement::Process() {
+  using Page = Scene::Ui::Content::Achievement::UiAchievement;
+  UI_::OpenContent<Page>(Zov::Extension::ToLocalize(Page::kTextTitle));
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -1,7 +1,8 @@
 #pragma once
 // The story episode node: plays one scene of the tutorial's dialogue in the
 // episode popup over the current screen and stays under way until the popup
-// completes (its last line, its skip button or its automatic close).
+// completes (its last line, its skip button or its automatic close); and the
+// achievement page's node.
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +25,14 @@ class OpenUiPopupEpisode : public BaseShortcutNode_<BaseShortcutNode> {
 
  private:
   std::function<void()> _onCompleted;
+};
+
+// The achievement page (title text 100213).
+class OpenUiAchievement : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30081", "Zov.Shortcut.Node.OpenUiAchievement")
+
+ protected:
+  void Process() override;
 };
 
 }  // namespace Zov::Shortcut::Node
