@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_story.h"
 #include "ui/progress/episode/ui_episode_typing.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/sliced_sprite_bound.h"
@@ -41,6 +42,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAchievementList),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAhievementItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMissionItem),

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/widget.h"
 #include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_story.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
@@ -192,6 +193,8 @@ void AddProgressLooks(Looks& looks) {
   };
   looks[typeid(RewardLooks::UiRewardGroupInfo)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiFrameComebackAttendance)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiDailyWelcome)] = {
       {"", Nothing},
