@@ -21,6 +21,7 @@
 #include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
@@ -64,6 +65,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupDailyQuestItemInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiFrameDailyQuestRewardItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyWelcome),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameComebackAttendanceItem),

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -318,12 +319,7 @@ void UiDailyquestSlotItem::Awake() {
   Engine::Ref<UiDailyquestSlotItem> self(this);
   X::SetClickEvent(sceneObject()->GetComponent<DevKit_::Button_::ElementButton>(), [self] {
     if (!self || !self->_mission || self->_mission->IsComplete() || self->_mission->IsReadyToReward()) return;
-    if (auto type = UI_::FindFrameClass("Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupDailyQuestItemInfo")) {
-      if (auto popup = UI_::OpenPopUp(*type)) {
-        Engine::Messages::Send(popup->sceneObject(), "SetDailyMission", self->_mission,
-                               Engine::SendMessageOptions::DontRequireReceiver);
-      }
-    }
+    if (auto popup = UI_::OpenPopUp<PopUp::UiPopupDailyQuestItemInfo>()) popup->SetDailyMission(self->_mission);
   });
   X::SetClickEvent(buttonReceive, [self] {
     if (!self || !self->_mission || !self->_mission->IsReadyToReward() || !self->_onClickReward) return;

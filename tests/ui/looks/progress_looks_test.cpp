@@ -28,6 +28,7 @@
 #include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "data/records/guidance_records.h"
 #include "data/tables/event_tables.h"
@@ -196,6 +197,7 @@ void AddProgressLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiFrameComebackAttendance)] = {{"", Nothing}};
+  looks[typeid(RewardLooks::PopUp::UiPopupDailyQuestItemInfo)] = {{"", Nothing}};
   looks[typeid(RewardLooks::UiDailyWelcome)] = {
       {"", Nothing},
       {"day3", [](const Ref<UiFrame>& frame) { frame.As<RewardLooks::UiDailyWelcome>()->SetContent(3, 0); }},

@@ -28,6 +28,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/rewards/ui_dailyquest.h"
 #include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -58,7 +59,8 @@ class DailyquestFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleRewardCenter", "UiDailyquest", "UiPopupRewardGroupInfo", "UiRewardGroupInfo", "MessageBox"});
+    Open({"UiModuleRewardCenter", "UiDailyquest", "UiPopupRewardGroupInfo", "UiRewardGroupInfo",
+          "UiPopupDailyQuestItemInfo", "MessageBox"});
     auto& module = Zov::Scene::Ui::Content::Module::ModulePageSeams();
     savedSelect = module.ReportTriggerSelect;
     module.ReportTriggerSelect = [](const std::string&) {};
@@ -68,7 +70,8 @@ class DailyquestFixture : public CommonWidgetsTest::CommonFixture {
     const int points[] = {20, 30, 40, 10, 10, 10};
     for (int i = 0; i < 6; ++i) {
       rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(i + 1) +
-              R"(,"VALUE":10,"REPEAT":10,"GET_POINT":)" + std::to_string(points[i]) + R"(,"_DESC1":101290})";
+              R"(,"VALUE":10,"REPEAT":10,"GET_POINT":)" + std::to_string(points[i]) + R"(,"_DESC1":101290)" +
+              (i == 4 ? R"(,"R3":1500,"SHORT_CUT1":0})" : "}");
     }
     ASSERT_TRUE(Tables::Manager::mission_daily.LoadTable(rows + "]", false));
     ASSERT_TRUE(Tables::Manager::mission_daily_reward.LoadTable(
@@ -192,6 +195,28 @@ TEST_F(DailyquestFixture, OneMissionClaimAtATime) {
   Settle();
   Tap(quests->VisibleItems()[1]->buttonReceive);
   EXPECT_EQ(TakeCalls(), V{kMissionReward});
+}
+
+// A mission in progress describes itself on a tap: its progress, points and
+// the gas it gives; without a shortcut the button only closes.
+TEST_F(DailyquestFixture, AMissionInProgressOpensItsDescriptionAndAClaimableOneDoesNot) {
+  answers[kMissionList] = MissionList({{3, 10, 2}, {5, 7, 1}}, "");
+  auto quests = OpenQuests();
+  ASSERT_TRUE(quests);
+  Tap(quests->VisibleItems()[0]);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<RC::PopUp::UiPopupDailyQuestItemInfo>()) << "a claimable line opens nothing";
+  Tap(quests->VisibleItems()[1]);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<RC::PopUp::UiPopupDailyQuestItemInfo>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelProgressValue->text(), "7/10");
+  EXPECT_EQ(popup->labelPointValue->text(), "10 P");
+  ASSERT_EQ(popup->VisibleItems().size(), 1u) << "only the gas";
+  EXPECT_EQ(popup->VisibleItems()[0]->labelValue->text(), "1,500");
+  EXPECT_EQ(popup->labelMove->text(), "OK");
+  Tap(popup->buttonMove);
+  EXPECT_FALSE(popup->IsOpened());
 }
 
 }  // namespace
