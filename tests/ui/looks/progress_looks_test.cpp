@@ -9,6 +9,7 @@
 #include "data/records/mission_records.h"
 #include "data/state/progress/missions.h"
 #include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/categories/mission.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
@@ -91,6 +92,12 @@ std::shared_ptr<Zov::Data::Target::Mission> MissionLooksFirst(Zov::Table::Missio
 }
 
 void AddProgressLooks(Looks& looks) {
+  // The chapter intro tells the trigger hub (which takes nothing here) that a
+  // chapter plays; its opening reaches the hub before a look can fill it.
+  auto& activated = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  if (!activated) activated = [](const std::string&, bool) {};
+  auto& local = Zov::Data::Local::LocalSeamsOf().ReportActivated;
+  if (!local) local = [](const std::string&, bool) {};
   looks[typeid(Focus::UiFocus)] = {
       {"", Nothing},
       {"dimmed",
