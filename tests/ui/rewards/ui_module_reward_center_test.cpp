@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/records/mission_records.h"
 #include "data/records/web_envelope.h"
+#include "data/state/progress/common_targets.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/to_localize.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
@@ -24,7 +27,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/module/module_page_seams.h"
+#include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -351,6 +356,44 @@ TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefresh
   ASSERT_TRUE(welcome);
   for (const auto& slot : welcome->SlotItems) EXPECT_TRUE(slot->OverlaySprite->sceneObject()->activeSelf());
   EXPECT_EQ(welcome->TitleLabel->text(), "8 days received");
+}
+
+}  // namespace
+}  // namespace RewardCenterTest
+
+namespace RewardCenterTest {
+namespace {
+
+// The home base's task panel: its attendance row, while today's reward is
+// not taken, opens the reward centre on the attendance tab (the reward
+// centre's own event, not whatever tab would be chosen first).
+TEST_F(RewardCenterFixture, TheTaskPanelsAttendanceRowOpensTheCentreOnTheAttendanceTab) {
+  namespace TaskState = Zov::Scene::Ui::Content::Popup::TaskState;
+  Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
+  // The panel's templates beside the centre's (a list replaces the last one).
+  Open({"UiModuleRewardCenter", "UiRewardCenterAttendance", "UiDailyattendance", "UiDailyattendancePopup",
+        "UiPopupWelcomeAlarm", "UiPopupItemInfo", "UiIconItem", "UiDailyWelcome", "UiPopupRewardGroupItem",
+        "MessageBox", "UiTaskStatePopup", "UiPopupShortenTime", "UiPopupShortcutAcquire"});
+  // The menu would choose the daily quests first: it has the alarm.
+  answers[kLobbyCheck] = Menu("0,2", R"("Dailyquest")");
+  answers[kAttendanceCheck] = Attendance(3, 2, 0);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::OnAttendancecheckNotify>(3, 2, 0)});
+  auto panel = Zov::UI_::OpenPopUp<TaskState::UiTaskStatePopup>(true, true);
+  StepFrames(30);
+  ASSERT_TRUE(panel && panel->StateReward);
+  Ref<TaskState::UiTaskStateItem> row;
+  for (size_t i = 0; i < panel->StateReward->ActiveCount(); ++i) {
+    const auto& item = panel->StateReward->Items()[i];
+    if (item->labelDescription->text() == Zov::Extension::ToLocalize(101388)) row = item;
+  }
+  ASSERT_TRUE(row) << "the attendance row";
+  ASSERT_TRUE(Shown(row->buttonAction)) << "today's reward is not taken";
+  Tap(row->buttonAction);
+  Settle();
+  auto page = Engine::FindObjectOfType<RC::UiModuleRewardCenter>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->OpenEventIdTab(), Zov::Data::Target::EventCodeText(static_cast<int32_t>(Code::Attendance)));
+  EXPECT_TRUE(Board(page)) << "the attendance board in its shell";
 }
 
 }  // namespace
