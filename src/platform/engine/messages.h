@@ -78,6 +78,19 @@ class Messages {
   static bool Broadcast(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
+  // An operation that takes whatever argument arrives (none included) and
+  // tells the kinds apart itself: for a message its senders send with
+  // arguments of different types.
+  template <class T>
+  static void RegisterAny(const std::string& name, void (T::*method)(const std::any&)) {
+    Add(name, std::type_index(typeid(T)), ParamKind::Other, [method](Component& c, const std::any& arg) {
+      T* t = dynamic_cast<T*>(&c);
+      if (t == nullptr) return false;
+      (t->*method)(arg);
+      return true;
+    });
+  }
+
   // Whether a component of `c`'s class answers `name`.
   static bool Answers(const Component& c, const std::string& name);
   // The operations registered for exactly this class (not its bases'), in

@@ -1,11 +1,14 @@
 #include "ui/framework/ui_facade_seam.h"
 
+#include "platform/engine/messages.h"
+
 #include <charconv>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/ui/ui_page.h"
+#include "platform/engine/messages.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
@@ -143,6 +146,10 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     Zov::X::OrderedMap<std::string, int32_t> items;
     Scene::Ui::Content::Popup::UiPopupZeroingReward::ParseQueueContent(content, desc, items);
     zeroing->SetContent(desc, items, nullptr);
+  } else if (!content.empty()) {
+    // Popups that read their state from the queue's text take it as a message.
+    Engine::Messages::Send(popup->sceneObject(), "SetQueueContent", content,
+                           Engine::SendMessageOptions::DontRequireReceiver);
   }
   if (onClosed) {
     // Once: the frame may be pooled and opened again for someone else.

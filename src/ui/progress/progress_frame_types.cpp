@@ -6,12 +6,23 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_story.h"
 #include "ui/progress/episode/ui_episode_typing.h"
 #include "ui/progress/focus/focus_effects.h"
 #include "ui/progress/focus/sliced_sprite_bound.h"
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
+#include "ui/progress/mission/ui_mission.h"
+#include "ui/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/rewards/ui_daily_welcome.h"
+#include "ui/rewards/ui_dailyattendance.h"
+#include "ui/rewards/ui_dailyquest.h"
+#include "ui/rewards/ui_frame_comeback_attendance.h"
+#include "ui/rewards/ui_module_reward_center.h"
+#include "ui/rewards/ui_popup_daily_quest_item_info.h"
+#include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -30,6 +41,41 @@ void LinkProgressFrameTypes() {
       &typeid(Focus::Effect::UiFrameTouchPointArrow),
       &typeid(Focus::Effect::UiFrameBubble),
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAchievementList),
+      &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAhievementItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiMissionRecommendedChangeEffect),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneral),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralConfirm),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralRecieve),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralResourceItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiModuleRewardCenter),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardCenterAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupWelcomeAlarm),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyattendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyattendanceSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiDailyattendancePopup),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardGroupInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupDailyQuestItemInfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiFrameDailyQuestRewardItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyWelcome),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameComebackAttendanceItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameComebackAttendanceWeekendItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyWelcomeSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiDailyquestSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgress),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgressItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiPopupRewardGroupSlotItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ui_frame_pool.h"
 #include "core/util/scene/find_scene_object.h"
 #include "core/util/scene/scene_object_id.h"
 #include "platform/engine/layers.h"
@@ -472,6 +473,66 @@ TEST_F(FocusFixture, AThreeDimensionalTargetIsASquareThatFollowsItsDistance) {
   world.CurrentGameMode = savedMode;
   Engine::DestroyImmediate(module);
   Engine::DestroyImmediate(cameraObject);
+}
+
+
+// The bubble stands where the screen has room: below a target in the upper
+// part, above one in the lower part, right of a target in the left third,
+// left of one in the right third, centred in the middle; its body fits the
+// step's text.
+TEST_F(FocusFixture, TheBubbleTurnsAwayFromTheBorderItsTargetIsNearAndFitsItsText) {
+  auto screen = Engine::SceneObject::Create("screen");
+  screen->transform()->SetParent(UI_::Root()->transform(), false);
+  screen->layer(Engine::LayerMask::NameToLayer("UI"));
+  screen->AddComponent<Widgets::Widget>()->SetDimensions(720, 1280);
+  auto handle = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<Focus::Effect::UiFrameBubble>(
+      screen->transform());
+  ASSERT_TRUE(handle);
+  auto bubble = handle->Target().As<Focus::Effect::UiFrameBubble>();
+  ASSERT_TRUE(bubble);
+  bubble->sceneObject()->SetActive(true);
+  auto target = Engine::SceneObject::Create("target");
+  target->transform()->SetParent(screen->transform(), false);
+  auto targetWidget = target->AddComponent<Widgets::Widget>();
+  targetWidget->SetDimensions(40, 40);
+
+  struct Case {
+    Engine::Vector3 at;
+    int x;  // in half-widths of the body, plus the gap on its side
+    bool below;
+  };
+  const Case cases[] = {
+      {{-300, 560, 0}, +1, true},   // top left: below and to the right
+      {{0, 500, 0}, 0, true},       // top middle: below, centred
+      {{300, -500, 0}, -1, false},  // bottom right: above and to the left
+      {{-300, -40, 0}, +1, true},   // the middle row of faces still counts as upper
+      {{-300, -150, 0}, +1, false}, // the row below it is the lower part
+  };
+  for (const auto& c : cases) {
+    target->transform()->localPosition(c.at);
+    bubble->SetTarget(targetWidget, Step("t", "Widget", 0, false, {}, 101671));
+    StepFrame();
+    bubble->RefreshUI();  // as the focus object does at the end of each frame
+    const int w = bubble->widgetPivot->width(), h = bubble->widgetPivot->height();
+    const Engine::Vector3 body = bubble->widgetPivot->transform()->localPosition();
+    const int gapX = bubble->_bubbleOffset.x, gapY = bubble->_bubbleOffset.y;
+    EXPECT_EQ(static_cast<int>(body.x), c.x == 0 ? 0 : c.x * (w / 2 + gapX)) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(static_cast<int>(body.y), c.below ? -(h / 2) - gapY : h / 2 + gapY) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(bubble->widgetTargetTrace->pivot(), c.below ? Widgets::Pivot::Bottom : Widgets::Pivot::Top);
+  }
+
+  // The body is the label plus the background's margins on each side.
+  const int shortWidth = bubble->widgetPivot->width();
+  EXPECT_EQ(shortWidth, bubble->labelText->width() + 32);
+  EXPECT_EQ(bubble->widgetPivot->height(), bubble->labelText->height() + 24);
+  EXPECT_EQ(bubble->labelText->text(), "Notice");
+  bubble->SetTarget(targetWidget, Step("t", "Widget", 0, false, {}, 103694));
+  EXPECT_GT(bubble->widgetPivot->width(), shortWidth) << "a longer text widens the body";
+
+  bubble->sceneObject()->SetActive(false);
+  handle->RestoreToPool();
+  Engine::DestroyImmediate(target);
+  Engine::DestroyImmediate(screen);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "navigation/shortcut/nodes/progress_nodes.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "data/tables/to_localize.h"
+#include "platform/engine/engine_event.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_story.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -49,6 +55,67 @@ void OpenUiPopupEpisode::Process() {
         end(ResultEndProcess::Success);
       });
   popup->Execute();
+}
+
+namespace {
+
+// Ends the node's step once, when the popup closes; the listener takes itself
+// off, so a pooled popup opened again for someone else does not end it.
+void ChapterEndOnClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup,
+                       std::function<void(ResultEndProcess)> end, std::function<void()> clear) {
+  auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+  Engine::Ref<Vantel::Framework::UI::UiFrame> frame = popup;
+  *handle = popup->OnCloseEvent.AddListener([handle, frame, end, clear] {
+    // Everything needed is copied first: removing the listener destroys the captures.
+    const auto done = end;
+    const auto forget = clear;
+    const auto self = frame;
+    const auto id = *handle;
+    if (self) self->OnCloseEvent.RemoveListener(id);
+    if (forget) forget();
+    done(ResultEndProcess::Success);
+  });
+}
+
+}  // namespace
+
+void OpenUiPopupChapterIntro::Process() {
+  auto popup = UI_::OpenPopUp<Scene::Ui::Content::Chapter::UiPopupChapterIntro>();
+  if (!popup) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  _popup = popup;
+  std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
+  ChapterEndOnClose(popup, EndLater(), [weak] {
+    if (auto node = std::static_pointer_cast<OpenUiPopupChapterIntro>(weak.lock())) node->_popup = {};
+  });
+  popup->Set();
+}
+
+OpenUiPopupChapterScenario& OpenUiPopupChapterScenario::SetTableKey(int32_t key) {
+  SetValue(0, std::to_string(key));
+  return *this;
+}
+
+void OpenUiPopupChapterScenario::Process() {
+  auto popup = UI_::OpenPopUp<Scene::Ui::Content::Chapter::UiPopupChapterScenario>();
+  if (!popup) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  _popup = popup;
+  std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
+  ChapterEndOnClose(popup, EndLater(), [weak] {
+    if (auto node = std::static_pointer_cast<OpenUiPopupChapterScenario>(weak.lock())) node->_popup = {};
+  });
+  popup->Set(GetValue<int32_t>(0));
+}
+
+void OpenUiAchievement::Process() {
+  using Page = Scene::Ui::Content::Achievement::UiAchievement;
+  UI_::OpenContent<Page>(Zov::Extension::ToLocalize(Page::kTextTitle));
+  EndProcess(ResultEndProcess::Success);
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -1,10 +1,12 @@
 #pragma once
 // The story episode node: plays one scene of the tutorial's dialogue in the
 // episode popup over the current screen and stays under way until the popup
-// completes (its last line, its skip button or its automatic close).
+// completes (its last line, its skip button or its automatic close); and the
+// achievement page's node.
 #include <cstdint>
 #include <functional>
 
+#include "core/ui/ui_frame.h"
 #include "navigation/shortcut/shortcut_node.h"
 
 namespace Zov::Shortcut::Node {
@@ -24,6 +26,37 @@ class OpenUiPopupEpisode : public BaseShortcutNode_<BaseShortcutNode> {
 
  private:
   std::function<void()> _onCompleted;
+};
+
+// The chapter's title card; the step ends when the player closes it.
+class OpenUiPopupChapterIntro : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro")
+
+ protected:
+  void Process() override;
+
+ private:
+  Engine::Ref<Vantel::Framework::UI::UiFrame> _popup;
+};
+
+// A chapter scene of slot 0 told line by line; the step ends when it closes.
+class OpenUiPopupChapterScenario : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario")
+  OpenUiPopupChapterScenario& SetTableKey(int32_t key);
+
+ protected:
+  void Process() override;
+
+ private:
+  Engine::Ref<Vantel::Framework::UI::UiFrame> _popup;
+};
+
+// The achievement page (title text 100213).
+class OpenUiAchievement : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30081", "Zov.Shortcut.Node.OpenUiAchievement")
+
+ protected:
+  void Process() override;
 };
 
 }  // namespace Zov::Shortcut::Node
