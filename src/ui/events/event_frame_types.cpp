@@ -15,6 +15,8 @@
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "ui/events/darkzone/ui_frame_record_list_item.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/frame/ui_frame_banner.h"
@@ -28,9 +30,11 @@
 #include "ui/events/reward/ui_progress_event_reward.h"
 #include "ui/events/slot/event_progress.h"
 #include "ui/events/slot/event_reward_item.h"
+#include "ui/events/slot/ui_event_description_icon.h"
 #include "ui/events/slot/ui_event_page_pair_text.h"
 #include "ui/events/slot/ui_event_page_ranking.h"
 #include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_event_page_reward_slot_item.h"
 #include "ui/events/slot/ui_event_ranking_slot_item.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
 
@@ -61,6 +65,9 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
       &typeid(DarkZone::UiDarkZoneHallOfHonor),       &typeid(DarkZone::UiFrameHallOfHonorItem),
       &typeid(Popup::UiEventGetPointPopup),           &typeid(Popup::UiEventGetPointListItem),
+      &typeid(DarkZone::UiDarkZoneRecord),            &typeid(DarkZone::UiFrameDarkZoneRecord),
+      &typeid(DarkZone::UiFrameRecordListItem),       &typeid(DarkZone::UiFrameRecordUserInformation),
+      &typeid(Slot::Items::UiEventPageRewardSlotItem), &typeid(Slot::Items::Item::UiEventDescriptionIcon),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -18,6 +18,14 @@
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "data/records/mail_records.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/tables/guild_tables.h"
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include "data/records/council_records.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
@@ -97,6 +105,60 @@ std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData> LookRe
   rebel->rebel_next_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 5400;
   rebel->reward_index = {9131};
   return rebel;
+}
+
+std::string DarkZoneRecordAsset(const std::string& relative) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void DarkZoneRecordLook(const Ref<UiFrame>& f, bool empty) {
+  namespace P = Zov::Data::Source::Packet;
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::mail_base.LoadTable(DarkZoneRecordAsset("assets/tables/mail_base.txt"), true);
+  T::Manager::mail_normal.LoadTable(DarkZoneRecordAsset("assets/tables/mail_normal.txt"), true);
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("dark_zone_battle")) Zov::Data::Manager::Reset();
+  Zov::X::Dict<P::PacketBadge> badges;
+  P::PacketBadge records;
+  records.unread = empty ? 0 : 1;
+  records.total = empty ? 0 : 3;
+  badges["7"] = records;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Badges>(badges)});
+  Zov::Data::Manager::Mail::RemoveMailByCategoryId("dark_zone_battle");
+  auto record = [](const std::string& id, const std::string& type, const std::string& title, bool read, bool received,
+                   Zov::X::Dict<std::string> params) {
+    auto mail = std::make_shared<P::PacketMailHeader>();
+    mail->message_id = id;
+    mail->message_type = type;
+    mail->title = title;
+    mail->send_time = 1767086000;
+    mail->is_read = read;
+    mail->is_recv = received;
+    mail->message_params = std::move(params);
+    return std::static_pointer_cast<P::PacketBaseMail>(mail);
+  };
+  std::vector<std::shared_ptr<P::PacketBaseMail>> mails;
+  if (!empty) {
+    mails = {
+        record("look-dz-3", "war_defence", "Vega Rook raided your fleet", false, true,
+               {{"darkzone_type", "2"}, {"is_defender", "true"}, {"attacker_guild", "ORB"}, {"attacker_name", "Vega Rook"},
+                {"attacker_server_id", "7"}, {"defender_guild", "NOVA"}, {"defender_name", "Commander"},
+                {"defender_server_id", "12"}, {"owner_lost_power", "12000"}, {"opponent_lost_power", "2147483647"}}),
+        record("look-dz-2", "war_attack", "Your raid on Iris Kade", true, false,
+               {{"is_defender", "false"}, {"attacker_guild", "NOVA"}, {"attacker_name", "Commander"},
+                {"defender_name", "Iris Kade"}, {"owner_lost_power", "3100"}, {"opponent_lost_power", "27500"}}),
+        record("look-dz-1", "war_attack", kLongText, true, true,
+               {{"is_defender", "false"}, {"attacker_name", "Commander"}, {"defender_name", kLongText},
+                {"defender_guild", "LONGTAG"}})};
+  }
+  P::PacketCategoryCountInformation counts;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceMailSetAndAdd>("dark_zone_battle", mails),
+                                        std::make_shared<P::GetCategoryUnreceive>("dark_zone_battle", counts)});
+  f.As<Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRecord>()->SetData("dark_zone_battle");
 }
 
 void AddEventSlotLooks(Looks& looks) {
@@ -218,6 +280,13 @@ void AddEventSlotLooks(Looks& looks) {
          info->ranking_data = entries;
          Zov::Data::Manager::UpdateSourceData({info});
        }},
+  };
+  // The records: a deep defence (sectors behind the names), an attack with
+  // its attachment left, and a long name that must end inside its block.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRecord;
+  looks[typeid(UiDarkZoneRecord)] = {
+      {"", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, false); }},
+      {"empty", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, true); }},
   };
   // Ten lines: the box at its largest.
   using Zov::Scene::Ui::Content::Event::Popup::UiEventGetPointPopup;

@@ -19,6 +19,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/event.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/mail.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -33,6 +34,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -505,7 +507,29 @@ void UiDarkZone::OnReportPressed() {
   SendState([] { Zov::Net::Web::Manager::Send(std::make_shared<W::MailGetCategorys>(), Zov::Scene::Ui::LockType::Delayed); });
 }
 
-// The records page is this event's, not built yet.
-void UiDarkZone::OpenReport() { DarkZoneOpenByName(kRecordPage, false); }
+// Records of another event, or of an older round of this one, would read as
+// this round's: they leave the cache (locally; nothing is sent) before the
+// first page is asked for. Mails without the two parameters stay.
+void UiDarkZone::OpenReport() {
+  const std::string category = Deep() ? "dark_zone_deep_battle" : "dark_zone_battle";
+  const auto state = _baseDarkZoneData;
+  const std::string eventId = state ? state->event_id : std::string();
+  const std::string rotate = state ? std::to_string(state->event_rotate) : std::string();
+  if (!eventId.empty() && !rotate.empty()) {
+    Zov::Data::Manager::Mail::RemoveMailAll([&](const Zov::Data::Manager::Mail::CachedMail& mail) {
+      if (mail.CategoryId != category) return false;
+      const auto& params = mail.MessageParams();
+      if (const auto id = params.find("event_id"); id != params.end() && id->second != eventId) return true;
+      const auto round = params.find("event_rotate");
+      return round != params.end() && round->second != rotate;
+    });
+  }
+  const auto info = Zov::Data::Manager::Mail::GetCategoryByCategoryId(category);
+  if (!info) return;
+  info->GetFristPage(
+      Zov::Data::Target::DataMail::TargetCategory::Information::Callback([category](const auto&) {
+        if (auto page = Zov::UI_::OpenContent<UiDarkZoneRecord>()) page->SetData(category);
+      }));
+}
 
 }  // namespace Zov::Scene::Ui::Content::Event::DarkZone
