@@ -24,6 +24,7 @@
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -68,6 +69,7 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiDarkZoneRecord),            &typeid(DarkZone::UiFrameDarkZoneRecord),
       &typeid(DarkZone::UiFrameRecordListItem),       &typeid(DarkZone::UiFrameRecordUserInformation),
       &typeid(Slot::Items::UiEventPageRewardSlotItem), &typeid(Slot::Items::Item::UiEventDescriptionIcon),
+      &typeid(JourneyWar::UiJourneyWar),              &typeid(JourneyWar::UiJourneyWarRewardItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

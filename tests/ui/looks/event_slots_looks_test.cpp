@@ -19,6 +19,7 @@
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "ui/events/journeywar/ui_journey_war.h"
 #include "data/records/mail_records.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
@@ -287,6 +288,31 @@ void AddEventSlotLooks(Looks& looks) {
   looks[typeid(UiDarkZoneRecord)] = {
       {"", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, false); }},
       {"empty", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, true); }},
+  };
+  // The journey war in its third grade from the sample tables: three point
+  // missions, five reward steps (the first taken) and a grade rank past the
+  // listed thousand.
+  using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWar;
+  looks[typeid(UiJourneyWar)] = {
+      {"", [](const Ref<UiFrame>&) {
+         namespace T = Zov::Table;
+         namespace P = Zov::Data::Source::Packet;
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         T::Manager::event_mission_group.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_group.txt"), false);
+         T::Manager::event_get_point.LoadTable(DarkZoneRecordAsset("assets/tables/event_get_point.txt"), false);
+         T::Manager::event_reward_point.LoadTable(DarkZoneRecordAsset("assets/tables/event_reward_point.txt"), false);
+         auto war = std::make_shared<P::EventStructureForJourneyWar>();
+         war->event_code = 108;
+         war->event_id = "event-108-1";
+         war->end_time = 4102444800;
+         war->mission_group_key = 1;
+         war->point = 2350;
+         war->total_point = 4820;
+         war->my_grade_rank = 1043;
+         war->reward_index = {10821};
+         war->rotate = 3;
+         Zov::Data::Manager::UpdateSourceData({war});
+       }},
   };
   // Ten lines: the box at its largest.
   using Zov::Scene::Ui::Content::Event::Popup::UiEventGetPointPopup;
