@@ -25,6 +25,7 @@
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/journeywar/ui_journey_war.h"
+#include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -70,6 +71,8 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiFrameRecordListItem),       &typeid(DarkZone::UiFrameRecordUserInformation),
       &typeid(Slot::Items::UiEventPageRewardSlotItem), &typeid(Slot::Items::Item::UiEventDescriptionIcon),
       &typeid(JourneyWar::UiJourneyWar),              &typeid(JourneyWar::UiJourneyWarRewardItem),
+      &typeid(JourneyWar::UiJourneyWarRanking),       &typeid(JourneyWar::UiJourneyWarRankingGradeItem),
+      &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -20,6 +20,8 @@
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_dark_zone_record.h"
 #include "ui/events/journeywar/ui_journey_war.h"
+#include "ui/events/journeywar/ui_journey_war_ranking.h"
+#include "data/records/council_records.h"
 #include "data/records/mail_records.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
@@ -312,6 +314,42 @@ void AddEventSlotLooks(Looks& looks) {
          war->reward_index = {10821};
          war->rotate = 3;
          Zov::Data::Manager::UpdateSourceData({war});
+       }},
+  };
+  // The ranking in the third grade of five: three grades reached, the
+  // grade's list with a long name, and the player's own standing.
+  using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWarRanking;
+  looks[typeid(UiJourneyWarRanking)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         namespace P = Zov::Data::Source::Packet;
+         IconTemplates();
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->rotate = 3;
+         data->ranking = 12;
+         data->point = 2350;
+         data->my_rank_list["1"] = 4;
+         data->my_rank_list["2"] = 1043;
+         data->my_rank_list["3"] = 12;
+         f.As<UiJourneyWarRanking>()->SetContent(data);
+         std::vector<P::JourneyWarGradeRank> grade;
+         const char* names[] = {"Iris Kade", "Tarn Eske", kLongText, "Lio Marsh", "Commander"};
+         for (int i = 0; i < 5; ++i) {
+           auto& e = grade.emplace_back();
+           e.rank = i + 1;
+           e.account_id = "look-jw-" + std::to_string(i);
+           e.rotate = "3";
+           e.point = std::to_string(3900 - i * 400);
+           e.name = names[i];
+           e.guild_short_name = i % 2 ? "ORB" : "";
+         }
+         auto mine = std::make_shared<P::JourneyWarUserRank>();
+         mine->point = 2350;
+         mine->my_grade_rank = 12;
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<P::JourneyWarRanking>(grade, std::vector<P::JourneyWarHistoryRank>{}, mine)});
        }},
   };
   // Ten lines: the box at its largest.

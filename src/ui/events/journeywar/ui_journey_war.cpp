@@ -22,6 +22,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
+#include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "ui/events/slot/ui_event_page_pair_text.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
@@ -43,7 +44,6 @@ constexpr int32_t kJwTextMission = 100719, kJwTextReward = 101548, kJwTextReward
 constexpr int32_t kJwTextGrade = 100609, kJwTextTimeLeft = 100610;
 constexpr int32_t kJwHelpList = 30100007;
 constexpr const char* kJwImagePart = "page";
-constexpr const char* kJwRankingPage = "Zov.Scene.Ui.Content.Event.JourneyWar.UiJourneyWarRanking";
 constexpr const char* kJwRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kJourneyWarTypes = [] {
@@ -217,11 +217,9 @@ void UiJourneyWar::InitializePage() {
   if (buttonRanking) {
     buttonRanking->onClick.Set([self] {
       if (!self || !self->_eventData) return;
-      auto type = Zov::UI_::FrameClassByName(kJwRankingPage);
-      if (type) {
-        Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(kJwTextRanking),
-                                                             Zov::UI_::EContentType::information));
-      }
+      auto page = Zov::UI_::OpenContent<UiJourneyWarRanking>(ToLocalize(kJwTextRanking),
+                                                            Zov::UI_::EContentType::information);
+      if (page) page->SetContent(self->_eventData);
     });
   }
   _centerOnChild = tableCategory ? tableCategory->sceneObject()->GetComponent<Widgets::CenterOnChild>()
