@@ -19,6 +19,7 @@
 #include "ui/events/darkzone/ui_frame_record_list_item.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
+#include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
@@ -72,6 +73,9 @@ void LinkEventFrameTypes() {
       &typeid(Slot::Items::UiEventPageRewardSlotItem), &typeid(Slot::Items::Item::UiEventDescriptionIcon),
       &typeid(JourneyWar::UiJourneyWar),              &typeid(JourneyWar::UiJourneyWarRewardItem),
       &typeid(JourneyWar::UiJourneyWarRanking),       &typeid(JourneyWar::UiJourneyWarRankingGradeItem),
+      &typeid(DrakZone::UiPopupFleetInfo),            &typeid(DrakZone::UiPopupFleetInfoCommanderEquip),
+      &typeid(DrakZone::UiPopupFleetInfoCaptain),     &typeid(DrakZone::UiPopupFleetInfoCaptainSkill),
+      &typeid(DrakZone::UiPopupFleetInfoShip),
       &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,

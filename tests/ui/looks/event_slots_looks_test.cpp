@@ -20,6 +20,7 @@
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/events/darkzone/ui_dark_zone_record.h"
 #include "ui/events/journeywar/ui_journey_war.h"
+#include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "data/records/council_records.h"
 #include "data/records/mail_records.h"
@@ -350,6 +351,31 @@ void AddEventSlotLooks(Looks& looks) {
          mine->my_grade_rank = 12;
          Zov::Data::Manager::UpdateSourceData(
              {std::make_shared<P::JourneyWarRanking>(grade, std::vector<P::JourneyWarHistoryRank>{}, mine)});
+       }},
+  };
+  // A scouted deep fleet: two pieces (one in each row), no nuclear module,
+  // both captains with skills and five kinds of ships.
+  using Zov::Scene::Ui::Content::Event::DrakZone::UiPopupFleetInfo;
+  looks[typeid(UiPopupFleetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         IconTemplates();
+         auto piece = [](int32_t key) {
+           auto item = std::make_shared<P::EquipItem>();
+           item->item_key = key;
+           return std::shared_ptr<const P::EquipItem>(item);
+         };
+         UiPopupFleetInfo::EquipItems equipment = {{"CommanderWeapon", piece(11010001)}, {"2305", piece(21010001)}};
+         std::vector<UiPopupFleetInfo::HeroInfo> captains;
+         captains.emplace_back("captain_01", 30, "Vega", 0,
+                               std::vector<std::pair<std::string, int32_t>>{{"s1", 3}, {"s2", 2}}, std::nullopt);
+         captains.emplace_back("captain_02", 12, kLongText, 0, std::nullopt, std::nullopt);
+         Zov::Table::Manager::unit_ship.LoadTable(
+             R"([{"KEY":1101,"GRADE":1,"KIND":1,"_NAME":300001},{"KEY":1102,"GRADE":2,"KIND":1,"_NAME":300002},
+                 {"KEY":2101,"GRADE":1,"KIND":2,"_NAME":300004}])",
+             true);
+         UiPopupFleetInfo::Ships ships = {{"1101", 12345}, {"1102", 800}, {"2101", 2147483647}};
+         f.As<UiPopupFleetInfo>()->SetContent("[ORB] Vega Rook", 7, equipment, 0, 0, captains, ships);
        }},
   };
   // Ten lines: the box at its largest.
