@@ -21,6 +21,7 @@
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/frame/ui_frame_event_description_simple.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
@@ -75,7 +76,7 @@ void LinkEventFrameTypes() {
       &typeid(JourneyWar::UiJourneyWarRanking),       &typeid(JourneyWar::UiJourneyWarRankingGradeItem),
       &typeid(DrakZone::UiPopupFleetInfo),            &typeid(DrakZone::UiPopupFleetInfoCommanderEquip),
       &typeid(DrakZone::UiPopupFleetInfoCaptain),     &typeid(DrakZone::UiPopupFleetInfoCaptainSkill),
-      &typeid(DrakZone::UiPopupFleetInfoShip),
+      &typeid(DrakZone::UiPopupFleetInfoShip),        &typeid(UiFrameEventDescriptionSimple),
       &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,

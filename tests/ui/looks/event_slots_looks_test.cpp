@@ -21,6 +21,7 @@
 #include "ui/events/darkzone/ui_dark_zone_record.h"
 #include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
+#include "ui/events/frame/ui_frame_event_description_simple.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "data/records/council_records.h"
 #include "data/records/mail_records.h"
@@ -376,6 +377,15 @@ void AddEventSlotLooks(Looks& looks) {
              true);
          UiPopupFleetInfo::Ships ships = {{"1101", 12345}, {"1102", 800}, {"2101", 2147483647}};
          f.As<UiPopupFleetInfo>()->SetContent("[ORB] Vega Rook", 7, equipment, 0, 0, captains, ships);
+       }},
+  };
+  // A title, a text that wraps and five captioned icons, one caption long.
+  using Zov::Scene::Ui::Content::Event::UiFrameEventDescriptionSimple;
+  looks[typeid(UiFrameEventDescriptionSimple)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<UiFrameEventDescriptionSimple>();
+         frame->SetContent(Zov::Extension::ToLocalize(190109), kLongText);
+         for (const char* caption : {"Relic", "Gold", "Ore", "Crystal", kLongText}) frame->AddIcon("", caption);
        }},
   };
   // Ten lines: the box at its largest.
