@@ -22,6 +22,7 @@
 #include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_event_description_simple.h"
+#include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "data/records/council_records.h"
 #include "data/records/mail_records.h"
@@ -386,6 +387,30 @@ void AddEventSlotLooks(Looks& looks) {
          auto frame = f.As<UiFrameEventDescriptionSimple>();
          frame->SetContent(Zov::Extension::ToLocalize(190109), kLongText);
          for (const char* caption : {"Relic", "Gold", "Ore", "Crystal", kLongText}) frame->AddIcon("", caption);
+       }},
+  };
+  // The reward strip with more items than fit, and the grade box in the
+  // third step of five with its mission and time left.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameReward;
+  looks[typeid(UiFrameReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<UiFrameReward>()->Set({11010001, 21010001, 11010001, 21010001, 11010001, 21010001});
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameGrade;
+  looks[typeid(UiFrameGrade)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         T::Manager::event_mission_group.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_group.txt"), false);
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->rotate = 3;
+         data->mission_group_key = 1;
+         data->end_time = Vantel::Utility::Timer::Now().AddSeconds(200000);
+         f.As<UiFrameGrade>()->Set(*data);
        }},
   };
   // Ten lines: the box at its largest.
