@@ -22,6 +22,7 @@
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_event_description_simple.h"
+#include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
@@ -79,6 +80,7 @@ void LinkEventFrameTypes() {
       &typeid(DrakZone::UiPopupFleetInfoCaptain),     &typeid(DrakZone::UiPopupFleetInfoCaptainSkill),
       &typeid(DrakZone::UiPopupFleetInfoShip),        &typeid(UiFrameEventDescriptionSimple),
       &typeid(Frame::UiFrameReward),                  &typeid(Frame::UiFrameGrade),
+      &typeid(Frame::UiFrameRanking),
       &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,

@@ -23,6 +23,7 @@
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_event_description_simple.h"
 #include "ui/events/frame/ui_frame_reward.h"
+#include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "data/records/council_records.h"
 #include "data/records/mail_records.h"
@@ -411,6 +412,23 @@ void AddEventSlotLooks(Looks& looks) {
          data->mission_group_key = 1;
          data->end_time = Vantel::Utility::Timer::Now().AddSeconds(200000);
          f.As<UiFrameGrade>()->Set(*data);
+       }},
+  };
+  // The ranking box on its first tab, the ranks past the thousand.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRanking;
+  looks[typeid(UiFrameRanking)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->point = 6200;
+         data->ranking = 1043;
+         data->rankingAll = 2210;
+         data->reward_point_code = 7;
+         data->mission_group_key = 9103;
+         data->reward_index = {11};
+         f.As<UiFrameRanking>()->Set(data);
        }},
   };
   // Ten lines: the box at its largest.
