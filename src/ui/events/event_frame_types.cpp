@@ -22,6 +22,7 @@
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_event_description_simple.h"
+#include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 #include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/frame/ui_frame_event_info.h"
@@ -80,7 +81,7 @@ void LinkEventFrameTypes() {
       &typeid(DrakZone::UiPopupFleetInfoCaptain),     &typeid(DrakZone::UiPopupFleetInfoCaptainSkill),
       &typeid(DrakZone::UiPopupFleetInfoShip),        &typeid(UiFrameEventDescriptionSimple),
       &typeid(Frame::UiFrameReward),                  &typeid(Frame::UiFrameGrade),
-      &typeid(Frame::UiFrameRanking),
+      &typeid(Frame::UiFrameRanking),                 &typeid(Frame::UiFrameEventUnidentifiedSignalRewardItem),
       &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,

@@ -24,6 +24,7 @@
 #include "ui/events/frame/ui_frame_event_description_simple.h"
 #include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/frame/ui_frame_ranking.h"
+#include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "data/records/council_records.h"
 #include "data/records/mail_records.h"
@@ -429,6 +430,19 @@ void AddEventSlotLooks(Looks& looks) {
          data->mission_group_key = 9103;
          data->reward_index = {11};
          f.As<UiFrameRanking>()->Set(data);
+       }},
+  };
+  // A threshold reached and not taken: open, with its dot.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventUnidentifiedSignalRewardItem;
+  looks[typeid(UiFrameEventUnidentifiedSignalRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Table::Manager::event_reward_point.LoadTable(R"([{"KEY":1802,"EVENT_CODE":118,"POINT1":100000}])", true);
+         auto signal = std::make_shared<Zov::Data::Source::Packet::EventStructureForUnidentifiedSignal>();
+         signal->event_code = 118;
+         signal->point = 250000;
+         Zov::Data::Manager::UpdateSourceData({signal});
+         f.As<UiFrameEventUnidentifiedSignalRewardItem>()->Set(Zov::Table::Manager::event_reward_point.GetItem(1802));
        }},
   };
   // Ten lines: the box at its largest.
