@@ -138,7 +138,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid", nullptr},
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", nullptr},
       {"60005", "Zov.Shortcut.Node.OpenUiEventSunk", nullptr},
-      {"60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages", nullptr},
+      {"60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages", &Make<Node::OpenUiEventJourneyWarPages>},
       {"60007", "Zov.Shortcut.Node.OpenUiEventSector", nullptr},
       {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},

@@ -15,22 +15,33 @@
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "ui/events/darkzone/ui_frame_record_list_item.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
+#include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/frame/ui_frame_event_description_simple.h"
+#include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
+#include "ui/events/frame/ui_frame_ranking.h"
+#include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/journeywar/ui_journey_war.h"
+#include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 #include "ui/events/slot/event_progress.h"
 #include "ui/events/slot/event_reward_item.h"
+#include "ui/events/slot/ui_event_description_icon.h"
 #include "ui/events/slot/ui_event_page_pair_text.h"
 #include "ui/events/slot/ui_event_page_ranking.h"
 #include "ui/events/slot/ui_event_page_ranking_item_slot.h"
+#include "ui/events/slot/ui_event_page_reward_slot_item.h"
 #include "ui/events/slot/ui_event_ranking_slot_item.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
 
@@ -61,6 +72,17 @@ void LinkEventFrameTypes() {
       &typeid(DarkZone::UiFrameRewardRankingListItem), &typeid(DarkZone::UiFrameDarkZoneMyUserRanking),
       &typeid(DarkZone::UiDarkZoneHallOfHonor),       &typeid(DarkZone::UiFrameHallOfHonorItem),
       &typeid(Popup::UiEventGetPointPopup),           &typeid(Popup::UiEventGetPointListItem),
+      &typeid(DarkZone::UiDarkZoneRecord),            &typeid(DarkZone::UiFrameDarkZoneRecord),
+      &typeid(DarkZone::UiFrameRecordListItem),       &typeid(DarkZone::UiFrameRecordUserInformation),
+      &typeid(Slot::Items::UiEventPageRewardSlotItem), &typeid(Slot::Items::Item::UiEventDescriptionIcon),
+      &typeid(JourneyWar::UiJourneyWar),              &typeid(JourneyWar::UiJourneyWarRewardItem),
+      &typeid(JourneyWar::UiJourneyWarRanking),       &typeid(JourneyWar::UiJourneyWarRankingGradeItem),
+      &typeid(DrakZone::UiPopupFleetInfo),            &typeid(DrakZone::UiPopupFleetInfoCommanderEquip),
+      &typeid(DrakZone::UiPopupFleetInfoCaptain),     &typeid(DrakZone::UiPopupFleetInfoCaptainSkill),
+      &typeid(DrakZone::UiPopupFleetInfoShip),        &typeid(UiFrameEventDescriptionSimple),
+      &typeid(Frame::UiFrameReward),                  &typeid(Frame::UiFrameGrade),
+      &typeid(Frame::UiFrameRanking),                 &typeid(Frame::UiFrameEventUnidentifiedSignalRewardItem),
+      &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

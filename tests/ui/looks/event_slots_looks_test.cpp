@@ -18,6 +18,22 @@
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "ui/events/journeywar/ui_journey_war.h"
+#include "ui/events/fleetinfo/ui_popup_fleet_info.h"
+#include "ui/events/frame/ui_frame_event_description_simple.h"
+#include "ui/events/frame/ui_frame_reward.h"
+#include "ui/events/frame/ui_frame_ranking.h"
+#include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
+#include "ui/events/journeywar/ui_journey_war_ranking.h"
+#include "data/records/council_records.h"
+#include "data/records/mail_records.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "data/tables/guild_tables.h"
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include "data/records/council_records.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
@@ -97,6 +113,60 @@ std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData> LookRe
   rebel->rebel_next_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 5400;
   rebel->reward_index = {9131};
   return rebel;
+}
+
+std::string DarkZoneRecordAsset(const std::string& relative) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void DarkZoneRecordLook(const Ref<UiFrame>& f, bool empty) {
+  namespace P = Zov::Data::Source::Packet;
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::mail_base.LoadTable(DarkZoneRecordAsset("assets/tables/mail_base.txt"), true);
+  T::Manager::mail_normal.LoadTable(DarkZoneRecordAsset("assets/tables/mail_normal.txt"), true);
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("dark_zone_battle")) Zov::Data::Manager::Reset();
+  Zov::X::Dict<P::PacketBadge> badges;
+  P::PacketBadge records;
+  records.unread = empty ? 0 : 1;
+  records.total = empty ? 0 : 3;
+  badges["7"] = records;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Badges>(badges)});
+  Zov::Data::Manager::Mail::RemoveMailByCategoryId("dark_zone_battle");
+  auto record = [](const std::string& id, const std::string& type, const std::string& title, bool read, bool received,
+                   Zov::X::Dict<std::string> params) {
+    auto mail = std::make_shared<P::PacketMailHeader>();
+    mail->message_id = id;
+    mail->message_type = type;
+    mail->title = title;
+    mail->send_time = 1767086000;
+    mail->is_read = read;
+    mail->is_recv = received;
+    mail->message_params = std::move(params);
+    return std::static_pointer_cast<P::PacketBaseMail>(mail);
+  };
+  std::vector<std::shared_ptr<P::PacketBaseMail>> mails;
+  if (!empty) {
+    mails = {
+        record("look-dz-3", "war_defence", "Vega Rook raided your fleet", false, true,
+               {{"darkzone_type", "2"}, {"is_defender", "true"}, {"attacker_guild", "ORB"}, {"attacker_name", "Vega Rook"},
+                {"attacker_server_id", "7"}, {"defender_guild", "NOVA"}, {"defender_name", "Commander"},
+                {"defender_server_id", "12"}, {"owner_lost_power", "12000"}, {"opponent_lost_power", "2147483647"}}),
+        record("look-dz-2", "war_attack", "Your raid on Iris Kade", true, false,
+               {{"is_defender", "false"}, {"attacker_guild", "NOVA"}, {"attacker_name", "Commander"},
+                {"defender_name", "Iris Kade"}, {"owner_lost_power", "3100"}, {"opponent_lost_power", "27500"}}),
+        record("look-dz-1", "war_attack", kLongText, true, true,
+               {{"is_defender", "false"}, {"attacker_name", "Commander"}, {"defender_name", kLongText},
+                {"defender_guild", "LONGTAG"}})};
+  }
+  P::PacketCategoryCountInformation counts;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceMailSetAndAdd>("dark_zone_battle", mails),
+                                        std::make_shared<P::GetCategoryUnreceive>("dark_zone_battle", counts)});
+  f.As<Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRecord>()->SetData("dark_zone_battle");
 }
 
 void AddEventSlotLooks(Looks& looks) {
@@ -217,6 +287,162 @@ void AddEventSlotLooks(Looks& looks) {
          auto info = std::make_shared<P::RankingDarkZoneHallOfHonorInfo>();
          info->ranking_data = entries;
          Zov::Data::Manager::UpdateSourceData({info});
+       }},
+  };
+  // The records: a deep defence (sectors behind the names), an attack with
+  // its attachment left, and a long name that must end inside its block.
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiDarkZoneRecord;
+  looks[typeid(UiDarkZoneRecord)] = {
+      {"", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, false); }},
+      {"empty", [](const Ref<UiFrame>& f) { DarkZoneRecordLook(f, true); }},
+  };
+  // The journey war in its third grade from the sample tables: three point
+  // missions, five reward steps (the first taken) and a grade rank past the
+  // listed thousand.
+  using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWar;
+  looks[typeid(UiJourneyWar)] = {
+      {"", [](const Ref<UiFrame>&) {
+         namespace T = Zov::Table;
+         namespace P = Zov::Data::Source::Packet;
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         T::Manager::event_mission_group.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_group.txt"), false);
+         T::Manager::event_get_point.LoadTable(DarkZoneRecordAsset("assets/tables/event_get_point.txt"), false);
+         T::Manager::event_reward_point.LoadTable(DarkZoneRecordAsset("assets/tables/event_reward_point.txt"), false);
+         auto war = std::make_shared<P::EventStructureForJourneyWar>();
+         war->event_code = 108;
+         war->event_id = "event-108-1";
+         war->end_time = 4102444800;
+         war->mission_group_key = 1;
+         war->point = 2350;
+         war->total_point = 4820;
+         war->my_grade_rank = 1043;
+         war->reward_index = {10821};
+         war->rotate = 3;
+         Zov::Data::Manager::UpdateSourceData({war});
+       }},
+  };
+  // The ranking in the third grade of five: three grades reached, the
+  // grade's list with a long name, and the player's own standing.
+  using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWarRanking;
+  looks[typeid(UiJourneyWarRanking)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         namespace P = Zov::Data::Source::Packet;
+         IconTemplates();
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->rotate = 3;
+         data->ranking = 12;
+         data->point = 2350;
+         data->my_rank_list["1"] = 4;
+         data->my_rank_list["2"] = 1043;
+         data->my_rank_list["3"] = 12;
+         f.As<UiJourneyWarRanking>()->SetContent(data);
+         std::vector<P::JourneyWarGradeRank> grade;
+         const char* names[] = {"Iris Kade", "Tarn Eske", kLongText, "Lio Marsh", "Commander"};
+         for (int i = 0; i < 5; ++i) {
+           auto& e = grade.emplace_back();
+           e.rank = i + 1;
+           e.account_id = "look-jw-" + std::to_string(i);
+           e.rotate = "3";
+           e.point = std::to_string(3900 - i * 400);
+           e.name = names[i];
+           e.guild_short_name = i % 2 ? "ORB" : "";
+         }
+         auto mine = std::make_shared<P::JourneyWarUserRank>();
+         mine->point = 2350;
+         mine->my_grade_rank = 12;
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<P::JourneyWarRanking>(grade, std::vector<P::JourneyWarHistoryRank>{}, mine)});
+       }},
+  };
+  // A scouted deep fleet: two pieces (one in each row), no nuclear module,
+  // both captains with skills and five kinds of ships.
+  using Zov::Scene::Ui::Content::Event::DrakZone::UiPopupFleetInfo;
+  looks[typeid(UiPopupFleetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         IconTemplates();
+         auto piece = [](int32_t key) {
+           auto item = std::make_shared<P::EquipItem>();
+           item->item_key = key;
+           return std::shared_ptr<const P::EquipItem>(item);
+         };
+         UiPopupFleetInfo::EquipItems equipment = {{"CommanderWeapon", piece(11010001)}, {"2305", piece(21010001)}};
+         std::vector<UiPopupFleetInfo::HeroInfo> captains;
+         captains.emplace_back("captain_01", 30, "Vega", 0,
+                               std::vector<std::pair<std::string, int32_t>>{{"s1", 3}, {"s2", 2}}, std::nullopt);
+         captains.emplace_back("captain_02", 12, kLongText, 0, std::nullopt, std::nullopt);
+         Zov::Table::Manager::unit_ship.LoadTable(
+             R"([{"KEY":1101,"GRADE":1,"KIND":1,"_NAME":300001},{"KEY":1102,"GRADE":2,"KIND":1,"_NAME":300002},
+                 {"KEY":2101,"GRADE":1,"KIND":2,"_NAME":300004}])",
+             true);
+         UiPopupFleetInfo::Ships ships = {{"1101", 12345}, {"1102", 800}, {"2101", 2147483647}};
+         f.As<UiPopupFleetInfo>()->SetContent("[ORB] Vega Rook", 7, equipment, 0, 0, captains, ships);
+       }},
+  };
+  // A title, a text that wraps and five captioned icons, one caption long.
+  using Zov::Scene::Ui::Content::Event::UiFrameEventDescriptionSimple;
+  looks[typeid(UiFrameEventDescriptionSimple)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<UiFrameEventDescriptionSimple>();
+         frame->SetContent(Zov::Extension::ToLocalize(190109), kLongText);
+         for (const char* caption : {"Relic", "Gold", "Ore", "Crystal", kLongText}) frame->AddIcon("", caption);
+       }},
+  };
+  // The reward strip with more items than fit, and the grade box in the
+  // third step of five with its mission and time left.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameReward;
+  looks[typeid(UiFrameReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         f.As<UiFrameReward>()->Set({11010001, 21010001, 11010001, 21010001, 11010001, 21010001});
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameGrade;
+  looks[typeid(UiFrameGrade)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::event_mission_stage.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_stage.txt"), false);
+         T::Manager::event_mission_group.LoadTable(DarkZoneRecordAsset("assets/tables/event_mission_group.txt"), false);
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->rotate = 3;
+         data->mission_group_key = 1;
+         data->end_time = Vantel::Utility::Timer::Now().AddSeconds(200000);
+         f.As<UiFrameGrade>()->Set(*data);
+       }},
+  };
+  // The ranking box on its first tab, the ranks past the thousand.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameRanking;
+  looks[typeid(UiFrameRanking)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         EventSlotTables();
+         auto data = std::make_shared<Zov::Data::Target::EventStructureForJourneyWarData>();
+         data->event_code = 108;
+         data->point = 6200;
+         data->ranking = 1043;
+         data->rankingAll = 2210;
+         data->reward_point_code = 7;
+         data->mission_group_key = 9103;
+         data->reward_index = {11};
+         f.As<UiFrameRanking>()->Set(data);
+       }},
+  };
+  // A threshold reached and not taken: open, with its dot.
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventUnidentifiedSignalRewardItem;
+  looks[typeid(UiFrameEventUnidentifiedSignalRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Table::Manager::event_reward_point.LoadTable(R"([{"KEY":1802,"EVENT_CODE":118,"POINT1":100000}])", true);
+         auto signal = std::make_shared<Zov::Data::Source::Packet::EventStructureForUnidentifiedSignal>();
+         signal->event_code = 118;
+         signal->point = 250000;
+         Zov::Data::Manager::UpdateSourceData({signal});
+         f.As<UiFrameEventUnidentifiedSignalRewardItem>()->Set(Zov::Table::Manager::event_reward_point.GetItem(1802));
        }},
   };
   // Ten lines: the box at its largest.

@@ -15,6 +15,7 @@
 #include "ui/events/calendar/ui_popup_event_calendar.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
+#include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -96,6 +97,16 @@ bool OpenUiEventDarkZone::CheckRefresh() { return UI_::IsTopContent<UiDarkZoneMa
 
 void OpenUiEventDarkZone::Refresh() {
   if (auto page = UI_::GetTopContent<UiDarkZoneMain>()) page->Refresh();
+  EndProcess(ResultEndProcess::Success);
+}
+
+using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWar;
+
+bool OpenUiEventJourneyWarPages::InspectProcess() { return EventNodesLevelGate(UiJourneyWar::kEventCode); }
+
+void OpenUiEventJourneyWarPages::Process() {
+  const auto* row = Table::Manager::event_base.GetItem(UiJourneyWar::kEventCode);
+  UI_::OpenContent<UiJourneyWar>(row ? row->NAME() : std::string(), UI_::EContentType::information);
   EndProcess(ResultEndProcess::Success);
 }
 

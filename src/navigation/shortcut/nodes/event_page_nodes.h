@@ -38,4 +38,14 @@ class OpenUiEventDarkZone : public BaseShortcutNode_<OpenUiEventCenter> {
   void Refresh() override;
 };
 
+// The journey war's page after the event centre, for a command centre of the
+// event's level, titled with the event's name; it asks for its data itself.
+class OpenUiEventJourneyWarPages : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

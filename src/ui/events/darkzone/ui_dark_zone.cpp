@@ -19,6 +19,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/event.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/mail.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -33,6 +34,10 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
+#include "ui/events/darkzone/ui_dark_zone_record.h"
+#include "ui/events/fleetinfo/ui_popup_fleet_info.h"
+#include "data/records/commander_records.h"
+#include "data/tables/captain_tables.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -47,6 +52,7 @@ namespace {
 
 namespace W = Zov::Net::Web::Protocol;
 namespace DT = Zov::Data::Target;
+namespace RP = Zov::Data::Source::Packet;
 using Zov::Extension::ToLocalize;
 
 constexpr int32_t kDzPageTextInformation = 101674, kDzPageTextDefenseFleet = 102767, kDzPageTextReport = 100764, kDzPageTextRanking = 101543;
@@ -182,7 +188,10 @@ void UiDarkZone::Awake() {
   }
   if (buttonInformation) {
     SetClickEvent(buttonInformation, [self] {
-      if (self && self->_baseDarkZoneData) DarkZoneOpenByName(kFleetInfoPopup, true);
+      if (!self || !self->_baseDarkZoneData) return;
+      if (auto popup = Zov::UI_::OpenPopUp<DrakZone::UiPopupFleetInfo>(true, true)) {
+        popup->SetContent(self->_baseDarkZoneData);
+      }
     });
   }
   if (buttonDefenseFleet) SetClickEvent(buttonDefenseFleet, [] { DarkZoneOpenByName(kDispatchPage, false); });
@@ -451,9 +460,29 @@ void UiDarkZone::OnClickScoutButton(const std::string& accountId) {
 
 void UiDarkZone::OpenScoutInformationPopup(const std::string& accountId) {
   const auto state = _baseDarkZoneData;
-  if (!state || !state->GetScoutData(accountId)) return;
-  // The fleet information popup is this event's, not built yet.
-  DarkZoneOpenByName(kFleetInfoPopup, true);
+  const auto* scout = state ? state->GetScoutData(accountId) : nullptr;
+  if (!scout) return;
+  const auto* target = state->GetTargetData(accountId);
+  std::vector<DrakZone::UiPopupFleetInfo::HeroInfo> captains;
+  for (const auto& [heroId, hero] : scout->captains) {
+    const auto* row = Zov::Table::Manager::hero_base.GetItem(heroId);
+    if (!row) continue;
+    const auto* list = Zov::Table::Manager::hero_list.GetItem(row->LIST_KEY);
+    std::vector<std::pair<std::string, int32_t>> skills;
+    for (const auto& [skill, level] : hero.skill) skills.emplace_back(skill, level);
+    captains.emplace_back(heroId, hero.level, list ? ToLocalize(list->NAME_) : std::string(), 0, std::move(skills),
+                          std::nullopt);
+  }
+  std::string name;
+  if (target) name = target->guild_short_name.empty() ? target->name : "[" + target->guild_short_name + "] " + target->name;
+  const auto* deep = dynamic_cast<const RP::DarkZoneDeepScout*>(scout);
+  DrakZone::UiPopupFleetInfo::EquipItems equipment;
+  for (const auto& [slot, item] : scout->equip) equipment.emplace_back(slot, std::make_shared<const RP::EquipItem>(item));
+  DrakZone::UiPopupFleetInfo::Ships ships;
+  for (const auto& [ship, count] : scout->ships) ships.emplace_back(ship, count);
+  if (auto popup = Zov::UI_::OpenPopUp<DrakZone::UiPopupFleetInfo>(true, true)) {
+    popup->SetContent(name, deep ? deep->server_id : -1, equipment, scout->convergence, scout->battery, captains, ships);
+  }
 }
 
 void UiDarkZone::OnClickChallengeButton(const std::string& accountId) {
@@ -505,7 +534,29 @@ void UiDarkZone::OnReportPressed() {
   SendState([] { Zov::Net::Web::Manager::Send(std::make_shared<W::MailGetCategorys>(), Zov::Scene::Ui::LockType::Delayed); });
 }
 
-// The records page is this event's, not built yet.
-void UiDarkZone::OpenReport() { DarkZoneOpenByName(kRecordPage, false); }
+// Records of another event, or of an older round of this one, would read as
+// this round's: they leave the cache (locally; nothing is sent) before the
+// first page is asked for. Mails without the two parameters stay.
+void UiDarkZone::OpenReport() {
+  const std::string category = Deep() ? "dark_zone_deep_battle" : "dark_zone_battle";
+  const auto state = _baseDarkZoneData;
+  const std::string eventId = state ? state->event_id : std::string();
+  const std::string rotate = state ? std::to_string(state->event_rotate) : std::string();
+  if (!eventId.empty() && !rotate.empty()) {
+    Zov::Data::Manager::Mail::RemoveMailAll([&](const Zov::Data::Manager::Mail::CachedMail& mail) {
+      if (mail.CategoryId != category) return false;
+      const auto& params = mail.MessageParams();
+      if (const auto id = params.find("event_id"); id != params.end() && id->second != eventId) return true;
+      const auto round = params.find("event_rotate");
+      return round != params.end() && round->second != rotate;
+    });
+  }
+  const auto info = Zov::Data::Manager::Mail::GetCategoryByCategoryId(category);
+  if (!info) return;
+  info->GetFristPage(
+      Zov::Data::Target::DataMail::TargetCategory::Information::Callback([category](const auto&) {
+        if (auto page = Zov::UI_::OpenContent<UiDarkZoneRecord>()) page->SetData(category);
+      }));
+}
 
 }  // namespace Zov::Scene::Ui::Content::Event::DarkZone

@@ -38,9 +38,7 @@ using EventDarkZoneType = Zov::Data::Target::EventDarkZoneType;
 class UiDarkZone : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZone";
-  static constexpr const char* kFleetInfoPopup = "Zov.Scene.Ui.Content.Event.DrakZone.UiPopupFleetInfo";
   static constexpr const char* kDispatchPage = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
-  static constexpr const char* kRecordPage = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZoneRecord";
 
   UiDarkZone() = default;
   UiDarkZone(const UiDarkZone& other);
