@@ -98,6 +98,9 @@ class DevServerEveryCallTest : public ZovTest::DevServerFixture {
     Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string&, int32_t) {};
     Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string&, bool) {};
     Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+    // With the sample station's embassy a new task asks for the guild's help
+    // list through start-up's seam; that request is not what this sweep checks.
+    Zov::Data::StateSeamsOf().GuildActionSupportList = [] {};
   }
 
   std::shared_ptr<ZovTest::RecordingUi> ui_;
@@ -142,6 +145,11 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // projects.
   const std::string noCouncil = "CouncilInfo: no council is held for sector 0\n";
   const std::string kNoMailTable = "mail_normal is not loaded: check the table file\n";
+  // The sample's daily quests, whose rows the sweep does not load.
+  const std::string kNoDailyMissions =
+      "[missiontype:Zov.Data.Target.DailyMission] [mission:201] is wrong. \n"
+      "[missiontype:Zov.Data.Target.DailyMission] [mission:202] is wrong. \n"
+      "[missiontype:Zov.Data.Target.DailyMission] [mission:203] is wrong. \n";
   auto noGuild = [](const std::string& call) {
     return call + (call == "ArrangeOccupationPlanetBuilding" ? ".OnSuccess: no guild is held; nothing posted\n"
                                                              : ".OnSuccess: no guild is held; no guild posted\n");
@@ -156,6 +164,8 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"CouncilResourceBuffEnable", noCouncil},
       {"GuildActionCallSupport", "GuildActionCallSupport.OnSuccess: no task  is held\n"},
       {"GuildActionSupport", "GuildActionSupport.OnSuccess: no help list is held; nothing posted\n"},
+      {"DailymissionReward", kNoDailyMissions},
+      {"MissionList", kNoDailyMissions},
       {"GetChapterInfo",
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},

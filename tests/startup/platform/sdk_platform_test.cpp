@@ -99,7 +99,10 @@ TEST_F(SdkPlatformTest, SettingsFileReadsTheSampleAndRefusesWhatIsNotOne) {
   auto settings = Zov::Platform::Sdk::CurrentSdkSettings();
   EXPECT_EQ(settings->launch.code, 200);
   EXPECT_EQ(settings->account.providers, std::vector<std::string>{"guest"});
-  ASSERT_EQ(settings->products.size(), 1u);
+  // The credits and the package store's first package, each a product of the stand-in store.
+  ASSERT_EQ(settings->products.size(), 2u);
+  EXPECT_EQ(settings->products[0].product_id, "zov_credit_1");
+  EXPECT_EQ(settings->products[1].product_id, "store_inapp_1");
   EXPECT_EQ(settings->provider_accounts.at("google").user_id, "sample-user-2");
 
   const auto dir = std::filesystem::temp_directory_path() / "zov_sdk_settings_test";
