@@ -28,6 +28,7 @@
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 
 namespace UiWidgetsTest {
@@ -211,6 +212,24 @@ void AddGuildCooperationLooks(Looks& looks) {
       {"order", [](const Ref<UiFrame>& f) {
          auto list = CoopLooksStore();
          f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem>()->SetOrderContent(list[1], 1, 1);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksStore();
+         std::vector<CoopLooksP::GuildStoreHistoryData> history(3);
+         const char* names[] = {"Rin", "Kael of the Long Name Fleet", "Osk"};
+         for (size_t i = 0; i < history.size(); ++i) {
+           history[i].type = i == 1 ? 1 : 0;
+           history[i].nickname = names[i];
+           history[i].store_key = static_cast<int32_t>(i + 1);
+           history[i].quantity = static_cast<int32_t>(i + 2);
+           history[i].time = 1'700'000'000;
+         }
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory>()->SetContent(history);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory>()->SetContent({});
        }},
   };
   looks[typeid(CoopLooksR::UiGuildResearch)] = {

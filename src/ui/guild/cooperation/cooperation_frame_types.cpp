@@ -17,6 +17,7 @@
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -48,6 +49,8 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),
+      &typeid(Popup::UiPopupGuildStoreHistory),
+      &typeid(Popup::UiPopupGuildStoreHistoryItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
