@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/cooperation/daily_quest/ui_guild_daily_quest.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
@@ -41,6 +42,9 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildMission::UiGuildMissionCooperation),
       &typeid(GuildMission::UiGuildMissionCooperationItem),
       &typeid(GuildDailyQuest::UiPopupRewardAll),
+      &typeid(GuildDailyQuest::UiGuildDailyQuest),
+      &typeid(GuildDailyQuest::FrameQuestItem),
+      &typeid(GuildDailyQuest::FrameQuestReward),
       &typeid(GuildDailyQuest::FrameRewardItem),
       &typeid(GuildBribery::UiGuildKickback),
       &typeid(GuildBribery::UiGuildKickbackItem),

@@ -32,11 +32,11 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 #include "ui/kit/base_keypad_ui.h"
-#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
 
