@@ -1,0 +1,448 @@
+// The guild battle page and its listed battles.
+#include "ui/guild/battle/ui_guild_battle.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/radar_data.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/guild/guild_territory_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
+
+namespace {
+
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+namespace W = Zov::Net::Web::Protocol;
+namespace P = Zov::Data::Source::Packet;
+using Zov::Data::Target::BattleInfo;
+using BattlePage = UiGuildBattle;
+using Status = UiGuildBattle::BattleStatus;
+using Sort = UiGuildBattle::SortType;
+
+constexpr const char* kBattleHistoryPage = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleHistory";
+
+template <class Item>
+void RegisterBattleItem() {
+  Engine::TemplateTypes::Register<Item>(Item::FullName)
+      .template Inherits<DevKit_::ScrollView_::IScrollViewItem>()
+      .Field("labelName", &Item::labelName)
+      .Field("labelTime", &Item::labelTime);
+}
+
+const bool kGuildBattleTypes = [] {
+  RegisterBattleItem<UiGuildBattleAttackItem>();
+  RegisterBattleItem<UiGuildBattleDefenceItem>();
+  RegisterBattleItem<UiGuildBattleAssembleItem>();
+  RegisterBattleItem<UiGuildBattleAssembleDefenceItem>();
+  RegisterBattleItem<UiGuildBattleAttackBuildingItem>();
+  RegisterBattleItem<UiGuildBattleDefenceBuildingItem>();
+  Engine::TemplateTypes::Register<BattlePage>(BattlePage::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("togglegroupTab", &BattlePage::togglegroupTab)
+      .Field("togglegroupTabEvent", &BattlePage::togglegroupTabEvent)
+      .Field("labelTabOn1", &BattlePage::labelTabOn1)
+      .Field("labelTabOff1", &BattlePage::labelTabOff1)
+      .Field("labelTabOn2", &BattlePage::labelTabOn2)
+      .Field("labelTabOff2", &BattlePage::labelTabOff2)
+      .Field("labelTabOn3", &BattlePage::labelTabOn3)
+      .Field("labelTabOff3", &BattlePage::labelTabOff3)
+      .Field("reddotAttack", &BattlePage::reddotAttack)
+      .Field("reddotDefence", &BattlePage::reddotDefence)
+      .Field("reddotEvent", &BattlePage::reddotEvent)
+      .Field("scrollviewitemBattleAttack", &BattlePage::scrollviewitemBattleAttack)
+      .Field("scrollviewitemBattleDefence", &BattlePage::scrollviewitemBattleDefence)
+      .Field("scrollviewitemBattleAttackAssemble", &BattlePage::scrollviewitemBattleAttackAssemble)
+      .Field("scrollviewitemBattleDefenceAssemble", &BattlePage::scrollviewitemBattleDefenceAssemble)
+      .Field("scrollviewitemBattleAttackBuilding", &BattlePage::scrollviewitemBattleAttackBuilding)
+      .Field("scrollviewitemBattleDefenceBuilding", &BattlePage::scrollviewitemBattleDefenceBuilding)
+      .Field("scrollviewBattle", &BattlePage::scrollviewBattle)
+      .Field("buttonBattleRecord", &BattlePage::buttonBattleRecord)
+      .Field("labelButtonBattleRecord", &BattlePage::labelButtonBattleRecord)
+      .Field("labelEmpty", &BattlePage::labelEmpty);
+  return true;
+}();
+
+template <class C>
+void BattleShow(const Engine::Ref<C>& c, bool shown) {
+  if (c) c->sceneObject()->SetActive(shown);
+}
+
+int64_t BattleNow() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+
+// A battle whose completion time has passed is not listed, even while the
+// server still reports it.
+bool BattlePassed(const P::AssembleInfo& record) { return record.time_complete <= BattleNow(); }
+
+void BattleAdd(UiGuildBattle::BattleList& list, const std::vector<P::AssembleInfo>& source, bool gathering,
+               bool eventType) {
+  for (const auto& record : source) {
+    if (BattlePassed(record)) continue;
+    list.push_back(std::make_shared<BattleInfo>(std::make_shared<P::AssembleInfo>(record), record.fleet_info,
+                                                gathering, eventType, false));
+  }
+}
+
+// Rallies that gather: the rally's record with its member fleets.
+void BattleAddGathering(UiGuildBattle::BattleList& list, const std::vector<P::AssembleFleetInfo>& source,
+                        bool eventType, const std::function<bool(const P::AssembleInfo&)>& highlight) {
+  for (const auto& gathering : source) {
+    if (!gathering.assemble_event || BattlePassed(*gathering.assemble_event)) continue;
+    const bool lit = highlight && highlight(*gathering.assemble_event);
+    list.push_back(std::make_shared<BattleInfo>(std::make_shared<P::AssembleInfo>(*gathering.assemble_event),
+                                                gathering.fleet_info, true, eventType, lit));
+  }
+}
+
+const P::AssembleInfo* BattleRecord(const std::shared_ptr<BattleInfo>& battle) {
+  return battle && battle->AssembleInfo_() ? battle->AssembleInfo_().get() : nullptr;
+}
+
+// Latest start first; equal starts keep the order they were listed in.
+void BattleByStart(UiGuildBattle::BattleList& list) {
+  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    const auto* ra = BattleRecord(a);
+    const auto* rb = BattleRecord(b);
+    return (ra ? ra->time_started : 0) > (rb ? rb->time_started : 0);
+  });
+}
+
+bool BattleMatches(const P::AssembleInfo& record, Sort sort, const std::string& target) {
+  if (sort == Sort::Target) return record.target_info && record.target_info->target_entity_id == target;
+  if (sort == Sort::Owner) return record.account_id == target;
+  return false;
+}
+
+std::shared_ptr<P::GuildBattleInfo> BattleBoard() {
+  auto info = Zov::Data::Manager::Guild::GuildBattleInfo();
+  return info ? info->Last<P::GuildBattleInfo>() : nullptr;
+}
+
+void BattleBadges(const std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiReddot>>& badges, size_t count) {
+  for (const auto& badge : badges) {
+    if (badge) badge->Set(static_cast<int32_t>(count));
+  }
+}
+
+}  // namespace
+
+// ---- listed battle ----
+
+UiGuildBattleItem::UiGuildBattleItem(const UiGuildBattleItem& other)
+    : IScrollViewItem(other), labelName(other.labelName), labelTime(other.labelTime) {}
+
+void UiGuildBattleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  _battle = battle;
+  const auto* record = BattleRecord(battle);
+  const std::string owner = record && record->attacker_info ? record->attacker_info->attacker_nickname : std::string();
+  X::SetText(labelName, Widgets::EscapeMarkup(owner));
+  const double left = record ? static_cast<double>(record->time_complete - BattleNow()) : 0.0;
+  X::SetDHMSFromSeconds(labelTime, std::max(0.0, left));
+}
+
+void UiGuildBattleItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItem::VisitReferences(v);
+  v(labelName);
+  v(labelTime);
+}
+
+// ---- page ----
+
+BattlePage::UiGuildBattle(const UiGuildBattle& other)
+    : UiPageForZov(other), IScrollViewController(other), togglegroupTab(other.togglegroupTab),
+      togglegroupTabEvent(other.togglegroupTabEvent), labelTabOn1(other.labelTabOn1), labelTabOff1(other.labelTabOff1),
+      labelTabOn2(other.labelTabOn2), labelTabOff2(other.labelTabOff2), labelTabOn3(other.labelTabOn3),
+      labelTabOff3(other.labelTabOff3), reddotAttack(other.reddotAttack), reddotDefence(other.reddotDefence),
+      reddotEvent(other.reddotEvent), scrollviewitemBattleAttack(other.scrollviewitemBattleAttack),
+      scrollviewitemBattleDefence(other.scrollviewitemBattleDefence),
+      scrollviewitemBattleAttackAssemble(other.scrollviewitemBattleAttackAssemble),
+      scrollviewitemBattleDefenceAssemble(other.scrollviewitemBattleDefenceAssemble),
+      scrollviewitemBattleAttackBuilding(other.scrollviewitemBattleAttackBuilding),
+      scrollviewitemBattleDefenceBuilding(other.scrollviewitemBattleDefenceBuilding),
+      scrollviewBattle(other.scrollviewBattle), buttonBattleRecord(other.buttonBattleRecord),
+      labelButtonBattleRecord(other.labelButtonBattleRecord), labelEmpty(other.labelEmpty) {}
+
+BattlePage::~UiGuildBattle() {
+  if (scrollviewBattle) scrollviewBattle->SetController(nullptr);
+  if (_cancelables) _cancelables->Dispose();
+  ClearBattleList();
+}
+
+void BattlePage::InitializePage() {
+  UiPageForZov::InitializePage();
+  if (_built) return;
+  _built = true;
+  for (const auto* list : {&labelTabOn1, &labelTabOff1}) {
+    for (const auto& label : *list) X::SetLocalized(label, 101661);
+  }
+  for (const auto* list : {&labelTabOn2, &labelTabOff2}) {
+    for (const auto& label : *list) X::SetLocalized(label, 100335);
+  }
+  for (const auto* list : {&labelTabOn3, &labelTabOff3}) {
+    for (const auto& label : *list) X::SetLocalized(label, 100212);
+  }
+  X::SetLocalized(labelButtonBattleRecord, 103156);
+  Engine::Ref<BattlePage> self(this);
+  for (const auto& group : {togglegroupTab, togglegroupTabEvent}) {
+    if (group) group->SetOnToggleChangeToTrue([self](int index) { if (self) self->OnTabChange(index); });
+  }
+  if (scrollviewBattle) scrollviewBattle->Initialize(this);
+  X::SetClickEvent(buttonBattleRecord, [] {
+    auto frame = UI_::FrameClassByName(kBattleHistoryPage);
+    if (frame) UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(103156), UI_::EContentType::close));
+  });
+  auto frame = Engine::Ref<UiFrame>(this);
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::FieldOperationSlot>(
+      frame, [](const auto&) { RequestWarStatus(); }, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildBattleUpdate>(
+      frame, [](const auto&) { RequestWarStatus(); }, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildBattleInfo>(
+      frame, [self](const auto&) { if (self) self->Refresh(); }, EventBind::OpenAndClose);
+  BattleShow(scrollviewitemBattleAttack, false);
+  BattleShow(scrollviewitemBattleDefence, false);
+  BattleShow(scrollviewitemBattleAttackAssemble, false);
+  BattleShow(scrollviewitemBattleDefenceAssemble, false);
+  BattleShow(scrollviewitemBattleAttackBuilding, false);
+  BattleShow(scrollviewitemBattleDefenceBuilding, false);
+  _sortType = Sort::Normal;
+  _sortTargetId.clear();
+}
+
+void BattlePage::OnClose() {
+  // A later opening without a sort target shows no highlight.
+  _sortType = Sort::Normal;
+  _sortTargetId.clear();
+  ClearBattleList();
+  UiPageForZov::OnClose();
+}
+
+void BattlePage::RequestWarStatus() {
+  Net::Web::Manager::Send(std::make_shared<W::GuildWarStatus>(), nullptr, nullptr, nullptr, LockType::Delayed);
+}
+
+void BattlePage::SetContent(BattleStatus status) {
+  _currentBattleStatus = status;
+  _autoSelect = false;
+  _sortType = Sort::Normal;
+  _sortTargetId.clear();
+  RequestWarStatus();
+}
+
+void BattlePage::SetContent() {
+  _sortType = Sort::Normal;
+  _sortTargetId.clear();
+  _autoSelect = true;
+  RequestWarStatus();
+}
+
+void BattlePage::SetContent(SortType sortType, const std::string& targetId) {
+  _sortType = sortType;
+  _sortTargetId = targetId;
+  _currentBattleStatus = BattleStatus::Attack;
+  _autoSelect = false;
+  RequestWarStatus();
+}
+
+void BattlePage::OnTabChange(int index) {
+  _currentBattleStatus = index == 1 ? BattleStatus::Defense : index == 2 ? BattleStatus::Event : BattleStatus::Attack;
+  _autoSelect = false;
+  if (scrollviewBattle) scrollviewBattle->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+}
+
+void BattlePage::SelectTab(BattleStatus status) {
+  const auto& group = togglegroupTabEvent && togglegroupTabEvent->sceneObject()->activeSelf() ? togglegroupTabEvent
+                                                                                               : togglegroupTab;
+  if (!group) {
+    OnTabChange(static_cast<int>(status));
+    return;
+  }
+  const int index = static_cast<int>(status);
+  // A group without that tab keeps its selection; its handler still runs.
+  if (index < static_cast<int>(group->Toggles().size())) group->Select(index, false);
+  group->ExecuteOnToggleChangeOfSelectToggle();
+}
+
+void BattlePage::ClearBattleList() {
+  for (auto* list : {&_attackList, &_defenceList, &_eventList}) {
+    for (const auto& battle : *list) {
+      if (battle) battle->Dispose();
+    }
+    list->clear();
+  }
+}
+
+void BattlePage::AddAttackList() {
+  auto board = BattleBoard();
+  if (!board) return;
+  const Sort sort = _sortType;
+  const std::string target = _sortTargetId;
+  BattleAddGathering(_attackList, board->assemble_wait_list, false, [sort, target](const P::AssembleInfo& record) {
+    return BattleMatches(record, sort, target);
+  });
+  BattleAdd(_attackList, board->assemble_moving_list, true, false);
+  BattleAdd(_attackList, board->attack_list, false, false);
+  BattleAdd(_attackList, board->attack_other_guild_building_list, false, false);
+  BattleAdd(_attackList, board->occupy_other_occupation_planet_list, false, false);
+  BattleAdd(_attackList, board->occupy_other_guild_building_list, false, false);
+  BattleAdd(_attackList, board->attack_other_occupation_planet_list, false, false);
+  BattleByStart(_attackList);
+  if (sort == Sort::Normal) return;
+  // Aimed at the sort target first, earliest started first among them.
+  std::stable_sort(_attackList.begin(), _attackList.end(), [sort, target](const auto& a, const auto& b) {
+    const auto* ra = BattleRecord(a);
+    const auto* rb = BattleRecord(b);
+    const bool ma = ra && BattleMatches(*ra, sort, target);
+    const bool mb = rb && BattleMatches(*rb, sort, target);
+    if (ma != mb) return ma;
+    return ma && mb && ra->time_started < rb->time_started;
+  });
+}
+
+void BattlePage::AddDefenceList() {
+  auto board = BattleBoard();
+  if (!board) return;
+  BattleAddGathering(_defenceList, board->enemy_assemble_wait_list, false, nullptr);
+  BattleAdd(_defenceList, board->enemy_assemble_moving_list, true, false);
+  BattleAdd(_defenceList, board->defence_list, false, false);
+  BattleAdd(_defenceList, board->attack_my_guild_building_list, false, false);
+  BattleAdd(_defenceList, board->occupy_my_guild_building_list, false, false);
+  BattleAdd(_defenceList, board->attack_occupation_planet_list, false, false);
+  BattleAdd(_defenceList, board->occupy_occupation_planet_list, false, false);
+  BattleByStart(_defenceList);
+}
+
+void BattlePage::AddEventList() {
+  auto board = BattleBoard();
+  if (!board) return;
+  BattleAdd(_eventList, board->rebels_defence_list, false, true);
+  BattleAdd(_eventList, board->rebels_special_defence_list, true, true);
+  BattleByStart(_eventList);
+}
+
+void BattlePage::Refresh() {
+  ClearBattleList();
+  AddAttackList();
+  AddDefenceList();
+  AddEventList();
+  BattleBadges(reddotAttack, _attackList.size());
+  BattleBadges(reddotDefence, _defenceList.size());
+  BattleBadges(reddotEvent, _eventList.size());
+  auto board = BattleBoard();
+  // Passed rebel battles count here: the event tabs stay while any is reported.
+  const bool events = board && (!board->rebels_defence_list.empty() || !board->rebels_special_defence_list.empty());
+  BattleShow(togglegroupTab, !events);
+  BattleShow(togglegroupTabEvent, events);
+  if (!_autoSelect) {
+    SelectTab(_currentBattleStatus);
+    return;
+  }
+  _autoSelect = false;
+  BattleStatus tab = BattleStatus::Attack;
+  if (!_defenceList.empty()) {
+    tab = BattleStatus::Defense;
+  } else if (!_attackList.empty()) {
+    tab = BattleStatus::Attack;
+  } else if (!_eventList.empty()) {
+    tab = BattleStatus::Event;
+  }
+  SelectTab(tab);
+}
+
+const UiGuildBattle::BattleList& BattlePage::CurrentList() const {
+  switch (_currentBattleStatus) {
+    case BattleStatus::Defense: return _defenceList;
+    case BattleStatus::Event: return _eventList;
+    default: return _attackList;
+  }
+}
+
+void BattlePage::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
+  if (_cancelables) _cancelables->Dispose();
+  _cancelables = std::make_shared<Rx::CompositeDisposable>();
+  BattleShow(labelEmpty, false);
+  const auto& list = CurrentList();
+  if (list.empty()) {
+    X::SetLocalized(labelEmpty, _currentBattleStatus == BattleStatus::Attack ? 101095 : 101096);
+    BattleShow(labelEmpty, true);
+  }
+  Engine::Ref<BattlePage> self(this);
+  for (const auto& battle : list) {
+    if (!battle) continue;
+    // One second after a battle's countdown ends the page reads the board again.
+    _cancelables->Add(battle->AddOnEndObservable([self] { if (self) self->Refresh(); }));
+    Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> item;
+    switch (_currentBattleStatus) {
+      case BattleStatus::Attack:
+        if (battle->IsAttack() || battle->IsAttackObject()) {
+          item = scrollviewitemBattleAttack;
+        } else if (battle->IsAttackOccpuyObject()) {
+          item = scrollviewitemBattleAttackBuilding;
+        } else {
+          item = scrollviewitemBattleAttackAssemble;
+        }
+        break;
+      case BattleStatus::Defense:
+        if (battle->IsDefence() || battle->IsDefenceObject()) {
+          item = scrollviewitemBattleDefence;
+        } else if (battle->IsDefenceOccupyBuilding()) {
+          item = scrollviewitemBattleDefenceBuilding;
+        } else {
+          item = scrollviewitemBattleDefenceAssemble;
+        }
+        break;
+      case BattleStatus::Event:
+        item = battle->IsGathering ? Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefenceAssemble)
+                                   : Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefence);
+        break;
+    }
+    if (item) buildMeta.push_back(item);
+  }
+}
+
+void BattlePage::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
+  const auto& list = CurrentList();
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
+  if (auto row = item.As<UiGuildBattleItem>()) row->Set(list[static_cast<size_t>(index)]);
+}
+
+void BattlePage::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(togglegroupTab);
+  v(togglegroupTabEvent);
+  for (auto* list : {&labelTabOn1, &labelTabOff1, &labelTabOn2, &labelTabOff2, &labelTabOn3, &labelTabOff3}) {
+    for (auto& label : *list) v(label);
+  }
+  for (auto* list : {&reddotAttack, &reddotDefence, &reddotEvent}) {
+    for (auto& badge : *list) v(badge);
+  }
+  v(scrollviewitemBattleAttack);
+  v(scrollviewitemBattleDefence);
+  v(scrollviewitemBattleAttackAssemble);
+  v(scrollviewitemBattleDefenceAssemble);
+  v(scrollviewitemBattleAttackBuilding);
+  v(scrollviewitemBattleDefenceBuilding);
+  v(scrollviewBattle);
+  v(buttonBattleRecord);
+  v(labelButtonBattleRecord);
+  v(labelEmpty);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBattle

@@ -1,0 +1,139 @@
+#pragma once
+// The guild battle page: every battle the player's guild takes part in, in
+// three tabs (the guild's own attacks, the attacks against it, the event
+// battles). The page never fills its lists from an answer: each request it
+// sends refreshes the data store, and the lists are rebuilt from the store's
+// guild battle board whenever it changes. Opened with an automatic tab, a
+// given tab, or sorted towards one rally target or owner.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rx/disposable.h"
+#include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/element_scroll_view.h"
+
+namespace Widgets {
+class Label;
+}
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::ToggleGroup_ {
+class ElementToggleGroup;
+}
+namespace Zov::Scene::Ui::Content {
+class UiReddot;
+}
+namespace Zov::Data::Target {
+class BattleInfo;
+}
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
+
+// One listed battle; the six kinds differ by template and by what they show.
+class UiGuildBattleItem : public DevKit_::ScrollView_::IScrollViewItem {
+ public:
+  UiGuildBattleItem() = default;
+  UiGuildBattleItem(const UiGuildBattleItem& other);
+
+  Engine::Ref<Widgets::Label> labelName, labelTime;
+
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle);
+  const std::shared_ptr<Zov::Data::Target::BattleInfo>& Battle() const { return _battle; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::shared_ptr<Zov::Data::Target::BattleInfo> _battle;
+};
+
+class UiGuildBattleAttackItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAttackItem";
+};
+class UiGuildBattleDefenceItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceItem";
+};
+class UiGuildBattleAssembleItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleItem";
+};
+class UiGuildBattleAssembleDefenceItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleDefenceItem";
+};
+class UiGuildBattleAttackBuildingItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAttackBuildingItem";
+};
+class UiGuildBattleDefenceBuildingItem : public UiGuildBattleItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceBuildingItem";
+};
+
+class UiGuildBattle : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollView_::IScrollViewController {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattle";
+  static constexpr int32_t kTextTitle = 103155;
+  enum class BattleStatus : int32_t { Attack = 0, Defense = 1, Event = 2 };
+  enum class SortType : int32_t { Normal = 0, Owner = 1, Target = 2 };
+  using BattleList = std::vector<std::shared_ptr<Zov::Data::Target::BattleInfo>>;
+
+  UiGuildBattle() = default;
+  UiGuildBattle(const UiGuildBattle& other);
+  ~UiGuildBattle() override;
+
+  Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup> togglegroupTab, togglegroupTabEvent;
+  std::vector<Engine::Ref<Widgets::Label>> labelTabOn1, labelTabOff1, labelTabOn2, labelTabOff2, labelTabOn3,
+      labelTabOff3;
+  std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiReddot>> reddotAttack, reddotDefence, reddotEvent;
+  Engine::Ref<UiGuildBattleAttackItem> scrollviewitemBattleAttack;
+  Engine::Ref<UiGuildBattleDefenceItem> scrollviewitemBattleDefence;
+  Engine::Ref<UiGuildBattleAssembleItem> scrollviewitemBattleAttackAssemble;
+  Engine::Ref<UiGuildBattleAssembleDefenceItem> scrollviewitemBattleDefenceAssemble;
+  Engine::Ref<UiGuildBattleAttackBuildingItem> scrollviewitemBattleAttackBuilding;
+  Engine::Ref<UiGuildBattleDefenceBuildingItem> scrollviewitemBattleDefenceBuilding;
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollviewBattle;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonBattleRecord;
+  Engine::Ref<Widgets::Label> labelButtonBattleRecord, labelEmpty;
+
+  void SetContent(BattleStatus status);
+  void SetContent();
+  void SetContent(SortType sortType, const std::string& targetId);
+  void OnTabChange(int index);
+  void SelectTab(BattleStatus status);
+  void Refresh();
+  void ClearBattleList();
+  void AddAttackList();
+  void AddDefenceList();
+  void AddEventList();
+
+  BattleStatus CurrentBattleStatus() const { return _currentBattleStatus; }
+  const BattleList& AttackList() const { return _attackList; }
+  const BattleList& DefenceList() const { return _defenceList; }
+  const BattleList& EventList() const { return _eventList; }
+
+  void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
+  void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
+
+  void InitializePage() override;
+  void OnClose() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  const BattleList& CurrentList() const;
+  static void RequestWarStatus();
+
+  BattleList _attackList, _defenceList, _eventList;
+  BattleStatus _currentBattleStatus = BattleStatus::Attack;
+  bool _autoSelect = false;
+  SortType _sortType = SortType::Normal;
+  std::string _sortTargetId;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelables;
+  bool _built = false;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBattle

@@ -1,0 +1,144 @@
+// The guild battle page as the guild's war board fills it: the tab the page
+// picks by itself, battles that have ended left out, the rally target's
+// battles first when the page is opened sorted, the event tabs while any
+// rebel battle is reported, and the empty texts of each tab.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/radar_data.h"
+#include "data/store/manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/guild/battle/ui_guild_battle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace GuildBattlePageTest {
+namespace {
+
+namespace B = Zov::Scene::Ui::Content::Guild::GuildBattle;
+using Engine::Ref;
+using V = std::vector<std::string>;
+using Status = B::UiGuildBattle::BattleStatus;
+
+constexpr int64_t kBattleNow = 1'760'000'000;
+
+// One battle record: started `startedAgo` seconds ago, ending `endsIn` from now.
+std::string Battle(const std::string& id, int64_t startedAgo, int64_t endsIn, const std::string& target = "",
+                   const std::string& owner = "acc-1") {
+  return R"({"id":")" + id + R"(","account_id":")" + owner + R"(","time_started":)" +
+         std::to_string(kBattleNow - startedAgo) + R"(,"time_complete":)" + std::to_string(kBattleNow + endsIn) +
+         R"(,"target_info":{"target_entity_id":")" + target + R"("}})";
+}
+
+class GuildBattlePageTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiGuildBattle"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow));
+  }
+  void TearDown() override {
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  void Board(const std::string& lists) { answers["/api/guild/war/status"] = R"({"status":0,)" + lists + "}"; }
+  Ref<B::UiGuildBattle> OpenPage() {
+    auto page = Zov::UI_::OpenContent<B::UiGuildBattle>(std::string("Guild battle info"));
+    if (page) page->SetContent();
+    Settle();
+    return page;
+  }
+  static std::vector<std::string> Ids(const B::UiGuildBattle::BattleList& list) {
+    std::vector<std::string> ids;
+    for (const auto& b : list) ids.push_back(b && b->AssembleInfo_() ? b->AssembleInfo_()->id : "?");
+    return ids;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(GuildBattlePageTest, WithNoBattleTheAttackTabTellsSoAndTheOthersTheirOwnText) {
+  Board(R"("attack_list":[])");
+  TakeCalls();
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/war/status"});
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Attack);
+  EXPECT_TRUE(Shown(page->labelEmpty));
+  EXPECT_EQ(page->labelEmpty->text(), "No attacks under way.");
+  EXPECT_TRUE(Shown(page->togglegroupTab));
+  EXPECT_FALSE(Shown(page->togglegroupTabEvent));
+  Tap(page->togglegroupTab->Toggles()[1]);
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Defense);
+  EXPECT_EQ(page->labelEmpty->text(), "No battles under way.");
+  EXPECT_EQ(TakeCalls(), V{}) << "a tab change reads nothing";
+}
+
+TEST_F(GuildBattlePageTest, DefencesComeFirstAndEndedBattlesAreLeftOut) {
+  Board(R"("attack_list":[)" + Battle("a1", 50, 600) + "," + Battle("a-old", 900, -1) + R"(],)" +
+        R"("defence_list":[)" + Battle("d1", 100, 300) + "," + Battle("d2", 10, 300) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Defense) << "attacks and defences: the defences first";
+  EXPECT_EQ(Ids(page->AttackList()), V{"a1"}) << "a battle whose end has passed is not listed";
+  EXPECT_EQ(Ids(page->DefenceList()), (V{"d2", "d1"})) << "latest start first";
+  EXPECT_FALSE(Shown(page->labelEmpty));
+  EXPECT_EQ(page->scrollviewBattle->ItemCount(), 2);
+
+  // One second after a listed battle's countdown ends the page drops it.
+  Board(R"("attack_list":[)" + Battle("a1", 50, 600) + R"(],"defence_list":[)" + Battle("d1", 100, 300) + "," +
+        Battle("d2", 10, 300) + "]");
+  RunFor(302.0);
+  Settle();
+  EXPECT_EQ(Ids(page->DefenceList()), V{}) << "both defences ended";
+}
+
+TEST_F(GuildBattlePageTest, ASortedOpeningPutsTheTargetsBattlesFirstEarliestStartFirst) {
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Battle("r1", 30, 600, "gb-9") + R"(,"fleet_info":[]},)" +
+        R"({"assemble_event":)" + Battle("r2", 5, 600, "st-2") + R"(,"fleet_info":[]}],)" +
+        R"("attack_list":[)" + Battle("a1", 60, 600, "gb-9") + "," + Battle("a2", 1, 600, "st-3") + "]");
+  auto page = Zov::UI_::OpenContent<B::UiGuildBattle>(std::string("Guild battle info"));
+  ASSERT_TRUE(page);
+  page->SetContent(B::UiGuildBattle::SortType::Target, "gb-9");
+  Settle();
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Attack);
+  const auto& list = page->AttackList();
+  ASSERT_EQ(Ids(list), (V{"a1", "r1", "a2", "r2"}));
+  EXPECT_FALSE(list[0]->IsHighlight) << "only a gathering rally is highlighted";
+  EXPECT_TRUE(list[1]->IsHighlight);
+  EXPECT_FALSE(list[3]->IsHighlight);
+
+  // Closed and opened again without a sort: no highlight, start order.
+  page->Close();
+  StepFrames(3);
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Ids(again->AttackList()), (V{"a2", "r2", "r1", "a1"}));
+  for (const auto& b : again->AttackList()) EXPECT_FALSE(b->IsHighlight);
+}
+
+TEST_F(GuildBattlePageTest, TheEventTabsShowWhileAnyRebelBattleIsReported) {
+  Board(R"("rebels_defence_list":[)" + Battle("e-old", 900, -5) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Shown(page->togglegroupTabEvent)) << "an ended rebel battle still shows the event tabs";
+  EXPECT_FALSE(Shown(page->togglegroupTab));
+  EXPECT_TRUE(page->EventList().empty());
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Attack);
+
+  Board(R"("rebels_defence_list":[)" + Battle("e1", 10, 600) + "]");
+  page->SetContent();
+  Settle();
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Event) << "only event battles: the event tab";
+  EXPECT_EQ(Ids(page->EventList()), V{"e1"});
+}
+
+}  // namespace
+}  // namespace GuildBattlePageTest
