@@ -10,6 +10,7 @@
 #include "data/records/guild_war_records.h"
 #include "data/store/manager.h"
 #include "ui/guild/battle/ui_guild_battle.h"
+#include "ui/guild/battle/ui_guild_battle_history.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -38,6 +39,22 @@ void AddGuildBattleLooks(Looks& looks) {
          board->defence_list = {BattleLooksRecord("d1", "Osk", 10, 90)};
          Zov::Data::Manager::UpdateSourceData({board});
          f.As<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>()->Refresh();
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattleHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<BattleLooksP::GuildBattleHistory> results(2);
+         results[0].attacker_guild_short_name = "SMP";
+         results[0].attacker_name = "Kael of the Long Name Fleet";
+         results[0].defender_name = "Osk";
+         results[0].is_attacker_win = true;
+         results[1].attacker_guild_short_name = "RVL";
+         results[1].attacker_name = "Rin";
+         results[1].defender_guild_short_name = "SMP";
+         results[1].defender_name = "Osk";
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<BattleLooksP::GuildBattleHistoryList>(results)});
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattleHistory>();
+         if (page->scrollview) page->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
        }},
   };
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/guild/battle/ui_guild_battle.h"
+#include "ui/guild/battle/ui_guild_battle_history.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -20,6 +21,8 @@ void LinkGuildBattleFrameTypes() {
       &typeid(B::UiGuildBattleAssembleDefenceItem),
       &typeid(B::UiGuildBattleAttackBuildingItem),
       &typeid(B::UiGuildBattleDefenceBuildingItem),
+      &typeid(B::UiGuildBattleHistory),
+      &typeid(B::UiGuildBattleHistoryItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

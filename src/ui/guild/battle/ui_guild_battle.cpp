@@ -21,6 +21,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/battle/ui_guild_battle_history.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -37,8 +38,6 @@ using Zov::Data::Target::BattleInfo;
 using BattlePage = UiGuildBattle;
 using Status = UiGuildBattle::BattleStatus;
 using Sort = UiGuildBattle::SortType;
-
-constexpr const char* kBattleHistoryPage = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleHistory";
 
 template <class Item>
 void RegisterBattleItem() {
@@ -206,8 +205,7 @@ void BattlePage::InitializePage() {
   }
   if (scrollviewBattle) scrollviewBattle->Initialize(this);
   X::SetClickEvent(buttonBattleRecord, [] {
-    auto frame = UI_::FrameClassByName(kBattleHistoryPage);
-    if (frame) UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(103156), UI_::EContentType::close));
+    UI_::OpenContent<UiGuildBattleHistory>(ToLocalize(UiGuildBattleHistory::kTextTitle));
   });
   auto frame = Engine::Ref<UiFrame>(this);
   EventHandlerExtensions::BindEvent<Zov::Data::Target::FieldOperationSlot>(
