@@ -228,6 +228,8 @@ void BattlePage::OnClose() {
   // A later opening without a sort target shows no highlight.
   _sortType = Sort::Normal;
   _sortTargetId.clear();
+  if (_cancelables) _cancelables->Dispose();
+  _cancelables.reset();
   ClearBattleList();
   UiPageForZov::OnClose();
 }
