@@ -12,7 +12,6 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/store_tables.h"
-#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/guild/guild_action_calls.h"
@@ -116,17 +115,6 @@ bool StoreLacksPlanet(const Zov::Table::store_guildTableItem& row) {
 std::string StorePlanetName(const std::string& planetKey) {
   const auto* planet = Zov::Table::Manager::planet_etc.GetItem(planetKey);
   return planet ? ToLocalize(planet->NAME_) : planetKey;
-}
-
-// The planet-held refusal of a stocking or of the donation command, when the
-// error table leaves it to the screen.
-constexpr int32_t kStoreNoPlanetCode = -45309;
-constexpr int32_t kStoreLeftToScreen = 20;
-
-bool StoreRefusedFor(int32_t code, int64_t responseCode) {
-  if (responseCode != code) return false;
-  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
-  return row && row->MSG_TYPE == kStoreLeftToScreen;
 }
 
 void StoreOpenResearch() {
@@ -245,7 +233,9 @@ void StoreCell::OrderItem() {
                       Zov::UI::ShowToastMessage(ToLocalize(103430));
                       return;
                     }
-                    if (!StoreRefusedFor(kStoreNoPlanetCode, static_cast<int64_t>(send.ResponseCode()))) return;
+                    if (!Popup::GuildStoreRefusedFor(Popup::kGuildStoreNoPlanetCode, static_cast<int64_t>(send.ResponseCode()))) {
+                      return;
+                    }
                     const auto* item = Zov::Table::Manager::store_guild.GetItem(key);
                     Zov::UI::OpenMessageBoxOk(Zov::Text::Format(
                         ToLocalize(105975), item ? StorePlanetName(item->PLANET_KEY) : std::string()));

@@ -38,17 +38,7 @@ namespace W = Zov::Net::Web::Protocol;
 namespace P = Zov::Data::Source::Packet;
 using StoreBox = UiPopupGuildStoreItem;
 
-// The two stocking refusals the error table leaves to this box: the order
-// limit reached and the planet the item needs not held.
-constexpr int32_t kBoxOrderLimitCode = -45308;
-constexpr int32_t kBoxNoPlanetCode = -45309;
 constexpr int32_t kBoxLeftToScreen = 20;
-
-bool BoxRefusedFor(int32_t code, int64_t responseCode) {
-  if (responseCode != code) return false;
-  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
-  return row && row->MSG_TYPE == kBoxLeftToScreen;
-}
 
 // Below `low` gives `low`, else above `high` gives `high`: a range whose top
 // fell under 1 keeps its top.
@@ -74,6 +64,12 @@ const bool kGuildStoreBoxTypes = [] {
 }();
 
 }  // namespace
+
+bool GuildStoreRefusedFor(int32_t code, int64_t responseCode) {
+  if (responseCode != code) return false;
+  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
+  return row && row->MSG_TYPE == kBoxLeftToScreen;
+}
 
 StoreBox::UiPopupGuildStoreItem(const UiPopupGuildStoreItem& other)
     : PopupContent(other), labelTitle(other.labelTitle), labelName(other.labelName), labelInfo(other.labelInfo),
@@ -156,9 +152,9 @@ void StoreBox::OnUse() {
           }
           const auto* row = Zov::Table::Manager::store_guild.GetItem(key);
           const int64_t code = static_cast<int64_t>(call.ResponseCode());
-          if (BoxRefusedFor(kBoxOrderLimitCode, code)) {
+          if (GuildStoreRefusedFor(kGuildStoreOrderLimitCode, code)) {
             Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(105738), row ? row->ORDER_LIMIT : 0));
-          } else if (BoxRefusedFor(kBoxNoPlanetCode, code)) {
+          } else if (GuildStoreRefusedFor(kGuildStoreNoPlanetCode, code)) {
             const auto* planet = row ? Zov::Table::Manager::planet_etc.GetItem(row->PLANET_KEY) : nullptr;
             Zov::UI::CloseAllPopUp();
             Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(105975), planet ? ToLocalize(planet->NAME_) : ""));
