@@ -5,25 +5,35 @@
 #include <memory>
 
 #include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "data/records/record_context.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/base/radar_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle_history.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
@@ -47,9 +57,29 @@ void RegisterBattleItem() {
       .Field("labelTime", &Item::labelTime);
 }
 
+template <class Item>
+void RegisterSingleBattleItem() {
+  Engine::TemplateTypes::Register<Item>(Item::FullName)
+      .template Inherits<DevKit_::ScrollView_::IScrollViewItem>()
+      .Field("labelName", &Item::labelName)
+      .Field("labelTime", &Item::labelTime)
+      .Field("buttonFriendlyZone", &Item::buttonFriendlyZone)
+      .Field("buttonHostileZone", &Item::buttonHostileZone)
+      .Field("commanderFriendly", &Item::commanderFriendly)
+      .Field("commanderHostile", &Item::commanderHostile)
+      .Field("spriteFriendlyType", &Item::spriteFriendlyType)
+      .Field("spriteHostileType", &Item::spriteHostileType)
+      .Field("labelFriendlyGuildName", &Item::labelFriendlyGuildName)
+      .Field("labelFriendlyServerName", &Item::labelFriendlyServerName)
+      .Field("labelFriendlyCoordinates", &Item::labelFriendlyCoordinates)
+      .Field("labelHostileGuildName", &Item::labelHostileGuildName)
+      .Field("labelHostileServerName", &Item::labelHostileServerName)
+      .Field("labelHostileCoordinates", &Item::labelHostileCoordinates);
+}
+
 const bool kGuildBattleTypes = [] {
-  RegisterBattleItem<UiGuildBattleAttackItem>();
-  RegisterBattleItem<UiGuildBattleDefenceItem>();
+  RegisterSingleBattleItem<UiGuildBattleAttackItem>();
+  RegisterSingleBattleItem<UiGuildBattleDefenceItem>();
   RegisterBattleItem<UiGuildBattleAssembleItem>();
   RegisterBattleItem<UiGuildBattleAssembleDefenceItem>();
   RegisterBattleItem<UiGuildBattleAttackBuildingItem>();
@@ -141,6 +171,52 @@ void BattleBadges(const std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiReddo
   }
 }
 
+// "X{0} : Y{1}" of a cell; empty without one.
+std::string BattleCell(const std::vector<int32_t>& cell) {
+  return cell.size() >= 2 ? Zov::Text::Format("X{0} : Y{1}", cell[0], cell[1]) : std::string();
+}
+
+// A zone button: the map moves to the cell of the player's own sector, with
+// the entity to select there.
+void BattleZone(const Engine::Ref<DevKit_::Button_::ElementButton>& button, const std::vector<int32_t>& cell,
+                const std::string& entityId) {
+  if (!button) return;
+  if (cell.size() < 2) {
+    X::ClearClickEvent(button);
+    return;
+  }
+  const int32_t x = cell[0], y = cell[1];
+  X::SetClickEvent(button, [x, y, entityId] {
+    ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues,
+                  std::string("Zov.Shortcut.Node.SelectFieldPosition"),
+                  std::vector<std::string>{std::to_string(x), std::to_string(y), entityId,
+                                           std::to_string(P::RecordContext::MyServerId())});
+  });
+}
+
+// The type icon of a target by its kind.
+void BattleTargetIcon(const Engine::Ref<Widgets::Sprite>& sprite, const P::AssembleInfo::TargetInfo& target) {
+  if (!target.target_exists) {
+    X::SetIconModuleSprite(sprite, "icon_battle_destination_changed");
+  } else if (target.IsStationTarget()) {
+    X::SetIconModuleSprite(sprite, "icon_guild_commandcenter");
+  } else if (target.IsGuildBuildingTarget()) {
+    X::SetIconGuildModule(sprite, target.guild_building_key);
+  } else if (target.IsCenterCouncilTarget()) {
+    X::SetIconModuleSprite(sprite, "icon_guild_assembly");
+  } else if (target.IsCouncilTurretTarget()) {
+    X::SetIconModuleSprite(sprite, "icon_guild_turret");
+  } else if (target.IsOccupationPlanetTarget()) {
+    const auto* planet = Zov::Table::Manager::planet_etc.GetItem(target.planet_key);
+    X::SetIconModuleSprite(sprite, Zov::Text::Format("icon_occupation_planet_g0{0}", planet ? planet->GRADE : 1));
+  } else if (target.IsPirateResourceBase()) {
+    const auto* base = Zov::Table::Manager::pirate_resource_planet.GetItem(target.planet_key);
+    X::SetIconModuleSprite(sprite, base ? base->ICON : std::string());
+  } else if (target.IsEventCampTarget() || target.IsMonsterTarget()) {
+    X::SetIconEnemyGroupIcon(sprite, target.enemy_group);
+  }
+}
+
 }  // namespace
 
 // ---- listed battle ----
@@ -161,6 +237,104 @@ void UiGuildBattleItem::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItem::VisitReferences(v);
   v(labelName);
   v(labelTime);
+}
+
+// ---- single battles ----
+
+UiGuildBattleSingleItem::UiGuildBattleSingleItem(const UiGuildBattleSingleItem& other)
+    : UiGuildBattleItem(other), buttonFriendlyZone(other.buttonFriendlyZone), buttonHostileZone(other.buttonHostileZone),
+      commanderFriendly(other.commanderFriendly), commanderHostile(other.commanderHostile),
+      spriteFriendlyType(other.spriteFriendlyType), spriteHostileType(other.spriteHostileType),
+      labelFriendlyGuildName(other.labelFriendlyGuildName), labelFriendlyServerName(other.labelFriendlyServerName),
+      labelFriendlyCoordinates(other.labelFriendlyCoordinates), labelHostileGuildName(other.labelHostileGuildName),
+      labelHostileServerName(other.labelHostileServerName), labelHostileCoordinates(other.labelHostileCoordinates) {}
+
+void UiGuildBattleSingleItem::RefreshTargetInfo(bool hostileSide) {
+  const auto& sprite = hostileSide ? spriteHostileType : spriteFriendlyType;
+  const auto& portrait = hostileSide ? commanderHostile : commanderFriendly;
+  const auto& guildName = hostileSide ? labelHostileGuildName : labelFriendlyGuildName;
+  const auto& name = hostileSide ? labelHostileServerName : labelFriendlyServerName;
+  const auto* record = BattleRecord(_battle);
+  const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  if (!target || !target->target_exists) {
+    BattleShow(sprite, true);
+    BattleShow(portrait, false);
+    X::SetText(guildName, "");
+    X::SetText(name, "");
+    X::SetIconModuleSprite(sprite, "icon_battle_destination_changed");
+    return;
+  }
+  const bool iconKind = target->IsGuildBuildingTarget() || target->IsCenterCouncilTarget() ||
+                        target->IsCouncilTurretTarget() || target->IsOccupationPlanetTarget() ||
+                        target->IsPirateResourceBase();
+  BattleShow(sprite, iconKind);
+  BattleShow(portrait, !iconKind);
+  if (iconKind) {
+    BattleTargetIcon(sprite, *target);
+  } else if (portrait) {
+    portrait->Set(target->profile_image, target->target_entity_id);
+  }
+  X::SetText(guildName, Widgets::EscapeMarkup(target->GuildShortName()));
+  X::SetText(name, Widgets::EscapeMarkup(record->TargetName()));
+}
+
+void UiGuildBattleSingleItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiGuildBattleItem::VisitReferences(v);
+  v(buttonFriendlyZone);
+  v(buttonHostileZone);
+  v(commanderFriendly);
+  v(commanderHostile);
+  v(spriteFriendlyType);
+  v(spriteHostileType);
+  for (auto* ref : {&labelFriendlyGuildName, &labelFriendlyServerName, &labelFriendlyCoordinates,
+                    &labelHostileGuildName, &labelHostileServerName, &labelHostileCoordinates}) {
+    v(*ref);
+  }
+}
+
+void UiGuildBattleAttackItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  _battle = battle;
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  const auto* attacker = record->attacker_info.get();
+  X::SetText(labelFriendlyGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+  X::SetText(labelFriendlyServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  X::SetText(labelFriendlyCoordinates, attacker ? BattleCell(attacker->start_location) : std::string());
+  BattleZone(buttonFriendlyZone, attacker ? attacker->start_location : std::vector<int32_t>{}, record->account_id);
+  BattleShow(spriteFriendlyType, false);
+  BattleShow(commanderFriendly, true);
+  if (commanderFriendly) commanderFriendly->Set(attacker ? attacker->profile_image : std::string(), record->account_id);
+  RefreshTargetInfo(true);
+  X::SetText(labelHostileCoordinates, BattleCell(record->destination));
+  BattleZone(buttonHostileZone, record->destination, record->account_id);
+}
+
+void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  _battle = battle;
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  X::SetText(labelFriendlyCoordinates, BattleCell(record->destination));
+  BattleZone(buttonFriendlyZone, record->destination, record->account_id);
+  RefreshTargetInfo(false);
+  const auto* attacker = record->attacker_info.get();
+  X::SetText(labelHostileCoordinates, attacker ? BattleCell(attacker->start_location) : std::string());
+  BattleZone(buttonHostileZone, attacker ? attacker->start_location : std::vector<int32_t>{}, record->account_id);
+  if (battle->IsEventType) {
+    // A rebel attack: the rebels' level and name, and their group's icon.
+    const auto* group = Zov::Table::Manager::enemy_group.GetItem(record->extra_data.enemy_group);
+    X::SetText(labelHostileGuildName, "");
+    X::SetText(labelHostileServerName, (group ? X::ToLevel(group->LEVEL) : std::string()) + " " +
+                                           (group ? ToLocalize(group->NAME_) : std::string()));
+    BattleShow(commanderHostile, false);
+    BattleShow(spriteHostileType, true);
+    X::SetIconEnemyGroupIcon(spriteHostileType, record->extra_data.enemy_group);
+    return;
+  }
+  BattleShow(commanderHostile, true);
+  BattleShow(spriteHostileType, false);
+  if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string(), record->account_id);
+  X::SetText(labelHostileGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+  X::SetText(labelHostileServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
 }
 
 // ---- page ----

@@ -23,6 +23,12 @@ class ElementButton;
 namespace DevKit_::ToggleGroup_ {
 class ElementToggleGroup;
 }
+namespace Widgets {
+class Sprite;
+}
+namespace Zov::Scene::Ui {
+class UiCommanderProfile;
+}
 namespace Zov::Scene::Ui::Content {
 class UiReddot;
 }
@@ -40,22 +46,47 @@ class UiGuildBattleItem : public DevKit_::ScrollView_::IScrollViewItem {
 
   Engine::Ref<Widgets::Label> labelName, labelTime;
 
-  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle);
+  virtual void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle);
   const std::shared_ptr<Zov::Data::Target::BattleInfo>& Battle() const { return _battle; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
- private:
+ protected:
   std::shared_ptr<Zov::Data::Target::BattleInfo> _battle;
 };
 
-class UiGuildBattleAttackItem : public UiGuildBattleItem {
+// A battle that is no rally: both sides with their names, portraits or type
+// icons and cells; each side's zone button moves the map there.
+class UiGuildBattleSingleItem : public UiGuildBattleItem {
+ public:
+  UiGuildBattleSingleItem() = default;
+  UiGuildBattleSingleItem(const UiGuildBattleSingleItem& other);
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonFriendlyZone, buttonHostileZone;
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderFriendly, commanderHostile;
+  Engine::Ref<Widgets::Sprite> spriteFriendlyType, spriteHostileType;
+  Engine::Ref<Widgets::Label> labelFriendlyGuildName, labelFriendlyServerName, labelFriendlyCoordinates,
+      labelHostileGuildName, labelHostileServerName, labelHostileCoordinates;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  // The target's side: an icon for the map's fixed objects, a portrait for a
+  // station, a monster or an event camp; names from the target.
+  void RefreshTargetInfo(bool hostileSide);
+};
+
+// A single attack by a member of the player's guild.
+class UiGuildBattleAttackItem : public UiGuildBattleSingleItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAttackItem";
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
 };
-class UiGuildBattleDefenceItem : public UiGuildBattleItem {
+// A single attack against the guild, or an event's rebel attack.
+class UiGuildBattleDefenceItem : public UiGuildBattleSingleItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceItem";
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
 };
 class UiGuildBattleAssembleItem : public UiGuildBattleItem {
  public:

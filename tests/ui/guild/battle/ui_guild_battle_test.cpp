@@ -11,12 +11,19 @@
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/radar_data.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle.h"
+#include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildBattlePageTest {
@@ -62,6 +69,18 @@ class GuildBattlePageTest : public CommonWidgetsTest::CommonFixture {
   }
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  template <class Row>
+  static Ref<Row> FirstRow(const Ref<B::UiGuildBattle>& page) {
+    for (int i = 0; i < page->scrollviewBattle->ItemCount(); ++i) {
+      auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+      if (auto row = o ? o->GetComponent<Row>() : Ref<Row>()) return row;
+    }
+    return {};
+  }
+  void SelectTabByTap(const Ref<B::UiGuildBattle>& page, int index) {
+    const auto& group = Shown(page->togglegroupTabEvent) ? page->togglegroupTabEvent : page->togglegroupTab;
+    Tap(group->Toggles()[static_cast<size_t>(index)]);
+  }
 };
 
 TEST_F(GuildBattlePageTest, WithNoBattleTheAttackTabTellsSoAndTheOthersTheirOwnText) {
@@ -138,6 +157,51 @@ TEST_F(GuildBattlePageTest, TheEventTabsShowWhileAnyRebelBattleIsReported) {
   Settle();
   EXPECT_EQ(page->CurrentBattleStatus(), Status::Event) << "only event battles: the event tab";
   EXPECT_EQ(Ids(page->EventList()), V{"e1"});
+}
+
+
+TEST_F(GuildBattlePageTest, ASingleBattleShowsBothSidesAndItsZonesMoveTheMap) {
+  std::vector<std::vector<std::string>> moves;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [&moves](const std::string& node,
+                                                                        const std::vector<std::string>& values) {
+    if (node == "Zov.Shortcut.Node.SelectFieldPosition") moves.push_back(values);
+  };
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY":"rebel_1","LEVEL":12,"_NAME":101661}])", false));
+  Board(R"("attack_list":[{"id":"a1","account_id":"acc-me","destination":[40,41],"time_started":)" +
+        std::to_string(kBattleNow - 5) + R"(,"time_complete":)" + std::to_string(kBattleNow + 600) +
+        R"(,"attacker_info":{"start_location":[10,11],"attacker_nickname":"[ff0000]Rin","guild_short_name":"SMP"},)"
+        R"("target_info":{"target_type":"station","name":"Osk","guild_short_name":"RVL","target_entity_id":"st-9",)"
+        R"("target_exists":true}}],)"
+        R"("rebels_defence_list":[{"id":"e1","account_id":"acc-me","destination":[5,6],"time_started":)" +
+        std::to_string(kBattleNow - 5) + R"(,"time_complete":)" + std::to_string(kBattleNow + 600) +
+        R"(,"attacker_info":{"start_location":[7,8]},"extra_data":{"enemy_group":"rebel_1"},)"
+        R"("target_info":{"target_type":"station","name":"Me","target_exists":false}}])");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  auto attack = FirstRow<B::UiGuildBattleAttackItem>(page);
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack->labelFriendlyServerName->text(), Widgets::EscapeMarkup("[ff0000]Rin"));
+  EXPECT_EQ(attack->labelFriendlyCoordinates->text(), "X10 : Y11");
+  EXPECT_FALSE(Shown(attack->spriteFriendlyType)) << "an attacker shows a portrait";
+  EXPECT_EQ(attack->labelHostileServerName->text(), "Osk");
+  EXPECT_TRUE(Shown(attack->commanderHostile)) << "a station target shows a portrait";
+  EXPECT_EQ(attack->labelHostileCoordinates->text(), "X40 : Y41");
+  Tap(attack->buttonHostileZone);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(std::vector<std::string>(moves[0].begin(), moves[0].begin() + 3), (V{"40", "41", "acc-me"}))
+      << "the zone passes the attacker's account as the entity";
+
+  SelectTabByTap(page, 2);
+  auto rebels = FirstRow<B::UiGuildBattleDefenceItem>(page);
+  ASSERT_TRUE(rebels);
+  EXPECT_EQ(rebels->labelHostileServerName->text(), "Lv.12 Attack");
+  EXPECT_EQ(rebels->labelHostileGuildName->text(), "");
+  EXPECT_FALSE(Shown(rebels->commanderHostile));
+  EXPECT_EQ(rebels->labelFriendlyServerName->text(), "") << "the defended target is gone";
+  EXPECT_TRUE(Shown(rebels->spriteFriendlyType));
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+  Zov::Table::Manager::enemy_group.dicData.Clear();
 }
 
 }  // namespace
