@@ -2,6 +2,8 @@
 #include "ui/guild/battle/ui_guild_battle.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "core/time/timer.h"
@@ -9,12 +11,16 @@
 #include "data/records/record_context.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/state/base/common_targets.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/base/radar_data.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/ship_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_territory_calls.h"
@@ -25,10 +31,13 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle_history.h"
 #include "ui/kit/element_button.h"
@@ -77,10 +86,47 @@ void RegisterSingleBattleItem() {
       .Field("labelHostileCoordinates", &Item::labelHostileCoordinates);
 }
 
+void RegisterAssembleBattleItem() {
+  using Item = UiGuildBattleAssembleItem;
+  Engine::TemplateTypes::Register<Item>(Item::FullName)
+      .Inherits<DevKit_::ScrollView_::IScrollViewItem>()
+      .Field("labelName", &Item::labelName)
+      .Field("labelTime", &Item::labelTime)
+      .Field("spriteFriendlyType", &Item::spriteFriendlyType)
+      .Field("spriteHostileType", &Item::spriteHostileType)
+      .Field("buttonFriendlyZone", &Item::buttonFriendlyZone)
+      .Field("buttonHostileZone", &Item::buttonHostileZone)
+      .Field("buttonJoin", &Item::buttonJoin)
+      .Field("buttonInfo", &Item::buttonInfo)
+      .Field("labelFriendlyGuildName", &Item::labelFriendlyGuildName)
+      .Field("labelFriendlyServerName", &Item::labelFriendlyServerName)
+      .Field("labelFriendlyCount", &Item::labelFriendlyCount)
+      .Field("labelFriendlyCoordinates", &Item::labelFriendlyCoordinates)
+      .Field("labelHostileGuildShortName", &Item::labelHostileGuildShortName)
+      .Field("labelHostileTargetName", &Item::labelHostileTargetName)
+      .Field("labelHostileCount", &Item::labelHostileCount)
+      .Field("labelHostileCoordinates", &Item::labelHostileCoordinates)
+      .Field("labelDistance", &Item::labelDistance)
+      .Field("labelDistanceValue", &Item::labelDistanceValue)
+      .Field("labelJoinComplete", &Item::labelJoinComplete)
+      .Field("labelState", &Item::labelState)
+      .Field("labelPower", &Item::labelPower)
+      .Field("labelJoin", &Item::labelJoin)
+      .Field("labelInfo", &Item::labelInfo)
+      .Field("commanderFirendly", &Item::commanderFirendly)
+      .Field("commanderHostile", &Item::commanderHostile)
+      .Field("widgetFriendlyCount", &Item::widgetFriendlyCount)
+      .Field("widgetDistance", &Item::widgetDistance)
+      .Field("widgetAssembleJoin", &Item::widgetAssembleJoin)
+      .Field("widgetHighlight", &Item::widgetHighlight)
+      .Field("tableState", &Item::tableState)
+      .Field("table", &Item::table);
+}
+
 const bool kGuildBattleTypes = [] {
   RegisterSingleBattleItem<UiGuildBattleAttackItem>();
   RegisterSingleBattleItem<UiGuildBattleDefenceItem>();
-  RegisterBattleItem<UiGuildBattleAssembleItem>();
+  RegisterAssembleBattleItem();
   RegisterBattleItem<UiGuildBattleAssembleDefenceItem>();
   RegisterBattleItem<UiGuildBattleAttackBuildingItem>();
   RegisterBattleItem<UiGuildBattleDefenceBuildingItem>();
@@ -217,6 +263,38 @@ void BattleTargetIcon(const Engine::Ref<Widgets::Sprite>& sprite, const P::Assem
   }
 }
 
+void BattleLayout(const Engine::Ref<Widgets::Table>& table) {
+  if (table) table->Reposition();
+}
+
+// The straight-line distance between the player's station and a cell, in
+// the map's distance unit, truncated.
+std::string BattleDistanceTo(const std::vector<int32_t>& cell) {
+  const auto station = Zov::Data::Manager::Common::Station();
+  if (!station || station->location.size() < 2 || cell.size() < 2) return "0";
+  const double dx = static_cast<double>(cell[0]) - station->location[0];
+  const double dy = static_cast<double>(cell[1]) - station->location[1];
+  const double perCell = Zov::Table::Manager::game_config.GetFloat("BASE_DISTANCE_PER_CELL");
+  return Zov::Text::Format("{0}", static_cast<int64_t>(std::sqrt(dx * dx + dy * dy) * perCell));
+}
+
+// The rally's power: each ship kind's influence times its count, truncated
+// per kind before the sum; an unknown ship kind adds nothing.
+int64_t BattleAssemblePower(const std::vector<P::FleetInfo>& fleets) {
+  int64_t power = 0;
+  for (const auto& fleet : fleets) {
+    for (const auto& [key, count] : fleet.departure_ships) {
+      int32_t shipKey = 0;
+      const auto* end = key.data() + key.size();
+      if (std::from_chars(key.data(), end, shipKey).ptr != end) continue;
+      const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
+      if (!row) continue;
+      power += static_cast<int64_t>(static_cast<double>(row->INF) * count);
+    }
+  }
+  return power;
+}
+
 }  // namespace
 
 // ---- listed battle ----
@@ -335,6 +413,166 @@ void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
   if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string(), record->account_id);
   X::SetText(labelHostileGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
   X::SetText(labelHostileServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+}
+
+// ---- rallies ----
+
+UiGuildBattleAssembleItem::UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other)
+    : UiGuildBattleItem(other), spriteFriendlyType(other.spriteFriendlyType),
+      spriteHostileType(other.spriteHostileType), buttonFriendlyZone(other.buttonFriendlyZone),
+      buttonHostileZone(other.buttonHostileZone), buttonJoin(other.buttonJoin), buttonInfo(other.buttonInfo),
+      labelFriendlyGuildName(other.labelFriendlyGuildName), labelFriendlyServerName(other.labelFriendlyServerName),
+      labelFriendlyCount(other.labelFriendlyCount), labelFriendlyCoordinates(other.labelFriendlyCoordinates),
+      labelHostileGuildShortName(other.labelHostileGuildShortName),
+      labelHostileTargetName(other.labelHostileTargetName), labelHostileCount(other.labelHostileCount),
+      labelHostileCoordinates(other.labelHostileCoordinates), labelDistance(other.labelDistance),
+      labelDistanceValue(other.labelDistanceValue), labelJoinComplete(other.labelJoinComplete),
+      labelState(other.labelState), labelPower(other.labelPower), labelJoin(other.labelJoin),
+      labelInfo(other.labelInfo), commanderFirendly(other.commanderFirendly), commanderHostile(other.commanderHostile),
+      widgetFriendlyCount(other.widgetFriendlyCount), widgetDistance(other.widgetDistance),
+      widgetAssembleJoin(other.widgetAssembleJoin), widgetHighlight(other.widgetHighlight),
+      tableState(other.tableState), table(other.table) {}
+
+UiGuildBattleAssembleItem::~UiGuildBattleAssembleItem() { StopCountdown(); }
+
+void UiGuildBattleAssembleItem::Awake() {
+  X::SetLocalized(labelJoinComplete, 102585);
+  X::SetLocalized(labelJoin, 105803);
+  X::SetLocalized(labelDistance, 104820);
+  X::SetLocalized(labelInfo, 103027);
+}
+
+void UiGuildBattleAssembleItem::OnDestroy() { StopCountdown(); }
+
+void UiGuildBattleAssembleItem::StopCountdown() {
+  if (_timer) _timer->Stop();
+  _timer.reset();
+  if (_cancelables) _cancelables->Dispose();
+  _cancelables.reset();
+}
+
+void UiGuildBattleAssembleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  // A reused row drops the last rally's countdown before it shows this one.
+  _battle = battle;
+  StopCountdown();
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  if (record->time_started == 0) {
+    X::SetText(labelTime, "");
+  } else {
+    _timer = Vantel::Utility::Timer::CreateFromSeconds(record->time_started, record->time_complete, int64_t{0});
+    _cancelables = std::make_shared<Rx::CompositeDisposable>();
+    Engine::Ref<UiGuildBattleAssembleItem> self(this);
+    _cancelables->Add(_timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+      if (!self || !t) return;
+      X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
+      BattleLayout(self->tableState);
+    }));
+    _timer->Start();
+    X::SetDHMSFromSeconds(labelTime, _timer->RemainSeconds());
+  }
+  const bool gathering = battle->IsAttackAssembleWait();
+  const auto members = static_cast<int64_t>(battle->FleetInfos().size());
+  X::SetLocalized(labelState, gathering ? 104504 : 100380);
+  X::SetText(labelFriendlyCount, gathering ? Zov::Text::Format("{0}/{1}", members, record->max_member_count)
+                                           : std::to_string(members));
+  X::SetText(labelPower, ToLocalize(101925) + " : " + X::ToNumberWithComma(BattleAssemblePower(battle->FleetInfos())));
+  const bool joined = battle->AlreadyJoinAssemble();
+  BattleShow(widgetAssembleJoin, joined);
+  BattleShow(widgetDistance, !joined);
+  BattleLayout(table);
+
+  const auto* attacker = record->attacker_info.get();
+  const std::vector<int32_t> gatheringPoint = attacker ? attacker->start_location : std::vector<int32_t>{};
+  X::SetText(labelFriendlyServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  X::SetText(labelFriendlyGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+  X::SetText(labelFriendlyCoordinates, BattleCell(gatheringPoint));
+  BattleZone(buttonFriendlyZone, gatheringPoint, record->account_id);
+  X::SetIconModuleSprite(spriteFriendlyType, "icon_guild_commandcenter");
+  if (commanderFirendly) commanderFirendly->Set(attacker ? attacker->profile_image : std::string());
+
+  X::SetText(labelHostileCoordinates, BattleCell(record->destination));
+  BattleZone(buttonHostileZone, record->destination, std::string());
+  RefreshTargetInfo();
+
+  X::SetText(labelDistanceValue, BattleDistanceTo(gatheringPoint));
+
+  if (gathering) {
+    BattleShow(buttonInfo, joined);
+    BattleShow(buttonJoin, !joined);
+    Engine::Ref<UiGuildBattleAssembleItem> self(this);
+    for (const auto& button : {buttonJoin, buttonInfo}) {
+      X::SetClickEvent(button, [self] { if (self) self->JoinAssemble(); });
+    }
+  } else {
+    BattleShow(buttonInfo, false);
+    BattleShow(buttonJoin, false);
+    X::ClearClickEvent(buttonJoin);
+    X::ClearClickEvent(buttonInfo);
+  }
+  BattleShow(widgetHighlight, battle->IsHighlight);
+  BattleLayout(tableState);
+}
+
+void UiGuildBattleAssembleItem::RefreshTargetInfo() {
+  const auto* record = BattleRecord(_battle);
+  const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  if (!target || !target->target_exists) {
+    X::SetText(labelHostileTargetName, "");
+    X::SetText(labelHostileGuildShortName, "");
+    BattleShow(commanderHostile, false);
+    X::SetIconModuleSprite(spriteHostileType, "icon_battle_destination_changed");
+    return;
+  }
+  BattleShow(commanderHostile, !target->profile_image.empty());
+  const std::string guildName = Widgets::EscapeMarkup(target->GuildShortName());
+  const bool portrait = target->IsStationTarget() || target->IsCenterCouncilTarget() ||
+                        target->IsCouncilTurretTarget() || target->IsOccupationPlanetTarget();
+  const bool known = portrait || target->IsGuildBuildingTarget() || target->IsEventCampTarget() ||
+                     target->IsMonsterTarget() || target->IsPirateResourceBase();
+  if (!known) {
+    X::SetText(labelHostileGuildShortName, guildName);
+    return;
+  }
+  BattleTargetIcon(spriteHostileType, *target);
+  if (portrait && commanderHostile) commanderHostile->Set(target->profile_image);
+  // The record names every kind: a building by its table, the council and
+  // its turrets by their texts, a station by its owner.
+  X::SetText(labelHostileTargetName, Widgets::EscapeMarkup(record->TargetName()));
+  X::SetText(labelHostileGuildShortName, guildName);
+}
+
+void UiGuildBattleAssembleItem::JoinAssemble() {
+  const auto* record = BattleRecord(_battle);
+  if (!record) return;
+  if (record->target_info && record->target_info->IsOccupationPlanetTarget() &&
+      !Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) {
+    return;
+  }
+  auto status = UI_::OpenContent<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus>(
+      ToLocalize(Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus::kTextTitle));
+  if (!status) return;
+  Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus::FleetList fleets;
+  for (const auto& fleet : _battle->FleetInfos()) fleets.push_back(std::make_shared<P::FleetInfo>(fleet));
+  status->SetContent(fleets, _battle->AssembleInfo_());
+}
+
+void UiGuildBattleAssembleItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiGuildBattleItem::VisitReferences(v);
+  v(spriteFriendlyType);
+  v(spriteHostileType);
+  for (auto* ref : {&buttonFriendlyZone, &buttonHostileZone, &buttonJoin, &buttonInfo}) v(*ref);
+  for (auto* ref : {&labelFriendlyGuildName, &labelFriendlyServerName, &labelFriendlyCount, &labelFriendlyCoordinates,
+                    &labelHostileGuildShortName, &labelHostileTargetName, &labelHostileCount,
+                    &labelHostileCoordinates, &labelDistance, &labelDistanceValue, &labelJoinComplete, &labelState,
+                    &labelPower, &labelJoin, &labelInfo}) {
+    v(*ref);
+  }
+  v(commanderFirendly);
+  v(commanderHostile);
+  for (auto* ref : {&widgetFriendlyCount, &widgetDistance, &widgetAssembleJoin, &widgetHighlight}) v(*ref);
+  v(tableState);
+  v(table);
 }
 
 // ---- page ----

@@ -25,6 +25,8 @@ class ElementToggleGroup;
 }
 namespace Widgets {
 class Sprite;
+class Table;
+class Widget;
 }
 namespace Zov::Scene::Ui {
 class UiCommanderProfile;
@@ -34,6 +36,9 @@ class UiReddot;
 }
 namespace Zov::Data::Target {
 class BattleInfo;
+}
+namespace Vantel::Utility {
+class ITimer;
 }
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
@@ -88,9 +93,40 @@ class UiGuildBattleDefenceItem : public UiGuildBattleSingleItem {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceItem";
   void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
 };
+// A rally of the player's guild: its leader and target, members against the
+// limit, total power, the player's distance to the gathering point and its
+// own countdown; while it gathers it offers to join it or to look at it.
 class UiGuildBattleAssembleItem : public UiGuildBattleItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleItem";
+  UiGuildBattleAssembleItem() = default;
+  UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other);
+  ~UiGuildBattleAssembleItem() override;
+
+  Engine::Ref<Widgets::Sprite> spriteFriendlyType, spriteHostileType;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonFriendlyZone, buttonHostileZone, buttonJoin, buttonInfo;
+  Engine::Ref<Widgets::Label> labelFriendlyGuildName, labelFriendlyServerName, labelFriendlyCount,
+      labelFriendlyCoordinates, labelHostileGuildShortName, labelHostileTargetName, labelHostileCount,
+      labelHostileCoordinates, labelDistance, labelDistanceValue, labelJoinComplete, labelState, labelPower,
+      labelJoin, labelInfo;
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderFirendly, commanderHostile;
+  Engine::Ref<Widgets::Widget> widgetFriendlyCount, widgetDistance, widgetAssembleJoin, widgetHighlight;
+  Engine::Ref<Widgets::Table> tableState, table;
+
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
+  void RefreshTargetInfo();
+  // Opens the rally's status page (nothing for a planet war the player's
+  // membership is too young for).
+  void JoinAssemble();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void StopCountdown();
+  std::shared_ptr<Vantel::Utility::ITimer> _timer;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelables;
 };
 class UiGuildBattleAssembleDefenceItem : public UiGuildBattleItem {
  public:

@@ -10,15 +10,22 @@
 
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
+#include "data/records/record_context.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/common.h"
 #include "data/state/base/radar_data.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle.h"
 #include "ui/kit/element_button.h"
@@ -48,7 +55,7 @@ class GuildBattlePageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildBattle"});
+    Open({"UiGuildBattle", "UiAssembleStatus"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow));
   }
   void TearDown() override {
@@ -202,6 +209,104 @@ TEST_F(GuildBattlePageTest, ASingleBattleShowsBothSidesAndItsZonesMoveTheMap) {
   EXPECT_TRUE(Shown(rebels->spriteFriendlyType));
   Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
   Zov::Table::Manager::enemy_group.dicData.Clear();
+}
+
+
+// A rally of the guild: gathering with its member count against the limit,
+// the power truncated per ship kind, the distance or the joined mark, and
+// the join or info button opening its status page; marching without either.
+class GuildRallyItemTest : public GuildBattlePageTest {
+ protected:
+  void SetUp() override {
+    GuildBattlePageTest::SetUp();
+    auto providers = Zov::Data::Source::Packet::RecordContext::Current();
+    providers.MyAccountId = [] { return std::string("me"); };
+    saved = Zov::Data::Source::Packet::RecordContext::Install(providers);
+    ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(
+        R"([{"KEY":101,"INF":1.5},{"KEY":102,"INF":1.5}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"BASE_DISTANCE_PER_CELL","VALUE":"2.5"}])", false));
+    auto station = std::make_shared<Zov::Data::Target::StationData>();
+    station->location = {10, 10};
+    Zov::Data::Manager::Common::SetStation(station);
+  }
+  void TearDown() override {
+    Zov::Data::Source::Packet::RecordContext::Install(saved);
+    Zov::Table::Manager::unit_ship.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    GuildBattlePageTest::TearDown();
+  }
+  // A rally led from (13,14) towards a station.
+  static std::string Rally(const std::string& id, int64_t started) {
+    return R"({"id":")" + id + R"(","account_id":"lead","destination":[40,41],"max_member_count":5,)"
+           R"("time_started":)" + std::to_string(started) + R"(,"time_complete":)" +
+           std::to_string(kBattleNow + 600) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Lead","guild_short_name":"SMP"},)"
+           R"("target_info":{"target_type":"station","name":"Osk","guild_short_name":"RVL","target_entity_id":"st-9",)"
+           R"("target_exists":true}})";
+  }
+  Zov::Data::Source::Packet::RecordContext::Providers saved;
+};
+
+TEST_F(GuildRallyItemTest, AGatheringRallyShowsItsMembersPowerAndDistanceAndItsJoinButtonOpensTheStatusPage) {
+  const std::string fleets = R"([{"account_id":"a","departure_ships":{"101":3,"102":3}},)"
+                             R"({"account_id":"b","departure_ships":{"999":7}}])";
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", kBattleNow - 30) +
+        R"(,"fleet_info":)" + fleets + "}]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  auto rally = FirstRow<B::UiGuildBattleAssembleItem>(page);
+  ASSERT_TRUE(rally);
+  EXPECT_EQ(rally->labelFriendlyCount->text(), "2/5");
+  EXPECT_EQ(rally->labelPower->text(), Zov::Extension::ToLocalize(101925) + " : 8")
+      << "each kind's 3 x 1.5 truncates to 4 before the sum; an unknown kind adds nothing";
+  EXPECT_EQ(rally->labelDistanceValue->text(), "12") << "5 cells from the station at 2.5 each";
+  EXPECT_EQ(rally->labelState->text(), Zov::Extension::ToLocalize(104504));
+  EXPECT_EQ(rally->labelFriendlyCoordinates->text(), "X13 : Y14");
+  EXPECT_EQ(rally->labelHostileTargetName->text(), "Osk");
+  EXPECT_EQ(rally->labelHostileGuildShortName->text(), Widgets::EscapeMarkup("[RVL]"));
+  EXPECT_FALSE(rally->labelTime->text().empty()) << "a started rally counts down";
+  EXPECT_TRUE(Shown(rally->widgetDistance));
+  EXPECT_FALSE(Shown(rally->widgetAssembleJoin));
+  EXPECT_TRUE(Shown(rally->buttonJoin));
+  EXPECT_FALSE(Shown(rally->buttonInfo));
+  Tap(rally->buttonJoin);
+  Settle();
+  StepFrames(25);
+  std::vector<std::string> shown;
+  for (const auto& status :
+       Engine::FindObjectsOfType<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus>(true)) {
+    if (status && status->assemble_info) shown.push_back(status->assemble_info->id);
+  }
+  EXPECT_EQ(shown, (V{"r1"})) << "joining opens the rally's status page with this rally";
+}
+
+TEST_F(GuildRallyItemTest, AJoinedRallyShowsTheMarkAndAMarchingOneNeitherButton) {
+  const std::string mine = R"([{"account_id":"me","departure_ships":{}}])";
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", 0) + R"(,"fleet_info":)" + mine + "}]," +
+        R"("assemble_moving_list":[)" + Rally("r2", kBattleNow - 90) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  Ref<B::UiGuildBattleAssembleItem> joined, marching;
+  for (int i = 0; i < page->scrollviewBattle->ItemCount(); ++i) {
+    auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+    auto row = o ? o->GetComponent<B::UiGuildBattleAssembleItem>() : Ref<B::UiGuildBattleAssembleItem>();
+    if (!row || !row->Battle()) continue;
+    (row->Battle()->AssembleInfo_()->id == "r1" ? joined : marching) = row;
+  }
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(marching);
+  EXPECT_EQ(joined->labelTime->text(), "") << "a rally without a start time has no countdown";
+  EXPECT_TRUE(Shown(joined->widgetAssembleJoin));
+  EXPECT_FALSE(Shown(joined->widgetDistance));
+  EXPECT_TRUE(Shown(joined->buttonInfo));
+  EXPECT_FALSE(Shown(joined->buttonJoin));
+  EXPECT_EQ(marching->labelState->text(), Zov::Extension::ToLocalize(100380));
+  EXPECT_EQ(marching->labelFriendlyCount->text(), "0") << "a marching rally shows no member limit";
+  EXPECT_FALSE(Shown(marching->buttonJoin));
+  EXPECT_FALSE(Shown(marching->buttonInfo));
 }
 
 }  // namespace
