@@ -11,6 +11,7 @@
 #include "data/records/record_context.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/records/map_entity_records.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/base/radar_data.h"
@@ -20,9 +21,11 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
@@ -38,6 +41,8 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle_history.h"
 #include "ui/kit/element_button.h"
@@ -86,10 +91,10 @@ void RegisterSingleBattleItem() {
       .Field("labelHostileCoordinates", &Item::labelHostileCoordinates);
 }
 
-void RegisterAssembleBattleItem() {
-  using Item = UiGuildBattleAssembleItem;
-  Engine::TemplateTypes::Register<Item>(Item::FullName)
-      .Inherits<DevKit_::ScrollView_::IScrollViewItem>()
+template <class Item>
+auto RegisterRallyBattleItem() {
+  return Engine::TemplateTypes::Register<Item>(Item::FullName)
+      .template Inherits<DevKit_::ScrollView_::IScrollViewItem>()
       .Field("labelName", &Item::labelName)
       .Field("labelTime", &Item::labelTime)
       .Field("spriteFriendlyType", &Item::spriteFriendlyType)
@@ -119,15 +124,14 @@ void RegisterAssembleBattleItem() {
       .Field("widgetDistance", &Item::widgetDistance)
       .Field("widgetAssembleJoin", &Item::widgetAssembleJoin)
       .Field("widgetHighlight", &Item::widgetHighlight)
-      .Field("tableState", &Item::tableState)
-      .Field("table", &Item::table);
+      .Field("tableState", &Item::tableState);
 }
 
 const bool kGuildBattleTypes = [] {
   RegisterSingleBattleItem<UiGuildBattleAttackItem>();
   RegisterSingleBattleItem<UiGuildBattleDefenceItem>();
-  RegisterAssembleBattleItem();
-  RegisterBattleItem<UiGuildBattleAssembleDefenceItem>();
+  RegisterRallyBattleItem<UiGuildBattleAssembleItem>().Field("table", &UiGuildBattleAssembleItem::table);
+  RegisterRallyBattleItem<UiGuildBattleAssembleDefenceItem>();
   RegisterBattleItem<UiGuildBattleAttackBuildingItem>();
   RegisterBattleItem<UiGuildBattleDefenceBuildingItem>();
   Engine::TemplateTypes::Register<BattlePage>(BattlePage::FullName)
@@ -417,7 +421,7 @@ void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
 
 // ---- rallies ----
 
-UiGuildBattleAssembleItem::UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other)
+UiGuildBattleRallyItem::UiGuildBattleRallyItem(const UiGuildBattleRallyItem& other)
     : UiGuildBattleItem(other), spriteFriendlyType(other.spriteFriendlyType),
       spriteHostileType(other.spriteHostileType), buttonFriendlyZone(other.buttonFriendlyZone),
       buttonHostileZone(other.buttonHostileZone), buttonJoin(other.buttonJoin), buttonInfo(other.buttonInfo),
@@ -431,46 +435,71 @@ UiGuildBattleAssembleItem::UiGuildBattleAssembleItem(const UiGuildBattleAssemble
       labelInfo(other.labelInfo), commanderFirendly(other.commanderFirendly), commanderHostile(other.commanderHostile),
       widgetFriendlyCount(other.widgetFriendlyCount), widgetDistance(other.widgetDistance),
       widgetAssembleJoin(other.widgetAssembleJoin), widgetHighlight(other.widgetHighlight),
-      tableState(other.tableState), table(other.table) {}
+      tableState(other.tableState) {}
 
-UiGuildBattleAssembleItem::~UiGuildBattleAssembleItem() { StopCountdown(); }
+UiGuildBattleRallyItem::~UiGuildBattleRallyItem() { StopCountdown(); }
 
-void UiGuildBattleAssembleItem::Awake() {
+void UiGuildBattleRallyItem::Awake() {
   X::SetLocalized(labelJoinComplete, 102585);
   X::SetLocalized(labelJoin, 105803);
   X::SetLocalized(labelDistance, 104820);
   X::SetLocalized(labelInfo, 103027);
 }
 
-void UiGuildBattleAssembleItem::OnDestroy() { StopCountdown(); }
+void UiGuildBattleRallyItem::OnDestroy() { StopCountdown(); }
 
-void UiGuildBattleAssembleItem::StopCountdown() {
+void UiGuildBattleRallyItem::StopCountdown() {
   if (_timer) _timer->Stop();
   _timer.reset();
   if (_cancelables) _cancelables->Dispose();
   _cancelables.reset();
 }
 
+void UiGuildBattleRallyItem::StartCountdown() {
+  StopCountdown();
+  const auto* record = BattleRecord(_battle);
+  if (!record || record->time_started == 0) {
+    X::SetText(labelTime, "");
+    return;
+  }
+  _timer = Vantel::Utility::Timer::CreateFromSeconds(record->time_started, record->time_complete, int64_t{0});
+  _cancelables = std::make_shared<Rx::CompositeDisposable>();
+  Engine::Ref<UiGuildBattleRallyItem> self(this);
+  _cancelables->Add(_timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+    if (!self || !t) return;
+    X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
+    BattleLayout(self->tableState);
+  }));
+  _timer->Start();
+  X::SetDHMSFromSeconds(labelTime, _timer->RemainSeconds());
+}
+
+void UiGuildBattleRallyItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiGuildBattleItem::VisitReferences(v);
+  v(spriteFriendlyType);
+  v(spriteHostileType);
+  for (auto* ref : {&buttonFriendlyZone, &buttonHostileZone, &buttonJoin, &buttonInfo}) v(*ref);
+  for (auto* ref : {&labelFriendlyGuildName, &labelFriendlyServerName, &labelFriendlyCount, &labelFriendlyCoordinates,
+                    &labelHostileGuildShortName, &labelHostileTargetName, &labelHostileCount,
+                    &labelHostileCoordinates, &labelDistance, &labelDistanceValue, &labelJoinComplete, &labelState,
+                    &labelPower, &labelJoin, &labelInfo}) {
+    v(*ref);
+  }
+  v(commanderFirendly);
+  v(commanderHostile);
+  for (auto* ref : {&widgetFriendlyCount, &widgetDistance, &widgetAssembleJoin, &widgetHighlight}) v(*ref);
+  v(tableState);
+}
+
+UiGuildBattleAssembleItem::UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other)
+    : UiGuildBattleRallyItem(other), table(other.table) {}
+
 void UiGuildBattleAssembleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
   // A reused row drops the last rally's countdown before it shows this one.
   _battle = battle;
-  StopCountdown();
+  StartCountdown();
   const auto* record = BattleRecord(battle);
   if (!record) return;
-  if (record->time_started == 0) {
-    X::SetText(labelTime, "");
-  } else {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(record->time_started, record->time_complete, int64_t{0});
-    _cancelables = std::make_shared<Rx::CompositeDisposable>();
-    Engine::Ref<UiGuildBattleAssembleItem> self(this);
-    _cancelables->Add(_timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
-      if (!self || !t) return;
-      X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
-      BattleLayout(self->tableState);
-    }));
-    _timer->Start();
-    X::SetDHMSFromSeconds(labelTime, _timer->RemainSeconds());
-  }
   const bool gathering = battle->IsAttackAssembleWait();
   const auto members = static_cast<int64_t>(battle->FleetInfos().size());
   X::SetLocalized(labelState, gathering ? 104504 : 100380);
@@ -558,21 +587,213 @@ void UiGuildBattleAssembleItem::JoinAssemble() {
 }
 
 void UiGuildBattleAssembleItem::VisitReferences(Engine::ReferenceVisitor& v) {
-  UiGuildBattleItem::VisitReferences(v);
-  v(spriteFriendlyType);
-  v(spriteHostileType);
-  for (auto* ref : {&buttonFriendlyZone, &buttonHostileZone, &buttonJoin, &buttonInfo}) v(*ref);
-  for (auto* ref : {&labelFriendlyGuildName, &labelFriendlyServerName, &labelFriendlyCount, &labelFriendlyCoordinates,
-                    &labelHostileGuildShortName, &labelHostileTargetName, &labelHostileCount,
-                    &labelHostileCoordinates, &labelDistance, &labelDistanceValue, &labelJoinComplete, &labelState,
-                    &labelPower, &labelJoin, &labelInfo}) {
-    v(*ref);
-  }
-  v(commanderFirendly);
-  v(commanderHostile);
-  for (auto* ref : {&widgetFriendlyCount, &widgetDistance, &widgetAssembleJoin, &widgetHighlight}) v(*ref);
-  v(tableState);
+  UiGuildBattleRallyItem::VisitReferences(v);
   v(table);
+}
+
+// ---- enemy rallies ----
+
+namespace {
+
+using DepartPage = Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+
+// The defended target as the dispatch page names it: "[guild] name".
+void BattleOpenDispatch(const P::AssembleInfo& record, int32_t title, const std::string& nameText) {
+  const auto& target = *record.target_info;
+  auto page = UI_::OpenContent<DepartPage>(ToLocalize(title));
+  if (!page) return;
+  const Engine::Vector2Int cell = record.destination.size() >= 2
+                                      ? Engine::Vector2Int(record.destination[0], record.destination[1])
+                                      : Engine::Vector2Int(0, 0);
+  page->SetTarget(DepartPage::EActionType::normal, target.target_entity_id, target.GuildShortName() + " " + nameText,
+                  cell, P::MapEntity::ParseType(target.target_type), 0);
+}
+
+std::string BattleTableName(const P::AssembleInfo::TargetInfo& target) {
+  if (target.IsGuildBuildingTarget()) {
+    const auto* row = Zov::Table::Manager::guild_building.GetItem(target.guild_building_key);
+    return row ? ToLocalize(row->NAME_) : std::string();
+  }
+  const auto* row = Zov::Table::Manager::planet_etc.GetItem(target.planet_key);
+  return row ? ToLocalize(row->NAME_) : std::string();
+}
+
+}  // namespace
+
+void UiGuildBattleAssembleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  _battle = battle;
+  StartCountdown();
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  X::SetLocalized(labelState, battle->IsDefenceAssembleWait() ? 104504 : 100380);
+  X::SetIconModuleSprite(spriteHostileType, "icon_guild_commandcenter");
+  X::SetText(labelFriendlyCoordinates, BattleCell(record->destination));
+  BattleZone(buttonFriendlyZone, record->destination, std::string());
+  const auto* attacker = record->attacker_info.get();
+  const std::vector<int32_t> gatheringPoint = attacker ? attacker->start_location : std::vector<int32_t>{};
+  X::SetText(labelHostileCoordinates, BattleCell(gatheringPoint));
+  BattleZone(buttonHostileZone, gatheringPoint, record->account_id);
+  X::SetText(labelHostileCount, std::to_string(battle->FleetInfos().size()));
+
+  const std::string targetId = record->target_info ? record->target_info->target_entity_id : std::string();
+  const auto slots = Zov::Data::Manager::Common::FleetInfoList();
+  const bool defending = P::RecordContext::IsMe(targetId) ||
+                         (slots && slots->IsAlreadyDefenseSupporMovingTarget(targetId)) ||
+                         battle->AlreadyJoinDefenceAssemble();
+  BattleShow(widgetAssembleJoin, defending);
+  BattleShow(buttonInfo, defending);
+  BattleShow(widgetDistance, !defending);
+  BattleShow(buttonJoin, !defending);
+  Engine::Ref<UiGuildBattleAssembleDefenceItem> self(this);
+  X::SetClickEvent(buttonInfo, [self] { if (self) self->SendJoinAssemble(); });
+  X::SetText(labelDistanceValue, BattleDistanceTo(record->destination));
+  RefreshTargetInfo();
+
+  if (battle->IsEventType) {
+    BattleShow(commanderHostile, false);
+    BattleShow(spriteHostileType, true);
+    X::SetIconModuleSprite(spriteHostileType, attacker ? attacker->profile_image : std::string());
+    X::SetText(labelHostileGuildShortName, "");
+    X::SetText(labelHostileTargetName, attacker ? X::ToLevel(attacker->level) + " " + ToLocalize(attacker->rebels_name)
+                                                : std::string());
+  } else {
+    BattleShow(commanderHostile, true);
+    BattleShow(spriteHostileType, true);
+    if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string());
+    X::SetText(labelHostileGuildShortName,
+               attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+    X::SetText(labelHostileTargetName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  }
+  BattleShow(widgetHighlight, battle->IsHighlight);
+  BattleLayout(tableState);
+}
+
+void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
+  const auto* record = BattleRecord(_battle);
+  const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  if (!target || !target->target_exists) {
+    X::SetText(labelFriendlyGuildName, "");
+    X::SetText(labelFriendlyServerName, "");
+    BattleShow(commanderFirendly, false);
+    X::SetIconModuleSprite(spriteFriendlyType, "icon_battle_destination_changed");
+    return;
+  }
+  BattleShow(commanderFirendly, true);
+  BattleShow(widgetFriendlyCount, true);
+  X::SetText(labelFriendlyGuildName, Widgets::EscapeMarkup(target->GuildShortName()));
+  Engine::Ref<UiGuildBattleAssembleDefenceItem> self(this);
+  if (target->IsStationTarget()) {
+    X::SetText(labelFriendlyServerName, Widgets::EscapeMarkup(record->TargetName()));
+    X::SetIconModuleSprite(spriteFriendlyType, "icon_guild_commandcenter");
+    if (commanderFirendly) commanderFirendly->Set(target->profile_image);
+    X::SetClickEvent(buttonJoin, [self] { if (self) self->SendJoinAssemble(); });
+    // The defended player counts among the defenders.
+    const auto defenders = _battle->GetDefenceFleetInfo();
+    X::SetText(labelFriendlyCount, defenders ? std::to_string(defenders->size() + 1) : std::string());
+    return;
+  }
+  const bool fixedObject = target->IsGuildBuildingTarget() || target->IsCenterCouncilTarget() ||
+                           target->IsCouncilTurretTarget() || target->IsOccupationPlanetTarget() ||
+                           target->IsPirateResourceBase();
+  if (!fixedObject) return;
+  BattleTargetIcon(spriteFriendlyType, *target);
+  X::SetText(labelFriendlyServerName, Widgets::EscapeMarkup(record->TargetName()));
+  const auto defenders = _battle->GetDefenceFleetInfo();
+  if (defenders && defenders->empty()) {
+    if (commanderFirendly) commanderFirendly->SetEmpty();
+    X::SetText(labelFriendlyCount, "0");
+    X::SetClickEvent(buttonJoin, [self] { if (self) self->SendJoinAssembleEmpty(); });
+    return;
+  }
+  X::SetText(labelFriendlyCount, defenders ? std::to_string(defenders->size()) : std::string());
+  if (commanderFirendly) {
+    if (defenders) {
+      commanderFirendly->Set(defenders->front().profile_image, defenders->front().account_id);
+    } else {
+      commanderFirendly->SetEmpty();
+    }
+  }
+  X::SetClickEvent(buttonJoin, [self] { if (self) self->SendJoinAssemble(); });
+}
+
+bool UiGuildBattleAssembleDefenceItem::isOccupiedPlanet() const {
+  const auto* record = BattleRecord(_battle);
+  auto board = BattleBoard();
+  if (!record || !record->target_info || !board || !record->target_info->IsOccupationPlanetTarget()) return false;
+  const auto& key = record->target_info->planet_key;
+  return std::any_of(board->occupy_occupation_planet_list.begin(), board->occupy_occupation_planet_list.end(),
+                     [&key](const P::AssembleInfo& r) { return r.target_info && r.target_info->planet_key == key; });
+}
+
+bool UiGuildBattleAssembleDefenceItem::isOccupiedBuilding() const {
+  const auto* record = BattleRecord(_battle);
+  auto board = BattleBoard();
+  if (!record || !record->target_info || !board || !record->target_info->IsGuildBuildingTarget()) return false;
+  const auto& key = record->target_info->guild_building_key;
+  return std::any_of(board->occupy_my_guild_building_list.begin(), board->occupy_my_guild_building_list.end(),
+                     [&key](const P::AssembleInfo& r) {
+                       return r.target_info && r.target_info->guild_building_key == key;
+                     });
+}
+
+void UiGuildBattleAssembleDefenceItem::SendJoinAssemble() {
+  const auto* record = BattleRecord(_battle);
+  if (!record || !record->target_info) return;
+  // The enemy already holds it: the way back is an attack, not support.
+  if (isOccupiedPlanet() || isOccupiedBuilding()) {
+    SendAttack(BattleTableName(*record->target_info));
+    return;
+  }
+  SendJoinGuildAssemble();
+}
+
+void UiGuildBattleAssembleDefenceItem::SendAttack(const std::string& nameText) {
+  const auto* record = BattleRecord(_battle);
+  if (!record || !record->target_info) return;
+  BattleOpenDispatch(*record, kTextAttackTitle, nameText);
+}
+
+void UiGuildBattleAssembleDefenceItem::SendJoinAssembleEmpty() {
+  const auto* record = BattleRecord(_battle);
+  if (!record || !record->target_info) return;
+  const auto& target = *record->target_info;
+  std::string name = target.name;
+  if (target.IsGuildBuildingTarget()) {
+    name = BattleTableName(target);
+  } else if (target.IsCenterCouncilTarget()) {
+    name = ToLocalize(101596);
+  } else if (target.IsCouncilTurretTarget()) {
+    name = ToLocalize(100680);
+  }
+  BattleOpenDispatch(*record, kTextEmptyTitle, name);
+}
+
+void UiGuildBattleAssembleDefenceItem::SendJoinGuildAssemble() {
+  const auto* record = BattleRecord(_battle);
+  if (!record || !record->target_info) return;
+  const auto assemble = _battle->AssembleInfo_();
+  Net::Web::Manager::Send(
+      std::make_shared<W::GetDefenseSupportersOther>(record->target_info->target_entity_id),
+      [assemble](W::GetDefenseSupportersOther& call) {
+        // A listed row is no frame of its own: nothing here closes.
+        if (!call.IsSuccess() || !call.Receive || call.Receive->reason != 0 || !assemble->target_info) return;
+        const auto& target = *assemble->target_info;
+        auto page = UI_::OpenContent<Zov::Scene::Ui::Content::Module::Embassy::UiDefenceSupport>(
+            ToLocalize(kTextSupportTitle));
+        if (!page) return;
+        auto list = std::make_shared<Zov::Scene::Ui::Content::Module::Embassy::UiDefenceSupport::FleetList>(
+            call.Receive->defence_supporter_list);
+        if (P::RecordContext::IsMe(target.target_entity_id)) {
+          page->SetContent(list, true, nullptr);
+          return;
+        }
+        const Engine::Vector2Int cell = assemble->destination.size() >= 2
+                                            ? Engine::Vector2Int(assemble->destination[0], assemble->destination[1])
+                                            : Engine::Vector2Int(0, 0);
+        page->SetContent(list, target.target_entity_id, target.guild_short_name, assemble->TargetName(), cell,
+                         target.target_type, call.Receive->max_ship_count, false);
+      },
+      nullptr, nullptr, LockType::Delayed);
 }
 
 // ---- page ----

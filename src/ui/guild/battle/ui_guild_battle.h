@@ -93,15 +93,13 @@ class UiGuildBattleDefenceItem : public UiGuildBattleSingleItem {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceItem";
   void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
 };
-// A rally of the player's guild: its leader and target, members against the
-// limit, total power, the player's distance to the gathering point and its
-// own countdown; while it gathers it offers to join it or to look at it.
-class UiGuildBattleAssembleItem : public UiGuildBattleItem {
+// A rally as listed: both sides, the state with its own countdown, the
+// distance or the joined mark, and the join and info buttons.
+class UiGuildBattleRallyItem : public UiGuildBattleItem {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleItem";
-  UiGuildBattleAssembleItem() = default;
-  UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other);
-  ~UiGuildBattleAssembleItem() override;
+  UiGuildBattleRallyItem() = default;
+  UiGuildBattleRallyItem(const UiGuildBattleRallyItem& other);
+  ~UiGuildBattleRallyItem() override;
 
   Engine::Ref<Widgets::Sprite> spriteFriendlyType, spriteHostileType;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonFriendlyZone, buttonHostileZone, buttonJoin, buttonInfo;
@@ -111,26 +109,60 @@ class UiGuildBattleAssembleItem : public UiGuildBattleItem {
       labelJoin, labelInfo;
   Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderFirendly, commanderHostile;
   Engine::Ref<Widgets::Widget> widgetFriendlyCount, widgetDistance, widgetAssembleJoin, widgetHighlight;
-  Engine::Ref<Widgets::Table> tableState, table;
+  Engine::Ref<Widgets::Table> tableState;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  // Replaces the last entry's countdown with this one's (none before it starts).
+  void StartCountdown();
+  void StopCountdown();
+
+ private:
+  std::shared_ptr<Vantel::Utility::ITimer> _timer;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelables;
+};
+
+// A rally of the player's guild: its leader and target, members against the
+// limit, total power, the player's distance to the gathering point; while it
+// gathers it offers to join it or to look at it.
+class UiGuildBattleAssembleItem : public UiGuildBattleRallyItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleItem";
+  UiGuildBattleAssembleItem() = default;
+  UiGuildBattleAssembleItem(const UiGuildBattleAssembleItem& other);
+
+  Engine::Ref<Widgets::Table> table;
 
   void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
   void RefreshTargetInfo();
   // Opens the rally's status page (nothing for a planet war the player's
   // membership is too young for).
   void JoinAssemble();
-
-  void Awake() override;
-  void OnDestroy() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
-
- private:
-  void StopCountdown();
-  std::shared_ptr<Vantel::Utility::ITimer> _timer;
-  std::shared_ptr<Rx::CompositeDisposable> _cancelables;
 };
-class UiGuildBattleAssembleDefenceItem : public UiGuildBattleItem {
+
+// An enemy rally against the guild, or an event's special rebel attack: the
+// defended target with its defenders, the attacker and the countdown; it
+// offers defence support, or an attack when the enemy already holds the
+// guild's building or planet.
+class UiGuildBattleAssembleDefenceItem : public UiGuildBattleRallyItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAssembleDefenceItem";
+  static constexpr int32_t kTextAttackTitle = 101661;
+  static constexpr int32_t kTextEmptyTitle = 102921;
+  static constexpr int32_t kTextSupportTitle = 101046;
+
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
+  void RefreshTargetInfo();
+  void SendJoinAssemble();
+  void SendJoinGuildAssemble();
+  void SendJoinAssembleEmpty();
+  void SendAttack(const std::string& nameText);
+  bool isOccupiedPlanet() const;
+  bool isOccupiedBuilding() const;
 };
 class UiGuildBattleAttackBuildingItem : public UiGuildBattleItem {
  public:

@@ -309,5 +309,50 @@ TEST_F(GuildRallyItemTest, AJoinedRallyShowsTheMarkAndAMarchingOneNeitherButton)
   EXPECT_FALSE(Shown(marching->buttonInfo));
 }
 
+
+// An enemy rally: against the player's own station it shows the joined mark
+// and counts the player among the defenders; an undefended planet shows no
+// defender and offers the join button.
+TEST_F(GuildRallyItemTest, AnEnemyRallyAgainstTheStationCountsThePlayerAndAnUndefendedPlanetNone) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p1","_NAME":101661,"GRADE":3}])", false));
+  auto enemy = [](const std::string& id, const std::string& target) {
+    return R"({"id":")" + id + R"(","account_id":"foe","destination":[40,41],"time_started":)" +
+           std::to_string(kBattleNow - 30) + R"(,"time_complete":)" + std::to_string(kBattleNow + 600) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Foe","guild_short_name":"RVL"},)"
+           R"("target_info":)" + target + "}";
+  };
+  const std::string station = R"({"target_type":"station","name":"Me","target_entity_id":"me","target_exists":true})";
+  const std::string planet = R"({"target_type":"occupation_planet","name":"101661","planet_key":"p1",)"
+                             R"("guild_short_name":"SMP","target_entity_id":"pl-1","target_exists":true})";
+  Board(R"("enemy_assemble_wait_list":[{"assemble_event":)" + enemy("e1", station) +
+        R"(,"fleet_info":[{"account_id":"foe"}],"defence_fleet_info":[{"account_id":"x"},{"account_id":"y"}]}],)" +
+        R"("enemy_assemble_moving_list":[)" + enemy("e2", planet) + "]," + R"("occupy_occupation_planet_list":[)" +
+        enemy("o1", planet) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 1);
+  Ref<B::UiGuildBattleAssembleDefenceItem> own, held;
+  for (int i = 0; i < page->scrollviewBattle->ItemCount(); ++i) {
+    auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+    auto row = o ? o->GetComponent<B::UiGuildBattleAssembleDefenceItem>() : Ref<B::UiGuildBattleAssembleDefenceItem>();
+    if (!row || !row->Battle()) continue;
+    if (row->Battle()->AssembleInfo_()->id == "e1") own = row;
+    if (row->Battle()->AssembleInfo_()->id == "e2") held = row;
+  }
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(Shown(own->widgetAssembleJoin));
+  EXPECT_TRUE(Shown(own->buttonInfo));
+  EXPECT_FALSE(Shown(own->buttonJoin)) << "the player's own station is never joined";
+  EXPECT_EQ(own->labelFriendlyCount->text(), "3") << "two defence fleets and the defended player";
+  EXPECT_EQ(own->labelHostileCount->text(), "1");
+  EXPECT_EQ(own->labelState->text(), Zov::Extension::ToLocalize(104504));
+  EXPECT_EQ(held->labelState->text(), Zov::Extension::ToLocalize(100380));
+  EXPECT_TRUE(Shown(held->buttonJoin));
+  EXPECT_EQ(held->labelFriendlyCount->text(), "0") << "a moving rally with no defence fleet shows none";
+  EXPECT_EQ(held->labelFriendlyServerName->text(), Zov::Extension::ToLocalize(101661));
+  Zov::Table::Manager::planet_etc.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace GuildBattlePageTest
