@@ -271,6 +271,8 @@ TEST_F(GuildRallyItemTest, AGatheringRallyShowsItsMembersPowerAndDistanceAndItsJ
   EXPECT_FALSE(Shown(rally->widgetAssembleJoin));
   EXPECT_TRUE(Shown(rally->buttonJoin));
   EXPECT_FALSE(Shown(rally->buttonInfo));
+  EXPECT_EQ(rally->labelJoin->text(), Zov::Extension::ToLocalize(105803));
+  EXPECT_EQ(rally->labelDistance->text(), Zov::Extension::ToLocalize(104820));
   Tap(rally->buttonJoin);
   Settle();
   StepFrames(25);
