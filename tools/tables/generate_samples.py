@@ -28,7 +28,7 @@ TABLES = os.path.join(ROOT, "assets", "tables")
 HAND_MADE = {
     "ability_base", "ad_ui", "chapter_base", "chapter_mission", "color_hex", "commander_exp",
     "enemy_group", "enemy_list", "error_code", "event_config", "event_string", "game_config",
-    "guild_permission", "guild_quest", "help_list", "hero_base", "hero_exp", "hero_list", "hero_status", "item_base",
+    "guild_attendance", "guild_building", "guild_permission", "guild_quest", "help_list", "hero_base", "hero_exp", "hero_list", "hero_status", "item_base",
     "item_group", "item_group_reward", "item_option_rate", "mail_base", "mail_normal", "map_base",
     "module_base", "module_commandcenter", "module_mine_1", "module_mine_3", "module_radar",
     "module_shipfactory_1", "module_shipmanagement", "module_storage", "platform", "popup_sort",

@@ -1,10 +1,12 @@
 #include "startup/session/structure_services.h"
 
 #include "core/util/debug/debug.h"
+#include "data/store/local/local_seams.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/tables/to_localize.h"
 #include "field/structures/fixed_field_object.h"
 #include "field/world/se_camera_game_mod.h"
+#include "field/world/world_manager.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/field_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
@@ -13,6 +15,7 @@
 #include "sound/sound_helper.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/translation_manager.h"
+#include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_object_detail_info.h"
@@ -96,6 +99,20 @@ void InstallStructureServices() {
                           Zov::Sound::SoundHelper::GetAudio(key, Zov::Sound::SourceType::Source3D, false)
                               .SetTraceTarget(follow)
                               .PlayAttenuate();
+                        });
+  // A guild building placed from the guild's building page: on the map at
+  // its camera's look position, or first the way to the map.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingSeamsOf().StartStructurePlacement,
+                        [] {
+                          auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera();
+                          if (!camera) {
+                            ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode,
+                                          std::string("Zov.Shortcut.Node.GoToField"), false, nullptr);
+                            return;
+                          }
+                          UI_::OpenMainPage();
+                          Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true,
+                                                                                        camera->GetLookPosition());
                         });
 }
 

@@ -6,6 +6,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/battle/battle_frame_types.h"
+#include "ui/guild/buildings/buildings_frame_types.h"
 #include "ui/guild/cooperation/cooperation_frame_types.h"
 #include "ui/guild/membership/command/ui_popup_guild_command.h"
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
@@ -104,6 +106,8 @@ void LinkGuildFrameTypes() {
       &typeid(GuildInvite::UiPopupEditInviteNotice),
   };
   LinkGuildCooperationFrameTypes();
+  LinkGuildBuildingsFrameTypes();
+  LinkGuildBattleFrameTypes();
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
       Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");

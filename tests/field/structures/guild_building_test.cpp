@@ -24,6 +24,7 @@
 #include "field/structures/structures.h"
 #include "platform/engine/template.h"
 #include "core/util/text/string_format.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
@@ -36,6 +37,7 @@
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_table_view.h"
+#include "ui/kit/x/xui_toggle_button.h"
 
 namespace GuildBuildingTest {
 namespace {
@@ -503,6 +505,57 @@ TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFell
   rows = Rows(popup);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_FALSE(GbtShown(rows[1]->ButtonMinus));
+}
+
+// A row unfolds by its arrow: a fleet to its captains and the ships it has
+// (none of a type it lacks) with the destroyed-ships line, a repair dock's
+// member to every ship type it left, a bank's depositor to the resources.
+TEST_F(GuildBuildingStatusTest, ARowUnfoldsToWhatTheMemberHasAtTheBuilding) {
+  answers["/api/user/account/battle/get_guild_building_fleets"] =
+      R"({"status":0,"max_ship_count":100,"fleet_list":[{"account_id":"mate","name":"Mate","guild_id":7,)"
+      R"("captain":{"hero_id":"1001","level":3},"departure_ships":{"1101":5,"1102":0},"useless_ship_count":2}]})";
+  auto popup = OpenStatus(Building("gb-f", 1001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  auto rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 1u);
+  auto row = rows[0];
+  EXPECT_FALSE(GbtShown(row->FleetInfo)) << "a row opens folded";
+  EXPECT_FALSE(GbtShown(row->WidgetDestroyShip));
+  Tap(row->ToggleArrow);
+  EXPECT_TRUE(GbtShown(row->FleetInfo));
+  EXPECT_TRUE(GbtShown(row->WidgetDestroyShip));
+  EXPECT_FALSE(GbtShown(row->ResourceInfo));
+  EXPECT_EQ(row->DetailEntryCount(), 2) << "the captain and the one ship type with ships";
+  Tap(row->ToggleArrow);
+  EXPECT_FALSE(GbtShown(row->FleetInfo));
+  EXPECT_FALSE(GbtShown(row->WidgetDestroyShip));
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+
+  answers["/api/guild/building/guild_maintenance_status"] =
+      R"({"status":0,"guild_maintenance_status":{"mate":{"account_id":"mate","name":"Mate",)"
+      R"("ships_data":{"accepted_ships":{"1101":2,"1102":0}}}}})";
+  popup = OpenStatus(Building("gb-d", 3001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 1u);
+  Tap(rows[0]->ToggleArrow);
+  EXPECT_TRUE(GbtShown(rows[0]->FleetInfo));
+  EXPECT_FALSE(GbtShown(rows[0]->WidgetDestroyShip)) << "a dock's row has no destroyed-ships line";
+  EXPECT_EQ(rows[0]->DetailEntryCount(), 2) << "a dock lists every ship type it holds";
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+
+  answers["/api/guild/building/guild_storage_status"] =
+      R"({"status":0,"guild_storage_status":{"mate":{"account_id":"mate","name":"Mate","stock":{"mineral":10}}}})";
+  popup = OpenStatus(Building("gb-b", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  rows = Rows(popup);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(GbtShown(rows[0]->ResourceInfo));
+  Tap(rows[0]->ToggleArrow);
+  EXPECT_TRUE(GbtShown(rows[0]->ResourceInfo));
+  EXPECT_FALSE(GbtShown(rows[0]->FleetInfo));
 }
 
 // A bank's depositors with their whole amounts, and the counters over them.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "data/store/local_manager.h"
@@ -64,6 +66,19 @@ TEST_F(StatusPageNodesTest, TheStatusButtonsNodesAreRegisteredAndTheBattleNodeWa
   // Outside a guild the battle node stops without a message or a page.
   EXPECT_EQ(Run(*Shortcut::Create<Node::Guild::OpenUiGuildBattle>()), 0);
   EXPECT_FALSE(logs.Contains(Node::Guild::OpenUiGuildBattle::kPageClass));
+}
+
+TEST_F(StatusPageNodesTest, TheBattleNodeReadsItsSortByNameOrNumber) {
+  using Node::Guild::OpenUiGuildBattle;
+  using Sort = OpenUiGuildBattle::SortType;
+  const std::pair<const char*, std::optional<Sort>> cases[] = {
+      {"Normal", Sort::Normal}, {"Owner", Sort::Owner}, {"Target", Sort::Target}, {"1", Sort::Owner},
+      {"2", Sort::Target},      {"", std::nullopt},     {"owner", std::nullopt},  {"3", std::nullopt},
+  };
+  for (const auto& [text, sort] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(OpenUiGuildBattle::ParseSortType(text), sort);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
+#include "ui/guild/cooperation/daily_quest/ui_guild_daily_quest.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
@@ -28,7 +29,9 @@
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -211,6 +214,49 @@ void AddGuildCooperationLooks(Looks& looks) {
       {"order", [](const Ref<UiFrame>& f) {
          auto list = CoopLooksStore();
          f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem>()->SetOrderContent(list[1], 1, 1);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiGuildDailyQuest)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         // Two daily quests (one box taken, one open) and a random one.
+         Zov::Table::Manager::guild_attendance.LoadTable(
+             R"([{"KEY":1,"_NAME":108901,"_DESC":108902,"POINT1":100,"POINT2":300,"POINT3":600,"POINT4":1000,"POINT5":1500},)"
+             R"({"KEY":2,"_NAME":108903,"_DESC":108904,"POINT1":5,"POINT2":10,"POINT3":20},)"
+             R"({"KEY":3,"_NAME":108905,"_DESC":108906,"POINT1":50,"POINT2":150,"POINT3":300}])",
+             false);
+         auto info = std::make_shared<CoopLooksP::GuildDailyQuestInfo>();
+         info->type1["1"] = 640;
+         info->type1["2"] = 0;
+         info->type2["3"] = 12'345;
+         CoopLooksP::GuildCoopMission taken;
+         taken.mission_key = 1;
+         taken.rewarded = {1};
+         Zov::Data::Manager::UpdateSourceData(
+             {info, std::make_shared<CoopLooksP::GuildDailyQuestStatus>(std::vector{taken}),
+              std::make_shared<CoopLooksP::GuildNextRefreshTime>(int64_t{2'000'000'000})});
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiGuildDailyQuest>();
+         if (page->tabGroup) {
+           page->tabGroup->Select(0, false);
+           page->tabGroup->ExecuteOnToggleChange(0, true);
+         }
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CoopLooksStore();
+         std::vector<CoopLooksP::GuildStoreHistoryData> history(3);
+         const char* names[] = {"Rin", "Kael of the Long Name Fleet", "Osk"};
+         for (size_t i = 0; i < history.size(); ++i) {
+           history[i].type = i == 1 ? 1 : 0;
+           history[i].nickname = names[i];
+           history[i].store_key = static_cast<int32_t>(i + 1);
+           history[i].quantity = static_cast<int32_t>(i + 2);
+           history[i].time = 1'700'000'000;
+         }
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory>()->SetContent(history);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory>()->SetContent({});
        }},
   };
   looks[typeid(CoopLooksR::UiGuildResearch)] = {

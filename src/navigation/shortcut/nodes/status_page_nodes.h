@@ -5,6 +5,7 @@
 // shortcut table writes them; it opens its page by its class name, and while
 // that page is not part of the client the run fails with one error line
 // naming it.
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -24,11 +25,21 @@ class OpenUiGuildBattle : public BaseShortcutNode_<BaseShortcutNode> {
   // Slots 0 and 1 at once: the sort's member name and the target id (a
   // target id "none" leaves its slot as it was).
   OpenUiGuildBattle& SetSortingTarget(SortType sort, const std::string& targetId);
+  // Slot 0's text as a sort: a member's exact name or its number; none for
+  // anything else (the page then picks its tab itself).
+  static std::optional<SortType> ParseSortType(const std::string& text);
 
  protected:
   // Only in a guild; outside one the run stops without a message.
   bool InspectProcess() override;
+  // Reads the members with their locations, then opens the battle page.
   void Process() override;
+  // The battle page on top: another one opens above it, with no request.
+  bool CheckRefresh() override;
+  void Refresh() override;
+
+ private:
+  void OpenBattlePage() const;
 };
 
 }  // namespace Guild

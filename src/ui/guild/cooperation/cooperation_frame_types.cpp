@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/guild/cooperation/daily_quest/ui_guild_daily_quest.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/guild/cooperation/kickback/ui_guild_kickback.h"
@@ -17,6 +18,7 @@
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -40,6 +42,9 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildMission::UiGuildMissionCooperation),
       &typeid(GuildMission::UiGuildMissionCooperationItem),
       &typeid(GuildDailyQuest::UiPopupRewardAll),
+      &typeid(GuildDailyQuest::UiGuildDailyQuest),
+      &typeid(GuildDailyQuest::FrameQuestItem),
+      &typeid(GuildDailyQuest::FrameQuestReward),
       &typeid(GuildDailyQuest::FrameRewardItem),
       &typeid(GuildBribery::UiGuildKickback),
       &typeid(GuildBribery::UiGuildKickbackItem),
@@ -48,6 +53,8 @@ void LinkGuildCooperationFrameTypes() {
       &typeid(GuildStore::UiGuildStore),
       &typeid(GuildStore::UiGuildStoreItem),
       &typeid(Popup::UiPopupGuildStoreItem),
+      &typeid(Popup::UiPopupGuildStoreHistory),
+      &typeid(Popup::UiPopupGuildStoreHistoryItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,5 +1,6 @@
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -7,7 +8,9 @@
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
 #include "data/records/guild_war_records.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
@@ -15,15 +18,20 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_toggle_button.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
@@ -46,7 +54,7 @@ const bool kGuildBuildingPageTypes = [] {
       ZOV_FIELD(D, LabelStaticRemainAmount) ZOV_FIELD(D, LabelRemainAmount) ZOV_FIELD(D, LabelStaticNeedPerson)
       ZOV_FIELD(D, LabelNeedPerson) ZOV_FIELD(D, LabelStaticNeedAP) ZOV_FIELD(D, LabelNeedAP)
       ZOV_FIELD(D, LabelStaticNeedLevel) ZOV_FIELD(D, LabelNeedLevel) ZOV_FIELD(D, LabelEnableNotice)
-      ZOV_FIELD(D, LabelDisableNotice);
+      ZOV_FIELD(D, LabelDisableNotice) ZOV_FIELD(D, BtnCollection) ZOV_FIELD(D, BtnMove) ZOV_FIELD(D, BtnBuild);
   using S = UiGuildBuildingSimpleItem;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<XUITableViewItem>()
@@ -92,6 +100,19 @@ std::string GuildBuildingSuffix(const P::GuildBuildingInfo& record, bool buildab
   }
 }
 
+// Placing and retrieving take an officer: ranks 4 and 5.
+constexpr int32_t kGuildBuildingOfficerRank = 4;
+constexpr int32_t kTextGuildBuildingNoRank = 102917;
+
+int32_t GuildBuildingMyRank() {
+  auto guild = Zov::Data::Manager::Guild::MyGuild();
+  return guild ? guild->guild_rank : 0;
+}
+
+void GuildBuildingButton(const Engine::Ref<XUIButton>& button, bool enabled) {
+  if (button) button->SetEnable(enabled);
+}
+
 std::string GuildBuildingNeed(int64_t have, int64_t need) {
   return Zov::Text::FormatValues(have < need ? "[FF0000]{0:N0}[-]/{1:N0}" : "[00FFF6]{0:N0}[-]/{1:N0}", have, need);
 }
@@ -105,7 +126,7 @@ void UiGuildBuildingDetailItem::VisitReferences(Engine::ReferenceVisitor& v) {
   v(CoordinateInfo), v(LabelStaticCoordinate), v(LabelCoordinate), v(WidgetRemainAmount);
   v(LabelStaticRemainAmount), v(LabelRemainAmount), v(LabelStaticNeedPerson), v(LabelNeedPerson);
   v(LabelStaticNeedAP), v(LabelNeedAP), v(LabelStaticNeedLevel), v(LabelNeedLevel), v(LabelEnableNotice);
-  v(LabelDisableNotice);
+  v(LabelDisableNotice), v(BtnCollection), v(BtnMove), v(BtnBuild);
 }
 
 void UiGuildBuildingDetailItem::Awake() {
@@ -118,6 +139,29 @@ void UiGuildBuildingDetailItem::Awake() {
   Ext::SetText(LabelEnableNotice, ToLocalize(102046));
   Ext::SetText(LabelDisableNotice, ToLocalize(102045));
   Ext::SetText(LabelStaticRemainAmount, ToLocalize(102970));
+  Engine::Ref<UiGuildBuildingDetailItem> self(this);
+  if (BtnCollection) {
+    BtnCollection->SetMainLabel(ToLocalize(102247));
+    BtnCollection->SetEvent([self] { if (self) self->OnClickCollection(); });
+  }
+  if (BtnMove) BtnMove->SetMainLabel(ToLocalize(101854));
+  if (BtnBuild) {
+    BtnBuild->SetMainLabel(ToLocalize(100938));
+    BtnBuild->SetEvent([self] { if (self) self->OnClickBuild(); });
+  }
+}
+
+void UiGuildBuildingDetailItem::OnClickBuild() {
+  if (onClickBuild) onClickBuild(key);
+}
+
+void UiGuildBuildingDetailItem::OnClickCollection() {
+  if (onClickCollect) onClickCollect(key);
+}
+
+void UiGuildBuildingDetailItem::OnClickMove(int32_t x, int32_t y, const std::string& entityId) {
+  Zov::UI::OpenMainPage();
+  Zov::Net::Socket::Manager::SendShortCut(x, y, entityId);
 }
 
 void UiGuildBuildingDetailItem::OnDisable() {
@@ -126,7 +170,9 @@ void UiGuildBuildingDetailItem::OnDisable() {
 }
 
 void UiGuildBuildingDetailItem::Set(const Zov::Table::guild_buildingTableItem& row,
-                                    const std::shared_ptr<P::GuildBuildingInfo>& record) {
+                                    const std::shared_ptr<P::GuildBuildingInfo>& record,
+                                    std::function<void(const std::string&)> buildCallback,
+                                    std::function<void(const std::string&)> collectCallback) {
   key = std::to_string(row.KEY);
   std::string name = ToLocalize(row.NAME_);
   Ext::SetIconModuleSprite(IconBuilding, row.IMAGE);
@@ -141,6 +187,15 @@ void UiGuildBuildingDetailItem::Set(const Zov::Table::guild_buildingTableItem& r
     Ext::SetText(LabelDurability,
                  Zov::Text::FormatValues(record->hp == record->hp_max ? "{0:N0}/{1:N0}" : "[ff0000]{0:N0}[-]/{1:N0}",
                                          int64_t{record->hp}, int64_t{record->hp_max}));
+    const bool officer = GuildBuildingMyRank() > 3;
+    GuildBuildingButton(BtnCollection, officer);
+    GuildBuildingButton(BtnMove, true);
+    GuildBuildingButton(BtnBuild, false);
+    if (BtnMove) {
+      const int32_t x = record->pos_x, y = record->pos_y;
+      const std::string entity = record->entity_id;
+      BtnMove->SetEvent([x, y, entity] { OnClickMove(x, y, entity); });
+    }
     SetShown(CoordinateInfo, true);
     Ext::SetText(LabelCoordinate, Zov::Text::Format("X : {0} Y : {1}", record->pos_x, record->pos_y));
     name += GuildBuildingSuffix(*record, buildable);
@@ -149,6 +204,10 @@ void UiGuildBuildingDetailItem::Set(const Zov::Table::guild_buildingTableItem& r
       SetShown(LabelEnableNotice, true);
       Ext::SetText(LabelEnableNotice, ToLocalize(buildable ? 102046 : 100022));
       SetShown(GridActive, false);
+      GuildBuildingButton(BtnBuild, true);
+      if (BtnBuild) BtnBuild->SetGrayScale(GuildBuildingMyRank() < kGuildBuildingOfficerRank);
+      GuildBuildingButton(BtnCollection, false);
+      GuildBuildingButton(BtnMove, false);
     }
     if (WidgetRemainAmount) {
       SetShown(WidgetRemainAmount, record->amount > 0);
@@ -165,10 +224,15 @@ void UiGuildBuildingDetailItem::Set(const Zov::Table::guild_buildingTableItem& r
     Ext::SetText(LabelNeedAP, GuildBuildingNeed(guild ? guild->force_value : 0, row.GUILD_POWER));
     Ext::SetText(LabelNeedLevel, GuildBuildingNeed(research ? research->GetTotalLevel() : 0, row.GUILD_DONATE_TOTAL_LEVEL));
     name += " [ff0000][" + ToLocalize(102963) + "]";
+    GuildBuildingButton(BtnBuild, false);
+    GuildBuildingButton(BtnCollection, false);
+    GuildBuildingButton(BtnMove, false);
     buildable = false;
   }
   SetGrayScale(!buildable);
   Ext::SetText(LabelName, name);
+  onClickBuild = std::move(buildCallback);
+  onClickCollect = std::move(collectCallback);
 }
 
 // ---- kind row ----
@@ -194,7 +258,9 @@ void UiGuildBuildingSimpleItem::Awake() {
   if (sample) sample->sceneObject()->SetActive(false);
 }
 
-void UiGuildBuildingSimpleItem::Set(int32_t kind, const std::string& caption, std::function<void()> changeCallback) {
+void UiGuildBuildingSimpleItem::Set(int32_t kind, const std::string& caption, std::function<void()> changeCallback,
+                                    std::function<void(const std::string&)> buildCallback,
+                                    std::function<void(const std::string&)> collectCallback) {
   building_kind = kind;
   if (IconType) IconType->spriteName = Zov::Text::Format("icon_guild_building_0{0}", kind);
   Ext::SetText(LabelBuildingType, caption);
@@ -208,6 +274,8 @@ void UiGuildBuildingSimpleItem::Set(int32_t kind, const std::string& caption, st
     }
   }
   onChangeState = std::move(changeCallback);
+  onClickBuild = std::move(buildCallback);
+  onClickCollect = std::move(collectCallback);
 }
 
 void UiGuildBuildingSimpleItem::SetOpen(bool open) {
@@ -223,6 +291,11 @@ Engine::Ref<UiGuildBuildingDetailItem> UiGuildBuildingSimpleItem::Get(const std:
 
 void UiGuildBuildingSimpleItem::OnToggleChange() {
   Refresh();
+  OnChangeState();
+}
+
+void UiGuildBuildingSimpleItem::OnChangeState() {
+  if (onChangeState) onChangeState();
 }
 
 void UiGuildBuildingSimpleItem::Refresh() {
@@ -243,7 +316,7 @@ void UiGuildBuildingSimpleItem::Refresh() {
           detail_list.push_back(item);
         }
       }
-      if (item) item->Set(row, record);
+      if (item) item->Set(row, record, onClickBuild, onClickCollect);
     }
     Grid->Reposition();
   }
@@ -298,9 +371,15 @@ void UiGuildBuilding::SetContent(Engine::Vector3 targetPoint) {
   for (const int32_t kind : kinds) {
     auto row = ListView->GetItem(kind - 1).As<UiGuildBuildingSimpleItem>();
     if (!row) continue;
-    row->Set(kind, ToLocalize(GuildBuildingKindCaption(kind)), [self] {
-      if (self && self->ListView) self->ListView->Reposition();
-    });
+    row->Set(
+        kind, ToLocalize(GuildBuildingKindCaption(kind)),
+        [self] {
+          if (self && self->ListView) self->ListView->Reposition();
+        },
+        &UiGuildBuilding::ClickBuild,
+        [self](const std::string& key) {
+          if (self) self->ClickCollect(key);
+        });
     item_list.push_back(row);
     row->SetOpen(kind == 1);
   }
@@ -312,6 +391,39 @@ void UiGuildBuilding::OnRecvGuildBuildingInfo(const std::shared_ptr<Data::Target
   for (const auto& row : item_list) {
     if (row) row->Refresh();
   }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+
+void UiGuildBuilding::ClickBuild(const std::string& key) {
+  if (GuildBuildingMyRank() < kGuildBuildingOfficerRank) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextGuildBuildingNoRank));
+    return;
+  }
+  const auto* row = Zov::Table::Manager::guild_building.GetItem(std::atoi(key.c_str()));
+  if (!row) return;
+  if (auto pending = Zov::Data::Manager::Common::FieldStructInfo()) {
+    pending->Set("building", key, "", row->SIZE, nullptr, false);
+  }
+  ZOV_CALL_SEAM(GuildBuildingSeamsOf().StartStructurePlacement);
+}
+
+void UiGuildBuilding::ClickCollect(const std::string& key) {
+  if (GuildBuildingMyRank() < kGuildBuildingOfficerRank) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextGuildBuildingNoRank));
+    return;
+  }
+  const auto* row = Zov::Table::Manager::guild_building.GetItem(std::atoi(key.c_str()));
+  const std::string name = row ? ToLocalize(row->NAME_) : std::string();
+  const int32_t ask = 102253 + (row && row->KIND == 1 ? 1 : 0);
+  Engine::Ref<UiGuildBuilding> self(this);
+  Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(ask), name), [self, key](Result result) {
+    if (!self || result != Result::Yes) return;
+    self->SendAndWait(std::make_shared<W::GuildBuildingRetrieve>(key), std::make_shared<W::GuildBuildingInfoGetAll>(),
+                      std::function<void(std::shared_ptr<W::GuildBuildingInfoGetAll>)>());
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

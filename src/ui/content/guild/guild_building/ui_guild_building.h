@@ -16,6 +16,7 @@
 #include "ui/kit/x/xui_component.h"
 #include "ui/kit/x/xui_table_view.h"
 
+class XUIButton;
 class XUIToggleButton;
 namespace Widgets {
 class Grid;
@@ -62,11 +63,24 @@ class UiGuildBuildingDetailItem : public XUIComponent {
   Engine::Ref<Widgets::Label> LabelNeedLevel;
   Engine::Ref<Widgets::Label> LabelEnableNotice;
   Engine::Ref<Widgets::Label> LabelDisableNotice;
+  Engine::Ref<XUIButton> BtnCollection;
+  Engine::Ref<XUIButton> BtnMove;
+  Engine::Ref<XUIButton> BtnBuild;
+
+  // Run with the entry's key by the place and retrieve buttons.
+  std::function<void(const std::string&)> onClickBuild;
+  std::function<void(const std::string&)> onClickCollect;
 
   const std::string& Key() const { return key; }
   // The table row with the guild's record of it (none: the guild lacks it).
   void Set(const Zov::Table::guild_buildingTableItem& row,
-           const std::shared_ptr<Data::Source::Packet::GuildBuildingInfo>& record);
+           const std::shared_ptr<Data::Source::Packet::GuildBuildingInfo>& record,
+           std::function<void(const std::string&)> buildCallback,
+           std::function<void(const std::string&)> collectCallback);
+  void OnClickBuild();
+  void OnClickCollection();
+  // Back to the main screen, with the map moved to the building's cell.
+  static void OnClickMove(int32_t x, int32_t y, const std::string& entityId);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -94,13 +108,19 @@ class UiGuildBuildingSimpleItem : public XUITableViewItem {
 
   int32_t building_kind = 0;
   std::function<void()> onChangeState;
+  std::function<void(const std::string&)> onClickBuild;
+  std::function<void(const std::string&)> onClickCollect;
   std::vector<Engine::Ref<UiGuildBuildingDetailItem>> detail_list;
 
-  void Set(int32_t kind, const std::string& caption, std::function<void()> changeCallback);
+  void Set(int32_t kind, const std::string& caption, std::function<void()> changeCallback,
+           std::function<void(const std::string&)> buildCallback,
+           std::function<void(const std::string&)> collectCallback);
   void SetOpen(bool open);
   Engine::Ref<UiGuildBuildingDetailItem> Get(const std::string& key) const;
   void Refresh();
+  void OnRefresh() { Refresh(); }
   void OnToggleChange();
+  void OnChangeState();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -123,6 +143,10 @@ class UiGuildBuilding : public UiPageSocketResponse {
   // The position is the opener's; the page lists every kind whatever it is.
   void SetContent(Engine::Vector3 targetPoint);
   void OnRecvGuildBuildingInfo(const std::shared_ptr<Data::Target::GuildBuildingInfoList>& list);
+  // Takes the placed building of that key back, after the player's yes.
+  void ClickCollect(const std::string& key);
+  // Starts placing the building of that key on the map.
+  static void ClickBuild(const std::string& key);
 
   void OnOpen() override;
   void OnClose() override;

@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/kit/x/xui_table_view.h"
 
+class XUIToggleButton;
 namespace Widgets {
+class Grid;
 class Label;
+class Sprite;
 class Widget;
 }  // namespace Widgets
 namespace DevKit_::Button_ {
@@ -23,6 +28,10 @@ struct FleetInfo;
 struct GuildStorageInfo;
 struct GuildMaintenanceInfo;
 }  // namespace Zov::Data::Source::Packet
+namespace Zov::Scene::Ui::Content::Module::ControlCenter {
+class UiAssembleCaptainInfo;
+class UiAssembleShipInfo;
+}  // namespace Zov::Scene::Ui::Content::Module::ControlCenter
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
@@ -51,19 +60,43 @@ class UiGuildBuildingFleetInfo : public XUITableViewItem {
   Engine::Ref<Widgets::Widget> WidgetDestroyShip;
   Engine::Ref<Widgets::Label> LabelDestroyShipCount;
   Engine::Ref<DevKit_::Button_::ElementButton> ButtonMinus;
+  // The arrow that unfolds the row: the captains and ships (or the stored
+  // resources of a bank row) below the row's line.
+  Engine::Ref<XUIToggleButton> ToggleArrow;
+  Engine::Ref<Widgets::Sprite> ImgBG;
+  Engine::Ref<Widgets::Grid> FleetInfo;
+  Engine::Ref<Module::ControlCenter::UiAssembleCaptainInfo> SampleCaptain;
+  Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> SampleShip;
+
+  // Run once the row has laid itself out again (the list follows).
+  std::function<void()> onToggleChange;
+  // The unfolded part is the resources block rather than the fleet grid.
+  bool isDetailResource = false;
+  // The destroyed-ships line belongs to the unfolded part.
+  bool isShowDestroyCount = false;
 
   // A fleet at a fortress or a building under construction. `ownBuilding`:
   // the building is the player's guild's; `onSendHome` asks before sending
   // the member's fleet home.
   Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::FleetInfo& fleet,
                                                     const std::string& statusText, bool ownBuilding,
-                                                    std::function<void()> onSendHome);
+                                                    std::function<void()> onToggle, std::function<void()> onSendHome);
   // A depositor of a guild bank.
-  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildStorageInfo& storage);
+  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildStorageInfo& storage,
+                                                    std::function<void()> onToggle);
   // A member whose ships wait in a repair dock.
-  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildMaintenanceInfo& maintenance);
+  Engine::Ref<UiGuildBuildingFleetInfo> SetContents(const Data::Source::Packet::GuildMaintenanceInfo& maintenance,
+                                                    std::function<void()> onToggle);
   // A miner at a mining building.
-  Engine::Ref<UiGuildBuildingFleetInfo> SetMiningContents(const Data::Source::Packet::FleetInfo& fleet);
+  Engine::Ref<UiGuildBuildingFleetInfo> SetMiningContents(const Data::Source::Packet::FleetInfo& fleet,
+                                                          std::function<void()> onToggle);
+
+  // Shows or hides the unfolded part by the arrow, then lays the row out.
+  void OnToggleChange();
+  // Sends one member's fleet home from a building of another guild.
+  static void OnClickMinus(const std::string& entityId, const std::string& accountId);
+  // The captain and ship entries of the unfolded part, in order.
+  int32_t DetailEntryCount() const;
 
   // The whole stored amounts of a bank record, by resource.
   static int64_t StockTotal(const Data::Source::Packet::GuildStorageInfo& storage);
@@ -71,8 +104,15 @@ class UiGuildBuildingFleetInfo : public XUITableViewItem {
   void OnRemove() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void Awake() override;
+
  private:
   void SetHead(const std::string& accountId, const std::string& coloredName, const std::string& status);
+  void ClearDetail();
+  void AddCaptain(const std::string& heroKey, int32_t level);
+  void AddShips(const std::vector<std::pair<std::string, int32_t>>& ships, bool everyCount);
+  void Finish(bool detailResource, bool destroyCount, std::function<void()> onToggle);
 };
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

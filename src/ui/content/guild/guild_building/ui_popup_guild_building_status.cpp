@@ -181,6 +181,13 @@ void UiPopupGuildBuildingStatus::ResetInfos() {
   EndTimers();
 }
 
+std::function<void()> UiPopupGuildBuildingStatus::RelayOut() {
+  Engine::Ref<UiPopupGuildBuildingStatus> self(this);
+  return [self] {
+    if (self && self->ListView) self->ListView->Reposition();
+  };
+}
+
 void UiPopupGuildBuildingStatus::RefreshList() {
   if (!ListView) return;
   ListView->Refresh();
@@ -436,7 +443,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetFleetsInf
       if (!row) continue;
       const std::string accountId = fleet->account_id;
       const std::string name = fleet->name;
-      row->SetContents(*fleet, status, _building.own, [self, accountId, name] {
+      row->SetContents(*fleet, status, _building.own, RelayOut(), [self, accountId, name] {
         // The name is a player's: it goes into the question as text.
         Zov::UI::OpenMessageBoxYesNo(
             "", Zov::Text::Format(ToLocalize(kTextSendHomeAsk), Widgets::EscapeMarkup(name)),
@@ -469,7 +476,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildStor
     if (!record) continue;
     ++members;
     if (ListView) {
-      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record);
+      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record, RelayOut());
     }
     total += UiGuildBuildingFleetInfo::StockTotal(*record);
   }
@@ -491,7 +498,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildMain
       for (const auto& [key, count] : record->ships_data->accepted_ships) (void)key, ships += count;
     }
     if (ListView) {
-      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record);
+      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record, RelayOut());
     }
   }
   Ext::SetText(LabelExtraInfo1, std::to_string(members));
@@ -548,7 +555,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildReso
   if (ListView) {
     for (const auto& fleet : fleets) {
       if (!fleet) continue;
-      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetMiningContents(*fleet);
+      if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetMiningContents(*fleet, RelayOut());
     }
     RefreshList();
   }

@@ -146,6 +146,8 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
 
  private:
   void ResetInfos();
+  // A member row's toggle callback: the list lays itself out again.
+  std::function<void()> RelayOut();
   // Lays the member rows out; the empty notice shows without any.
   void RefreshList();
   void Refresh();

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 #include "ui/kit/element_button.h"
@@ -94,7 +95,7 @@ void MissionShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-std::shared_ptr<Zov::Data::Target::GuildMissionInfo> MissionInfo() { return Zov::Data::Manager::Guild::GuildMission(); }
+std::shared_ptr<Zov::Data::Target::GuildMissionInfo> MissionInfo() { return CurrentMissionInfo(); }
 
 void MissionBadge(const Engine::Ref<Zov::Scene::Ui::Content::UiReddot>& badge, bool dot, int32_t count) {
   if (!badge) return;
@@ -227,19 +228,7 @@ Engine::Ref<AcceptCell> AcceptCell::Set(int32_t key) {
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);
   X::SetText(labelTime, Format::ToTimeText(row->TIME, Format::Time::HMS));
-  for (const auto& slot : rewardSlots) MissionShow(slot, false);
-  const std::pair<EResourceType, int32_t> resources[] = {
-      {EResourceType::mineral, row->R1}, {EResourceType::metal, row->R2},
-      {EResourceType::gas, row->R3}, {EResourceType::silver, row->R4}};
-  for (const auto& [type, amount] : resources) {
-    if (amount > 0) AddResource(type, amount);
-  }
-  if (row->GROUP != 0) {
-    for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(row->GROUP)) {
-      if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) break;
-      AddItem(item.Id, item.Count);
-    }
-  }
+  FillMissionRewardSlots(rewardSlots, _slotIndex, {row->R1, row->R2, row->R3, row->R4, row->GROUP});
   auto info = MissionInfo();
   const bool free = info && info->IsAvailableFreeAccept();
   const bool able = info && info->IsAvailableAccept();
@@ -251,20 +240,10 @@ Engine::Ref<AcceptCell> AcceptCell::Set(int32_t key) {
 }
 
 void AcceptCell::AddResource(EResourceType type, int64_t amount) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  MissionShow(slot, true);
-  slot->SetResource(std::string(Zov::Data::ResourceTypeName(type)), amount);
+  AddMissionResourceSlot(rewardSlots, _slotIndex, type, amount);
 }
 
-void AcceptCell::AddItem(int32_t itemId, int64_t count) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  MissionShow(slot, true);
-  slot->Set(std::to_string(itemId), count);
-}
+void AcceptCell::AddItem(int32_t itemId, int64_t count) { AddMissionItemSlot(rewardSlots, _slotIndex, itemId, count); }
 
 void AcceptCell::OnClickAccept() {
   if (!Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
@@ -330,10 +309,7 @@ void AcceptTab::OnSleep() {
   Clear();
 }
 
-void AcceptTab::SetContent() {
-  Net::Web::Manager::Send(std::make_shared<W::GuildActionQuestStatus>(), nullptr, nullptr, nullptr,
-                          LockType::Delayed);
-}
+void AcceptTab::SetContent() { AskMissionStatus(); }
 
 void AcceptTab::Clear() {
   for (auto* d : {&_freeEverySecond, &_freeEnd, &_refreshEverySecond, &_refreshEnd}) {

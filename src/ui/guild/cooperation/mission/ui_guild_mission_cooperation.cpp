@@ -22,10 +22,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -69,13 +71,10 @@ void CoopShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CoopInfo() { return Zov::Data::Manager::Guild::GuildMission(); }
+std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CoopInfo() { return CurrentMissionInfo(); }
 
 float CoopRate() { return Zov::Table::Manager::game_config.GetFloat("GUILD_QUEST_CREDITS_PER_SECOND"); }
 
-void CoopAskStatus() {
-  Net::Web::Manager::Send(std::make_shared<W::GuildActionQuestStatus>(), nullptr, nullptr, nullptr, LockType::Delayed);
-}
 
 void CoopFinish(int32_t id, int64_t gold, const Zov::Table::guild_questTableItem* row) {
   const int32_t r1 = row ? row->COOP_R1 : 0, r2 = row ? row->COOP_R2 : 0, r3 = row ? row->COOP_R3 : 0,
@@ -139,20 +138,9 @@ Engine::Ref<CoopCell> CoopCell::Set(const std::shared_ptr<Zov::Data::Target::Gui
     _timeTimer = X::SetRemainTimeWithTimer(labelTime, end);
     _priceTimer = X::SetRemainTimeToCreditWithTimer(labelPrice, end, CoopRate());
   }
-  for (const auto& slot : rewardSlots) CoopShow(slot, false);
-  const std::pair<EResourceType, int32_t> resources[] = {
-      {EResourceType::mineral, row->COOP_R1}, {EResourceType::metal, row->COOP_R2},
-      {EResourceType::gas, row->COOP_R3}, {EResourceType::silver, row->COOP_R4}};
-  for (const auto& [type, amount] : resources) {
-    if (amount > 0) AddResource(type, amount);
-  }
-  if (row->COOP_GROUP != 0) {
-    for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(row->COOP_GROUP)) {
-      if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) break;
-      AddItem(item.Id, item.Count);
-    }
-  }
-  const std::string& owner = mission->Source.owner_name;
+  FillMissionRewardSlots(rewardSlots, _slotIndex,
+                         {row->COOP_R1, row->COOP_R2, row->COOP_R3, row->COOP_R4, row->COOP_GROUP});
+  const std::string owner = Widgets::EscapeMarkup(mission->Source.owner_name);
   X::SetText(labelOwner, state == CoopState::Cooperated ? owner + " " + ToLocalize(102174)
                          : state == CoopState::Complete ? owner + " " + ToLocalize(101875)
                                                         : owner);
@@ -177,20 +165,10 @@ Engine::Ref<CoopCell> CoopCell::Set(const std::shared_ptr<Zov::Data::Target::Gui
 }
 
 void CoopCell::AddResource(EResourceType type, int64_t amount) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  CoopShow(slot, true);
-  slot->SetResource(std::string(Zov::Data::ResourceTypeName(type)), amount);
+  AddMissionResourceSlot(rewardSlots, _slotIndex, type, amount);
 }
 
-void CoopCell::AddItem(int32_t itemId, int64_t count) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  CoopShow(slot, true);
-  slot->Set(std::to_string(itemId), count);
-}
+void CoopCell::AddItem(int32_t itemId, int64_t count) { AddMissionItemSlot(rewardSlots, _slotIndex, itemId, count); }
 
 void CoopCell::OnClickCooperation() {
   if (!_mission) return;
@@ -265,7 +243,7 @@ void CoopTab::OnSleep() {
   Clear();
 }
 
-void CoopTab::SetContent() { CoopAskStatus(); }
+void CoopTab::SetContent() { AskMissionStatus(); }
 
 void CoopTab::Clear() {
   for (auto& d : _ends) d.Dispose();
@@ -281,7 +259,7 @@ void CoopTab::Refresh() {
     for (const auto& entry : info->Cooperates()) {
       if (!entry || entry->Status() == CoopState::Complete) continue;
       _ends.push_back(entry->OnEndMission().Delay(1.0).Subscribe([](Zov::Data::Target::GuildMissionEntry*) {
-        CoopAskStatus();
+        AskMissionStatus();
       }));
     }
   }

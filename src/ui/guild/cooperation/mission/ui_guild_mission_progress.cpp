@@ -20,10 +20,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -68,11 +70,8 @@ void ProgressShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-std::shared_ptr<Zov::Data::Target::GuildMissionInfo> ProgressInfo() { return Zov::Data::Manager::Guild::GuildMission(); }
-
-void ProgressAskStatus() {
-  Net::Web::Manager::Send(std::make_shared<W::GuildActionQuestStatus>(), nullptr, nullptr, nullptr, LockType::Delayed);
-}
+using GuildMission::AskMissionStatus;
+using GuildMission::CurrentMissionInfo;
 
 }  // namespace
 
@@ -111,22 +110,10 @@ Engine::Ref<ProgressCell> ProgressCell::Set(const std::shared_ptr<Zov::Data::Tar
     _countdown = X::SetRemainTimeWithTimer(labelTime, static_cast<double>(mission->Source.end_time));
   }
   X::SetLocalized(labelReward, 102175);
-  for (const auto& slot : rewardSlots) ProgressShow(slot, false);
-  const std::pair<EResourceType, int32_t> resources[] = {
-      {EResourceType::mineral, row->R1}, {EResourceType::metal, row->R2},
-      {EResourceType::gas, row->R3}, {EResourceType::silver, row->R4}};
-  for (const auto& [type, amount] : resources) {
-    if (amount > 0) AddResource(type, amount);
-  }
-  if (row->GROUP != 0) {
-    for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(row->GROUP)) {
-      if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) break;
-      AddItem(item.Id, item.Count);
-    }
-  }
+  GuildMission::FillMissionRewardSlots(rewardSlots, _slotIndex, {row->R1, row->R2, row->R3, row->R4, row->GROUP});
   ProgressShow(labelCooperated, state == MissionState::Cooperated);
   if (state == MissionState::Cooperated) {
-    X::SetText(labelCooperated, Zov::Text::Format(ToLocalize(103344), "[FFFFFFFF]" + mission->Source.helper_name + "[-]"));
+    X::SetText(labelCooperated, Zov::Text::Format(ToLocalize(103344), "[FFFFFFFF]" + Widgets::EscapeMarkup(mission->Source.helper_name) + "[-]"));
   }
   ProgressShow(labelNotCooperated, state != MissionState::Cooperated && state != MissionState::Complete);
   X::SetLocalized(labelNotCooperated, 102168);
@@ -162,19 +149,11 @@ void ProgressCell::RefreshButton() {
 }
 
 void ProgressCell::AddResource(EResourceType type, int64_t amount) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  ProgressShow(slot, true);
-  slot->SetResource(std::string(Zov::Data::ResourceTypeName(type)), amount);
+  GuildMission::AddMissionResourceSlot(rewardSlots, _slotIndex, type, amount);
 }
 
 void ProgressCell::AddItem(int32_t itemId, int64_t count) {
-  if (_slotIndex >= static_cast<int32_t>(rewardSlots.size())) return;
-  const auto& slot = rewardSlots[static_cast<size_t>(_slotIndex++)];
-  if (!slot) return;
-  ProgressShow(slot, true);
-  slot->Set(std::to_string(itemId), count);
+  GuildMission::AddMissionItemSlot(rewardSlots, _slotIndex, itemId, count);
 }
 
 void ProgressCell::OnClickShare() {
@@ -244,7 +223,7 @@ void ProgressTab::OnSleep() {
   Clear();
 }
 
-void ProgressTab::SetContent() { ProgressAskStatus(); }
+void ProgressTab::SetContent() { AskMissionStatus(); }
 
 void ProgressTab::Clear() {
   for (auto& d : _ends) d.Dispose();
@@ -253,12 +232,12 @@ void ProgressTab::Clear() {
 
 void ProgressTab::Refresh() {
   Clear();
-  if (auto info = ProgressInfo()) {
+  if (auto info = CurrentMissionInfo()) {
     for (const auto& entry : info->Progresses()) {
       if (!entry || entry->Status() == MissionState::Complete) continue;
       // One second after a mission ends, the server tells its new state.
       _ends.push_back(entry->OnEndMission().Delay(1.0).Subscribe([](Zov::Data::Target::GuildMissionEntry*) {
-        ProgressAskStatus();
+        AskMissionStatus();
       }));
     }
   }
@@ -266,7 +245,7 @@ void ProgressTab::Refresh() {
 }
 
 void ProgressTab::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  auto info = ProgressInfo();
+  auto info = CurrentMissionInfo();
   const size_t count = info ? info->Progresses().size() : 0;
   ProgressShow(widgetBottom, count == 0);
   ProgressShow(labelEmpty, count == 0);
@@ -277,7 +256,7 @@ void ProgressTab::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollV
 void ProgressTab::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
   auto cell = item.As<ProgressCell>();
   if (!cell) return;
-  auto info = ProgressInfo();
+  auto info = CurrentMissionInfo();
   if (!info || index < 0 || static_cast<size_t>(index) >= info->Progresses().size()) {
     cell->Set(nullptr);
     return;

@@ -21,6 +21,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -30,8 +31,11 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/guild/cooperation/research/ui_guild_research.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
+#include "ui/kit/base_keypad_ui.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -220,12 +224,21 @@ void StoreCell::OrderItem() {
         if (!row) return;
         if (StoreGuildPoint() < row->GP3) {
           if (StoreHasPermission(GuildPermission::SEND_GUILD_ORDER)) {
-            Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103365), [](Result result) {
+            Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103365), [data](Result result) {
               if (result != Result::Yes) return;
               Net::Web::Manager::Send(
                   std::make_shared<W::GuildActionCommandSend>("guild_command_donation"),
-                  [](W::GuildActionCommandSend& send) {
-                    if (send.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103430));
+                  [key = data.key](W::GuildActionCommandSend& send) {
+                    if (send.IsSuccess()) {
+                      Zov::UI::ShowToastMessage(ToLocalize(103430));
+                      return;
+                    }
+                    if (!Popup::GuildStoreRefusedFor(Popup::kGuildStoreNoPlanetCode, static_cast<int64_t>(send.ResponseCode()))) {
+                      return;
+                    }
+                    const auto* item = Zov::Table::Manager::store_guild.GetItem(key);
+                    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(
+                        ToLocalize(105975), item ? StorePlanetName(item->PLANET_KEY) : std::string()));
                   },
                   nullptr, nullptr, LockType::Delayed);
             });
@@ -285,14 +298,55 @@ void StorePage::InitializePage() {
   StoreShow(itemTemplate, false);
   X::SetClickEvent(buttonHonorPlus, [] { StoreOpenResearch(); });
   X::SetClickEvent(buttonPointPlus, [] { StoreOpenResearch(); });
-  StoreShow(buttonHistory, false);  // the history popup is not built yet
+  X::SetClickEvent(buttonHistory, [self] { if (self) self->OnClickHistory(); });
 }
 
 // The store's list is read before the page opens, while its change handler
 // is not bound yet: the page fills itself each time it opens.
 void StorePage::OnOpen() {
   UiPageForZov::OnOpen();
+  UnsubscribeKeypad();
+  _keypad = Zov::UI_::NumberKeypad();
+  if (_keypad) {
+    Engine::Ref<StorePage> self(this);
+    _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
+      if (self) self->OnNumberKeypadClosed();
+    });
+  }
   Refresh();
+}
+
+void StorePage::OnClose() {
+  UnsubscribeKeypad();
+  UiPageForZov::OnClose();
+}
+
+void StorePage::UnsubscribeKeypad() {
+  if (_keypad) _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
+  _keypad = {};
+  _keypadClosed = 0;
+  _restrictNextFrame.Dispose();
+  _restrictNextFrame = {};
+}
+
+void StorePage::OnNumberKeypadClosed() {
+  Refresh();
+  Engine::Ref<StorePage> self(this);
+  _restrictNextFrame.Dispose();
+  _restrictNextFrame = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
+    if (self && self->scrollView) self->scrollView->RestrictWithinBounds(false);
+  });
+}
+
+void StorePage::OnClickHistory() {
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildActionStoreHistory>(),
+      [](W::GuildActionStoreHistory& call) {
+        if (!call.IsSuccess()) return;
+        auto popup = UI_::OpenPopUp<Popup::UiPopupGuildStoreHistory>();
+        if (popup && call.Receive) popup->SetContent(call.Receive->history_data);
+      },
+      nullptr, nullptr, LockType::Delayed);
 }
 
 void StorePage::Refresh() {

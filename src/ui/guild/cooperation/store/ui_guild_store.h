@@ -9,6 +9,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "data/records/guild_records.h"
+#include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -22,6 +23,9 @@ class ElementButton;
 }
 namespace Zov::Scene::Ui::Content {
 class UiItem;
+}
+namespace DevKit_::Input_ {
+class BaseKeypadUi;
 }
 namespace Zov::Data::Target {
 class GuildStoreInfo;
@@ -74,15 +78,25 @@ class UiGuildStore : public Zov::Scene::Ui::UiPageForZov {
   void Refresh();
   void OnGuildStoreInfo(const Zov::Data::Target::GuildStoreInfo& info);
   void OnResource(const Zov::Data::Target::Resources& resources);
+  // The number keypad has finished closing: one frame later the list is
+  // moved back within its bounds (the keypad pushed it up while open).
+  void OnNumberKeypadClosed();
+  void OnClickHistory();
   // The content shell's help button: the store's help list.
   void OnClickContentPageRightTopButton();
   const std::vector<Engine::Ref<UiGuildStoreItem>>& Cells() const { return _cells; }
 
   void InitializePage() override;
   void OnOpen() override;
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  void UnsubscribeKeypad();
+
+  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
+  uint64_t _keypadClosed = 0;
+  Rx::Disposable _restrictNextFrame;
   std::vector<Engine::Ref<UiGuildStoreItem>> _cells;
   std::vector<Engine::Ref<UiGuildStoreItem>> _idle;
 };

@@ -12,7 +12,9 @@
 #include "data/store/categories/guild.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/enemy_tables.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/web_manager.h"
@@ -36,6 +38,16 @@ namespace W = Zov::Net::Web::Protocol;
 namespace P = Zov::Data::Source::Packet;
 using StoreBox = UiPopupGuildStoreItem;
 
+constexpr int32_t kBoxLeftToScreen = 20;
+
+// Below `low` gives `low`, else above `high` gives `high`: a range whose top
+// fell under 1 keeps its top.
+int64_t BoxClamp(int64_t value, int64_t low, int64_t high) {
+  if (value < low) return low;
+  if (value > high) return high;
+  return value;
+}
+
 const bool kGuildStoreBoxTypes = [] {
   Engine::TemplateTypes::Register<StoreBox>(StoreBox::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
@@ -52,6 +64,12 @@ const bool kGuildStoreBoxTypes = [] {
 }();
 
 }  // namespace
+
+bool GuildStoreRefusedFor(int32_t code, int64_t responseCode) {
+  if (responseCode != code) return false;
+  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
+  return row && row->MSG_TYPE == kBoxLeftToScreen;
+}
 
 StoreBox::UiPopupGuildStoreItem(const UiPopupGuildStoreItem& other)
     : PopupContent(other), labelTitle(other.labelTitle), labelName(other.labelName), labelInfo(other.labelInfo),
@@ -78,18 +96,24 @@ void StoreBox::SetBuyContent(const P::GuildStoreItemInfoData& entry, int32_t cou
   X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
   auto resources = Zov::Data::Manager::Common::Resources();
   const int64_t honor = resources ? resources->honor_point : 0;
-  int64_t most = _price > 0 ? honor / _price : int64_t{entry.quantity};
+  // Honor points are 64-bit: the count is divided in 64 bits, never cut.
+  int64_t affordable = _price > 0 ? honor / _price : int64_t{entry.quantity};
+  int64_t start = count;
   if (row && row->HasLimit()) {
-    most = std::min<int64_t>(most, int64_t{row->BUY_LIMIT} - entry.buy_count);
+    affordable = BoxClamp(affordable, 1, int64_t{row->BUY_LIMIT} - entry.buy_count);
+    _max = BoxClamp(affordable, 1, entry.quantity);
+    start = _max;
     X::SetText(labelInfo, Zov::Text::Format(ToLocalize(105273), row->BUY_LIMIT - entry.buy_count, row->BUY_LIMIT));
   } else {
+    _max = BoxClamp(affordable, 1, entry.quantity);
     X::SetText(labelInfo, "");
   }
-  most = std::min<int64_t>(most, entry.quantity);
-  _max = std::max<int64_t>(most, 1);
   if (spriteCurrency) spriteCurrency->spriteName = "icon_guild_honorpoint";
-  if (slider) slider->SetMinMaxValue(1, _max, count, true);
-  ShowTotal(slider ? slider->value() : count);
+  if (slider) {
+    slider->SetMinimumValueOne(true);
+    slider->SetMinMaxValue(0, _max, start, true);
+  }
+  ShowTotal(slider ? slider->value() : start);
 }
 
 void StoreBox::SetOrderContent(const P::GuildStoreItemInfoData& entry, int32_t /*needStaff*/, int32_t count) {
@@ -102,11 +126,13 @@ void StoreBox::SetOrderContent(const P::GuildStoreItemInfoData& entry, int32_t /
   X::SetText(labelInfo, std::to_string(entry.request_count));
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const int64_t points = guild ? guild->point : 0;
-  int64_t most = _price > 0 ? points / _price : 1;
-  if (row && row->ORDER_LIMIT != 0) most = std::min<int64_t>(most, int64_t{row->ORDER_LIMIT} - entry.quantity);
-  _max = std::max<int64_t>(most, 1);
+  _max = _price > 0 ? points / _price : 1;
+  if (row && row->ORDER_LIMIT != 0) _max = BoxClamp(_max, 1, int64_t{row->ORDER_LIMIT} - entry.quantity);
   if (spriteCurrency) spriteCurrency->spriteName = "icon_guild_honorpoint_01";
-  if (slider) slider->SetMinMaxValue(1, _max, count, true);
+  if (slider) {
+    slider->SetMinimumValueOne(true);
+    slider->SetMinMaxValue(0, _max, count, true);
+  }
   ShowTotal(slider ? slider->value() : count);
 }
 
@@ -118,11 +144,20 @@ void StoreBox::OnUse() {
   if (_isOrder) {
     Net::Web::Manager::Send(
         std::make_shared<W::GuildActionStoreFill>(_entry.key, quantity),
-        [self](W::GuildActionStoreFill& call) {
-          if (!self) return;
+        [self, key = _entry.key](W::GuildActionStoreFill& call) {
           if (call.IsSuccess()) {
             Zov::UI::ShowToastMessage(ToLocalize(103364));
-            self->OnReceiveEvent(Result::Yes);
+            if (self) self->OnReceiveEvent(Result::Yes);
+            return;
+          }
+          const auto* row = Zov::Table::Manager::store_guild.GetItem(key);
+          const int64_t code = static_cast<int64_t>(call.ResponseCode());
+          if (GuildStoreRefusedFor(kGuildStoreOrderLimitCode, code)) {
+            Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(105738), row ? row->ORDER_LIMIT : 0));
+          } else if (GuildStoreRefusedFor(kGuildStoreNoPlanetCode, code)) {
+            const auto* planet = row ? Zov::Table::Manager::planet_etc.GetItem(row->PLANET_KEY) : nullptr;
+            Zov::UI::CloseAllPopUp();
+            Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(105975), planet ? ToLocalize(planet->NAME_) : ""));
           }
         },
         nullptr, nullptr, LockType::Delayed);

@@ -21,6 +21,13 @@ class ElementSlider;
 
 namespace Zov::Scene::Ui::Content::Popup {
 
+// The store's refusals the error table leaves to the screen: the order limit
+// reached and the planet an item needs not held.
+constexpr int32_t kGuildStoreOrderLimitCode = -45308;
+constexpr int32_t kGuildStoreNoPlanetCode = -45309;
+// The answer's code is `code` and its error-table row leaves it to the screen.
+bool GuildStoreRefusedFor(int32_t code, int64_t responseCode);
+
 class UiPopupGuildStoreItem : public Zov::Scene::Ui::PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.UiPopupGuildStoreItem";

@@ -50,6 +50,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/guild/battle/ui_guild_battle.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 #include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
@@ -73,7 +74,6 @@ using GuildReddot = Zov::Data::Manager::Reddot::GuildReddot;
 using Zov::Data::Target::GuildPermission;
 
 // Pages of the other guild areas, opened by their class names.
-constexpr const char* kGuildBattle = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattle";
 constexpr const char* kGuildOccupationPlanet = "Zov.Scene.Ui.Content.Guild.GuildOccupationPlanet.UiGuildOccupationPlanet";
 constexpr const char* kGuildResearch = "Zov.Scene.Ui.Content.Guild.GuildResearch.UiGuildResearch";
 constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiGuildDailyQuest";
@@ -444,7 +444,9 @@ void Page::OnClickGuildBattle() {
   Net::Web::Manager::Send(
       std::make_shared<W::GuildWarStatus>(),
       [](W::GuildWarStatus& call) {
-        if (call.IsSuccess()) OpenNamed(kGuildBattle, 103155);
+        if (!call.IsSuccess()) return;
+        using Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle;
+        if (auto page = UI_::OpenContent<UiGuildBattle>(ToLocalize(UiGuildBattle::kTextTitle))) page->SetContent();
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -4,6 +4,7 @@
 // the right to send the donation command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/system_tables.h"
+#include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -26,6 +29,7 @@
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildStoreTest {
@@ -34,6 +38,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Scene::Ui::Content::Guild::GuildStore;
 using Box = Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreItem;
+using History = Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistory;
 using Engine::Ref;
 using V = std::vector<std::string>;
 using Zov::Scene::Ui::Result;
@@ -56,7 +61,7 @@ class GuildStoreTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildStore", "UiPopupGuildStoreItem", "MessageBox"});
+    Open({"UiGuildStore", "UiPopupGuildStoreItem", "UiPopupGuildStoreHistory", "MessageBox"});
     // 1: 200 honor, buy limit 2; 2: a planet's item; 3: no limits, 500 guild points to stock.
     ASSERT_TRUE(Zov::Table::Manager::store_guild.LoadTable(
         R"([{"KEY":1,"ITEM":11010001,"_NAME":101661,"GP2":200,"GP3":100,"ORDER_LIMIT":10,"BUY_LIMIT":2,"PLANET_KEY":"0"},)"
@@ -68,6 +73,7 @@ class GuildStoreTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     Zov::Table::Manager::store_guild.dicData.Clear();
     Zov::Table::Manager::planet_etc.dicData.Clear();
+    Zov::Table::Manager::error_code.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -251,6 +257,121 @@ TEST_F(GuildStoreTest, StockingWithoutAnOrderLimitIsCappedOnlyByTheGuildsPoints)
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/store/fill"});
   EXPECT_FALSE(box->IsOpened());
   EXPECT_EQ(ui->toasts.back(), "The item was stocked.");
+}
+
+
+TEST_F(GuildStoreTest, TheHistorySplitsPurchasesFromOrdersWithAnEmptyTextPerTab) {
+  Player(0, 1000, 5000);
+  auto page = OpenStore({Entry(1, 3)});
+  ASSERT_TRUE(page);
+  answers["/api/guild/action/store/history"] =
+      R"({"status":0,"history_data":[{"type":1,"nickname":"[ff0000]Kael","store_key":3,"quantity":5,"time":0},)"
+      R"({"type":2,"nickname":"Rin","store_key":1,"quantity":1,"time":0}]})";
+  TakeCalls();
+  Tap(page->buttonHistory);
+  Settle();
+  StepFrames(25);
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/store/history"});
+  auto history = Zov::UI_::GetPopUp<History>();
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->CurrentToggle(), History::EToggleHistory::PurchaseHisthroy);
+  EXPECT_TRUE(history->CurrentList().empty()) << "only orders: every non-zero type is an order";
+  EXPECT_TRUE(Shown(history->labelEmpty));
+  EXPECT_EQ(history->labelEmpty->text(), "No purchases yet.");
+
+  auto tabs = history->togglegroup->Toggles();
+  ASSERT_EQ(tabs.size(), 2u);
+  Tap(tabs[1]);
+  EXPECT_EQ(history->CurrentToggle(), History::EToggleHistory::OrderHistory);
+  ASSERT_EQ(history->CurrentList().size(), 2u);
+  EXPECT_FALSE(Shown(history->labelEmpty));
+  // The order tab's text names who, which item and how many; a name is text, not markup.
+  auto lines = history->scrollview->GetComponentsInChildren<Zov::Scene::Ui::Content::Popup::UiPopupGuildStoreHistoryItem>();
+  std::vector<std::string> texts;
+  for (const auto& line : lines) {
+    if (line->sceneObject()->activeInHierarchy()) texts.push_back(line->labelDesc->text());
+  }
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (V{"Rin stocked 1 × Attack.", "[[]ff0000]Kael stocked 5 × Speed."}));
+}
+
+TEST_F(GuildStoreTest, TheCountBoxStartsAtWhatTheBuyLimitLeavesAndStopsAtZeroWithoutGuildPoints) {
+  ASSERT_TRUE(Zov::Table::Manager::store_guild.LoadTable(
+      R"([{"KEY":5,"ITEM":11010001,"_NAME":101661,"GP2":10,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":5,"PLANET_KEY":"0"},)"
+      R"({"KEY":6,"ITEM":11010001,"_NAME":101661,"GP2":30,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":0,"PLANET_KEY":"0"}])",
+      false));
+  Player(0, 50, 100);
+  auto box = OpenPopup<Box>();
+  ASSERT_TRUE(box);
+  box->SetBuyContent(Entry(5, 10, 0, false, 3), 1);
+  EXPECT_EQ(box->MaxCount(), 2) << "5 allowed, 3 bought";
+  EXPECT_EQ(box->slider->value(), 2) << "a limited purchase starts at its maximum";
+  box->SetBuyContent(Entry(6, 2), 1);
+  EXPECT_EQ(box->MaxCount(), 2) << "100 / 30 = 3 affordable, 2 in stock";
+  EXPECT_EQ(box->slider->value(), 1) << "without a limit the given count";
+  box->SetOrderContent(Entry(6, 2), 1, 1);
+  EXPECT_EQ(box->MaxCount(), 0) << "50 guild points buy no stocking of 100";
+}
+
+TEST_F(GuildStoreTest, TheStockingRefusalsTheErrorTableLeavesToTheScreenAreTold) {
+  answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
+  ASSERT_TRUE(Zov::Table::Manager::error_code.LoadTable(R"([{"KEY":45308,"MSG_TYPE":20},{"KEY":45309,"MSG_TYPE":20}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::store_guild.LoadTable(
+      R"([{"KEY":7,"ITEM":11010001,"_NAME":101661,"GP2":10,"GP3":100,"ORDER_LIMIT":10,"BUY_LIMIT":0,"PLANET_KEY":"planet_9"}])",
+      false));
+  struct Case {
+    const char* answer;
+    const char* toast;    // or none
+    const char* message;  // or none
+    bool popupsClosed;
+  };
+  const Case cases[] = {
+      {R"({"status":-45308})", "At most 10 can be stocked.", nullptr, false},
+      {R"({"status":-45309})", nullptr, "Hold the planet Durability to stock this item.", true},
+  };
+  Player(kUseStore, 5000, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    auto box = OpenPopup<Box>();
+    ASSERT_TRUE(box);
+    box->SetOrderContent(Entry(7, 1), 1, 1);
+    answers["/api/guild/action/store/fill"] = c.answer;
+    ui->toasts.clear();
+    ui->boxes.clear();
+    ui->allPopupsClosed = 0;
+    Tap(box->buttonUse);
+    Settle();
+    if (c.toast) {
+      ASSERT_EQ(ui->toasts.size(), 1u);
+      EXPECT_EQ(ui->toasts[0], c.toast);
+    } else {
+      EXPECT_TRUE(ui->toasts.empty());
+    }
+    if (c.message) {
+      ASSERT_EQ(ui->boxes.size(), 1u);
+      EXPECT_EQ(ui->boxes[0].message, c.message);
+    } else {
+      EXPECT_TRUE(ui->boxes.empty());
+    }
+    EXPECT_EQ(ui->allPopupsClosed > 0, c.popupsClosed);
+    EXPECT_TRUE(box->IsOpened() || c.popupsClosed) << "a refusal reports no result";
+    if (box->IsOpened()) box->Close();
+    StepFrames(25);
+  }
+
+  // The same planet refusal of the donation command the store offers an officer short of points.
+  Player(kUseStore | kSendOrder, 50, 0);
+  auto page = OpenStore({Entry(7, 1)});
+  ASSERT_TRUE(page);
+  answers["/api/guild/action/guild_command/send"] = R"({"status":-45309})";
+  ui->boxes.clear();
+  Tap(page->Cells()[0]->buttonOrder);
+  Settle();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(ui->boxes.size(), 2u);
+  EXPECT_EQ(ui->boxes[1].message, "Hold the planet Durability to stock this item.");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The mission cells' reward slots and the shared status read.
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
+
+#include <string>
+
+#include "core/data/module_type.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "ui/widgets/icons/ui_item.h"
+
+namespace Zov::Scene::Ui::Content::Guild::GuildMission {
+
+namespace {
+
+const Engine::Ref<Zov::Scene::Ui::Content::UiItem>* MissionNextSlot(const MissionRewardSlotList& slots,
+                                                                    int32_t& index) {
+  if (index < 0 || index >= static_cast<int32_t>(slots.size())) return nullptr;
+  const auto& slot = slots[static_cast<size_t>(index++)];
+  if (!slot) return nullptr;
+  slot->sceneObject()->SetActive(true);
+  return &slot;
+}
+
+}  // namespace
+
+void AddMissionResourceSlot(const MissionRewardSlotList& slots, int32_t& index, Zov::Data::EResourceType type,
+                            int64_t amount) {
+  if (const auto* slot = MissionNextSlot(slots, index)) {
+    (*slot)->SetResource(std::string(Zov::Data::ResourceTypeName(type)), amount);
+  }
+}
+
+void AddMissionItemSlot(const MissionRewardSlotList& slots, int32_t& index, int32_t itemId, int64_t count) {
+  if (const auto* slot = MissionNextSlot(slots, index)) (*slot)->Set(std::to_string(itemId), count);
+}
+
+void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, const MissionRewards& rewards) {
+  using Zov::Data::EResourceType;
+  index = 0;
+  for (const auto& slot : slots) {
+    if (slot) slot->sceneObject()->SetActive(false);
+  }
+  const std::pair<EResourceType, int32_t> resources[] = {{EResourceType::mineral, rewards.mineral},
+                                                         {EResourceType::metal, rewards.metal},
+                                                         {EResourceType::gas, rewards.gas},
+                                                         {EResourceType::silver, rewards.silver}};
+  for (const auto& [type, amount] : resources) {
+    if (amount > 0) AddMissionResourceSlot(slots, index, type, amount);
+  }
+  if (rewards.group == 0) return;
+  for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(rewards.group)) {
+    if (index >= static_cast<int32_t>(slots.size())) break;
+    AddMissionItemSlot(slots, index, item.Id, item.Count);
+  }
+}
+
+std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo() {
+  return Zov::Data::Manager::Guild::GuildMission();
+}
+
+void AskMissionStatus() {
+  Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GuildActionQuestStatus>(), nullptr, nullptr,
+                          nullptr, LockType::Delayed);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildMission

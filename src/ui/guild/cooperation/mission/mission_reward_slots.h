@@ -1,0 +1,44 @@
+#pragma once
+// What the three mission tabs share: the reward slots of a mission cell
+// (resources first, then the items of the reward group, as many as there
+// are slots), the mission data and the status read that refreshes it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/object.h"
+
+namespace Zov::Scene::Ui::Content {
+class UiItem;
+}
+namespace Zov::Data {
+enum class EResourceType : int32_t;
+}
+namespace Zov::Data::Target {
+class GuildMissionInfo;
+}
+
+namespace Zov::Scene::Ui::Content::Guild::GuildMission {
+
+using MissionRewardSlotList = std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiItem>>;
+
+// The amounts a mission pays, in slot order: mineral, metal, gas, silver,
+// then the items of `group` (0 = none).
+struct MissionRewards {
+  int32_t mineral = 0, metal = 0, gas = 0, silver = 0;
+  int32_t group = 0;
+};
+
+// Hides every slot and fills them again from `rewards`; `index` ends at the
+// number of slots filled.
+void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, const MissionRewards& rewards);
+// One more slot (none when every slot is taken).
+void AddMissionResourceSlot(const MissionRewardSlotList& slots, int32_t& index, Zov::Data::EResourceType type,
+                            int64_t amount);
+void AddMissionItemSlot(const MissionRewardSlotList& slots, int32_t& index, int32_t itemId, int64_t count);
+
+std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo();
+// Reads the mission status again; its answer refreshes every open tab.
+void AskMissionStatus();
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildMission
