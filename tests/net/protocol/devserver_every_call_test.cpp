@@ -145,6 +145,11 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // projects.
   const std::string noCouncil = "CouncilInfo: no council is held for sector 0\n";
   const std::string kNoMailTable = "mail_normal is not loaded: check the table file\n";
+  // The guild's daily quest boxes, whose rows the sweep does not load.
+  const std::string kNoGuildAttendance =
+      "meta key 1 is not defined in guild_attendance\n"
+      "meta key 2 is not defined in guild_attendance\n"
+      "meta key 3 is not defined in guild_attendance\n";
   // The sample's daily quests, whose rows the sweep does not load.
   const std::string kNoDailyMissions =
       "[missiontype:Zov.Data.Target.DailyMission] [mission:201] is wrong. \n"
@@ -165,6 +170,9 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"GuildActionCallSupport", "GuildActionCallSupport.OnSuccess: no task  is held\n"},
       {"GuildActionSupport", "GuildActionSupport.OnSuccess: no help list is held; nothing posted\n"},
       {"DailymissionReward", kNoDailyMissions},
+      {"GuildDailyQuest", kNoGuildAttendance + kNoGuildAttendance},
+      {"GuildDailyQuestRewardGain", kNoGuildAttendance},
+      {"GuildDailyQuestRewardGainAll", kNoGuildAttendance},
       {"MissionList", kNoDailyMissions},
       {"GetChapterInfo",
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"

@@ -220,7 +220,7 @@ TEST_F(GuildDailyQuestTest, TheListIsReadAgainOneSecondAfterItsRefreshTime) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
   RunFor(1.1);
-  EXPECT_NE(page->labelTime->text().find("Renews in"), std::string::npos) << page->labelTime->text();
+  EXPECT_NE(page->labelTime->text().find("Resets in"), std::string::npos) << page->labelTime->text();
   TakeCalls();
   RunFor(4.5);
   EXPECT_EQ(TakeCalls(), V{}) << "the refresh time has not passed a second ago yet";
