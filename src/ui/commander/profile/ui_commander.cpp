@@ -27,6 +27,7 @@
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/equipment/ui_frame_commander_equip_slot.h"
+#include "ui/commander/profile/commander_ilust.h"
 #include "ui/commander/profile/commander_profile_actions.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
@@ -345,28 +346,13 @@ void Page::RefreshReddotExperience() {
 }
 
 void Page::RefreshCommanderIlust(const std::string& character) {
-  ReleaseCommanderIlust();
-  auto stage = UiModel::GetCommanderTexture(character);
-  auto model = stage.As<UIModelItemILust>();
-  if (!model) {
-    // A stage of another kind is not shown; its use is handed back at once.
-    if (stage) UiModel::ReleaseTexture(stage);
-    return;
-  }
-  _commanderIlustModel = model;
-  if (textureCommanderIlust) textureCommanderIlust->mainTexture(model->TargetTexture());
-  if (_isWakedUp) model->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
+  IlustStage::Show(_commanderIlustModel, character, textureCommanderIlust, _isWakedUp,
+                       _ilustOrthCameraOrthographicSize);
 }
 
-void Page::ReleaseCommanderIlust() {
-  if (!_commanderIlustModel) return;
-  UiModel::ReleaseTexture(_commanderIlustModel.As<UIModelItem>());
-  _commanderIlustModel = {};
-}
+void Page::ReleaseCommanderIlust() { IlustStage::Release(_commanderIlustModel); }
 
-void Page::ResizeCommanderIlust() {
-  if (_commanderIlustModel) _commanderIlustModel->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
-}
+void Page::ResizeCommanderIlust() { IlustStage::Resize(_commanderIlustModel, _ilustOrthCameraOrthographicSize); }
 
 void Page::OnClickExperienceAdd() {
   using Item = UiCommanderUseExperienceOrActionPointItem;

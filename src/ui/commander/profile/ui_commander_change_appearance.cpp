@@ -21,6 +21,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
+#include "ui/commander/profile/commander_ilust.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
@@ -264,27 +265,12 @@ void AppearancePage::OnClickBuy() {
 }
 
 void AppearancePage::RefreshCommanderIlust(const std::string& character) {
-  ReleaseCommanderIlust();
-  auto stage = UiModel::GetCommanderTexture(character);
-  auto model = stage.As<UIModelItemILust>();
-  if (!model) {
-    // A stage of another kind is not shown; its use is handed back at once.
-    if (stage) UiModel::ReleaseTexture(stage);
-    return;
-  }
-  _commanderIlustModel = model;
-  if (textureCommanderIlust) textureCommanderIlust->mainTexture(model->TargetTexture());
-  if (_isWakedUp) model->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
+  IlustStage::Show(_commanderIlustModel, character, textureCommanderIlust, _isWakedUp,
+                       _ilustOrthCameraOrthographicSize);
 }
 
-void AppearancePage::ReleaseCommanderIlust() {
-  if (!_commanderIlustModel) return;
-  UiModel::ReleaseTexture(_commanderIlustModel.As<UIModelItem>());
-  _commanderIlustModel = {};
-}
+void AppearancePage::ReleaseCommanderIlust() { IlustStage::Release(_commanderIlustModel); }
 
-void AppearancePage::ResizeCommanderIlust() {
-  if (_commanderIlustModel) _commanderIlustModel->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
-}
+void AppearancePage::ResizeCommanderIlust() { IlustStage::Resize(_commanderIlustModel, _ilustOrthCameraOrthographicSize); }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -27,6 +27,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
+#include "ui/commander/profile/commander_ilust.h"
 #include "ui/commander/commander_seams.h"
 #include "ui/commander/equipment/ui_commander_equipment.h"
 #include "ui/commander/profile/ui_frame_commander_battle_record.h"
@@ -337,24 +338,11 @@ void Other::OnClickBlock() {
 }
 
 void Other::RefreshCommanderIlust(const std::string& character) {
-  ReleaseCommanderIlust();
-  auto stage = UiModel::GetCommanderTexture(character);
-  auto model = stage.As<UIModelItemILust>();
-  if (!model) {
-    // A stage of another kind is not shown; its use is handed back at once.
-    if (stage) UiModel::ReleaseTexture(stage);
-    return;
-  }
-  _commanderIlustModel = model;
-  if (textureCommanderIlust) textureCommanderIlust->mainTexture(model->TargetTexture());
-  if (_isWakedUp) model->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
+  IlustStage::Show(_commanderIlustModel, character, textureCommanderIlust, _isWakedUp,
+                       _ilustOrthCameraOrthographicSize);
 }
 
-void Other::ReleaseCommanderIlust() {
-  if (!_commanderIlustModel) return;
-  UiModel::ReleaseTexture(_commanderIlustModel.As<UIModelItem>());
-  _commanderIlustModel = {};
-}
+void Other::ReleaseCommanderIlust() { IlustStage::Release(_commanderIlustModel); }
 
 // ---- the information block ----
 
