@@ -16,6 +16,26 @@ void LogSceneObjectError(const std::string& text) { LogSink::Write(LogLevel::Err
 
 // ---------------------------------------------------------------- SceneObject
 
+bool SceneObject::KeptLookup(const std::type_info& type, void** as) const {
+  for (const auto& lookup : lookups_) {
+    if (lookup.type != &type) continue;
+    // A component destroyed since is asked again.
+    if (lookup.found != nullptr && !lookup.found->IsAlive()) return false;
+    *as = lookup.as;
+    return true;
+  }
+  return false;
+}
+
+void SceneObject::KeepLookup(const std::type_info& type, Component* found, void* as) const {
+  for (auto& lookup : lookups_) {
+    if (lookup.type != &type) continue;
+    lookup.found = found, lookup.as = as;
+    return;
+  }
+  lookups_.push_back(Lookup{&type, found, as});
+}
+
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
 

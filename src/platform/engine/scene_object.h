@@ -116,6 +116,11 @@ class SceneObject final : public Object {
   // The component list changed (added, freed, replaced): the kept answers
   // of GetComponent go.
   void ForgetLookups() const { lookups_.clear(); }
+  // The kept answer for the class: true when one holds, with `as` set to it
+  // (nullptr for "none"); false when none is kept or its component died.
+  bool KeptLookup(const std::type_info& type, void** as) const;
+  // Keeps the answer for the class, over an earlier one.
+  void KeepLookup(const std::type_info& type, Component* found, void* as) const;
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& out, bool include_inactive, bool first_only) const;
   Ref<Component> Attach(std::shared_ptr<Component> component,
@@ -237,31 +242,17 @@ template <class T>
 Ref<T> SceneObject::GetComponent() const {
   // Asked many times a frame: no list is made for the one answer, and a
   // kept answer is used while it holds.
-  const std::type_info* type = &typeid(T);
-  Lookup* kept = nullptr;
-  for (auto& lookup : lookups_) {
-    if (lookup.type != type) continue;
-    if (lookup.found == nullptr) return {};
-    if (lookup.found->IsAlive()) return Ref<T>(static_cast<T*>(lookup.as));
-    kept = &lookup;  // destroyed since: asked again below
-    break;
-  }
-  Component* found = nullptr;
-  T* as = nullptr;
+  void* kept = nullptr;
+  if (KeptLookup(typeid(T), &kept)) return kept != nullptr ? Ref<T>(static_cast<T*>(kept)) : Ref<T>();
   for (const auto& c : components_) {
     if (!c->IsAlive()) continue;
     if (T* t = dynamic_cast<T*>(c.get())) {
-      found = c.get();
-      as = t;
-      break;
+      KeepLookup(typeid(T), c.get(), t);
+      return Ref<T>(t);
     }
   }
-  if (kept != nullptr) {
-    kept->found = found, kept->as = as;
-  } else {
-    lookups_.push_back(Lookup{type, found, as});
-  }
-  return as != nullptr ? Ref<T>(as) : Ref<T>();
+  KeepLookup(typeid(T), nullptr, nullptr);
+  return {};
 }
 
 template <class T>
