@@ -55,6 +55,7 @@ KINDS = {
 HUD_TEMPLATES = re.compile(r"(UiMainFrame|UiLobby|UiProfile|UiSupplyShipBannerFrame|UiStationBuffFrame|UiFieldMain|"
                            r"UiToFieldShortcut|UiToLobbyShortcut)")
 HUD_ICON_KEYS = {"ICON", "ICON_MENU", "icon"}
+CODE_HUD_ICON = re.compile(r'"(icon_(?:hud|state|moduleState)_[A-Za-z0-9_]+)"')
 
 # The items the resource counters show (a resource has no table of its own).
 RESOURCE_ITEMS = [
@@ -165,6 +166,13 @@ def hud_icon_names(assets):
         elif isinstance(value, list):
             for inner in value:
                 scan(inner)
+
+    # The HUD's state and task icons that the code sets by name (a module's
+    # task row, a field object's timer row).
+    source_root = os.path.join(os.path.dirname(os.path.abspath(assets)), "src")
+    for path in sorted(glob.glob(os.path.join(source_root, "**", "*.cpp"), recursive=True)):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            names.update(CODE_HUD_ICON.findall(f.read()))
 
     sources = glob.glob(os.path.join(assets, "tables", "*.txt"))
     sources += glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)

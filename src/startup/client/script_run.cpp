@@ -191,12 +191,24 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
       return false;
     }
     RunReport::Step("script: tap " + step.text);
-    Engine::Input::BeginTouch(0, at);
-    frame();
-    Engine::Input::EndTouch(0, at);
-    frame();
-    frame();
-    return true;
+    // Something can come over the widget while the finger is down (a
+    // request another timer sent raises the input lock): that press is
+    // cancelled as a finger's would be, so the tap is made again once the
+    // widget can be reached.
+    for (int attempt = 0;; ++attempt) {
+      Engine::Input::BeginTouch(0, at);
+      frame();
+      const bool heldOnIt = reachable();
+      Engine::Input::EndTouch(0, at);
+      frame();
+      frame();
+      if (heldOnIt || attempt == 2) return true;
+      if (!StepUntil(reachable, limit, frame, stop, stopped)) {
+        if (*stopped) return false;
+        Report(step, step.text + " cannot be reached again after a cancelled press");
+        return false;
+      }
+    }
   }
   if (auto* touchable = TouchableOf(object)) {
     if (!touchable->TouchEnabled()) {

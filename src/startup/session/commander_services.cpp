@@ -17,6 +17,7 @@
 #include "ui/commander/locker/ui_popup_locker_equip_commander.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/guild/membership/membership_seams.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -52,6 +53,15 @@ void InstallCommanderServices() {
   // Another player's profile writes to the player and shows the player's
   // guild through the mail and guild screens.
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSendMessenger,
+                        [](const std::string& nickname, const std::string& accountId) {
+                          using Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+                          if (auto popup = UI_::OpenPopUp<UiPopupSendMessengerMessage>()) {
+                            popup->SetData(nickname, accountId);
+                          }
+                        });
+  // The guild's member popup, information page and invitation list write to
+  // a player through the same popup.
+  Engine::KeepOrInstall(Scene::Ui::Content::Guild::MembershipSeamsOf().OpenSendMessenger,
                         [](const std::string& nickname, const std::string& accountId) {
                           using Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
                           if (auto popup = UI_::OpenPopUp<UiPopupSendMessengerMessage>()) {

@@ -19,6 +19,7 @@
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
+#include "ui/guild/membership/invite/ui_guild_invite_popups.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/guild/membership/members/ui_guild_member_appointment.h"
@@ -28,6 +29,7 @@
 #include "ui/guild/membership/permissions/ui_popup_guild_authority.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
+#include "ui/guild/membership/settings/ui_contry_select.h"
 #include "ui/guild/membership/settings/ui_guild_setting.h"
 #include "ui/guild/membership/vote/ui_guild_vote.h"
 #include "ui/guild/membership/vote/ui_guild_vote_select.h"
@@ -104,6 +106,12 @@ void LinkGuildFrameTypes() {
       &typeid(GuildInvite::FrameUserInformationTwoPeople),
       &typeid(GuildInvite::UiPopupUserInformation),
       &typeid(GuildInvite::UiPopupEditInviteNotice),
+      &typeid(GuildInvite::UiPopupSendConfirm),
+      &typeid(GuildInvite::UiPopupReport),
+      &typeid(GuildSetting::UiGuildSettingSocial),
+      &typeid(GuildSetting::UiContrySelect),
+      &typeid(GuildSetting::UiSettingLanguage),
+      &typeid(UiGuildMarkUsePopup),
   };
   LinkGuildCooperationFrameTypes();
   LinkGuildBuildingsFrameTypes();

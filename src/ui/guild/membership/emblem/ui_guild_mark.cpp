@@ -18,6 +18,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_label.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -65,6 +67,14 @@ const bool kGuildMarkTypes = [] {
       .Field("labelCancel", &MarkUse::labelCancel)
       .Field("labelPrice", &MarkUse::labelPrice)
       .Field("spriteEmblem", &MarkUse::spriteEmblem);
+  Engine::TemplateTypes::Register<UiGuildMarkUsePopup>(UiGuildMarkUsePopup::FullName)
+      .Inherits<PopupContent>()
+      .Field("buttonClose", &UiGuildMarkUsePopup::buttonClose)
+      .Field("buttonChange", &UiGuildMarkUsePopup::buttonChange)
+      .Field("spriteEmblem", &UiGuildMarkUsePopup::spriteEmblem)
+      .Field("labelPriceTitle", &UiGuildMarkUsePopup::labelPriceTitle)
+      .Field("labelPrice", &UiGuildMarkUsePopup::labelPrice)
+      .Field("labelChange", &UiGuildMarkUsePopup::labelChange);
   return true;
 }();
 
@@ -242,6 +252,58 @@ void MarkUse::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* ref : {&buttonClose, &buttonCancel, &buttonChange}) v(*ref);
   for (auto* ref : {&labelTitle, &labelNotice, &labelChange, &labelCancel, &labelPrice}) v(*ref);
   v(spriteEmblem);
+}
+
+// ---- second confirmation ----
+
+UiGuildMarkUsePopup::UiGuildMarkUsePopup(const UiGuildMarkUsePopup& other)
+    : PopupContent(other), buttonClose(other.buttonClose), buttonChange(other.buttonChange),
+      spriteEmblem(other.spriteEmblem), labelPriceTitle(other.labelPriceTitle), labelPrice(other.labelPrice),
+      labelChange(other.labelChange) {}
+
+void UiGuildMarkUsePopup::InitializePage() {
+  PopupContent::InitializePage();
+  Engine::Ref<UiGuildMarkUsePopup> self(this);
+  X::SetClickEvent(buttonChange, [self] {
+    if (self) self->OnButtonChange();
+  });
+  if (labelPriceTitle) labelPriceTitle->SetByTableKey(101672);
+  X::SetClickEvent(buttonClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void UiGuildMarkUsePopup::SetContent(const Zov::Table::store_emblemTableItem& row) {
+  _emblem = &row;
+  if (spriteEmblem) spriteEmblem->spriteName = row.IMAGE;
+  if (labelPrice) labelPrice->Set(std::to_string(row.CASH));
+}
+
+void UiGuildMarkUsePopup::OnButtonChange() {
+  if (!_emblem) return;
+  Engine::Ref<UiGuildMarkUsePopup> self(this);
+  Net::Web::Manager::Send(
+      std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
+      [self](W::GuildEditEmblem& call) {
+        if (self) self->MarkChangeCallback(call);
+      },
+      nullptr, nullptr, LockType::Delayed);
+}
+
+void UiGuildMarkUsePopup::MarkChangeCallback(W::GuildEditEmblem& call) {
+  if (!call.IsSuccess()) return;
+  Close();
+  Zov::UI::ShowToastMessage(ToLocalize(103404));
+}
+
+void UiGuildMarkUsePopup::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(buttonClose);
+  v(buttonChange);
+  v(spriteEmblem);
+  v(labelPriceTitle);
+  v(labelPrice);
+  v(labelChange);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild

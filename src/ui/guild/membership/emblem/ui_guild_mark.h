@@ -11,7 +11,9 @@
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_page_for_zov.h"
 
+class XUILabel;
 namespace Widgets {
+class Button;
 class Grid;
 class Label;
 class Sprite;
@@ -87,6 +89,30 @@ class UiPopupGuildMarkUse : public PopupContent {
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose, buttonCancel, buttonChange;
   Engine::Ref<Widgets::Label> labelTitle, labelNotice, labelChange, labelCancel, labelPrice;
   Engine::Ref<Widgets::Sprite> spriteEmblem;
+
+  void SetContent(const Zov::Table::store_emblemTableItem& row);
+  void OnButtonChange();
+  void MarkChangeCallback(Zov::Net::Web::Protocol::GuildEditEmblem& call);
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  const Zov::Table::store_emblemTableItem* _emblem = nullptr;
+};
+
+// A second form of the confirmation that no screen opens: plain toolkit
+// buttons, the X framework's labels and the emblem's sprite name as it stands.
+class UiGuildMarkUsePopup : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.UiGuildMarkUsePopup";
+  UiGuildMarkUsePopup() = default;
+  UiGuildMarkUsePopup(const UiGuildMarkUsePopup& other);
+
+  Engine::Ref<Widgets::Button> buttonClose, buttonChange;
+  Engine::Ref<Widgets::Sprite> spriteEmblem;
+  Engine::Ref<XUILabel> labelPriceTitle, labelPrice;
+  Engine::Ref<Widgets::Label> labelChange;
 
   void SetContent(const Zov::Table::store_emblemTableItem& row);
   void OnButtonChange();

@@ -32,6 +32,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
+#include "ui/guild/membership/membership_seams.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -42,8 +43,6 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Detail = UiGuildInfoDetail;
 
-constexpr const char* kSendMessenger =
-    "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 
 #define ZOV_INFO_FIELD(name) .Field(#name, &Detail::name)
 const bool kGuildInfoTypes = [] {
@@ -136,9 +135,7 @@ void Detail::SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Targe
           if (!call.IsSuccess()) return;
           for (const auto& member : call.Receive->user_list) {
             if (member.guild_rank != 5) continue;
-            // The messenger's popup takes the master's name and account id
-            // as the mail screens build it.
-            if (auto popup = UI_::FrameClassByName(kSendMessenger)) UI_::OpenPopUp(*popup);
+            OpenSendMessenger(member.name, member.account_id);
             return;
           }
         },

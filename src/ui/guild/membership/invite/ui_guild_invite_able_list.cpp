@@ -40,6 +40,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/payment.h"
+#include "ui/guild/membership/membership_seams.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildInvite {
 
@@ -57,7 +58,6 @@ using NoticePopup = UiPopupEditInviteNotice;
 using Location = DevKit_::ScrollView_::ElementScrollView::Location;
 
 constexpr const char* kCommanderOther = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
-constexpr const char* kSendMessenger = "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 constexpr const char* kNodeCommander = "Zov.Shortcut.Node.OpenUiCommander";
 
 const bool kInviteTypes = [] {
@@ -258,9 +258,9 @@ void UserPopup::Mail() {
     Zov::UI::ShowToastMessage(ToLocalize(103251));
     return;
   }
+  const AccountSummary user = *_userInformation;
   Close();
-  // The mail area opens its own popup; the recipient is set by its opener.
-  if (auto popup = UI_::FrameClassByName(kSendMessenger)) UI_::OpenPopUp(*popup);
+  OpenSendMessenger(user.name, user.account_id);
 }
 
 void UserPopup::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -268,7 +268,8 @@ void ManagementPage::OnGuildDonationRank() {
 }
 
 void ManagementPage::OnGuildOther() {
-  if (auto page = UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle))) page->SetContent();
+  // The page fills itself as it opens (its search frame and page 1).
+  UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle));
 }
 
 void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), &RemovePopupCallback); }

@@ -2,6 +2,7 @@
 #include "ui/guild/membership/members/ui_guild_member.h"
 
 #include <algorithm>
+#include <any>
 #include <utility>
 
 #include "core/ui/ui_frame_extension.h"
@@ -18,6 +19,7 @@
 #include "net/protocol/guild/guild_management_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/scroll_view.h"
@@ -57,6 +59,9 @@ const bool kMemberPageTypes = [] {
       .Field("rank2", &MemberPage::rank2)
       .Field("rank1", &MemberPage::rank1)
       .Field("waitJoin", &MemberPage::waitJoin);
+  // The home base's supply button lives below the guild screens: it opens the
+  // page by name and hands over the guild and its members in this message.
+  Engine::Messages::RegisterAny<MemberPage>("SetContent", &MemberPage::SetContentByMessage);
   return true;
 }();
 
@@ -148,6 +153,11 @@ void MemberPage::OnClose() {
     if (item) item->Clear();
   }
   UiPageForZov::OnClose();
+}
+
+void MemberPage::SetContentByMessage(const std::any& content) {
+  using Content = std::pair<std::shared_ptr<T::Guild>, std::vector<Summary>>;
+  if (const auto* given = std::any_cast<Content>(&content)) SetContent(given->first, given->second);
 }
 
 void MemberPage::SetContent(const std::shared_ptr<T::Guild>& guild, const std::vector<Summary>& user_list) {
@@ -250,6 +260,9 @@ void MemberPage::OnClickMember(const Summary& member) {
 }
 
 void MemberPage::OnUpdateGuildMember(const std::shared_ptr<T::GuildMemberList>& list) {
+  // The held list is the player's own guild's: another guild shown keeps the
+  // members it was opened with.
+  if (!_isMyGuild) return;
   _memberList.clear();
   if (list) {
     for (const auto& member : list->user_list) {

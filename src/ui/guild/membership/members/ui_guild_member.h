@@ -5,6 +5,7 @@
 // holder opens the member actions popup; on an empty position a member
 // applies for it and the master picks its holder. Open it as a content page
 // titled 101296 once the member call answered, then call SetContent.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ class UiGuildMember : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildMemberContainer> rank5, rank4, rank3, rank2, rank1, waitJoin;
 
   void SetContent(const std::shared_ptr<Zov::Data::Target::Guild>& guild, const std::vector<AccountSummary>& user_list);
+  // The same from a message: a pair of the guild and its members.
+  void SetContentByMessage(const std::any& content);
   void SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Target::Guild>& guild,
                   const std::vector<AccountSummary>& user_list);
   void Refresh();

@@ -42,6 +42,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/guild/membership/membership_seams.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -60,7 +61,6 @@ using Action = Popup::MemberAction;
 using Table = Popup::Table;
 
 constexpr const char* kCommanderOther = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
-constexpr const char* kSendMessenger = "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 constexpr const char* kExchangeSupply = "Zov.Shortcut.Node.OpenUiExchangeSupply";
 constexpr int32_t kCodeAlreadyInGuild = -45010;
 constexpr int32_t kMessageTypeLeftToScreen = 20;
@@ -446,9 +446,9 @@ void Popup::OnButtonMail() {
     MpToast(103251);
     return;
   }
+  const Summary member = *_accountSummary;
   Close();
-  // The mail area opens its own popup; the recipient is set by its opener.
-  if (auto popup = UI_::FrameClassByName(kSendMessenger)) UI_::OpenPopUp(*popup);
+  OpenSendMessenger(member.name, member.account_id);
 }
 
 // ---- administration ----

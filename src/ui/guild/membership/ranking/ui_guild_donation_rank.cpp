@@ -299,6 +299,17 @@ void RankPage::InitializePage() {
   }
 }
 
+void RankPage::OnOpen() {
+  UiPageForZov::OnOpen();
+  // The shell shows the help button of an information page, whoever opened it.
+  if (auto shell = sceneObject()->GetComponentInParent<UiContentPage>()) {
+    auto data = shell->Contents ? std::make_shared<UiContentPage::ContentData>(*shell->Contents)
+                                : std::make_shared<UiContentPage::ContentData>();
+    data->ContentType = UiContentPage::EContentType::information;
+    shell->SetContent(data);
+  }
+}
+
 void RankPage::SetContent() {
   if (toggleGroupTab) {
     toggleGroupTab->Select(0, true);

@@ -103,6 +103,7 @@ class UiGuildDonationRank : public Zov::Scene::Ui::UiPageForZov {
   void OnClickContentPageRightTopButton();
 
   void InitializePage() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

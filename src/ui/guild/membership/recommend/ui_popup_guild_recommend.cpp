@@ -121,6 +121,13 @@ void Recommend::InitializePage() {
       EventBind::WakeUpAndSleep);
 }
 
+// A popup back from the pool shows the recommendation stored while it slept:
+// the join button sends the shown guild's id, never the last one's.
+void Recommend::OnWakeUp() {
+  PopupContent::OnWakeUp();
+  if (auto recommend = Zov::Data::Manager::Guild::GuildRecommend()) RefreshByReceive(*recommend);
+}
+
 void Recommend::RefreshByReceive(const Zov::Data::Target::GuildRecommend& recommend) {
   guildKey = recommend.guild_id;
   X::SetText(labelFullName, FullNameOf(recommend.short_name, recommend.name));

@@ -41,6 +41,7 @@ class UiPopupGuildRecommend : public PopupContent {
   void RefreshByReceive(const Zov::Data::Target::GuildRecommend& recommend);
 
   void InitializePage() override;
+  void OnWakeUp() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 

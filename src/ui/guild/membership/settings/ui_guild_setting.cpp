@@ -25,6 +25,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -126,6 +127,12 @@ const bool kSettingTypes = [] {
   Engine::TemplateTypes::Register<FlagSection>(FlagSection::FullName)
       .Inherits<Section>()
       .Field("flagItem", &FlagSection::flagItem);
+  Engine::TemplateTypes::Register<UiGuildSettingSocial>(UiGuildSettingSocial::FullName)
+      .Inherits<Section>()
+      .Field("labelCaption", &UiGuildSettingSocial::labelCaption)
+      .Field("input", &UiGuildSettingSocial::input)
+      .Field("buttonApply", &UiGuildSettingSocial::buttonApply)
+      .Field("labelApply", &UiGuildSettingSocial::labelApply);
   Engine::TemplateTypes::Register<Page>(Page::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("scrollView", &Page::scrollView)
@@ -136,7 +143,8 @@ const bool kSettingTypes = [] {
       .Field("name", &Page::name)
       .Field("shortName", &Page::shortName)
       .Field("flag", &Page::flag)
-      .Field("language", &Page::language);
+      .Field("language", &Page::language)
+      .Field("social", &Page::social);
   return true;
 }();
 
@@ -699,12 +707,36 @@ void FlagSection::VisitReferences(Engine::ReferenceVisitor& v) {
   v(flagItem);
 }
 
+// ---- social link ----
+
+UiGuildSettingSocial::UiGuildSettingSocial(const UiGuildSettingSocial& other)
+    : Section(other), labelCaption(other.labelCaption), input(other.input), buttonApply(other.buttonApply),
+      labelApply(other.labelApply) {}
+
+void UiGuildSettingSocial::FirstActivation() {
+  SetTitle(103403);
+  X::SetLocalized(labelCaption, 103410);
+  X::SetLocalized(labelApply, 101673);
+  Engine::Ref<UiGuildSettingSocial> self(this);
+  X::SetClickEvent(buttonApply, [self] {
+    if (self) self->OnClickChangeGuildSocial();
+  });
+}
+
+void UiGuildSettingSocial::VisitReferences(Engine::ReferenceVisitor& v) {
+  Section::VisitReferences(v);
+  v(labelCaption);
+  v(input);
+  v(buttonApply);
+  v(labelApply);
+}
+
 // ---- page ----
 
 Page::UiGuildSetting(const UiGuildSetting& other)
     : UiPageForZov(other), scrollView(other.scrollView), table(other.table), instruction(other.instruction),
       recruit(other.recruit), rankName(other.rankName), name(other.name), shortName(other.shortName),
-      flag(other.flag), language(other.language) {}
+      flag(other.flag), language(other.language), social(other.social) {}
 
 std::vector<Engine::Ref<Section>> Page::Sections() const {
   return {Engine::Ref<Section>(instruction.Get()), Engine::Ref<Section>(recruit.Get()),
@@ -740,6 +772,7 @@ void Page::SetContent() {
   SettingShow(rankName, SettingHas(GP::CHANGE_RANK_NAME) || assistant);
   SettingShow(language, SettingHas(GP::CHANGE_LANGUAGE) || assistant);
   SettingShow(flag, SettingHas(GP::CHANGE_NATION) || assistant);
+  SettingShow(social, false);
   Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollView);
   if (table) table->Reposition();
 }
@@ -761,6 +794,7 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(shortName);
   v(flag);
   v(language);
+  v(social);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildSetting

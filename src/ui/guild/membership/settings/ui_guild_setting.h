@@ -12,6 +12,7 @@
 
 namespace Widgets {
 class Grid;
+class InputField;
 class Widget;
 class Label;
 class ScrollView;
@@ -273,6 +274,26 @@ class UiGuildSettingFlag : public UiGuildSettingSection {
   void FirstActivation() override;
 };
 
+// The social link section: the page never shows it and its apply button
+// changes nothing.
+class UiGuildSettingSocial : public UiGuildSettingSection {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSettingSocial";
+  UiGuildSettingSocial() = default;
+  UiGuildSettingSocial(const UiGuildSettingSocial& other);
+
+  Engine::Ref<Widgets::Label> labelCaption;
+  Engine::Ref<Widgets::InputField> input;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonApply;
+  Engine::Ref<Widgets::Label> labelApply;
+
+  void OnClickChangeGuildSocial() {}
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void FirstActivation() override;
+};
+
 class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildSetting.UiGuildSetting";
@@ -289,6 +310,7 @@ class UiGuildSetting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildSettingShortName> shortName;
   Engine::Ref<UiGuildSettingFlag> flag;
   Engine::Ref<UiGuildSettingLanguage> language;
+  Engine::Ref<UiGuildSettingSocial> social;
 
   void SetContent();
   void Reposition(int index, bool change);

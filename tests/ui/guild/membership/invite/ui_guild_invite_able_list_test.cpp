@@ -23,6 +23,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
 #include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
+#include "ui/guild/membership/membership_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -161,6 +162,27 @@ TEST_F(GuildInviteTest, InvitingFromThePlayersPopupNamesThePlayerUnlessHeJoinedA
     EXPECT_EQ(ui->toasts.back(), toast);
     StepFrames(25);
   }
+}
+
+TEST_F(GuildInviteTest, WritingToAPlayerAddressesTheMessageToHim) {
+  std::vector<std::pair<std::string, std::string>> addressed;
+  G::MembershipSeamsOf().OpenSendMessenger = [&](const std::string& name, const std::string& id) {
+    addressed.emplace_back(name, id);
+  };
+  answers["/api/guild/recommend_user"] = Players(1);
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page);
+  const auto lines = Lines(page);
+  ASSERT_EQ(lines.size(), 1u);
+  Tap(lines[0]->buttonOpens[0]);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<GI::UiPopupUserInformation>();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonRight);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  const std::vector<std::pair<std::string, std::string>> expected{{"Player 0", "p0"}};
+  EXPECT_EQ(addressed, expected);
 }
 
 TEST_F(GuildInviteTest, TheAdvertisementSendsTheSavedTextForThePriceOfTheNextOne) {

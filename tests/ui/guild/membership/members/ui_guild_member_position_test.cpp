@@ -120,7 +120,9 @@ class GuildPositionTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(25);
     const auto sent = TakeCalls();
     EXPECT_GE(sent.size(), 2u);
-    if (sent.size() >= 2) EXPECT_EQ(V(sent.begin(), sent.begin() + 2), (V{"/api/guild/position/applicant_list", "/api/guild/members"}));
+    if (sent.size() >= 2) {
+      EXPECT_EQ(V(sent.begin(), sent.begin() + 2), (V{"/api/guild/position/applicant_list", "/api/guild/members"}));
+    }
     auto appointment = Zov::UI_::GetTopContent<GMb::UiGuildMemberAppointment>();
     EXPECT_TRUE(appointment);
     return appointment;

@@ -5,6 +5,8 @@
 // and join-request paths.
 #include <gtest/gtest.h>
 
+#include "platform/engine/messages.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -225,6 +227,28 @@ TEST_F(GuildMemberTest, AnotherGuildShowsItsCountsTwiceAndNoPermissionDetails) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->CurrentIncome(), Income::other);
   EXPECT_EQ(Visible(popup), V{"detailView"});
+  // The player's own member list changing meanwhile leaves the other guild's.
+  auto mine = list;
+  mine.push_back(Member("n1", "Newcomer", 2, 0));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(mine)});
+  StepFrames(3);
+  EXPECT_EQ(Text(page->rank2->labelCounts[0]), "7/7");
+  EXPECT_TRUE(Cell(page->rank2, "O0"));
+  EXPECT_FALSE(Cell(page->rank2, "Newcomer"));
+}
+
+// The home base's supply button opens the page by name and hands over the
+// guild and the members it was told in one message.
+TEST_F(GuildMemberTest, ThePageTakesTheGuildAndMembersTheSupplyButtonHandsOver) {
+  Join(1, kAll, {Member("m1", "Mate", 2, 0)});
+  auto page = Zov::UI_::OpenContent<GMb::UiGuildMember>(std::string("Members"));
+  ASSERT_TRUE(page);
+  Engine::Messages::Send(page->sceneObject(), "SetContent",
+                         std::make_pair(Zov::Data::Manager::Guild::GuildData(), list),
+                         Engine::SendMessageOptions::RequireReceiver);
+  StepFrames(3);
+  EXPECT_TRUE(page->IsMyGuild());
+  EXPECT_EQ(Names(page->rank2), V{"Mate"});
 }
 
 TEST_F(GuildMemberTest, TheManagerAndTheMasterReadTheQuotedRemarkInPlaceOfTheName) {

@@ -17,6 +17,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/button.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/management/ui_guild_management.h"
 #include "ui/guild/membership/ranking/ui_guild_donation_rank.h"
@@ -134,6 +136,25 @@ TEST_F(GuildDonationRankTest, ThePlayersOwnLineShowsItsPlaceAndPoints) {
   mine = page->frameDaily->itemMine;
   EXPECT_EQ(mine->labelRank->text(), "4") << "behind 50, 40 and 30";
   EXPECT_EQ(mine->labelRankSuffix->text(), "th");
+}
+
+}  // namespace
+}  // namespace GuildDonationRankTest
+
+namespace GuildDonationRankTest {
+namespace {
+
+// However it is opened, the page asks its shell for the help button.
+TEST_F(GuildDonationRankTest, ThePageShowsTheHelpButtonWhoeverOpensIt) {
+  auto page = Zov::UI_::OpenContent<GR::UiGuildDonationRank>(std::string("Ranking"));
+  ASSERT_TRUE(page);
+  StepFrames(3);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  ASSERT_TRUE(shell->buttonInformation);
+  EXPECT_TRUE(shell->buttonInformation->sceneObject()->activeSelf());
+  ASSERT_TRUE(shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, "Ranking") << "the title stays";
 }
 
 }  // namespace

@@ -129,5 +129,26 @@ TEST_F(GuildRecommendTest, JoiningAtOnceShowsTheJoinedPopupOnlyForAJoinMade) {
   }
 }
 
+TEST_F(GuildRecommendTest, APopupOpenedAgainJoinsTheGuildRecommendedWhileItWasClosed) {
+  Recommend(12, "fr");
+  auto first = OpenPopup<DQ::UiPopupGuildRecommend>();
+  ASSERT_TRUE(first);
+  Tap(first->buttonClose);
+  Settle();
+  // The next recommendation arrives while no popup is awake to follow it.
+  Recommend(21, "fr");
+  auto again = OpenPopup<DQ::UiPopupGuildRecommend>();
+  ASSERT_TRUE(again);
+  answers["/api/guild/join"] = R"({"status":0,"join_status":1})";
+  TakeCalls();
+  const size_t before = bodies.size();
+  Tap(again->buttonRight);
+  Settle();
+  ASSERT_EQ(TakeCalls().front(), "/api/guild/join");
+  ASSERT_GT(bodies.size(), before);
+  EXPECT_NE(bodies[before].find(R"("target_guild_id":21)"), std::string::npos)
+      << bodies[before] << ": the guild shown now, not the one shown before";
+}
+
 }  // namespace
 }  // namespace GuildRecommendTest
