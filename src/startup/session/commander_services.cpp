@@ -44,12 +44,6 @@ void InstallCommanderServices() {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
   });
-  // The appearance settings' entries open the skin page on their category.
-  // The page lives with the skins; until it takes a category it opens on
-  // its own first one.
-  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSkinCategory, [](int32_t) {
-    if (auto type = UI_::FrameClassByName("Zov.Scene.Ui.Content.Skin.UiSkin")) UI_::OpenContent(*type, UI_::ContentDataOf());
-  });
   // Another player's profile writes to the player and shows the player's
   // guild through the mail and guild screens.
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSendMessenger,

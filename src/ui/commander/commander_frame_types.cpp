@@ -64,6 +64,12 @@
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/commander/skins/ui_popup_skin_control.h"
 #include "ui/commander/skins/ui_skin.h"
+// The preset editor.
+#include "ui/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
+#include "ui/base/module/nuclear/ui_catalytic_effect_info_item.h"
+#include "ui/base/module/nuclear/ui_skill_icon_equip.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset_change_equip.h"
+#include "ui/commander/skills/ui_popup_commander_active_skill.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -174,6 +180,21 @@ void LinkCommanderFrameTypes() {
       &typeid(Skin::UiFrameSkinItem),
       &typeid(Skin::UiFrameSkinView),
       &typeid(Skin::UiFrameSkinType),
+      // The preset editor and its chooser, and the battery icon they show.
+      &typeid(UiPopupCommanderEquipmentPresetChangeEquip),
+      &typeid(UiPopupCommanderEquipmentPresetChangeEquipPreview),
+      &typeid(UiFrameCommanderEquipmentPresetChangeEquipPreviewSlot),
+      &typeid(UiPopupCommanderEquipmentPresetChangeEffectItem),
+      &typeid(Module::Nuclear::UiSkillIconEquip),
+      // The active skill popup.
+      &typeid(UiPopupCommanderActiveSkill),
+      &typeid(UiFrameActiveSkillMenu),
+      &typeid(UiFrameActiveSkillSetSlot),
+      &typeid(UiFrameActiveSkillList),
+      &typeid(UiFrameActiveSkillItem),
+      // The convergence's information popup that the nuclear slot opens.
+      &typeid(Module::Nuclear::PopUp::UipopupNuclearBatteryInfo),
+      &typeid(Module::Nuclear::Catalytic::UiCatalyticEffectInfoItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

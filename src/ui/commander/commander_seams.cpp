@@ -11,7 +11,6 @@ CommanderSeams& CommanderSeamsOf() {
 }
 
 void OpenCraftingCommander(int32_t equipCode) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenCraftingCommander, equipCode); }
-void OpenSkinCategory(int32_t skinCategory) { ZOV_CALL_SEAM(CommanderSeamsOf().OpenSkinCategory, skinCategory); }
 void OpenSendMessenger(const std::string& nickname, const std::string& accountId) {
   ZOV_CALL_SEAM(CommanderSeamsOf().OpenSendMessenger, nickname, accountId);
 }
@@ -24,7 +23,6 @@ namespace {
 void ListCommanderSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = CommanderSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCommander);
-  ZOV_SEAM_MEMBER(visitor, seams, OpenSkinCategory);
   ZOV_SEAM_MEMBER(visitor, seams, OpenSendMessenger);
   ZOV_SEAM_MEMBER(visitor, seams, OpenGuildInfo);
 }

@@ -17,9 +17,6 @@ struct CommanderSeams {
   // on the tab of an equipment code (`Zov.Shortcut.Node.OpenUiCraftingCommander`);
   // nothing without the node.
   std::function<void(int32_t equipCode)> OpenCraftingCommander;
-  // Opens the skin page (`Zov.Scene.Ui.Content.Skin.UiSkin`) without a title
-  // on one skin category.
-  std::function<void(int32_t skinCategory)> OpenSkinCategory;
   // Opens the private message popup of the mail screens addressed to a player.
   std::function<void(const std::string& nickname, const std::string& accountId)> OpenSendMessenger;
   // Opens the guild screens' information page on a guild of a sector.
@@ -30,7 +27,6 @@ CommanderSeams& CommanderSeamsOf();
 
 // Through the seam above (an unset seam is logged by name).
 void OpenCraftingCommander(int32_t equipCode);
-void OpenSkinCategory(int32_t skinCategory);
 void OpenSendMessenger(const std::string& nickname, const std::string& accountId);
 void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild);
 

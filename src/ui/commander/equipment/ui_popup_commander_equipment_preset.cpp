@@ -1,6 +1,7 @@
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ui/ui_seam.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "ui/commander/equipment/ui_popup_commander_equipment_preset_change_equip.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
@@ -43,8 +45,6 @@ using BuyPreset = UiPopupCommanderBuyEquipPreset;
 using Zov::Extension::ToLocalize;
 namespace W = Net::Web::Protocol;
 
-// The preset editor of the same screens, opened by its class name.
-constexpr const char* kChangeEquipClass = "Zov.Scene.Ui.Content.Commander.UiPopupCommanderEquipmentPresetChangeEquip";
 constexpr const char* kLaboratorySkillNode = "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill";
 
 #define ZOV_PRESET_FIELD(Type, name) .Field(#name, &Type::name)
@@ -90,9 +90,11 @@ void PresetShow(const Engine::Ref<C>& c, bool shown) {
 
 void PresetToast(int32_t text) { UI::ShowToastMessage(ToLocalize(text)); }
 
-std::string PresetPiece(const CommanderEquipPreset& preset, const char* code) {
+// A code the preset does not hold is sent as no field at all.
+std::optional<std::string> PresetPiece(const CommanderEquipPreset& preset, const char* code) {
   auto found = preset.equip_info.find(code);
-  return found == preset.equip_info.end() ? std::string() : found->second;
+  if (found == preset.equip_info.end()) return std::nullopt;
+  return found->second;
 }
 
 std::string PresetTrimEnd(std::string text) {
@@ -144,10 +146,10 @@ void PresetItem::Set(const CommanderEquipPreset& presetData, int32_t presetCount
         },
         nullptr, nullptr, LockType::Delayed);
   });
-  // The preset editor is not part of this client yet: the button opens it by
-  // its class name, and a client without it logs the missing class.
-  PresetClick(buttonChange, [] {
-    if (auto type = UI_::FrameClassByName(kChangeEquipClass)) UI_::OpenPopUp(*type);
+  PresetClick(buttonChange, [presetData, presetCount] {
+    if (auto popup = UI_::OpenPopUp<UiPopupCommanderEquipmentPresetChangeEquip>()) {
+      popup->SetContent(presetData, presetCount);
+    }
   });
   PresetClick(buttonChangeName, [presetData, presetCount] {
     if (auto popup = UI_::OpenPopUp<PresetName>()) popup->SetContent(presetData, presetCount);

@@ -11,6 +11,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/nuclear/ui_skill_icon_equip.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
 

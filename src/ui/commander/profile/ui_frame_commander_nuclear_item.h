@@ -15,6 +15,9 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui::Content::Module::Nuclear {
+class UiSkillIconEquip;
+}
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -59,7 +62,7 @@ class UiFrameCommanderBatteryItem : public Vantel::Framework::UI::UiFrame, publi
   Engine::Ref<Widgets::Sprite> spriteAdd;
   Engine::Ref<Widgets::Sprite> spriteLocked;
   // The battery's icon frame; always hidden, as batteries are always locked.
-  Engine::Ref<Widgets::Widget> uiframeBattery;
+  Engine::Ref<Module::Nuclear::UiSkillIconEquip> uiframeBattery;
 
   Engine::Ref<DevKit_::Button_::ElementButton> Button();
   UiFrameCommanderBatteryItem& SetOption(bool isCheckLock);

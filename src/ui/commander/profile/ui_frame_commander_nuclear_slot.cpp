@@ -14,6 +14,8 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
+#include "ui/base/module/nuclear/ui_skill_icon_equip.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
@@ -128,8 +130,17 @@ void NuclearSlot::OnClickNuclear() {
     SpecialSlotOpenPage(kCatalyticMainClass, module);
     return;
   }
-  // The battery information popup is part of the nuclear module's screens.
-  if (auto type = UI_::FrameClassByName(kBatteryInfoClass)) UI_::OpenPopUp(*type, false, true);
+  using BatteryInfo = Module::Nuclear::PopUp::UipopupNuclearBatteryInfo;
+  if (auto popup = UI_::OpenPopUp<BatteryInfo>(false, true)) {
+    // The nuclear pages are opened by name: they belong to the nuclear module's screens.
+    const std::shared_ptr<T::ModuleData> target = module;
+    popup->SetContents(
+        BatteryInfo::eType::nuclear, module->ActivatedConvergence->Key(), Zov::Extension::ToLocalize(kTextBatteryInfoOk),
+        [target] { SpecialSlotOpenPage(kCatalyticMainClass, target); },
+        [] {
+          if (auto type = UI_::FrameClassByName(kFavoritesClass)) UI_::OpenContent(*type, UI_::ContentDataOf());
+        });
+  }
 }
 
 BatterySlot::UiFrameCommanderBatterySlot() = default;

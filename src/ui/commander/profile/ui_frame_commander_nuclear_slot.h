@@ -16,6 +16,9 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui::Content::Module::Nuclear {
+class UiSkillIconEquip;
+}
 namespace Zov::Data::Target {
 class ModuleData;
 }
@@ -26,7 +29,9 @@ class UiFrameCommanderNuclearSlot : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Commander.Frame.UiFrameCommanderNuclearSlot";
   static constexpr const char* kCatalyticMainClass = "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain";
-  static constexpr const char* kBatteryInfoClass = "Zov.Scene.Ui.Content.Module.Nuclear.PopUp.UipopupNuclearBatteryInfo";
+  static constexpr const char* kFavoritesClass = "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearFavorites";
+  // The action button's text of the convergence's information popup.
+  static constexpr int32_t kTextBatteryInfoOk = 101879;
 
   UiFrameCommanderNuclearSlot();
   UiFrameCommanderNuclearSlot(const UiFrameCommanderNuclearSlot& other);
@@ -60,7 +65,7 @@ class UiFrameCommanderBatterySlot : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Sprite> spriteAdd;
   Engine::Ref<Widgets::Sprite> spriteLocked;
   // The battery's icon frame; always hidden, as the slot is always locked.
-  Engine::Ref<Widgets::Widget> uiframeBattery;
+  Engine::Ref<Module::Nuclear::UiSkillIconEquip> uiframeBattery;
 
   void Refresh();
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -9,8 +9,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
-#include "ui/commander/commander_seams.h"
+#include "ui/commander/skins/ui_skin.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 
@@ -129,7 +130,7 @@ void Setting::BuildMenus() {
 
 void Setting::OnClickMenu(int32_t key) {
   Close();
-  OpenSkinCategory(key);
+  if (auto page = UI_::OpenContent<Skin::UiSkin>()) page->Set(key);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

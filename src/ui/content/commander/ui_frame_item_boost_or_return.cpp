@@ -29,18 +29,20 @@ using Zov::Extension::ToLocalize;
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<Self>(Self::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("spriteIcon", &Self::spriteIcon)
-      .Field("labelName", &Self::labelName)
-      .Field("labelDesc", &Self::labelDesc)
-      .Field("labelValue", &Self::labelValue)
-      .Field("labelCount", &Self::labelCount)
-      .Field("spriteMarker", &Self::spriteMarker)
+      .Field("spriteItemIcon", &Self::spriteItemIcon)
+      .Field("labelItemValue", &Self::labelItemValue)
+      .Field("labelItemCount", &Self::labelItemCount)
+      .Field("labelDescription", &Self::labelDescription)
       .Field("buttonUse", &Self::buttonUse)
       .Field("labelUse", &Self::labelUse)
       .Field("buttonBuy", &Self::buttonBuy)
       .Field("labelBuy", &Self::labelBuy)
-      .Field("spritePrice", &Self::spritePrice)
-      .Field("labelPrice", &Self::labelPrice);
+      .Field("spritePriceItem", &Self::spritePriceItem)
+      .Field("labelPrice", &Self::labelPrice)
+      .Field("spriteBooster", &Self::spriteBooster)
+      .Field("labelBoosterName", &Self::labelBoosterName)
+      .Field("spriteReturn", &Self::spriteReturn)
+      .Field("labelReturnName", &Self::labelReturnName);
   return true;
 }();
 
@@ -54,25 +56,28 @@ constexpr const char* kBoostAdKey = "FLEET_BOOST_TIME_AD";
 
 Self::UiFrameItemBoostOrReturn(const UiFrameItemBoostOrReturn& other)
     : UiFrame(other),
-      spriteIcon(other.spriteIcon),
-      labelName(other.labelName),
-      labelDesc(other.labelDesc),
-      labelValue(other.labelValue),
-      labelCount(other.labelCount),
-      spriteMarker(other.spriteMarker),
+      spriteItemIcon(other.spriteItemIcon),
+      labelItemValue(other.labelItemValue),
+      labelItemCount(other.labelItemCount),
+      labelDescription(other.labelDescription),
       buttonUse(other.buttonUse),
       labelUse(other.labelUse),
       buttonBuy(other.buttonBuy),
       labelBuy(other.labelBuy),
-      spritePrice(other.spritePrice),
-      labelPrice(other.labelPrice) {}
+      spritePriceItem(other.spritePriceItem),
+      labelPrice(other.labelPrice),
+      spriteBooster(other.spriteBooster),
+      labelBoosterName(other.labelBoosterName),
+      spriteReturn(other.spriteReturn),
+      labelReturnName(other.labelReturnName) {}
 
 Self::~UiFrameItemBoostOrReturn() = default;
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(spriteIcon), v(labelName), v(labelDesc), v(labelValue), v(labelCount), v(spriteMarker);
-  v(buttonUse), v(labelUse), v(buttonBuy), v(labelBuy), v(spritePrice), v(labelPrice);
+  v(spriteItemIcon), v(labelItemValue), v(labelItemCount), v(labelDescription);
+  v(buttonUse), v(labelUse), v(buttonBuy), v(labelBuy), v(spritePriceItem), v(labelPrice);
+  v(spriteBooster), v(labelBoosterName), v(spriteReturn), v(labelReturnName), v(labelName);
 }
 
 void Self::BindButtons() {
@@ -90,12 +95,14 @@ void Self::SetItem(int32_t itemId, const Entity& entity, bool isBoost) {
   _entity = entity;
   SetText(labelUse, ToLocalize(kTextUse));
   SetText(labelBuy, ToLocalize(kTextBuy));
-  Extension::SetIconItem(spriteIcon, itemId);
+  Extension::SetIconItem(spriteItemIcon, itemId);
   const auto* use = Table::Manager::item_use.GetItem(itemId);
-  SetText(labelValue, use ? use->TEXT : std::string());
+  SetText(labelItemValue, use ? use->TEXT : std::string());
   const int32_t owned = Data::Manager::Common::GetItemCountInInventory(itemId);
-  SetText(labelCount, owned > 0 ? std::to_string(owned) : std::string());
-  if (spriteMarker) spriteMarker->spriteName = isBoost ? "icon_boost" : "icon_return";
+  SetText(labelItemCount, owned > 0 ? std::to_string(owned) : std::string());
+  SetShown(spriteBooster, isBoost);
+  SetShown(spriteReturn, !isBoost);
+  labelName = isBoost ? labelBoosterName : labelReturnName;
   BindButtons();
 }
 
@@ -105,22 +112,24 @@ void Self::SetAdItem(int32_t itemId, const Entity& entity) {
   _entity = entity;
   SetText(labelUse, ToLocalize(kTextAdButton));
   SetText(labelBuy, ToLocalize(kTextAdButton));
-  Extension::SetIconItem(spriteIcon, kAdIconItem);
-  SetText(labelValue, ToLocalize(kTextAdValue));
+  Extension::SetIconItem(spriteItemIcon, kAdIconItem);
+  SetText(labelItemValue, ToLocalize(kTextAdValue));
   const auto ads = Data::Manager::Common::AdData();
   const auto* row = Table::Manager::ad_ui.GetItem(kBoostAdKey);
-  SetText(labelCount, std::to_string(ads ? ads->GetViewCount(kBoostAdKey) : 0) + "/" +
+  SetText(labelItemCount, std::to_string(ads ? ads->GetViewCount(kBoostAdKey) : 0) + "/" +
                           std::to_string(row ? row->DAILY_LIMIT : 0));
-  if (spriteMarker) spriteMarker->spriteName = "icon_boost";
+  SetShown(spriteBooster, true);
+  SetShown(spriteReturn, false);
+  labelName = labelBoosterName;
   BindButtons();
 }
 
 void Self::Refresh() {
   SetText(labelName, _entity.name);
-  SetText(labelDesc, _entity.description);
+  SetText(labelDescription, _entity.description);
   auto payment = Payment::Get(_entity.priceItem);
   if (payment) {
-    if (spritePrice) spritePrice->spriteName = payment->GetIconSpriteName(_entity.price).value_or("");
+    if (spritePriceItem) spritePriceItem->spriteName = payment->GetIconSpriteName(_entity.price).value_or("");
     const std::string price = payment->GetPriceText(_entity.price).value_or("");
     SetText(labelPrice, payment->IsAvailableForPurchase(_entity.price) ? price : "[ff0000]" + price + "[-]");
   }

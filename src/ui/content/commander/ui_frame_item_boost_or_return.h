@@ -43,18 +43,22 @@ class UiFrameItemBoostOrReturn : public Vantel::Framework::UI::UiFrame {
   UiFrameItemBoostOrReturn(const UiFrameItemBoostOrReturn& other);
   ~UiFrameItemBoostOrReturn() override;
 
-  Engine::Ref<Widgets::Sprite> spriteIcon;
-  Engine::Ref<Widgets::Label> labelName;
-  Engine::Ref<Widgets::Label> labelDesc;
-  Engine::Ref<Widgets::Label> labelValue;
-  Engine::Ref<Widgets::Label> labelCount;
-  Engine::Ref<Widgets::Sprite> spriteMarker;
+  Engine::Ref<Widgets::Sprite> spriteItemIcon;
+  Engine::Ref<Widgets::Label> labelItemValue;
+  Engine::Ref<Widgets::Label> labelItemCount;
+  Engine::Ref<Widgets::Label> labelDescription;
   Engine::Ref<Widgets::Button> buttonUse;
   Engine::Ref<Widgets::Label> labelUse;
   Engine::Ref<Widgets::Button> buttonBuy;
   Engine::Ref<Widgets::Label> labelBuy;
-  Engine::Ref<Widgets::Sprite> spritePrice;
+  Engine::Ref<Widgets::Sprite> spritePriceItem;
   Engine::Ref<Widgets::Label> labelPrice;
+  Engine::Ref<Widgets::Sprite> spriteBooster;
+  Engine::Ref<Widgets::Label> labelBoosterName;
+  Engine::Ref<Widgets::Sprite> spriteReturn;
+  Engine::Ref<Widgets::Label> labelReturnName;
+  // The name label in use: the booster's or the return's.
+  Engine::Ref<Widgets::Label> labelName;
 
   void SetItem(int32_t itemId, const Entity& entity, bool isBoost);
   void SetAdItem(int32_t itemId, const Entity& entity);

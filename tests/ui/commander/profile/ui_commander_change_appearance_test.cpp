@@ -19,10 +19,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/commander/commander_seams.h"
 #include "ui/commander/profile/ui_commander_change_appearance.h"
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_popup_commander_appearance_setting.h"
+#include "ui/commander/skins/ui_skin.h"
+#include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -56,17 +57,13 @@ class AppearanceTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::skin_category.LoadTable(
         R"([{"KEY":3,"ICON":"skin_a","_NAME":103439},{"KEY":1,"ICON":"skin_b","_NAME":103340}])", false));
     Open({"UiCommanderChangeAppearance", "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton",
-          "UiPopupCommanderAppearanceSetting", "MessageBox"});
+          "UiPopupCommanderAppearanceSetting", "MessageBox", "UiSkin"});
     Character("bravo");
     Gold(250);
     answers[kChange] = R"({"status":0,"character":"alpha","resources":{"gold":50}})";
     answers[kBuy] = R"({"status":0,"character":"charlie","resources":{"gold":0}})";
-    auto& seams = C::CommanderSeamsOf();
-    savedSkin = seams.OpenSkinCategory;
-    seams.OpenSkinCategory = [this](int32_t category) { skinCategories.push_back(category); };
   }
   void TearDown() override {
-    C::CommanderSeamsOf().OpenSkinCategory = std::move(savedSkin);
     Zov::UI_::CloseAllPopUp();
     StepFrames(2);
     T::Manager::commander_list.dicData.Clear();
@@ -111,8 +108,6 @@ class AppearanceTest : public CommonWidgetsTest::CommonFixture {
            (Shown(page->buttonChange.As<Engine::Component>()) ? " change" : "") +
            (Shown(page->buttonBuy.As<Engine::Component>()) ? " buy" : "");
   }
-  std::function<void(int32_t)> savedSkin;
-  std::vector<int32_t> skinCategories;
 };
 
 const Engine::Color kWhite = Engine::Color::white();
@@ -240,7 +235,14 @@ TEST_F(AppearanceTest, TheSettingsPopupListsTheSkinCategoriesOnce) {
   EXPECT_EQ(popup->Menus()[0]->spriteMenuIcon->spriteName, "skin_a");
   Tap(popup->Menus()[1]->buttonMoveSkin);
   StepFrames(25);
-  EXPECT_EQ(skinCategories, (std::vector<int32_t>{1}));
+  // The skin page opens on the tapped category, without a title of its own.
+  auto skinPage = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Skin::UiSkin>();
+  ASSERT_TRUE(skinPage);
+  auto selected = skinPage->togglegroupMenu ? skinPage->togglegroupMenu->SelectIndex() : -1;
+  ASSERT_GE(selected, 0);
+  ASSERT_LT(selected, static_cast<int>(skinPage->MenuEntries().size()));
+  ASSERT_TRUE(skinPage->MenuEntries()[static_cast<size_t>(selected)]->Category());
+  EXPECT_EQ(skinPage->MenuEntries()[static_cast<size_t>(selected)]->Category()->KEY, 1);
   EXPECT_FALSE(Zov::UI_::GetTopPopup<C::UiPopupCommanderAppearanceSetting>());
 
   // Opened again, the same entries serve.

@@ -24,6 +24,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/web_envelope.h"
@@ -37,6 +38,10 @@
 #include "ui/commander/profile/ui_commander.h"
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/profile/ui_frame_commander_info.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "ui/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
+#include "ui/base/module/nuclear/ui_catalytic_effect_info_item.h"
 #include "ui/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
@@ -105,7 +110,7 @@ class CommanderPageTest : public CommonWidgetsTest::CommonFixture {
           "UiFrameCommanderInfo", "UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton",
           "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton", "UiFrameCommanderBriefingButton",
           "UiFrameCommanderRankingButton", "UiPopupCommanderNicknameChange", "UiPopupTextEditer", "MessageBox", "UiPopupCommanderEquipment", "UiCommanderUseExperienceOrActionPointItem",
-          "UiPopupShortcutAcquire"});
+          "UiPopupShortcutAcquire", "UipopupNuclearBatteryInfo"});
     // Red dots and item icons come from the icon pool, which loads its
     // templates through the sprite cache as start-up wires it.
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
@@ -419,6 +424,48 @@ TEST_F(CommanderPageTest, TheSpecialSlotsSitOnThePageLockedWithoutTheNuclearModu
   EXPECT_TRUE(battery->spriteLocked->enabled());
   Tap(battery->buttonBattery);
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(102780)}));
+}
+
+TEST_F(CommanderPageTest, TheNuclearSlotShowsTheActiveConvergenceAndOpensItsInformation) {
+  ASSERT_TRUE(T::Manager::skill_buffsp.LoadTable(
+      R"([{"KEY":900,"ABILITY_KEY":7,"VALUE":10,"_DESC1":100331,"_DESC2":100332},
+          {"KEY":901,"ABILITY_KEY":9,"VALUE":2.5,"_DESC1":100337}])",
+      false));
+  ASSERT_TRUE(T::Manager::skill_buffsp_list.LoadTable(
+      R"([{"KEY":43,"NAME":103293,"ICON":4300,"ABILITY1":900,"ABILITY2":901}])", false));
+  auto module = std::make_shared<Zov::Data::Source::Packet::nuclear_module>();
+  module->module_id = "n";
+  module->module_type = "nuclear";
+  module->level = 1;
+  module->convergence = "43";
+  Zov::Data::Manager::Module::Arrange({module});
+  Zov::Data::Manager::UpdateSourceData({module});
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto nuclear = page->GetOpened<NuclearSlot>();
+  ASSERT_TRUE(nuclear);
+  EXPECT_TRUE(nuclear->spriteIcon->enabled());
+  EXPECT_FALSE(nuclear->spriteAdd->enabled());
+  Tap(nuclear->buttonNuclear);
+  StepFrames(25);
+  using BatteryInfo = Zov::Scene::Ui::Content::Module::Nuclear::PopUp::UipopupNuclearBatteryInfo;
+  auto info = Zov::UI_::GetTopPopup<BatteryInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->labelName->text(), ToLocalize(103293));
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const auto& line : info->VisibleEffectItems()) lines.emplace_back(line->labelTitle->text(), line->labelValue->text());
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{{ToLocalize(100331), "10" + ToLocalize(100332)},
+                                                                     {ToLocalize(100337), "2.5"}}))
+      << "a convergence's values carry no sign";
+  EXPECT_EQ(info->labelChangeButton.at(0)->text(), ToLocalize(101879));
+  EXPECT_TRUE(info->widgetChange->sceneObject()->activeSelf());
+  EXPECT_FALSE(info->widgetChangeAndFavorite->sceneObject()->activeSelf()) << "no VIP buff gives the favourites";
+  Tap(info->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<BatteryInfo>());
+  T::Manager::skill_buffsp.dicData.Clear();
+  T::Manager::skill_buffsp_list.dicData.Clear();
 }
 
 }  // namespace

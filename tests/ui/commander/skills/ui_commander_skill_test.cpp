@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
@@ -22,6 +24,7 @@
 #include "ui/commander/profile/ui_frame_commander_buttons.h"
 #include "ui/commander/skills/ui_commander_skill.h"
 #include "ui/commander/skills/ui_frame_skill_tree.h"
+#include "ui/commander/skills/ui_popup_commander_change_skill_set_by_gold.h"
 #include "ui/commander/skills/ui_popup_commander_learn_skill.h"
 #include "ui/commander/skills/ui_popup_commander_reset_point.h"
 #include "ui/framework/ui_facade.h"
@@ -172,6 +175,80 @@ TEST_F(SkillPageTest, TheResetEntryAndTheApplyButtonFollowTheirConditions) {
   EXPECT_EQ(box->labelMessage->text(), ToLocalize(102363));
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion) {
+  constexpr int64_t kNow = 4'000'000;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":77,"TYPE":"all","ABILITY":"leader_skillset_max","TARGET":"none"},
+          {"KEY":78,"TYPE":"all","ABILITY":"leader_skillset_quick_change","TARGET":"none"}])",
+      false));
+  std::vector<P::StationBuff> buffs;
+  auto ability = [&buffs](int32_t key) {
+    P::StationBuff buff;
+    buff.id = "buff-" + std::to_string(key);
+    buff.ability_key = key;
+    buff.ability_value = 1.0f;
+    buff.end_time = kNow + 100000;
+    buffs.push_back(buff);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(buffs)});
+  };
+  // The commander has 4 points at level 5; the active set has used `used` of them.
+  auto vipSkills = [this](int32_t used) {
+    auto skills = std::make_shared<P::CommanderSkillInfo>();
+    skills->selected_skill_set = "1";
+    skills->skill_set_list["1"].skills = {11};
+    skills->skill_set_list["1"].used_sp = used;
+    auto commander = std::make_shared<P::Commander>();
+    commander->level = 5;
+    commander->nickname = "Rook";
+    commander->skill = skills;
+    commander->vip_end_time = kNow + 100000;
+    Zov::Data::Manager::UpdateSourceData({commander});
+    StepFrames(2);
+  };
+  ability(77);
+  vipSkills(1);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->uiframeSkillMenu->uiframeSkillSetSlot[1]);
+  ASSERT_EQ(page->uiframeSkillMenu->SelectSkillSetKey(), "2");
+  EXPECT_FALSE(page->IsApplyGrey());
+
+  // Points left unspent in the active set: a toast, nothing sent.
+  Tap(page->buttonApply);
+  StepFrames(25);
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(100264));
+  EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderChangeSkillSetByGold>());
+
+  // Without the quick change: the change for gold, on the chosen set.
+  vipSkills(4);
+  Tap(page->buttonApply);
+  StepFrames(25);
+  auto gold = Zov::UI_::GetTopPopup<C::UiPopupCommanderChangeSkillSetByGold>();
+  ASSERT_TRUE(gold);
+  gold->Close();
+  StepFrames(25);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+
+  // With it: a question, then the change, then its toast.
+  ability(78);
+  StepFrames(2);
+  Tap(page->buttonApply);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), ToLocalize(103215));
+  Tap(box->buttonOk);
+  StepFrames(25);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/skill/change_set"}));
+  EXPECT_NE(bodies.back().find(R"("skill_set_num":"2")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+  T::Manager::ability_base.dicData.Clear();
 }
 
 }  // namespace
