@@ -63,6 +63,7 @@
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
 #include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "ui/commander/crafting/ui_popup_crafting_complete.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -191,6 +192,10 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::Crafting::Popup::UiPopupCraftingPickMaterial),
       &typeid(Module::Crafting::Popup::UiFrameCraftingPickMaterialItem),
       &typeid(Module::Crafting::Popup::UiPopupCraftingPickItem),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingComplete),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingCaptainComplete),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingItemInfo),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingMove),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

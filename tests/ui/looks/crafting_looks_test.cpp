@@ -16,6 +16,7 @@
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
 #include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "ui/commander/crafting/ui_popup_crafting_complete.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -86,6 +87,24 @@ void AddCraftingLooks(Looks& looks) {
          f.As<CraftLooksC::UiPopupCraftingPickEquip>()->SetContent(1, 5, "", nullptr);
        }},
   };
+  looks[typeid(CraftLooksC::Popup::UiPopupCraftingComplete)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CraftLooksTables();
+         CraftLooksP::EquipItem piece;
+         piece.id = "look-new";
+         piece.item_key = 23010501;
+         piece.grade = 4;
+         f.As<CraftLooksC::Popup::UiPopupCraftingComplete>()->SetContent(piece);
+       }},
+  };
+  looks[typeid(CraftLooksC::Popup::UiPopupCraftingCaptainComplete)] = {{"", Nothing}};
+  looks[typeid(CraftLooksC::Popup::UiPopupCraftingItemInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CraftLooksTables();
+         f.As<CraftLooksC::Popup::UiPopupCraftingItemInfo>()->SetContent("23010101", 5);
+       }},
+  };
+  looks[typeid(CraftLooksC::Popup::UiPopupCraftingMove)] = {{"", Nothing}};
 }
 
 const LookArea kCraftingLooks(AddCraftingLooks);

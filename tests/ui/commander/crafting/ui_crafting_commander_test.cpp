@@ -33,11 +33,13 @@
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
 #include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "ui/commander/crafting/ui_popup_crafting_complete.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "core/util/text/string_format.h"
+#include "core/x/x_json_parser.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -85,7 +87,8 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
         false));
     ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
     Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
-          "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire"});
+          "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
+          "UiPopupCraftingItemInfo", "UiPopupShare"});
     auto module = std::make_shared<P::crafting_module>();
     module->module_id = "craft";
     module->module_type = "crafting";
@@ -422,6 +425,61 @@ TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   Tap(pick->VisibleItems()[2]->itemMaterial);
   EXPECT_FALSE(pick->IsOpened());
   EXPECT_FALSE(Shown(combine->widgetItemSlotSelected[0])) << "the highlight goes with the popup";
+}
+
+
+// ---- the results ----
+
+TEST_F(CraftingCommanderTest, TheResultSharesFromGradeThreeAndRefusesAPieceAboveTheCommandersLevel) {
+  using Complete = C::Popup::UiPopupCraftingComplete;
+  struct Case {
+    int32_t grade;
+    bool share;
+  };
+  for (const auto& c : std::vector<Case>{{1, false}, {2, false}, {3, true}, {6, true}}) {
+    auto popup = OpenPopup<Complete>();
+    ASSERT_TRUE(popup);
+    P::EquipItem piece;
+    piece.id = "new-" + std::to_string(c.grade);
+    piece.item_key = 23010501;
+    piece.grade = c.grade;
+    popup->SetQueueContent(Zov::X::XJsonParser::ToJson(piece));
+    StepFrames(2);
+    EXPECT_EQ(Shown(popup->buttonShare), c.share) << "grade " << c.grade;
+    EXPECT_EQ(popup->labelLevel->text(), "Lv.5");
+    popup->Close();
+    StepFrames(2);
+  }
+  // The level-5 piece on a commander below level 5: a toast, no call.
+  auto popup = OpenPopup<Complete>();
+  P::EquipItem piece;
+  piece.id = "new";
+  piece.item_key = 23010501;
+  piece.grade = 3;
+  popup->SetContent(piece);
+  TakeCalls();
+  Tap(popup->buttonEquip);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Complete::kTextLevelShort)});
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(CraftingCommanderTest, ASharedKeyThatIsNoNumberShowsAnEmptyShortenedPopup) {
+  using Info = C::Popup::UiPopupCraftingItemInfo;
+  auto popup = OpenPopup<Info>();
+  ASSERT_TRUE(popup);
+  const int32_t full = popup->widgetRoot->height();
+  popup->SetContent("sword", 3);
+  StepFrames(2);
+  EXPECT_TRUE(Shown(popup->widgetRoot));
+  EXPECT_EQ(popup->labelEquipName->text(), "");
+  EXPECT_EQ(popup->labelEquipLevel->text(), "");
+  EXPECT_FALSE(Shown(popup->widgetSetInformation));
+  for (const auto& row : popup->widgetSkill) EXPECT_FALSE(Shown(row));
+  EXPECT_EQ(popup->widgetRoot->height(), full - popup->widgetSetInformation->height());
+  popup->SetContent("23010101", 2);
+  EXPECT_EQ(popup->labelEquipName->text(), ToLocalize(100201));
+  EXPECT_EQ(popup->widgetRoot->height(), full - popup->widgetSetInformation->height()) << "a commander piece has no set";
 }
 
 }  // namespace
