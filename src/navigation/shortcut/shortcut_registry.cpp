@@ -8,6 +8,7 @@
 #include "navigation/shortcut/mission_banner_nodes.h"
 #include "navigation/shortcut/nodes/captain_hall_nodes.h"
 #include "navigation/shortcut/nodes/commander_nodes.h"
+#include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
@@ -97,14 +98,14 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
-      {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", nullptr},
+      {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", &Make<Node::OpenUiCaptainDuty>},
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
       {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", &Make<Node::OpenUiCreditStore>},
-      {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},
-      {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
+      {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", &Make<Node::OpenUiCraftingCommander>},
+      {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", &Make<Node::OpenUiCraftingCaptain>},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},
       {"30064", "Zov.Shortcut.Node.OpenUiManufacture", &Make<Node::OpenUiManufacture>},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", &Make<Node::OpenUiSpaceMap>},

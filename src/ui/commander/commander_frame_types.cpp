@@ -58,6 +58,12 @@
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_frame_captain_history.h"
+// The crafting workshop's commander equipment.
+#include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
+#include "ui/commander/crafting/ui_crafting_production.h"
+#include "ui/commander/crafting/ui_crafting_production_combine.h"
+#include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "ui/commander/crafting/ui_popup_crafting_complete.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -195,6 +201,22 @@ void LinkCommanderFrameTypes() {
       // The convergence's information popup that the nuclear slot opens.
       &typeid(Module::Nuclear::PopUp::UipopupNuclearBatteryInfo),
       &typeid(Module::Nuclear::Catalytic::UiCatalyticEffectInfoItem),
+      // The crafting workshop's commander equipment.
+      &typeid(Module::Crafting::UiModuleCraftingMain),
+      &typeid(Module::Crafting::UiCraftingProgressTimer),
+      &typeid(Module::Crafting::UiCraftingCommanderEquipCategory),
+      &typeid(Module::Crafting::UiCraftingItem),
+      &typeid(Module::Crafting::UiCraftingCategoryItem),
+      &typeid(Module::Crafting::UiCraftingProduction),
+      &typeid(Module::Crafting::UiCraftingProductionCombine),
+      &typeid(Module::Crafting::UiPopupCraftingPickEquip),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingPickMaterial),
+      &typeid(Module::Crafting::Popup::UiFrameCraftingPickMaterialItem),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingPickItem),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingComplete),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingCaptainComplete),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingItemInfo),
+      &typeid(Module::Crafting::Popup::UiPopupCraftingMove),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
