@@ -380,15 +380,10 @@ void WarPage::OnOpen() {
     data->Title = row && row->NAME_ ? ToLocalize(row->NAME_) : std::string();
     content->SetContent(data);
   }
-  if (!_information) {
-    _information = OpenUiFrame<UiFrameEventOccupationPlanetWarInformation>(false);
-    if (_information && widgetInformation) {
-      _information->transform()->SetParent(widgetInformation->transform(), false);
-    }
-  } else {
-    _information->sceneObject()->SetActive(true);
-    _information->OnWakeUp();
-  }
+  // Opened on the page each time: the page's frame list wakes it, and so it
+  // asks for the status again.
+  _information = OpenUiFrame<UiFrameEventOccupationPlanetWarInformation>(false);
+  if (_information && widgetInformation) _information->transform()->SetParent(widgetInformation->transform(), false);
   CreateGetPointList();
   if (scrollviewPoint) scrollviewPoint->ResetPosition();
 }

@@ -412,9 +412,7 @@ TEST_F(GuildRallyItemTest, AnOccupationShowsTheHeldObjectsStateItsFleetsAndItsCo
 
   const std::string before = ours->labelTime->text();
   ASSERT_FALSE(before.empty());
-  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow + 60));
-  StepFrames(5);
-  Settle();
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
   EXPECT_NE(ours->labelTime->text(), before) << "the countdown runs on the game clock";
 
   SelectTabByTap(page, 0);
