@@ -13,8 +13,11 @@
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
@@ -153,6 +156,11 @@ void LinkFrameTypes() {
       &typeid(Content::Guild::GuildBuilding::UiGuildBuildingMaintenance),
       &typeid(Content::Guild::GuildBuilding::UiPopupGuildMaintenance),
       &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetInfo),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetInfoItem),
+      &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetStatus),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetStatusItem),
+      &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetList),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetListItem),
       &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeList),
       &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeListItem),
       &typeid(Content::Fx::Screen::UiScreenAlarm),

@@ -12,6 +12,7 @@
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
+#include "navigation/shortcut/nodes/planet_war_nodes.h"
 #include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/progress_nodes.h"
@@ -147,7 +148,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", nullptr},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
-      {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", nullptr},
+      {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", nullptr},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", nullptr},

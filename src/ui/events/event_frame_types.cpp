@@ -31,6 +31,7 @@
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
+#include "ui/events/planet_war/planet_war_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -91,6 +92,7 @@ void LinkEventFrameTypes() {
       Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
     }
   }
+  LinkPlanetWarFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

@@ -9,6 +9,7 @@
 #include "ui/guild/battle/battle_frame_types.h"
 #include "ui/guild/buildings/buildings_frame_types.h"
 #include "ui/guild/cooperation/cooperation_frame_types.h"
+#include "ui/guild/planets/planets_frame_types.h"
 #include "ui/guild/membership/command/ui_popup_guild_command.h"
 #include "ui/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
@@ -116,6 +117,7 @@ void LinkGuildFrameTypes() {
   LinkGuildCooperationFrameTypes();
   LinkGuildBuildingsFrameTypes();
   LinkGuildBattleFrameTypes();
+  LinkGuildPlanetsFrameTypes();
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
       Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");

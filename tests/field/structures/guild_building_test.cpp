@@ -26,6 +26,7 @@
 #include "core/util/text/string_format.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "structures_fixture.h"
@@ -464,8 +465,9 @@ TEST_F(GuildBuildingStatusTest, EachKindAndStateShowsItsStatusAndItsAction) {
 TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFellowHome) {
   answers["/api/user/account/battle/get_guild_building_fleets"] =
       R"({"status":0,"max_ship_count":100,"fleet_list":[)"
-      R"({"account_id":"me","name":"Me","guild_id":7,"departure_ships":{"1101":40}},)"
-      R"({"account_id":"mate","name":"[00FF00]Mate","guild_id":7,"departure_ships":{"1101":50,"1102":30}},)"
+      R"({"account_id":"me","name":"Me","guild_id":7,"profile_image":"icon_commander_03","departure_ships":{"1101":40}},)"
+      R"({"account_id":"mate","name":"[00FF00]Mate","guild_id":7,"profile_image":"icon_commander_07",)"
+      R"("departure_ships":{"1101":50,"1102":30}},)"
       R"({"account_id":"foe","name":"Foe","guild_id":9,"guild_short_name":"[FF0000]X","useless_ship_count":3}]})";
   auto popup = OpenStatus(Building("gb-f", 1001, 7, State::NORMAL));
   ASSERT_TRUE(popup);
@@ -476,6 +478,10 @@ TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFell
   EXPECT_EQ(rows[1]->LabelUsername->text(), "[A0CFFA]" + Widgets::EscapeMarkup("[00FF00]Mate"));
   EXPECT_EQ(rows[2]->LabelUsername->text(), "[FF504F][" + Widgets::EscapeMarkup("[FF0000]X") + "] Foe");
   EXPECT_EQ(rows[1]->LabelInfo->text(), "[A4A4A3]" + ToLocalize(MemberRow::kTextShips) + ":[-]80");
+  ASSERT_TRUE(rows[0]->ImgProfile && rows[1]->ImgProfile);
+  EXPECT_TRUE(GbtShown(rows[1]->ImgProfile));
+  EXPECT_NE(rows[0]->ImgProfile->SpriteIcon->spriteName, rows[1]->ImgProfile->SpriteIcon->spriteName)
+      << "each member's own portrait";
   EXPECT_EQ(rows[2]->LabelDestroyShipCount->text(), "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + " [-]3");
   EXPECT_EQ(rows[0]->LabelDestroyShipCount->text(),
             "[91C1F2]" + ToLocalize(MemberRow::kTextDestroyed) + "[-] " + ToLocalize(MemberRow::kTextNone));

@@ -1,6 +1,8 @@
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 
 #include <cstdlib>
 
@@ -25,6 +27,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
@@ -85,6 +88,32 @@ void UiPopupOccupationPlanetInfo::InitializePage() {
       if (self) self->Close();
     });
   }
+  // Set, not added: a popup opened again sends one request per tap.
+  Ext::SetClickEvent(buttonInfo, [self] {
+    Zov::Net::Web::Manager::Send(
+        std::make_shared<W::GetOccupationPlanetAchievement>(),
+        [self](W::GetOccupationPlanetAchievement& call) {
+          if (self) self->OnReceiveOccupationPlanetAchievemnet(call);
+        },
+        nullptr, nullptr, LockType::Delayed);
+  });
+}
+
+void UiPopupOccupationPlanetInfo::OnReceiveStatus(W::GetOccupationPlanetScore& call) {
+  if (!call.IsSuccess() || !call.Receive) return;
+  auto popup = UI_::OpenPopUp<UiPopupOccupationPlanetStatus>(false, true);
+  if (!popup) return;
+  auto scores = call.Receive->planet_score;
+  popup->SetContents(scores, _occupantGuildId);
+}
+
+void UiPopupOccupationPlanetInfo::OnReceiveOccupationPlanetAchievemnet(W::GetOccupationPlanetAchievement& call) {
+  if (!call.IsSuccess() || !call.Receive) return;
+  auto popup = UI_::OpenPopUp<UiPopupOccupationPlanetList>(false, true);
+  if (!popup) return;
+  UiPopupOccupationPlanetList::AchievementList achievements;
+  for (const auto& [key, achievement] : call.Receive->server_achievement_list) achievements.push_back(achievement);
+  popup->SetContens(achievements);
 }
 
 void UiPopupOccupationPlanetInfo::OnOpen() {
@@ -129,9 +158,20 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
   Engine::Ref<UiPopupOccupationPlanetInfo> self(this);
   _entityId = planet.id;
   _tableKey = tableKey;
+  // A reused popup knows no occupant until this planet's answer.
+  _occupantGuildId = 0;
   const bool mySector = planet.server_id == P::RecordContext::MyServerId();
   SetShown(buttonStatus, mySector);
   SetShown(buttonInfo, mySector);
+  if (mySector) {
+    const std::string entityId = planet.id;
+    Ext::SetClickEvent(buttonStatus, [self, entityId] {
+      Zov::Net::Web::Manager::Send(
+          std::make_shared<W::GetOccupationPlanetScore>(entityId),
+          [self](W::GetOccupationPlanetScore& call) { if (self) self->OnReceiveStatus(call); }, nullptr, nullptr,
+          LockType::Delayed);
+    });
+  }
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetInfo>(planet.id, planet.server_id));
   const auto* row = Zov::Table::Manager::planet_etc.GetItem(tableKey);
   const int32_t grade = row ? row->GRADE : 0;
@@ -151,6 +191,7 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
 void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info) {
   if (!info || !info->MapEntity) return;
   const auto& planet = *info->MapEntity;
+  _occupantGuildId = planet.occupant ? planet.occupant->guild_id : 0;
   const auto* owner = planet.owner.get();
   SetShown(widgetOwner, owner != nullptr);
   if (owner) {

@@ -27,6 +27,10 @@ struct Person;
 namespace Zov::Data::Target {
 class OccupationPlanetInfo;
 }
+namespace Zov::Net::Web::Protocol {
+class GetOccupationPlanetScore;
+class GetOccupationPlanetAchievement;
+}  // namespace Zov::Net::Web::Protocol
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -63,6 +67,10 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   Engine::Ref<UiPopupOccupationPlanetInfo> SetContents(const Data::Source::Packet::occupation_planet_MapEntity& planet,
                                                       const std::string& tableKey, EState state);
   void RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info);
+  // The planet's scores and the sector's achievements open their popups.
+  void OnReceiveStatus(Zov::Net::Web::Protocol::GetOccupationPlanetScore& call);
+  void OnReceiveOccupationPlanetAchievemnet(Zov::Net::Web::Protocol::GetOccupationPlanetAchievement& call);
+  int32_t OccupantGuildId() const { return _occupantGuildId; }
   static EState StateOf(const Data::Source::Packet::occupation_planet_MapEntity& planet);
 
   void InitializePage() override;
@@ -76,6 +84,7 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   void StopTimer();
   std::string _entityId;
   std::string _tableKey;
+  int32_t _occupantGuildId = 0;
   Vantel::Utility::ITimerPtr _stateTimer;
   Rx::Disposable _stateTimerUpdate;
   Data::Callback<Data::Target::OccupationPlanetInfo> _infoChanged;

@@ -64,14 +64,6 @@ using Status = UiGuildBattle::BattleStatus;
 using Sort = UiGuildBattle::SortType;
 
 template <class Item>
-void RegisterBattleItem() {
-  Engine::TemplateTypes::Register<Item>(Item::FullName)
-      .template Inherits<DevKit_::ScrollView_::IScrollViewItem>()
-      .Field("labelName", &Item::labelName)
-      .Field("labelTime", &Item::labelTime);
-}
-
-template <class Item>
 void RegisterSingleBattleItem() {
   Engine::TemplateTypes::Register<Item>(Item::FullName)
       .template Inherits<DevKit_::ScrollView_::IScrollViewItem>()
@@ -132,8 +124,8 @@ const bool kGuildBattleTypes = [] {
   RegisterSingleBattleItem<UiGuildBattleDefenceItem>();
   RegisterRallyBattleItem<UiGuildBattleAssembleItem>().Field("table", &UiGuildBattleAssembleItem::table);
   RegisterRallyBattleItem<UiGuildBattleAssembleDefenceItem>();
-  RegisterBattleItem<UiGuildBattleAttackBuildingItem>();
-  RegisterBattleItem<UiGuildBattleDefenceBuildingItem>();
+  RegisterRallyBattleItem<UiGuildBattleAttackBuildingItem>();
+  RegisterRallyBattleItem<UiGuildBattleDefenceBuildingItem>();
   Engine::TemplateTypes::Register<BattlePage>(BattlePage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("togglegroupTab", &BattlePage::togglegroupTab)
@@ -794,6 +786,134 @@ void UiGuildBattleAssembleDefenceItem::SendJoinGuildAssemble() {
                          target.target_type, call.Receive->max_ship_count, false);
       },
       nullptr, nullptr, LockType::Delayed);
+}
+
+// ---- occupations ----
+
+namespace {
+
+// What an occupation row shows of the held object by its kind: its icon,
+// its name and the state text; false for a kind that is never held.
+bool BattleOccupiedKind(const P::AssembleInfo& record, const Engine::Ref<Widgets::Sprite>& sprite,
+                        const Engine::Ref<Widgets::Label>& name, const Engine::Ref<Widgets::Label>& state) {
+  const auto& target = *record.target_info;
+  int32_t stateText = 0;
+  if (target.IsGuildBuildingTarget()) {
+    stateText = 102932;
+  } else if (target.IsCenterCouncilTarget()) {
+    stateText = 103051;
+  } else if (target.IsCouncilTurretTarget()) {
+    stateText = 103025;
+  } else if (target.IsOccupationPlanetTarget()) {
+    stateText = 103927;
+  } else {
+    return false;
+  }
+  BattleTargetIcon(sprite, target);
+  X::SetText(name, Widgets::EscapeMarkup(record.TargetName()));
+  X::SetLocalized(state, stateText);
+  return true;
+}
+
+}  // namespace
+
+void UiGuildBattleOccupyItem::Awake() {
+  X::SetLocalized(labelJoinComplete, 102585);
+  X::SetLocalized(labelInfo, 103027);
+  X::SetLocalized(labelJoin, 105803);
+}
+
+void UiGuildBattleOccupyItem::SetOccupation(const std::shared_ptr<BattleInfo>& battle) {
+  // A reused row drops the last occupation's countdown before it shows this one.
+  _battle = battle;
+  StartCountdown();
+}
+
+void UiGuildBattleOccupyItem::FinishOccupation() {
+  BattleShow(widgetHighlight, _battle && _battle->IsHighlight);
+  BattleLayout(tableState);
+}
+
+void UiGuildBattleAttackBuildingItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  SetOccupation(battle);
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  const auto* attacker = record->attacker_info.get();
+  const std::vector<int32_t> from = attacker ? attacker->start_location : std::vector<int32_t>{};
+  X::SetIconModuleSprite(spriteFriendlyType, "icon_guild_commandcenter");
+  if (commanderFirendly) commanderFirendly->Set(attacker ? attacker->profile_image : std::string());
+  X::SetText(labelFriendlyGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+  X::SetText(labelFriendlyServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  X::SetText(labelFriendlyCoordinates, BattleCell(from));
+  BattleZone(buttonFriendlyZone, from, std::string());
+  RefreshTargetInfo();
+  X::SetText(labelFriendlyCount, std::to_string(battle->FleetInfos().size()));
+  X::SetText(labelHostileCoordinates, BattleCell(record->destination));
+  BattleZone(buttonHostileZone, record->destination, record->account_id);
+  FinishOccupation();
+}
+
+void UiGuildBattleAttackBuildingItem::RefreshTargetInfo() {
+  const auto* record = BattleRecord(_battle);
+  const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  if (!target || !target->target_exists) {
+    X::SetText(labelHostileGuildShortName, "");
+    X::SetText(labelHostileTargetName, "");
+    X::SetText(labelState, "");
+    X::SetIconModuleSprite(spriteHostileType, "icon_battle_destination_changed");
+    return;
+  }
+  if (!BattleOccupiedKind(*record, spriteHostileType, labelHostileTargetName, labelState)) {
+    // A reused row keeps no state text of the last occupation.
+    X::SetText(labelState, "");
+  }
+  if (commanderHostile) {
+    // A building has no portrait of its own; a reused row shows none.
+    if (target->IsGuildBuildingTarget()) {
+      commanderHostile->SetEmpty();
+    } else {
+      commanderHostile->Set(target->profile_image);
+    }
+  }
+  X::SetText(labelHostileGuildShortName, Widgets::EscapeMarkup(target->GuildShortName()));
+  X::SetText(labelHostileTargetName, Widgets::EscapeMarkup(record->TargetName()));
+}
+
+void UiGuildBattleDefenceBuildingItem::Set(const std::shared_ptr<BattleInfo>& battle) {
+  SetOccupation(battle);
+  const auto* record = BattleRecord(battle);
+  if (!record) return;
+  if (commanderFirendly) commanderFirendly->SetEmpty();
+  X::SetText(labelFriendlyCoordinates, BattleCell(record->destination));
+  BattleZone(buttonFriendlyZone, record->destination, std::string());
+  const auto* attacker = record->attacker_info.get();
+  if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string());
+  RefreshTargetInfo();
+  const std::vector<int32_t> from = attacker ? attacker->start_location : std::vector<int32_t>{};
+  X::SetText(labelHostileCount, std::to_string(battle->FleetInfos().size()));
+  X::SetText(labelHostileCoordinates, BattleCell(from));
+  BattleZone(buttonHostileZone, from, record->account_id);
+  X::SetIconModuleSprite(spriteHostileType, "icon_guild_commandcenter");
+  X::SetText(labelHostileGuildShortName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+  X::SetText(labelHostileTargetName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  FinishOccupation();
+}
+
+void UiGuildBattleDefenceBuildingItem::RefreshTargetInfo() {
+  const auto* record = BattleRecord(_battle);
+  const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  if (!target || !target->target_exists) {
+    X::SetText(labelFriendlyGuildName, "");
+    X::SetText(labelFriendlyServerName, "");
+    X::SetText(labelState, "");
+    X::SetIconModuleSprite(spriteFriendlyType, "icon_battle_destination_changed");
+    return;
+  }
+  BattleShow(widgetFriendlyCount, false);
+  X::SetText(labelFriendlyGuildName, Widgets::EscapeMarkup(target->GuildShortName()));
+  if (!BattleOccupiedKind(*record, spriteFriendlyType, labelFriendlyServerName, labelState)) {
+    X::SetText(labelState, "");
+  }
 }
 
 // ---- page ----

@@ -164,13 +164,31 @@ class UiGuildBattleAssembleDefenceItem : public UiGuildBattleRallyItem {
   bool isOccupiedPlanet() const;
   bool isOccupiedBuilding() const;
 };
-class UiGuildBattleAttackBuildingItem : public UiGuildBattleItem {
+// An occupation as listed: the rally row's widgets, of which it fills the
+// two sides, the occupying fleets, the state by the held object's kind and
+// its own countdown; its join and info buttons do nothing.
+class UiGuildBattleOccupyItem : public UiGuildBattleRallyItem {
+ public:
+  void Awake() override;
+
+ protected:
+  // The countdown before the side of the row, the highlight after it.
+  void SetOccupation(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle);
+  void FinishOccupation();
+};
+// A member of the guild holding another guild's building or planet.
+class UiGuildBattleAttackBuildingItem : public UiGuildBattleOccupyItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleAttackBuildingItem";
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
+  void RefreshTargetInfo();
 };
-class UiGuildBattleDefenceBuildingItem : public UiGuildBattleItem {
+// An enemy holding the guild's building or planet.
+class UiGuildBattleDefenceBuildingItem : public UiGuildBattleOccupyItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattleDefenceBuildingItem";
+  void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) override;
+  void RefreshTargetInfo();
 };
 
 class UiGuildBattle : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollView_::IScrollViewController {

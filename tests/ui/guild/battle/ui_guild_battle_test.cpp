@@ -356,5 +356,77 @@ TEST_F(GuildRallyItemTest, AnEnemyRallyAgainstTheStationCountsThePlayerAndAnUnde
   Zov::Table::Manager::planet_etc.dicData.Clear();
 }
 
+// The occupation rows: who holds what, the state text of the held object's
+// kind, the occupying fleets and the row's own countdown; the occupier's own
+// zone names no entity.
+TEST_F(GuildRallyItemTest, AnOccupationShowsTheHeldObjectsStateItsFleetsAndItsCountdown) {
+  std::vector<std::vector<std::string>> moves;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [&moves](const std::string& node,
+                                                                        const std::vector<std::string>& values) {
+    if (node == "Zov.Shortcut.Node.SelectFieldPosition") moves.push_back(values);
+  };
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p1","_NAME":101661,"GRADE":3}])", false));
+  auto held = [](const std::string& id, int64_t started, const std::string& target) {
+    return R"({"id":")" + id + R"(","account_id":"foe","destination":[40,41],"time_started":)" +
+           std::to_string(started) + R"(,"time_complete":)" + std::to_string(kBattleNow + 90) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Foe","guild_short_name":"RVL"},)"
+           R"("fleet_info":[{"account_id":"foe"},{"account_id":"foe2"}],"target_info":)" + target + "}";
+  };
+  const std::string planet = R"({"target_type":"occupation_planet","name":"101661","planet_key":"p1",)"
+                             R"("guild_short_name":"SMP","target_entity_id":"pl-1","target_exists":true})";
+  const std::string council = R"({"target_type":"center_council","target_entity_id":"cc","target_exists":true})";
+  const std::string gone = R"({"target_type":"occupation_planet","target_exists":false})";
+  Board(R"("occupy_occupation_planet_list":[)" + held("d1", kBattleNow - 30, planet) + "," +
+        held("d2", 0, gone) + R"(],"occupy_other_occupation_planet_list":[)" +
+        held("a1", kBattleNow - 10, council) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+
+  SelectTabByTap(page, 1);
+  Ref<B::UiGuildBattleDefenceBuildingItem> ours, lost;
+  for (int i = 0; i < page->scrollviewBattle->ItemCount(); ++i) {
+    auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+    auto row = o ? o->GetComponent<B::UiGuildBattleDefenceBuildingItem>() : Ref<B::UiGuildBattleDefenceBuildingItem>();
+    if (!row || !row->Battle()) continue;
+    (row->Battle()->AssembleInfo_()->id == "d1" ? ours : lost) = row;
+  }
+  ASSERT_TRUE(ours);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(ours->labelState->text(), Zov::Extension::ToLocalize(103927));
+  EXPECT_EQ(ours->labelFriendlyServerName->text(), Zov::Extension::ToLocalize(101661));
+  EXPECT_EQ(ours->labelFriendlyGuildName->text(), Widgets::EscapeMarkup("[SMP]"));
+  EXPECT_EQ(ours->spriteFriendlyType->spriteName, "icon_occupation_planet_g03");
+  EXPECT_FALSE(Shown(ours->widgetFriendlyCount));
+  EXPECT_EQ(ours->labelHostileCount->text(), "2") << "the occupying fleets";
+  EXPECT_EQ(ours->labelHostileTargetName->text(), "Foe");
+  EXPECT_EQ(ours->labelHostileCoordinates->text(), "X13 : Y14");
+  EXPECT_EQ(ours->labelJoin->text(), Zov::Extension::ToLocalize(105803));
+  EXPECT_EQ(lost->labelFriendlyServerName->text(), "") << "the held planet is gone";
+  EXPECT_EQ(lost->spriteFriendlyType->spriteName, "icon_battle_destination_changed");
+  EXPECT_EQ(lost->labelTime->text(), "") << "an occupation without a start time has no countdown";
+  Tap(ours->buttonFriendlyZone);
+  Tap(ours->buttonHostileZone);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(moves[0].begin(), moves[0].begin() + 3), (V{"40", "41", ""}));
+  EXPECT_EQ(std::vector<std::string>(moves[1].begin(), moves[1].begin() + 3), (V{"13", "14", "foe"}));
+
+  const std::string before = ours->labelTime->text();
+  ASSERT_FALSE(before.empty());
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  EXPECT_NE(ours->labelTime->text(), before) << "the countdown runs on the game clock";
+
+  SelectTabByTap(page, 0);
+  auto ourHold = FirstRow<B::UiGuildBattleAttackBuildingItem>(page);
+  ASSERT_TRUE(ourHold);
+  EXPECT_EQ(ourHold->labelState->text(), Zov::Extension::ToLocalize(103051));
+  EXPECT_EQ(ourHold->labelHostileTargetName->text(), Zov::Extension::ToLocalize(101596));
+  EXPECT_EQ(ourHold->spriteHostileType->spriteName, "icon_guild_assembly");
+  EXPECT_EQ(ourHold->labelFriendlyCount->text(), "2");
+  EXPECT_EQ(ourHold->spriteFriendlyType->spriteName, "icon_guild_commandcenter");
+  EXPECT_EQ(ourHold->labelFriendlyServerName->text(), "Foe");
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+  Zov::Table::Manager::planet_etc.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace GuildBattlePageTest

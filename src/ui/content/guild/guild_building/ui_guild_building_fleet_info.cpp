@@ -27,6 +27,7 @@
 #include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_toggle_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
@@ -41,7 +42,7 @@ const bool kGuildBuildingFleetInfoTypes = [] {
   using R = UiGuildBuildingFleetInfo;
   Engine::TemplateTypes::Register<R>(R::FullName)
       .Inherits<XUITableViewItem>()
-      ZOV_FIELD(R, LabelUsername) ZOV_FIELD(R, LabelInfo) ZOV_FIELD(R, LabelStatus) ZOV_FIELD(R, ResourceInfo)
+      ZOV_FIELD(R, ImgProfile) ZOV_FIELD(R, LabelUsername) ZOV_FIELD(R, LabelInfo) ZOV_FIELD(R, LabelStatus) ZOV_FIELD(R, ResourceInfo)
       ZOV_FIELD(R, LabelResourceMineral) ZOV_FIELD(R, LabelResourceGas) ZOV_FIELD(R, LabelResourceMetal)
       ZOV_FIELD(R, LabelResourceSilver) ZOV_FIELD(R, WidgetDestroyShip) ZOV_FIELD(R, LabelDestroyShipCount)
       ZOV_FIELD(R, ButtonMinus) ZOV_FIELD(R, ToggleArrow) ZOV_FIELD(R, ImgBG) ZOV_FIELD(R, FleetInfo)
@@ -98,7 +99,7 @@ bool FleetRowMaySendHome(const P::FleetInfo& fleet, bool ownBuilding) {
 
 void UiGuildBuildingFleetInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   XUITableViewItem::VisitReferences(v);
-  v(LabelUsername), v(LabelInfo), v(LabelStatus), v(ResourceInfo), v(LabelResourceMineral), v(LabelResourceGas);
+  v(ImgProfile), v(LabelUsername), v(LabelInfo), v(LabelStatus), v(ResourceInfo), v(LabelResourceMineral), v(LabelResourceGas);
   v(LabelResourceMetal), v(LabelResourceSilver), v(WidgetDestroyShip), v(LabelDestroyShipCount), v(ButtonMinus);
   v(ToggleArrow), v(ImgBG), v(FleetInfo), v(SampleCaptain), v(SampleShip);
 }
@@ -198,10 +199,11 @@ void UiGuildBuildingFleetInfo::OnRemove() {
   if (ButtonMinus) ButtonMinus->onClick.Set(nullptr);
 }
 
-void UiGuildBuildingFleetInfo::SetHead(const std::string& accountId, const std::string& coloredName,
+void UiGuildBuildingFleetInfo::SetHead(const std::string& profileImage, const std::string& coloredName,
                                        const std::string& status) {
-  (void)accountId;
   ClearDetail();
+  // A reused row shows this member's portrait, never the last one's.
+  if (ImgProfile) ImgProfile->Set(profileImage);
   Ext::SetText(LabelUsername, coloredName);
   Ext::SetText(LabelStatus, status);
   SetShown(ResourceInfo, false);
@@ -216,7 +218,7 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
                                                                           std::function<void()> onToggle,
                                                                           std::function<void()> onSendHome) {
   Engine::Ref<UiGuildBuildingFleetInfo> self(this);
-  SetHead(fleet.account_id, FleetRowName(fleet), statusText);
+  SetHead(fleet.profile_image, FleetRowName(fleet), statusText);
   Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, FleetRowShips(fleet.departure_ships)));
   const bool mayBanish = FleetRowMaySendHome(fleet, ownBuilding);
   SetShown(ButtonMinus, mayBanish);
@@ -246,7 +248,7 @@ int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage)
 Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(const P::GuildStorageInfo& storage,
                                                                           std::function<void()> onToggle) {
   Engine::Ref<UiGuildBuildingFleetInfo> self(this);
-  SetHead(storage.account_id, FleetRowMemberName(storage.account_id, storage.name), ToLocalize(kTextStored));
+  SetHead(storage.profile_image, FleetRowMemberName(storage.account_id, storage.name), ToLocalize(kTextStored));
   SetShown(ResourceInfo, true);
   for (const auto& label : {LabelResourceMineral, LabelResourceGas, LabelResourceMetal, LabelResourceSilver}) {
     Ext::SetCount(label, 0, 1);
@@ -266,7 +268,7 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
 Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(const P::GuildMaintenanceInfo& maintenance,
                                                                           std::function<void()> onToggle) {
   Engine::Ref<UiGuildBuildingFleetInfo> self(this);
-  SetHead(maintenance.account_id, FleetRowMemberName(maintenance.account_id, maintenance.name),
+  SetHead(maintenance.profile_image, FleetRowMemberName(maintenance.account_id, maintenance.name),
           ToLocalize(kTextRepairing));
   const int64_t ships = maintenance.ships_data ? FleetRowShips(maintenance.ships_data->accepted_ships) : 0;
   Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, ships));
@@ -280,7 +282,7 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
 Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetMiningContents(const P::FleetInfo& fleet,
                                                                                 std::function<void()> onToggle) {
   Engine::Ref<UiGuildBuildingFleetInfo> self(this);
-  SetHead(fleet.account_id, FleetRowMemberName(fleet.account_id, fleet.name), ToLocalize(kTextMining));
+  SetHead(fleet.profile_image, FleetRowMemberName(fleet.account_id, fleet.name), ToLocalize(kTextMining));
   Ext::SetText(LabelInfo, FleetRowInfoLine(kTextShips, FleetRowShips(fleet.departure_ships)));
   if (fleet.captain) AddCaptain(fleet.captain->hero_id, fleet.captain->level);
   if (fleet.sub_captain) AddCaptain(fleet.sub_captain->hero_id, fleet.sub_captain->level);

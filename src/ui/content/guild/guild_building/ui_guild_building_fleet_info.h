@@ -28,6 +28,9 @@ struct FleetInfo;
 struct GuildStorageInfo;
 struct GuildMaintenanceInfo;
 }  // namespace Zov::Data::Source::Packet
+namespace Zov::Scene::Ui {
+class UiIconProfile;
+}
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 class UiAssembleCaptainInfo;
 class UiAssembleShipInfo;
@@ -49,6 +52,7 @@ class UiGuildBuildingFleetInfo : public XUITableViewItem {
   UiGuildBuildingFleetInfo() = default;
   UiGuildBuildingFleetInfo(const UiGuildBuildingFleetInfo&) = default;
 
+  Engine::Ref<Zov::Scene::Ui::UiIconProfile> ImgProfile;
   Engine::Ref<Widgets::Label> LabelUsername;
   Engine::Ref<Widgets::Label> LabelInfo;
   Engine::Ref<Widgets::Label> LabelStatus;
@@ -108,7 +112,7 @@ class UiGuildBuildingFleetInfo : public XUITableViewItem {
   void Awake() override;
 
  private:
-  void SetHead(const std::string& accountId, const std::string& coloredName, const std::string& status);
+  void SetHead(const std::string& profileImage, const std::string& coloredName, const std::string& status);
   void ClearDetail();
   void AddCaptain(const std::string& heroKey, int32_t level);
   void AddShips(const std::vector<std::pair<std::string, int32_t>>& ships, bool everyCount);

@@ -51,6 +51,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle.h"
+#include "ui/guild/planets/ui_guild_occupation_planet.h"
 #include "ui/guild/membership/home/frame_recorded.h"
 #include "ui/guild/membership/home/ui_popup_text_input.h"
 #include "ui/guild/membership/invite/ui_guild_invite_able_list.h"
@@ -74,7 +75,6 @@ using GuildReddot = Zov::Data::Manager::Reddot::GuildReddot;
 using Zov::Data::Target::GuildPermission;
 
 // Pages of the other guild areas, opened by their class names.
-constexpr const char* kGuildOccupationPlanet = "Zov.Scene.Ui.Content.Guild.GuildOccupationPlanet.UiGuildOccupationPlanet";
 constexpr const char* kGuildResearch = "Zov.Scene.Ui.Content.Guild.GuildResearch.UiGuildResearch";
 constexpr const char* kGuildDailyQuest = "Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiGuildDailyQuest";
 constexpr const char* kGuildSupport = "Zov.Scene.Ui.Content.Guild.UiGuildSupport";
@@ -462,7 +462,10 @@ void Page::OnClickGuildOccupationPlanet() {
     Zov::UI::ShowToastMessage(ToLocalize(105325));
     return;
   }
-  OpenNamed(kGuildOccupationPlanet, 103936);
+  using Zov::Scene::Ui::Content::Guild::GuildOccupationPlanet::UiGuildOccupationPlanet;
+  if (auto page = UI_::OpenContent<UiGuildOccupationPlanet>(ToLocalize(UiGuildOccupationPlanet::kTextTitle))) {
+    page->SetContens();
+  }
 }
 
 void Page::OnClickGuildResearchDonation() { OpenNamed(kGuildResearch, 101293); }

@@ -1,0 +1,42 @@
+#include "navigation/shortcut/nodes/planet_war_nodes.h"
+
+#include "core/data/module_type.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+using WarPage = Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWar;
+}  // namespace
+
+bool OpenUiEventOccupationPlanetWar::InspectProcess() {
+  const auto* row = Table::Manager::event_base.GetItem(WarPage::kEventCode);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  if ((commandCenter ? commandCenter->Level() : 0) >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
+
+void OpenUiEventOccupationPlanetWar::Process() {
+  // The page titles its shell itself when it opens.
+  UI_::OpenContent<WarPage>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventOccupationPlanetWar::CheckRefresh() { return UI_::IsTopContent<WarPage>(); }
+
+void OpenUiEventOccupationPlanetWar::Refresh() {
+  if (auto page = UI_::GetTopContent<WarPage>()) page->Refresh();
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,20 @@
+#pragma once
+// The occupation-planet war's page after the event centre, for a command
+// centre of the event's level; with the page on top it reads the event's
+// status again.
+#include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+class OpenUiEventOccupationPlanetWar : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,194 @@
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/util/text/string_format.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::OccupationPlanet {
+
+namespace {
+
+namespace X = Zov::Scene::Ui::Extension;
+using ListPopup = UiPopupOccupationPlanetList;
+using ListGroup = UiOccupationPlanetListItem;
+
+const bool kPlanetListTypes = [] {
+  Engine::TemplateTypes::Register<ListGroup>(ListGroup::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelTitle", &ListGroup::labelTitle)
+      .Field("spriteCursorClose", &ListGroup::spriteCursorClose)
+      .Field("spriteCursorOpen", &ListGroup::spriteCursorOpen)
+      .Field("spriteDetailBg", &ListGroup::spriteDetailBg)
+      .Field("widgetDetail", &ListGroup::widgetDetail)
+      .Field("widgetAchievement", &ListGroup::widgetAchievement)
+      .Field("table", &ListGroup::table)
+      .Field("itemTemplate", &ListGroup::itemTemplate)
+      .Field("buttonHeader", &ListGroup::buttonHeader);
+  Engine::TemplateTypes::Register<ListPopup>(ListPopup::FullName)
+      .Inherits<Zov::Scene::Ui::PopupContent>()
+      .Field("labelTitle", &ListPopup::labelTitle)
+      .Field("buttonClose", &ListPopup::buttonClose)
+      .Field("scrollView", &ListPopup::scrollView)
+      .Field("table", &ListPopup::table)
+      .Field("groups", &ListPopup::groups);
+  return true;
+}();
+
+template <class C>
+void ListShow(const Engine::Ref<C>& c, bool shown) {
+  if (c) c->sceneObject()->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- grade group ----
+
+ListGroup::UiOccupationPlanetListItem(const UiOccupationPlanetListItem& other)
+    : UiFrame(other), labelTitle(other.labelTitle), spriteCursorClose(other.spriteCursorClose),
+      spriteCursorOpen(other.spriteCursorOpen), spriteDetailBg(other.spriteDetailBg),
+      widgetDetail(other.widgetDetail), widgetAchievement(other.widgetAchievement), table(other.table),
+      itemTemplate(other.itemTemplate), buttonHeader(other.buttonHeader) {}
+
+void ListGroup::Awake() {
+  UiFrame::Awake();
+  ListShow(itemTemplate, false);
+  Engine::Ref<ListGroup> self(this);
+  X::SetClickEvent(buttonHeader, [self] { if (self) self->OnClick(); });
+}
+
+void ListGroup::PushAll() {
+  while (!_items.empty()) {
+    auto row = _items.front();
+    _items.erase(_items.begin());
+    if (!row) continue;
+    ListShow(row, false);
+    _pool.push_back(row);
+  }
+}
+
+Engine::Ref<ListGroup::Row> ListGroup::GetItem() {
+  while (!_pool.empty()) {
+    auto row = _pool.front();
+    _pool.erase(_pool.begin());
+    if (row) return row;
+  }
+  if (!itemTemplate) return {};
+  return Engine::Instantiate(itemTemplate, table ? table->transform() : transform());
+}
+
+Engine::Ref<ListGroup> ListGroup::SetContents(int32_t grade, const std::string& achievementKey, int32_t value,
+                                              bool accomplished, std::function<void()> onSizeChange) {
+  (void)achievementKey, (void)value, (void)accomplished;
+  PushAll();
+  _grade = grade;
+  X::SetText(labelTitle, X::ToOccupationPlanetGradeText(grade));
+  _onSizeChange = std::move(onSizeChange);
+  ListShow(widgetAchievement, false);
+  std::vector<const Zov::Table::planet_etcTableItem*> planets;
+  for (const auto entry : Zov::Table::Manager::planet_etc.dicData) {
+    if (entry.value && entry.value->GRADE == grade) planets.push_back(entry.value);
+  }
+  for (const auto* planet : planets) {
+    auto row = GetItem();
+    if (!row) continue;
+    if (table) row->transform()->SetParent(table->transform(), false);
+    row->transform()->localPosition(Engine::Vector3(0, 0, 0));
+    row->transform()->localScale(Engine::Vector3(1, 1, 1));
+    row->SetContents(planet, nullptr);
+    ListShow(row, true);
+    _items.push_back(row);
+  }
+  if (table) table->Reposition();
+  const bool achievementShown = widgetAchievement && widgetAchievement->sceneObject()->activeSelf();
+  if (spriteDetailBg) {
+    spriteDetailBg->height(kRowHeight * static_cast<int32_t>(_items.size()) + (achievementShown ? kAchievementHeight : 0));
+  }
+  SetOpen(false);
+  return Engine::Ref<ListGroup>(this);
+}
+
+void ListGroup::SetOpen(bool open) {
+  _isOpen = open;
+  ListShow(widgetDetail, open);
+  ListShow(spriteCursorClose, !open);
+  ListShow(spriteCursorOpen, open);
+  if (table) table->Reposition();
+  if (_onSizeChange) _onSizeChange();
+}
+
+void ListGroup::OnClick() { SetOpen(!_isOpen); }
+
+void ListGroup::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelTitle);
+  v(spriteCursorClose);
+  v(spriteCursorOpen);
+  v(spriteDetailBg);
+  v(widgetDetail);
+  v(widgetAchievement);
+  v(table);
+  v(itemTemplate);
+  v(buttonHeader);
+}
+
+// ---- popup ----
+
+ListPopup::UiPopupOccupationPlanetList(const UiPopupOccupationPlanetList& other)
+    : PopupContent(other), labelTitle(other.labelTitle), buttonClose(other.buttonClose),
+      scrollView(other.scrollView), table(other.table), groups(other.groups) {}
+
+std::string ListPopup::GradeAchievementKey(int32_t grade) { return Zov::Text::Format("12100{0}", grade); }
+
+void ListPopup::InitializePage() {
+  PopupContent::InitializePage();
+  if (_built) return;
+  _built = true;
+  X::SetLocalized(labelTitle, 103925);
+  Engine::Ref<ListPopup> self(this);
+  X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
+}
+
+Engine::Ref<ListPopup> ListPopup::SetContens(const AchievementList& achievements) {
+  int32_t grade = 1;
+  Engine::Ref<ListPopup> self(this);
+  for (const auto& group : groups) {
+    const std::string key = GradeAchievementKey(grade);
+    const auto found = std::find_if(achievements.begin(), achievements.end(),
+                                    [&key](const auto& a) { return a.achievement_key == key; });
+    // A grade the sector has not reached leaves its group, and the grades
+    // after it, as they were.
+    if (found == achievements.end() || !group) continue;
+    group->SetContents(grade, found->achievement_key, found->value, found->accomplished,
+                       [self] { if (self && self->table) self->table->Reposition(); });
+    ++grade;
+  }
+  if (scrollView) scrollView->ResetPosition();
+  return self;
+}
+
+void ListPopup::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(labelTitle);
+  v(buttonClose);
+  v(scrollView);
+  v(table);
+  for (auto& group : groups) v(group);
+}
+
+}  // namespace Zov::Scene::Ui::Content::OccupationPlanet

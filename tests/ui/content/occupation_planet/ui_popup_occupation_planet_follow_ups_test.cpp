@@ -1,0 +1,140 @@
+// The planet information popup's two follow-ups, opened by taps: the
+// occupation score (the occupant above the other guilds, longest held
+// first) and the planet list by grade (only the grades whose achievement the
+// sector's list holds, each listing every planet of its grade).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/records/map_entity_records.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/store/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
+#include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace PlanetFollowUpsTest {
+namespace {
+
+namespace O = Zov::Scene::Ui::Content::OccupationPlanet;
+namespace P = Zov::Data::Source::Packet;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using V = std::vector<std::string>;
+
+std::string Score(int id, const std::string& shortName, int64_t time) {
+  return R"({"guild_id":)" + std::to_string(id) + R"(,"guild_short_name":")" + shortName +
+         R"(","guild_name":"G)" + shortName + R"(","guild_emblem":"2","occupied_time":)" + std::to_string(time) + "}";
+}
+
+class PlanetFollowUpsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiPopupOccupationPlanetInfo", "UiPopupOccupationPlanetStatus", "UiPopupOccupationPlanetList"});
+    std::string rows;
+    int n = 0;
+    for (int grade : {1, 2, 2, 2, 2, 3, 4}) {
+      rows += std::string(rows.empty() ? "" : ",") + R"({"KEY":"pl)" + std::to_string(++n) + R"(","_NAME":101661,)" +
+              R"("GRADE":)" + std::to_string(grade) + "}";
+    }
+    ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable("[" + rows + "]", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::planet_etc.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // The information popup of a planet of the player's sector, answered with
+  // an occupant of guild `occupant` (none for 0).
+  Ref<O::UiPopupOccupationPlanetInfo> OpenInfo(int occupant) {
+    answers["/api/planet/info"] =
+        R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096)" +
+        (occupant ? R"(,"occupant":{"guild_id":)" + std::to_string(occupant) + "}" : std::string()) + "}}";
+    auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+    if (!popup) return popup;
+    P::occupation_planet_MapEntity planet;
+    planet.id = "pe-1";
+    popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+    Settle();
+    return popup;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(PlanetFollowUpsTest, TheScoreShowsTheOccupantApartAndTheOthersLongestHeldFirst) {
+  auto info = OpenInfo(2);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->OccupantGuildId(), 2);
+  answers["/api/planet/score"] =
+      R"({"status":0,"planet_score":[)" + Score(1, "A", 3600) + "," + Score(2, "B", 7200) + "," + Score(3, "C", 1800) + "]}";
+  TakeCalls();
+  Tap(info->buttonStatus);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{"/api/planet/score"});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"pe-1")"), std::string::npos) << bodies.back();
+  auto score = Zov::UI_::GetPopUp<O::UiPopupOccupationPlanetStatus>();
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->labelOccupantName->text(), "[B] GB");
+  EXPECT_TRUE(Shown(score->widgetOccupant));
+  EXPECT_FALSE(Shown(score->labelEmpty));
+  V rows;
+  for (const auto& row : score->Rows()) rows.push_back(row->labelGuildName->text());
+  EXPECT_EQ(rows, (V{"[A] GA", "[C] GC"}));
+  EXPECT_NE(score->Rows()[0]->labelTime->text(), score->Rows()[1]->labelTime->text());
+
+  // Without an occupant every guild gets a row and the empty line shows.
+  P::OccupationPlanetScore a, b;
+  a.guild_id = 1, a.guild_short_name = "A", a.occupied_time = 10;
+  b.guild_id = 2, b.guild_short_name = "B", b.occupied_time = 20;
+  O::UiPopupOccupationPlanetStatus::ScoreList scores{a, b};
+  score->SetContents(scores, 0);
+  EXPECT_EQ(score->Rows().size(), 2u);
+  EXPECT_TRUE(Shown(score->labelEmpty));
+  EXPECT_EQ(score->labelEmpty->text(), ToLocalize(103930));
+  EXPECT_FALSE(Shown(score->widgetOccupant));
+  EXPECT_FALSE(Shown(score->widgetTime));
+}
+
+TEST_F(PlanetFollowUpsTest, ThePlanetListFillsTheReachedGradesInOrderEachWithEveryPlanetOfItsGrade) {
+  auto info = OpenInfo(0);
+  ASSERT_TRUE(info);
+  answers["/api/planet/achievement"] =
+      R"({"status":0,"server_achievement_list":{"121003":{"achievement_key":"121003","value":1},)"
+      R"("121001":{"achievement_key":"121001","value":1},"121002":{"achievement_key":"121002","value":1},)"
+      R"("121005":{"achievement_key":"121005","value":1}}})";
+  TakeCalls();
+  Tap(info->buttonInfo);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{"/api/planet/achievement"});
+  auto list = Zov::UI_::GetPopUp<O::UiPopupOccupationPlanetList>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->groups.size(), 5u);
+  std::vector<size_t> counts;
+  for (const auto& group : list->groups) counts.push_back(group->Items().size());
+  EXPECT_EQ(counts, (std::vector<size_t>{1, 4, 1, 0, 0}))
+      << "grade 4 is not reached, so neither it nor grade 5 is filled";
+  EXPECT_EQ(list->groups[1]->labelTitle->text(), ToLocalize(103932));
+  EXPECT_EQ(list->groups[1]->spriteDetailBg->height(), 600) << "150 for each of its four planets";
+  EXPECT_FALSE(list->groups[1]->IsOpen());
+  EXPECT_FALSE(list->groups[1]->Items()[0]->buttonDiscard) << "the list's rows give nothing up";
+  Tap(list->groups[1]->buttonHeader);
+  EXPECT_TRUE(Shown(list->groups[1]->widgetDetail));
+}
+
+}  // namespace
+}  // namespace PlanetFollowUpsTest

@@ -1,0 +1,39 @@
+// The occupation-planet war page in the look test: its point blocks and the
+// information frame with a status (points, a rank and the defence rate).
+#include "looks.h"
+
+#include <memory>
+
+#include "data/records/council_records.h"
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace PlanetWarLooksE = Zov::Scene::Ui::Content::Event;
+
+void PlanetWarLooksStatus() {
+  auto status = std::make_shared<Zov::Data::Source::Packet::EventStructureForOccupationPlanetWar>();
+  status->event_code = 8;
+  status->occupy_point = 1234567;
+  status->occupy_planet_event_pps = 2.5f;
+  status->my_ranking_info = std::make_shared<Zov::Data::Source::Packet::RankingOccupationPlanetWar>();
+  status->my_ranking_info->rank = 12;
+  Zov::Data::Manager::UpdateSourceData({status});
+}
+
+void AddPlanetWarLooks(Looks& looks) {
+  looks[typeid(PlanetWarLooksE::OccupationPlanet::UiEventOccupationPlanetWar)] = {
+      {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
+  };
+  looks[typeid(PlanetWarLooksE::UiFrameEventOccupationPlanetWarInformation)] = {
+      {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
+  };
+}
+
+const LookArea kPlanetWarLookArea(&AddPlanetWarLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
