@@ -33,6 +33,11 @@
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 #include "ui/mail/reports/ui_frame_battle_information.h"
+#include "ui/mail/reports/ui_frame_battle_report.h"
+#include "ui/mail/reports/ui_frame_battle_report_battle_log.h"
+#include "ui/mail/reports/ui_frame_battle_report_fleet_information.h"
+#include "ui/mail/reports/ui_frame_battle_turn_information.h"
+#include "ui/mail/contents/ui_mail_content_war.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -93,6 +98,24 @@ void LinkMailFrameTypes() {
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
+      &typeid(Mail::UiFrameBattleReport),
+      &typeid(Mail::UiframeBattleReportFleetInformation),
+      &typeid(Mail::UiFrameBattleReportShipInformation),
+      &typeid(Mail::UiFrameBattleReportShipAbilityItem),
+      &typeid(Mail::UiFrameBattleReportCaptainInformation),
+      &typeid(Mail::UiFrameBattleReportCaptainSkillItem),
+      &typeid(Mail::UiFrameBattleReportBattleLog),
+      &typeid(Mail::UiFrameBattleReportBattleLogItem),
+      &typeid(Mail::UiFrameBattleTurnInformation),
+      &typeid(Mail::UiFrameBattleTurnGraph),
+      &typeid(Mail::UiFrameBattleTurnGraphColumn),
+      &typeid(Mail::UiFrameBattleTurnGraphRow),
+      &typeid(Mail::UiFrameBattleTurnGraphCellItem),
+      &typeid(Mail::UiFrameBattleTurnGraphLine),
+      &typeid(Mail::UiFrameBattleTurnTeamItem),
+      &typeid(Mail::UiFrameBattleTurnEndItem),
+      &typeid(Mail::War::UiMailContentWar),
+      &typeid(Mail::WarDefeat::UiMailContentWarDefeat),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

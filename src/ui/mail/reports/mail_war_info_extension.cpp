@@ -12,6 +12,8 @@
 #include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/reports/ui_frame_battle_information.h"
+#include "ui/mail/reports/ui_frame_battle_report.h"
+#include "ui/mail/reports/ui_frame_battle_turn_information.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -241,6 +243,34 @@ std::pair<int32_t, int32_t> MailWarInfoExtension::ReportServerIds(const MailMess
                                                                   const WarInfoPackets::MailAdditionalInfo* addInfo) {
   if (!WarInfoBetweenSectors(params) || !addInfo) return {0, 0};
   return {WarInfoServerId(addInfo->my_info), WarInfoServerId(addInfo->enemy_info)};
+}
+
+bool MailWarInfoExtension::FillUi(const WarInfoPackets::MailWarInfo& war, const std::string& mailId,
+                                  const MailMessageParams& params, const WarInfoPackets::MailAdditionalInfo* addInfo,
+                                  const std::vector<MailWarUserProfileInformation>& left,
+                                  const std::vector<MailWarUserProfileInformation>& right, int32_t leftIndex,
+                                  int32_t rightIndex, bool reset, UiFrameBattleReport& frame) {
+  if (reset) frame.Reset();
+  auto outside = [](const std::vector<MailWarUserProfileInformation>& list, int32_t index) {
+    return index < 0 || static_cast<size_t>(index) >= list.size();
+  };
+  if (outside(left, leftIndex) || outside(right, rightIndex)) return false;
+  frame.SetMailId(mailId);
+  const auto [leftServer, rightServer] = ReportServerIds(params, addInfo);
+  frame.SetInformation(&war.turn_info, WarInfoOwnerAttacked(war), war.attackers, war.defenders, leftServer, rightServer,
+                       left[static_cast<size_t>(leftIndex)], right[static_cast<size_t>(rightIndex)]);
+  return true;
+}
+
+void MailWarInfoExtension::FillUi(const WarInfoPackets::MailWarInfo* war, const std::string& mailId,
+                                  const MailMessageParams& params, const WarInfoPackets::MailAdditionalInfo* addInfo,
+                                  UiFrameBattleTurnInformation& frame) {
+  const auto chart = TurnChart(war, mailId, params, addInfo);
+  if (chart.Empty) {
+    frame.SetEmpty();
+    return;
+  }
+  frame.Set(chart.MinPoint, chart.MaxPoint, chart.MinTimeStamp, chart.MaxTimeStamp, &chart.Graphs, &chart.TeamIcons);
 }
 
 MailWarTurnChart MailWarInfoExtension::TurnChart(const WarInfoPackets::MailWarInfo* war, const std::string& mailId,

@@ -25,6 +25,8 @@ namespace Zov::Scene::Ui::Content::Mail::Mail {
 class UiFrameResource;
 class UiFrameInformation;
 class UiFrameBattleInformation;
+class UiFrameBattleReport;
+class UiFrameBattleTurnInformation;
 
 using MailMessageParams = Zov::X::OrderedMap<std::string, std::string>;
 
@@ -126,11 +128,24 @@ class MailWarInfoExtension {
   static std::pair<int32_t, int32_t> ReportServerIds(const MailMessageParams& params,
                                                      const Data::Source::Packet::MailAdditionalInfo* addInfo);
 
+  // The battle report of the entries at these indices (Reset first when
+  // asked); false, and nothing filled but the reset, when an index lies
+  // outside its list.
+  static bool FillUi(const Data::Source::Packet::MailWarInfo& war, const std::string& mailId,
+                     const MailMessageParams& params, const Data::Source::Packet::MailAdditionalInfo* addInfo,
+                     const std::vector<MailWarUserProfileInformation>& left,
+                     const std::vector<MailWarUserProfileInformation>& right, int32_t leftIndex, int32_t rightIndex,
+                     bool reset, UiFrameBattleReport& frame);
+
   // The chart's lines (one per team, the owner's side blue) and team icons;
   // the interval is the game setting "BATTLE_DAMAGE_INTERVAL".
   static MailWarTurnChart TurnChart(const Data::Source::Packet::MailWarInfo* war, const std::string& mailId,
                                     const MailMessageParams& params,
                                     const Data::Source::Packet::MailAdditionalInfo* addInfo);
+  // The chart drawn from TurnChart, or emptied for a battle without turns.
+  static void FillUi(const Data::Source::Packet::MailWarInfo* war, const std::string& mailId,
+                     const MailMessageParams& params, const Data::Source::Packet::MailAdditionalInfo* addInfo,
+                     UiFrameBattleTurnInformation& frame);
 };
 
 class CategoryIdExtension {
