@@ -186,7 +186,10 @@ void OnDarkZoneResult(const T::OnDarkZoneBattleResultData& result) {
       [](Read& read) {
         if (!read.Receive || !read.Receive->read_message) return;
         using Zov::Scene::Ui::Content::Event::DarkZone::UiPopupDarkZoneResult;
-        if (auto popup = UI_::OpenPopUp<UiPopupDarkZoneResult>()) popup->SetData(read.Receive->read_message->message_id);
+        // A tap beside the replay must not end it.
+        if (auto popup = UI_::OpenPopUp<UiPopupDarkZoneResult>(false, false)) {
+          popup->SetData(read.Receive->read_message->message_id);
+        }
       },
       nullptr, LockType::Delayed);
 }

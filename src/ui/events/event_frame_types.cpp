@@ -11,6 +11,7 @@
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
+#include "ui/events/center/ui_frame_tab_item.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
@@ -18,6 +19,8 @@
 #include "ui/events/darkzone/ui_dark_zone_record.h"
 #include "ui/events/darkzone/ui_frame_record_list_item.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
+#include "ui/events/darkzone/ui_frame_dark_zone_result_information.h"
+#include "ui/events/darkzone/ui_frame_dark_zone_result_prestige.h"
 #include "ui/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/events/fleetinfo/ui_popup_fleet_info.h"
 #include "ui/events/frame/ui_frame_banner.h"
@@ -26,6 +29,9 @@
 #include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/frame/ui_frame_event_info.h"
+#include "ui/events/frame/ui_frame_info.h"
+#include "ui/events/frame/ui_frame_move.h"
+#include "ui/events/frame/ui_frame_sector_page_banner.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
@@ -84,6 +90,9 @@ void LinkEventFrameTypes() {
       &typeid(Frame::UiFrameReward),                  &typeid(Frame::UiFrameGrade),
       &typeid(Frame::UiFrameRanking),                 &typeid(Frame::UiFrameEventUnidentifiedSignalRewardItem),
       &typeid(JourneyWar::UiJourneyWarRankingRankGroup), &typeid(JourneyWar::UiJourneyWarRankingRankItem),
+      &typeid(DarkZone::UiFrameDarkZoneResultInformation), &typeid(DarkZone::UiFrameDarkZoneResultPrestige),
+      &typeid(Frame::UiFrameSectorPageBanner),        &typeid(Frame::UiFrameInfo),
+      &typeid(Frame::UiFrameMove),                    &typeid(Center::UiFrameTabItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

@@ -21,6 +21,11 @@
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/center/ui_frame_tab_item.h"
+#include "ui/events/data/eventpage_info.h"
+#include "ui/events/frame/ui_frame_info.h"
+#include "ui/events/frame/ui_frame_move.h"
+#include "ui/events/frame/ui_frame_sector_page_banner.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 #include "ui/events/slot/event_reward_item.h"
@@ -125,6 +130,39 @@ void AddEventsLooks(Looks& looks) {
     };
   };
   looks[typeid(UiFrameBanner)] = {{"", header(105)}, {"festa", header(106)}, {"journeywar", header(108)}};
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameSectorPageBanner;
+  auto sectorHeader = [](int32_t category) {
+    return [category](const Ref<UiFrame>& f) {
+      EventsLookLobby();
+      auto event = std::make_shared<Zov::Data::Target::BaseEvent>();
+      event->event_code = category;
+      const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+      event->end_time = Vantel::Utility::Timer::ToEpochFromSeconds(now + 200000);
+      f.As<UiFrameSectorPageBanner>()->Set(category, event);
+    };
+  };
+  looks[typeid(UiFrameSectorPageBanner)] = {{"", sectorHeader(104)}, {"sector", sectorHeader(109)}};
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameInfo;
+  looks[typeid(UiFrameInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiFrameInfo>()->Set(Zov::Scene::Ui::Content::Event::Data::eventpageInfo("", 101412));
+       }},
+  };
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameMove;
+  auto moveBox = [](int32_t code) {
+    return [code](const Ref<UiFrame>& f) {
+      auto event = std::make_shared<Zov::Data::Target::BaseEvent>();
+      event->event_code = code;
+      f.As<UiFrameMove>()->Set(event);
+    };
+  };
+  looks[typeid(UiFrameMove)] = {{"", moveBox(101)}, {"festa", moveBox(106)}};
+  using Zov::Scene::Ui::Content::Event::Center::UiFrameTabItem;
+  looks[typeid(UiFrameTabItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiFrameTabItem>()->SetText(Zov::Extension::ToLocalize(101161)).SetReddot(true);
+       }},
+  };
   using Zov::Scene::Ui::Content::Event::Slot::Items::EventRewardItem;
   auto reward = [](RewardState state) {
     return [state](const Ref<UiFrame>& f) { f.As<EventRewardItem>()->Set(nullptr, state, 25000, 1200, nullptr); };

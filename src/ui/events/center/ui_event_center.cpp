@@ -1,6 +1,7 @@
 #include "ui/events/center/ui_event_center.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "core/time/timer.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/center/ui_frame_banner_top.h"
+#include "ui/content/event/center/ui_frame_event_list_item.h"
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -41,6 +43,7 @@ const bool kEventCenterTypes = [] {
       .Field("buttonCalinder", &UiEventCenter::buttonCalinder)
       .Field("uiframeEventList", &UiEventCenter::uiframeEventList)
       .Field("labelUtcTime", &UiEventCenter::labelUtcTime);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<UiEventCenter>();
   return true;
 }();
 
@@ -200,6 +203,25 @@ void UiEventCenter::OnUpdateEventInformation() {
     if (uiframeEventList) uiframeEventList->ResetPosition();
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+}
+
+Engine::Ref<Engine::SceneObject> UiEventCenter::FindSceneObject(const std::string&, const std::string& id) {
+  int32_t code = 0;
+  const char* end = id.data() + id.size();
+  const auto [ptr, ec] = std::from_chars(id.data(), end, code);
+  if (ec != std::errc() || ptr != end || !uiframeEventList || !uiframeEventList->scrollView) return {};
+  const auto& events = uiframeEventList->Events();
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (!events[i] || events[i]->EventCode != code) continue;
+    auto& view = uiframeEventList->scrollView;
+    const int index = static_cast<int>(i);
+    // Only the cards near the view exist: a far one is scrolled to first.
+    if (!view->GetSceneObjectByIndex(index)) view->Focus(index, DevKit_::ScrollView_::ElementScrollView::Location::Center);
+    auto row = view->GetSceneObjectByIndex(index);
+    auto card = row ? row->GetComponent<UiFrameEventListItem>() : Engine::Ref<UiFrameEventListItem>();
+    return card && card->button ? card->button->sceneObject() : Engine::Ref<Engine::SceneObject>();
+  }
+  return {};
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Center

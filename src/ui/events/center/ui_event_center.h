@@ -6,8 +6,10 @@
 // has refreshed the client's event centre, and follow every change of it.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/util/scene/find_scene_object.h"
 #include "data/state/progress/event_center.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -25,7 +27,9 @@ namespace Zov::Scene::Ui::Content::Event::Center {
 class UiFrameEventList;
 class UiFrameBannerTop;
 
-class UiEventCenter : public Zov::Scene::Ui::UiPageForZov {
+class UiEventCenter
+    : public Zov::Scene::Ui::UiPageForZov,
+      public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::MenuEventCategory> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Center.UiEventCenter";
   static constexpr int32_t kTextTitle = 101161;
@@ -51,6 +55,10 @@ class UiEventCenter : public Zov::Scene::Ui::UiPageForZov {
       const std::shared_ptr<Zov::Data::Target::EveneCenter>& center);
   static std::vector<Zov::Data::Target::EveneCenter::InformationPtr> BannerEvents(
       const std::shared_ptr<Zov::Data::Target::EveneCenter>& center);
+
+  // The card of the event whose code is `id` (its tap target), brought into
+  // the list's view first when it lies outside it; none for another id.
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
 
   void OnOpen() override;
   void OnWakeUp() override;

@@ -43,20 +43,23 @@ const bool kBannerTopTypes = [] {
       .Field("buttonDot", &UiFrameBannerIndicator::buttonDot);
   TemplateTypes::Register<UiFrameBannerTopItem>(UiFrameBannerTopItem::FullName)
       .Inherits<UiFrame>()
-      .Field("textureBanner", &UiFrameBannerTopItem::textureBanner)
+      .Field("webimageBanner", &UiFrameBannerTopItem::webimageBanner)
       .Field("widgetTime", &UiFrameBannerTopItem::widgetTime)
       .Field("widgetReddot", &UiFrameBannerTopItem::widgetReddot)
       .Field("labelTime", &UiFrameBannerTopItem::labelTime)
-      .Field("labelValue", &UiFrameBannerTopItem::labelValue)
-      .Field("labelMission", &UiFrameBannerTopItem::labelMission)
+      .Field("labelProgressValue", &UiFrameBannerTopItem::labelProgressValue)
+      .Field("labelProgressMission", &UiFrameBannerTopItem::labelProgressMission)
+      .Field("widgetValue", &UiFrameBannerTopItem::widgetValue)
+      .Field("widgetMission", &UiFrameBannerTopItem::widgetMission)
+      .Field("tableEventInformation", &UiFrameBannerTopItem::tableEventInformation)
       .Field("spriteProgressNextView", &UiFrameBannerTopItem::spriteProgressNextView)
-      .Field("buttonBanner", &UiFrameBannerTopItem::buttonBanner);
+      .Field("buttonBannerItem", &UiFrameBannerTopItem::buttonBannerItem);
   TemplateTypes::Register<UiFrameBannerTop>(UiFrameBannerTop::FullName)
       .Inherits<UiFrame>()
       .Field("tableBanner", &UiFrameBannerTop::tableBanner)
       .Field("uicenteronchildBanner", &UiFrameBannerTop::uicenteronchildBanner)
       .Field("uiframeBannerIndicator", &UiFrameBannerTop::uiframeBannerIndicator)
-      .Field("bannerTemplate", &UiFrameBannerTop::bannerTemplate);
+      .Field("uiframeBannerItem", &UiFrameBannerTop::uiframeBannerItem);
   UiWebImage::RegisterTypes();
   return true;
 }();
@@ -96,31 +99,44 @@ void UiFrameBannerIndicator::Awake() {
   (void)kBannerTopTypes;
   if (buttonDot) {
     buttonDot->sceneObject()->SetActive(false);
-    _pool = std::make_shared<Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>>(buttonDot);
+    _togglePool = std::make_shared<Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>>(buttonDot);
   }
 }
 
 void UiFrameBannerIndicator::Set(const std::vector<Information>& events) {
-  if (!_pool) return;
-  _pool->PushAll();
+  if (!_togglePool) return;
+  _togglePool->PushAll();
   _dots.clear();
   Engine::Ref<UiFrameBannerIndicator> self(this);
   const Engine::Ref<Engine::Component> parent = gridDot ? gridDot.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
   for (size_t i = 0; i < events.size(); ++i) {
-    auto dot = _pool->Pop(parent);
+    auto dot = _togglePool->Pop(parent);
     if (!dot) continue;
     dot->transform()->SetAsLastSibling();
     const int index = static_cast<int>(i);
     Zov::Scene::Ui::Extension::SetClickEvent(dot, [self, index] {
       if (!self) return;
       self->SetSelect(index);
-      if (self->onChange) self->onChange(index);
+      self->OnChange(index);
     });
     _dots.push_back(dot);
   }
   if (gridDot) gridDot->Reposition();
+  // Choosing the first dot is told on like a player's choice when another was
+  // lit: the carousel starts again from its first banner.
+  const bool firstWasOff = _selected != 0;
   _selected = -1;
   SetSelect(0);
+  if (firstWasOff && !_dots.empty()) OnChange(0);
+}
+
+UiFrameBannerIndicator& UiFrameBannerIndicator::AddOnChange(std::function<void(int)> action) {
+  _onIndicatorChange = std::move(action);
+  return *this;
+}
+
+void UiFrameBannerIndicator::OnChange(int id) {
+  if (_onIndicatorChange) _onIndicatorChange(id);
 }
 
 void UiFrameBannerIndicator::SetSelect(int index) {
@@ -136,31 +152,34 @@ void UiFrameBannerIndicator::SetSelect(int index) {
 
 UiFrameBannerTopItem::UiFrameBannerTopItem(const UiFrameBannerTopItem& other)
     : UiFrame(other),
-      textureBanner(other.textureBanner),
+      webimageBanner(other.webimageBanner),
       widgetTime(other.widgetTime),
       widgetReddot(other.widgetReddot),
       labelTime(other.labelTime),
-      labelValue(other.labelValue),
-      labelMission(other.labelMission),
+      labelProgressValue(other.labelProgressValue),
+      labelProgressMission(other.labelProgressMission),
+      widgetValue(other.widgetValue),
+      widgetMission(other.widgetMission),
+      tableEventInformation(other.tableEventInformation),
       spriteProgressNextView(other.spriteProgressNextView),
-      buttonBanner(other.buttonBanner) {}
+      buttonBannerItem(other.buttonBannerItem) {}
 
 UiFrameBannerTopItem::~UiFrameBannerTopItem() {
   _timer.Dispose();
-  _cycle.Dispose();
+  _cycleDelayRoutine.Dispose();
 }
 
 void UiFrameBannerTopItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(textureBanner), v(widgetTime), v(widgetReddot), v(labelTime), v(labelValue), v(labelMission);
-  v(spriteProgressNextView), v(buttonBanner);
+  v(webimageBanner), v(widgetTime), v(widgetReddot), v(labelTime), v(labelProgressValue), v(labelProgressMission);
+  v(spriteProgressNextView), v(buttonBannerItem), v(widgetValue), v(widgetMission), v(tableEventInformation);
 }
 
 void UiFrameBannerTopItem::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiFrameBannerTopItem> self(this);
-  if (buttonBanner) {
-    Zov::Scene::Ui::Extension::SetClickEvent(buttonBanner, [self] {
+  if (buttonBannerItem) {
+    Zov::Scene::Ui::Extension::SetClickEvent(buttonBannerItem, [self] {
       if (!self) return;
       ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kClickEventNode),
                     std::to_string(self->_event ? self->_event->EventCode : -1));
@@ -199,21 +218,23 @@ void UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)
       });
     }
   }
-  if (textureBanner) {
-    textureBanner->Part(kImagePart);
-    textureBanner->MainName(event ? std::to_string(event->EventCode) : std::string());
+  if (webimageBanner) {
+    webimageBanner->Part(kImagePart);
+    webimageBanner->MainName(event ? std::to_string(event->EventCode) : std::string());
   }
   BannerShow(widgetReddot, event && event->IsReddot());
   const std::string value = event ? event->ProgressValue() : std::string();
   const std::string mission = event ? event->ProgressMission() : std::string();
-  BannerShow(labelValue, !value.empty());
-  BannerShow(labelMission, !mission.empty());
-  if (labelValue) labelValue->text(value);
-  if (labelMission) labelMission->text(mission);
+  // A template without the line widgets hides the labels themselves.
+  BannerShow(widgetValue ? widgetValue : labelProgressValue.As<Widgets::Widget>(), !value.empty());
+  BannerShow(widgetMission ? widgetMission : labelProgressMission.As<Widgets::Widget>(), !mission.empty());
+  if (labelProgressValue) labelProgressValue->text(value);
+  if (labelProgressMission) labelProgressMission->text(mission);
+  if (tableEventInformation) tableEventInformation->Reposition();
 }
 
 void UiFrameBannerTopItem::ResetCycleDelay() {
-  BannerEnd(_cycle);
+  BannerEnd(_cycleDelayRoutine);
   _cycling = false;
   _elapsed = 0;
   if (spriteProgressNextView) spriteProgressNextView->fillAmount(0.0f);
@@ -223,7 +244,7 @@ void UiFrameBannerTopItem::StartCycleDelay() {
   ResetCycleDelay();
   _cycling = true;
   Engine::Ref<UiFrameBannerTopItem> self(this);
-  _cycle = Rx::EveryUpdate().Subscribe([self](int64_t) {
+  _cycleDelayRoutine = Rx::EveryUpdate().Subscribe([self](int64_t) {
     if (!self || !self->_cycling) return;
     // Read every frame: the setting may change while the banner runs.
     const auto center = Zov::Data::Manager::Event::EventCenter();
@@ -238,7 +259,7 @@ void UiFrameBannerTopItem::StartCycleDelay() {
       return;
     }
     self->_cycling = false;
-    BannerEnd(self->_cycle);
+    BannerEnd(self->_cycleDelayRoutine);
     if (self->_onDurationEnd) self->_onDurationEnd(self->Index());
   });
 }
@@ -255,20 +276,20 @@ UiFrameBannerTop::UiFrameBannerTop(const UiFrameBannerTop& other)
       tableBanner(other.tableBanner),
       uicenteronchildBanner(other.uicenteronchildBanner),
       uiframeBannerIndicator(other.uiframeBannerIndicator),
-      bannerTemplate(other.bannerTemplate) {}
+      uiframeBannerItem(other.uiframeBannerItem) {}
 
 UiFrameBannerTop::~UiFrameBannerTop() = default;
 
 void UiFrameBannerTop::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(tableBanner), v(uicenteronchildBanner), v(uiframeBannerIndicator), v(bannerTemplate);
+  v(tableBanner), v(uicenteronchildBanner), v(uiframeBannerIndicator), v(uiframeBannerItem);
 }
 
 void UiFrameBannerTop::Awake() {
   UiFrame::Awake();
-  if (bannerTemplate) {
-    bannerTemplate->sceneObject()->SetActive(false);
-    _pool = std::make_shared<Utility::UiFrameItemPool<UiFrameBannerTopItem>>(bannerTemplate);
+  if (uiframeBannerItem) {
+    uiframeBannerItem->sceneObject()->SetActive(false);
+    _bannaerPool = std::make_shared<Utility::UiFrameItemPool<UiFrameBannerTopItem>>(uiframeBannerItem);
   }
   Engine::Ref<UiFrameBannerTop> self(this);
   if (uicenteronchildBanner) {
@@ -277,9 +298,9 @@ void UiFrameBannerTop::Awake() {
     });
   }
   if (uiframeBannerIndicator) {
-    uiframeBannerIndicator->onChange = [self](int index) {
+    uiframeBannerIndicator->AddOnChange([self](int index) {
       if (self) self->SetBanner(index);
-    };
+    });
   }
 }
 
@@ -291,8 +312,8 @@ void UiFrameBannerTop::OnDestroy() {
 
 std::vector<Engine::Ref<UiFrameBannerTopItem>> UiFrameBannerTop::Banners() const {
   std::vector<std::pair<int, Engine::Ref<UiFrameBannerTopItem>>> indexed;
-  if (_pool) {
-    for (const auto& banner : _pool->PopItem()) {
+  if (_bannaerPool) {
+    for (const auto& banner : _bannaerPool->PopItem()) {
       if (banner) indexed.emplace_back(banner->Index(), banner);
     }
   }
@@ -306,16 +327,16 @@ std::vector<Engine::Ref<UiFrameBannerTopItem>> UiFrameBannerTop::Banners() const
 void UiFrameBannerTop::Set(const std::vector<Information>& events) {
   if (auto parent = transform()->parent()) Utility::Extensions::SetParentFit(Engine::Ref<Engine::Component>(this), parent);
   if (uiframeBannerIndicator) uiframeBannerIndicator->Set(events);
-  if (!_pool) return;
-  for (const auto& banner : _pool->PopItem()) {
+  if (!_bannaerPool) return;
+  for (const auto& banner : _bannaerPool->PopItem()) {
     if (banner) banner->ResetCycleDelay();
   }
-  _pool->PushAll();
+  _bannaerPool->PushAll();
   const Engine::Ref<Engine::Component> parent =
       tableBanner ? tableBanner.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
   Engine::Ref<UiFrameBannerTop> self(this);
   for (auto it = events.rbegin(); it != events.rend(); ++it) {
-    auto banner = _pool->Pop(parent);
+    auto banner = _bannaerPool->Pop(parent);
     if (!banner) continue;
     banner->transform()->SetAsFirstSibling();
     banner->Set(*it, [self](int index) {
@@ -341,8 +362,8 @@ void UiFrameBannerTop::SetBanner(int index) {
 }
 
 void UiFrameBannerTop::OnCenter(const Engine::Ref<Engine::SceneObject>& centered) {
-  if (_pool) {
-    for (const auto& banner : _pool->PopItem()) {
+  if (_bannaerPool) {
+    for (const auto& banner : _bannaerPool->PopItem()) {
       if (banner) banner->ResetCycleDelay();
     }
   }

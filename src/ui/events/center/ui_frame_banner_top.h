@@ -43,12 +43,13 @@ class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Grid> gridDot;
   // The dot template: a button whose sprite is lit when its banner is centred.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonDot;
-  // Runs with the dot's index when the player taps a dot.
-  std::function<void(int)> onChange;
 
   // One dot per event, the first selected.
   void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
   void SetSelect(int index);
+  // Replaces the handler run with a dot's index when the player picks it.
+  UiFrameBannerIndicator& AddOnChange(std::function<void(int)> action);
+  void OnChange(int id);
   int Selected() const { return _selected; }
   const std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>& Dots() const { return _dots; }
 
@@ -58,8 +59,9 @@ class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 
  private:
-  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>> _pool;
+  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>> _togglePool;
   std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> _dots;
+  std::function<void(int)> _onIndicatorChange;
   int _selected = -1;
 };
 
@@ -74,11 +76,14 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
   UiFrameBannerTopItem(const UiFrameBannerTopItem& other);
   ~UiFrameBannerTopItem() override;
 
-  Engine::Ref<UiWebImage> textureBanner;
+  Engine::Ref<UiWebImage> webimageBanner;
   Engine::Ref<Widgets::Widget> widgetTime, widgetReddot;
-  Engine::Ref<Widgets::Label> labelTime, labelValue, labelMission;
+  Engine::Ref<Widgets::Label> labelTime, labelProgressValue, labelProgressMission;
+  // The two progress lines, each shown only with a text, and their table.
+  Engine::Ref<Widgets::Widget> widgetValue, widgetMission;
+  Engine::Ref<Widgets::Table> tableEventInformation;
   Engine::Ref<Widgets::Sprite> spriteProgressNextView;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonBanner;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonBannerItem;
 
   // Keeps the event and the callback that runs with this banner's index when
   // its display time is up; stops the display routine.
@@ -105,7 +110,7 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
   Zov::Data::Target::EveneCenter::InformationPtr _event;
   std::function<void(int)> _onDurationEnd;
   Rx::Disposable _timer;
-  Rx::Disposable _cycle;
+  Rx::Disposable _cycleDelayRoutine;
   double _elapsed = 0;
   bool _cycling = false;
 };
@@ -120,7 +125,7 @@ class UiFrameBannerTop : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Table> tableBanner;
   Engine::Ref<Widgets::CenterOnChild> uicenteronchildBanner;
   Engine::Ref<UiFrameBannerIndicator> uiframeBannerIndicator;
-  Engine::Ref<UiFrameBannerTopItem> bannerTemplate;
+  Engine::Ref<UiFrameBannerTopItem> uiframeBannerItem;
 
   // One banner per event, in the events' order; centres the banner of the
   // last index when there still is one, else the first.
@@ -139,7 +144,7 @@ class UiFrameBannerTop : public Vantel::Framework::UI::UiFrame {
  private:
   void OnCenter(const Engine::Ref<Engine::SceneObject>& centered);
 
-  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameBannerTopItem>> _pool;
+  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameBannerTopItem>> _bannaerPool;
   int _currentIndex = 0;
   uint64_t _centerListener = 0;
 };

@@ -28,6 +28,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -66,7 +67,8 @@ const bool kFleetInfoTypes = [] {
   TemplateTypes::Register<K>(K::FullName)
       .Inherits<UiFrame>()
       .Field("captainskillIcon", &K::captainskillIcon)
-      .Field("labelSkillLevel", &K::labelSkillLevel);
+      .Field("labelSkillLevel", &K::labelSkillLevel)
+      .Field("uiframeCaptainSkill1", &K::uiframeCaptainSkill1);
   using C = UiPopupFleetInfoCaptain;
   TemplateTypes::Register<C>(C::FullName)
       .Inherits<UiFrame>()
@@ -202,12 +204,15 @@ void UiPopupFleetInfoCommanderEquip::Set(int32_t itemKey) {
 // ---- a captain skill ----
 
 UiPopupFleetInfoCaptainSkill::UiPopupFleetInfoCaptainSkill(const UiPopupFleetInfoCaptainSkill& other)
-    : UiFrame(other), captainskillIcon(other.captainskillIcon), labelSkillLevel(other.labelSkillLevel) {}
+    : UiFrame(other),
+      captainskillIcon(other.captainskillIcon),
+      labelSkillLevel(other.labelSkillLevel),
+      uiframeCaptainSkill1(other.uiframeCaptainSkill1) {}
 UiPopupFleetInfoCaptainSkill::~UiPopupFleetInfoCaptainSkill() = default;
 
 void UiPopupFleetInfoCaptainSkill::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(captainskillIcon), v(labelSkillLevel);
+  v(captainskillIcon), v(labelSkillLevel), v(uiframeCaptainSkill1);
 }
 
 void UiPopupFleetInfoCaptainSkill::Set(const std::string& skillId, int32_t level) {
@@ -346,7 +351,7 @@ void UiPopupFleetInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spriteBatteryIconPlus), v(spriteBatteryIcon), v(labelNuclearName), v(labelBatteryName), v(tableDetailRoot);
   v(gridCaptainRoot), v(uiframeCaptain), v(uiframeSubCaptain), v(uiscrollviewFleet), v(gridFleetRoot);
   v(uiframeShipInfo);
-  _shipInfos.Visit(v);
+  _shipInfoPool.Visit(v);
 }
 
 void UiPopupFleetInfo::Awake() {
@@ -444,7 +449,7 @@ void UiPopupFleetInfo::RemoveCallbacks() {
 
 void UiPopupFleetInfo::OnClose() {
   RemoveCallbacks();
-  _shipInfos.Reset(uiframeShipInfo);
+  _shipInfoPool.Reset(uiframeShipInfo);
   PopupContent::OnClose();
 }
 
@@ -520,20 +525,37 @@ void UiPopupFleetInfo::RefreshFleet() {
   if (_captains.size() >= 2 && uiframeSubCaptain) uiframeSubCaptain->Set(_captains[1]);
   if (gridCaptainRoot) gridCaptainRoot->Reposition();
 
-  _shipInfos.Reset(uiframeShipInfo);
+  _shipInfoPool.Reset(uiframeShipInfo);
   for (const auto& [ship, count] : _ships) {
     const auto id = FleetNumber(ship);
     if (!id) continue;
-    auto row = _shipInfos.Next(uiframeShipInfo, gridFleetRoot ? gridFleetRoot->transform() : transform());
+    auto row = _shipInfoPool.Next(uiframeShipInfo, gridFleetRoot ? gridFleetRoot->transform() : transform());
     if (!row) continue;
     row->transform()->localScale(Engine::Vector3{1, 1, 1});
     row->Set(*id, count);
   }
   if (gridFleetRoot) gridFleetRoot->Reposition();
   if (uiscrollviewFleet) uiscrollviewFleet->ResetPosition();
+  // The fleet's clip hangs under the detail column, whose height follows what
+  // it shows: free the clip, lay the column out, then tie only the clip's
+  // bottom back to where it was, 5 pixels in.
+  auto clip = uiscrollviewFleet ? uiscrollviewFleet->panel() : Engine::Ref<Widgets::Panel>();
+  const Engine::Ref<Engine::Transform> bottom = clip ? clip->bottomAnchor.target : Engine::Ref<Engine::Transform>();
+  if (clip) {
+    clip->leftAnchor.target = {};
+    clip->rightAnchor.target = {};
+    clip->bottomAnchor.target = {};
+    clip->topAnchor.target = {};
+    clip->UpdateAnchors();
+  }
   if (tableDetailRoot) tableDetailRoot->Reposition();
+  if (clip) {
+    clip->bottomAnchor.target = bottom;
+    clip->bottomAnchor.absolute = 5;
+    clip->UpdateAnchors();
+  }
 }
 
-std::vector<Engine::Ref<UiPopupFleetInfoShip>> UiPopupFleetInfo::ShipRows() const { return _shipInfos.Shown(); }
+std::vector<Engine::Ref<UiPopupFleetInfoShip>> UiPopupFleetInfo::ShipRows() const { return _shipInfoPool.Shown(); }
 
 }  // namespace Zov::Scene::Ui::Content::Event::DrakZone

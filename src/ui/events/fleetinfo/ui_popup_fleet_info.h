@@ -83,6 +83,8 @@ class UiPopupFleetInfoCaptainSkill : public Vantel::Framework::UI::UiFrame {
 
   Engine::Ref<Zov::Scene::Ui::Content::UiCaptainSkill> captainskillIcon;
   Engine::Ref<Widgets::Label> labelSkillLevel;
+  // A template reference of its own kind that the frame keeps and never reads.
+  Engine::Ref<UiPopupFleetInfoCaptainSkill> uiframeCaptainSkill1;
 
   void Set(const std::string& skillId, int32_t level);
   void Clear();
@@ -210,7 +212,7 @@ class UiPopupFleetInfo : public PopupContent {
   int32_t _nuclearConvergence = 0, _batterykey = 0;
   std::vector<HeroInfo> _captains;
   Ships _ships;
-  Slot::EventSlotRows<UiPopupFleetInfoShip> _shipInfos;
+  Slot::EventSlotRows<UiPopupFleetInfoShip> _shipInfoPool;
   bool _isEventBinded = false;
 };
 

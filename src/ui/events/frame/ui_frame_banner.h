@@ -28,16 +28,16 @@ namespace Zov::Scene::Ui::Content::Event::Frame {
 class UiFrameBanner : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Frame.UiFrameBanner";
-  static constexpr const char* kImagePart = "page";
+  static constexpr const char* PAGE_BANNER = "page";
 
   UiFrameBanner() = default;
   UiFrameBanner(const UiFrameBanner& other);
   ~UiFrameBanner() override;
 
-  Engine::Ref<UiWebImage> textureEvent;
-  Engine::Ref<Widgets::Label> labelTime, labelItemName, labelItemValue;
+  Engine::Ref<UiWebImage> webimageBanner;
+  Engine::Ref<Widgets::Label> labelTime, labelEventItem, labelEventItemValue;
   // The item block, and the widget its item icon fills.
-  Engine::Ref<Widgets::Widget> widgetItem, widgetEventItem;
+  Engine::Ref<Widgets::Widget> widgetItemInfo, widgetEventItem;
 
   // `category` is the page's event code (Data::EventPages).
   void Set(int32_t category, const std::shared_ptr<Zov::Data::Target::BaseEvent>& event);
@@ -48,10 +48,11 @@ class UiFrameBanner : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  IconHandle<UiIconItem> _icon;
+  IconHandle<UiIconItem> _eventItem;
   int32_t _shownItem = 0;
 };
 

@@ -27,8 +27,8 @@ const bool kFrameEventInfoTypes = [] {
       .Field("labelPoint", &UiFrameEventInfo::labelPoint)
       .Field("labelGradeTitle", &UiFrameEventInfo::labelGradeTitle)
       .Field("labelGrade", &UiFrameEventInfo::labelGrade)
-      .Field("labelRankingButton", &UiFrameEventInfo::labelRankingButton)
-      .Field("labelRankingRewardButton", &UiFrameEventInfo::labelRankingRewardButton)
+      .Field("labelRanking", &UiFrameEventInfo::labelRanking)
+      .Field("labelRankingReward", &UiFrameEventInfo::labelRankingReward)
       .Field("buttonRanking", &UiFrameEventInfo::buttonRanking)
       .Field("buttonRankingReward", &UiFrameEventInfo::buttonRankingReward);
   return true;
@@ -48,8 +48,8 @@ UiFrameEventInfo::UiFrameEventInfo(const UiFrameEventInfo& other)
       labelPoint(other.labelPoint),
       labelGradeTitle(other.labelGradeTitle),
       labelGrade(other.labelGrade),
-      labelRankingButton(other.labelRankingButton),
-      labelRankingRewardButton(other.labelRankingRewardButton),
+      labelRanking(other.labelRanking),
+      labelRankingReward(other.labelRankingReward),
       buttonRanking(other.buttonRanking),
       buttonRankingReward(other.buttonRankingReward) {}
 
@@ -58,7 +58,7 @@ UiFrameEventInfo::~UiFrameEventInfo() = default;
 void UiFrameEventInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelTitle), v(labelPointTitle), v(labelPoint), v(labelGradeTitle), v(labelGrade);
-  v(labelRankingButton), v(labelRankingRewardButton), v(buttonRanking), v(buttonRankingReward);
+  v(labelRanking), v(labelRankingReward), v(buttonRanking), v(buttonRankingReward);
 }
 
 void UiFrameEventInfo::Awake() {
@@ -67,8 +67,8 @@ void UiFrameEventInfo::Awake() {
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
   SetLocalized(labelTitle, kTextTitle);
-  SetLocalized(labelRankingButton, kTextRanking);
-  SetLocalized(labelRankingRewardButton, kTextRankingReward);
+  SetLocalized(labelRanking, kTextRanking);
+  SetLocalized(labelRankingReward, kTextRankingReward);
   Engine::Ref<UiFrameEventInfo> self(this);
   if (buttonRanking) {
     SetClickEvent(buttonRanking, [self] {

@@ -38,7 +38,7 @@ class UiFrameEventInfo : public Vantel::Framework::UI::UiFrame {
   ~UiFrameEventInfo() override;
 
   Engine::Ref<Widgets::Label> labelTitle, labelPointTitle, labelPoint, labelGradeTitle, labelGrade;
-  Engine::Ref<Widgets::Label> labelRankingButton, labelRankingRewardButton;
+  Engine::Ref<Widgets::Label> labelRanking, labelRankingReward;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonRanking, buttonRankingReward;
 
   void Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& event);

@@ -29,6 +29,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "core/util/scene/find_scene_object.h"
 #include "ui/content/event/center/ui_frame_event_list_item.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
@@ -201,12 +202,12 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
   EXPECT_EQ(cards[1]->labelTime->text(), ToLocalize(Item::kTextAlwaysOn));
   EXPECT_FALSE(Shown(cards[2]->labelTime));
   EXPECT_EQ(cards[3]->labelTime->text().rfind(prefix(Item::kTextStartsIn), 0), 0u) << cards[3]->labelTime->text();
-  EXPECT_TRUE(Shown(cards[2]->widgetReward));
-  EXPECT_FALSE(Shown(cards[0]->widgetReward));
-  EXPECT_FALSE(Shown(cards[0]->buttonMove)) << "the centre hides the move button";
+  EXPECT_TRUE(Shown(cards[2]->widgetRewards));
+  EXPECT_FALSE(Shown(cards[0]->widgetRewards));
+  EXPECT_FALSE(Shown(cards[0]->widgetMoveButton)) << "the centre hides the move button";
   using Zov::Scene::Ui::Extension::GetHexColor;
-  EXPECT_EQ(cards[0]->spriteTimeColor->color, GetHexColor(Item::kColorTimeIng));
-  EXPECT_EQ(cards[1]->spriteTimeColor->color, GetHexColor(Item::kColorTimeIngPlain));
+  EXPECT_EQ(cards[0]->spriteTimeTypeColor->color, GetHexColor(Item::kColorTimeIng));
+  EXPECT_EQ(cards[1]->spriteTimeTypeColor->color, GetHexColor(Item::kColorTimeIngPlain));
   EXPECT_EQ(cards[3]->spriteTypeColor->color, GetHexColor(Item::kColorTypeSoon));
   RunFor(2.0, 0.1);
   EXPECT_NE(cards[0]->labelTime->text(), first) << "the countdown runs on the game clock";
@@ -220,11 +221,11 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
   RunFor(2.0, 0.1);
   cards = page->uiframeEventList->VisibleCards();
   EXPECT_EQ(cards[0]->labelTime->text(), ToLocalize(Item::kTextAlwaysOn)) << "no old countdown writes over it";
-  EXPECT_FALSE(Shown(cards[0]->widgetReward));
+  EXPECT_FALSE(Shown(cards[0]->widgetRewards));
   EXPECT_FALSE(Shown(cards[1]->labelTime));
   EXPECT_EQ(cards[1]->labelTime->text(), "");
-  EXPECT_EQ(cards[1]->spriteTimeColor->color, Engine::Color::clear());
-  EXPECT_TRUE(Shown(cards[1]->widgetReward));
+  EXPECT_EQ(cards[1]->spriteTimeTypeColor->color, Engine::Color::clear());
+  EXPECT_TRUE(Shown(cards[1]->widgetRewards));
   for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->widgetReddot));
 }
 
@@ -286,6 +287,15 @@ TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
   EXPECT_FALSE(banners[1]->IsCycling());
   EXPECT_FALSE(banners[2]->IsCycling());
 
+  // A fresh lobby with the same events starts the carousel again at its first banner.
+  Tap(top->uiframeBannerIndicator->Dots()[1]);
+  ASSERT_EQ(top->CurrentIndex(), 1);
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  EXPECT_EQ(top->CurrentIndex(), 0);
+  EXPECT_EQ(top->uiframeBannerIndicator->Selected(), 0);
+  EXPECT_TRUE(top->Banners()[0]->IsCycling());
+
   // Fewer running events than the index: the carousel starts again at 0.
   Tap(top->uiframeBannerIndicator->Dots()[2]);
   ASSERT_EQ(top->CurrentIndex(), 2);
@@ -309,12 +319,29 @@ TEST_F(EventCenterTest, ACardABannerAndTheCalendarButtonLeadOnThroughTheirNodes)
   Settle();
   auto cards = page->uiframeEventList->VisibleCards();
   ASSERT_EQ(cards.size(), 2u);
-  Tap(cards[1]->buttonEvent);
+  Tap(cards[1]->button);
   auto banner = page->BannerTop()->Banners().at(0);
-  Tap(banner->buttonBanner);
+  Tap(banner->buttonBannerItem);
   Tap(page->buttonCalinder);
   EXPECT_EQ(shortcuts, (std::vector<std::string>{std::string(kClickEvent) + "=42", std::string(kClickEvent) + "=41",
                                                  UiEventCenter::kCalendarNode}));
+}
+
+TEST_F(EventCenterTest, TheGuidesFindACardByItsEventCodeEvenBeyondTheDrawnCards) {
+  std::vector<Ev> many;
+  for (int32_t i = 0; i < 40; ++i) many.push_back({1000 + i, -100, 3600, 1, i});
+  Serve(many);
+  auto page = OpenCenter();
+  Settle();
+  using Zov::Scene::FindSceneObject::FindSceneObject;
+  auto first = FindSceneObject::Get("1000", "MenuEventCategory");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetComponentInParent<C::UiFrameEventListItem>()->Information()->EventCode, 1000);
+  // The last card is not drawn until the list is scrolled to it.
+  auto last = FindSceneObject::Get("1039", "MenuEventCategory");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->GetComponentInParent<C::UiFrameEventListItem>()->Information()->EventCode, 1039);
+  for (const char* id : {"999", "10x"}) EXPECT_FALSE(FindSceneObject::Get(id, "MenuEventCategory")) << id;
 }
 
 TEST_F(EventCenterTest, AnErrorAnswerShowsNothingAndAnAnswerAfterClosingChangesNothing) {

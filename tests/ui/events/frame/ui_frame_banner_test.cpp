@@ -16,11 +16,16 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
+#include "data/store/local/local_seams.h"
 #include "ui/events/frame/ui_frame_banner.h"
+#include "ui/events/frame/ui_frame_move.h"
+#include "ui/events/frame/ui_frame_sector_page_banner.h"
+#include "ui/kit/element_button.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -36,7 +41,7 @@ class EventPageHeaderTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameBanner"});
+    Open({"UiFrameBanner", "UiFrameSectorPageBanner", "UiFrameMove"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -76,8 +81,8 @@ TEST_F(EventPageHeaderTest, TheTimeLeftShowsForMostPagesAndGoesWhenTheEventEnds)
     EXPECT_FALSE(Shown(header->labelTime)) << category;
   }
   header->Set(105, Event(105, 3));
-  EXPECT_EQ(header->textureEvent->Part(), "page");
-  EXPECT_EQ(header->textureEvent->MainName(), "105");
+  EXPECT_EQ(header->webimageBanner->Part(), "page");
+  EXPECT_EQ(header->webimageBanner->MainName(), "105");
   ASSERT_TRUE(Shown(header->labelTime));
   StepFrames(2);
   const std::string first = header->labelTime->text();
@@ -86,7 +91,7 @@ TEST_F(EventPageHeaderTest, TheTimeLeftShowsForMostPagesAndGoesWhenTheEventEnds)
   EXPECT_NE(header->labelTime->text(), first) << "counts on the game clock";
   RunFor(3.0, 0.1);
   EXPECT_FALSE(Shown(header->labelTime)) << "hidden once the event has ended";
-  EXPECT_FALSE(Shown(header->widgetItem)) << "the item block is the festival store's";
+  EXPECT_FALSE(Shown(header->widgetItemInfo)) << "the item block is the festival store's";
 }
 
 TEST_F(EventPageHeaderTest, TheFestivalStoreShowsItsEventItemAndAReusedHeaderClearsIt) {
@@ -100,21 +105,71 @@ TEST_F(EventPageHeaderTest, TheFestivalStoreShowsItsEventItemAndAReusedHeaderCle
   held.amount = 2500000;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
   header->Set(106, Event(106, 3600));
-  ASSERT_TRUE(Shown(header->widgetItem));
+  ASSERT_TRUE(Shown(header->widgetItemInfo));
   EXPECT_EQ(header->ShownItem(), 12010001) << "the event's first store row";
-  EXPECT_EQ(header->labelItemValue->text(), "2,500,000");
-  EXPECT_FALSE(header->labelItemName->text().empty());
+  EXPECT_EQ(header->labelEventItemValue->text(), "2,500,000");
+  EXPECT_FALSE(header->labelEventItem->text().empty());
 
   header->Set(101, Event(101, 3600));
-  EXPECT_FALSE(Shown(header->widgetItem));
+  EXPECT_FALSE(Shown(header->widgetItemInfo));
   EXPECT_EQ(header->ShownItem(), 0);
-  EXPECT_EQ(header->labelItemValue->text(), "");
+  EXPECT_EQ(header->labelEventItemValue->text(), "");
 
   // A festival without a store row: the block shows, empty.
   T::Manager::store_event_store.dicData.Clear();
   header->Set(106, Event(106, 3600));
-  EXPECT_TRUE(Shown(header->widgetItem));
-  EXPECT_EQ(header->labelItemName->text(), "");
+  EXPECT_TRUE(Shown(header->widgetItemInfo));
+  EXPECT_EQ(header->labelEventItem->text(), "");
+}
+
+TEST_F(EventPageHeaderTest, TheSectorPagesHeaderCountsDownExceptForTheUntimedPages) {
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameSectorPageBanner;
+  auto sector = mode->OpenUiFrame<UiFrameSectorPageBanner>(false);
+  ASSERT_TRUE(sector);
+  StepFrames(2);
+  sector->Set(109, Event(109, 3600));
+  EXPECT_EQ(sector->webimageBanner->MainName(), "109");
+  EXPECT_FALSE(Shown(sector->labelTime));
+  sector->Set(104, Event(104, 2));
+  ASSERT_TRUE(Shown(sector->labelTime));
+  RunFor(3.0, 0.1);
+  EXPECT_FALSE(Shown(sector->labelTime)) << "hidden once the event has ended";
+}
+
+TEST_F(EventPageHeaderTest, TheMoveButtonsGoWhereTheEventIsPlayedAndNowhereOnceItEnded) {
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameMove;
+  auto move = mode->OpenUiFrame<UiFrameMove>(false);
+  ASSERT_TRUE(move);
+  StepFrames(2);
+  std::vector<std::string> runs;
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  seams.RunShortcutByPush = [&runs](int32_t key) { runs.push_back(std::to_string(key)); };
+  seams.RunShortcutNode = [&runs](const std::string& node, bool, std::function<void()>) { runs.push_back(node); };
+  struct Case {
+    int32_t code;
+    bool store;
+    std::string run;
+  } cases[] = {{106, true, "3003563"}, {107, false, "3003563"}, {101, false, "Zov.Shortcut.Node.GoToField"},
+               {105, false, "3003501"}};
+  // Ended: a toast, and the player stays.
+  ui->toasts.clear();
+  move->Set(Event(106, -5));
+  StepFrames(2);
+  Tap(move->buttonMoveField);
+  Tap(move->buttonMoveStore);
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Extension::ToLocalize(101559), Zov::Extension::ToLocalize(101559)}));
+  // The pirate raid's goes back to the main screen first, so it comes last.
+  for (const auto& c : cases) {
+    runs.clear();
+    move->Set(Event(c.code, 3600));
+    StepFrames(2);
+    EXPECT_EQ(Shown(move->buttonMoveStore), c.store) << c.code;
+    Tap(move->buttonMoveField);
+    EXPECT_EQ(runs, std::vector<std::string>{c.run}) << c.code;
+  }
+  seams.RunShortcutByPush = nullptr;
+  seams.RunShortcutNode = nullptr;
 }
 
 }  // namespace

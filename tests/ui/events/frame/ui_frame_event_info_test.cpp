@@ -69,7 +69,7 @@ class FrameEventInfoTest : public CommonWidgetsTest::CommonFixture {
 
 TEST_F(FrameEventInfoTest, TheSectorEventShowsItsPointsAndGradeAndAsksForItsRanking) {
   EXPECT_EQ(info->labelTitle->text(), ToLocalize(101674));
-  EXPECT_EQ(info->labelRankingButton->text(), ToLocalize(101543));
+  EXPECT_EQ(info->labelRanking->text(), ToLocalize(101543));
   auto sector = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
   sector->event_code = 109;
   sector->point = 1234567;

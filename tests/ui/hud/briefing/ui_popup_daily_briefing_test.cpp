@@ -207,7 +207,7 @@ TEST_F(DailyBriefingTest, TheEventCentreFillsTheRecommendedAndPersonalEventsAndM
   postEvents({{23, 3600}, {101, -60}});
   EXPECT_TRUE(HudTest::Shown(popup->widgetRecommendedEvent));
   EXPECT_EQ(popup->uiframeRecommendedEvent->Information()->EventCode, 23);
-  EXPECT_TRUE(HudTest::Shown(popup->uiframeRecommendedEvent->buttonMove));
+  EXPECT_TRUE(HudTest::Shown(popup->uiframeRecommendedEvent->widgetMoveButton));
   EXPECT_FALSE(HudTest::Shown(popup->widgetEventPersonal));
   EXPECT_TRUE(HudTest::Shown(popup->widgetEventPersonalComingSoon));
   StepFrames(2);
@@ -229,7 +229,7 @@ TEST_F(DailyBriefingTest, TheEventCentreFillsTheRecommendedAndPersonalEventsAndM
   EXPECT_EQ(popup->labelEventPersonalTitle->text(),
             Zov::Text::Format(Zov::Extension::ToLocalize(106550), Zov::Extension::ToLocalize(106552)));
 
-  Tap(popup->uiframeRecommendedEvent->buttonMove);
+  Tap(popup->uiframeRecommendedEvent->widgetMoveButton);
   EXPECT_EQ(shortcuts, V{std::string(Center::UiFrameEventListItem::kClickEventNode) + "=23"});
   EXPECT_FALSE(popup->IsOpened()) << "moving to the event closes the briefing";
   // Closed: later answers reach it no more.

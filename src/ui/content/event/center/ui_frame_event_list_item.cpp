@@ -29,19 +29,19 @@ namespace {
 const bool kEventListItemTypes = [] {
   Engine::TemplateTypes::Register<UiFrameEventListItem>(UiFrameEventListItem::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelTitle", &UiFrameEventListItem::labelTitle)
+      .Field("labelEventName", &UiFrameEventListItem::labelEventName)
       .Field("labelDescription", &UiFrameEventListItem::labelDescription)
       .Field("labelTime", &UiFrameEventListItem::labelTime)
-      .Field("labelReward", &UiFrameEventListItem::labelReward)
-      .Field("labelMove", &UiFrameEventListItem::labelMove)
-      .Field("spriteTimeColor", &UiFrameEventListItem::spriteTimeColor)
+      .Field("labelRewards", &UiFrameEventListItem::labelRewards)
+      .Field("labelMoveButton", &UiFrameEventListItem::labelMoveButton)
+      .Field("spriteTimeTypeColor", &UiFrameEventListItem::spriteTimeTypeColor)
       .Field("spriteTypeColor", &UiFrameEventListItem::spriteTypeColor)
-      .Field("textureEvent", &UiFrameEventListItem::textureEvent)
+      .Field("WebIcon", &UiFrameEventListItem::WebIcon)
       .Field("widgetReddot", &UiFrameEventListItem::widgetReddot)
-      .Field("widgetReward", &UiFrameEventListItem::widgetReward)
+      .Field("widgetRewards", &UiFrameEventListItem::widgetRewards)
       .Field("slotRewards", &UiFrameEventListItem::slotRewards)
-      .Field("buttonEvent", &UiFrameEventListItem::buttonEvent)
-      .Field("buttonMove", &UiFrameEventListItem::buttonMove);
+      .Field("button", &UiFrameEventListItem::button)
+      .Field("widgetMoveButton", &UiFrameEventListItem::widgetMoveButton);
   UiWebImage::RegisterTypes();
   return true;
 }();
@@ -60,36 +60,36 @@ void UiFrameEventListItem::RegisterTypes() { (void)kEventListItemTypes; }
 
 UiFrameEventListItem::UiFrameEventListItem(const UiFrameEventListItem& other)
     : UiFrame(other),
-      labelTitle(other.labelTitle),
+      labelEventName(other.labelEventName),
       labelDescription(other.labelDescription),
       labelTime(other.labelTime),
-      labelReward(other.labelReward),
-      labelMove(other.labelMove),
-      spriteTimeColor(other.spriteTimeColor),
+      labelRewards(other.labelRewards),
+      labelMoveButton(other.labelMoveButton),
+      spriteTimeTypeColor(other.spriteTimeTypeColor),
       spriteTypeColor(other.spriteTypeColor),
-      textureEvent(other.textureEvent),
+      WebIcon(other.WebIcon),
       widgetReddot(other.widgetReddot),
-      widgetReward(other.widgetReward),
+      widgetRewards(other.widgetRewards),
       slotRewards(other.slotRewards),
-      buttonEvent(other.buttonEvent),
-      buttonMove(other.buttonMove) {}
+      button(other.button),
+      widgetMoveButton(other.widgetMoveButton) {}
 
 UiFrameEventListItem::~UiFrameEventListItem() { _timer.Dispose(); }
 
 void UiFrameEventListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelTitle), v(labelDescription), v(labelTime), v(labelReward), v(labelMove);
-  v(spriteTimeColor), v(spriteTypeColor), v(textureEvent), v(widgetReddot), v(widgetReward);
+  v(labelEventName), v(labelDescription), v(labelTime), v(labelRewards), v(labelMoveButton);
+  v(spriteTimeTypeColor), v(spriteTypeColor), v(WebIcon), v(widgetReddot), v(widgetRewards);
   for (auto& slot : slotRewards) v(slot);
-  v(buttonEvent), v(buttonMove);
+  v(button), v(widgetMoveButton);
 }
 
 void UiFrameEventListItem::Awake() {
   UiFrame::Awake();
-  EventListItemText(labelReward, Zov::Extension::ToLocalize(kTextRewards));
-  EventListItemText(labelMove, Zov::Extension::ToLocalize(kTextMove));
+  EventListItemText(labelRewards, Zov::Extension::ToLocalize(kTextRewards));
+  EventListItemText(labelMoveButton, Zov::Extension::ToLocalize(kTextMove));
   Engine::Ref<UiFrameEventListItem> self(this);
-  for (const auto& button : {buttonEvent, buttonMove}) {
+  for (const auto& button : {button, widgetMoveButton}) {
     if (!button) continue;
     Zov::Scene::Ui::Extension::SetClickEvent(button, [self] {
       if (self) self->OnClickEvent();
@@ -122,15 +122,15 @@ void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::Information
   EndTimer();
   _information = information;
   // A reused card starts from nothing: every part below is set again.
-  if (spriteTimeColor) spriteTimeColor->color = Engine::Color::clear();
+  if (spriteTimeTypeColor) spriteTimeTypeColor->color = Engine::Color::clear();
   if (spriteTypeColor) spriteTypeColor->color = Engine::Color::clear();
   EventListItemShow(labelTime, false);
   EventListItemText(labelTime, "");
-  if (textureEvent) {
-    textureEvent->Part(kImagePart);
-    textureEvent->MainName(information ? std::to_string(information->EventCode) : std::string());
+  if (WebIcon) {
+    WebIcon->Part(kImagePart);
+    WebIcon->MainName(information ? std::to_string(information->EventCode) : std::string());
   }
-  EventListItemText(labelTitle, information ? information->Name() : std::string());
+  EventListItemText(labelEventName, information ? information->Name() : std::string());
   EventListItemText(labelDescription, information ? information->Description() : std::string());
   EventListItemShow(widgetReddot, information && information->IsReddot());
   SetRewards(information ? information->ViewRewardGroup : 0);
@@ -147,7 +147,7 @@ void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::Information
     });
   };
   auto colour = [this](int32_t time, int32_t type) {
-    if (spriteTimeColor) spriteTimeColor->color = Zov::Scene::Ui::Extension::GetHexColor(time);
+    if (spriteTimeTypeColor) spriteTimeTypeColor->color = Zov::Scene::Ui::Extension::GetHexColor(time);
     if (spriteTypeColor) spriteTypeColor->color = Zov::Scene::Ui::Extension::GetHexColor(type);
     EventListItemShow(labelTime, true);
   };
@@ -170,7 +170,7 @@ void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
       for (const auto& reward : row->GetRewardItemList()) _rewardIds.push_back(reward.key);
     }
   }
-  EventListItemShow(widgetReward, rewardGroup != 0);
+  EventListItemShow(widgetRewards, rewardGroup != 0);
   if (_rewardIcons.size() < slotRewards.size()) _rewardIcons.resize(slotRewards.size());
   for (size_t i = 0; i < slotRewards.size(); ++i) {
     const auto& slot = slotRewards[i];
@@ -204,7 +204,7 @@ std::vector<int32_t> UiFrameEventListItem::ShownRewardIds() const {
 }
 
 void UiFrameEventListItem::SetActiveMoveButton(bool active) {
-  if (buttonMove) buttonMove->sceneObject()->SetActive(active);
+  if (widgetMoveButton) widgetMoveButton->sceneObject()->SetActive(active);
 }
 
 void UiFrameEventListItem::SetOnMoveEventPage(std::function<void()> action) { _onMoveEventPage = std::move(action); }

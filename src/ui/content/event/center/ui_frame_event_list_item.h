@@ -53,13 +53,13 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
   ~UiFrameEventListItem() override;
   static void RegisterTypes();
 
-  Engine::Ref<Widgets::Label> labelTitle, labelDescription, labelTime, labelReward, labelMove;
-  Engine::Ref<Widgets::Sprite> spriteTimeColor, spriteTypeColor;
-  Engine::Ref<Event::UiWebImage> textureEvent;
-  Engine::Ref<Widgets::Widget> widgetReddot, widgetReward;
+  Engine::Ref<Widgets::Label> labelEventName, labelDescription, labelTime, labelRewards, labelMoveButton;
+  Engine::Ref<Widgets::Sprite> spriteTimeTypeColor, spriteTypeColor;
+  Engine::Ref<Event::UiWebImage> WebIcon;
+  Engine::Ref<Widgets::Widget> widgetReddot, widgetRewards;
   // The reward row's slots; each holds one pooled item icon.
   std::vector<Engine::Ref<Widgets::Widget>> slotRewards;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonEvent, buttonMove;
+  Engine::Ref<DevKit_::Button_::ElementButton> button, widgetMoveButton;
 
   // Shows the event; none clears every part of the card.
   void Set(const Zov::Data::Target::EveneCenter::InformationPtr& information);
