@@ -32,6 +32,7 @@
 #include "display/effect/effect_frame.h"
 #include "display/effect/effect_pool.h"
 #include "display/effect/fx_ui_frame_data.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -392,11 +393,11 @@ void ModuleMinePlatform::SelectInternal(bool) {
 void ModuleMinePlatform::UnLockModule() {
   const auto* row = Zov::Table::Manager::platform.GetItem(PlatformKey());
   if (row && row->QUEST != 0) {
-    // The quest's popup belongs to the missions; it reads the platform from
-    // its content.
+    // The quest's popup belongs to the missions; it is told the platform's
+    // module id, over the page still shown behind it.
     auto type = Zov::UI_::FrameClassByName(kMissionPlatformPopup);
-    auto popup = type ? Zov::UI_::OpenPopUp(*type, true, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
-    if (popup) popup->SetContent(Zov::UI_::ContentDataOf(moduleData()));
+    auto popup = type ? Zov::UI_::OpenPopUp(*type, false, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+    if (popup) Engine::Messages::Send(popup->sceneObject(), "SetPlatformModuleId", ModuleId());
     return;
   }
   Engine::Ref<ModuleMinePlatform> self(this);

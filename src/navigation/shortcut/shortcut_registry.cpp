@@ -119,7 +119,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario", &Make<Node::OpenUiPopupChapterScenario>},
       {"30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro", &Make<Node::OpenUiPopupChapterIntro>},
       {"30074", "Zov.Shortcut.Node.CompleteChapter", &Make<Node::CompleteChapter>},
-      {"30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission", nullptr},
+      {"30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission", &Make<Node::OpenUiPopupChapterMission>},
       {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", &Make<Node::MoveFocusChapterMission>},
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", &Make<Node::CloseFocusUI>},
       {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},

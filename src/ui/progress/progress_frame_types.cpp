@@ -7,6 +7,8 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_mission.h"
+#include "ui/progress/chapter/ui_popup_chapter_reward.h"
 #include "ui/progress/chapter/ui_popup_chapter_story.h"
 #include "ui/progress/episode/ui_episode_typing.h"
 #include "ui/progress/focus/focus_effects.h"
@@ -15,11 +17,16 @@
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
 #include "ui/progress/mission/ui_mission.h"
+#include "ui/progress/mission/ui_popup_mission_platform.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
 #include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
+#include "ui/rewards/ui_event_reward_group_info_popup.h"
 #include "ui/rewards/ui_frame_comeback_attendance.h"
+#include "ui/rewards/ui_frame_day_item.h"
+#include "ui/rewards/ui_frame_seven_days_mission.h"
+#include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_reward_popups.h"
@@ -45,6 +52,11 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterMission),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiChapterMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterMissionReward),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterMissionRewardItem),
+      &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterReward),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAchievementList),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiFrameAhievementItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMissionItem),
@@ -54,6 +66,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralRecieve),
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralItem),
       &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionRewardGeneralResourceItem),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionPlatform),
+      &typeid(Zov::Scene::Ui::Content::Mission::UiPopupMissionPlatformItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiModuleRewardCenter),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiRewardCenterAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupWelcomeAlarm),
@@ -76,6 +90,17 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgress),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::QuestProgress::UiFrameQuestProgressItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiPopupRewardGroupSlotItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiEventRewardGroupInfoPopup),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiEventRewardGroupInfoPopupSector),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupEventPersonalAlliancePointRewardGroup),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameDayItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMission),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackMission),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameSevenDaysCategoryItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMissionList),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameSevenDaysMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMissionPoint),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameSevenDaysMissionRewardBoxItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

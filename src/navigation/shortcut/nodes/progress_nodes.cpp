@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "data/tables/to_localize.h"
+#include "net/protocol/reward/reward_calls.h"
+#include "net/web_manager.h"
 #include "platform/engine/engine_event.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/progress/achievement/ui_achievement.h"
+#include "ui/progress/chapter/ui_popup_chapter_mission.h"
 #include "ui/progress/chapter/ui_popup_chapter_story.h"
 
 namespace Zov::Shortcut::Node {
@@ -110,6 +113,22 @@ void OpenUiPopupChapterScenario::Process() {
     if (auto node = std::static_pointer_cast<OpenUiPopupChapterScenario>(weak.lock())) node->_popup = {};
   });
   popup->Set(GetValue<int32_t>(0));
+}
+
+void OpenUiPopupChapterMission::Process() {
+  using Info = Net::Web::Protocol::GetChapterInfo;
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Info>(), Info::OnComplete([end](Info& answer) {
+        if (!answer.IsSuccess()) {
+          end(ResultEndProcess::Fail);
+          return;
+        }
+        auto popup = UI_::OpenPopUp<Scene::Ui::Content::Chapter::UiPopupChapterMission>(false, false);
+        if (popup) popup->SetContent();
+        end(popup ? ResultEndProcess::Success : ResultEndProcess::Fail);
+      }),
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
 }
 
 void OpenUiAchievement::Process() {

@@ -51,6 +51,15 @@ class OpenUiPopupChapterScenario : public BaseShortcutNode_<BaseShortcutNode> {
   Engine::Ref<Vantel::Framework::UI::UiFrame> _popup;
 };
 
+// The current chapter's missions, asked of the server first; the step ends
+// once the popup is open, or fails with the request.
+class OpenUiPopupChapterMission : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission")
+
+ protected:
+  void Process() override;
+};
+
 // The achievement page (title text 100213).
 class OpenUiAchievement : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30081", "Zov.Shortcut.Node.OpenUiAchievement")
