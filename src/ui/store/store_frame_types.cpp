@@ -10,9 +10,11 @@
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
+#include "ui/store/offers/ui_popup_package_buy.h"
 #include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
@@ -44,7 +46,11 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),
       &typeid(Module::FundCenter::Bank::UiPopupInvest),
+      &typeid(Module::FundCenter::UiPopupRewardSubtitleGroupInfo),
       &typeid(Popup::UiPopupVIP1SpecialPackage),
+      &typeid(Popup::UiPopupPackageBuy),
+      &typeid(Popup::UiPopupPackageBuyItem),
+      &typeid(Popup::UiPopupSpecialPackage),
       &typeid(VIP::UiVIP),
       &typeid(VIP::UiFrameScrollViewHorizontal),
       &typeid(VIP::UiFrameIndicator),

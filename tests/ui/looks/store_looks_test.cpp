@@ -18,10 +18,13 @@
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
+#include "ui/store/offers/ui_popup_package_buy.h"
 #include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/purchase/store_purchase.h"
@@ -155,6 +158,32 @@ void AddStoreLooks(Looks& looks) {
       R"([{"KEY":1,"NAME":"VIP1","FREEBOX_REWARD":1,"PAIDBOX_REWARD":1,"INAPP_CODE_KEY":1}])", false);
   looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupVIP1SpecialPackage)] = {
       {"", Nothing},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupPackageBuy)] = {
+      {"timed", [](const Ref<UiFrame>& f) {
+         StoreLooksPrices();
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupPackageBuy>()->SetContent(StoreLooksPackage(5001, 1, 1, 2'000'000'000), 1);
+       }},
+      {"nocredit", [](const Ref<UiFrame>& f) {
+         StoreLooksPrices();
+         auto p = StoreLooksPackage(5002, 0, 0, 0);
+         p.GOLD_PAID = 0;
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupPackageBuy>()->SetContent(p, 0);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupSpecialPackage)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         StoreLooksPrices();
+         f.As<Zov::Scene::Ui::Content::Popup::UiPopupSpecialPackage>()->SetContent(
+             {StoreLooksPackage(5001, 1, 2, 2'000'000'000), StoreLooksPackage(5002, 2, 0, 0)});
+       }},
+  };
+  looks[typeid(StoreLooksF::UiPopupRewardSubtitleGroupInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         f.As<StoreLooksF::UiPopupRewardSubtitleGroupInfo>()->SetContents(
+             "Deposit reward", kLongText, std::vector<Zov::Data::Target::Item>{{11010001, 25}, {11010001, 1'000'000}});
+       }},
   };
   looks[typeid(StoreLooksF::UiFundCenter)] = {
       {"", [](const Ref<UiFrame>& f) {

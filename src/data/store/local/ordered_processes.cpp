@@ -4,6 +4,8 @@
 
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/skin_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/module_targets.h"
 #include "data/state/commander/commander_targets.h"
@@ -183,8 +185,10 @@ void OpenUiPackage::Excute() {
     Finish();
     return;
   }
+  // The popup takes the whole product: a pushed package need not be in the
+  // store's list. The kind on the first line, the product as JSON after it.
   OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupPackageBuy",
-                    "product=" + std::to_string(_data->product->ID) + ";popup=" + std::to_string(_data->popup));
+                    std::to_string(_data->popup) + "\n" + Zov::X::XJsonParser::ToJson(*_data->product));
 }
 
 namespace {

@@ -4,10 +4,13 @@
 #include "core/util/debug/debug.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/image/ui_package_web_image.h"
 #include "ui/store/purchase/store_purchase.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 namespace X = Zov::Scene::Ui::Extension;
 using Vip1Popup = UiPopupVIP1SpecialPackage;
+constexpr int32_t kVip1BoxTitle = 102304;
 
 const bool kVip1PopupTypes = [] {
   Engine::TemplateTypes::Register<Vip1Popup>(Vip1Popup::FullName)
@@ -61,9 +65,13 @@ void Vip1Popup::InitializePage() {
     return;
   }
   X::SetText(labelPackagePrice, Zov::Scene::Ui::Content::StoreBM::GetPurchasePriceStringByCulture(box->INAPP_CODE_KEY));
-  // The box contents belong to the reward centre's group popup, not in this
-  // client yet: the button stays without an action.
-  X::SetClickEvent(buttonBox, [] {});
+  const int32_t rewardGroup = box->PAIDBOX_REWARD;
+  X::SetClickEvent(buttonBox, [rewardGroup] {
+    using Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo;
+    if (auto popup = UI_::OpenPopUp<UiPopupRewardGroupInfo>(true, true)) {
+      popup->SetContents(Zov::Extension::ToLocalize(kVip1BoxTitle), rewardGroup);
+    }
+  });
   const int32_t key = box->KEY;
   X::SetClickEvent(buttonPackageBuy, [self, key] {
     Zov::Scene::Ui::Content::StoreBM::BuyVipSpecialBox(key, [self] {

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
+#include "data/store/local/local_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -96,6 +100,13 @@ void PackageContent::Set(const P::PackageStoreProductItem& entry) {
   if (uiframePackageItem) uiframePackageItem->Set(entry.ITEM_ID, entry.AMOUNT, entry.ACCENT == 1);
   const auto* row = Zov::Table::Manager::item_base.GetItem(entry.ITEM_ID);
   X::SetText(labelName, row ? row->NAME() : std::string());
+  const int32_t itemId = entry.ITEM_ID;
+  const int32_t amount = entry.AMOUNT;
+  X::SetClickEvent(buttonItem, [itemId, amount] {
+    ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues,
+                  std::string("Zov.Shortcut.Node.OpenUiPopupPackageItemInfo"),
+                  std::vector<std::string>{std::to_string(itemId), std::to_string(amount)});
+  });
 }
 
 void PackageContent::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -134,7 +145,10 @@ void PackageSlot::OnDestroy() {
 }
 
 Engine::Ref<Widgets::Widget> PackageSlot::MyWidget() {
-  if (!_myWidget) _myWidget = GetComponent<Widgets::Widget>();
+  if (!_myWidget) {
+    _myWidget = GetComponent<Widgets::Widget>();
+    if (_myWidget) _originalBottomMargin = _myWidget->bottomAnchor.absolute;
+  }
   return _myWidget;
 }
 
@@ -199,10 +213,18 @@ void PackageSlot::Set(const P::PackageStoreProduct& product, bool isShowPackageI
   if (scrollview) {
     scrollview->BuildAndRefresh(Location::Front);
   }
-  // The details block changes the slot's height only when it flips.
+  // The details block changes the slot's height only when it flips: the
+  // blocks are stacked again and the slot's bottom follows the package block
+  // for one placement, then stays where it came to rest.
   if (widgetPkgInfo && widgetPkgInfo->sceneObject()->activeSelf() != isShowPackageInfo) {
     widgetPkgInfo->sceneObject()->SetActive(isShowPackageInfo);
     if (tableInfoRoot) tableInfoRoot->Reposition();
+    if (widgetPkg) widgetPkg->UpdateAnchors();
+    if (auto mine = MyWidget(); mine && widgetPkg) {
+      mine->bottomAnchor.Set(widgetPkg->transform(), 0.0f, _originalBottomMargin);
+      mine->UpdateAnchors();
+      mine->bottomAnchor.target = Engine::Ref<Engine::Transform>();
+    }
   }
 }
 

@@ -90,6 +90,8 @@ class UiStorePackageListItem : public DevKit_::ScrollView_::IScrollViewItem,
   Rx::Disposable _disposable;
   Vantel::Utility::ITimerPtr _timer;
   Engine::Ref<Widgets::Widget> _myWidget;
+  // The bottom anchor's offset of the slot's own widget as the template set it.
+  int _originalBottomMargin = 0;
   bool _contentsBound = false;
 };
 

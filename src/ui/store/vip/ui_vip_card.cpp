@@ -25,7 +25,9 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -85,6 +87,13 @@ void VipShow(const Engine::Ref<C>& c, bool shown) {
 }
 
 bool VipClosedBeta() { return Zov::Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") == 1; }
+
+void VipShowBoxContents(int32_t rewardGroup) {
+  using Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo;
+  if (auto popup = UI_::OpenPopUp<UiPopupRewardGroupInfo>(true, true)) {
+    popup->SetContents(Zov::Extension::ToLocalize(102304), rewardGroup);
+  }
+}
 
 void VipGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
   if (button) button->SetGrayScaler(grey);
@@ -210,10 +219,16 @@ void VipCard::Awake() {
   _created = true;
   VipShow(widgetInactivateVipPrivilege, false);
   Engine::Ref<VipCard> self(this);
-  // The box contents belong to the reward centre's group popup, which is not
-  // in this client yet: the content buttons stay without an action.
-  X::SetClickEvent(buttonFreeBox, [] {});
-  X::SetClickEvent(buttonSpecialPackage, [] {});
+  // A box's contents: the reward centre's group popup of the card's row.
+  X::SetClickEvent(buttonFreeBox, [self] {
+    const auto* box = self ? self->Box() : nullptr;
+    if (box) VipShowBoxContents(box->FREEBOX_REWARD);
+  });
+  X::SetClickEvent(buttonSpecialPackage, [self] {
+    if (VipClosedBeta()) return;
+    const auto* box = self ? self->Box() : nullptr;
+    if (box) VipShowBoxContents(box->PAIDBOX_REWARD);
+  });
   X::SetClickEvent(buttonReceiveFreeBox, [self] {
     if (!self || self->_grade != VipData::Grade()) return;
     auto privilege = VipData::Privilege();
