@@ -1,4 +1,4 @@
-// The crafting workshop's commander equipment frames in the look test.
+// The crafting workshop's commander equipment frames and the recruitment page in the look test.
 #include "looks.h"
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "ui/commander/captain_hall/ui_captain_gacha.h"
 #include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
@@ -105,6 +106,7 @@ void AddCraftingLooks(Looks& looks) {
        }},
   };
   looks[typeid(CraftLooksC::Popup::UiPopupCraftingMove)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha)] = {{"", Nothing}};
 }
 
 const LookArea kCraftingLooks(AddCraftingLooks);
