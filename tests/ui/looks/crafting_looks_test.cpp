@@ -38,7 +38,8 @@ void CraftLooksTables() {
       R"([{"KEY":1,"RESULT":23010101,"R5":1000,"TIME":600,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1},
           {"KEY":2,"RESULT":23010501,"R5":3000,"TIME":1200,"NEED_EQUIP":1,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":2,"COMBINE3":1703,"NUM3":1}])",
       true);
-  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"}])", true);
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},
+          {"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])", true);
   std::vector<CraftLooksP::Item> held;
   for (const auto& [key, amount] : std::vector<std::pair<const char*, int>>{{"17010003", 40}, {"17020001", 1}}) {
     CraftLooksP::Item item;
