@@ -13,6 +13,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "ui/commander/captain_hall/ui_captain_gacha.h"
+#include "ui/commander/captain_hall/ui_frame_path_list.h"
 #include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
@@ -108,6 +109,13 @@ void AddCraftingLooks(Looks& looks) {
   };
   looks[typeid(CraftLooksC::Popup::UiPopupCraftingMove)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Data = Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathItemData;
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathList>()->Set(
+             {Data{"Resource Packages", "", nullptr, nullptr}, Data{"", "Go", nullptr, nullptr}});
+       }},
+  };
 }
 
 const LookArea kCraftingLooks(AddCraftingLooks);
