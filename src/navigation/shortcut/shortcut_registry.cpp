@@ -59,7 +59,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
-      {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
+      {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", &Make<Node::OpenUiCaptainGacha>},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", &Make<Node::OpenUiCaptainList>},
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", &Make<Node::OpenUiCaptainInfo>},
       {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", &Make<Node::OpenUiPopupEpisode>},

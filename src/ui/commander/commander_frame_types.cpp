@@ -58,6 +58,8 @@
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_frame_captain_history.h"
+#include "ui/commander/captain_hall/ui_captain_gacha.h"
+#include "ui/commander/captain_hall/ui_frame_path_list.h"
 // The crafting workshop's commander equipment.
 #include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_production.h"
@@ -217,6 +219,10 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::Crafting::Popup::UiPopupCraftingCaptainComplete),
       &typeid(Module::Crafting::Popup::UiPopupCraftingItemInfo),
       &typeid(Module::Crafting::Popup::UiPopupCraftingMove),
+      // The recruitment page.
+      &typeid(Module::MotherTower::UiCaptainGacha),
+      &typeid(Module::MotherTower::Popup::UiFramePathList),
+      &typeid(Module::MotherTower::Popup::UiFramePathItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

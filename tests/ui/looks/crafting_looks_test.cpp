@@ -1,4 +1,4 @@
-// The crafting workshop's commander equipment frames in the look test.
+// The crafting workshop's commander equipment frames and the recruitment page in the look test.
 #include "looks.h"
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "ui/commander/captain_hall/ui_captain_gacha.h"
+#include "ui/commander/captain_hall/ui_frame_path_list.h"
 #include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_production.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
@@ -37,7 +39,8 @@ void CraftLooksTables() {
       R"([{"KEY":1,"RESULT":23010101,"R5":1000,"TIME":600,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1},
           {"KEY":2,"RESULT":23010501,"R5":3000,"TIME":1200,"NEED_EQUIP":1,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":2,"COMBINE3":1703,"NUM3":1}])",
       true);
-  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"}])", true);
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},
+          {"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])", true);
   std::vector<CraftLooksP::Item> held;
   for (const auto& [key, amount] : std::vector<std::pair<const char*, int>>{{"17010003", 40}, {"17020001", 1}}) {
     CraftLooksP::Item item;
@@ -105,6 +108,14 @@ void AddCraftingLooks(Looks& looks) {
        }},
   };
   looks[typeid(CraftLooksC::Popup::UiPopupCraftingMove)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Data = Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathItemData;
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiFramePathList>()->Set(
+             {Data{"Resource Packages", "", nullptr, nullptr}, Data{"", "Go", nullptr, nullptr}});
+       }},
+  };
 }
 
 const LookArea kCraftingLooks(AddCraftingLooks);

@@ -7,6 +7,7 @@
 #include "data/store/categories/module.h"
 #include "data/tables/to_localize.h"
 #include "ui/commander/captain_hall/captain_hall_order.h"
+#include "ui/commander/captain_hall/ui_captain_gacha.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/framework/ui_facade.h"
@@ -53,6 +54,15 @@ bool OpenUiCaptainList::CheckRefresh() { return static_cast<bool>(UI_::GetTopCon
 
 void OpenUiCaptainList::Refresh() {
   if (auto page = UI_::GetTopContent<UiCaptainList>()) page->SetFocus(FocusKey());
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- recruitment ----
+
+void OpenUiCaptainGacha::SetParentShortcutNodeValue(FindBuildedModule* parent) { CaptainHallModule(parent); }
+
+void OpenUiCaptainGacha::Process() {
+  UI_::OpenContent<Scene::Ui::Content::Module::MotherTower::UiCaptainGacha>(Extension::ToLocalize(kTitle));
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -26,6 +26,16 @@ class OpenUiCaptainList : public BaseShortcutNode_<FindBuildedModule> {
   void Refresh() override;
 };
 
+// The recruitment page, behind the built captain hall.
+class OpenUiCaptainGacha : public BaseShortcutNode_<FindBuildedModule> {
+  ZOV_SHORTCUT_NODE("30007", "Zov.Shortcut.Node.OpenUiCaptainGacha")
+  static constexpr int32_t kTitle = 102405;
+
+ protected:
+  void SetParentShortcutNodeValue(FindBuildedModule* parent) override;
+  void Process() override;
+};
+
 class OpenUiCaptainInfo : public BaseShortcutNode_<FindBuildedModule> {
   ZOV_SHORTCUT_NODE("30009", "Zov.Shortcut.Node.OpenUiCaptainInfo")
   static constexpr int32_t kTitle = 100182;

@@ -7,6 +7,7 @@
 #include "data/state/commander/hero.h"
 #include "data/store/categories/common.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/manager_decl.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::CaptainHallOrder {
 
@@ -63,6 +64,25 @@ std::string FirstStarUpListKey(const Data::Target::DataHero::HeroList& heroes) {
 std::string ListKeyOf(const Data::Target::DataHero::Hero& hero) {
   const auto* row = hero.ListItem();
   return row ? row->KEY : std::string();
+}
+
+}  // namespace Zov::Scene::Ui::Content::Module::MotherTower::CaptainHallOrder
+
+namespace Zov::Scene::Ui::Content::Module::MotherTower::CaptainHallOrder {
+
+std::vector<std::pair<std::string, int32_t>> SkillUnlockStars(const std::string& heroListKey) {
+  std::vector<std::pair<std::string, int32_t>> skills;
+  const auto rows = Zov::Table::Manager::hero_base.GetItemsByListKey(heroListKey);
+  if (!rows) return skills;
+  for (const auto* row : *rows) {
+    if (!row) continue;
+    for (const auto& key : row->Skills()) {
+      const bool known = std::any_of(skills.begin(), skills.end(), [&key](const auto& s) { return s.first == key; });
+      if (!known) skills.emplace_back(key, row->STAR);
+    }
+  }
+  std::stable_sort(skills.begin(), skills.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return skills;
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower::CaptainHallOrder

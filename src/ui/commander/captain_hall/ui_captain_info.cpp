@@ -14,12 +14,15 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/captain_hall_order.h"
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
@@ -30,8 +33,11 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/widgets/world/ui_model.h"
+#include "ui/widgets/world/ui_model_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -59,7 +65,11 @@ const bool kCaptainInfoTypes = [] {
                                                   ZOV_INFO_FIELD(buttonShare) ZOV_INFO_FIELD(toggleEquipView)
                                                       ZOV_INFO_FIELD(uiframeCaptainInfo)
                                                           ZOV_INFO_FIELD(uiframeEquipmentSlots)
-                                                          ZOV_INFO_FIELD(uiframeEquipmentSetEffect);
+                                                          ZOV_INFO_FIELD(uiframeEquipmentSetEffect)
+                                                              ZOV_INFO_FIELD(textureIlust)
+                                                                  ZOV_INFO_FIELD(widgetSpeechBubble)
+                                                                      ZOV_INFO_FIELD(labelSpeechBubble)
+                                                                          ZOV_INFO_FIELD(_ilustOrthCameraOrthographicSize);
   return true;
 }();
 #undef ZOV_INFO_FIELD
@@ -89,6 +99,7 @@ void Info::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spritePosition), v(buttonPrev), v(buttonNext), v(buttonCharacteristic), v(labelCharacteristic);
   v(buttonPosition), v(labelPosition), v(buttonHistory), v(labelHistoryButton), v(buttonCloseHistory);
   v(buttonDetailStatus), v(buttonShare), v(toggleEquipView), v(uiframeCaptainInfo), v(uiframeEquipmentSlots), v(uiframeEquipmentSetEffect);
+  v(textureIlust), v(widgetSpeechBubble), v(labelSpeechBubble), v(_heroIlustModel);
 }
 
 void Info::InitializePage() {
@@ -133,6 +144,14 @@ void Info::InitializePage() {
   InfoClick(buttonShare, [self] {
     if (self) self->OpenShare();
   });
+  if (textureIlust) {
+    if (auto touch = textureIlust->GetComponent<Widgets::Button>()) {
+      InfoClick(touch, [self] {
+        if (self) self->ShowSpeechBubble();
+      });
+    }
+  }
+  HideSpeechBubble(false);
 }
 
 void Info::OnOpen() {
@@ -143,12 +162,75 @@ void Info::OnOpen() {
 void Info::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   RefreshHeroData();
+  ResizeCaptainIlust();
+}
+
+void Info::OnSleep() {
+  HideSpeechBubble(true);
+  UiPageForZov::OnSleep();
 }
 
 void Info::OnClose() {
+  HideSpeechBubble(true);
   _heroListKey.clear();
   _heroListKeyList.clear();
+  ReleaseCaptainIlust();
   UiPageForZov::OnClose();
+}
+
+// ---- illustration and speech ----
+
+void Info::RefreshCaptainIlust(const std::string& icon) {
+  ReleaseCaptainIlust();
+  auto stage = UiModel::GetCaptainTexture(icon);
+  auto model = stage.As<UIModelItemILust>();
+  if (!model) {
+    // Another kind of stage is handed back at once; the texture keeps what it showed.
+    if (stage) UiModel::ReleaseTexture(stage);
+    return;
+  }
+  _heroIlustModel = model;
+  if (textureIlust) textureIlust->mainTexture(model->TargetTexture());
+  if (_isWakedUp) ResizeCaptainIlust();
+}
+
+Info& Info::ResizeCaptainIlust() {
+  if (_heroIlustModel) _heroIlustModel->SetCameraOrthographicSize(_ilustOrthCameraOrthographicSize);
+  return *this;
+}
+
+void Info::ReleaseCaptainIlust() {
+  if (!_heroIlustModel) return;
+  UiModel::ReleaseTexture(_heroIlustModel.As<UIModelItem>());
+  _heroIlustModel = {};
+}
+
+void Info::ShowSpeechBubble() {
+  if (_speaking || _heroSpeechKeys.empty()) return;
+  if (_audioVoice) _audioVoice(0.1f, 0.1f);
+  _audioVoice = nullptr;
+  const int32_t key =
+      _heroSpeechKeys[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(_heroSpeechKeys.size())))];
+  InfoLabel::SetLocalized(labelSpeechBubble, key);
+  _audioVoice = Zov::Scene::Ui::PlayVoiceSound(key);
+  InfoShow(widgetSpeechBubble, true);
+  _speaking = true;
+  Engine::Ref<Info> self(this);
+  // The bubble stays for the line's minimum time; the voice plays on.
+  _routineSpeechBubble = Rx::Timer(kSpeechSeconds).Subscribe([self](int64_t) {
+    if (!self) return;
+    self->_speaking = false;
+    InfoShow(self->widgetSpeechBubble, false);
+  });
+}
+
+void Info::HideSpeechBubble(bool stopAudio) {
+  _routineSpeechBubble.Dispose();
+  _routineSpeechBubble = Rx::Disposable();
+  _speaking = false;
+  InfoShow(widgetSpeechBubble, false);
+  if (stopAudio && _audioVoice) _audioVoice(0.1f, 0.1f);
+  if (stopAudio) _audioVoice = nullptr;
 }
 
 void Info::ShowHistory(bool shown) {
@@ -165,6 +247,7 @@ Info& Info::SetHeroListKey(const std::string& listKey) {
       if (entry.value && entry.value->HERO_KEY == listKey) _heroSpeechKeys.push_back(entry.value->LINES_);
     }
   }
+  HideSpeechBubble(true);
   RefreshHeroData();
   return *this;
 }
@@ -201,6 +284,7 @@ void Info::RefreshHeroData() {
   InfoLabel::SetLocalized(labelName, row ? row->NAME_ : 0);
   InfoLabel::SetLocalized(labelTitle, row ? row->DESC1_ : 0);
   InfoLabel::SetLocalized(labelHistory, row ? row->DESC2_ : 0);
+  if (row) RefreshCaptainIlust(row->ICON);
 }
 
 void Info::MoveCaptain(int32_t step) {

@@ -4,8 +4,11 @@
 // step through the captain's group (acquired or not), the detail status, the
 // duty list, the history text and sharing.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/rx/disposable.h"
 
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -15,8 +18,14 @@ class Label;
 class Sprite;
 class Widget;
 }  // namespace Widgets
+namespace Widgets {
+class TextureWidget;
+}
 namespace DevKit_::Toggle_ {
 class ElementToggle;
+}
+namespace Zov::Scene::Ui::Content {
+class UIModelItemILust;
 }
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
@@ -73,6 +82,13 @@ class UiCaptainInfo : public UiPageForZov {
   Engine::Ref<UiFrameCaptainInfo> uiframeCaptainInfo;
   Engine::Ref<UiFrameCaptainEquipmentSlots> uiframeEquipmentSlots;
   Engine::Ref<UiFrameCaptainEquipmentSetEffect> uiframeEquipmentSetEffect;
+  // The illustration (a touch speaks a line) and the speech bubble.
+  Engine::Ref<Widgets::TextureWidget> textureIlust;
+  Engine::Ref<Widgets::Widget> widgetSpeechBubble;
+  Engine::Ref<Widgets::Label> labelSpeechBubble;
+  float _ilustOrthCameraOrthographicSize = 1.0f;
+  // A spoken line stays at least this long.
+  static constexpr double kSpeechSeconds = 2.0;
 
   // Shows that captain (an empty or unknown key changes nothing shown).
   UiCaptainInfo& SetHeroListKey(const std::string& listKey);
@@ -83,10 +99,20 @@ class UiCaptainInfo : public UiPageForZov {
   const std::string& HeroListKey() const { return _heroListKey; }
   const std::vector<std::string>& HeroListKeyList() const { return _heroListKeyList; }
   const std::vector<int32_t>& HeroSpeechKeys() const { return _heroSpeechKeys; }
+  // A line of the captain, picked at random, with its voice; nothing while
+  // one is being spoken or for a captain without lines.
+  void ShowSpeechBubble();
+  void HideSpeechBubble(bool stopAudio);
+  bool IsSpeaking() const { return _speaking; }
+  void RefreshCaptainIlust(const std::string& icon);
+  UiCaptainInfo& ResizeCaptainIlust();
+  void ReleaseCaptainIlust();
+  const Engine::Ref<UIModelItemILust>& HeroIlustModel() const { return _heroIlustModel; }
 
   void InitializePage() override;
   void OnOpen() override;
   void OnWakeUp() override;
+  void OnSleep() override;
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -98,6 +124,11 @@ class UiCaptainInfo : public UiPageForZov {
   std::string _heroListKey;
   std::vector<std::string> _heroListKeyList;
   std::vector<int32_t> _heroSpeechKeys;
+  // What stops the voice playing, or none.
+  std::function<void(float delay, float fade)> _audioVoice;
+  Engine::Ref<UIModelItemILust> _heroIlustModel;
+  Rx::Disposable _routineSpeechBubble;
+  bool _speaking = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower

@@ -20,6 +20,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/commander/captain_hall/captain_hall_order.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -275,18 +276,8 @@ void OtherPopup::SetContent(const Data::Source::Packet::OtherHero& otherHero) {
   if (auto title = Take(_poolTitles, _visibleTitles, uiframeTitle)) title->Set(ToLocalize(kTextSkills));
   // Each skill once, at the first star that lists it; shown by that star.
   const auto* base = Zov::Table::Manager::hero_base.GetItem(otherHero.hero_id);
-  std::vector<std::pair<std::string, int32_t>> skills;
-  if (base) {
-    const auto rows = Zov::Table::Manager::hero_base.GetItemsByListKey(base->LIST_KEY);
-    for (const auto* row : rows ? *rows : std::vector<Zov::Table::hero_baseTableItem*>{}) {
-      if (!row) continue;
-      for (const auto& key : row->Skills()) {
-        const bool known = std::any_of(skills.begin(), skills.end(), [&key](const auto& s) { return s.first == key; });
-        if (!known) skills.emplace_back(key, row->STAR);
-      }
-    }
-  }
-  std::stable_sort(skills.begin(), skills.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto skills = base ? CaptainHallOrder::SkillUnlockStars(base->LIST_KEY)
+                           : std::vector<std::pair<std::string, int32_t>>{};
   for (const auto& [key, star] : skills) {
     auto held = otherHero.skills.find(key);
     const bool has = held != otherHero.skills.end();

@@ -35,6 +35,8 @@
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "platform/widgets/texture_widget.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_captain.h"
@@ -219,6 +221,40 @@ TEST_F(CaptainHallPagesTest, TheInformationShowsTheCaptainAndBrowsesItsGroupRoun
   TakeCalls();
   Tap(page->buttonDetailStatus);
   EXPECT_FALSE(Zov::UI_::GetTopPopup<MT::Popup::UiPopupCaptainStatus>()) << "no captain: no status";
+}
+
+TEST_F(CaptainHallPagesTest, ATouchOnTheIllustrationSpeaksOneLineAtATime) {
+  ASSERT_TRUE(T::Manager::hero_lines.LoadTable(
+      R"([{"KEY":1,"HERO_KEY":"bo","_LINES":100200},{"KEY":2,"HERO_KEY":"bo","_LINES":100201}])", false));
+  auto& voice = Zov::Scene::Ui::FrameworkSeamsOf().PlayVoiceSound;
+  const auto keptVoice = voice;
+  std::vector<int32_t> spoken;
+  int stopped = 0;
+  voice = [&](int32_t key) -> std::function<void(float, float)> {
+    spoken.push_back(key);
+    return [&](float, float) { ++stopped; };
+  };
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(Shown(page->widgetSpeechBubble));
+  Tap(page->textureIlust);
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_TRUE(Shown(page->widgetSpeechBubble));
+  EXPECT_EQ(page->labelSpeechBubble->text(), ToLocalize(spoken[0]));
+  Tap(page->textureIlust);
+  EXPECT_EQ(spoken.size(), 1u) << "no second line while one is spoken";
+  StepFrames(static_cast<int>(MT::UiCaptainInfo::kSpeechSeconds / 0.02) + 10);
+  EXPECT_FALSE(Shown(page->widgetSpeechBubble));
+  EXPECT_EQ(stopped, 0) << "the bubble goes, the voice plays on";
+
+  // Another captain stops the voice; one without lines never speaks.
+  page->SetHeroListKey("cy");
+  EXPECT_EQ(stopped, 1);
+  Tap(page->textureIlust);
+  EXPECT_EQ(spoken.size(), 1u);
+  EXPECT_FALSE(Shown(page->widgetSpeechBubble));
+  T::Manager::hero_lines.dicData.Clear();
+  voice = keptVoice;
 }
 
 TEST_F(CaptainHallPagesTest, TheStatusAndTheShareOfTheShownCaptain) {
