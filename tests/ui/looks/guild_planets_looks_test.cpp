@@ -12,6 +12,8 @@
 #include "data/records/occupation_planet_records.h"
 #include "data/records/person.h"
 #include "data/store/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 #include "ui/guild/planets/ui_guild_occupation_planet.h"
@@ -22,9 +24,21 @@ namespace {
 
 namespace PlanetLooksG = Zov::Scene::Ui::Content::Guild::GuildOccupationPlanet;
 
+// The sample planets, added to whatever planet rows the look test holds.
+void PlanetLooksRows() {
+  if (Zov::Table::Manager::planet_etc.GetItem(std::string("planet_g2_1"))) return;
+  Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"planet_g2_1","_NAME":196901,"GRADE":2,"X":120,"Y":88,"ABILITY1":2001,"ABILITY2":2002,)"
+      R"("ICON":"icon_occupation_planet_g02"},{"KEY":"planet_g2_2","_NAME":196902,"GRADE":2,"X":131,"Y":64,)"
+      R"("ICON":"icon_occupation_planet_g02"},{"KEY":"planet_g5_1","_NAME":196903,"GRADE":5,"X":200,"Y":210,)"
+      R"("ICON":"icon_occupation_planet_g05"}])",
+      true);
+}
+
 void AddGuildPlanetLooks(Looks& looks) {
   looks[typeid(PlanetLooksG::UiGuildOccupationPlanet)] = {
       {"", [](const Ref<UiFrame>& f) {
+         PlanetLooksRows();
          Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::GuildOccupationPlanetList>(
              std::vector<std::string>{"planet_g2_1", "planet_g2_2", "planet_g5_1"})});
          f.As<PlanetLooksG::UiGuildOccupationPlanet>()->Refresh();
@@ -33,6 +47,7 @@ void AddGuildPlanetLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetStatusList)] = {
       {"", [](const Ref<UiFrame>&) {
          namespace PlanetLooksP = Zov::Data::Source::Packet;
+         PlanetLooksRows();
          PlanetLooksP::OccupationPlanetGradeStatus grade;
          grade.grade = 1;
          grade.occupation_planet_count = 2;
@@ -70,6 +85,7 @@ void AddGuildPlanetLooks(Looks& looks) {
          std::vector<PlanetLooksP::OccupationPlanetAchievement> reached(2);
          reached[0].achievement_key = "121001";
          reached[1].achievement_key = "121002";
+         PlanetLooksRows();
          auto popup = f.As<Zov::Scene::Ui::Content::OccupationPlanet::UiPopupOccupationPlanetList>();
          popup->SetContens(reached);
          if (!popup->groups.empty() && popup->groups.size() > 1 && popup->groups[1]) popup->groups[1]->SetOpen(true);

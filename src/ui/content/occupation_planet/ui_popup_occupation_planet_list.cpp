@@ -171,9 +171,11 @@ Engine::Ref<ListPopup> ListPopup::SetContens(const AchievementList& achievements
     const std::string key = GradeAchievementKey(grade);
     const auto found = std::find_if(achievements.begin(), achievements.end(),
                                     [&key](const auto& a) { return a.achievement_key == key; });
-    // A grade the sector has not reached leaves its group, and the grades
-    // after it, as they were.
-    if (found == achievements.end() || !group) continue;
+    // A grade is listed only once the sector has reached it: its group, and
+    // those of the grades after it, stay hidden.
+    if (!group) continue;
+    ListShow(group, found != achievements.end());
+    if (found == achievements.end()) continue;
     group->SetContents(grade, found->achievement_key, found->value, found->accomplished,
                        [self] { if (self && self->table) self->table->Reposition(); });
     ++grade;

@@ -268,6 +268,9 @@ void WarInfo::Awake() {
 
 void WarInfo::OnWakeUp() {
   UiFrame::OnWakeUp();
+  // Opening the frame on a page that is waking wakes it twice: one request.
+  if (_awake) return;
+  _awake = true;
   if (webimageBanner) {
     webimageBanner->Part("page");
     webimageBanner->MainName(std::to_string(_eventCode));
@@ -276,6 +279,7 @@ void WarInfo::OnWakeUp() {
 }
 
 void WarInfo::OnSleep() {
+  _awake = false;
   if (_timerSubscriptions) _timerSubscriptions->Clear();
   WarShow(widgetTop, false);
   UiFrame::OnSleep();

@@ -110,6 +110,7 @@ class UiFrameEventOccupationPlanetWarInformation : public Vantel::Framework::UI:
  private:
   std::shared_ptr<Rx::CompositeDisposable> _timerSubscriptions;
   int32_t _eventCode = 0;
+  bool _awake = false;
 };
 
 namespace OccupationPlanet {

@@ -128,6 +128,8 @@ TEST_F(PlanetFollowUpsTest, ThePlanetListFillsTheReachedGradesInOrderEachWithEve
   for (const auto& group : list->groups) counts.push_back(group->Items().size());
   EXPECT_EQ(counts, (std::vector<size_t>{1, 4, 1, 0, 0}))
       << "grade 4 is not reached, so neither it nor grade 5 is filled";
+  EXPECT_FALSE(Shown(list->groups[3])) << "a grade not reached is not listed";
+  EXPECT_FALSE(Shown(list->groups[4]));
   EXPECT_EQ(list->groups[1]->labelTitle->text(), ToLocalize(103932));
   EXPECT_EQ(list->groups[1]->spriteDetailBg->height(), 600) << "150 for each of its four planets";
   EXPECT_FALSE(list->groups[1]->IsOpen());
