@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/x/x_json_parser.h"
+#include "data/records/fleet_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mail_report_records.h"
 #include "data/store/manager.h"
@@ -21,6 +22,7 @@
 #include "looks.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
+#include "ui/mail/popup/ui_mail_war_detail_popup.h"
 #include "ui/mail/reports/mail_war_records.h"
 #include "ui/mail/reports/ui_frame_battle_report.h"
 #include "ui/mail/reports/ui_frame_battle_turn_information.h"
@@ -83,6 +85,13 @@ std::string MailReportLookMail(const std::string& id, const std::string& type, b
   return id;
 }
 
+// The development server's detail answer: its list of participants.
+std::string MailReportLookDetails() {
+  const std::string body = MailReportLookAsset("assets/devserver/web/api/user/account/message/get_details.json");
+  const size_t open = body.find('['), close = body.rfind(']');
+  return open == std::string::npos ? "[]" : body.substr(open, close - open + 1);
+}
+
 void FillMailReportLook(const Ref<MP::UiFrameBattleReport>& report, bool log) {
   const auto extra = MailReportLookExtra(true);
   if (!extra || !extra->battle_info) return;
@@ -127,6 +136,24 @@ void AddMailReportLooks(Looks& looks) {
                                                  *f.As<MP::UiFrameBattleTurnInformation>().Get());
        }},
       {"empty", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameBattleTurnInformation>()->SetEmpty(); }},
+  };
+  using Detail = Zov::Scene::Ui::Content::Mail::PopupWarDetail::UiMailWarDetailPopUp;
+  looks[typeid(Detail)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MailReportLookTables();
+         std::vector<P::WarDetail> details;
+         Zov::X::XJsonParser::ToObject(details, MailReportLookDetails());
+         for (auto& d : details) d.nickname = kLongText;
+         f.As<Detail>()->Set(details);
+       }},
+      {"damage", [](const Ref<UiFrame>& f) {
+         MailReportLookTables();
+         std::vector<P::WarDetail> details;
+         Zov::X::XJsonParser::ToObject(details, MailReportLookDetails());
+         auto popup = f.As<Detail>();
+         popup->Set(details);
+         popup->ChangeCategory(Zov::Scene::Ui::Content::Mail::PopupWarDetail::Category::DamageInformation);
+       }},
   };
 }
 

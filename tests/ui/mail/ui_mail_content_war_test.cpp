@@ -27,7 +27,10 @@
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/mail_fixture.h"
+#include "ui/mail/popup/ui_mail_war_detail_popup.h"
 #include "ui/mail/popup/ui_popup_mail.h"
+#include "data/records/fleet_records.h"
+#include "data/tables/to_localize.h"
 #include "ui/mail/reports/ui_frame_battle_information.h"
 #include "ui/mail/reports/ui_frame_battle_report.h"
 #include "ui/mail/reports/ui_frame_battle_report_battle_log.h"
@@ -77,6 +80,13 @@ class MailContentWarTest : public MailTest::MailFixture {
     return popup ? popup->GetOpened<Page>() : Ref<Page>();
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  // Drags the page's content so that `target` sits in the middle of its view,
+  // as a player scrolls to it.
+  static void ScrollTo(const Ref<Page>& page, const Ref<Engine::Component>& target) {
+    auto scroll = page->uiscrollviewContent;
+    const float dy = scroll->transform()->position().y - target->transform()->position().y;
+    scroll->MoveRelative(Engine::Vector3(0, dy / scroll->transform()->lossyScale().y, 0));
+  }
   Ref<M::UiPopupMail> popup;
 };
 
@@ -204,6 +214,70 @@ TEST_F(MailContentWarTest, TheChartLabelsItsAxesMarksEachLinesEndAndNamesItsTeam
   EXPECT_TRUE(chart->graph->Lines().empty());
   EXPECT_TRUE(chart->graph->row->Labels().empty());
   EXPECT_TRUE(chart->TeamItems().empty());
+}
+
+// ---- the war detail popup ----
+
+namespace D = Zov::Scene::Ui::Content::Mail::PopupWarDetail;
+using MailWarDetailTest = MailContentWarTest;
+
+TEST_F(MailWarDetailTest, TheDetailButtonAsksForTheMailsFiguresAndThePopupListsBothSidesFewestKillsFirst) {
+  auto page = OpenReport();
+  ASSERT_TRUE(page);
+  answers["/api/user/account/message/get_details"] = Sample("get_details.json");
+  TakeCalls();
+  auto rows = page->BattleReportFrame()->uiframeFleetInformation->ShipItems();
+  ASSERT_FALSE(rows.empty());
+  ScrollTo(page, rows[0]->buttonDetailShipInformation[0]);
+  StepFrames(2);
+  Tap(rows[0]->buttonDetailShipInformation[0]);
+  Settle();
+  const std::string body = BodyOf("/api/user/account/message/get_details");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/message/get_details"});
+  EXPECT_NE(body.find(R"("category_name":"battle")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("message_id":"mail-battle-2")"), std::string::npos) << body;
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<D::UiMailWarDetailPopUp>();
+  ASSERT_TRUE(popup) << "the answer opens the war detail popup";
+  const auto blocks = popup->Blocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  std::vector<std::string> names;
+  for (const auto& n : blocks[0]->Names()) names.push_back(n->labelName->text());
+  EXPECT_EQ(names, (std::vector<std::string>{Widgets::EscapeMarkup("[RAID]Wren"), Widgets::EscapeMarkup("[RAID]Kestrel")}))
+      << "the attackers by kills, fewest first";
+  std::vector<int32_t> ships;
+  for (const auto& s : blocks[1]->Ships()) ships.push_back(s->ShipKey);
+  EXPECT_EQ(ships, (std::vector<int32_t>{1103, 4101, 3101})) << "kind 3 after every other kind";
+  const auto first = blocks[1]->Ships()[0];
+  EXPECT_EQ(first->labelTotal->text(), "710");
+  EXPECT_EQ(first->labelDamage->text(), "360");
+  EXPECT_TRUE(Shown(first->labelTotal));
+  EXPECT_FALSE(Shown(first->labelHeal));
+  Tap(popup->buttonChangeCategory);
+  EXPECT_EQ(popup->CurrentCategory(), D::Category::DamageInformation);
+  EXPECT_TRUE(Shown(first->labelHeal));
+  EXPECT_FALSE(Shown(first->labelTotal));
+  EXPECT_EQ(popup->labelColumnTitle[0]->text(), Zov::Extension::ToLocalize(105667));
+  Tap(popup->buttonChangeCategory);
+  EXPECT_EQ(popup->CurrentCategory(), D::Category::TotalInformation);
+  EXPECT_EQ(blocks[1]->Ships().size(), 3u) << "the same rows";
+}
+
+TEST_F(MailWarDetailTest, ADefendingSideWithoutParticipantsStillHasItsBlockAndUnknownShipsAreLeftOut) {
+  auto popup = OpenPopup<D::UiMailWarDetailPopUp>(true, true);
+  ASSERT_TRUE(popup);
+  Zov::Data::Source::Packet::WarDetail lone;
+  lone.nickname = "Lone";
+  lone.ship_data["9999"] = {};
+  lone.ship_data["x"] = {};
+  popup->Set({lone});
+  StepFrames(2);
+  const auto blocks = popup->Blocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0]->Names().size(), 1u);
+  EXPECT_TRUE(blocks[0]->Ships().empty());
+  EXPECT_TRUE(blocks[1]->Names().empty());
+  EXPECT_EQ(blocks[1]->labelTitle->text(), Zov::Extension::ToLocalize(D::UiMailWarDetailSlot::kTextDefenders));
 }
 
 }  // namespace
