@@ -38,6 +38,7 @@
 #include "ui/mail/reports/ui_frame_battle_report_fleet_information.h"
 #include "ui/mail/reports/ui_frame_battle_turn_information.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
+#include "ui/mail/popup/ui_mail_war_detail_popup.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -116,6 +117,10 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameBattleTurnEndItem),
       &typeid(Mail::War::UiMailContentWar),
       &typeid(Mail::WarDefeat::UiMailContentWarDefeat),
+      &typeid(PopupWarDetail::UiMailWarDetailPopUp),
+      &typeid(PopupWarDetail::UiMailWarDetailSlot),
+      &typeid(PopupWarDetail::UiMailWarDetailShipSlot),
+      &typeid(PopupWarDetail::UiMailWarDetailUserNameSlotItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

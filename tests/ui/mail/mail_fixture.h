@@ -33,7 +33,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiMailContentCommand", "UiFrameResource", "UiFrameResourceCount", "UiFrameCaptain", "UiFrameHarvest",
           "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
           "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
-          "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation"});
+          "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation", "UiFrameBattleReport",
+          "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

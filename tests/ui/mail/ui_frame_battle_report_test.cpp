@@ -164,7 +164,6 @@ class MailBattleReportTest : public MailTest::MailFixture {
  protected:
   void SetUp() override {
     MailFixture::SetUp();
-    Open({"UiFrameBattleReport"});
     ASSERT_TRUE(T::Manager::skill_trigger_log.LoadTable(kTriggerLogRows, false));
     ASSERT_TRUE(T::Manager::skill_hero_trigger.LoadTable(kTriggerRows, false));
     ASSERT_TRUE(T::Manager::skill_hero.LoadTable(kSkillRows, false));

@@ -1,5 +1,7 @@
 #include "ui/mail/contents/ui_mail_content_war.h"
 
+#include <cmath>
+
 #include "core/ui/ui_frame_pool.h"
 #include "data/records/mail_report_records.h"
 #include "data/state/social/mail_targets.h"
@@ -9,6 +11,9 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "platform/engine/transform.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/mail/frames/ui_frame_option.h"
@@ -26,6 +31,7 @@ namespace {
 using WarSelf = War::UiMailContentWar;
 using DefeatSelf = WarDefeat::UiMailContentWarDefeat;
 using Locate = UiFrameBattleInformation::Locate;
+constexpr int kWarPageWidth = 520;
 
 const bool kWarPageTypes = [] {
   Engine::TemplateTypes::Register<WarSelf>(WarSelf::FullName)
@@ -51,9 +57,38 @@ Engine::Ref<TUiFrame> WarPageContent(const Engine::Ref<Widgets::Table>& table, E
   return field;
 }
 
+// The summary is laid out 700 units wide; the mail popup's pages are 520.
+// Its contents are shrunk to the page's width inside its own widget (a
+// table lays a cell out by its widgets in the cell's own space, so the
+// frame itself keeps scale 1).
+void WarPageFitSummary(const Engine::Ref<UiFrameBattleInformation>& frame) {
+  const auto own = frame ? frame->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
+  if (!own || own->width() <= kWarPageWidth) return;
+  const float scale = kWarPageWidth / static_cast<float>(own->width());
+  const auto t = frame->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    const auto child = t->GetChild(i);
+    child->localScale(child->localScale() * scale);
+    child->localPosition(child->localPosition() * scale);
+  }
+  own->width(kWarPageWidth);
+  own->height(static_cast<int>(std::floor(own->height() * scale)));
+}
+
 template <class W>
 void WarPageHide(const Engine::Ref<W>& w) {
   if (w) w->sceneObject()->SetActive(false);
+}
+
+// The place of a content frame in the page, top first.
+int WarPageRank(const Engine::Ref<Engine::Transform>& t) {
+  if (!t) return 9;
+  if (t->GetComponent<UiFrameInformation>()) return 0;
+  if (t->GetComponent<UiFrameBattleInformation>()) return 1;
+  if (t->GetComponent<UiFrameBattleReport>()) return 2;
+  if (t->GetComponent<UiFrameBattleTurnInformation>()) return 3;
+  if (t->GetComponent<UiFrameResource>()) return 4;
+  return 5;
 }
 
 // The mail's war record and what goes with it, or none.
@@ -96,6 +131,12 @@ void UiMailContentWar::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiMailContentWar::Awake() {
   UiPageForZov::Awake();
   if (!tableContent) return;
+  // The summary and the report of the chosen pair come first, where the
+  // reader steps through the participants; the chart and the loot follow.
+  tableContent->sorting = Widgets::Table::Sorting::Custom;
+  tableContent->onCustomSort = [](const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine::Transform>& b) {
+    return WarPageRank(a) < WarPageRank(b);
+  };
   const Engine::Ref<Widgets::ScrollView> scroll = uiscrollviewContent;
   tableContent->onReposition.RemoveAllListeners();
   tableContent->onReposition.AddListener([scroll] {
@@ -118,6 +159,7 @@ Engine::Ref<UiFrameBattleTurnInformation> UiMailContentWar::BattleTurnInformatio
 }
 Engine::Ref<UiFrameBattleInformation> UiMailContentWar::BattleInformationFrame() {
   auto frame = CreateContent(_battleInformationFrame);
+  WarPageFitSummary(frame);
   if (frame) {
     const Engine::Ref<UiMailContentWar> self(this);
     frame->SetOnMoveNextInformation([self](Locate locate, int32_t step) {
@@ -244,6 +286,7 @@ Engine::Ref<TUiFrame> UiMailContentWarDefeat::CreateContent(Engine::Ref<TUiFrame
 Engine::Ref<UiFrameInformation> UiMailContentWarDefeat::InformationFrame() { return CreateContent(_information); }
 Engine::Ref<UiFrameBattleInformation> UiMailContentWarDefeat::BattleInformationFrame() {
   auto frame = CreateContent(_battleInformationFrame);
+  WarPageFitSummary(frame);
   if (frame) {
     const Engine::Ref<UiMailContentWarDefeat> self(this);
     frame->SetOnMoveNextInformation([self](Locate locate, int32_t step) {
