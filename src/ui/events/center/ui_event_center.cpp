@@ -209,11 +209,11 @@ Engine::Ref<Engine::SceneObject> UiEventCenter::FindSceneObject(const std::strin
   int32_t code = 0;
   const char* end = id.data() + id.size();
   const auto [ptr, ec] = std::from_chars(id.data(), end, code);
-  if (ec != std::errc() || ptr != end || !uiframeEventList || !uiframeEventList->scrollView) return {};
+  if (ec != std::errc() || ptr != end || !uiframeEventList || !uiframeEventList->uiscrollview) return {};
   const auto& events = uiframeEventList->Events();
   for (size_t i = 0; i < events.size(); ++i) {
     if (!events[i] || events[i]->EventCode != code) continue;
-    auto& view = uiframeEventList->scrollView;
+    auto& view = uiframeEventList->uiscrollview;
     const int index = static_cast<int>(i);
     // Only the cards near the view exist: a far one is scrolled to first.
     if (!view->GetSceneObjectByIndex(index)) view->Focus(index, DevKit_::ScrollView_::ElementScrollView::Location::Center);

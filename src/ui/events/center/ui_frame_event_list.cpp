@@ -14,8 +14,8 @@ const bool kEventListTypes = [] {
       .Inherits<DevKit_::ScrollView_::IScrollViewItem>();
   Engine::TemplateTypes::Register<UiFrameEventList>(UiFrameEventList::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("scrollView", &UiFrameEventList::scrollView)
-      .Field("itemTemplate", &UiFrameEventList::itemTemplate);
+      .Field("uiscrollview", &UiFrameEventList::uiscrollview)
+      .Field("uiframeEventListItem", &UiFrameEventList::uiframeEventListItem);
   UiFrameEventListItem::RegisterTypes();
   return true;
 }();
@@ -24,26 +24,26 @@ const bool kEventListTypes = [] {
 Engine::Ref<UiFrameEventListItem> UiFrameEventListRow::Card() { return GetComponent<UiFrameEventListItem>(); }
 
 UiFrameEventList::UiFrameEventList(const UiFrameEventList& other)
-    : UiFrame(other), scrollView(other.scrollView), itemTemplate(other.itemTemplate) {}
+    : UiFrame(other), uiscrollview(other.uiscrollview), uiframeEventListItem(other.uiframeEventListItem) {}
 
 UiFrameEventList::~UiFrameEventList() {
-  if (scrollView) scrollView->SetController(nullptr);
+  if (uiscrollview) uiscrollview->SetController(nullptr);
 }
 
 void UiFrameEventList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(scrollView), v(itemTemplate);
+  v(uiscrollview), v(uiframeEventListItem);
 }
 
 void UiFrameEventList::Awake() {
   UiFrame::Awake();
   (void)kEventListTypes;
-  if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
-  if (scrollView) scrollView->Initialize(this);
+  if (uiframeEventListItem) uiframeEventListItem->sceneObject()->SetActive(false);
+  if (uiscrollview) uiscrollview->Initialize(this);
 }
 
 void UiFrameEventList::OnDestroy() {
-  if (scrollView) scrollView->SetController(nullptr);
+  if (uiscrollview) uiscrollview->SetController(nullptr);
   UiFrame::OnDestroy();
 }
 
@@ -51,18 +51,18 @@ void UiFrameEventList::Set(const std::vector<Zov::Data::Target::EveneCenter::Inf
   const bool countChanged = !_built || events.size() != _events.size();
   _events = events;
   _built = true;
-  if (scrollView) scrollView->BuildAndRefresh(countChanged ? Location::Front : Location::None);
+  if (uiscrollview) uiscrollview->BuildAndRefresh(countChanged ? Location::Front : Location::None);
 }
 
 void UiFrameEventList::ResetPosition() {
-  if (scrollView) scrollView->To(Location::Front);
+  if (uiscrollview) uiscrollview->To(Location::Front);
 }
 
 std::vector<Engine::Ref<UiFrameEventListItem>> UiFrameEventList::VisibleCards() const {
   std::vector<Engine::Ref<UiFrameEventListItem>> cards;
-  if (!scrollView) return cards;
-  for (int i = 0; i < scrollView->ItemCount(); ++i) {
-    auto row = scrollView->GetSceneObjectByIndex(i);
+  if (!uiscrollview) return cards;
+  for (int i = 0; i < uiscrollview->ItemCount(); ++i) {
+    auto row = uiscrollview->GetSceneObjectByIndex(i);
     if (auto card = row ? row->GetComponent<UiFrameEventListItem>() : Engine::Ref<UiFrameEventListItem>()) {
       cards.push_back(card);
     }
@@ -71,8 +71,8 @@ std::vector<Engine::Ref<UiFrameEventListItem>> UiFrameEventList::VisibleCards() 
 }
 
 void UiFrameEventList::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  if (!itemTemplate) return;
-  for (size_t i = 0; i < _events.size(); ++i) buildMeta.push_back(itemTemplate);
+  if (!uiframeEventListItem) return;
+  for (size_t i = 0; i < _events.size(); ++i) buildMeta.push_back(uiframeEventListItem);
 }
 
 void UiFrameEventList::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {

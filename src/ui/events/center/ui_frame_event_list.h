@@ -29,8 +29,8 @@ class UiFrameEventList : public Vantel::Framework::UI::UiFrame, public DevKit_::
   UiFrameEventList(const UiFrameEventList& other);
   ~UiFrameEventList() override;
 
-  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollView;
-  Engine::Ref<UiFrameEventListRow> itemTemplate;
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> uiscrollview;
+  Engine::Ref<UiFrameEventListRow> uiframeEventListItem;
 
   void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
   // Back to the first card.

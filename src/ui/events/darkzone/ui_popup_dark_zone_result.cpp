@@ -247,8 +247,9 @@ Engine::Routine Popup::PlayingTurns() {
     const TurnSides current = SidesOf(info->turn_info[index], attacked);
     const int32_t shipsLeft = current.mine ? current.mine->ship : 0;
     const int32_t shipsRight = current.theirs ? current.theirs->ship : 0;
-    const float hpLeft = static_cast<float>(shipsLeft) / totalLeft * 100.0f;
-    const float hpRight = static_cast<float>(shipsRight) / totalRight * 100.0f;
+    // A side with no ships at all has no share to show: it reads as 0.
+    const float hpLeft = totalLeft > 0 ? static_cast<float>(shipsLeft) / totalLeft * 100.0f : 0.0f;
+    const float hpRight = totalRight > 0 ? static_cast<float>(shipsRight) / totalRight * 100.0f : 0.0f;
     if (current.mine) {
       for (const auto& trigger : current.mine->trigger) UseTriggerSkill(trigger, Location::Left, Location::Right);
     }

@@ -83,8 +83,8 @@ void UiFrameEventInfo::Awake() {
 }
 
 void UiFrameEventInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& event) {
-  _eventCode = event ? event->event_code : 0;
-  if (_eventCode != Data::ToEventCode(EventInfoPages::eSector)) return;
+  _PageEventData = event;
+  if (EventCode() != Data::ToEventCode(EventInfoPages::eSector)) return;
   using Zov::Scene::Ui::Extension::SetLocalized;
   SetLocalized(labelPointTitle, kTextSectorPoint);
   SetLocalized(labelGradeTitle, kTextSectorGrade);
@@ -94,13 +94,15 @@ void UiFrameEventInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& 
   }
 }
 
+int32_t UiFrameEventInfo::EventCode() const { return _PageEventData ? _PageEventData->event_code : 0; }
+
 void UiFrameEventInfo::Refresh(const std::string& points, const std::string& grade) {
   if (labelPoint) labelPoint->text(points);
   if (labelGrade) labelGrade->text(grade);
 }
 
 void UiFrameEventInfo::OnClickRanking() {
-  if (_eventCode != Data::ToEventCode(EventInfoPages::eSector)) return;
+  if (EventCode() != Data::ToEventCode(EventInfoPages::eSector)) return;
   // The answer posts the sector ranking to the data store; the ranking page,
   // found by its class name, shows it from there.
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventSectorRank>(), nullptr,
@@ -112,9 +114,9 @@ void UiFrameEventInfo::OnClickRanking() {
 }
 
 void UiFrameEventInfo::OnClickRankingReward() {
-  if (_eventCode == Data::ToEventCode(EventInfoPages::eSector)) {
+  if (EventCode() == Data::ToEventCode(EventInfoPages::eSector)) {
     EventInfoOpenRewards(kTextFirstPlace, kSectorRewardRankCode);
-  } else if (_eventCode == Data::ToEventCode(EventInfoPages::eAbandonedFactory)) {
+  } else if (EventCode() == Data::ToEventCode(EventInfoPages::eAbandonedFactory)) {
     EventInfoOpenRewards(kTextRankingReward, kFactoryRewardRankCode);
   }
 }

@@ -52,7 +52,9 @@ class UiFrameEventInfo : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickRanking();
   void OnClickRankingReward();
-  int32_t _eventCode = 0;
+  int32_t EventCode() const;
+  // The event of the last Set.
+  std::shared_ptr<Zov::Data::Target::BaseEvent> _PageEventData;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::Frame

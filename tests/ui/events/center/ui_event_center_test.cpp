@@ -237,22 +237,22 @@ TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCo
   auto page = OpenCenter();
   Settle();
   ASSERT_EQ(page->uiframeEventList->Events().size(), 1000u);
-  EXPECT_EQ(page->uiframeEventList->scrollView->ItemCount(), 1000);
-  EXPECT_LT(page->uiframeEventList->scrollView->ActivateItems().size(), 20u) << "virtualised";
-  page->uiframeEventList->scrollView->Focus(500, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  EXPECT_EQ(page->uiframeEventList->uiscrollview->ItemCount(), 1000);
+  EXPECT_LT(page->uiframeEventList->uiscrollview->ActivateItems().size(), 20u) << "virtualised";
+  page->uiframeEventList->uiscrollview->Focus(500, DevKit_::ScrollView_::ElementScrollView::Location::Front);
   StepFrames(2);
-  const int first = page->uiframeEventList->scrollView->FirstViewIndex();
+  const int first = page->uiframeEventList->uiscrollview->FirstViewIndex();
   EXPECT_GT(first, 400);
   // The same number of events: the list stays where it was.
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
   Settle();
-  EXPECT_EQ(page->uiframeEventList->scrollView->FirstViewIndex(), first);
+  EXPECT_EQ(page->uiframeEventList->uiscrollview->FirstViewIndex(), first);
   // One event fewer: back to the top.
   many.pop_back();
   Serve(many);
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
   Settle();
-  EXPECT_EQ(page->uiframeEventList->scrollView->FirstViewIndex(), 0);
+  EXPECT_EQ(page->uiframeEventList->uiscrollview->FirstViewIndex(), 0);
 }
 
 TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
