@@ -27,6 +27,7 @@
 #include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_frame_day_item.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
+#include "ui/rewards/ui_frame_horizontal_attendance.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
@@ -99,6 +100,9 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMission),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackMission),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameFriendInvite),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameHorizontalAttendanceSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiEventAttendancePopup),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInviteSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendRewardSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInviteRewardItem),
