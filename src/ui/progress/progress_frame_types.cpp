@@ -22,9 +22,12 @@
 #include "ui/rewards/ui_daily_welcome.h"
 #include "ui/rewards/ui_dailyattendance.h"
 #include "ui/rewards/ui_dailyquest.h"
+#include "ui/rewards/ui_friend_invite_popups.h"
 #include "ui/rewards/ui_event_reward_group_info_popup.h"
 #include "ui/rewards/ui_frame_comeback_attendance.h"
 #include "ui/rewards/ui_frame_day_item.h"
+#include "ui/rewards/ui_frame_friend_invite.h"
+#include "ui/rewards/ui_frame_horizontal_attendance.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
@@ -96,6 +99,16 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameDayItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMission),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackMission),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameFriendInvite),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameHorizontalAttendanceSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiEventAttendancePopup),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInviteSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendRewardSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInviteRewardItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupFriendsinfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupCodeinfo),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInfoQuestItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameSevenDaysCategoryItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameSevenDaysMissionList),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameSevenDaysMissionItem),
