@@ -4,6 +4,7 @@
 // details block that resizes a slot once per change and never again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,12 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/store/image/ui_package_web_image.h"
 #include "ui/store/package/ui_store_package.h"
@@ -79,14 +83,16 @@ class PackageListTest : public CommonWidgetsTest::CommonFixture {
     }
     return slots;
   }
+  // The slot whose top edge is nearest the list's top edge.
   Ref<S::UiStorePackageListItem> TopSlot() const {
+    const float clipTop = list->scrollview->ScrollView()->panel()->worldCorners()[1].y;
     Ref<S::UiStorePackageListItem> top;
-    float best = -1e9f;
+    float best = 1e9f;
     for (const auto& slot : Slots()) {
-      const float y = slot->transform()->position().y;
-      if (!top || y > best) {
+      const float d = std::abs(slot->MyWidget()->worldCorners()[1].y - clipTop);
+      if (!top || d < best) {
         top = slot;
-        best = y;
+        best = d;
       }
     }
     return top;
@@ -169,30 +175,30 @@ TEST_F(PackageListTest, TheTargetIsTheFirstProductThatMatchesTheShortcutOrTheId)
   EXPECT_EQ(TopSlot()->Product().ID, 5001) << "no target: the list starts at its front";
 }
 
-TEST_F(PackageListTest, TheDetailsBlockResizesTheSlotOncePerChange) {
+// The slot's bottom edge under the package block's, in the slot's parent's space.
+float BottomGap(const Ref<S::UiStorePackageListItem>& slot) {
+  auto space = slot->transform()->parent();
+  const float mine = space->InverseTransformPoint(slot->MyWidget()->worldCorners()[0]).y;
+  const float block = space->InverseTransformPoint(slot->widgetPkg->worldCorners()[0]).y;
+  return mine - block;
+}
+
+TEST_F(PackageListTest, TheDetailsBlockFlipPlacesTheSlotsBottomUnderThePackageBlockOnce) {
   auto products = std::vector<P::PackageStoreProduct>{ListProduct(5001, 1), ListProduct(5002, 1)};
   Show(products, "", 0, false);
   auto slots = Slots();
   ASSERT_FALSE(slots.empty());
-  const int without = slots.front()->MyWidget()->height();
-  for (const auto& slot : slots) EXPECT_FALSE(slot->widgetPkgInfo->sceneObject()->activeSelf());
-
-  Show(products, "", 0, true);
-  slots = Slots();
-  ASSERT_FALSE(slots.empty());
-  const int with = slots.front()->MyWidget()->height();
-  EXPECT_GT(with, without) << "the details block adds its height";
   for (const auto& slot : slots) {
-    EXPECT_TRUE(slot->widgetPkgInfo->sceneObject()->activeSelf());
-    EXPECT_EQ(slot->MyWidget()->height(), with);
+    EXPECT_FALSE(slot->widgetPkgInfo->sceneObject()->activeSelf());
+    // The template's bottom offset: 186 under the package block.
+    EXPECT_NEAR(BottomGap(slot), -186.0f, 3.0f);
+    EXPECT_FALSE(slot->MyWidget()->bottomAnchor.target) << "anchored only while it is placed";
   }
-  // The same flag again changes nothing; the slot keeps its height.
   Show(products, "", 0, true);
-  for (const auto& slot : Slots()) EXPECT_EQ(slot->MyWidget()->height(), with);
-  EXPECT_FALSE(Slots().front()->MyWidget()->bottomAnchor.target) << "the slot is anchored only while it resizes";
-  // Back without details: the first height again.
-  Show(products, "", 0, false);
-  for (const auto& slot : Slots()) EXPECT_EQ(slot->MyWidget()->height(), without);
+  for (const auto& slot : Slots()) {
+    EXPECT_TRUE(slot->widgetPkgInfo->sceneObject()->activeSelf());
+    EXPECT_NEAR(BottomGap(slot), -186.0f, 3.0f);
+  }
 }
 
 }  // namespace

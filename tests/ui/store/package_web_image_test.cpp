@@ -18,6 +18,7 @@
 #include "data/store/gateway_targets.h"
 #include "data/store/settings/system_data.h"
 #include "platform/engine/application.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/texture2d.h"
 #include "platform/widgets/texture_widget.h"
@@ -56,7 +57,7 @@ class PackageWebImageTest : public ZovTest::LoopFixture {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Engine::Application::SetPersistentDataPath(dir_.string());
-    Zov::Data::SystemData::SetSystemLanguage("en");
+    Language("ENG");
     auto banner = std::make_shared<Zov::Data::Target::BannerInfo>();
     banner->bannerInfo = std::make_shared<Zov::Data::Source::Packet::BannerInfo>();
     banner->bannerInfo->banner_package_url = server_.BaseUrl() + "/cdn/package";
@@ -65,15 +66,20 @@ class PackageWebImageTest : public ZovTest::LoopFixture {
     // Two languages, each with its own version stamp and pictures.
     server_.Handle("/cdn/package/package_images.json",
                    LoopbackReply::Json(R"({"images":[)"
-                                       R"({"lang":"en","time":3,"data":[{"file":"pkg_a.png","crc":11},{"file":"pkg_b.png","crc":12}]},)"
-                                       R"({"lang":"ko","time":8,"data":[{"file":"pkg_a.png","crc":21}]}]})"));
-    server_.Handle("/cdn/package/en/3/pkg_a.png", LoopbackReply::Text(PackagePng(200)));
-    server_.Handle("/cdn/package/en/3/pkg_b.png", LoopbackReply::Text(PackagePng(150)));
-    server_.Handle("/cdn/package/ko/8/pkg_a.png", LoopbackReply::Text(PackagePng(70)));
+                                       R"({"lang":"ENG","time":3,"data":[{"file":"pkg_a.png","crc":11},{"file":"pkg_b.png","crc":12}]},)"
+                                       R"({"lang":"KOR","time":8,"data":[{"file":"pkg_a.png","crc":21}]}]})"));
+    server_.Handle("/cdn/package/ENG/3/pkg_a.png", LoopbackReply::Text(PackagePng(200)));
+    server_.Handle("/cdn/package/ENG/3/pkg_b.png", LoopbackReply::Text(PackagePng(150)));
+    server_.Handle("/cdn/package/KOR/8/pkg_a.png", LoopbackReply::Text(PackagePng(70)));
   }
   void TearDown() override {
+    Engine::PlayerPrefs::DeleteAll();
     LoopFixture::TearDown();
     std::filesystem::remove_all(dir_);
+  }
+  // The interface language as the options page leaves it stored.
+  static void Language(const std::string& code) {
+    Engine::PlayerPrefs::SetString(std::string(Zov::Data::SystemData::_prefText) + "SystemLanguage", code);
   }
   size_t Requests(const std::string& path) const {
     size_t n = 0;
@@ -112,7 +118,7 @@ TEST_F(PackageWebImageTest, WidgetsWaitingForTheListShareOneDownloadAndACachedPi
   EXPECT_EQ(PackageRed(Shown(images[0])), 200);
   EXPECT_EQ(PackageRed(Shown(images[1])), 200);
   EXPECT_EQ(PackageRed(Shown(images[2])), 150);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / WebImage::kDirectory / "en" / "pkg_a.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / WebImage::kDirectory / "ENG" / "pkg_a.png"));
   // Two widgets that asked for one file before it was cached: the cache keeps
   // one texture, which the next widget shows in the same call, with no request.
   auto cached = WebImage::GetTexture("pkg_a.png");
@@ -131,15 +137,15 @@ TEST_F(PackageWebImageTest, AnotherLanguageIsItsOwnCacheAndFolder) {
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(image) != nullptr; }));
   EXPECT_EQ(PackageRed(Shown(image)), 200);
 
-  Zov::Data::SystemData::SetSystemLanguage("ko");
+  Language("KOR");
   EXPECT_FALSE(WebImage::GetTexture("pkg_a.png")) << "the English picture is not the Korean one";
   auto korean = MakeImage();
   korean->MainName("pkg_a");
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(korean) != nullptr; }));
   EXPECT_EQ(PackageRed(Shown(korean)), 70);
-  EXPECT_EQ(Requests("/cdn/package/ko/8/pkg_a.png"), 1u);
+  EXPECT_EQ(Requests("/cdn/package/KOR/8/pkg_a.png"), 1u);
   EXPECT_EQ(Requests("/cdn/package/package_images.json"), 1u) << "the list is fetched once a process";
-  EXPECT_TRUE(std::filesystem::exists(dir_ / WebImage::kDirectory / "ko" / "pkg_a.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / WebImage::kDirectory / "KOR" / "pkg_a.png"));
   EXPECT_EQ(PackageRed(WebImage::GetTexture("pkg_a.png")), 70);
 }
 
@@ -151,7 +157,9 @@ TEST_F(PackageWebImageTest, TheNameRulesLeaveTheWidgetAsItWas) {
   // A picture the list does not name: no bytes, the widget keeps its own.
   image->MainName("pkg_missing");
   StepFrames(1);
-  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return log.Has("Invalid CDN File : "); }));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] {
+    return log.Has("Invalid CDN File : " + server_.BaseUrl() + "/cdn/package/ENG/3/pkg_missing.png");
+  }));
   StepFrames(2);
   EXPECT_EQ(Shown(image), own);
   const int loads = image->LoadCount();
@@ -180,7 +188,7 @@ TEST_F(PackageWebImageTest, ANewerNameWinsOverALoadStillOnTheWay) {
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(image) != nullptr; }));
   StepFrames(5);
   EXPECT_EQ(PackageRed(Shown(image)), 150);
-  EXPECT_EQ(Requests("/cdn/package/en/3/pkg_a.png"), 0u) << "the cancelled load fetched nothing";
+  EXPECT_EQ(Requests("/cdn/package/ENG/3/pkg_a.png"), 0u) << "the cancelled load fetched nothing";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
 #include "platform/engine/scene_object.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
@@ -60,7 +62,7 @@ class VipPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiVIP", "MessageBox"});
+    Open({"UiVIP", "MessageBox", "UiPopupRewardGroupInfo", "UiRewardGroupInfo"});
     Vantel::Utility::Timer::Sync(kNow * 10'000'000);
     std::string grades = "[";
     for (int g = 1; g <= 12; ++g) {
@@ -175,6 +177,33 @@ TEST_F(VipPageTest, ACardsBoxesFollowThePlayersGrade) {
   Zov::Data::Manager::UpdateSourceData({info});
   StepFrames(3);
   EXPECT_EQ(own->labelPurchaseSpecialPackageButton->text(), "Purchased");
+}
+
+TEST_F(VipPageTest, ACardsBoxButtonsShowTheBoxContents) {
+  using RewardGroupPopup = Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupRewardGroupInfo;
+  ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(
+      R"([{"KEY":7,"NAME":"VIP 11","FREEBOX_REWARD":41,"PAIDBOX_REWARD":42,"INAPP_CODE_KEY":31}])", false));
+  Player(11, 0, kNow + 3600);
+  auto page = OpenVip();
+  ASSERT_TRUE(page);
+  auto own = CardOf(page, 11);
+  ASSERT_TRUE(own);
+  for (const auto& [button, what] : {std::pair{own->buttonFreeBox, "free box"}, std::pair{own->buttonSpecialPackage, "special package"}}) {
+    Tap(button);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<RewardGroupPopup>();
+    ASSERT_TRUE(popup) << what;
+    EXPECT_EQ(popup->labelTitle->text(), "Rewards") << what;
+    popup->Close();
+    StepFrames(25);
+  }
+  // In the closed beta the special package's contents stay hidden.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_VERSION_TYPE","VALUE":"1","TYPE":"int"}])", false));
+  Tap(own->buttonSpecialPackage);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<RewardGroupPopup>();
+  EXPECT_FALSE(popup && popup->IsOpened());
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(VipPageTest, EachBenefitIsMarkedAgainstTheClosestLowerGroup) {

@@ -287,3 +287,31 @@ TEST_F(FundBannerTest, ATapRunsTheOffersShortcutOrTellsThatItIsMissing) {
 
 }  // namespace
 }  // namespace HudFundBannerTest
+
+namespace HudFundBannerTest {
+namespace {
+
+// A finger held on an offer while the banner turns to the next one: the
+// press stops the turn's slide, so the release lands on the offer pressed
+// and runs its shortcut (the slide once carried the offer away from under
+// the finger and the tap did nothing).
+TEST_F(FundBannerTest, ATapOnAnOfferWhileTheBannerTurnsRunsThatOffer) {
+  ASSERT_TRUE(OpenMenu());
+  PostMenu({70, 80}, {}, {});
+  StepFrames(2);
+  ASSERT_EQ(Centered(), "icon_70");
+  ASSERT_TRUE(banner->IsRotating());
+  for (int i = 0; i < 400 && Centered() != "icon_80"; ++i) StepFrame();
+  ASSERT_EQ(Centered(), "icon_80") << "the banner turned";
+  auto pressed = banner->VisibleItems()[0];
+  const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(pressed->transform()->position());
+  shortcuts.clear();
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  RunFor(0.3);  // a finger rests a moment
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(2);
+  EXPECT_EQ(shortcuts, V{"base 777"});
+}
+
+}  // namespace
+}  // namespace HudFundBannerTest
