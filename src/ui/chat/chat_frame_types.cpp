@@ -26,7 +26,7 @@ void LinkChatFrameTypes() {
       &typeid(UiFrameGuildTimelinePreview),
       &typeid(UiFrameChattingList),
       &typeid(UiFrameSpeechBubble),
-      &typeid(UiFrameSpeechBubbleTranslate),
+      &typeid(UiFrameSpeechBubbleTranslate), &typeid(UiFrameSpeechBubbleMessengerVote),
       &typeid(UiPopupChattingBubbleTouch),
       &typeid(UiPopupChatting),
       &typeid(UiPopupSelectMegaphone),

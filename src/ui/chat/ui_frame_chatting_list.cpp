@@ -241,6 +241,8 @@ int List::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScroll
       b->CalcBubbleSize(*m);
     } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
       t->CalcBubbleSize(*m);
+    } else if (auto vote = item.As<UiFrameSpeechBubbleMessengerVote>()) {
+      vote->CalcBubbleSize(*m);
     }
   }
   return item->Size();
@@ -264,6 +266,8 @@ void List::OnUpdateScrollViewInstance(int index, const ItemRef& item) {
   } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
     t->Set(m);
     t->SetClickChangeTranslateEvent(changeTranslate);
+  } else if (auto vote = item.As<UiFrameSpeechBubbleMessengerVote>()) {
+    vote->Set(m);
   }
   onUpdateNotice.Invoke();
 }

@@ -59,6 +59,7 @@ using DC::MessageType;
 using Zov::Extension::ToLocalize;
 using Bubble = UiFrameSpeechBubble;
 using Translated = UiFrameSpeechBubbleTranslate;
+using MessengerVote = UiFrameSpeechBubbleMessengerVote;
 
 constexpr const char* kSelectFieldPositionNode = "Zov.Shortcut.Node.SelectFieldPosition";
 constexpr const char* kOpenAchievementNode = "Zov.Shortcut.Node.OpenUiAchievement";
@@ -103,6 +104,21 @@ const bool kBubbleTypes = [] {
       .Field("labelTime", &Translated::labelTime)
       .Field("WidgetTouchPopup", &Translated::WidgetTouchPopup)
       .Field("iconMegaphone", &Translated::iconMegaphone);
+  Engine::TemplateTypes::Register<MessengerVote>(MessengerVote::FullName)
+      .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
+      .Field("widgetSize", &MessengerVote::widgetSize)
+      .Field("spriteBackground", &MessengerVote::spriteBackground)
+      .Field("iconprofile", &MessengerVote::iconprofile)
+      .Field("TableNameZone", &MessengerVote::TableNameZone)
+      .Field("labelName", &MessengerVote::labelName)
+      .Field("labelVip", &MessengerVote::labelVip)
+      .Field("labelTitleName", &MessengerVote::labelTitleName)
+      .Field("widgetClanLeader", &MessengerVote::widgetClanLeader)
+      .Field("labelClanLeader", &MessengerVote::labelClanLeader)
+      .Field("labelTime", &MessengerVote::labelTime)
+      .Field("labelVoteTitle", &MessengerVote::labelVoteTitle)
+      .Field("labelContents", &MessengerVote::labelContents)
+      .Field("labelVoteStatus", &MessengerVote::labelVoteStatus);
   return true;
 }();
 
@@ -382,7 +398,8 @@ int BubbleLayout(B& b, const std::vector<Engine::Ref<Widgets::Label>>& labels) {
     place(b.spriteBackground, top - kTextTop - static_cast<float>(text) * 0.5f);
   }
   place(b.labelTime, -top + 12.0f);
-  place(b.WidgetTouchPopup, top - kTextTop);
+  // The vote bubble has no touch menu to anchor.
+  if constexpr (requires { b.WidgetTouchPopup; }) place(b.WidgetTouchPopup, top - kTextTop);
   return height;
 }
 
@@ -655,6 +672,120 @@ void Translated::VisitReferences(Engine::ReferenceVisitor& v) {
   v(buttonChangeTranslate);
   v(WidgetTouchPopup);
   v(iconMegaphone);
+}
+
+// ---- guild vote of a personal chat ----
+
+MessengerVote::UiFrameSpeechBubbleMessengerVote(const UiFrameSpeechBubbleMessengerVote& other)
+    : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
+      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
+      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
+      labelClanLeader(other.labelClanLeader), labelTime(other.labelTime), labelVoteTitle(other.labelVoteTitle),
+      labelContents(other.labelContents), labelVoteStatus(other.labelVoteStatus) {}
+
+MessengerVote::~UiFrameSpeechBubbleMessengerVote() {
+  _disposable.Dispose();
+  if (remain_timer) remain_timer->Dispose();
+}
+
+int MessengerVote::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
+
+void MessengerVote::OnDisable() { _disposable.Dispose(); }
+
+MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
+  if (!message) return *this;
+  (void)kBubbleTypes;
+  _message = message;
+  // The portrait's skin is the sender's alone, and a hold mentions nobody.
+  if (iconprofile) {
+    iconprofile->Set(message->profileImage);
+    iconprofile->SetSkin(message->accountID);
+    std::weak_ptr<DC::Message> weak = message;
+    iconprofile->SetClickEvent([weak] {
+      auto m = weak.lock();
+      if (!m || BubbleIsGm(*m)) return;
+      if (m->isMine()) {
+        BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
+        return;
+      }
+      BubbleSendThen(std::make_shared<W::CommanderOtherInformation>(m->accountID),
+                     [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
+    });
+    iconprofile->SetHoldEvent(nullptr);
+  }
+  BubbleNameRow(*this, *message);
+  _disposable.Dispose();
+  const auto* vote = BubbleParam<LS::ChatParamPersonalChattingVote>(*message);
+  const int64_t end = vote ? vote->end_time : 0;
+  if (static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) >= end) {
+    X::SetText(labelVoteStatus, "[" + ToLocalize(kTextEnded) + "]");
+  } else {
+    X::SetText(labelVoteStatus, "[" + ToLocalize(kTextRunning) + "]");
+    // One timer per bubble, set again for the vote a pooled bubble shows now.
+    if (!remain_timer) {
+      remain_timer = Vantel::Utility::Timer::CreateFromSeconds(0, end, 0);
+      remain_timer->Start();
+    } else {
+      Vantel::Utility::Timer::SetFromSeconds(remain_timer, 0, end);
+    }
+    Engine::Ref<Widgets::Label> status = labelVoteStatus;
+    _disposable = remain_timer->ObservableOnEnd().Subscribe([status](const Vantel::Utility::ITimerPtr&) {
+      X::SetText(status, "[" + ToLocalize(kTextEnded) + "]");
+    });
+  }
+  X::SetLocalized(labelVoteTitle, kTextVoteTitle);
+  // A touch on the text is a touch on the body, unless it lands on a link.
+  Engine::Ref<MessengerVote> self(this);
+  BubbleLinks(labelContents, [self](const std::optional<std::string>& link) {
+    if (link) {
+      BubbleOnLink(*link);
+    } else if (self) {
+      self->OnClickBubble();
+    }
+  });
+  X::SetText(labelContents, BubbleParsedOrRaw(*message, message->content));
+  X::SetText(labelTime, X::ToLocalTimeText(message->time));
+  BubbleLayout(*this, {labelVoteTitle, labelContents, labelVoteStatus});
+  message->isNew = false;
+  message->isRead = true;
+  if (spriteBackground) {
+    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+      if (self) self->OnClickBubble();
+    });
+  }
+  return *this;
+}
+
+void MessengerVote::CalcBubbleSize(const DC::Message& message) {
+  X::SetLocalized(labelVoteTitle, kTextVoteTitle);
+  X::SetText(labelContents, BubbleParsedOrRaw(message, message.content));
+  BubbleLayout(*this, {labelVoteTitle, labelContents, labelVoteStatus});
+}
+
+void MessengerVote::OnClickBubble() {
+  const auto* vote = _message ? BubbleParam<LS::ChatParamPersonalChattingVote>(*_message) : nullptr;
+  const auto id = vote ? BubbleInt(vote->vote_id) : std::nullopt;
+  if (!id) return;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<W::GetSharedGuildVoteResult>(*id),
+      [](W::GetSharedGuildVoteResult& call) {
+        if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;
+        ZOV_CALL_SEAM(ChatUiSeamsOf().OpenGuildVoteResult, *call.Receive->vote);
+      },
+      nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+void MessengerVote::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItemSize::VisitReferences(v);
+  v(widgetSize);
+  v(spriteBackground);
+  v(iconprofile);
+  v(TableNameZone);
+  for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelTime, &labelVoteTitle,
+                  &labelContents, &labelVoteStatus}) {
+    v(*l);
+  }
+  v(widgetClanLeader);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Chatting

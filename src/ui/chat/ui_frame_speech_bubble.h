@@ -127,4 +127,42 @@ class UiFrameSpeechBubbleTranslate : public DevKit_::ScrollView_::IScrollViewIte
   std::shared_ptr<Zov::Data::Target::DataChat::Message> _message;
 };
 
+// A guild vote posted into a personal chat: the vote's state, live until its
+// end, and a tap on the bubble opens the vote as it stands.
+class UiFrameSpeechBubbleMessengerVote : public DevKit_::ScrollView_::IScrollViewItemSize {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Chatting.UiFrameSpeechBubbleMessengerVote";
+  static constexpr int32_t kTextVoteTitle = 102909;
+  static constexpr int32_t kTextRunning = 100547;
+  static constexpr int32_t kTextEnded = 100549;
+
+  UiFrameSpeechBubbleMessengerVote() = default;
+  UiFrameSpeechBubbleMessengerVote(const UiFrameSpeechBubbleMessengerVote& other);
+  ~UiFrameSpeechBubbleMessengerVote() override;
+
+  Engine::Ref<Widgets::Widget> widgetSize;
+  Engine::Ref<Widgets::Sprite> spriteBackground;
+  Engine::Ref<Zov::Scene::Ui::UiIconProfile> iconprofile;
+  Engine::Ref<Widgets::Table> TableNameZone;
+  Engine::Ref<Widgets::Label> labelName, labelVip, labelTitleName;
+  Engine::Ref<Widgets::Widget> widgetClanLeader;
+  Engine::Ref<Widgets::Label> labelClanLeader, labelTime, labelVoteTitle, labelContents, labelVoteStatus;
+
+  UiFrameSpeechBubbleMessengerVote& Set(const std::shared_ptr<Zov::Data::Target::DataChat::Message>& message);
+  void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
+  int Size() const override;
+  // The bubble's body: the vote as the server holds it now.
+  void OnClickBubble();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<Zov::Data::Target::DataChat::Message> _message;
+  Vantel::Utility::ITimerPtr remain_timer;
+  Rx::Disposable _disposable;
+};
+
 }  // namespace Zov::Scene::Ui::Content::Chatting

@@ -9,6 +9,15 @@
 #include "ui/council/ranking/ui_ranking.h"
 #include "ui/council/store/ui_popup_buy_item_resource.h"
 #include "ui/council/ui_popup_guild_member_search.h"
+#include "ui/council/ui_council_assembly.h"
+#include "ui/council/contribution/ui_council_contribution.h"
+#include "ui/council/contribution/ui_council_contribution_ranking.h"
+#include "ui/council/contribution/ui_council_contribution_store.h"
+#include "ui/council/affairs/ui_council_affairs.h"
+#include "ui/council/affairs/ui_popup_council_affairs.h"
+#include "ui/council/hacking/ui_council_hacking.h"
+#include "ui/council/hacking/ui_popup_council_hacking.h"
+#include "ui/council/sector/ui_council_sector.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
 namespace Zov::Scene::Ui::Content::Ranking {
@@ -20,6 +29,17 @@ void LinkCouncilFrameTypes() {
       &typeid(UiFrameRankingGuildJoin), &typeid(UiRanking), &typeid(UiFrameRankingMenu), &typeid(UiFrameRankingMenuItem),
       &typeid(UiFrameRankingMenuTitle), &typeid(Council::UiPopupBuyItemResource),
       &typeid(Council::UiPopupGuildMemberSearch),
+      // The council hub's tabs and pages.
+      &typeid(Council::UiCouncilAssembly), &typeid(Council::UiCouncilAssemblyItem),
+      &typeid(Council::UiCouncilContribution), &typeid(Council::UiCouncilContributionItem),
+      &typeid(Council::UiCouncilContributionRanking), &typeid(Council::UiCouncilContributionRankingItem),
+      &typeid(Council::UiCouncilContributionStore), &typeid(Council::UiCouncilContributionStoreItem),
+      &typeid(Council::UiCouncilHacking), &typeid(Council::UiCouncilHackingItem),
+      &typeid(Council::UiCouncilHackingCoinHackingItem), &typeid(Council::UiPopupCouncilHacking),
+      &typeid(Council::UiPopupCouncilCoinHacking), &typeid(Council::UiPopupCouncilHackingActivate),
+      &typeid(Council::UiCouncilAffairs), &typeid(Council::UiCouncilAffairsPrimaryItem),
+      &typeid(Council::UiCouncilAffairsListItem), &typeid(Council::UiPopupCouncilAffaris),
+      &typeid(Council::UiPopupCouncilAbilityUse), &typeid(Council::UiCouncilSector),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -9,6 +9,10 @@
 
 #include "chat_fixture.h"
 #include "data/records/guild_records.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/tables/to_localize.h"
 #include "ui/chat/chat_ui_seams.h"
 #include "data/store/local/local_seams.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
@@ -19,6 +23,7 @@ namespace ChatTest {
 namespace {
 
 using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
 
 class BubbleTest : public ChatFixture {
  protected:
@@ -115,6 +120,48 @@ TEST_F(BubbleTest, AMapPositionInTheTextMovesTheMapThere) {
   nodes.clear();
   bubble->OnClickBubble(std::string("12a:3"));
   EXPECT_TRUE(nodes.empty()) << "a link that is no position does nothing";
+}
+
+// A guild vote posted into a personal chat: its state runs until the vote's
+// end and then reads ended; the body asks for the vote (an id that is no
+// number asks nothing) and opens it on a good answer.
+TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVote) {
+  std::vector<int32_t> opened;
+  auto& seams = Ch::ChatUiSeamsOf();
+  auto saved = seams.OpenGuildVoteResult;
+  seams.OpenGuildVoteResult = [&opened](const P::GuildVoteInfo& vote) { opened.push_back(vote.id); };
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  auto vote = Notice("pv1", 6001, "[b]Battle night", "Ann");
+  vote->param = R"({"vote_id":"42","short_cut":0,"end_time":)" + std::to_string(kChatNow + 2) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*vote));
+  auto stale = Notice("pv2", 6001, "old vote", "Bo");
+  stale->param = R"({"vote_id":"x7","short_cut":0,"end_time":)" + std::to_string(kChatNow - 10) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*stale));
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  std::vector<Ref<Ch::UiFrameSpeechBubbleMessengerVote>> bubbles;
+  for (const auto& row : Rows(page)) {
+    if (auto b = row.As<Ch::UiFrameSpeechBubbleMessengerVote>()) bubbles.push_back(b);
+  }
+  ASSERT_EQ(bubbles.size(), 2u);
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteTitle), "Guild vote");
+  EXPECT_EQ(Plain(bubbles[0]->labelContents), "[b]Battle night") << "the line is shown as typed";
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteStatus), "[Running]");
+  EXPECT_EQ(Plain(bubbles[1]->labelVoteStatus), "[" + ToLocalize(100549) + "]") << "already over";
+  RunFor(2.5);
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteStatus), "[" + ToLocalize(100549) + "]") << "over once its end passed";
+
+  TakeCalls();
+  Tap(bubbles[1]->spriteBackground);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "an id that is no number asks nothing";
+  answers["/api/user/share/vote/view"] = R"({"status":0,"vote":{"id":42,"title":"Battle night"}})";
+  Tap(bubbles[0]->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
+  EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(opened, std::vector<int32_t>{42});
+  seams.OpenGuildVoteResult = saved;
 }
 
 }  // namespace

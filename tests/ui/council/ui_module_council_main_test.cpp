@@ -53,7 +53,7 @@ class CouncilHubTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleCouncilMain", "UiPopupGuildMemberSearch"});
+    Open({"UiModuleCouncilMain", "UiPopupGuildMemberSearch", "UiCouncilAssembly"});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"ASSEMBLY_APPOINT_LEVEL","VALUE":"10","TYPE":"int"}])", false));
     Zov::Data::Manager::Reset();
@@ -114,7 +114,9 @@ TEST_F(CouncilHubTest, TheHeaderShowsTheSectorBothCoinCountsAndTheConsul) {
   TakeCalls();
   auto hub = OpenHub(Council(true));
   ASSERT_TRUE(hub && hub->IsOpened());
-  EXPECT_EQ(TakeCalls(), (V{"/api/council/information/get", "/api/council/occupy_info"}));
+  // The council, its occupation, then the first tab's log of the own sector.
+  EXPECT_EQ(TakeCalls(),
+            (V{"/api/council/information/get", "/api/council/occupy_info", "/api/council/activity_log"}));
   EXPECT_NE(bodies.front().find(R"("server_id":12)"), std::string::npos) << bodies.front();
   EXPECT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + "#12") << "typed names stay text";
   EXPECT_EQ(hub->labelServerNovelCoinValue->text(), "1,234,567");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/time/timer.h"
 #include "core/util/scene/extension.h"
@@ -23,12 +24,16 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/council/council_screens.h"
 #include "ui/content/council/guild_member_search.h"
 #include "ui/content/council/ui_council_gather_noble_coin_item.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "data/tables/to_localize.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -42,6 +47,9 @@ constexpr int32_t kTextPersonalCoin = 101659;
 constexpr int32_t kTextCouncilCoin = 103054;
 constexpr int32_t kTextContribution = 101706;
 constexpr int32_t kTextAppointConsul = 100857;
+constexpr int32_t kTextAssembly = 101596;
+constexpr int32_t kTextAffairs = 101722;
+constexpr int32_t kTextHacking = 101721;
 
 const bool kCouncilHubTypes = [] {
   using C = UiModuleCouncilMain;
@@ -62,7 +70,14 @@ const bool kCouncilHubTypes = [] {
       .Field("labelAppointmentConsulTimeleft", &C::labelAppointmentConsulTimeleft)
       .Field("spriteIconSymbol", &C::spriteIconSymbol)
       .Field("labelConsulName", &C::labelConsulName)
-      .Field("commanderConsul", &C::commanderConsul);
+      .Field("commanderConsul", &C::commanderConsul)
+      .Field("togglegroupTabBtn", &C::togglegroupTabBtn)
+      .Field("toggleAssembly", &C::toggleAssembly)
+      .Field("labelAssembly", &C::labelAssembly)
+      .Field("toggleAffairs", &C::toggleAffairs)
+      .Field("labelAffairs", &C::labelAffairs)
+      .Field("toggleHacking", &C::toggleHacking)
+      .Field("labelHacking", &C::labelHacking);
   return true;
 }();
 
@@ -103,6 +118,13 @@ UiModuleCouncilMain::UiModuleCouncilMain(const UiModuleCouncilMain& other)
       spriteIconSymbol(other.spriteIconSymbol),
       labelConsulName(other.labelConsulName),
       commanderConsul(other.commanderConsul),
+      togglegroupTabBtn(other.togglegroupTabBtn),
+      toggleAssembly(other.toggleAssembly),
+      labelAssembly(other.labelAssembly),
+      toggleAffairs(other.toggleAffairs),
+      labelAffairs(other.labelAffairs),
+      toggleHacking(other.toggleHacking),
+      labelHacking(other.labelHacking),
       _serverId(other._serverId) {}
 UiModuleCouncilMain::~UiModuleCouncilMain() { StopTimer(); }
 
@@ -124,6 +146,13 @@ void UiModuleCouncilMain::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spriteIconSymbol);
   v(labelConsulName);
   v(commanderConsul);
+  v(togglegroupTabBtn);
+  v(toggleAssembly);
+  v(toggleAffairs);
+  v(toggleHacking);
+  for (auto* labels : {&labelAssembly, &labelAffairs, &labelHacking}) {
+    for (auto& label : *labels) v(label);
+  }
 }
 
 void UiModuleCouncilMain::InitializePage() {
@@ -135,7 +164,21 @@ void UiModuleCouncilMain::InitializePage() {
   CouncilHubX::SetLocalized(labelServerNovelCoin, kTextCouncilCoin);
   CouncilHubX::SetLocalized(labelContribution, kTextContribution);
   CouncilHubX::SetLocalized(labelAppointmentConsul, kTextAppointConsul);
+  for (const auto& [labels, text] : {std::pair{&labelAssembly, kTextAssembly}, std::pair{&labelAffairs, kTextAffairs},
+                                     std::pair{&labelHacking, kTextHacking}}) {
+    for (const auto& label : *labels) CouncilHubX::SetLocalized(label, text);
+  }
   Engine::Ref<UiModuleCouncilMain> self(this);
+  if (buttonContribution) {
+    DevKit_::Button_::ExtensionButton::SetOnClick(Engine::Ref<Widgets::Button>(buttonContribution.Get()), [] {
+      OpenCouncilContent(ICouncilScreen::ContributionFullName, Zov::Extension::ToLocalize(kTextContribution));
+    });
+  }
+  if (togglegroupTabBtn) {
+    togglegroupTabBtn->SetOnToggleChangeToTrue([self](int index) {
+      if (self) self->TogglegroupTabBtn_onToggleChangeToTrue(index);
+    });
+  }
   auto refresh = [self](const auto&) {
     if (self) self->Refresh();
   };
@@ -183,6 +226,17 @@ void UiModuleCouncilMain::SetContent(int64_t sectorId) {
   Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilOccupyInfo>(), nullptr, nullptr, nullptr,
                                LockType::Delayed);
   Refresh();
+  // Every opening shows the assembly afresh, even when it was selected
+  // already: the tab reloads each time it is shown.
+  if (togglegroupTabBtn) togglegroupTabBtn->Select(0, false);
+  TogglegroupTabBtn_onToggleChangeToTrue(0);
+}
+
+void UiModuleCouncilMain::TogglegroupTabBtn_onToggleChangeToTrue(int index) {
+  static constexpr const char* kTabs[] = {ICouncilScreen::AssemblyFullName, ICouncilScreen::AffairsFullName,
+                                          ICouncilScreen::HackingFullName};
+  if (index < 0 || index >= 3) return;
+  OpenCouncilFrame(*this, kTabs[index]);
 }
 
 void UiModuleCouncilMain::Refresh() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/time/itimer.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -24,6 +25,12 @@ class UiCommanderProfile;
 namespace DevKit_::Button_ {
 class ElementButton;
 }  // namespace DevKit_::Button_
+namespace DevKit_::ToggleGroup_ {
+class ElementToggleGroup;
+}
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
 
 namespace Zov::Data::Target {
 class OnNotifyCouncilHackingGatherResourceInfo;
@@ -56,11 +63,21 @@ class UiModuleCouncilMain : public UiPageForZov {
   Engine::Ref<Widgets::Sprite> spriteIconSymbol;
   Engine::Ref<Widgets::Label> labelConsulName;
   Engine::Ref<UiCommanderProfile> commanderConsul;
+  Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup> togglegroupTabBtn;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleAssembly;
+  std::vector<Engine::Ref<Widgets::Label>> labelAssembly;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleAffairs;
+  std::vector<Engine::Ref<Widgets::Label>> labelAffairs;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleHacking;
+  std::vector<Engine::Ref<Widgets::Label>> labelHacking;
 
   // Shows the council of the sector (-1 for the player's own) and asks the
   // server for it and for the centre council's occupation.
   void SetContent(int64_t sectorId);
   void Refresh();
+  // Tab 0 the assembly, 1 the affairs, 2 the hacking: opened alone on the
+  // page and told to load; any other index does nothing.
+  void TogglegroupTabBtn_onToggleChangeToTrue(int index);
   // A coin theft changed the council's and the player's coins: both badges play.
   void UpdateOnNotifyCouncilHackingGatherResourceInfo(
       const std::shared_ptr<Data::Target::OnNotifyCouncilHackingGatherResourceInfo>& notice);
