@@ -584,8 +584,9 @@ void PrintTo(const LookRun& run, std::ostream* os) {
       << run.chunk + 1 << " of " << run.chunks;
 }
 
-// The game list holds most frames: its drawings are spread over chunks.
-constexpr size_t kGameListChunks = 4;
+// The game list holds most frames: its drawings are spread over chunks, small
+// enough that no shard of the suite nears its time limit as the list grows.
+constexpr size_t kGameListChunks = 8;
 
 std::vector<LookRun> LookRuns() {
   std::vector<LookRun> runs;
