@@ -30,7 +30,7 @@ ZOV_WEB_CALLS(RegisterCommanderCalls,
 
 CommanderOtherInformation::CommanderOtherInformation(Str target_account_id) {
   Send.target_account_id = std::move(target_account_id);
-  Send.server_id = static_cast<int32_t>(Packet::RecordContext::MyServerId());
+  Send.server_id = Packet::RecordContext::MyServerId();
 }
 
 void CommanderOtherInformation::OnSuccess() {

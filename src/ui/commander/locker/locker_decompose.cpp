@@ -1,6 +1,7 @@
 #include "ui/commander/locker/locker_decompose.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "core/ui/ui_seam.h"
@@ -57,9 +58,10 @@ void DecomposeEquip(const Engine::Ref<PopupContent>& from, const std::string& eq
     Net::Web::Manager::Send(call, [from](Protocol::CraftingDissolve& done) {
       if (!done.IsSuccess()) return;
       if (from) from->Close();
-      std::map<std::string, int32_t> returned;
+      // In the answer's order: the server lists what came back as it means it shown.
+      std::vector<std::pair<std::string, int32_t>> returned;
       if (done.Receive) {
-        for (const auto& [key, count] : done.Receive->dissolve_list) returned[key] = count;
+        for (const auto& [key, count] : done.Receive->dissolve_list) returned.emplace_back(key, count);
       }
       if (auto shown = Zov::UI_::OpenPopUp<UiPopupLockerEquipDecomposeResult>()) shown->SetContent(returned);
     });

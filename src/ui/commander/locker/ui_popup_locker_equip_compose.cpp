@@ -29,6 +29,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
@@ -283,7 +284,8 @@ void Pick::SetContent(int32_t level, int32_t grade, int32_t kind, const std::vec
     _shownIds.push_back(piece->id);
   }
   if (grid) grid->Reposition();
-  if (uiscrollview) uiscrollview->ResetPosition();
+  // One frame later, once the grid's new cards have their sizes.
+  ExtensionUIScrollView::ResetPositionDelayed(uiscrollview);
 }
 
 void Pick::OnChoose(const std::string& equipId) {

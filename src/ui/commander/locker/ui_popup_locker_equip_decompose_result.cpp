@@ -50,7 +50,7 @@ void DecomposeResult::InitializePage() {
   Extension::SetClickEvent(buttonConfirm, close);
 }
 
-void DecomposeResult::SetContent(const std::map<std::string, int32_t>& dissolveList) {
+void DecomposeResult::SetContent(const std::vector<std::pair<std::string, int32_t>>& dissolveList) {
   if (item) item->sceneObject()->SetActive(false);
   for (auto& card : _itemList) {
     if (!card) continue;

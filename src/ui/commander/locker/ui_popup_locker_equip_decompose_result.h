@@ -1,7 +1,7 @@
 #pragma once
 // What decomposing a piece of equipment gave back: one item card per
 // returned item with its count.
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,7 @@ class UiPopupLockerEquipDecomposeResult : public PopupContent {
 
   void InitializePage() override;
   // Item key (decimal text) to the count returned.
-  void SetContent(const std::map<std::string, int32_t>& dissolveList);
+  void SetContent(const std::vector<std::pair<std::string, int32_t>>& dissolveList);
   const std::vector<Engine::Ref<UiItem>>& Cards() const { return _itemList; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

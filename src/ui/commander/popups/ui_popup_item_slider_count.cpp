@@ -151,8 +151,10 @@ void ItemSlider::InitializePage() {
   if (slider) {
     slider->AddOnChange([self](int64_t value) {
       if (!self || !self->_entity) return;
-      self->_entity->Packet._itemCount = value;
-      self->_entity->OnSliderChange()();
+      // Held here: the caller's action may close the popup, which drops it.
+      const auto entity = self->_entity;
+      entity->Packet._itemCount = value;
+      entity->OnSliderChange()();
     });
   }
   if (tableLeftButton) tableLeftButton->hideInactive = true;

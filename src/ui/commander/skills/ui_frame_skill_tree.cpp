@@ -91,6 +91,8 @@ void TreeIcon::Awake() {
     button->onClick.Set([self] {
       // Only the active set's skills are learned from the tree.
       if (!self || self->_presetKey != Data::Manager::Commander::ActivatedSkillPresetKey()) return;
+      // An empty cell has no skill to learn: the pooled popup would show its last one.
+      if (!self->_skill) return;
       if (auto popup = UI_::OpenPopUp<UiPopupCommanderLearnSkill>(false, true)) popup->SetContent(self->GroupId());
     });
   }
@@ -112,7 +114,14 @@ TreeIcon& TreeIcon::Set(const std::string& presetKey, const std::shared_ptr<Data
 
 TreeIcon& TreeIcon::Refresh() {
   const auto* item = _skill ? _skill->SkillItem() : nullptr;
-  if (!item) return *this;
+  if (!item) {
+    // A pooled icon on a cell whose group has no skill must not keep the
+    // skill it last showed.
+    Extension::SetText(labelSkillName, std::string());
+    Extension::SetText(labelSkillPoint, std::string());
+    if (commanderskillIcon) commanderskillIcon->SetIcon(nullptr, false, UiCommanderSkillIcon::IconState::Disable);
+    return *this;
+  }
   Extension::SetText(labelSkillName, Zov::Extension::ToLocalize(item->NAME_));
   const TreeState state = _skill->SkillState();
   Extension::SetText(labelSkillPoint, state == TreeState::Learn

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/util/scene/component_extension.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/item_tables.h"
@@ -117,7 +118,7 @@ void Self::SetAdItem(int32_t itemId, const Entity& entity) {
   const auto ads = Data::Manager::Common::AdData();
   const auto* row = Table::Manager::ad_ui.GetItem(kBoostAdKey);
   SetText(labelItemCount, std::to_string(ads ? ads->GetViewCount(kBoostAdKey) : 0) + "/" +
-                          std::to_string(row ? row->DAILY_LIMIT : 0));
+                          (row ? std::to_string(row->DAILY_LIMIT) : std::string()));
   SetShown(spriteBooster, true);
   SetShown(spriteReturn, false);
   labelName = labelBoosterName;
@@ -130,9 +131,11 @@ void Self::Refresh() {
   auto payment = Payment::Get(_entity.priceItem);
   if (payment) {
     if (spritePriceItem) spritePriceItem->spriteName = payment->GetIconSpriteName(_entity.price).value_or("");
-    const std::string price = payment->GetPriceText(_entity.price).value_or("");
-    SetText(labelPrice, payment->IsAvailableForPurchase(_entity.price) ? price : "[ff0000]" + price + "[-]");
   }
+  // The price against the player's gold: thousands separators, the warning
+  // colour while the gold is short.
+  const auto cash = Data::Manager::Common::Cash();
+  Extension::SetNeed(labelPrice, cash ? cash->gold : 0, _entity.price, 1);
   SetShown(buttonUse, _entity.isOwned);
   SetShown(buttonBuy, !_entity.isOwned);
 }

@@ -108,6 +108,15 @@ class CommanderOtherTest : public CommonWidgetsTest::CommonFixture {
   std::vector<std::string> mails;
 };
 
+TEST_F(CommanderOtherTest, TheRequestCarriesTheOwnSectorWhole) {
+  // The fixture's own sector is past 32 bits: cut to 32 it named another sector.
+  auto page = OpenFor(OtherAnswer(7, 0, true, 0, 0));
+  ASSERT_TRUE(page);
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-9","server_id":4000000001)"), std::string::npos)
+      << bodies.back();
+}
+
 TEST_F(CommanderOtherTest, ThePageAsksForThePlayerAndShowsTheAnswer) {
   OwnSector(7);
   auto page = OpenFor(OtherAnswer(7, 0, true, 0, 0));

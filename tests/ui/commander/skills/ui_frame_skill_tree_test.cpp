@@ -117,6 +117,20 @@ TEST_F(SkillTreeTest, IconsSitInTheirRowsAndColumns) {
   EXPECT_EQ(IconOf(5)->labelSkillPoint->text(), "[ff0000]0 / 1[-]");
 }
 
+TEST_F(SkillTreeTest, AReusedIconOnACellWithoutASkillShowsNothingOfItsLastSkill) {
+  ASSERT_TRUE(tree);
+  tree->Set("1", 10);
+  // Group 8 has no skill rows: its cell takes a pooled icon that showed a skill of category 10.
+  ASSERT_TRUE(T::Manager::skill_lab_preview.LoadTable(
+      R"([{"KEY":4,"CATEGORY":11,"GROUP1":9,"GROUP2":8,"GROUP3":-1,"GROUP4":-1,"GROUP5":-1}])", false));
+  tree->Set("1", 11);
+  ASSERT_EQ(tree->Icons().size(), 2u);
+  const auto empty = tree->Icons()[1];
+  EXPECT_EQ(empty->labelSkillName->text(), "");
+  EXPECT_EQ(empty->labelSkillPoint->text(), "");
+  EXPECT_EQ(tree->Icons()[0]->labelSkillPoint->text(), "[ff0000]0 / 1[-]");
+}
+
 TEST_F(SkillTreeTest, BranchesLinkOnlyPrerequisitesOfOtherGroupsInTheTree) {
   ASSERT_TRUE(tree);
   tree->Set("1", 10);

@@ -128,6 +128,13 @@ TEST_F(FleetBoostTest, TheSpeedUpFormListsTheAdFirstThenItemsOwnedOrForSaleBySor
   EXPECT_TRUE(Shown(forSale->ButtonBuy()));
   EXPECT_EQ(forSale->labelName->text(), ToLocalize(300002));
   EXPECT_EQ(popup->adItem->labelItemCount->text(), "1/3");
+  // Without the gold for it, the price wears the warning colour; with it, plain.
+  EXPECT_NE(forSale->labelPrice->text().find("40[-]"), std::string::npos) << forSale->labelPrice->text();
+  auto gold = std::make_shared<P::Resource>();
+  gold->gold = 500;
+  Zov::Data::Manager::UpdateSourceData({gold});
+  forSale->Refresh();
+  EXPECT_EQ(forSale->labelPrice->text(), "40");
 
   // The return form: its own items, never the ad.
   popup->SetContent("path-1");

@@ -1,0 +1,64 @@
+// The commander screens' seams as start-up installs them: another player's
+// profile writes to the player through the mail screens' message popup and
+// shows the player's guild on the guild screens' information page.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/state/social/guild_targets.h"
+#include "data/store/manager.h"
+#include "startup/session/commander_services.h"
+#include "ui/commander/commander_seams.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/kit/element_input.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CommanderServicesTest {
+namespace {
+
+namespace C = Zov::Scene::Ui::Content::Commander;
+using Messenger = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+using GuildInfo = Zov::Scene::Ui::Content::Guild::UiGuildInfo;
+
+class CommanderServicesTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    Open({"UiPopupSendMessengerMessage", "UiGuildInfo"});
+    // The real installation, over whatever another test left.
+    auto& seams = C::CommanderSeamsOf();
+    kept = seams;
+    seams = C::CommanderSeams{};
+    Zov::Startup::InstallCommanderServices();
+  }
+  void TearDown() override {
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+    C::CommanderSeamsOf() = kept;
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  C::CommanderSeams kept;
+};
+
+TEST_F(CommanderServicesTest, TheProfileReachesTheMessagePopupAndTheGuildPage) {
+  C::OpenSendMessenger("Rook", "acc-9");
+  StepFrames(25);
+  auto messenger = Zov::UI_::GetTopPopup<Messenger>();
+  ASSERT_TRUE(messenger) << "the mail screens' message popup opens";
+  EXPECT_EQ(messenger->TargetAccountId(), "acc-9");
+  EXPECT_EQ(messenger->inputRecipient->Value(), "Rook");
+  messenger->Close();
+  StepFrames(25);
+
+  C::OpenGuildInfo(3, std::make_shared<Zov::Data::Target::Guild>());
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetTopContent<GuildInfo>()) << "the guild screens' information page opens";
+}
+
+}  // namespace
+}  // namespace CommanderServicesTest
