@@ -9,6 +9,10 @@
 #include "data/tables/captain_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+
+#include <functional>
+
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
@@ -88,12 +92,22 @@ void AddCaptainHallLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          IconTemplates();
          CaptainHallLookData();
+         // No illustration is in the sample bundles: its load is left waiting.
+         auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
+         const auto kept = load;
+         load = [](int32_t, const std::string&, std::function<void(const Ref<Engine::SceneObject>&)>) {};
          f.As<MT::UiCaptainInfo>()->SetHeroListKey("look1");
+         load = kept;
        }},
       {"not held", [](const Ref<UiFrame>& f) {
          IconTemplates();
          CaptainHallLookData();
+         // No illustration is in the sample bundles: its load is left waiting.
+         auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
+         const auto kept = load;
+         load = [](int32_t, const std::string&, std::function<void(const Ref<Engine::SceneObject>&)>) {};
          f.As<MT::UiCaptainInfo>()->SetHeroListKey("look5");
+         load = kept;
        }},
   };
 }

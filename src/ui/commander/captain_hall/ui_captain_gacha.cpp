@@ -83,7 +83,8 @@ void GachaPage::InitializePage() {
 
 void GachaPage::OnOpen() {
   UiPageForZov::OnOpen();
-  if (auto type = UI_::FrameClassByName(kRecruitEffect)) {
+  // The scene frame plays when this build has it.
+  if (auto type = UI_::FindFrameClass(kRecruitEffect)) {
     if (auto effect = OpenUiFrame(*type, false)) {
       Engine::Messages::Send(effect->sceneObject(), kMessagePlayIdle, std::any(),
                              Engine::SendMessageOptions::DontRequireReceiver);

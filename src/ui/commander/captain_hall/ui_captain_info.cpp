@@ -28,6 +28,7 @@
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
+#include "display/effect/effect_frame.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -69,7 +70,9 @@ const bool kCaptainInfoTypes = [] {
                                                               ZOV_INFO_FIELD(textureIlust)
                                                                   ZOV_INFO_FIELD(widgetSpeechBubble)
                                                                       ZOV_INFO_FIELD(labelSpeechBubble)
-                                                                          ZOV_INFO_FIELD(_ilustOrthCameraOrthographicSize);
+                                                                          ZOV_INFO_FIELD(_ilustOrthCameraOrthographicSize)
+                                                                              ZOV_INFO_FIELD(effectAnimationInfo)
+                                                                                  ZOV_INFO_FIELD(_delayOpenAnimation);
   return true;
 }();
 #undef ZOV_INFO_FIELD
@@ -99,7 +102,7 @@ void Info::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spritePosition), v(buttonPrev), v(buttonNext), v(buttonCharacteristic), v(labelCharacteristic);
   v(buttonPosition), v(labelPosition), v(buttonHistory), v(labelHistoryButton), v(buttonCloseHistory);
   v(buttonDetailStatus), v(buttonShare), v(toggleEquipView), v(uiframeCaptainInfo), v(uiframeEquipmentSlots), v(uiframeEquipmentSetEffect);
-  v(textureIlust), v(widgetSpeechBubble), v(labelSpeechBubble), v(_heroIlustModel);
+  v(textureIlust), v(widgetSpeechBubble), v(labelSpeechBubble), v(_heroIlustModel), v(effectAnimationInfo);
 }
 
 void Info::InitializePage() {
@@ -152,6 +155,14 @@ void Info::InitializePage() {
     }
   }
   HideSpeechBubble(false);
+  if (toggleEquipView) {
+    // The entrance plays exactly while the equipment view is on.
+    toggleEquipView->OnToggleChange.AddListener([self](bool on) {
+      if (!self) return;
+      if (self->effectAnimationInfo) self->effectAnimationInfo->sceneObject()->SetActive(on);
+      if (on) self->PlayOpenAnimation(false);
+    });
+  }
 }
 
 void Info::OnOpen() {
@@ -161,11 +172,13 @@ void Info::OnOpen() {
 
 void Info::OnWakeUp() {
   UiPageForZov::OnWakeUp();
+  PlayOpenAnimation(true);
   RefreshHeroData();
   ResizeCaptainIlust();
 }
 
 void Info::OnSleep() {
+  StopOpenAnimation();
   HideSpeechBubble(true);
   UiPageForZov::OnSleep();
 }
@@ -176,6 +189,47 @@ void Info::OnClose() {
   _heroListKeyList.clear();
   ReleaseCaptainIlust();
   UiPageForZov::OnClose();
+}
+
+// ---- entrance ----
+
+namespace {
+void PlayInfoState(const Engine::Ref<Zov::Effect::EffectFrame::Frames::EffectAnimation>& effect, const char* state,
+                   float normalizedTime) {
+  if (!effect) return;
+  auto data = std::make_shared<Zov::Effect::EffectFrame::Frames::EffectAnimation::PlayData>();
+  data->_startStateName = state;
+  data->_startNormalizedTime = normalizedTime;
+  effect->SetPlayData(data);
+  effect->Play();
+}
+}  // namespace
+
+void Info::StopOpenAnimation() {
+  _routinePlayOpenAnimation.Dispose();
+  _routinePlayOpenAnimation = Rx::Disposable();
+  if (effectAnimationInfo) effectAnimationInfo->Kill();
+}
+
+void Info::PlayOpenAnimation(bool skip) {
+  StopOpenAnimation();
+  if (!effectAnimationInfo) return;
+  if (skip) {
+    PlayInfoState(effectAnimationInfo, kStateTransition, 0.99f);
+    return;
+  }
+  PlayInfoState(effectAnimationInfo, kStateOut, 0.0f);
+  auto transition = [](const Engine::Ref<Info>& page) {
+    if (!page || !page->effectAnimationInfo) return;
+    page->effectAnimationInfo->Kill();
+    PlayInfoState(page->effectAnimationInfo, kStateTransition, 0.0f);
+  };
+  Engine::Ref<Info> self(this);
+  if (_delayOpenAnimation <= 0.0f) {
+    transition(self);
+    return;
+  }
+  _routinePlayOpenAnimation = Rx::Timer(_delayOpenAnimation).Subscribe([self, transition](int64_t) { transition(self); });
 }
 
 // ---- illustration and speech ----

@@ -27,6 +27,9 @@ class ElementToggle;
 namespace Zov::Scene::Ui::Content {
 class UIModelItemILust;
 }
+namespace Zov::Effect::EffectFrame::Frames {
+class EffectAnimation;
+}
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -87,6 +90,11 @@ class UiCaptainInfo : public UiPageForZov {
   Engine::Ref<Widgets::Widget> widgetSpeechBubble;
   Engine::Ref<Widgets::Label> labelSpeechBubble;
   float _ilustOrthCameraOrthographicSize = 1.0f;
+  // The information block's entrance: out, then the transition.
+  Engine::Ref<Zov::Effect::EffectFrame::Frames::EffectAnimation> effectAnimationInfo;
+  float _delayOpenAnimation = 0.3f;
+  static constexpr const char* kStateOut = "ui_uicaptaininfo_captain_out";
+  static constexpr const char* kStateTransition = "ui_uicaptaininfo_captain_transition";
   // A spoken line stays at least this long.
   static constexpr double kSpeechSeconds = 2.0;
 
@@ -107,6 +115,9 @@ class UiCaptainInfo : public UiPageForZov {
   void RefreshCaptainIlust(const std::string& icon);
   UiCaptainInfo& ResizeCaptainIlust();
   void ReleaseCaptainIlust();
+  // With `skip` the transition starts at its end, at once.
+  void PlayOpenAnimation(bool skip);
+  void StopOpenAnimation();
   const Engine::Ref<UIModelItemILust>& HeroIlustModel() const { return _heroIlustModel; }
 
   void InitializePage() override;
@@ -128,6 +139,7 @@ class UiCaptainInfo : public UiPageForZov {
   std::function<void(float delay, float fade)> _audioVoice;
   Engine::Ref<UIModelItemILust> _heroIlustModel;
   Rx::Disposable _routineSpeechBubble;
+  Rx::Disposable _routinePlayOpenAnimation;
   bool _speaking = false;
 };
 

@@ -81,7 +81,7 @@ const bool kEquipCategoryTypes = [] {
   return true;
 }();
 
-void ShowPart(const Engine::Ref<Widgets::Widget>& widget, bool show) {
+void CraftingShowPart(const Engine::Ref<Widgets::Widget>& widget, bool show) {
   if (widget) widget->sceneObject()->SetActive(show);
 }
 
@@ -109,7 +109,7 @@ void CraftingRow::Awake() {
   UiFrame::Awake();
   (void)kEquipCategoryTypes;
   CategoryText::SetLocalized(labelResourceLack, kTextResourceLack);
-  for (auto& w : widgetSkillEquip) ShowPart(w, false);
+  for (auto& w : widgetSkillEquip) CraftingShowPart(w, false);
   if (auto button = GetComponent<Widgets::Button>()) {
     Engine::Ref<CraftingRow> self(this);
     CategoryText::SetClickEvent(button, [self] {
@@ -132,7 +132,7 @@ void CraftingRow::SetEquipItem(const Table::item_baseTableItem* item, bool shoul
   if (spriteEquipBg) spriteEquipBg->spriteName = "Bg_icontier_06";
   CategoryText::SetColorEquipGrade(labelEquipName, kShownGrade);
   CategoryText::SetColorEquipGrade(labelEquipLevel, kShownGrade);
-  for (auto& w : widgetSkillEquip) ShowPart(w, false);
+  for (auto& w : widgetSkillEquip) CraftingShowPart(w, false);
   if (!item) return;
   const auto skills = Table::Manager::skill_equip.GetSkillEquip(item->KEY);
   for (size_t i = 0; i < skills.size(); ++i) {
@@ -140,7 +140,7 @@ void CraftingRow::SetEquipItem(const Table::item_baseTableItem* item, bool shoul
       Debug::LogError("UiCraftingItem: item " + std::to_string(item->KEY) + " has more skills than skill rows");
       continue;
     }
-    ShowPart(widgetSkillEquip[i], true);
+    CraftingShowPart(widgetSkillEquip[i], true);
     if (i < labelSkill.size()) {
       CategoryText::SetText(labelSkill[i], skills[i]->DESC());
       CategoryText::SetColorEquipGrade(labelSkill[i], kShownGrade);
@@ -153,7 +153,7 @@ void CraftingRow::SetEquipItem(const Table::item_baseTableItem* item, bool shoul
   CategoryText::SetText(labelEquipLevel, CategoryText::ToLevel(item->LEVEL));
   CategoryText::SetIconItem(spriteEquipImg, item->KEY);
   CategoryText::SetText(labelEquipName, item->NAME());
-  ShowPart(widgetResourceLack, !shouldCrafting);
+  CraftingShowPart(widgetResourceLack, !shouldCrafting);
 }
 
 // ---- the category ----

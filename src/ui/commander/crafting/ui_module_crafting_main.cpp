@@ -65,7 +65,7 @@ void SetCategoryBottom(const Engine::Ref<Vantel::Framework::UI::IUiFrame>& frame
     commander->SetBottomAnchorHeight(height);
     return;
   }
-  auto captainType = UI_::FrameClassByName(CraftingMain::kCaptainCategory);
+  auto captainType = UI_::FindFrameClass(CraftingMain::kCaptainCategory);
   auto object = frame->sceneObject();
   if (!captainType || !object) return;
   if (auto* component = dynamic_cast<Engine::Component*>(frame.Get());

@@ -37,6 +37,8 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "platform/widgets/texture_widget.h"
+#include "display/effect/effect_frame.h"
+#include "platform/engine/transform.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_captain.h"
@@ -255,6 +257,24 @@ TEST_F(CaptainHallPagesTest, ATouchOnTheIllustrationSpeaksOneLineAtATime) {
   EXPECT_FALSE(Shown(page->widgetSpeechBubble));
   T::Manager::hero_lines.dicData.Clear();
   voice = keptVoice;
+}
+
+TEST_F(CaptainHallPagesTest, TheEntrancePlaysOutThenTheTransitionOrJumpsToItsEnd) {
+  using Effect = Zov::Effect::EffectFrame::Frames::EffectAnimation;
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page);
+  auto holder = Engine::SceneObject::Create("entrance");
+  holder->transform()->SetParent(page->transform(), false);
+  page->effectAnimationInfo = holder->AddComponent<Effect>();
+  ASSERT_TRUE(page->effectAnimationInfo);
+  page->PlayOpenAnimation(false);
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateOut);
+  StepFrames(static_cast<int>(page->_delayOpenAnimation / 0.02f) + 5);
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateTransition);
+  EXPECT_FLOAT_EQ(page->effectAnimationInfo->startNormalizedTime(), 0.0f);
+  page->PlayOpenAnimation(true);
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateTransition);
+  EXPECT_FLOAT_EQ(page->effectAnimationInfo->startNormalizedTime(), 0.99f) << "a skip starts at the end, at once";
 }
 
 TEST_F(CaptainHallPagesTest, TheStatusAndTheShareOfTheShownCaptain) {
