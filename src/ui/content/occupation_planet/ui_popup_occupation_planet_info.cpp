@@ -1,21 +1,26 @@
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 
+#include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
+#include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
 #include "data/state/progress/occupation_planet_war.h"
 #include "data/store/categories/ability.h"
+#include "data/store/formulas/field_formulas.h"
 #include "data/store/manager.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
@@ -32,6 +37,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -64,7 +70,10 @@ const bool kPlanetInfoTypes = [] {
       ZOV_FIELD(I, gridNormal) ZOV_FIELD(I, labelNormalNotice) ZOV_FIELD(I, labelGauge) ZOV_FIELD(I, labelBattleEmpty)
       ZOV_FIELD(I, labelStatusEmpty) ZOV_FIELD(I, labelOccupantName) ZOV_FIELD(I, labelOccupationTime)
       ZOV_FIELD(I, labelOccupiedNotice) ZOV_FIELD(I, labelPeaceNotice) ZOV_FIELD(I, progressGauge)
-      ZOV_FIELD(I, progressOccupation) ZOV_FIELD(I, buttonStatusEmpty) ZOV_FIELD(I, spriteOccupantMark);
+      ZOV_FIELD(I, progressOccupation) ZOV_FIELD(I, buttonStatusEmpty) ZOV_FIELD(I, spriteOccupantMark)
+      ZOV_FIELD(I, labelStaticDefence) ZOV_FIELD(I, labelBattlePoint) ZOV_FIELD(I, labelDefenceEmpty)
+      ZOV_FIELD(I, widgetBattlePoint) ZOV_FIELD(I, widgetDefenceEmpty) ZOV_FIELD(I, gridDefence)
+      ZOV_FIELD(I, captainRow) ZOV_FIELD(I, subCaptainRow) ZOV_FIELD(I, shipTemplate);
   return true;
 }();
 #undef ZOV_FIELD
@@ -88,7 +97,11 @@ UiPopupOccupationPlanetInfo::UiPopupOccupationPlanetInfo(const UiPopupOccupation
       labelOccupantName(other.labelOccupantName), labelOccupationTime(other.labelOccupationTime),
       labelOccupiedNotice(other.labelOccupiedNotice), labelPeaceNotice(other.labelPeaceNotice),
       progressGauge(other.progressGauge), progressOccupation(other.progressOccupation),
-      buttonStatusEmpty(other.buttonStatusEmpty), spriteOccupantMark(other.spriteOccupantMark) {}
+      buttonStatusEmpty(other.buttonStatusEmpty), spriteOccupantMark(other.spriteOccupantMark),
+      labelStaticDefence(other.labelStaticDefence), labelBattlePoint(other.labelBattlePoint),
+      labelDefenceEmpty(other.labelDefenceEmpty), widgetBattlePoint(other.widgetBattlePoint),
+      widgetDefenceEmpty(other.widgetDefenceEmpty), gridDefence(other.gridDefence), captainRow(other.captainRow),
+      subCaptainRow(other.subCaptainRow), shipTemplate(other.shipTemplate) {}
 
 UiPopupOccupationPlanetInfo::~UiPopupOccupationPlanetInfo() {
   StopTimer();
@@ -110,6 +123,9 @@ void UiPopupOccupationPlanetInfo::VisitReferences(Engine::ReferenceVisitor& v) {
     v(*ref);
   }
   v(gridNormal), v(progressGauge), v(progressOccupation), v(buttonStatusEmpty), v(spriteOccupantMark);
+  v(labelStaticDefence), v(labelBattlePoint), v(labelDefenceEmpty), v(widgetBattlePoint), v(widgetDefenceEmpty);
+  v(gridDefence), v(captainRow), v(subCaptainRow), v(shipTemplate);
+  for (auto& row : _shipRows) v(row);
 }
 
 void UiPopupOccupationPlanetInfo::InitializePage() {
@@ -125,6 +141,9 @@ void UiPopupOccupationPlanetInfo::InitializePage() {
   Ext::SetText(labelOccupiedNotice, ToLocalize(105307));
   Ext::SetText(labelPeaceNotice, ToLocalize(105375));
   Ext::SetClickEvent(buttonHelp, [] { UI_::OpenHelpList(30070009); });
+  Ext::SetText(labelStaticDefence, ToLocalize(103981));
+  Ext::SetText(labelDefenceEmpty, ToLocalize(105310));
+  SetShown(shipTemplate, false);
   if (buttonClose) {
     buttonClose->onClick.Set([self] {
       if (self) self->Close();
@@ -191,6 +210,7 @@ void UiPopupOccupationPlanetInfo::StopTimer() {
 
 void UiPopupOccupationPlanetInfo::OnSleep() {
   StopTimer();
+  ClearFleetInfo();
   PopupContent::OnSleep();
 }
 
@@ -266,6 +286,56 @@ void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::
   SetOccupationInfo(state, info->EventStateEndTime, planet.occupy_start_time, planet.occupied_time,
                     achievement ? achievement->achievement_key : std::string(), achievement ? achievement->value : 0,
                     planet.occupant.get(), planet.IsBattleState());
+  SetFleetInfo(info->DefenderFleetInfo.get());
+}
+
+void UiPopupOccupationPlanetInfo::ClearFleetInfo() {
+  SetShown(captainRow, false);
+  SetShown(subCaptainRow, false);
+  for (const auto& row : _shipRows) SetShown(row, false);
+}
+
+Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> UiPopupOccupationPlanetInfo::GetShipInfoItem() {
+  for (const auto& row : _shipRows) {
+    if (row && !row->sceneObject()->activeSelf()) {
+      SetShown(row, true);
+      return row;
+    }
+  }
+  if (!shipTemplate) return {};
+  auto row = Engine::Instantiate(shipTemplate, gridDefence ? gridDefence->transform() : transform());
+  if (!row) return row;
+  row->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  row->transform()->localScale(Engine::Vector3(1, 1, 1));
+  _shipRows.push_back(row);
+  SetShown(row, true);
+  return row;
+}
+
+void UiPopupOccupationPlanetInfo::SetFleetInfo(const P::FleetInfo* fleet) {
+  SetShown(widgetDefenceEmpty, fleet == nullptr);
+  SetShown(widgetBattlePoint, fleet != nullptr);
+  if (!fleet) {
+    Ext::SetText(labelBattlePoint, "0");
+    return;
+  }
+  ClearFleetInfo();
+  if (fleet->captain && captainRow) {
+    SetShown(captainRow, true);
+    captainRow->Set(fleet->captain->hero_id, fleet->captain->level, false);
+  }
+  if (fleet->sub_captain && subCaptainRow) {
+    SetShown(subCaptainRow, true);
+    subCaptainRow->Set(fleet->sub_captain->hero_id, fleet->sub_captain->level, false);
+  }
+  std::map<int32_t, int32_t> ships;
+  for (const auto& [key, count] : fleet->departure_ships) {
+    const int32_t shipId = std::atoi(key.c_str());
+    ships[shipId] += count;
+    if (auto row = GetShipInfoItem()) row->Set(shipId, count);
+  }
+  Ext::SetCount(labelBattlePoint, Zov::Data::Formula::Field::CalculateBattlePower(&ships), 1);
+  if (gridDefence) gridDefence->Reposition();
 }
 
 void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTime, int64_t occupyStart,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/time/itimer.h"
 #include "data/state/target_data.h"
@@ -23,9 +24,14 @@ namespace DevKit_::Button_ {
 class ElementButton;
 }
 namespace Zov::Data::Source::Packet {
+struct FleetInfo;
 struct occupation_planet_MapEntity;
 struct Person;
 }  // namespace Zov::Data::Source::Packet
+namespace Zov::Scene::Ui::Content::Module::ControlCenter {
+class UiAssembleCaptainInfo;
+class UiAssembleShipInfo;
+}  // namespace Zov::Scene::Ui::Content::Module::ControlCenter
 namespace Zov::Data::Target {
 class OccupationPlanetInfo;
 }
@@ -78,6 +84,12 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   Engine::Ref<Widgets::ProgressBar> progressGauge, progressOccupation;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonStatusEmpty;
   Engine::Ref<Widgets::Sprite> spriteOccupantMark;
+  // The planet's defending fleet and its battle power.
+  Engine::Ref<Widgets::Label> labelStaticDefence, labelBattlePoint, labelDefenceEmpty;
+  Engine::Ref<Widgets::Widget> widgetBattlePoint, widgetDefenceEmpty;
+  Engine::Ref<Widgets::Grid> gridDefence;
+  Engine::Ref<Module::ControlCenter::UiAssembleCaptainInfo> captainRow, subCaptainRow;
+  Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> shipTemplate;
 
   // The state is the caller's view; what shows comes from the server's answer.
   Engine::Ref<UiPopupOccupationPlanetInfo> SetContents(const Data::Source::Packet::occupation_planet_MapEntity& planet,
@@ -101,6 +113,9 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
                          const std::string& achievementKey, int32_t achievementValue,
                          const Data::Source::Packet::Person* occupant, bool battle);
   void SetOccupationCompleteTimer(int64_t occupyStart, int64_t occupiedTime);
+  void SetFleetInfo(const Data::Source::Packet::FleetInfo* fleet);
+  void ClearFleetInfo();
+  Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> GetShipInfoItem();
   void StopTimer();
   std::string _entityId;
   std::string _tableKey;
@@ -108,6 +123,7 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   Vantel::Utility::ITimerPtr _stateTimer;
   Rx::Disposable _stateTimerUpdate;
   Vantel::Utility::ITimerPtr _occupationTimer;
+  std::vector<Engine::Ref<Module::ControlCenter::UiAssembleShipInfo>> _shipRows;
   Rx::Disposable _occupationTimerUpdate;
   Data::Callback<Data::Target::OccupationPlanetInfo> _infoChanged;
 };

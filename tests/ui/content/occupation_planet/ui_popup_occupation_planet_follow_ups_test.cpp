@@ -16,10 +16,12 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
@@ -171,6 +173,33 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
   EXPECT_NEAR(popup->progressOccupation->value(), 0.25, 0.01);
   const std::string left = popup->labelOccupationTime->text();
   EXPECT_TRUE(left == "00:45:00" || left == "00:44:59") << left;
+  EXPECT_TRUE(Shown(popup->widgetDefenceEmpty)) << "no defending fleet";
+  EXPECT_EQ(popup->labelDefenceEmpty->text(), ToLocalize(105310));
+  EXPECT_EQ(popup->labelBattlePoint->text(), "0");
+
+  // The same popup for a defended planet: its captain and one row per ship
+  // kind; the sub-captain row stays hidden.
+  answers["/api/planet/info"] =
+      R"({"status":0,"planet":{"id":"pe-2","planet_key":"pl1","flags":8192},)"
+      R"("npc_fleet_info":{"captain":{"hero_id":"1001","level":2},"departure_ships":{"1101":5,"1102":3}}})";
+  planet.id = "pe-2";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+  Settle();
+  EXPECT_TRUE(Shown(popup->widgetPeace));
+  EXPECT_FALSE(Shown(popup->widgetBattle));
+  EXPECT_FALSE(Shown(popup->widgetDefenceEmpty));
+  EXPECT_TRUE(Shown(popup->widgetBattlePoint));
+  EXPECT_TRUE(Shown(popup->captainRow));
+  EXPECT_FALSE(Shown(popup->subCaptainRow));
+  int ships = 0;
+  for (int i = 0; i < popup->gridDefence->transform()->childCount(); ++i) {
+    auto child = popup->gridDefence->transform()->GetChild(i)->sceneObject();
+    if (child->activeSelf() &&
+        child->GetComponent<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleShipInfo>()) {
+      ++ships;
+    }
+  }
+  EXPECT_EQ(ships, 2);
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
