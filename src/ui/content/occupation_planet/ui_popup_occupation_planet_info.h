@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/time/itimer.h"
 #include "data/state/target_data.h"
@@ -13,7 +14,9 @@
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
+class Grid;
 class Label;
+class ProgressBar;
 class Sprite;
 class Widget;
 }  // namespace Widgets
@@ -21,9 +24,14 @@ namespace DevKit_::Button_ {
 class ElementButton;
 }
 namespace Zov::Data::Source::Packet {
+struct FleetInfo;
 struct occupation_planet_MapEntity;
 struct Person;
 }  // namespace Zov::Data::Source::Packet
+namespace Zov::Scene::Ui::Content::Module::ControlCenter {
+class UiAssembleCaptainInfo;
+class UiAssembleShipInfo;
+}  // namespace Zov::Scene::Ui::Content::Module::ControlCenter
 namespace Zov::Data::Target {
 class OccupationPlanetInfo;
 }
@@ -62,6 +70,26 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   Engine::Ref<Widgets::Label> labelStatusButton;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonInfo;
   Engine::Ref<Widgets::Label> labelInfo;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonHelp;
+  // The planet's two buffs.
+  Engine::Ref<Widgets::Label> labelStaticBuff, labelBuffDesc1, labelBuffValue1, labelBuffDesc2, labelBuffValue2;
+  // What the state means: the achievement that opens the war (normal), the
+  // occupying guild and its progress (war), a notice (peace).
+  Engine::Ref<Widgets::Label> labelOccupantTitle;
+  Engine::Ref<Widgets::Widget> widgetNormal, widgetGauge, widgetBattle, widgetBattleEmpty, widgetBattleInfo,
+      widgetOccupationStatus, widgetPeace;
+  Engine::Ref<Widgets::Grid> gridNormal;
+  Engine::Ref<Widgets::Label> labelNormalNotice, labelGauge, labelBattleEmpty, labelStatusEmpty, labelOccupantName,
+      labelOccupationTime, labelOccupiedNotice, labelPeaceNotice;
+  Engine::Ref<Widgets::ProgressBar> progressGauge, progressOccupation;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonStatusEmpty;
+  Engine::Ref<Widgets::Sprite> spriteOccupantMark;
+  // The planet's defending fleet and its battle power.
+  Engine::Ref<Widgets::Label> labelStaticDefence, labelBattlePoint, labelDefenceEmpty;
+  Engine::Ref<Widgets::Widget> widgetBattlePoint, widgetDefenceEmpty;
+  Engine::Ref<Widgets::Grid> gridDefence;
+  Engine::Ref<Module::ControlCenter::UiAssembleCaptainInfo> captainRow, subCaptainRow;
+  Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> shipTemplate;
 
   // The state is the caller's view; what shows comes from the server's answer.
   Engine::Ref<UiPopupOccupationPlanetInfo> SetContents(const Data::Source::Packet::occupation_planet_MapEntity& planet,
@@ -81,12 +109,22 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
 
  private:
   void SetStateInfo(EState state, int64_t endTime, bool battle);
+  void SetOccupationInfo(EState state, int64_t endTime, int64_t occupyStart, int64_t occupiedTime,
+                         const std::string& achievementKey, int32_t achievementValue,
+                         const Data::Source::Packet::Person* occupant, bool battle);
+  void SetOccupationCompleteTimer(int64_t occupyStart, int64_t occupiedTime);
+  void SetFleetInfo(const Data::Source::Packet::FleetInfo* fleet);
+  void ClearFleetInfo();
+  Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> GetShipInfoItem();
   void StopTimer();
   std::string _entityId;
   std::string _tableKey;
   int32_t _occupantGuildId = 0;
   Vantel::Utility::ITimerPtr _stateTimer;
   Rx::Disposable _stateTimerUpdate;
+  Vantel::Utility::ITimerPtr _occupationTimer;
+  std::vector<Engine::Ref<Module::ControlCenter::UiAssembleShipInfo>> _shipRows;
+  Rx::Disposable _occupationTimerUpdate;
   Data::Callback<Data::Target::OccupationPlanetInfo> _infoChanged;
 };
 

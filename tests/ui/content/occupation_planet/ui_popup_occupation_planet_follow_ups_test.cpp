@@ -10,12 +10,18 @@
 #include "data/records/map_entity_records.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/store/manager.h"
+#include "core/time/timer.h"
 #include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
+#include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_info_item.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
@@ -136,6 +142,65 @@ TEST_F(PlanetFollowUpsTest, ThePlanetListFillsTheReachedGradesInOrderEachWithEve
   EXPECT_FALSE(list->groups[1]->Items()[0]->buttonDiscard) << "the list's rows give nothing up";
   Tap(list->groups[1]->buttonHeader);
   EXPECT_TRUE(Shown(list->groups[1]->widgetDetail));
+}
+
+// The information answer of a planet at war whose occupation began 300
+// seconds ago with 600 seconds held before, of 3600 needed: a quarter done,
+// 2700 seconds left; the occupied notice waits for the battle to end.
+TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"3600","TYPE":"long"}])", false));
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  answers["/api/planet/info"] =
+      R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096,"occupied":false,)"
+      R"("occupy_start_time":)" + std::to_string(now - 300) +
+      R"(,"occupied_time":600,"occupant":{"guild_id":2,"guild_short_name":"[ff0000]B","guild_name":"Bee"}}})";
+  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup);
+  P::occupation_planet_MapEntity planet;
+  planet.id = "pe-1";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+  Settle();
+  EXPECT_EQ(popup->labelStatus->text(), ToLocalize(103051)) << "at war and in battle";
+  EXPECT_TRUE(Shown(popup->widgetBattle));
+  EXPECT_FALSE(Shown(popup->widgetNormal));
+  EXPECT_TRUE(Shown(popup->widgetBattleInfo));
+  EXPECT_FALSE(Shown(popup->widgetBattleEmpty));
+  EXPECT_TRUE(Shown(popup->widgetOccupationStatus));
+  EXPECT_FALSE(Shown(popup->labelOccupiedNotice));
+  EXPECT_EQ(popup->labelOccupantName->text(), "[" + Widgets::EscapeMarkup("[ff0000]B") + "] Bee");
+  ASSERT_TRUE(popup->progressOccupation);
+  EXPECT_NEAR(popup->progressOccupation->value(), 0.25, 0.01);
+  const std::string left = popup->labelOccupationTime->text();
+  EXPECT_TRUE(left == "00:45:00" || left == "00:44:59") << left;
+  EXPECT_TRUE(Shown(popup->widgetDefenceEmpty)) << "no defending fleet";
+  EXPECT_EQ(popup->labelDefenceEmpty->text(), ToLocalize(105310));
+  EXPECT_EQ(popup->labelBattlePoint->text(), "0");
+
+  // The same popup for a defended planet: its captain and one row per ship
+  // kind; the sub-captain row stays hidden.
+  answers["/api/planet/info"] =
+      R"({"status":0,"planet":{"id":"pe-2","planet_key":"pl1","flags":8192},)"
+      R"("npc_fleet_info":{"captain":{"hero_id":"1001","level":2},"departure_ships":{"1101":5,"1102":3}}})";
+  planet.id = "pe-2";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+  Settle();
+  EXPECT_TRUE(Shown(popup->widgetPeace));
+  EXPECT_FALSE(Shown(popup->widgetBattle));
+  EXPECT_FALSE(Shown(popup->widgetDefenceEmpty));
+  EXPECT_TRUE(Shown(popup->widgetBattlePoint));
+  EXPECT_TRUE(Shown(popup->captainRow));
+  EXPECT_FALSE(Shown(popup->subCaptainRow));
+  int ships = 0;
+  for (int i = 0; i < popup->gridDefence->transform()->childCount(); ++i) {
+    auto child = popup->gridDefence->transform()->GetChild(i)->sceneObject();
+    if (child->activeSelf() &&
+        child->GetComponent<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleShipInfo>()) {
+      ++ships;
+    }
+  }
+  EXPECT_EQ(ships, 2);
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace
