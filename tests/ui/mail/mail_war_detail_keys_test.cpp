@@ -13,7 +13,9 @@
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/mail/reports/mail_war_detail_keys.h"
 
@@ -72,6 +74,47 @@ TEST_F(MailWarDetailKeysTest, ParticipantsCompareByTheirKillsAndASlotTakesAWhole
   W::UiMailAutoHeight::UiMailHeightSlot{}.Setheight(50.0f);  // neither piece: nothing to size
   Engine::ObjectOps::DestroyImmediate(object);
   Engine::ObjectOps::DestroyImmediate(spriteObject);
+}
+
+TEST_F(MailWarDetailKeysTest, AnAutoHeightAddsOneRowHeightPerLineOfEachKindOfRow) {
+  auto object = Engine::SceneObject::Create("auto");
+  auto sized = object->AddComponent<Widgets::Widget>();
+  auto autoHeight = object->AddComponent<W::UiMailAutoHeight>();
+  auto rowObject = Engine::SceneObject::Create("row");
+  auto row = rowObject->AddComponent<Widgets::Widget>();
+  row->height(40);
+  auto table = rowObject->AddComponent<Widgets::Table>();
+  table->columns = 2;
+  table->padding = Engine::Vector2(0, 5);
+  auto topObject = Engine::SceneObject::Create("top");
+  auto top = topObject->AddComponent<Widgets::Widget>();
+  top->height(30);
+  autoHeight->Baseheight = 100;
+  autoHeight->Addheight = 7;
+  autoHeight->ASlot.widget = sized;
+  autoHeight->TopUiWidgets = {top};
+  autoHeight->SampleUiWidget = row;
+  autoHeight->_Table = table;
+  struct Case {
+    int32_t rows, sub;
+    int height;
+  } const cases[] = {
+      {0, 9, 100},                        // no rows: the base alone, whatever the second kind
+      {5, 0, 100 + 7 + 30 + 3 * (5 + 40)},  // 5 rows in 2 columns: three lines
+      {2, 0, 100 + 7 + 30 + 1 * (5 + 40)},
+  };
+  for (const auto& c : cases) {
+    autoHeight->ReSetPosition(c.rows, c.sub);
+    EXPECT_EQ(sized->height(), c.height) << c.rows << " rows";
+  }
+  // A one-line table (0 columns) puts every row side by side: one line.
+  table->columns = 0;
+  auto fresh = Engine::SceneObject::Create("fresh")->AddComponent<W::UiMailAutoHeight>();
+  fresh->SampleUiWidget = row;
+  fresh->_Table = table;
+  fresh->ReSetPosition(4, 0);
+  EXPECT_FLOAT_EQ(fresh->Height(), 45.0f) << "not a division by zero";
+  for (auto o : {object, rowObject, topObject, fresh->sceneObject()}) Engine::ObjectOps::DestroyImmediate(o);
 }
 
 }  // namespace

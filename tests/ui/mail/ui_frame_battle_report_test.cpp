@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -469,6 +470,22 @@ TEST_F(MailBattleReportFrameTest, AMemberWhoDoesNotLeadHasOnlyItsTeamCapacitySki
   for (const auto& s : skills) EXPECT_FALSE(Shown(s));
   EXPECT_FALSE(M::War::MailWarInfoExtension::FillUi(war, "mail-war", {}, nullptr, left, right, 0, 2, false, *frame.Get()))
       << "an index outside its list";
+
+  // The member again, then its team's leader: the grey icons come back from
+  // the pool in their own colours.
+  ASSERT_TRUE(M::War::MailWarInfoExtension::FillUi(war, "mail-war", {}, nullptr, left, right, 0, 1, false, *frame.Get()));
+  war.attackers[0].fleet_info->captain = Hero("1001_1", 3, {{"hskill_atk", 1}, {"hskill_active", 2}});
+  right.push_back(Member("T", "lead", true));
+  ASSERT_TRUE(M::War::MailWarInfoExtension::FillUi(war, "mail-war", {}, nullptr, left, right, 0, 2, false, *frame.Get()));
+  StepFrames(2);
+  const auto own = info->uiframeSkill->spriteSkill->color;
+  ASSERT_EQ(info->VisibleSkills(1).size(), 2u);
+  for (const auto& s : info->VisibleSkills(1)) {
+    EXPECT_FALSE(s->IsGray());
+    EXPECT_TRUE(Shown(s->labelSkillLevel));
+    EXPECT_FLOAT_EQ(s->spriteSkill->color.r, own.r) << "a reused icon is no longer grey";
+    EXPECT_FLOAT_EQ(s->spriteSkill->color.g, own.g);
+  }
 }
 
 TEST_F(MailBattleReportFrameTest, TheLogTabShowsTheTurnsAndTheFleetTabKeepsItsFiguresAcrossTabChanges) {

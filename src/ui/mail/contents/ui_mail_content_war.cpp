@@ -314,7 +314,10 @@ void UiMailContentWarDefeat::SetData(const std::string& mail_id) {
     MailWarInfoExtension::FillUi(*r.war, _leftUserProfiles, _righUserProfiles, _leftUserProfileIndex,
                                  _rightUserProfileIndex, _leftTeamTotalShipCount, _rightTeamTotalShipCount, *summary.Get());
   }
-  if (tableContent) tableContent->Reposition();
+  if (tableContent) {
+    tableContent->Reposition();
+    tableContent->repositionNow = true;
+  }
 }
 
 void UiMailContentWarDefeat::OnMoveNextBattleInformation(Locate locate, int32_t moveIndex) {

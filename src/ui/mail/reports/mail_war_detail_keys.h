@@ -9,7 +9,9 @@
 #include "platform/engine/object.h"
 
 namespace Widgets {
+class Grid;
 class Sprite;
+class Table;
 class Widget;
 }  // namespace Widgets
 namespace Zov::Data::Source::Packet {
@@ -44,6 +46,36 @@ class UiMailAutoHeight : public Engine::Component {
     // Cut to a whole height.
     void Setheight(float height) const;
   };
+
+  UiMailAutoHeight() = default;
+  UiMailAutoHeight(const UiMailAutoHeight& other);
+
+  float Baseheight = 0;
+  float Addheight = 0;
+  UiMailHeightSlot ASlot;
+  std::vector<Engine::Ref<Widgets::Widget>> TopUiWidgets;
+  // The first kind of row and what lays it out (a table, else a grid).
+  Engine::Ref<Widgets::Widget> SampleUiWidget;
+  Engine::Ref<Widgets::Table> _Table;
+  Engine::Ref<Widgets::Grid> _Grid;
+  // The second kind of row.
+  Engine::Ref<Widgets::Widget> SampleUiWidget2;
+  Engine::Ref<Widgets::Table> _Table2;
+  Engine::Ref<Widgets::Grid> _Grid2;
+
+  // The slot's height for that many rows of each kind: Baseheight alone
+  // without rows of the first kind.
+  void ReSetPosition(int32_t sampleCount, int32_t subcount);
+  // Reads the row heights, paddings and column counts once.
+  void Initalize();
+  float Height() const { return _height; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  float TopHeight = 0, fHeight = 0, paddingY = 0, columns = 1, fHeight2 = 0, paddingY2 = 0, columns2 = 1;
+  bool _bInitalize = false;
+  float _height = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::PopupWarDetail

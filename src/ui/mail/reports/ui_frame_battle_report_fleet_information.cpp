@@ -171,7 +171,9 @@ UiFrameBattleReportCaptainSkillItem& UiFrameBattleReportCaptainSkillItem::SetSki
   FleetInfoShow(labelSkillLevel, !gray);
   if (!_grayScaler) _grayScaler = GetComponent<XUIGrayScaler>();
   if (_grayScaler) {
-    _grayScaler->MakeList();
+    // The colours are recorded once, while the icon still has its own: a
+    // list made again from a grey icon would restore grey.
+    if (_grayScaler->widget_list.empty()) _grayScaler->MakeList();
     _grayScaler->SetGrayScale(gray);
   }
   return *this;
@@ -230,7 +232,7 @@ void UiFrameBattleReportCaptainInformation::AllPush(int32_t column) {
   if (!pool) return;
   for (const auto& icon : pool->PopItem()) {
     pool->Push(icon);
-    if (icon && _widget) icon->transform()->SetParent(_widget->transform(), true);
+    if (icon && _widget) icon->transform()->SetParent(_widget->transform(), false);
   }
 }
 

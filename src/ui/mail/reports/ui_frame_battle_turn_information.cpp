@@ -353,6 +353,7 @@ UiFrameBattleTurnTeamItem& UiFrameBattleTurnTeamItem::Set(const std::string& id,
                                                           const std::string& profileImageSkinAccountId,
                                                           Engine::Vector3 worldPosition) {
   _teamId = id;
+  SetAlpha(1.0f);  // a reused item may have been dimmed
   // Names and guild tags are the players' own text.
   const std::string tag = guildShortName.empty() ? std::string() : Widgets::EscapeMarkup("[" + guildShortName + "]");
   if (isUser) {
@@ -387,6 +388,7 @@ float UiFrameBattleTurnEndItem::Alpha() const { return TurnChartAlphaOf(*this); 
 UiFrameBattleTurnEndItem& UiFrameBattleTurnEndItem::Set(const std::string& id, int64_t shipCount,
                                                         Engine::Vector3 worldPosition) {
   _teamId = id;
+  SetAlpha(1.0f);  // a reused item may have been dimmed
   TurnChartShow(labelShipCount, shipCount != 0);
   TurnChartShow(spriteDestroyed, shipCount == 0);
   if (shipCount != 0) Extension::SetText(labelShipCount, Extension::ToNumberWithComma(shipCount));
