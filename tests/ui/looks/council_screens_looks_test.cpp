@@ -21,6 +21,7 @@
 #include "ui/council/contribution/ui_council_contribution_store.h"
 #include "ui/council/hacking/ui_council_hacking.h"
 #include "ui/council/hacking/ui_popup_council_hacking.h"
+#include "ui/council/sector/ui_council_sector.h"
 #include "ui/council/ui_council_assembly.h"
 
 namespace UiWidgetsTest {
@@ -89,6 +90,16 @@ void AddCouncilScreenLooks(Looks& looks) {
 void AddCouncilTabLooks(Looks& looks) {
   looks[typeid(CouncilScreensC::UiCouncilAffairs)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilAffairs>()->SetContent(); }}};
+  looks[typeid(CouncilScreensC::UiCouncilSector)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto council = std::make_shared<CouncilScreensP::CouncilInfo>();
+         council->server_id = CouncilScreensP::RecordContext::MyServerId();
+         council->server_name = kLongText;
+         council->resource_buff_type = "gas";
+         council->resource_buff_end_time = 2'000'000'000;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<CouncilScreensC::UiCouncilSector>()->SetContent();
+       }}};
   looks[typeid(CouncilScreensC::UiCouncilHacking)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilHacking>()->SetContent(); }}};
   looks[typeid(CouncilScreensC::UiCouncilContribution)] = {
