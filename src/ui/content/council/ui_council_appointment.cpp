@@ -24,6 +24,7 @@ namespace Zov::Scene::Ui::Content::Council {
 
 namespace {
 constexpr int32_t kAppointmentTextSector = 101595;
+constexpr int32_t kAppointmentTextReward = 101431;
 const bool kAppointmentTypes = [] {
   using C = UiCouncilAppointment;
   Engine::TemplateTypes::Register<C>(C::FullName)
@@ -31,7 +32,9 @@ const bool kAppointmentTypes = [] {
       .Field("labelServerName", &C::labelServerName)
       .Field("labelConsulName", &C::labelConsulName)
       .Field("buttonServer", &C::buttonServer)
-      .Field("labelServer", &C::labelServer);
+      .Field("labelServer", &C::labelServer)
+      .Field("buttonReward", &C::buttonReward)
+      .Field("labelReward", &C::labelReward);
   return true;
 }();
 }  // namespace
@@ -42,12 +45,20 @@ void UiCouncilAppointment::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelConsulName);
   v(buttonServer);
   v(labelServer);
+  v(buttonReward);
+  v(labelReward);
 }
 
 void UiCouncilAppointment::InitializePage() {
   UiPageForZov::InitializePage();
   Engine::Ref<UiCouncilAppointment> self(this);
   Zov::Scene::Ui::Extension::SetLocalized(labelServer, kAppointmentTextSector);
+  Zov::Scene::Ui::Extension::SetLocalized(labelReward, kAppointmentTextReward);
+  if (buttonReward) {
+    Zov::Scene::Ui::Extension::SetClickEvent(Engine::Ref<Widgets::Button>(buttonReward.Get()), [] {
+      OpenCouncilContent(ICouncilScreen::RewardFullName, Zov::Extension::ToLocalize(kAppointmentTextReward));
+    });
+  }
   if (buttonServer) {
     Zov::Scene::Ui::Extension::SetClickEvent(Engine::Ref<Widgets::Button>(buttonServer.Get()), [self] {
       if (!self) return;
@@ -89,7 +100,10 @@ void UiCouncilAppointment::Refresh() {
   }
   const bool consulIsMe =
       info && info->consul && Zov::Data::Source::Packet::RecordContext::IsMe(info->consul->account_id);
+  const bool elderIsMe =
+      info && info->elder && Zov::Data::Source::Packet::RecordContext::IsMe(info->elder->account_id);
   if (buttonServer) buttonServer->sceneObject()->SetActive(consulIsMe);
+  if (buttonReward) buttonReward->sceneObject()->SetActive(consulIsMe || elderIsMe);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Council

@@ -27,6 +27,9 @@ class UiCouncilAppointment : public UiPageForZov {
   // The sector settings, offered to the consul of the page's sector only.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonServer;
   Engine::Ref<Widgets::Label> labelServer;
+  // The reward packages, offered to the consul and the elder.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonReward;
+  Engine::Ref<Widgets::Label> labelReward;
 
   void SetContent(int64_t serverId);
   void Refresh();
