@@ -102,7 +102,7 @@ void OnRewardClick(const Engine::Ref<DevKit_::Button_::ElementButton>& button, s
 }
 
 // "[tag]name" as typed, the name alone without a tag.
-std::string RewardFullName(const std::string& shortName, const std::string& name) {
+std::string RewardPlayerName(const std::string& shortName, const std::string& name) {
   return RewardX::ToFullName(Widgets::EscapeMarkup(shortName), Widgets::EscapeMarkup(name));
 }
 
@@ -326,8 +326,8 @@ void RecordRow::Set(const Zov::Data::Source::Packet::CouncilPackageHistoryData& 
   const auto* job = Zov::Table::council_jobTableItem::GetJobTableItem(data.council_position);
   RewardX::SetText(labelDesc, Zov::Text::Format(Zov::Extension::ToLocalize(kRewardTextEntry),
                                                 job ? Zov::Extension::ToLocalize(job->NAME_) : std::string(),
-                                                RewardFullName(data.giver_guild_short_name, data.giver_name),
-                                                RewardFullName(data.receiver_guild_short_name, data.receiver_name),
+                                                RewardPlayerName(data.giver_guild_short_name, data.giver_name),
+                                                RewardPlayerName(data.receiver_guild_short_name, data.receiver_name),
                                                 PackageName(data.package_code)));
 }
 
