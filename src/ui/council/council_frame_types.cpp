@@ -17,6 +17,7 @@
 #include "ui/council/affairs/ui_popup_council_affairs.h"
 #include "ui/council/hacking/ui_council_hacking.h"
 #include "ui/council/hacking/ui_popup_council_hacking.h"
+#include "ui/council/reward/ui_council_reward.h"
 #include "ui/council/sector/ui_council_sector.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 
@@ -40,6 +41,8 @@ void LinkCouncilFrameTypes() {
       &typeid(Council::UiCouncilAffairs), &typeid(Council::UiCouncilAffairsPrimaryItem),
       &typeid(Council::UiCouncilAffairsListItem), &typeid(Council::UiPopupCouncilAffaris),
       &typeid(Council::UiPopupCouncilAbilityUse), &typeid(Council::UiCouncilSector),
+      &typeid(Council::UiCouncilReward), &typeid(Council::UiCouncilRewardItem),
+      &typeid(Council::UiPopupCouncilRewardRecord), &typeid(Council::UiPopupCouncilRewardRecordItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

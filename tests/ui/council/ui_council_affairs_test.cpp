@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/council.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/kit/element_input.h"
 #include "ui/content/council/ui_module_council_main.h"
 #include "ui/council/affairs/ui_council_affairs.h"
 #include "ui/council/affairs/ui_popup_council_affairs.h"
@@ -28,6 +32,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/common/ui_popup_coordinate.h"
 #include "support/recording_ui.h"
 
 namespace CouncilAffairsTest {
@@ -52,7 +57,7 @@ class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleCouncilMain", "UiCouncilAssembly", "UiCouncilAffairs", "UiPopupCouncilAffaris",
-          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate"});
+          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate", "UiPopupCoordinate"});
     // 201 and 205 are tiles; 202 and 214 are rows. 214 may be used three
     // times, by the judge (3) or the inspector (4).
     ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(
@@ -60,6 +65,8 @@ class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
         R"({"KEY":202,"KIND":2,"_NAME":101820,"ICON":9,"PRICE":100,"_DESC":101796},)"
         R"({"KEY":103,"KIND":1,"_NAME":101863,"ICON":9},)"
         R"({"KEY":205,"KIND":2,"_NAME":101786,"PRIMARY":1,"ICON":10,"PRICE":2000000000,"_DESC":101796},)"
+        R"({"KEY":208,"KIND":2,"_NAME":101942,"ICON":12,"PRICE":10,"_DESC":101796},)"
+        R"({"KEY":212,"KIND":2,"_NAME":100949,"ICON":13,"PRICE":10,"_DESC":101796},)"
         R"({"KEY":214,"KIND":2,"_NAME":101866,"ICON":11,"PRICE":10,"LIMIT":3,"JOB1":3,"JOB2":4,"_DESC":101796}])",
         false));
     Zov::Data::Manager::Reset();
@@ -108,12 +115,20 @@ class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& tile : tab->PrimaryItems()) {
       if (tile->Item() && tile->Item()->KEY == key) Tap(tile->uiframePrimary->transform());
     }
-    for (const auto& item : tab->scrollviewList->ActivateItems()) {
-      auto row = item.Instance.As<C::UiCouncilAffairsListItem>();
-      if (row && row->labelItemName->text() == Zov::Extension::ToLocalize(
-                                                  Zov::Table::Manager::council_hall.GetItem(key)->NAME_)) {
-        Tap(row);
+    // A row further down is scrolled to first, as the player would.
+    const std::string name = Zov::Extension::ToLocalize(Zov::Table::Manager::council_hall.GetItem(key)->NAME_);
+    for (int i = 0; i < static_cast<int>(tab->scrollviewList->ViewData().size()); ++i) {
+      bool tapped = false;
+      tab->scrollviewList->Focus(i, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+      StepFrames(2);
+      for (const auto& item : tab->scrollviewList->ActivateItems()) {
+        auto row = item.Instance.As<C::UiCouncilAffairsListItem>();
+        if (row && item.Index == i && row->labelItemName->text() == name) {
+          Tap(row);
+          tapped = true;
+        }
       }
+      if (tapped) break;
     }
     StepFrames(25);
     return Zov::UI_::GetPopUp<C::UiPopupCouncilAffaris>();
@@ -134,7 +149,7 @@ TEST_F(CouncilAffairsTest, PrimaryAffairsAreTilesTheRestRowsAndTheTabAsksForTheO
   EXPECT_NE(bodies.back().find(R"("server_id":3)"), std::string::npos) << bodies.back();
   EXPECT_EQ(tab->labelServerNovelCoinValue->text(), "1,500,000,000");
   ASSERT_EQ(tab->PrimaryItems().size(), 2u);
-  EXPECT_EQ(tab->scrollviewList->ViewData().size(), 2u) << "202 and 214; the hacking row is not an affair";
+  EXPECT_EQ(tab->scrollviewList->ViewData().size(), 4u) << "202, 208, 212 and 214; the hacking row is not an affair";
   auto running = tab->PrimaryItems()[0];
   auto dear = tab->PrimaryItems()[1];
   EXPECT_EQ(running->labelPrice->text(), "500");
@@ -262,6 +277,51 @@ TEST_F(CouncilAffairsTest, TheExecuteButtonIsGreyWithoutAnOfficeButStillSendsThe
     used->Close();
     StepFrames(25);
   }
+}
+
+// A place-target affair asks for the coordinates over its popup and uses
+// them; a station-target affair goes to the map, which then waits for the
+// station the player picks.
+TEST_F(CouncilAffairsTest, TargetedAffairsAskForAPlaceOrWaitForAStationOnTheMap) {
+  using Zov::Scene::Ui::Content::Popup::UiPopupCoordinate;
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  auto savedRun = local.RunShortcutNode;
+  V nodes;
+  local.RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  auto popup = OpenAffair(tab, 212);
+  ASSERT_TRUE(popup && popup->IsOpened());
+  Tap(popup->buttonExcution);
+  StepFrames(25);
+  auto coordinate = Zov::UI_::GetPopUp<UiPopupCoordinate>();
+  ASSERT_TRUE(coordinate && coordinate->IsOpened());
+  EXPECT_EQ(coordinate->labelTitle->text(), "Enter coordinates");
+  EXPECT_TRUE(popup->IsOpened()) << "the affair stays open meanwhile";
+  Type(coordinate->inputX, "40");
+  Type(coordinate->inputY, "77");
+  TakeCalls();
+  Tap(coordinate->buttonConfirm);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{"/api/council/ability/use"});
+  EXPECT_NE(bodies.back().find(R"("location":[40,77])"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("ability_key":"212")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(popup->IsOpened());
+
+  auto used = Zov::UI_::GetPopUp<C::UiPopupCouncilAbilityUse>();
+  if (used) used->Close();
+  StepFrames(25);
+  popup = OpenAffair(tab, 208);
+  ASSERT_TRUE(popup && popup->IsOpened());
+  Tap(popup->buttonExcution);
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.GoToField"});
+  EXPECT_TRUE(Zov::Data::Manager::Council::ForceMoveCommand);
+  ASSERT_TRUE(Zov::Data::Manager::Council::CouncilFieldActionTableItem);
+  EXPECT_EQ(Zov::Data::Manager::Council::CouncilFieldActionTableItem->KEY, 208);
+  Zov::Data::Manager::Council::ForceMoveCommand = false;
+  Zov::Data::Manager::Council::CouncilFieldActionTableItem = nullptr;
+  local.RunShortcutNode = savedRun;
 }
 
 }  // namespace

@@ -156,6 +156,13 @@ TEST_F(CouncilHackingTest, TheTabListsTheTheftAndEachSystemsProgressOfTheOwnSect
   Zov::Data::Manager::UpdateSourceData({info});
   StepFrames(2);
   EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->labelPercent->text(), "99%");
+  // Paid coins times 100 pass 2^31 here: the share still reads right.
+  info = std::make_shared<P::CouncilHackingInfo>();
+  info->server_id = kOwnSector;
+  info->shutdown_point = 30'000'000;
+  Zov::Data::Manager::UpdateSourceData({info});
+  StepFrames(2);
+  EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->labelPercent->text(), "3000000%");
 }
 
 // A payment needs the coins it names; the server's refusal reads the state again.

@@ -15,6 +15,8 @@
 #include "data/store/manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "ui/content/council/ui_council_appointment.h"
 #include "ui/council/sector/ui_council_sector.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
@@ -43,7 +45,7 @@ class CouncilSectorTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiCouncilSector"});
+    Open({"UiCouncilSector", "UiCouncilAppointment"});
     Zov::Data::Manager::Reset();
     auto& state = Zov::Data::StateSeamsOf();
     state.ReportTriggerLevel = [](auto&&...) {};
@@ -158,6 +160,48 @@ TEST_F(CouncilSectorTest, ARunningBonusLocksTheKindsAndCountsDownYetTheGreyApply
   Tap(page->togglePlanet2);
   EXPECT_FALSE(page->IsPlanetApplyGrey());
   EXPECT_EQ(page->GetBuffSelectString(), "metal");
+}
+
+// The appointment page offers the sector settings to the consul of its
+// sector alone; the settings open titled with the sector's name and id.
+TEST_F(CouncilSectorTest, OnlyTheConsulOpensTheSettingsFromTheAppointmentPage) {
+  using Zov::Scene::Ui::Content::Council::UiCouncilAppointment;
+  struct Case {
+    const char* consul;
+    bool offered;
+  };
+  const Case cases[] = {{"acc-me", true}, {"acc-other", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.consul);
+    auto council = std::make_shared<P::CouncilInfo>();
+    council->server_id = kOwnSector;
+    council->server_name = "[i]Vega";
+    council->consul = std::make_shared<P::AccountSummary>();
+    council->consul->account_id = c.consul;
+    council->consul->name = "Cid";
+    Zov::Data::Manager::UpdateSourceData({council});
+    answers["/api/council/information/get"] =
+        R"({"status":0,"council":{"server_id":12,"server_name":"[i]Vega","consul":{"account_id":")" +
+        std::string(c.consul) + R"(","name":"Cid"}}})";
+    auto page = Zov::UI_::OpenContent<UiCouncilAppointment>(std::string("Vega#12"));
+    ASSERT_TRUE(page);
+    page->SetContent(kOwnSector);
+    Settle();
+    EXPECT_EQ(Shown(page->buttonServer), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(page->labelServer->text(), "Sector");
+      Tap(page->buttonServer);
+      auto settings = Zov::UI_::GetTopContent<UiCouncilSector>();
+      ASSERT_TRUE(settings && settings->IsOpened());
+      auto shell = settings->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+      ASSERT_TRUE(shell && shell->Contents);
+      EXPECT_EQ(shell->Contents->Title, Widgets::EscapeMarkup("[i]Vega") + "#12");
+      EXPECT_EQ(settings->ServerId(), kOwnSector) << "told to load";
+      settings->Close();
+    }
+    page->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

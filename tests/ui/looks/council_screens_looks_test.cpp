@@ -21,6 +21,8 @@
 #include "ui/council/contribution/ui_council_contribution_store.h"
 #include "ui/council/hacking/ui_council_hacking.h"
 #include "ui/council/hacking/ui_popup_council_hacking.h"
+#include "ui/council/reward/ui_council_reward.h"
+#include "ui/council/sector/ui_council_sector.h"
 #include "ui/council/ui_council_assembly.h"
 
 namespace UiWidgetsTest {
@@ -89,6 +91,30 @@ void AddCouncilScreenLooks(Looks& looks) {
 void AddCouncilTabLooks(Looks& looks) {
   looks[typeid(CouncilScreensC::UiCouncilAffairs)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilAffairs>()->SetContent(); }}};
+  looks[typeid(CouncilScreensC::UiCouncilSector)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto council = std::make_shared<CouncilScreensP::CouncilInfo>();
+         council->server_id = CouncilScreensP::RecordContext::MyServerId();
+         council->server_name = kLongText;
+         council->resource_buff_type = "gas";
+         council->resource_buff_end_time = 2'000'000'000;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<CouncilScreensC::UiCouncilSector>()->SetContent();
+       }}};
+  looks[typeid(CouncilScreensC::UiCouncilReward)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilReward>()->SetContent(); }}};
+  looks[typeid(CouncilScreensC::UiPopupCouncilRewardRecord)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<CouncilScreensP::CouncilPackageHistoryData> history(3);
+         for (size_t i = 0; i < history.size(); ++i) {
+           history[i].council_position = 1;
+           history[i].giver_name = i == 0 ? kLongText : "Cid";
+           history[i].receiver_name = "Ann";
+           history[i].receiver_guild_short_name = "LONG";
+           history[i].present_time = 1'700'000'000;
+         }
+         f.As<CouncilScreensC::UiPopupCouncilRewardRecord>()->SetContent(history);
+       }}};
   looks[typeid(CouncilScreensC::UiCouncilHacking)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilHacking>()->SetContent(); }}};
   looks[typeid(CouncilScreensC::UiCouncilContribution)] = {
@@ -96,7 +122,14 @@ void AddCouncilTabLooks(Looks& looks) {
   looks[typeid(CouncilScreensC::UiCouncilContributionStore)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilContributionStore>()->SetContent(); }}};
   looks[typeid(CouncilScreensC::UiPopupCouncilAffaris)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiPopupCouncilAffaris>()->SetContent(CouncilLookRow(214)); }}};
+      {"", [](const Ref<UiFrame>& f) {
+         // The popup asks the player's offices of the own sector's council.
+         auto council = std::make_shared<CouncilScreensP::CouncilInfo>();
+         council->server_id = CouncilScreensP::RecordContext::MyServerId();
+         council->noble_coin = 5'000'000'000;
+         Zov::Data::Manager::UpdateSourceData({council});
+         f.As<CouncilScreensC::UiPopupCouncilAffaris>()->SetContent(CouncilLookRow(214));
+       }}};
   looks[typeid(CouncilScreensC::UiPopupCouncilAbilityUse)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<CouncilScreensC::UiPopupCouncilAbilityUse>()->SetContent(CouncilLookRow(201));

@@ -20,6 +20,8 @@ class ICouncilScreen {
   static constexpr const char* AffairsFullName = "Zov.Scene.Ui.Content.Council.UiCouncilAffairs";
   static constexpr const char* HackingFullName = "Zov.Scene.Ui.Content.Council.UiCouncilHacking";
   static constexpr const char* ContributionFullName = "Zov.Scene.Ui.Content.Council.UiCouncilContribution";
+  static constexpr const char* SectorFullName = "Zov.Scene.Ui.Content.Council.UiCouncilSector";
+  static constexpr const char* RewardFullName = "Zov.Scene.Ui.Content.Council.UiCouncilReward";
   virtual ~ICouncilScreen() = default;
   virtual void SetContent() = 0;
 };

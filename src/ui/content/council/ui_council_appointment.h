@@ -10,6 +10,9 @@
 namespace Widgets {
 class Label;
 }
+namespace DevKit_::Button_ {
+class ElementButton;
+}
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -21,6 +24,12 @@ class UiCouncilAppointment : public UiPageForZov {
 
   Engine::Ref<Widgets::Label> labelServerName;
   Engine::Ref<Widgets::Label> labelConsulName;
+  // The sector settings, offered to the consul of the page's sector only.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonServer;
+  Engine::Ref<Widgets::Label> labelServer;
+  // The reward packages, offered to the consul and the elder.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonReward;
+  Engine::Ref<Widgets::Label> labelReward;
 
   void SetContent(int64_t serverId);
   void Refresh();

@@ -144,8 +144,10 @@ void HackRow::Refresh() {
   auto info = hacking ? hacking->Get(_serverId) : nullptr;
   const int64_t point = info ? (item.KEY == kPanopticonKey ? info->panopticon_point : info->shutdown_point) : 0;
   if (progressbar) progressbar->SetValue(static_cast<int32_t>(point));
-  // A system that needs no coins is shown as not begun: the share divides by it.
-  const int32_t percent = item.NEED_COUNT > 0 ? static_cast<int32_t>(point) * 100 / item.NEED_COUNT : 0;
+  // A system that needs no coins is shown as not begun: the share divides by
+  // it. The share is taken in 64 bits: paid coins times 100 pass 2^31 long
+  // before the coins themselves do.
+  const int64_t percent = item.NEED_COUNT > 0 ? point * 100 / item.NEED_COUNT : 0;
   HackX::SetText(labelPercent, Zov::Text::Format("{0}%", percent));
 }
 

@@ -41,7 +41,7 @@ namespace Zov::Scene::Ui::Content::Council {
 
 class UiCouncilSector : public Zov::Scene::Ui::UiPageForZov, public ICouncilScreen {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Council.UiCouncilSector";
+  static constexpr const char* FullName = ICouncilScreen::SectorFullName;
   using Labels = std::vector<Engine::Ref<Widgets::Label>>;
   UiCouncilSector() = default;
   UiCouncilSector(const UiCouncilSector& other);
