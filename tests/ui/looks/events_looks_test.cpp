@@ -145,7 +145,7 @@ void AddEventsLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameInfo;
   looks[typeid(UiFrameInfo)] = {
       {"", [](const Ref<UiFrame>& f) {
-         f.As<UiFrameInfo>()->Set(Zov::Scene::Ui::Content::Event::Data::eventpageInfo("", 101412));
+         f.As<UiFrameInfo>()->Set(Zov::Scene::Ui::Content::Event::Data::eventpageInfo("", 100623));
        }},
   };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameMove;

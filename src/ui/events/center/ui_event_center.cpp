@@ -187,13 +187,9 @@ void UiEventCenter::OnUpdateEventInformation() {
   }
   const auto banners = BannerEvents(center);
   if (!banners.empty()) {
-    if (!_bannerTop) {
-      _bannerTop = OpenUiFrame<UiFrameBannerTop>(false);
-      if (_bannerTop && widgetBanner) _bannerTop->transform()->SetParent(widgetBanner->transform(), false);
-    }
-    if (_bannerTop) {
-      _bannerTop->sceneObject()->SetActive(true);
-      _bannerTop->Set(banners);
+    if (auto top = bannerTop()) {
+      top->sceneObject()->SetActive(true);
+      top->Set(banners);
     }
   } else if (_bannerTop) {
     _bannerTop->sceneObject()->SetActive(false);
@@ -203,6 +199,14 @@ void UiEventCenter::OnUpdateEventInformation() {
     if (uiframeEventList) uiframeEventList->ResetPosition();
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+}
+
+Engine::Ref<UiFrameBannerTop> UiEventCenter::bannerTop() {
+  if (!_bannerTop) {
+    _bannerTop = OpenUiFrame<UiFrameBannerTop>(false);
+    if (_bannerTop && widgetBanner) _bannerTop->transform()->SetParent(widgetBanner->transform(), false);
+  }
+  return _bannerTop;
 }
 
 Engine::Ref<Engine::SceneObject> UiEventCenter::FindSceneObject(const std::string&, const std::string& id) {

@@ -49,6 +49,8 @@ class UiEventCenter
 
   // The carousel, once it has been opened.
   Engine::Ref<UiFrameBannerTop> BannerTop() const { return _bannerTop; }
+  // The carousel, opened under `widgetBanner` as a child frame on first use.
+  Engine::Ref<UiFrameBannerTop> bannerTop();
 
   // The list's events and the carousel's, in the orders they are shown.
   static std::vector<Zov::Data::Target::EveneCenter::InformationPtr> ListEvents(

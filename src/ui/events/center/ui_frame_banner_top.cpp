@@ -27,6 +27,8 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace Zov::Scene::Ui::Content::Event::Center {
 
@@ -39,8 +41,8 @@ const bool kBannerTopTypes = [] {
   using Vantel::Framework::UI::UiFrame;
   TemplateTypes::Register<UiFrameBannerIndicator>(UiFrameBannerIndicator::FullName)
       .Inherits<UiFrame>()
-      .Field("gridDot", &UiFrameBannerIndicator::gridDot)
-      .Field("buttonDot", &UiFrameBannerIndicator::buttonDot);
+      .Field("toggleItem", &UiFrameBannerIndicator::toggleItem)
+      .Field("togglegroup", &UiFrameBannerIndicator::togglegroup);
   TemplateTypes::Register<UiFrameBannerTopItem>(UiFrameBannerTopItem::FullName)
       .Inherits<UiFrame>()
       .Field("webimageBanner", &UiFrameBannerTopItem::webimageBanner)
@@ -75,31 +77,34 @@ void BannerEnd(Rx::Disposable& handle) {
   running.Dispose();
 }
 
-// The colours of a lit and an unlit dot.
-constexpr Engine::Color kDotOn{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Engine::Color kDotOff{0.4f, 0.45f, 0.55f, 1.0f};
 
 }  // namespace
 
 // ---- indicator ----
 
 UiFrameBannerIndicator::UiFrameBannerIndicator(const UiFrameBannerIndicator& other)
-    : UiFrame(other), gridDot(other.gridDot), buttonDot(other.buttonDot) {}
+    : UiFrame(other), toggleItem(other.toggleItem), togglegroup(other.togglegroup) {}
 
 UiFrameBannerIndicator::~UiFrameBannerIndicator() = default;
 
 void UiFrameBannerIndicator::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(gridDot), v(buttonDot);
+  v(toggleItem), v(togglegroup);
   for (auto& dot : _dots) v(dot);
 }
 
 void UiFrameBannerIndicator::Awake() {
   UiFrame::Awake();
   (void)kBannerTopTypes;
-  if (buttonDot) {
-    buttonDot->sceneObject()->SetActive(false);
-    _togglePool = std::make_shared<Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>>(buttonDot);
+  if (toggleItem) {
+    toggleItem->sceneObject()->SetActive(false);
+    _togglePool = std::make_shared<Utility::UiFrameItemPool<DevKit_::Toggle_::ElementToggle>>(toggleItem);
+  }
+  Engine::Ref<UiFrameBannerIndicator> self(this);
+  if (togglegroup) {
+    togglegroup->SetOnToggleChangeToTrue([self](int index) {
+      if (self) self->OnChange(index);
+    });
   }
 }
 
@@ -107,27 +112,19 @@ void UiFrameBannerIndicator::Set(const std::vector<Information>& events) {
   if (!_togglePool) return;
   _togglePool->PushAll();
   _dots.clear();
-  Engine::Ref<UiFrameBannerIndicator> self(this);
-  const Engine::Ref<Engine::Component> parent = gridDot ? gridDot.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
+  const Engine::Ref<Engine::Component> parent =
+      togglegroup ? togglegroup.As<Engine::Component>() : Engine::Ref<Engine::Component>(this);
   for (size_t i = 0; i < events.size(); ++i) {
     auto dot = _togglePool->Pop(parent);
     if (!dot) continue;
     dot->transform()->SetAsLastSibling();
-    const int index = static_cast<int>(i);
-    Zov::Scene::Ui::Extension::SetClickEvent(dot, [self, index] {
-      if (!self) return;
-      self->SetSelect(index);
-      self->OnChange(index);
-    });
     _dots.push_back(dot);
   }
-  if (gridDot) gridDot->Reposition();
-  // Choosing the first dot is told on like a player's choice when another was
-  // lit: the carousel starts again from its first banner.
-  const bool firstWasOff = _selected != 0;
-  _selected = -1;
+  if (togglegroup) {
+    togglegroup->Refresh();
+    if (auto grid = togglegroup->sceneObject()->GetComponent<Widgets::Grid>()) grid->Reposition();
+  }
   SetSelect(0);
-  if (firstWasOff && !_dots.empty()) OnChange(0);
 }
 
 UiFrameBannerIndicator& UiFrameBannerIndicator::AddOnChange(std::function<void(int)> action) {
@@ -140,12 +137,22 @@ void UiFrameBannerIndicator::OnChange(int id) {
 }
 
 void UiFrameBannerIndicator::SetSelect(int index) {
-  _selected = index >= 0 && index < static_cast<int>(_dots.size()) ? index : -1;
-  for (size_t i = 0; i < _dots.size(); ++i) {
-    if (auto sprite = _dots[i] ? _dots[i]->GetComponent<Widgets::Sprite>() : Engine::Ref<Widgets::Sprite>()) {
-      sprite->color = static_cast<int>(i) == _selected ? kDotOn : kDotOff;
+  if (index < 0 || index >= static_cast<int>(_dots.size()) || !_dots[index]) {
+    _selected = -1;
+    return;
+  }
+  // The group reports only a toggle that goes from off to on: choosing the lit
+  // one again tells nobody, which ends the carousel's and the toggles' exchange.
+  const bool wasOn = _dots[index]->IsToggle();
+  if (togglegroup) {
+    togglegroup->Select(index, false);
+  } else {
+    for (size_t i = 0; i < _dots.size(); ++i) {
+      if (_dots[i]) _dots[i]->SetToggle(static_cast<int>(i) == index, false);
     }
   }
+  _selected = index;
+  if (!wasOn) OnChange(index);
 }
 
 // ---- banner ----

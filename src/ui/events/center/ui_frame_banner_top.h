@@ -23,6 +23,12 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
+namespace DevKit_::ToggleGroup_ {
+class ElementToggleGroup;
+}
 namespace Zov::Scene::Ui::Utility {
 template <class TItem>
 class UiFrameItemPool;
@@ -40,18 +46,20 @@ class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
   UiFrameBannerIndicator(const UiFrameBannerIndicator& other);
   ~UiFrameBannerIndicator() override;
 
-  Engine::Ref<Widgets::Grid> gridDot;
-  // The dot template: a button whose sprite is lit when its banner is centred.
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonDot;
+  // The toggle template, lit when its banner is centred, and the group that
+  // holds one toggle per banner (its object lays them out).
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleItem;
+  Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup> togglegroup;
 
-  // One dot per event, the first selected.
+  // One toggle per event; the first is selected, told on when it was not lit.
   void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
+  // Selects that toggle, told on to the carousel when it was not lit yet.
   void SetSelect(int index);
-  // Replaces the handler run with a dot's index when the player picks it.
+  // Replaces the handler run with a toggle's index when it is turned on.
   UiFrameBannerIndicator& AddOnChange(std::function<void(int)> action);
   void OnChange(int id);
   int Selected() const { return _selected; }
-  const std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>& Dots() const { return _dots; }
+  const std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>>& Dots() const { return _dots; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -59,8 +67,8 @@ class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 
  private:
-  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<DevKit_::Button_::ElementButton>> _togglePool;
-  std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> _dots;
+  std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<DevKit_::Toggle_::ElementToggle>> _togglePool;
+  std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> _dots;
   std::function<void(int)> _onIndicatorChange;
   int _selected = -1;
 };

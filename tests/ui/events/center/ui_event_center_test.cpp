@@ -39,6 +39,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace EventCenterTest {
@@ -278,6 +279,8 @@ TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
   RunFor(1.5, 0.05);
   Tap(top->uiframeBannerIndicator->Dots()[2]);
   EXPECT_EQ(top->CurrentIndex(), 2);
+  const auto& dots = top->uiframeBannerIndicator->Dots();
+  EXPECT_TRUE(dots[2]->IsToggle() && !dots[0]->IsToggle() && !dots[1]->IsToggle()) << "only the picked toggle is lit";
   RunFor(2.5, 0.05);
   EXPECT_EQ(top->CurrentIndex(), 2) << "the picked banner runs its whole time again";
   RunFor(0.6, 0.05);

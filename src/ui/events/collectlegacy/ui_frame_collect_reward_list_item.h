@@ -1,0 +1,63 @@
+#pragma once
+// One level of the collect event's reward list: the gauge of the level being
+// filled, the items held, and by the level's place against the event's
+// current level either the hand-in button, the claim button, the complete
+// mark or the expected mark.
+#include <cstdint>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+
+namespace Widgets {
+class Label;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::ProgressBar_ {
+class ElementProgressBarInt;
+}
+namespace Zov::Table {
+struct event_collect_levelTableItem;
+}
+
+namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
+
+class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectRewardListItem";
+  UiFrameCollectRewardListItem() = default;
+  UiFrameCollectRewardListItem(const UiFrameCollectRewardListItem& other);
+  ~UiFrameCollectRewardListItem() override;
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonRecieve, buttonSend;
+  std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> buttonReward;
+  Engine::Ref<Widgets::Label> labelGauge, labelSendValue;
+  std::vector<Engine::Ref<Widgets::Label>> labelStepValue;
+  Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt> progressbar;
+  Engine::Ref<Widgets::Widget> widgetComplete, widgetExpected, widgetProgress;
+
+  UiFrameCollectRewardListItem& Set(int32_t event_code, int32_t reward_key);
+  UiFrameCollectRewardListItem& Refresh();
+  // The row's level is the one the event is filling.
+  bool IsProgress() const;
+  const Zov::Table::event_collect_levelTableItem* CurrentItemData() const { return _currentItemData; }
+  void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) { _currentItemData = row; }
+  // What the hand-in may give at most: what the level still needs, and no
+  // more than is held.
+  int32_t SendMaximum() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnClickSend();
+  void OnClickRecieve();
+  int32_t _eventCode = 0;
+  const Zov::Table::event_collect_levelTableItem* _currentItemData = nullptr;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy
