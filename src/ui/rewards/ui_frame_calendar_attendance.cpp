@@ -301,6 +301,11 @@ void CalendarTotal::SetContents(const T::AttendanceInfo& info) {
         progressbarForeground && progressbarBackground ? progressbarForeground->width() - progressbarBackground->width() : 0;
     if (progressbarForeground) progressbarForeground->width(width + excess);
     if (progressbarBackground) progressbarBackground->width(width);
+    if (progressbarQuestProgress) {
+      if (auto bar = progressbarQuestProgress->sceneObject()->GetComponent<Widgets::Widget>()) bar->UpdateAnchors();
+    }
+    if (progressbarForeground) progressbarForeground->UpdateAnchors();
+    if (progressbarBackground) progressbarBackground->UpdateAnchors();
   }
   const std::string eventId = info.attendance ? info.attendance->id : std::string();
   int reached = 0;
