@@ -33,6 +33,7 @@
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
+#include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
@@ -103,6 +104,7 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameFriendInvite),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiCalendarAttendanceItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceAccumulateSlot),
