@@ -25,6 +25,7 @@
 #include "ui/rewards/ui_friend_invite_popups.h"
 #include "ui/rewards/ui_event_reward_group_info_popup.h"
 #include "ui/rewards/ui_frame_comeback_attendance.h"
+#include "ui/rewards/ui_frame_calendar_attendance.h"
 #include "ui/rewards/ui_frame_day_item.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
@@ -32,6 +33,7 @@
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
+#include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
@@ -101,6 +103,12 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameComebackMission),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameFriendInvite),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiCalendarAttendanceItem),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceAccumulateSlot),
+      &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceContinuousSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFrameHorizontalAttendanceSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiEventAttendancePopup),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiFriendInviteSlot),

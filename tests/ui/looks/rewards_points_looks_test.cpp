@@ -1,7 +1,7 @@
 // The point-threshold reward popups in the look test (one need open and one
 // met, over a reward group of one item), the seven-day and comeback mission
-// frames, the horizontal attendance and its bonus popup, and the friend
-// invitation frame with its two popups (a friend with
+// frames, the horizontal and calendar attendances and the bonus popup, and the friend
+// invitation frame with its two popups, the sector achievement clear notice (a friend with
 // a guild whose name looks like a colour tag).
 #include "looks.h"
 
@@ -12,8 +12,10 @@
 #include "data/tables/reward_tables.h"
 #include "data/records/mail_records.h"
 #include "ui/rewards/ui_event_reward_group_info_popup.h"
+#include "ui/rewards/ui_frame_calendar_attendance.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
+#include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_friend_invite_popups.h"
 
@@ -61,6 +63,9 @@ void AddPointLooks(Looks& looks) {
   looks[typeid(SevenLooks::UiFrameFriendInvite)] = {{"", Nothing}};
   looks[typeid(SevenLooks::UiFrameHorizontalAttendance)] = {{"", Nothing}};
   looks[typeid(PointLooks::UiEventAttendancePopup)] = {{"", Nothing}};
+  looks[typeid(SevenLooks::UiFrameCalendarAttendance)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear)] = {
+      {"", Nothing}};
   looks[typeid(PointLooks::UiPopupFriendsinfo)] = {
       {"", Nothing},
       {"friend",

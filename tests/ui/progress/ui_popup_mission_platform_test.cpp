@@ -144,10 +144,16 @@ TEST_F(PlatformMissionsFixture, EveryMissionReadyOrNoneAtAllShowsOnlyTheInstallB
 }
 
 TEST_F(PlatformMissionsFixture, AnIdThatIsNoMinePlatformLeavesTheTitleAndSendsNothing) {
+  AnswerCheck(R"({"mission_id":"1","value":5,"flags":2})");
+  auto earlier = OpenFor("platform-3");
+  ASSERT_TRUE(earlier);
+  earlier->Close();
+  StepFrames(25);
+  TakeCalls();
   auto popup = OpenFor("module-unknown");
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->PlatformModuleId(), "module-unknown");
-  EXPECT_EQ(popup->labelTitle->text(), "");
+  EXPECT_EQ(popup->labelTitle->text(), "") << "a reused popup keeps no earlier platform's title";
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_FALSE(Shown(popup->buttonConfirm)) << "without an answer neither button shows";
   EXPECT_FALSE(Shown(popup->buttonInstall));

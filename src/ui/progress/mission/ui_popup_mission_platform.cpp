@@ -169,6 +169,8 @@ void PlatformPopup::InitializePage() {
 
 void PlatformPopup::OnOpen() {
   PopupContent::OnOpen();
+  // A reused popup shows no earlier platform's title or missions.
+  X::SetText(labelTitle, std::string());
   _platformMissions.clear();
   Rebuild();
 }
