@@ -20,6 +20,7 @@
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
+#include "ui/store/vip/ui_vip_item_slider_count.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -57,6 +58,7 @@ void LinkStoreFrameTypes() {
       &typeid(VIP::UiFrameScrollViewItemHorizontal),
       &typeid(VIP::UiFrameScrollViewVertical),
       &typeid(VIP::UiFrameVIPBuff),
+      &typeid(VIP::UiPopupItemSliderCount),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
