@@ -9,6 +9,7 @@
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
@@ -43,6 +44,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
+      &typeid(Module::FundCenter::ContinuePay::UiContinuePay),
+      &typeid(Module::FundCenter::ContinuePay::UiContinuePayItem),
+      &typeid(Module::FundCenter::ContinuePay::UiPopupContinuePayTarget),
       &typeid(Module::FundCenter::UiFundCenter),
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),
