@@ -88,7 +88,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", nullptr},
-      {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", nullptr},
+      {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", &Make<Node::OpenUiContinuePay>},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},

@@ -9,6 +9,7 @@
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
+#include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
@@ -20,6 +21,7 @@
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
+#include "ui/store/vip/ui_vip_item_slider_count.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -42,6 +44,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::BeginnerPay::UiBeginnerPayItem),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPay),
       &typeid(Module::FundCenter::BeginnerPay::UiPopupBeginnerPayBuyComplete),
+      &typeid(Module::FundCenter::ContinuePay::UiContinuePay),
+      &typeid(Module::FundCenter::ContinuePay::UiContinuePayItem),
+      &typeid(Module::FundCenter::ContinuePay::UiPopupContinuePayTarget),
       &typeid(Module::FundCenter::UiFundCenter),
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),
@@ -57,6 +62,7 @@ void LinkStoreFrameTypes() {
       &typeid(VIP::UiFrameScrollViewItemHorizontal),
       &typeid(VIP::UiFrameScrollViewVertical),
       &typeid(VIP::UiFrameVIPBuff),
+      &typeid(VIP::UiPopupItemSliderCount),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

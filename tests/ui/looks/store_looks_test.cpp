@@ -29,6 +29,8 @@
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/store/vip/ui_vip.h"
+#include "ui/store/vip/ui_vip_item_slider_count.h"
+#include "core/data/module_type.h"
 #include "data/records/commander_records.h"
 
 namespace UiWidgetsTest {
@@ -196,6 +198,20 @@ void AddStoreLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          StoreLooksBank();
          f.As<StoreLooksF::Bank::UiBank>()->Draw();
+       }},
+  };
+  looks[typeid(StoreLooksV::UiPopupItemSliderCount)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         f.As<StoreLooksV::UiPopupItemSliderCount>()
+             ->SetTitle("VIP time")
+             .SetItem(11010001, "")
+             .SetDescription(kLongText)
+             .SetMinMax(1, 250)
+             .SetValue(12)
+             .SetLeftButtonText("Use")
+             .SetRightButtonText("Buy")
+             .SetPrice(true, Zov::Data::EResourceType::gold, 1'250'000, StoreLooksV::UiPopupItemSliderCount::ButtonPosition::Right);
        }},
   };
   looks[typeid(StoreLooksV::UiVIP)] = {

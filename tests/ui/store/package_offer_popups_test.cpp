@@ -36,6 +36,8 @@
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
+#include "support/log_capture.h"
+#include "core/ui/ui_seam.h"
 
 namespace PackageOfferPopupsTest {
 namespace {
@@ -244,6 +246,18 @@ TEST_F(PackageOfferPopupsTest, BuyingThePushedPackageClosesItOnlyAfterTheStoreCo
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
+}
+
+TEST_F(PackageOfferPopupsTest, AQueuedPackageThatCannotBeReadClosesAndTheQueueMovesOn) {
+  Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
+  ZovTest::LogCapture log;
+  bool ended = false;
+  ASSERT_TRUE(Zov::UI::OpenPopup(UiPopupPackageBuy::FullName, "not a package", [&](Zov::Scene::Ui::Result) { ended = true; }));
+  StepFrames(25);
+  EXPECT_TRUE(ended) << "the queue hears the close";
+  EXPECT_TRUE(log.Has("UiPopupPackageBuy: the queued package cannot be read"));
+  auto popup = Zov::UI_::GetPopUp<UiPopupPackageBuy>();
+  EXPECT_FALSE(popup && popup->IsOpened());
 }
 
 TEST_F(PackageOfferPopupsTest, TheDailySpecialOfferListsItsPackagesWithoutDetailsAndKeepsItsPreferences) {

@@ -24,6 +24,8 @@
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/continue/ui_continue_pay.h"
+#include "ui/framework/ui_content_page.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -175,6 +177,25 @@ void OpenUiBeginnerPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
   if (auto page = StoreNodeOpenFundPage<StoreNodeFund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiContinuePay::Process() {
+  ZOV_LOG(FullName());
+  auto root = UI_::ContentRoot();
+  auto shell = root ? root->GetOpened<Scene::Ui::UiContentPage>() : Engine::Ref<Scene::Ui::UiContentPage>();
+  auto centre = shell ? shell->GetOpened<StoreNodeFund::UiFundCenter>() : Engine::Ref<StoreNodeFund::UiFundCenter>();
+  if (!centre) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  auto content = std::make_shared<Scene::Ui::UiContentPage::ContentData>();
+  content->ContentType = Scene::Ui::UiContentPage::EContentType::close;
+  content->ModuleData = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
+  shell->SetContent(content);
+  const auto eventId = GetValue<int32_t>(0);
+  centre->SelectTabOnly(eventId);
+  if (auto page = centre->OpenUiFrame<StoreNodeFund::ContinuePay::UiContinuePay>(true)) page->SetContent(eventId);
   EndProcess(ResultEndProcess::Success);
 }
 

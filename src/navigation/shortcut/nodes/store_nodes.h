@@ -77,4 +77,13 @@ class OpenUiBeginnerPay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+// Finds the fund centre in the opened content shell rather than on top, and
+// resets the shell's content before it opens the page.
+class OpenUiContinuePay : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30042", "Zov.Shortcut.Node.OpenUiContinuePay")
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

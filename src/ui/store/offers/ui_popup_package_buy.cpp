@@ -27,6 +27,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
@@ -189,19 +190,24 @@ void BuyPopup::SetQueueContent(std::string content) {
   const size_t line = content.find('\n');
   int32_t popup = 0;
   std::shared_ptr<P::PackageStoreProduct> product;
+  bool readable = line != std::string::npos;
   try {
-    popup = std::stoi(content.substr(0, line));
+    if (readable) popup = std::stoi(content.substr(0, line));
   } catch (const std::exception&) {
-    Debug::LogError("UiPopupPackageBuy: the queued package has no popup kind");
-    Close();
+    readable = false;
+  }
+  if (readable) readable = Zov::X::XJsonParser::ToObject(product, std::string_view(content).substr(line + 1));
+  if (readable) {
+    SetContent(*product, popup);
     return;
   }
-  if (line == std::string::npos || !Zov::X::XJsonParser::ToObject(product, std::string_view(content).substr(line + 1))) {
-    Debug::LogError("UiPopupPackageBuy: the queued package cannot be read");
-    Close();
-    return;
-  }
-  SetContent(*product, popup);
+  Debug::LogError("UiPopupPackageBuy: the queued package cannot be read");
+  // Closed on the next frame: the queue watches the close only once this
+  // hand-over has returned, and must hear it to move on.
+  Engine::Ref<BuyPopup> self(this);
+  _cancelableDisposable.Add(Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
+    if (self && self->IsOpened()) self->Close();
+  }));
 }
 
 void BuyPopup::SetContent(const P::PackageStoreProduct& product, int32_t popup) {

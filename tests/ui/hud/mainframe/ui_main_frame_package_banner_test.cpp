@@ -213,3 +213,34 @@ TEST_F(PackageBannerTest, ASleepingBannerParksItsEntriesAndStopsTurning) {
 
 }  // namespace
 }  // namespace HudBannerTest
+
+namespace HudBannerTest {
+namespace {
+
+// A finger held on an entry while the banner turns to the next: the press
+// stops the slide, so the release opens the entry pressed.
+TEST_F(PackageBannerTest, ATapOnAnEntryWhileTheBannerTurnsOpensThatEntry) {
+  PostProducts({Product(7, "icon_a", 0), Product(8, "icon_b", 0)}, {7, 8});
+  auto banner = OpenBanner();
+  ASSERT_EQ(banner->VisibleItems().size(), 2u);
+  const std::string first = Centered(banner);
+  for (int i = 0; i < 400 && Centered(banner) == first; ++i) StepFrame();
+  ASSERT_NE(Centered(banner), first) << "the banner turned";
+  // The entry that was centred until now, still mostly in view.
+  Ref<MF::UiMainFramePackageBannerItem> pressed;
+  for (const auto& item : banner->VisibleItems()) {
+    if (item != banner->CenteredItem()) pressed = item;
+  }
+  ASSERT_TRUE(pressed);
+  const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(pressed->transform()->position());
+  shortcuts.clear();
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  RunFor(0.3);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(2);
+  ASSERT_EQ(shortcuts.size(), 1u);
+  EXPECT_EQ(shortcuts[0].rfind("Zov.Shortcut.Node.OpenUiPackageStore=pkg_", 0), 0u) << shortcuts[0];
+}
+
+}  // namespace
+}  // namespace HudBannerTest
