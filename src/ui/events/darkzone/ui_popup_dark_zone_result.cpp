@@ -12,6 +12,7 @@
 #include "display/effect/effect_frame.h"
 #include "display/effect/effect_pool.h"
 #include "display/effect/fx_ui_frame_data.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
@@ -36,6 +37,9 @@ const bool kDarkZoneResultTypes = [] {
       .Field("_delayBattleStart", &Popup::_delayBattleStart)
       .Field("_delayBattleResult", &Popup::_delayBattleResult)
       .Field("_durationCountingPrestige", &Popup::_durationCountingPrestige);
+  // The war report's replay button lives below the event screens: it opens
+  // the popup by name and hands over the report's message id in this message.
+  Engine::Messages::Register<Popup, std::string>("SetData", &Popup::SetDataByMessage);
   return true;
 }();
 
@@ -165,6 +169,8 @@ void Popup::PlayScene(const char* state, std::function<void()> onEnd) {
   }));
   effectanimationRoot->Play();
 }
+
+void Popup::SetDataByMessage(std::string messageId) { SetData(messageId); }
 
 UiPopupDarkZoneResult& Popup::SetData(const std::string& messageId) {
   _messageId = messageId;

@@ -64,6 +64,8 @@ class UiPopupDarkZoneResult : public PopupContent {
 
   // The report mail's message id; takes and starts the battle replay.
   UiPopupDarkZoneResult& SetData(const std::string& messageId);
+  // The same from a message of the screens below these.
+  void SetDataByMessage(std::string messageId);
   const std::string& MessageId() const { return _messageId; }
   // The replay's frame data while the popup holds it; none before SetData
   // and after the close.

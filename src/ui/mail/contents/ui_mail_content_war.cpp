@@ -7,6 +7,7 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/scroll_view.h"
@@ -177,7 +178,9 @@ void UiMailContentWar::OnClickReplayButton() {
   const auto type = UI_::FrameClassByName(kDarkZoneResultPopUp);
   if (!type) return;  // the look-up logged the missing popup
   auto popup = UI_::OpenPopUp(*type, false, false);
-  if (auto* page = dynamic_cast<IUiPopupMailFrame*>(popup.Get())) page->SetData(_mailId);
+  // The replay lives with the event screens, above these: the message id
+  // goes over in a message.
+  if (popup) Engine::Messages::Send(popup->sceneObject(), "SetData", _mailId);
 }
 
 void UiMailContentWar::Highlight() {

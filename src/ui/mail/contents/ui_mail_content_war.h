@@ -32,7 +32,7 @@ class UiMailContentWar : public Zov::Scene::Ui::UiPageForZov, public IUiPopupMai
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Mail.Mail.War.UiMailContentWar";
   static constexpr int32_t kTextReplay = 105293;
-  static constexpr const char* kDarkZoneResultPopUp = "Zov.Scene.Ui.Content.DarkZone.UiPopupDarkZoneResult";
+  static constexpr const char* kDarkZoneResultPopUp = "Zov.Scene.Ui.Content.Event.DarkZone.UiPopupDarkZoneResult";
 
   UiMailContentWar();
   UiMailContentWar(const UiMailContentWar& other);

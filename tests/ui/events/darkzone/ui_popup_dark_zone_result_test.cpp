@@ -5,6 +5,8 @@
 // and the rewards of the report.
 #include <gtest/gtest.h>
 
+#include "platform/engine/messages.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -152,6 +154,22 @@ TEST_F(DarkZoneResultTest, BothSidesShowTheReportWithThePlayerOnTheLeft) {
   // The key that is no number is left out.
   ASSERT_EQ(info->VisibleItems().size(), 2u);
   EXPECT_TRUE(info->widgetTitle->sceneObject()->activeInHierarchy());
+}
+
+// The war report's replay button opens the popup by name and hands over the
+// report's message id in a message, as the mail screens below these do.
+TEST_F(DarkZoneResultTest, TheReplayTakesTheReportsIdFromTheMailScreensMessage) {
+  answers[kRead] = Report("defender", false, "2", 12, "");
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailRead>("dark_zone_battle", "dz-report", true));
+  Settle();
+  auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Event.DarkZone.UiPopupDarkZoneResult");
+  ASSERT_TRUE(type) << "the name the mail screens open it by";
+  auto popup = Zov::UI_::OpenPopUp(*type, false, false).As<DZ::UiPopupDarkZoneResult>();
+  ASSERT_TRUE(popup);
+  Engine::Messages::Send(popup->sceneObject(), "SetData", std::string("dz-report"));
+  EXPECT_EQ(popup->MessageId(), "dz-report");
+  ASSERT_TRUE(popup->uiframeInformation);
+  EXPECT_EQ(Text(popup->uiframeInformation->labelNickname, Side::Left), "Commander #12");
 }
 
 TEST_F(DarkZoneResultTest, SectorsShowOnlyInTheDeepEditionAndNotForSectorZero) {
