@@ -15,6 +15,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
+#include "core/time/timer.h"
 #include "data/tables/system_tables.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -206,6 +207,26 @@ TEST_F(CaptainGachaOfferTest, TheRatesAndGetButtonsOpenTheirPopups) {
   StepFrames(25);
   Tap(Advanced()->buttonProbability);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupRecruitmentProbabilityInfo>());
+}
+
+TEST_F(CaptainGachaOfferTest, AFreePullOnItsCoolDownCountsDownAndComesBackWithoutAnyDataChange) {
+  constexpr int64_t kNow = 2'000'000'000;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Gacha>(1, kNow - 10, kNow + 3)});
+  StepFrames(2);
+  auto normal = Normal();
+  ASSERT_TRUE(normal);
+  EXPECT_TRUE(Shown(normal->widgetFreeTimer));
+  EXPECT_TRUE(Shown(normal->widgetOncePaid));
+  EXPECT_FALSE(Shown(normal->widgetOnceFree));
+  const std::string before = Text(normal->labelFreeTime);
+  EXPECT_FALSE(before.empty());
+  RunFor(1.5);
+  EXPECT_NE(Text(normal->labelFreeTime), before) << "the time left is written every second";
+  RunFor(3.5);
+  EXPECT_FALSE(Shown(normal->widgetFreeTimer));
+  EXPECT_TRUE(Shown(normal->widgetOnceFree)) << "the next single pull is free";
+  EXPECT_FALSE(Shown(normal->widgetOncePaid));
 }
 
 }  // namespace
