@@ -23,6 +23,7 @@
 #include "ui/commander/captain_hall/ui_captain_gacha.h"
 #include "ui/commander/captain_hall/ui_frame_scroll_view_item_gacha.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
+#include "ui/base/module/module_page_seams.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -45,6 +46,8 @@ class CaptainGachaTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":31010001,"KIND":31,"CODE":3101,"_NAME":100200},{"KEY":31020001,"KIND":31,"CODE":3102,"_NAME":100201}])",
         false));
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GACHA_MAX_HIRE_COUNT","VALUE":"10"}])", false));
+    ASSERT_TRUE(T::Manager::ad_ui.LoadTable(
+        R"([{"KEY":"CAPTAIN_GACHA_FREE_AD","USE":1,"VALUE":0,"DAILY_LIMIT":3,"BTN_COOL_TIME":0}])", false));
     Open({"UiCaptainGacha", "UiPopupShortcutAcquire", "UiPopupRecruitmentProbabilityInfo"});
     page = Zov::UI_::OpenContent<Page>(std::string("recruit"));
     StepFrames(10);
@@ -54,6 +57,8 @@ class CaptainGachaTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::color_hex.dicData.Clear();
+    T::Manager::ad_ui.dicData.Clear();
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = nullptr;
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -227,6 +232,25 @@ TEST_F(CaptainGachaOfferTest, AFreePullOnItsCoolDownCountsDownAndComesBackWithou
   EXPECT_FALSE(Shown(normal->widgetFreeTimer));
   EXPECT_TRUE(Shown(normal->widgetOnceFree)) << "the next single pull is free";
   EXPECT_FALSE(Shown(normal->widgetOncePaid));
+}
+
+TEST_F(CaptainGachaOfferTest, AWatchedAdResetsTheFreePullOnceNoFreePullIsLeft) {
+  int watched = 0;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
+    ++watched;
+    onResult(0);
+  };
+  FreePulls(0);
+  auto normal = Normal();
+  ASSERT_TRUE(normal);
+  ASSERT_TRUE(Shown(normal->buttonAD));
+  EXPECT_EQ(Text(normal->labelAD), "Watch ad 0/3");
+  TakeCalls();
+  Tap(normal->buttonAD);
+  Settle();
+  EXPECT_EQ(watched, 1);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/account/hero/free_ticket/reset",
+                                                   "/api/common/advertising/get"}));
 }
 
 }  // namespace
