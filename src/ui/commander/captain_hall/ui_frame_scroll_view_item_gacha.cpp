@@ -41,7 +41,7 @@ using GachaAdvanced = UiFrameScrollViewItemGachaAdvanced;
 namespace OfferText = Zov::Scene::Ui::Extension;
 
 template <class T>
-Engine::TemplateTypes::FieldBinder<T> RegisterOfferFields(Engine::TemplateTypes::FieldBinder<T> reg) {
+Engine::TemplateTypes::FieldBinder<T> GachaOfferFields(Engine::TemplateTypes::FieldBinder<T> reg) {
   reg.template Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelName", &T::labelName)
       .Field("labelTicketName", &T::labelTicketName)
@@ -60,7 +60,7 @@ Engine::TemplateTypes::FieldBinder<T> RegisterOfferFields(Engine::TemplateTypes:
 }
 
 const bool kGachaOfferTypes = [] {
-  RegisterOfferFields(Engine::TemplateTypes::Register<GachaNormal>(GachaNormal::FullName))
+  GachaOfferFields(Engine::TemplateTypes::Register<GachaNormal>(GachaNormal::FullName))
       .Field("widgetFreeCount", &GachaNormal::widgetFreeCount)
       .Field("labelFreeCountTitle", &GachaNormal::labelFreeCountTitle)
       .Field("labelFreeCount", &GachaNormal::labelFreeCount)
@@ -72,19 +72,19 @@ const bool kGachaOfferTypes = [] {
       .Field("labelOnceFree", &GachaNormal::labelOnceFree)
       .Field("buttonAD", &GachaNormal::buttonAD)
       .Field("labelAD", &GachaNormal::labelAD);
-  RegisterOfferFields(Engine::TemplateTypes::Register<GachaAdvanced>(GachaAdvanced::FullName));
+  GachaOfferFields(Engine::TemplateTypes::Register<GachaAdvanced>(GachaAdvanced::FullName));
   Engine::Messages::Register<GachaOffer>(UiCaptainGacha::kMessageSetOnClickGacha, &GachaOffer::SetOnClickGacha);
   return true;
 }();
 
 // A colour text of the table, when it is one: 3, 4, 6 or 8 hex digits.
-bool IsHexColor(const std::string& text) {
+bool GachaOfferIsHexColor(const std::string& text) {
   const size_t n = text.size();
   if (n != 3 && n != 4 && n != 6 && n != 8) return false;
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-void ShowPart(const Engine::Ref<Widgets::Widget>& widget, bool show) {
+void GachaOfferShowPart(const Engine::Ref<Widgets::Widget>& widget, bool show) {
   if (widget) widget->sceneObject()->SetActive(show);
 }
 
@@ -149,7 +149,7 @@ void GachaOffer::OnUpdateInventoryData(const std::shared_ptr<Data::Target::Inven
   const int32_t multi = std::min(owned, Data::Target::Gacha::MultipleGachaMaxCount());
   OfferText::SetText(labelConsumeTen, Zov::Text::Format("{0:N0}", multi));
   const auto* colorRow = Table::Manager::color_hex.GetItem(kCostColorRow);
-  if (colorRow && IsHexColor(colorRow->HEX_COLOR)) {
+  if (colorRow && GachaOfferIsHexColor(colorRow->HEX_COLOR)) {
     const Engine::Color none = colorRow->Color();
     if (labelConsumeOne) labelConsumeOne->color = owned == 0 ? none : _originalConsuleOneColor;
     if (labelConsumeTen) labelConsumeTen->color = owned == 0 ? none : _originalConsuleTenColor;
@@ -196,8 +196,8 @@ void GachaNormal::InitializeOffer() {
 }
 
 void GachaNormal::ShowOnceContent(bool isFree) {
-  ShowPart(widgetOnceFree, isFree);
-  ShowPart(widgetOncePaid, !isFree);
+  GachaOfferShowPart(widgetOnceFree, isFree);
+  GachaOfferShowPart(widgetOncePaid, !isFree);
 }
 
 void GachaNormal::RefreshFreeGacha() {
@@ -213,12 +213,12 @@ void GachaNormal::RefreshFreeGacha() {
   auto gacha = Data::Manager::Common::Gacha();
   const int32_t freeCount = gacha ? gacha->GachaFreeCount : 0;
   if (freeCount < 1) {
-    ShowPart(widgetFreeCount, false);
-    ShowPart(widgetFreeTimer, false);
+    GachaOfferShowPart(widgetFreeCount, false);
+    GachaOfferShowPart(widgetFreeTimer, false);
     ShowOnceContent(false);
     return;
   }
-  ShowPart(widgetFreeCount, true);
+  GachaOfferShowPart(widgetFreeCount, true);
   auto account = Data::Manager::Common::Account();
   OfferText::SetText(labelFreeCount,
                      Zov::Text::Format("{0} / {1}", freeCount, account ? account->captain_gacha_max_free_count : 0));
@@ -226,7 +226,7 @@ void GachaNormal::RefreshFreeGacha() {
   auto timer = timers->IsWorking(TaskTimer::Key::CaptainFreeTicket) ? timers->Get(TaskTimer::Key::CaptainFreeTicket)
                                                                      : nullptr;
   if (!timer) {
-    ShowPart(widgetFreeTimer, false);
+    GachaOfferShowPart(widgetFreeTimer, false);
     ShowOnceContent(true);
     return;
   }
@@ -238,7 +238,7 @@ void GachaNormal::RefreshFreeGacha() {
     if (self) self->RefreshFreeGacha();
   });
   OfferText::SetDHMSFromSeconds(labelFreeTime, timer->RemainSeconds());
-  ShowPart(widgetFreeTimer, true);
+  GachaOfferShowPart(widgetFreeTimer, true);
   ShowOnceContent(false);
 }
 
