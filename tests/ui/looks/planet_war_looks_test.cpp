@@ -1,5 +1,6 @@
 // The occupation-planet war page in the look test: its point blocks and the
-// information frame with a status (points, a rank and the defence rate).
+// information frame with a status (points, a rank and the defence rate),
+// and the point shop with its goods rows.
 #include "looks.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "data/records/event_records.h"
 #include "data/store/manager.h"
 #include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -19,6 +21,8 @@ void PlanetWarLooksStatus() {
   status->event_code = 8;
   status->occupy_point = 1234567;
   status->occupy_planet_event_pps = 2.5f;
+  status->occupy_store_point = 1500;
+  status->store_alarm = true;
   status->my_ranking_info = std::make_shared<Zov::Data::Source::Packet::RankingOccupationPlanetWar>();
   status->my_ranking_info->rank = 12;
   Zov::Data::Manager::UpdateSourceData({status});
@@ -26,6 +30,9 @@ void PlanetWarLooksStatus() {
 
 void AddPlanetWarLooks(Looks& looks) {
   looks[typeid(PlanetWarLooksE::OccupationPlanet::UiEventOccupationPlanetWar)] = {
+      {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
+  };
+  looks[typeid(PlanetWarLooksE::OccupationPlanet::UiEventOccupationPlanetWarShop)] = {
       {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
   };
   looks[typeid(PlanetWarLooksE::UiFrameEventOccupationPlanetWarInformation)] = {
