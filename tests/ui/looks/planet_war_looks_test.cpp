@@ -8,6 +8,8 @@
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
 #include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "ui/events/planet_war/ui_event_occupation_planet_war.h"
 #include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
 
@@ -33,7 +35,14 @@ void AddPlanetWarLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
   };
   looks[typeid(PlanetWarLooksE::OccupationPlanet::UiEventOccupationPlanetWarShop)] = {
-      {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
+      {"", [](const Ref<UiFrame>&) {
+         // A limited row, an affordable one and one dearer than the points.
+         Zov::Table::Manager::store_planet_war.LoadTable(
+             R"([{"KEY":1,"TYPE":2,"ITEM":11010001,"LIMIT":5,"POINT":300},)"
+             R"({"KEY":2,"TYPE":1,"ITEM":11010001,"POINT":1000},{"KEY":3,"TYPE":1,"ITEM":11010001,"POINT":50000}])",
+             true);
+         PlanetWarLooksStatus();
+       }},
   };
   looks[typeid(PlanetWarLooksE::UiFrameEventOccupationPlanetWarInformation)] = {
       {"", [](const Ref<UiFrame>&) { PlanetWarLooksStatus(); }},
