@@ -1,7 +1,10 @@
 #include "startup/session/commander_services.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
@@ -21,6 +24,8 @@
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/events/planet_war/planet_war_seams.h"
+#include "ui/widgets/payment.h"
 
 namespace Zov::Startup {
 
@@ -82,6 +87,45 @@ void InstallCommanderServices() {
     using Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
     if (auto popup = UI_::OpenPopUp<UiPopupLockerEquipCaptain>()) popup->SetEquip(equipId);
   });
+  // The war's point shop buys through the count popup, paid in shop points.
+  Engine::KeepOrInstall(Scene::Ui::Content::Event::PlanetWarSeamsOf().OpenShopItemCount,
+                        [](const Scene::Ui::Content::Event::PlanetWarShopPurchase& purchase) {
+                          using Slider = Scene::Ui::Content::Commander::UiPopupItemSliderCount;
+                          using Extension::ToLocalize;
+                          using Packet = Slider::Packet;
+                          auto e = std::make_shared<Slider::Entity>();
+                          const std::string name = purchase.name;
+                          const int64_t max = purchase.max;
+                          const int64_t point = purchase.point;
+                          e->_onTitle = [](const Packet&) { return ToLocalize(101813); };
+                          e->_onName = [name](const Packet&) { return name; };
+                          e->_onShowIconItemCount = [](const Packet&) { return false; };
+                          e->_onDescriptionFirst = [](const Packet&) { return std::string(); };
+                          e->_onDescriptionSecond = [](const Packet&) { return ToLocalize(105436); };
+                          e->_onMin = [](const Packet&) { return int64_t{1}; };
+                          e->_onMax = [max](const Packet&) { return max; };
+                          e->_onVlaue = [](const Packet&) { return int64_t{1}; };
+                          e->_onPriceViewPosition = [](const Packet&) { return Slider::PriceViewPosition::Right; };
+                          e->_onPaymentItem = [](const Packet&) {
+                            return std::optional<std::type_index>(typeid(Scene::Ui::PaymentEventOccupationPlanetWarPoint));
+                          };
+                          e->_onPrice = [point](const Packet& p) { return p._itemCount * point; };
+                          e->_onPriceUnit = [](const Packet&) { return std::string("P"); };
+                          e->_onViewButton = [](const Packet&) { return static_cast<int32_t>(Slider::Left | Slider::Right); };
+                          e->_onLeftButtonText = [](const Packet&) { return ToLocalize(101654); };
+                          e->_onRightButtonText = [](const Packet&) { return ToLocalize(101813); };
+                          e->_onRightButtonClick = [onBuy = purchase.onBuy](const Packet& p) {
+                            if (onBuy) onBuy(p._itemCount);
+                          };
+                          auto popup = UI_::OpenPopUp<Slider>();
+                          if (!popup) return;
+                          popup->SetEntity(Packet(purchase.itemId, 1), e).Refresh();
+                          // Set only now, so that the first drawing does not run it.
+                          Engine::Ref<Slider> target = popup;
+                          e->_onSliderChange = [target](const Packet&) {
+                            if (target) target->RefreshPrice();
+                          };
+                        });
 }
 
 }  // namespace Zov::Startup

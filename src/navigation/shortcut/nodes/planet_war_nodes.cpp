@@ -9,12 +9,23 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
 
 namespace {
 using WarPage = Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWar;
+using WarShop = Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWarShop;
+
+bool WarLevelReached() {
+  const auto* row = Table::Manager::event_base.GetItem(WarPage::kEventCode);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  if ((commandCenter ? commandCenter->Level() : 0) >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
 }  // namespace
 
 bool OpenUiEventOccupationPlanetWar::InspectProcess() {
@@ -36,6 +47,20 @@ bool OpenUiEventOccupationPlanetWar::CheckRefresh() { return UI_::IsTopContent<W
 
 void OpenUiEventOccupationPlanetWar::Refresh() {
   if (auto page = UI_::GetTopContent<WarPage>()) page->Refresh();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventOccupationPlanetWarShop::InspectProcess() { return WarLevelReached(); }
+
+void OpenUiEventOccupationPlanetWarShop::Process() {
+  UI_::OpenContent<WarShop>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventOccupationPlanetWarShop::CheckRefresh() { return UI_::IsTopContent<WarShop>(); }
+
+void OpenUiEventOccupationPlanetWarShop::Refresh() {
+  if (auto page = UI_::GetTopContent<WarShop>()) page->Refresh();
   EndProcess(ResultEndProcess::Success);
 }
 

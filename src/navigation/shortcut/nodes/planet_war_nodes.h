@@ -17,4 +17,16 @@ class OpenUiEventOccupationPlanetWar : public BaseShortcutNode_<OpenUiEventCente
   void Refresh() override;
 };
 
+// The war's point shop after the war page, for the same command-centre
+// level; with the shop on top it reads the event's status again.
+class OpenUiEventOccupationPlanetWarShop : public BaseShortcutNode_<OpenUiEventOccupationPlanetWar> {
+  ZOV_SHORTCUT_NODE("60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
 }  // namespace Zov::Shortcut::Node

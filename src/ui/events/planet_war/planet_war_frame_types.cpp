@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -16,6 +17,8 @@ void LinkPlanetWarFrameTypes() {
       &typeid(UiFrameEventOccupationPlanetWarInformation),
       &typeid(UiFrameEventOccupationPlanetWarGetPointPage),
       &typeid(UiFrameEventOccupationPlanetWarGetPointItem),
+      &typeid(OccupationPlanet::UiEventOccupationPlanetWarShop),
+      &typeid(UiFrameEventOccupationPlanetWarShopItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
