@@ -124,6 +124,7 @@ void LinkMailFrameTypes() {
       &typeid(PopupWarDetail::UiMailWarDetailUserNameSlotItem),
       &typeid(Mail::Report::UiFrameLeftRightLabel),
       &typeid(Mail::Report::UiMailReportItemDefence),
+      &typeid(Mail::Report::UiMailReportItemKill),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -1,5 +1,6 @@
-// The report list's defence card in the look test: a support defence with
-// the longest names and numbers, and a lost one with no support or place.
+// The report list's cards in the look test: a support defence and an event
+// camp attack with the longest names and numbers, a lost defence with no
+// support or place, and a won pirate hunt.
 #include <string>
 
 #include "core/time/timer.h"
@@ -36,6 +37,31 @@ void AddMailReportItemLooks(Looks& looks) {
          info.target_nickname = "Vega";
          MRI::Extension::FillUi(info, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}),
                                 *f.As<MRI::UiMailReportItemDefence>().Get());
+       }},
+  };
+  looks[typeid(MRI::UiMailReportItemKill)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Data::Source::Packet::KillInfo info;
+         info.target_type = "event_camp";
+         info.level = 99;
+         info.location = {1199, 1199};
+         info.hp_percent = 100;
+         info.loss_attack_power = 2000000000;
+         info.total_ship = 2000000000;
+         info.normal_ship = 2000000000;
+         info.damaged_ship = 2000000000;
+         info.pve_event_flag = 1;
+         MRI::Extension::FillUi(info, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}),
+                                *f.As<MRI::UiMailReportItemKill>().Get());
+       }},
+      {"won", [](const Ref<UiFrame>& f) {
+         Zov::Data::Source::Packet::KillInfo info;
+         info.target_type = "pirate";
+         info.is_victory = true;
+         info.level = 1;
+         info.location = {3, 4};
+         MRI::Extension::FillUi(info, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}),
+                                *f.As<MRI::UiMailReportItemKill>().Get());
        }},
   };
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
@@ -133,6 +134,63 @@ TEST_F(MailReportItemsTest, ACardFilledAgainKeepsNothingOfTheLastReport) {
 
   card->AddInfo("one more", "1");
   EXPECT_EQ(Rows(card->infoItems).size(), 4u) << "rows past the card's own are dropped";
+}
+
+TEST_F(MailReportItemsTest, AMonsterKillShowsItsTitleByTargetAndOutcomeAndACampsHitPoints) {
+  auto card = Zov::UI_::Controllable()->OpenUiFrame<R::UiMailReportItemKill>(false);
+  StepFrames(2);
+  ASSERT_TRUE(card);
+  const auto L = [](int32_t id) { return Zov::Extension::ToLocalize(id); };
+  struct Case {
+    const char* target;
+    bool victory;
+    int32_t title;
+    bool bar;
+  } const cases[] = {
+      {"pirate", true, 400016, false},
+      {"pirate", false, 400017, false},
+      {"event_camp", false, 300426, true},
+      {"free_camp", true, 300426, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + (c.victory ? " won" : " lost"));
+    P::KillInfo info;
+    info.enemy_group = "pirate_01";
+    info.target_type = c.target;
+    info.is_victory = c.victory;
+    info.level = 12;
+    info.location = {300, 45};
+    info.hp_percent = 37;
+    info.loss_attack_power = c.victory ? 0 : 1500;
+    info.total_ship = 2500;
+    info.normal_ship = 2400;
+    info.damaged_ship = 100;
+    info.pve_event_flag = c.bar ? 1 : 0;
+    R::Extension::FillUi(info, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}), *card.Get());
+    EXPECT_EQ(card->labelTitle->text(), L(c.title));
+    EXPECT_EQ(Shown(card->spriteTitleBgs[0]), c.victory);
+    EXPECT_EQ(Shown(card->spriteTitleBgs[1]), !c.victory);
+    EXPECT_EQ(card->labelName->text(), "Lv.12 " + Zov::Table::Manager::enemy_group.GetItem("pirate_01")->NAME());
+    EXPECT_EQ(Rows(card->infoItems), (std::vector<std::pair<std::string, std::string>>{
+                                         {L(102774), c.victory ? "0" : "-1,500"}, {L(102775), "2,500"},
+                                         {L(102751), "2,400"}, {L(102752), "100"}}));
+    EXPECT_EQ(Shown(card->progressBar), c.bar) << "only a camp has hit points to show";
+    if (c.bar) {
+      EXPECT_EQ(card->labelProgressBar->text(), "37%");
+      EXPECT_FLOAT_EQ(card->progressBar->value(), 0.37f);
+    }
+    EXPECT_EQ(Shown(card->widgetEventBadge), c.bar) << "the event mark follows the event flag";
+    EXPECT_EQ(card->labelPosition->text(), "X300:Y45");
+  }
+  shortcutRuns.clear();
+  Tap(card->buttonPosition);
+  ASSERT_EQ(shortcutRuns.size(), 1u);
+  EXPECT_EQ(shortcutRuns[0].second.rfind("300,45,,", 0), 0u) << shortcutRuns[0].second;
+
+  P::KillInfo placeless;
+  placeless.enemy_group = "pirate_01";
+  R::Extension::FillUi(placeless, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}), *card.Get());
+  EXPECT_FALSE(Shown(card->buttonPosition)) << "no place, nothing to touch";
 }
 
 }  // namespace
