@@ -39,6 +39,7 @@
 #include "ui/mail/reports/ui_frame_battle_turn_information.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
+#include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
 
@@ -121,6 +122,9 @@ void LinkMailFrameTypes() {
       &typeid(PopupWarDetail::UiMailWarDetailSlot),
       &typeid(PopupWarDetail::UiMailWarDetailShipSlot),
       &typeid(PopupWarDetail::UiMailWarDetailUserNameSlotItem),
+      &typeid(Mail::Report::UiFrameLeftRightLabel),
+      &typeid(Mail::Report::UiMailReportItemDefence),
+      &typeid(Mail::Report::UiMailReportItemKill),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -34,7 +34,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiFrameSimpleListView", "UiMailContentDefenceSupport", "UiFrameTextInformation",
           "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
           "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation", "UiFrameBattleReport",
-          "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp"});
+          "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp",
+          "UiMailReportItemDefence", "UiMailReportItemKill"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();
