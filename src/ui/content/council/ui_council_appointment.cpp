@@ -15,7 +15,10 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "data/tables/guild_tables.h"
 #include "ui/content/council/council_screens.h"
+#include "ui/content/council/ui_popup_council_appointment.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
@@ -25,6 +28,7 @@ namespace Zov::Scene::Ui::Content::Council {
 namespace {
 constexpr int32_t kAppointmentTextSector = 101595;
 constexpr int32_t kAppointmentTextReward = 101431;
+constexpr int32_t kAppointmentTextConsul = 103049;
 const bool kAppointmentTypes = [] {
   using C = UiCouncilAppointment;
   Engine::TemplateTypes::Register<C>(C::FullName)
@@ -34,7 +38,9 @@ const bool kAppointmentTypes = [] {
       .Field("buttonServer", &C::buttonServer)
       .Field("labelServer", &C::labelServer)
       .Field("buttonReward", &C::buttonReward)
-      .Field("labelReward", &C::labelReward);
+      .Field("labelReward", &C::labelReward)
+      .Field("buttonConsul", &C::buttonConsul)
+      .Field("labelConsul", &C::labelConsul);
   return true;
 }();
 }  // namespace
@@ -47,6 +53,8 @@ void UiCouncilAppointment::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelServer);
   v(buttonReward);
   v(labelReward);
+  v(buttonConsul);
+  v(labelConsul);
 }
 
 void UiCouncilAppointment::InitializePage() {
@@ -54,6 +62,19 @@ void UiCouncilAppointment::InitializePage() {
   Engine::Ref<UiCouncilAppointment> self(this);
   Zov::Scene::Ui::Extension::SetLocalized(labelServer, kAppointmentTextSector);
   Zov::Scene::Ui::Extension::SetLocalized(labelReward, kAppointmentTextReward);
+  Zov::Scene::Ui::Extension::SetLocalized(labelConsul, kAppointmentTextConsul);
+  if (buttonConsul) {
+    Zov::Scene::Ui::Extension::SetClickEvent(Engine::Ref<Widgets::Button>(buttonConsul.Get()), [self] {
+      if (!self) return;
+      auto councils = Data::Manager::Council::CouncilInfo();
+      auto info = councils ? councils->Get(self->_serverId) : nullptr;
+      auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilAppointment>();
+      if (popup) {
+        popup->Set(info ? info->consul : nullptr,
+                   Zov::Table::council_jobTableItem::GetJobTableItem(Zov::Table::council_jobTableItem::CouncilJob::consul));
+      }
+    });
+  }
   if (buttonReward) {
     Zov::Scene::Ui::Extension::SetClickEvent(Engine::Ref<Widgets::Button>(buttonReward.Get()), [] {
       OpenCouncilContent(ICouncilScreen::RewardFullName, Zov::Extension::ToLocalize(kAppointmentTextReward));

@@ -30,6 +30,9 @@ class UiCouncilAppointment : public UiPageForZov {
   // The reward packages, offered to the consul and the elder.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonReward;
   Engine::Ref<Widgets::Label> labelReward;
+  // The consul's position: opens the position popup on its holder or none.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonConsul;
+  Engine::Ref<Widgets::Label> labelConsul;
 
   void SetContent(int64_t serverId);
   void Refresh();
