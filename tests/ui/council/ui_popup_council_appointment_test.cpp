@@ -293,5 +293,64 @@ TEST_F(CouncilPositionTest, TheAppointmentPageOpensTheConsulsPositionForLookingO
   EXPECT_FALSE(Shown(popup->widgetInfo)) << "the consul is the viewer";
 }
 
+// The slots show the offices of the player's own sector: a held office its
+// holder as typed, an empty one its name; a new record refills them, and a
+// touch opens the office's popup on its holder.
+TEST_F(CouncilPositionTest, TheSlotsShowTheOwnSectorsOfficesAndOpenTheirPopup) {
+  Council("acc-c", "acc-e");
+  auto page = Zov::UI_::OpenContent<C::UiCouncilAppointment>(std::string("Vega#12"));
+  ASSERT_TRUE(page);
+  answers["/api/council/information/get"] = R"({"status":1})";
+  page->SetContent(kOwnSector);
+  Settle();
+  StepFrames(25);
+  ASSERT_EQ(page->LawmakerSlots().size(), 8u);
+  ASSERT_EQ(page->WantedSlots().size(), 8u);
+  EXPECT_FALSE(Shown(page->uiframeLawmaker)) << "the template is hidden";
+
+  auto elder = page->LawmakerSlots()[0];
+  auto judge = page->LawmakerSlots()[1];
+  auto spy = page->WantedSlots()[7];
+  ASSERT_TRUE(Shown(elder->uiframeUser));
+  EXPECT_FALSE(Shown(elder->uiframeEmpty));
+  EXPECT_EQ(elder->uiframeUser->labelName->processedText(), "[b]Eld");
+  EXPECT_EQ(elder->uiframeUser->labelGuild->processedText(), "[ST]");
+  EXPECT_EQ(elder->uiframeUser->labelPositon->text(), Job::GetJobString(2));
+  ASSERT_TRUE(Shown(judge->uiframeEmpty));
+  EXPECT_FALSE(Shown(judge->uiframeUser));
+  EXPECT_EQ(judge->uiframeEmpty->labelPosition->text(), Job::GetJobString(3));
+  EXPECT_TRUE(Shown(spy->uiframeEmpty));
+  EXPECT_EQ(spy->uiframeEmpty->labelPosition->text(), Job::GetJobString(17));
+
+  // A new record: the judge and the spy are filled, the elder's office empty.
+  auto council = std::make_shared<P::CouncilInfo>();
+  council->server_id = kOwnSector;
+  council->judge = Person("acc-j", "Jud", "");
+  council->spy = Person("acc-s", "Spy", "NX");
+  Zov::Data::Manager::UpdateSourceData({council});
+  StepFrames(3);
+  EXPECT_TRUE(Shown(elder->uiframeEmpty));
+  ASSERT_TRUE(Shown(judge->uiframeUser));
+  EXPECT_EQ(judge->uiframeUser->labelName->text(), "Jud");
+  ASSERT_TRUE(Shown(spy->uiframeUser));
+  EXPECT_EQ(spy->uiframeUser->labelPosition->text(), Job::GetJobString(17));
+
+  Tap(judge->uiframeUser);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<C::UiPopupCouncilAppointment>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->labelName->text(), "Jud");
+  EXPECT_TRUE(Shown(popup->widgetInfo)) << "a viewer without office only looks";
+  popup->Close();
+  StepFrames(25);
+
+  Tap(elder->uiframeEmpty);
+  StepFrames(25);
+  popup = Zov::UI_::GetPopUp<C::UiPopupCouncilAppointment>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_TRUE(popup->labelName->text().empty()) << "the empty office has no holder";
+  EXPECT_EQ(popup->labelPosition->text(), "[89CCFFFF]" + Job::GetJobString(2) + "[-]");
+}
+
 }  // namespace
 }  // namespace CouncilPositionTest
