@@ -13,6 +13,7 @@
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
@@ -270,6 +271,40 @@ TEST_F(CouncilPositionTest, TheAppointmentSearchRefusesAHolderAndAppointsAnother
   EXPECT_EQ(TakeCalls(), V{"/api/council/position/appointment"});
   EXPECT_NE(bodies.back().find(R"("account_id":"acc-new")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("council_position":3)"), std::string::npos) << bodies.back();
+}
+
+// The profile of the player's own office goes to the own commander page
+// without a call; another holder's page is asked for first, and a refusal
+// leaves the popup open.
+TEST_F(CouncilPositionTest, TheProfileOfTheOwnOfficeNeedsNoCallAndAnothersIsAskedFor) {
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  V nodes;
+  struct Restore {
+    decltype(local.RunShortcutNode) kept;
+    ~Restore() { Zov::Data::Local::LocalSeamsOf().RunShortcutNode = kept; }
+  } restore{local.RunShortcutNode};
+  local.RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
+  Council("acc-c", "acc-e");
+  auto own = OpenPosition(Person("acc-me", "Me", ""), 3);
+  ASSERT_TRUE(own);
+  ASSERT_FALSE(own->buttonProfile.empty());
+  own->widgetInfo->sceneObject()->SetActive(true);  // the own office hides it; the button still acts alike
+  TakeCalls();
+  Tap(own->buttonProfile[0]);
+  Settle();
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiCommander"});
+  EXPECT_EQ(TakeCalls(), V{});
+  EXPECT_FALSE(own->IsOpened());
+  StepFrames(25);
+
+  auto other = OpenPosition(Person("acc-x", "Xe", ""), 3);
+  ASSERT_TRUE(other && Shown(other->widgetInfo));
+  answers["/api/commander/other_commander/info"] = R"({"status":9})";
+  Tap(other->buttonProfile[0]);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-x")"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(other->IsOpened()) << "a refused call keeps the popup";
 }
 
 // The appointment page's consul button shows the consul's position, which

@@ -13,6 +13,8 @@
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/record_context.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/seam.h"
 #include "data/state/social/council_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
@@ -21,6 +23,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
@@ -57,6 +60,8 @@ constexpr int32_t kPositionTextHeld = 103078;
 constexpr int32_t kPositionTextAskTitle = 101671;
 constexpr int32_t kPositionTextAskAppoint = 100897;
 constexpr int32_t kPositionTextAskDismiss = 100903;
+constexpr const char* kPositionOwnCommander = "Zov.Shortcut.Node.OpenUiCommander";
+constexpr const char* kPositionOtherCommander = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 
 const bool kPositionTypes = [] {
   Engine::TemplateTypes::Register<PositionEffect>(PositionEffect::FullName)
@@ -183,6 +188,11 @@ void PositionPopup::InitializePage() {
   OnPositionClick(buttonDismissal, [self] {
     if (self) self->Dismiss();
   });
+  for (const auto& button : buttonProfile) {
+    OnPositionClick(button, [self] {
+      if (self) self->Profile();
+    });
+  }
 }
 
 void PositionPopup::OnClose() {
@@ -333,6 +343,27 @@ void PositionPopup::Dismiss() {
                                      nullptr, LockType::Delayed);
       },
       Zov::Extension::ToLocalize(kPositionTextDismiss), "", false, true);
+}
+
+void PositionPopup::Profile() {
+  if (!_user) return;
+  // The player's own page needs no call.
+  if (PositionIsMe(_user)) {
+    Close();
+    ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kPositionOwnCommander), false, nullptr);
+    return;
+  }
+  Engine::Ref<PositionPopup> self(this);
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Zov::Net::Web::Protocol::CommanderOtherInformation>(_user->account_id),
+      [self](Zov::Net::Web::Protocol::CommanderOtherInformation& call) {
+        if (!call.IsSuccess()) return;
+        if (self) self->Close();
+        if (auto page = Zov::UI_::FrameClassByName(kPositionOtherCommander)) {
+          Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf());
+        }
+      },
+      nullptr, nullptr, LockType::Delayed);
 }
 
 void PositionPopup::VisitReferences(Engine::ReferenceVisitor& v) {

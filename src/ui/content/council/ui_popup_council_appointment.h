@@ -92,6 +92,7 @@ class UiPopupCouncilAppointment : public Zov::Scene::Ui::PopupContent {
   void StopTimer();
   void Appoint();
   void Dismiss();
+  void Profile();
   bool _built = false;
   Holder _user;
   const Zov::Table::council_jobTableItem* _job = nullptr;
