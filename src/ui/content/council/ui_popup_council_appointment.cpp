@@ -62,6 +62,8 @@ constexpr int32_t kPositionTextAskAppoint = 100897;
 constexpr int32_t kPositionTextAskDismiss = 100903;
 constexpr const char* kPositionOwnCommander = "Zov.Shortcut.Node.OpenUiCommander";
 constexpr const char* kPositionOtherCommander = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
+constexpr const char* kPositionSendMessenger =
+    "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 
 const bool kPositionTypes = [] {
   Engine::TemplateTypes::Register<PositionEffect>(PositionEffect::FullName)
@@ -188,6 +190,14 @@ void PositionPopup::InitializePage() {
   OnPositionClick(buttonDismissal, [self] {
     if (self) self->Dismiss();
   });
+  for (const auto& button : buttonMessage) {
+    OnPositionClick(button, [self] {
+      if (!self) return;
+      self->Close();
+      // The mail area's own popup, reached by its class name.
+      if (auto popup = Zov::UI_::FrameClassByName(kPositionSendMessenger)) Zov::UI_::OpenPopUp(*popup);
+    });
+  }
   for (const auto& button : buttonProfile) {
     OnPositionClick(button, [self] {
       if (self) self->Profile();
