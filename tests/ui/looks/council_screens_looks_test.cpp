@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "ui/content/council/ui_popup_council_appointment.h"
 #include "ui/council/affairs/ui_council_affairs.h"
 #include "ui/council/affairs/ui_popup_council_affairs.h"
 #include "ui/council/contribution/ui_council_contribution.h"
@@ -114,6 +115,15 @@ void AddCouncilTabLooks(Looks& looks) {
            history[i].present_time = 1'700'000'000;
          }
          f.As<CouncilScreensC::UiPopupCouncilRewardRecord>()->SetContent(history);
+       }}};
+  looks[typeid(CouncilScreensC::UiPopupCouncilAppointment)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto holder = std::make_shared<CouncilScreensP::AccountSummary>();
+         holder->account_id = "acc-look";
+         holder->name = kLongText;
+         holder->guild_short_name = "LONG";
+         f.As<CouncilScreensC::UiPopupCouncilAppointment>()->Set(
+             holder, Zov::Table::council_jobTableItem::GetJobTableItem(2));
        }}};
   looks[typeid(CouncilScreensC::UiCouncilHacking)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<CouncilScreensC::UiCouncilHacking>()->SetContent(); }}};

@@ -20,6 +20,7 @@
 #include "field/structures/structures.h"
 #include "platform/engine/scene_object.h"
 #include "data/records/council_records.h"
+#include "data/records/record_context.h"
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_module_council_main.h"
 #include "ui/content/council/ui_popup_council_info.h"
@@ -132,10 +133,18 @@ void AddFieldPopupLooks(Looks& looks) {
          auto council = std::make_shared<FieldPopupsP::CouncilInfo>();
          council->server_id = 1187;
          council->server_name = kLongText;
+         // The offices shown are those of the player's own sector.
+         council->server_id = FieldPopupsP::RecordContext::MyServerId();
          council->consul = std::make_shared<FieldPopupsP::AccountSummary>();
          council->consul->name = kLongText;
+         council->elder = std::make_shared<FieldPopupsP::AccountSummary>();
+         council->elder->name = kLongText;
+         council->elder->guild_short_name = "LONG";
+         council->elder->guild_rank = 5;
+         council->spy = std::make_shared<FieldPopupsP::AccountSummary>();
+         council->spy->name = "Spy";
          Zov::Data::Manager::UpdateSourceData({council});
-         f.As<UiCouncilAppointment>()->SetContent(1187);
+         f.As<UiCouncilAppointment>()->SetContent(council->server_id);
        }},
   };
   using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
