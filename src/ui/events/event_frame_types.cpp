@@ -12,6 +12,7 @@
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/center/ui_frame_tab_item.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
@@ -94,6 +95,8 @@ void LinkEventFrameTypes() {
       &typeid(Frame::UiFrameSectorPageBanner),        &typeid(Frame::UiFrameInfo),
       &typeid(Frame::UiFrameMove),                    &typeid(Center::UiFrameTabItem),
       &typeid(CollectLegacy::UiFrameCollectRewardListItem),
+      &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
+      &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.
