@@ -12,6 +12,7 @@
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/center/ui_frame_tab_item.h"
+#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
 #include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
@@ -97,6 +98,7 @@ void LinkEventFrameTypes() {
       &typeid(Frame::UiFrameMove),                    &typeid(Center::UiFrameTabItem),
       &typeid(CollectLegacy::UiFrameCollectRewardListItem),
       &typeid(CollectLegacy::UiFrameCollectRewardList),
+      &typeid(CollectLegacy::UiEventCollectLegacy),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
   };

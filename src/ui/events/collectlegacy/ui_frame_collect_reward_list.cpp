@@ -75,6 +75,8 @@ UiFrameCollectRewardList& UiFrameCollectRewardList::Set(int32_t event_code) {
   return *this;
 }
 
+std::vector<Engine::Ref<UiFrameCollectRewardListItem>> UiFrameCollectRewardList::Rows() const { return _itemPool.Shown(); }
+
 Engine::Ref<UiFrameCollectRewardListItem> UiFrameCollectRewardList::CenteredRow() const {
   for (const auto& row : _itemPool.Shown()) {
     if (row && _centeredObject && row->sceneObject() == _centeredObject) return row;

@@ -38,7 +38,7 @@ class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame {
   UiFrameCollectRewardList& Set(int32_t event_code);
   // The argument is not read: a rebuild or a redraw follows from what is centred.
   void Refresh(bool is_view_refresh);
-  std::vector<Engine::Ref<UiFrameCollectRewardListItem>> Rows() const { return _itemPool.Shown(); }
+  std::vector<Engine::Ref<UiFrameCollectRewardListItem>> Rows() const;
   // The row the list centred last; none before its first centring.
   Engine::Ref<UiFrameCollectRewardListItem> CenteredRow() const;
 
