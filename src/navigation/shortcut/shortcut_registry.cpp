@@ -148,7 +148,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", nullptr},
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
-      {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", nullptr},
+      {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", nullptr},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", nullptr},
       {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", nullptr},
