@@ -13,6 +13,7 @@
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/center/ui_frame_tab_item.h"
 #include "ui/events/collectlegacy/ui_event_collect_legacy.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_info.h"
 #include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
@@ -99,6 +100,7 @@ void LinkEventFrameTypes() {
       &typeid(CollectLegacy::UiFrameCollectRewardListItem),
       &typeid(CollectLegacy::UiFrameCollectRewardList),
       &typeid(CollectLegacy::UiEventCollectLegacy),
+      &typeid(CollectLegacy::UiFrameCollectLegacyInfo),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
   };
