@@ -152,6 +152,8 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", nullptr},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
+      {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
+      {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", nullptr},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", nullptr},
       {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", nullptr},
       {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", nullptr},

@@ -12,6 +12,10 @@
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/events/center/ui_frame_tab_item.h"
+#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_info.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_dark_zone_hall_of_honor.h"
@@ -95,6 +99,11 @@ void LinkEventFrameTypes() {
       &typeid(Frame::UiFrameSectorPageBanner),        &typeid(Frame::UiFrameInfo),
       &typeid(Frame::UiFrameMove),                    &typeid(Center::UiFrameTabItem),
       &typeid(CollectLegacy::UiFrameCollectRewardListItem),
+      &typeid(CollectLegacy::UiFrameCollectRewardList),
+      &typeid(CollectLegacy::UiEventCollectLegacy),
+      &typeid(CollectLegacy::UiFrameCollectLegacyInfo),
+      &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
+      &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.

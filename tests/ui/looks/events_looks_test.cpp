@@ -18,6 +18,11 @@
 #include "data/tables/to_localize.h"
 #include "looks.h"
 #include "ui/events/calendar/ui_popup_event_calendar.h"
+#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_info.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/center/ui_frame_banner_top.h"
 #include "ui/events/frame/ui_frame_banner.h"
@@ -177,6 +182,61 @@ void AddEventsLooks(Looks& looks) {
        }},
   };
 }
+
+// The collect event at level 2 of four with 10 of 40 handed in and 5 items
+// held, level 1 still to claim, and two daily missions (one ready).
+void EventsLookCollect() {
+  namespace T = Zov::Table;
+  T::Manager::event_collect_level.LoadTable(
+      R"([{"KEY":12101,"SUB_KEY":121,"LEVEL":1,"EXP":20},{"KEY":12102,"SUB_KEY":121,"LEVEL":2,"EXP":40},
+          {"KEY":12103,"SUB_KEY":121,"LEVEL":3,"EXP":60},{"KEY":12104,"SUB_KEY":121,"LEVEL":4,"EXP":80}])",
+      true);
+  T::Manager::event_collect_mission.LoadTable(
+      R"([{"KEY":12111,"SUB_KEY":121,"KIND":1,"STEP":1,"NEXT":12112,"_DESC1":100001},
+          {"KEY":12112,"SUB_KEY":121,"KIND":1,"STEP":2,"_DESC1":100001},
+          {"KEY":12121,"SUB_KEY":121,"KIND":2,"STEP":1,"_DESC1":100001}])",
+      true);
+  auto daily = [](const char* id, int32_t value, int32_t goal, int32_t flags) {
+    P::CollectLegacyDailyMission m;
+    m.mission_id = id;
+    m.value = value;
+    m.goal = goal;
+    m.flags = flags;
+    return m;
+  };
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::EventCollectLegacy>("121", 12102, 10), std::make_shared<P::EventCollectItem>("121", 5),
+       std::make_shared<P::EventCollectLegacyMission>(
+           "121", std::vector<P::CollectLegacyDailyMission>{daily("12111", 1, 1, 3), daily("12112", 3, 10, 1),
+                                                            daily("12121", 5, 5, 2)})});
+}
+
+void AddCollectLegacyLooks(Looks& looks) {
+  namespace CL = Zov::Scene::Ui::Content::Event::CollectLegacy;
+  looks[typeid(CL::UiEventCollectLegacy)] = {{"", [](const Ref<UiFrame>& f) {
+                                                EventsLookCollect();
+                                                f.As<CL::UiEventCollectLegacy>()->Set(121);
+                                              }}};
+  looks[typeid(CL::UiFrameCollectRewardList)] = {{"", [](const Ref<UiFrame>& f) {
+                                                    EventsLookCollect();
+                                                    f.As<CL::UiFrameCollectRewardList>()->Set(121);
+                                                  }}};
+  auto level = [](int32_t key) {
+    return [key](const Ref<UiFrame>& f) {
+      EventsLookCollect();
+      f.As<CL::UiFrameCollectRewardListItem>()->Set(121, key);
+    };
+  };
+  looks[typeid(CL::UiFrameCollectRewardListItem)] = {
+      {"", level(12102)}, {"claim", level(12101)}, {"expected", level(12104)}};
+  looks[typeid(CL::UiFrameCollectLegacySpecialMission)] = {{"", [](const Ref<UiFrame>& f) {
+                                                              EventsLookCollect();
+                                                              f.As<CL::UiFrameCollectLegacySpecialMission>()->Set(121);
+                                                            }}};
+  looks[typeid(CL::UiFrameCollectLegacyInfo)] = {{"", Nothing}};
+}
+
+const LookArea kCollectLegacyArea(AddCollectLegacyLooks);
 
 const LookArea kEventsArea(AddEventsLooks);
 

@@ -11,8 +11,10 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_calls.h"
+#include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
 #include "ui/events/calendar/ui_popup_event_calendar.h"
+#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
 #include "ui/events/center/ui_event_center.h"
 #include "ui/events/darkzone/ui_dark_zone_main.h"
 #include "ui/events/journeywar/ui_journey_war.h"
@@ -108,6 +110,35 @@ void OpenUiEventJourneyWarPages::Process() {
   const auto* row = Table::Manager::event_base.GetItem(UiJourneyWar::kEventCode);
   UI_::OpenContent<UiJourneyWar>(row ? row->NAME() : std::string(), UI_::EContentType::information);
   EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventCollect ----
+
+OpenUiEventCollect& OpenUiEventCollect::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+void OpenUiEventCollect::Process() {
+  using Get = Net::Web::Protocol::CollectLegacyGet;
+  using Daily = Net::Web::Protocol::CollectLegacyGetDailyMission;
+  using Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy;
+  const int32_t code = GetValue<int32_t>(0);
+  auto end = EndLater();
+  // The step ends with the daily missions' answer, good or not; a refused
+  // event request sends no second one, so the step ends with it instead of
+  // waiting for an answer that never comes.
+  Net::Web::Manager::Send(
+      std::make_shared<Get>(code), nullptr,
+      Get::OnComplete([code, end](Get&) {
+        Net::Web::Manager::Send(
+            std::make_shared<Daily>(code), Daily::OnComplete([end](Daily&) { end(ResultEndProcess::Success); }),
+            Daily::OnComplete([code](Daily&) {
+              if (auto page = UI_::OpenContent<UiEventCollectLegacy>()) page->Set(code);
+            }),
+            nullptr, Scene::Ui::LockType::Delayed);
+      }),
+      Get::OnComplete([end](Get&) { end(ResultEndProcess::Success); }), Scene::Ui::LockType::Delayed);
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -48,4 +48,15 @@ class OpenUiEventJourneyWarPages : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// The collect event's page after the event centre (slot 0 the event code):
+// it asks for the event, then for its daily missions, and ends when the
+// second answer is in; the page opens only when both were good.
+class OpenUiEventCollect : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60016", "Zov.Shortcut.Node.OpenUiEventCollect")
+  OpenUiEventCollect& SetEventCode(int32_t eventCode);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

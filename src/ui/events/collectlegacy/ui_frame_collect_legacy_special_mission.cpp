@@ -1,0 +1,173 @@
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/util/text/string_format.h"
+#include "data/store/categories/event.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/event/event_progress_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/table.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
+
+namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
+
+namespace {
+
+using Flag = Zov::Data::Target::Mission::FlagType;
+
+const bool kCollectSpecialMissionTypes = [] {
+  using Engine::TemplateTypes;
+  using Row = UiFrameCollectLegacySpecialMissionList;
+  TemplateTypes::Register<Row>(Row::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("buttonComplete", &Row::buttonComplete)
+      .Field("buttonMove", &Row::buttonMove)
+      .Field("buttonRecieve", &Row::buttonRecieve)
+      .Field("labelNum", &Row::labelNum)
+      .Field("labelProgressValue", &Row::labelProgressValue)
+      .Field("labelTitle", &Row::labelTitle)
+      .Field("progressbar", &Row::progressbar);
+  using List = UiFrameCollectLegacySpecialMission;
+  TemplateTypes::Register<List>(List::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("tableMission", &List::tableMission)
+      .Field("uiframeMissionItem", &List::uiframeMissionItem);
+  return true;
+}();
+
+template <class W>
+void CsmShow(const Engine::Ref<W>& w, bool shown) {
+  if (w) w->sceneObject()->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- a mission row ----
+
+UiFrameCollectLegacySpecialMissionList::UiFrameCollectLegacySpecialMissionList(
+    const UiFrameCollectLegacySpecialMissionList& other)
+    : UiFrame(other),
+      buttonComplete(other.buttonComplete),
+      buttonMove(other.buttonMove),
+      buttonRecieve(other.buttonRecieve),
+      labelNum(other.labelNum),
+      labelProgressValue(other.labelProgressValue),
+      labelTitle(other.labelTitle),
+      progressbar(other.progressbar) {}
+
+UiFrameCollectLegacySpecialMissionList::~UiFrameCollectLegacySpecialMissionList() = default;
+
+void UiFrameCollectLegacySpecialMissionList::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(buttonComplete), v(buttonMove), v(buttonRecieve), v(labelNum), v(labelProgressValue), v(labelTitle);
+  v(progressbar);
+}
+
+void UiFrameCollectLegacySpecialMissionList::Awake() {
+  UiFrame::Awake();
+  (void)kCollectSpecialMissionTypes;
+  const Engine::Ref<UiFrameCollectLegacySpecialMissionList> self(this);
+  if (buttonMove) buttonMove->onClick.Set([self] {
+      if (self) Zov::Scene::Ui::RunShortcut(self->_mission.ShortcutType, self->_mission.Shortcut);
+    });
+  if (buttonRecieve) buttonRecieve->onClick.Set([self] {
+      if (!self) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::CollectLegacyGetDailyMissionReward>(
+                                       self->_eventCode, self->_mission.ID),
+                                   Zov::Scene::Ui::LockType::Delayed);
+    });
+}
+
+void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const DailyMission& mission) {
+  namespace X = Zov::Scene::Ui::Extension;
+  _eventCode = event_code;
+  _mission = mission;
+  switch (mission.State()) {
+    case Flag::Processing:
+      CsmShow(buttonMove, true), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, false);
+      break;
+    case Flag::ReadyToReward:
+      CsmShow(buttonMove, false), CsmShow(buttonRecieve, true), CsmShow(buttonComplete, false);
+      break;
+    case Flag::Complete:
+      CsmShow(buttonMove, false), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, true);
+      break;
+    default:
+      break;  // the buttons stay as they were
+  }
+  X::SetText(labelTitle, X::Description(mission.MaxValue, mission.Code, Zov::Extension::ToLocalize(mission.TargetString),
+                                        mission.DescriptionStringKey, mission.TargetInt, mission.Code / 1000));
+  X::SetText(labelNum, Zov::Text::Format("{0}/{1}", mission.Step,
+                                         Zov::Table::Manager::event_collect_mission.GetMaxStep(mission.ID)));
+  if (progressbar) progressbar->SetMinMax(0, mission.Goal).SetValue(mission.ProgressValue);
+  X::SetText(labelProgressValue, X::ToNumberWithComma(mission.ProgressValue) + "/" + X::ToNumberWithComma(mission.Goal));
+}
+
+// ---- the mission list ----
+
+UiFrameCollectLegacySpecialMission::UiFrameCollectLegacySpecialMission(const UiFrameCollectLegacySpecialMission& other)
+    : UiFrame(other), tableMission(other.tableMission), uiframeMissionItem(other.uiframeMissionItem) {}
+
+UiFrameCollectLegacySpecialMission::~UiFrameCollectLegacySpecialMission() = default;
+
+void UiFrameCollectLegacySpecialMission::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(tableMission), v(uiframeMissionItem);
+  _rows.Visit(v);
+}
+
+void UiFrameCollectLegacySpecialMission::Awake() {
+  UiFrame::Awake();
+  (void)kCollectSpecialMissionTypes;
+  CsmShow(uiframeMissionItem, false);
+}
+
+std::vector<UiFrameCollectLegacySpecialMission::DailyMission> UiFrameCollectLegacySpecialMission::Listed(
+    const std::vector<DailyMission>& missions) {
+  std::map<int32_t, const DailyMission*> lowest;  // by kind, so in kind order
+  for (const auto& mission : missions) {
+    if (mission.State() == Flag::Complete) continue;
+    auto& held = lowest[mission.Kind];
+    if (!held || mission.Step < held->Step) held = &mission;
+  }
+  std::vector<DailyMission> out;
+  for (const auto& [kind, mission] : lowest) out.push_back(*mission);
+  return out;
+}
+
+UiFrameCollectLegacySpecialMission& UiFrameCollectLegacySpecialMission::Set(int32_t event_code) {
+  _eventCode = event_code;
+  Refresh();
+  return *this;
+}
+
+void UiFrameCollectLegacySpecialMission::Refresh() {
+  _eventMissionTableItemList.clear();
+  if (const auto target = Zov::Data::Manager::Event::EventCollect()) {
+    const auto& data = target->Data();
+    const auto it = data.find(_eventCode);
+    if (it != data.end() && it->second.Missions) _eventMissionTableItemList = Listed(*it->second.Missions);
+  }
+  _rows.Reset(uiframeMissionItem);
+  const auto parent = tableMission ? tableMission->transform() : Engine::Ref<Engine::Transform>();
+  for (const auto& mission : _eventMissionTableItemList) {
+    if (auto row = _rows.Next(uiframeMissionItem, parent)) row->Set(_eventCode, mission);
+  }
+  if (tableMission) tableMission->Reposition();
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

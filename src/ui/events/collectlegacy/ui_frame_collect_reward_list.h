@@ -1,0 +1,62 @@
+#pragma once
+// The collect event's levels side by side, one row per level of the event
+// (unclaimed first). After a rebuild the list centres, two frames later, on
+// the first level whose reward waits to be claimed, else on the level being
+// filled. A change of the event while such a row is centred only redraws the
+// rows, so the list keeps its place.
+#include <cstdint>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+#include "ui/events/slot/event_slot_rows.h"
+
+namespace Engine {
+class SceneObject;
+}
+namespace Widgets {
+class CenterOnChild;
+class ScrollView;
+class Table;
+}  // namespace Widgets
+
+namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
+
+class UiFrameCollectRewardListItem;
+
+class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectRewardList";
+  UiFrameCollectRewardList() = default;
+  UiFrameCollectRewardList(const UiFrameCollectRewardList& other);
+  ~UiFrameCollectRewardList() override;
+
+  Engine::Ref<UiFrameCollectRewardListItem> uiframeRewardItem;
+  Engine::Ref<Widgets::ScrollView> uiscrollviewReward;
+  Engine::Ref<Widgets::Table> tableReward;
+  Engine::Ref<Widgets::CenterOnChild> uicenteronchildReward;
+
+  UiFrameCollectRewardList& Set(int32_t event_code);
+  // The argument is not read: a rebuild or a redraw follows from what is centred.
+  void Refresh(bool is_view_refresh);
+  std::vector<Engine::Ref<UiFrameCollectRewardListItem>> Rows() const;
+  // The row the list centred last; none before its first centring.
+  Engine::Ref<UiFrameCollectRewardListItem> CenteredRow() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void RefreshCenterPossibleItem();
+  void CenterOnDelayed();
+  int32_t _eventCode = 0;
+  Slot::EventSlotRows<UiFrameCollectRewardListItem> _itemPool;
+  Engine::Ref<Engine::SceneObject> _centeredObject;
+  std::vector<Engine::Ref<UiFrameCollectRewardListItem>> _centerPossibleItem;
+  // Frames left before the pending centring; negative when none is pending.
+  int _centerDelay = -1;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

@@ -1,0 +1,91 @@
+// The collect event's page from its template: set to an event it fills both
+// lists, and a later change of the event's data redraws them while the page
+// is open (a level claimed moves to the end of the level list, a mission
+// made ready shows its claim button).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/scene_object.h"
+#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CollectLegacyPageTest {
+namespace {
+
+using Engine::Ref;
+namespace CL = Zov::Scene::Ui::Content::Event::CollectLegacy;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+
+P::CollectLegacyDailyMission ClpDaily(int32_t id, int32_t value, int32_t flags) {
+  P::CollectLegacyDailyMission m;
+  m.mission_id = std::to_string(id);
+  m.value = value;
+  m.goal = 10;
+  m.flags = flags;
+  return m;
+}
+
+class CollectLegacyPageTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiEventCollectLegacy"});
+    ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
+        R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":50},{"KEY":6,"SUB_KEY":121,"LEVEL":2,"EXP":100}])", false));
+    ASSERT_TRUE(T::Manager::event_collect_mission.LoadTable(
+        R"([{"KEY":11,"SUB_KEY":121,"KIND":1,"STEP":1},{"KEY":21,"SUB_KEY":121,"KIND":2,"STEP":1}])", false));
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::EventCollectLegacy>("121", 6, 70), std::make_shared<P::EventCollectItem>("121", 3),
+         std::make_shared<P::EventCollectLegacyMission>(
+             "121", std::vector<P::CollectLegacyDailyMission>{ClpDaily(11, 2, 1), ClpDaily(21, 4, 1)})});
+  }
+  void TearDown() override {
+    T::Manager::event_collect_level.dicData.Clear();
+    T::Manager::event_collect_mission.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static std::vector<int32_t> Keys(const Ref<CL::UiFrameCollectRewardList>& list) {
+    std::vector<int32_t> keys;
+    for (const auto& row : list->Rows()) keys.push_back(row->CurrentItemData() ? row->CurrentItemData()->KEY : 0);
+    return keys;
+  }
+};
+
+TEST_F(CollectLegacyPageTest, TheListsFollowTheEventWhileThePageIsOpen) {
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  StepFrames(4);
+  EXPECT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6}));
+  auto missions = page->uiframeMission->Rows();
+  ASSERT_EQ(missions.size(), 2u);
+  EXPECT_FALSE(missions[1]->buttonRecieve->sceneObject()->activeSelf());
+
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::EventCollectLegacyRewardIndexList>("121", std::vector<int32_t>{5}),
+       std::make_shared<P::EventCollectLegacyMission>("121",
+                                                       std::vector<P::CollectLegacyDailyMission>{ClpDaily(21, 10, 2)})});
+  StepFrames(4);
+  EXPECT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{6, 5})) << "the claimed level goes last";
+  missions = page->uiframeMission->Rows();
+  ASSERT_EQ(missions.size(), 2u);
+  EXPECT_TRUE(missions[1]->buttonRecieve->sceneObject()->activeSelf()) << "the mission now ready shows its claim";
+}
+
+}  // namespace
+}  // namespace CollectLegacyPageTest

@@ -1,0 +1,117 @@
+// The collect event's special missions from their template: three kinds of
+// three chained steps, the first step of each complete and every step of the
+// third kind complete, list the second step of the first two kinds in kind
+// order. A row shows its step of the chain, its progress with separators
+// and, by its state, the move or claim button; the claim sends the mission's
+// id, and a refused claim leaves the list as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CollectSpecialMissionTest {
+namespace {
+
+using Engine::Ref;
+namespace CL = Zov::Scene::Ui::Content::Event::CollectLegacy;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+
+constexpr const char* kClaim = "/api/user/period_event/collect_legacy/get_daily_mission_reward";
+
+P::CollectLegacyDailyMission CsmDaily(int32_t id, int32_t value, int32_t goal, int32_t flags) {
+  P::CollectLegacyDailyMission m;
+  m.mission_id = std::to_string(id);
+  m.value = value;
+  m.goal = goal;
+  m.flags = flags;
+  return m;
+}
+
+class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiFrameCollectLegacySpecialMission"});
+    // Key = kind * 10 + step; each step names the next.
+    std::string rows = "[";
+    for (int kind = 1; kind <= 3; ++kind) {
+      for (int step = 1; step <= 3; ++step) {
+        const int key = kind * 10 + step;
+        rows += (rows.size() > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) +
+                ",\"SUB_KEY\":121,\"KIND\":" + std::to_string(kind) + ",\"STEP\":" + std::to_string(step) +
+                ",\"NEXT\":" + std::to_string(step < 3 ? key + 1 : 0) + "}";
+      }
+    }
+    ASSERT_TRUE(T::Manager::event_collect_mission.LoadTable(rows + "]", false));
+    const int32_t done = 3, processing = 1, ready = 2;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacyMission>(
+        "121", std::vector<P::CollectLegacyDailyMission>{
+                   CsmDaily(33, 1, 1, done), CsmDaily(23, 0, 9000, processing), CsmDaily(22, 5000, 5000, ready),
+                   CsmDaily(21, 1, 1, done), CsmDaily(13, 0, 10, processing), CsmDaily(12, 1200, 5000, processing),
+                   CsmDaily(11, 1, 1, done), CsmDaily(31, 1, 1, done), CsmDaily(32, 1, 1, done)})});
+    list = mode->OpenUiFrame<CL::UiFrameCollectLegacySpecialMission>(false);
+    ASSERT_TRUE(list);
+    StepFrames(2);
+    list->Set(121);
+    StepFrames(2);
+    TakeCalls();
+  }
+  void TearDown() override {
+    T::Manager::event_collect_mission.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static bool Shown(const Ref<DevKit_::Button_::ElementButton>& w) { return w && w->sceneObject()->activeSelf(); }
+  Ref<CL::UiFrameCollectLegacySpecialMission> list;
+};
+
+TEST_F(CollectSpecialMissionTest, EachKindListsItsLowestStepNotCompleteInKindOrder) {
+  auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u) << "every step of the third kind is complete";
+  EXPECT_EQ(rows[0]->Mission().ID, 12);
+  EXPECT_EQ(rows[1]->Mission().ID, 22);
+
+  EXPECT_EQ(rows[0]->labelNum->text(), "2/3") << "the step and the last step of its chain";
+  EXPECT_EQ(rows[0]->labelProgressValue->text(), "1,200/5,000");
+  EXPECT_EQ(rows[0]->progressbar->max(), 5000);
+  EXPECT_EQ(rows[0]->progressbar->value(), 1200);
+  EXPECT_TRUE(Shown(rows[0]->buttonMove));
+  EXPECT_FALSE(Shown(rows[0]->buttonRecieve));
+  EXPECT_FALSE(Shown(rows[0]->buttonComplete));
+
+  EXPECT_FALSE(Shown(rows[1]->buttonMove));
+  EXPECT_TRUE(Shown(rows[1]->buttonRecieve));
+  EXPECT_FALSE(Shown(rows[1]->buttonComplete));
+}
+
+TEST_F(CollectSpecialMissionTest, TheClaimSendsTheMissionsIdAndARefusalChangesNothing) {
+  auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  answers[kClaim] = R"({"status":1})";
+  Tap(rows[1]->buttonRecieve);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kClaim});
+  EXPECT_NE(bodies.back().find(R"("mission_id":"22")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("event_type":"121")"), std::string::npos) << bodies.back();
+  list->Refresh();
+  rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->Mission().ID, 22);
+  EXPECT_TRUE(Shown(rows[1]->buttonRecieve));
+}
+
+}  // namespace
+}  // namespace CollectSpecialMissionTest

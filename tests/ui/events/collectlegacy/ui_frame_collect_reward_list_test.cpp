@@ -1,0 +1,95 @@
+// The collect event's level list from its template: one row per level, the
+// unclaimed first; two frames after a fill it centres on the first past
+// level whose reward waits, else on the level being filled. A change while
+// a waiting or current level is centred redraws the rows in place; a change
+// that leaves the centred row without its claim rebuilds and centres again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/event_records.h"
+#include "data/store/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/widgets/label.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
+#include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CollectRewardListTest {
+namespace {
+
+using Engine::Ref;
+namespace CL = Zov::Scene::Ui::Content::Event::CollectLegacy;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+
+class CollectRewardListTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiFrameCollectRewardList"});
+    ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
+        R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":50},{"KEY":6,"SUB_KEY":121,"LEVEL":2,"EXP":100},
+            {"KEY":7,"SUB_KEY":121,"LEVEL":3,"EXP":70},{"KEY":8,"SUB_KEY":121,"LEVEL":4,"EXP":200},
+            {"KEY":9,"SUB_KEY":99,"LEVEL":1,"EXP":10}])",
+        false));
+    State(50, {});
+    list = mode->OpenUiFrame<CL::UiFrameCollectRewardList>(false);
+    ASSERT_TRUE(list);
+    StepFrames(2);
+  }
+  void TearDown() override {
+    T::Manager::event_collect_level.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // The event at level 2 with 70 handed in.
+  static void State(int32_t held, std::vector<int32_t> received) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacy>("121", 6, 70),
+                                          std::make_shared<P::EventCollectItem>("121", held),
+                                          std::make_shared<P::EventCollectLegacyRewardIndexList>("121", received)});
+  }
+  std::vector<int32_t> Keys() const {
+    std::vector<int32_t> keys;
+    for (const auto& row : list->Rows()) keys.push_back(row->CurrentItemData() ? row->CurrentItemData()->KEY : 0);
+    return keys;
+  }
+  int32_t CenteredKey() const {
+    const auto row = list->CenteredRow();
+    return row && row->CurrentItemData() ? row->CurrentItemData()->KEY : 0;
+  }
+  Ref<CL::UiFrameCollectRewardList> list;
+};
+
+TEST_F(CollectRewardListTest, TheListCentresOnTheFirstWaitingRewardElseOnTheCurrentLevel) {
+  list->Set(121);
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{5, 6, 7, 8})) << "only this event's levels";
+  EXPECT_EQ(CenteredKey(), 0) << "the centring waits for the layout";
+  StepFrames(4);
+  EXPECT_EQ(CenteredKey(), 5) << "level 1 is past and not claimed";
+
+  State(50, {5});
+  list->Refresh(false);
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{6, 7, 8, 5})) << "the claimed level goes last";
+  StepFrames(4);
+  EXPECT_EQ(CenteredKey(), 6) << "nothing waits: the level being filled";
+}
+
+TEST_F(CollectRewardListTest, AChangeWhileTheCurrentLevelIsCentredRedrawsTheRowsInPlace) {
+  State(50, {5});
+  list->Set(121);
+  StepFrames(4);
+  ASSERT_EQ(CenteredKey(), 6);
+  const auto before = list->Rows();
+  State(12, {5});
+  list->Refresh(false);
+  EXPECT_EQ(list->Rows(), before) << "the same rows, not a rebuild";
+  EXPECT_EQ(CenteredKey(), 6);
+  EXPECT_EQ(before[0]->labelSendValue->text(), "12") << "the rows are drawn again";
+}
+
+}  // namespace
+}  // namespace CollectRewardListTest
