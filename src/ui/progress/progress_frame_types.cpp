@@ -29,6 +29,7 @@
 #include "ui/rewards/ui_frame_day_item.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
+#include "ui/rewards/ui_frame_sector_achievement_mission_item.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
@@ -105,6 +106,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementRewardItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiCalendarAttendanceItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceAccumulateSlot),
