@@ -36,6 +36,7 @@
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "ui/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -108,6 +109,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementRewardItem),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementSubMenuItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiCalendarAttendanceItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceAccumulateSlot),

@@ -17,6 +17,7 @@
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
 #include "ui/rewards/ui_frame_sector_achievement_mission_item.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
+#include "ui/rewards/ui_sector_achievement_missions.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_friend_invite_popups.h"
 
@@ -68,6 +69,8 @@ void AddPointLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear)] = {
       {"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem)] = {
+      {"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions)] = {
       {"", Nothing}};
   looks[typeid(PointLooks::UiPopupFriendsinfo)] = {
       {"", Nothing},
