@@ -291,7 +291,7 @@ void MissionsPage::RefreshMissions(bool isScrollViewResetPosition) {
   DisposeTimer();
   const int32_t focus = _focusMissionId;
   _focusMissionId = 0;
-  if (!togglegroupSubMenuList || _visibleSubGroupItems.empty()) return;
+  if (!togglegroupSubMenuList || _visibleSubGroupItems.empty() || !togglegroupSubMenuList->SelectToggle()) return;
   const int selected = togglegroupSubMenuList->SelectIndex();
   if (selected < 0 || selected >= static_cast<int>(_visibleSubGroupItems.size())) return;
   const auto& tab = _visibleSubGroupItems[static_cast<size_t>(selected)];
