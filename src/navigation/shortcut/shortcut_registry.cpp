@@ -114,7 +114,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", nullptr},
       {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},
-      {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", nullptr},
+      {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", &Make<Node::OpenUiSectorAchievementMissions>},
       {"30071", "Zov.Shortcut.Node.ClickEvent", &Make<Node::ClickEvent>},
       {"30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario", &Make<Node::OpenUiPopupChapterScenario>},
       {"30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro", &Make<Node::OpenUiPopupChapterIntro>},

@@ -29,12 +29,14 @@
 #include "ui/rewards/ui_frame_day_item.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
+#include "ui/rewards/ui_frame_sector_achievement_mission_item.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_frame_seven_days_mission_list.h"
 #include "ui/rewards/ui_module_reward_center.h"
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "ui/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
 
@@ -105,6 +107,10 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementRewardItem),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementSubMenuItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UiCalendarAttendanceItem),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarSlot),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::SlotItem::UICalendarAttendanceAccumulateSlot),

@@ -15,7 +15,9 @@
 #include "ui/rewards/ui_frame_calendar_attendance.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_frame_horizontal_attendance.h"
+#include "ui/rewards/ui_frame_sector_achievement_mission_item.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
+#include "ui/rewards/ui_sector_achievement_missions.h"
 #include "ui/rewards/ui_frame_seven_days_mission.h"
 #include "ui/rewards/ui_friend_invite_popups.h"
 
@@ -65,6 +67,10 @@ void AddPointLooks(Looks& looks) {
   looks[typeid(PointLooks::UiEventAttendancePopup)] = {{"", Nothing}};
   looks[typeid(SevenLooks::UiFrameCalendarAttendance)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear)] = {
+      {"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem)] = {
+      {"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions)] = {
       {"", Nothing}};
   looks[typeid(PointLooks::UiPopupFriendsinfo)] = {
       {"", Nothing},

@@ -1,8 +1,10 @@
 #include "navigation/shortcut/nodes/progress_nodes.h"
 
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "data/tables/to_localize.h"
@@ -14,6 +16,7 @@
 #include "ui/progress/achievement/ui_achievement.h"
 #include "ui/progress/chapter/ui_popup_chapter_mission.h"
 #include "ui/progress/chapter/ui_popup_chapter_story.h"
+#include "ui/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -134,6 +137,47 @@ void OpenUiPopupChapterMission::Process() {
 void OpenUiAchievement::Process() {
   using Page = Scene::Ui::Content::Achievement::UiAchievement;
   UI_::OpenContent<Page>(Zov::Extension::ToLocalize(Page::kTextTitle));
+  EndProcess(ResultEndProcess::Success);
+}
+
+namespace {
+
+// A whole decimal number, else false.
+bool SectorNodeInt(const std::string& text, int32_t& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+OpenUiSectorAchievementMissions& OpenUiSectorAchievementMissions::SetSubGroup(int32_t subGroup) {
+  SetValue(0, subGroup);
+  return *this;
+}
+
+OpenUiSectorAchievementMissions& OpenUiSectorAchievementMissions::SetMissionKey(int32_t missionKey) {
+  SetValue(0, "mission:" + std::to_string(missionKey));
+  return *this;
+}
+
+void OpenUiSectorAchievementMissions::Process() {
+  using Page = Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions;
+  auto page = UI_::OpenContent<Page>(Zov::Extension::ToLocalize(Page::kTextTitle));
+  if (!page) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  const std::string& value = ValueText(0);
+  constexpr std::string_view kMission = "mission:";
+  int32_t number = 0;
+  if (value.rfind(kMission, 0) == 0 && SectorNodeInt(value.substr(kMission.size()), number) && number != 0) {
+    page->FocusMission(number);
+  } else {
+    if (!SectorNodeInt(value, number)) number = 0;
+    page->FocusSubGroup(number);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

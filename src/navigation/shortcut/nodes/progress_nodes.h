@@ -68,4 +68,15 @@ class OpenUiAchievement : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// The sector achievement mission list, at a sub group ("0" or empty: the
+// first) or scrolled to a mission ("mission:<id>").
+class OpenUiSectorAchievementMissions : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions")
+  OpenUiSectorAchievementMissions& SetSubGroup(int32_t subGroup);
+  OpenUiSectorAchievementMissions& SetMissionKey(int32_t missionKey);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
