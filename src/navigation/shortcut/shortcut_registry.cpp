@@ -87,7 +87,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
-      {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", nullptr},
+      {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", &Make<Node::OpenUiRecordPay>},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", &Make<Node::OpenUiContinuePay>},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},

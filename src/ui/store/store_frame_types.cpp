@@ -10,6 +10,7 @@
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/continue/ui_continue_pay.h"
+#include "ui/fund/record/ui_record_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
@@ -47,6 +48,11 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::ContinuePay::UiContinuePay),
       &typeid(Module::FundCenter::ContinuePay::UiContinuePayItem),
       &typeid(Module::FundCenter::ContinuePay::UiPopupContinuePayTarget),
+      &typeid(Module::FundCenter::RecordPay::UiRecordPay),
+      &typeid(Module::FundCenter::RecordPay::UiRecordPayTopSlot),
+      &typeid(Module::FundCenter::RecordPay::UiRecordPayTopSlotRewardBoxItem),
+      &typeid(Module::FundCenter::RecordPay::UiRecordPayProductSlot),
+      &typeid(Module::FundCenter::RecordPay::UiRecordPayProductSlotRewardItem),
       &typeid(Module::FundCenter::UiFundCenter),
       &typeid(Module::FundCenter::Bank::UiBank),
       &typeid(Module::FundCenter::Bank::UiBankSlot),

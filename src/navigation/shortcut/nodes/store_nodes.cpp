@@ -25,6 +25,7 @@
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/continue/ui_continue_pay.h"
+#include "ui/fund/record/ui_record_pay.h"
 #include "ui/framework/ui_content_page.h"
 
 namespace Zov::Shortcut::Node {
@@ -177,6 +178,13 @@ void OpenUiBeginnerPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
   if (auto page = StoreNodeOpenFundPage<StoreNodeFund::BeginnerPay::UiBeginnerPay>(eventId)) page->SetContent(eventId, false);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiRecordPay::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::RecordPay::UiRecordPay>(eventId)) page->SetContent(eventId);
   EndProcess(ResultEndProcess::Success);
 }
 

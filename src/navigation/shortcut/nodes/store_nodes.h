@@ -77,6 +77,13 @@ class OpenUiBeginnerPay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+class OpenUiRecordPay : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30041", "Zov.Shortcut.Node.OpenUiRecordPay")
+
+ protected:
+  void Process() override;
+};
+
 // Finds the fund centre in the opened content shell rather than on top, and
 // resets the shell's content before it opens the page.
 class OpenUiContinuePay : public BaseShortcutNode_<OpenUiFundCenter> {
