@@ -72,7 +72,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
   --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
   --window-find 'UiMainFrameItem(Clone)/buttonItem' --window-find 'UiInventoryMain(Clone)' \
-  --window-find 'storage(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
+  --window-find 'shipfactory_1(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
   --window-find 'UiToFieldShortcut(Clone)/buttonField' --window-find 'UiToLobbyShortcut(Clone)/buttonLobby' \
   --window-find 'UiFieldObjectCommand(Clone)' --window-find 'UiFieldStructureCommand(Clone)' \
   >"$work/client.out" 2>"$work/client.log" &
@@ -141,12 +141,13 @@ if [ -n "$shots" ]; then
 fi
 sleep 2
 
-# A click where the window draws a module reaches that module: the storage
+# A click where the window draws a module reaches that module: the ship factory
+# (the storage lies under the mission banner once a mission is ready)
 # opens its command ring.
-wait_line 'window shows storage\(Clone\) at ' 20 || exit 1
-click_shown 'storage(Clone)' || exit 1
+wait_line 'window shows shipfactory_1\(Clone\) at ' 20 || exit 1
+click_shown 'shipfactory_1(Clone)' || exit 1
 if ! wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 10 >/dev/null; then
-  click_shown 'storage(Clone)' || exit 1
+  click_shown 'shipfactory_1(Clone)' || exit 1
   wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 20 || exit 1
 fi
 

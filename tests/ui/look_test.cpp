@@ -24,6 +24,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
@@ -471,6 +472,10 @@ class LookTest : public WidgetsFixture {
     SCOPED_TRACE(name);
     ZovTest::LogCapture logs;
     try {
+      // The commander's worn pieces an earlier look of the chunk posted name
+      // pieces of that look's inventory, which a later look's replaces.
+      Zov::Data::Manager::UpdateSourceData(
+          {std::make_shared<Zov::Data::Source::Packet::CommanderEquipment>(Zov::X::Dict<std::string>{})});
       using UI = Zov::UI_;
       Ref<UiFrame> frame;
       Ref<LookMenuStandIn> menu;

@@ -155,6 +155,10 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       "[missiontype:Zov.Data.Target.DailyMission] [mission:201] is wrong. \n"
       "[missiontype:Zov.Data.Target.DailyMission] [mission:202] is wrong. \n"
       "[missiontype:Zov.Data.Target.DailyMission] [mission:203] is wrong. \n";
+  // The sample chapter's missions, whose rows the sweep does not load.
+  const std::string kNoChapterMissions =
+      "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
+      "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n";
   auto noGuild = [](const std::string& call) {
     return call + (call == "ArrangeOccupationPlanetBuilding" ? ".OnSuccess: no guild is held; nothing posted\n"
                                                              : ".OnSuccess: no guild is held; no guild posted\n");
@@ -174,9 +178,15 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"GuildDailyQuestRewardGain", kNoGuildAttendance},
       {"GuildDailyQuestRewardGainAll", kNoGuildAttendance},
       {"MissionList", kNoDailyMissions},
-      {"GetChapterInfo",
-       "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
-       "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},
+      {"GetChapterInfo", kNoChapterMissions},
+      {"GetChapterMissionReward", kNoChapterMissions},
+      {"GetChapterReward", kNoChapterMissions},
+      // The sample's sector achievement and platform missions, whose rows the
+      // sweep does not load.
+      {"GetSectorAchievementMissionList", "[missiontype:Zov.Data.Target.SectorAchievementMission] [mission:1] is wrong. \n"},
+      {"GetSectorAchievementMissionReward",
+       "[missiontype:Zov.Data.Target.SectorAchievementMission] [mission:1] is wrong. \n"},
+      {"CheckPlatform", "[missiontype:Zov.Data.Target.PlatformMission] [mission:1] is wrong. \n"},
       {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 0; no received items\n"},
       // The sweep asks for the list of no category, whose unreceived counts name none.
       {"MailGetList", "mail category  is not listed\n"},

@@ -1932,12 +1932,27 @@ TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId
       categories->push_back(read->Send.category_name.value_or("") + " " + read->Send.message_id.value_or(""));
     }
   });
+  // A deep zone's report is read from its own category; the sample answers it
+  // with a mail that holds no battle, so the result opens on that mail's id
+  // with nothing to replay.
+  {
+    auto result = std::make_shared<P::OnDarkZoneBattleResult>();
+    result->dark_zone_type = EventDarkZoneType::Deep;
+    result->report_id = "report-2";
+    Zov::Data::Manager::UpdateSourceData({result});
+    for (int i = 0; i < 30; ++i) Frames(1.0 / 30.0);
+    EXPECT_EQ(*categories, std::vector<std::string>{"dark_zone_deep_battle report-2"});
+    auto popup = Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>();
+    ASSERT_TRUE(popup) << Output();
+    EXPECT_EQ(popup->MessageId(), "message-1");
+    EXPECT_FALSE(popup->EffectFrameData());
+  }
+  // The sample's normal zone report holds a battle to replay.
   struct Case {
     EventDarkZoneType type;
     const char* read;
   };
-  for (const Case& c : {Case{EventDarkZoneType::Normal, "dark_zone_battle report-1"},
-                        Case{EventDarkZoneType::Deep, "dark_zone_deep_battle report-2"}}) {
+  for (const Case& c : {Case{EventDarkZoneType::Normal, "dark_zone_battle mail-darkzone-2"}}) {
     SCOPED_TRACE(c.read);
     categories->clear();
     Zov::UI_::CloseAllPopUp();
@@ -1949,7 +1964,7 @@ TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId
     EXPECT_EQ(*categories, std::vector<std::string>{c.read});
     auto popup = Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>();
     ASSERT_TRUE(popup) << Output();
-    EXPECT_EQ(popup->MessageId(), "message-1");
+    EXPECT_EQ(popup->MessageId(), "mail-darkzone-2");
     // The replay plays at the scene root far below everything else, from its
     // start state, and goes back to its pool with the popup.
     auto battle = popup->EffectFrameData();
