@@ -12,11 +12,8 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/state/commander/vip_targets.h"
-#include "data/store/categories/ability.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
-#include "data/store/categories/vip.h"
-#include "data/store/local/local_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -49,7 +46,6 @@ using SkillPage = UiCommanderSkill;
 using Zov::Extension::ToLocalize;
 namespace DT = Data::Target;
 
-constexpr const char* kVipNode = "Zov.Shortcut.Node.OpenUiVIP";
 
 #define ZOV_SKILL_PAGE_FIELD(Type, name) .Field(#name, &Type::name)
 const bool kSkillPageTypes = [] {
@@ -320,29 +316,7 @@ void SkillPage::Refresh(bool isChangeSkillSetKey) {
 bool SkillPage::IsApplyGrey() const { return applyButtonGrayScaler && applyButtonGrayScaler->isGray(); }
 
 void SkillPage::OnClickApply() {
-  if (!Data::Manager::VIP::IsActive()) {
-    UI_::OpenMessageBoxYesNo(ToLocalize(102363), [](Result result) {
-      if (result == Result::Yes) ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kVipNode), false, nullptr);
-    });
-    return;
-  }
-  const auto active = Data::Manager::Commander::ActivatedSkillPreset();
-  if (active && active->RemainSkillPoint > 0) {
-    SkillPageToast(100264);
-    return;
-  }
-  const std::string selected = uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string();
-  if (!Data::Manager::Ability::IsActivate(Data::Ability::Key::leader_skillset_quick_change, Data::Ability::Type::all,
-                                          Data::Ability::Target::none)) {
-    if (auto popup = UI_::OpenPopUp<UiPopupCommanderChangeSkillSetByGold>(false, true)) popup->SetContent(selected, nullptr);
-    return;
-  }
-  UI_::OpenMessageBoxYesNo(ToLocalize(103215), [selected](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(selected), nullptr,
-                            [](Net::Web::Protocol::CommanderSkillChangeSet&) { SkillPageToast(103404); }, nullptr,
-                            LockType::Delayed);
-  });
+  ApplySkillSet(uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), nullptr);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -10,10 +10,7 @@
 #include "core/ui/ui_seam.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/state/commander/vip_targets.h"
-#include "data/store/categories/ability.h"
 #include "data/store/categories/commander.h"
-#include "data/store/categories/vip.h"
-#include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
@@ -51,7 +48,6 @@ using ActiveIconState = UiCommanderSkillIcon::IconState;
 using Zov::Extension::ToLocalize;
 namespace ActiveDT = Data::Target;
 
-constexpr const char* kActiveSkillVipNode = "Zov.Shortcut.Node.OpenUiVIP";
 constexpr int32_t kActiveSkillSlotSound = 301002;
 
 #define ZOV_ACTIVE_SKILL_FIELD(Type, name) .Field(#name, &Type::name)
@@ -403,34 +399,8 @@ bool ActivePopup::IsApplyGrey() const { return applyButtonGrayScaler && applyBut
 
 void ActivePopup::OnClickApply() {
   Engine::Ref<ActivePopup> self(this);
-  if (!Data::Manager::VIP::IsActive()) {
-    UI_::OpenMessageBoxYesNo(ToLocalize(102363), [self](Result result) {
-      if (result != Result::Yes) return;
-      if (self) self->Close();
-      ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kActiveSkillVipNode), false, nullptr);
-    });
-    return;
-  }
-  const auto active = Data::Manager::Commander::ActivatedSkillPreset();
-  if (active && active->RemainSkillPoint > 0) {
-    ActiveSkillToast(100264);
-    return;
-  }
-  const std::string selected = uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string();
-  if (!Data::Manager::Ability::IsActivate(Data::Ability::Key::leader_skillset_quick_change, Data::Ability::Type::all,
-                                          Data::Ability::Target::none)) {
-    if (auto popup = UI_::OpenPopUp<UiPopupCommanderChangeSkillSetByGold>(false, true)) {
-      popup->SetContent(selected, [self] {
-        if (self) self->Close();
-      });
-    }
-    return;
-  }
-  UI_::OpenMessageBoxYesNo(ToLocalize(103215), [selected](Result result) {
-    if (result != Result::Yes) return;
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(selected), nullptr,
-                            [](Net::Web::Protocol::CommanderSkillChangeSet&) { ActiveSkillToast(103404); }, nullptr,
-                            LockType::Delayed);
+  ApplySkillSet(uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), [self] {
+    if (self) self->Close();
   });
 }
 

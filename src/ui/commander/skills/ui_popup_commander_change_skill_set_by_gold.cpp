@@ -4,12 +4,18 @@
 
 #include "core/ui/ui_seam.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/vip.h"
+#include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
@@ -101,6 +107,37 @@ void ByGold::OnClickChange() {
                             UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextChanged));
                           },
                           nullptr, LockType::Delayed);
+}
+
+void ApplySkillSet(const std::string& selected, std::function<void()> leave) {
+  if (!Data::Manager::VIP::IsActive()) {
+    UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(102363), [leave](Result result) {
+      if (result != Result::Yes) return;
+      if (leave) leave();
+      ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string("Zov.Shortcut.Node.OpenUiVIP"), false,
+                    nullptr);
+    });
+    return;
+  }
+  const auto active = Data::Manager::Commander::ActivatedSkillPreset();
+  if (active && active->RemainSkillPoint > 0) {
+    UI::ShowToastMessage(Zov::Extension::ToLocalize(100264));
+    return;
+  }
+  if (!Data::Manager::Ability::IsActivate(Data::Ability::Key::leader_skillset_quick_change, Data::Ability::Type::all,
+                                          Data::Ability::Target::none)) {
+    if (auto popup = UI_::OpenPopUp<UiPopupCommanderChangeSkillSetByGold>(false, true)) {
+      popup->SetContent(selected, std::move(leave));
+    }
+    return;
+  }
+  UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(103215), [selected](Result result) {
+    if (result != Result::Yes) return;
+    Net::Web::Manager::Send(
+        std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(selected), nullptr,
+        [](Net::Web::Protocol::CommanderSkillChangeSet&) { UI::ShowToastMessage(Zov::Extension::ToLocalize(103404)); },
+        nullptr, LockType::Delayed);
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

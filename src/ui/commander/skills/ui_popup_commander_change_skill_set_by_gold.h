@@ -52,4 +52,11 @@ class UiPopupCommanderChangeSkillSetByGold : public PopupContent {
   void OnClickChange();
 };
 
+// The apply button of the skill page and of the active skill popup: a VIP is
+// needed, then no skill point left to spend; without the quick-change ability
+// the set is changed for gold in the popup above, otherwise after a question.
+// `leave` runs as the player is sent to the VIP page and is handed to the gold
+// popup; none for a screen that stays.
+void ApplySkillSet(const std::string& selected, std::function<void()> leave);
+
 }  // namespace Zov::Scene::Ui::Content::Commander
