@@ -98,6 +98,7 @@
 #include "startup/session/dispatch_services.h"
 #include "startup/session/module_page_services.h"
 #include "startup/session/commander_services.h"
+#include "startup/session/option_screen_services.h"
 #include "startup/session/store_screen_services.h"
 #include "startup/session/field_ui_services.h"
 #include "startup/session/structure_services.h"
@@ -429,6 +430,7 @@ void InstallClientServices() {
   InstallHomeBaseServices();
   InstallCommanderServices();
   InstallStoreScreenServices();
+  InstallOptionScreenServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();

@@ -60,7 +60,10 @@ class CommonFixture : public UiFacadeTest::Fixture {
 
     http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-      const std::string path = r.url.substr(r.url.find("/api"));
+      // A call by its path on its server ("/api/...", "/gateway/...").
+      const size_t host = r.url.find("://");
+      const size_t at = r.url.find('/', host == std::string::npos ? 0 : host + 3);
+      const std::string path = at == std::string::npos ? r.url : r.url.substr(at);
       const std::string data = ZovTest::WebCallData(r.body);
       calls.push_back(path);
       bodies.push_back(data);

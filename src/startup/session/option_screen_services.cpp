@@ -1,0 +1,44 @@
+#include "startup/session/option_screen_services.h"
+
+#include <string>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/seam.h"
+#include "startup/platform/platform.h"
+#include "startup/platform/platform_interface.h"
+#include "ui/options/option_seams.h"
+#include "ui/options/options_frame_types.h"
+
+namespace Zov::Startup {
+
+void InstallOptionScreenServices() {
+  namespace O = Scene::Ui::Content::Option;
+  O::LinkOptionsFrameTypes();
+  auto& seams = O::OptionSeamsOf();
+  // Without a platform (before its initialisation) there is nothing to open
+  // and no address to give.
+  Engine::KeepOrInstall(seams.OpenContact, [] {
+    if (auto platform = Zov::Platform::Platform::CurrnetPlatform()) platform->OpenContact();
+  });
+  Engine::KeepOrInstall(seams.GetAccessTermsURL, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform ? platform->GetAccessTermsURL() : std::string();
+  });
+  Engine::KeepOrInstall(seams.GetIndividualInfomationAgreementURL, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform ? platform->GetIndividualInfomationAgreementURL() : std::string();
+  });
+  Engine::KeepOrInstall(seams.RegisterPush, [](bool pushEnabled, bool adAgreement, bool adAgreementNight) {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    if (!platform) return;
+    // Nobody waits for the answer: a refusal only reaches the developer log.
+    platform->RegisterPush(pushEnabled, adAgreement, adAgreementNight,
+                           [](bool success, const Zov::Platform::Error::ErrorCodePtr& error) {
+                             if (success) return;
+                             Debug::LogError("RegisterPush failed: " +
+                                             (error ? error->ErrorMessage : std::string("no error")));
+                           });
+  });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,33 @@
+#include "ui/options/options_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+
+#include "ui/options/ui_option_account_info.h"
+#include "ui/options/ui_option_main.h"
+#include "ui/options/ui_option_system.h"
+#include "ui/options/ui_popup_coupon.h"
+
+namespace Zov::Scene::Ui::Content::Option {
+
+void LinkOptionsFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiOptionMain),
+      &typeid(UiOptionAccountInfo),
+      &typeid(UiOptionSystem),
+      &typeid(Slots::UiOptionSystemSlot),
+      &typeid(Slots::UiOptionSystemItemSlot),
+      &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCoupon),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Option

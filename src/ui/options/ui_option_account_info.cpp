@@ -1,0 +1,130 @@
+// The account summary frame.
+#include "ui/options/ui_option_account_info.h"
+
+#include <memory>
+#include <string>
+
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/commander.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/council.h"
+#include "data/store/categories/module.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/template.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/element_button.h"
+
+namespace Zov::Scene::Ui::Content::Option {
+
+namespace {
+
+namespace X = Zov::Scene::Ui::Extension;
+namespace T = Zov::Data::Target;
+using Zov::Extension::ToLocalize;
+using Info = UiOptionAccountInfo;
+
+const bool kAccountInfoTypes = [] {
+  Engine::TemplateTypes::Register<Info>(Info::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelNickname", &Info::labelNickname)
+      .Field("labelCommanderLevelTitle", &Info::labelCommanderLevelTitle)
+      .Field("labelCommanderLevel", &Info::labelCommanderLevel)
+      .Field("labelUtcTime", &Info::labelUtcTime)
+      .Field("labelSectornum", &Info::labelSectornum)
+      .Field("spriteCommander", &Info::spriteCommander)
+      .Field("ButtonOnTouch", &Info::ButtonOnTouch);
+  return true;
+}();
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+Info::UiOptionAccountInfo(const UiOptionAccountInfo& other)
+    : UiFrame(other), labelNickname(other.labelNickname), labelCommanderLevelTitle(other.labelCommanderLevelTitle),
+      labelCommanderLevel(other.labelCommanderLevel), labelUtcTime(other.labelUtcTime),
+      labelSectornum(other.labelSectornum), spriteCommander(other.spriteCommander),
+      ButtonOnTouch(other.ButtonOnTouch) {}
+
+void Info::Awake() {
+  UiFrame::Awake();
+  X::SetLocalized(labelCommanderLevelTitle, 102557);
+  Engine::Ref<Info> self(this);
+  using E = Zov::Scene::Ui::EventHandlerExtensions;
+  E::BindEvent<T::AccountProfile>(
+      self, [self](const std::shared_ptr<T::AccountProfile>& p) { if (self && p) self->RefreshProfile(*p); },
+      EventBind::OpenAndClose);
+  E::BindEvent<T::CommanderInformation>(
+      self,
+      [self](const std::shared_ptr<T::CommanderInformation>& i) {
+        if (self && i) self->RefreshCommanderInformation(*i);
+      },
+      EventBind::OpenAndClose);
+  E::BindModuleEvent(
+      self, Zov::Data::EModuleType::commandcenter,
+      [self](const std::shared_ptr<T::ModuleData>& m) {
+        if (self && m) self->OnUpdateCommandCenter(*m);
+      },
+      EventBind::OpenAndClose);
+}
+
+void Info::RefreshProfile(const T::AccountProfile& profile) {
+  Zov::Scene::Ui::ExtensionUISprite::SetIconCommanderBig(spriteCommander, profile.ProfileURLOrCharacter());
+}
+
+void Info::RefreshCommanderInformation(const T::CommanderInformation& information) {
+  X::SetText(labelNickname, information.nickname);
+  const auto council = Zov::Data::Manager::Council::CouncilInfo();
+  X::SetText(labelSectornum, Zov::Text::Format(ToLocalize(106564), council ? council->GetSectorName() : std::string()));
+}
+
+void Info::OnUpdateCommandCenter(const T::ModuleData& module) {
+  X::SetText(labelCommanderLevel, std::to_string(module.Level()));
+}
+
+void Info::OnOpen() {
+  UiFrame::OnOpen();
+  if (auto profile = Zov::Data::Manager::Common::AccountProfile()) RefreshProfile(*profile);
+  if (auto information = Zov::Data::Manager::Commander::Information()) RefreshCommanderInformation(*information);
+  if (auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter))
+    OnUpdateCommandCenter(*center);
+  _cancelableUtcTime.Dispose();
+  Engine::Ref<Info> self(this);
+  _cancelableUtcTime = Rx::Interval(1.0).Subscribe([self](const int64_t&) {
+    if (self) self->WriteUtcTime();
+  });
+}
+
+void Info::OnClose() {
+  _cancelableUtcTime.Dispose();
+  UiFrame::OnClose();
+}
+
+// The device's own clock, not the game's: the line tells the player the
+// time the server's daily resets are counted in.
+void Info::WriteUtcTime() {
+  const auto now = Engine::DateTime::UtcNow();
+  X::SetText(labelUtcTime, "UTC " + std::to_string(now.Year()) + "/" + TwoDigits(now.Month()) + "/" +
+                               TwoDigits(now.Day()) + " " + TwoDigits(now.Hour()) + ":" + TwoDigits(now.Minute()) +
+                               ":" + TwoDigits(now.Second()));
+}
+
+void Info::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  for (auto* l : {&labelNickname, &labelCommanderLevelTitle, &labelCommanderLevel, &labelUtcTime, &labelSectornum})
+    v(*l);
+  v(spriteCommander);
+  v(ButtonOnTouch);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Option
