@@ -1,5 +1,6 @@
 #include "devserver/web_api.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -434,6 +435,20 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     Json answer = fields;
     answer["result"] = Json{{"tutorial_id", request.is_object() ? TextOf(request, "tutorial_id") : std::string()},
                             {"flag", request.is_object() ? request.value("flag", 0) : 0}};
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/commander/block_user" && request.is_object()) {
+    // The block list as the requests left it: an add appends an id not held,
+    // a removal takes it out.
+    const std::string target = TextOf(request, "target_account_id");
+    const auto held = std::find(blocked_.begin(), blocked_.end(), target);
+    if (request.value("is_add", false)) {
+      if (held == blocked_.end() && !target.empty()) blocked_.push_back(target);
+    } else if (held != blocked_.end()) {
+      blocked_.erase(held);
+    }
+    Json answer = fields;
+    answer["block_list"] = blocked_;
     return Envelope(userId, 0, "", answer);
   }
   if (StartsWith(path, "/gateway/user/options/")) {

@@ -106,6 +106,7 @@ class WebApi {
   std::map<std::string, Session> tokens_;
   std::map<std::string, std::string> uuids_;  // device id -> uuid
   std::map<std::string, std::string> options_;  // option kind -> JSON object text
+  std::vector<std::string> blocked_;             // the account ids the player blocked, in blocking order
   // The mails whose attachments were taken, and those locked or unlocked
   // since the start (id -> locked), so that a mail read again shows both.
   std::set<std::string> mailsReceived_;

@@ -8,6 +8,8 @@
 #include "platform/engine/template.h"
 
 #include "ui/options/ui_option_account_info.h"
+#include "ui/options/ui_option_block_user.h"
+#include "ui/options/ui_option_debug.h"
 #include "ui/options/ui_option_main.h"
 #include "ui/options/ui_option_system.h"
 #include "ui/options/ui_popup_coupon.h"
@@ -21,6 +23,10 @@ void LinkOptionsFrameTypes() {
       &typeid(UiOptionSystem),
       &typeid(Slots::UiOptionSystemSlot),
       &typeid(Slots::UiOptionSystemItemSlot),
+      &typeid(UiOptionBlockUser),
+      &typeid(Slots::UiOptionBlockUserSlot),
+      &typeid(UiOptionDebug),
+      &typeid(UiOptionDebugToggle),
       &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCoupon),
   };
   for (const std::type_info* type : kTypes) {

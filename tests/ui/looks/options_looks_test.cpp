@@ -1,8 +1,20 @@
 // The option screens in the look test: the options menu with every button,
-// the account summary, the coupon popup and the system options.
+// the account summary, the coupon popup, the system options, the block
+// list (two players and none) and the developer's switches.
 #include "looks.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/store/categories/commander.h"
+#include "data/store/manager.h"
+
 #include "ui/options/ui_option_account_info.h"
+#include "ui/options/ui_option_block_user.h"
+#include "ui/options/ui_option_debug.h"
 #include "ui/options/ui_option_main.h"
 #include "ui/options/ui_option_system.h"
 #include "ui/options/ui_popup_coupon.h"
@@ -19,6 +31,29 @@ void AddOptionLooks(Looks& looks) {
   // The page makes its groups when its opener sets its content.
   looks[typeid(OptionLooks::UiOptionSystem)] = {
       {"", [](const Ref<UiFrame>& frame) { frame.As<OptionLooks::UiOptionSystem>()->SetContent(); }}};
+  // Two blocked players, one with a guild tag and a long name, and the empty list.
+  looks[typeid(OptionLooks::UiOptionBlockUser)] = {
+      {"", [](const Ref<UiFrame>& frame) {
+         namespace P = Zov::Data::Source::Packet;
+         P::CommanderBlockUserInfo tagged;
+         tagged.account_id = "look-block-1";
+         tagged.guild_short_name = "NOVA";
+         tagged.name = "Commander Of The Long Night";
+         P::CommanderBlockUserInfo plain;
+         plain.account_id = "look-block-2";
+         plain.name = "Rook";
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<P::CommanderUpdateBlockList>(std::vector<std::string>{"look-block-1", "look-block-2"}),
+              std::make_shared<P::CommanderBlockDetailList>(std::vector<P::CommanderBlockUserInfo>{tagged, plain})});
+         namespace T = Zov::Data::Target;
+         if (auto list = Zov::Data::Manager::GetTargetData<T::CommanderBlockList>(T::CommanderBlockList::FullName))
+           frame.As<OptionLooks::UiOptionBlockUser>()->OnUpdateCommanderBlockList(*list);
+       }},
+      {"empty", [](const Ref<UiFrame>& frame) {
+         Zov::Data::Target::CommanderBlockList none;
+         frame.As<OptionLooks::UiOptionBlockUser>()->OnUpdateCommanderBlockList(none);
+       }}};
+  looks[typeid(OptionLooks::UiOptionDebug)] = {{"", Nothing}};
 }
 
 const LookArea kOptionLooks(AddOptionLooks);
