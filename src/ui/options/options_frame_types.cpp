@@ -10,7 +10,9 @@
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
 #include "ui/options/ui_option_debug.h"
+#include "ui/options/ui_option_language.h"
 #include "ui/options/ui_option_main.h"
+#include "ui/options/ui_option_push_alarm.h"
 #include "ui/options/ui_option_system.h"
 #include "ui/options/ui_popup_coupon.h"
 
@@ -27,6 +29,12 @@ void LinkOptionsFrameTypes() {
       &typeid(Slots::UiOptionBlockUserSlot),
       &typeid(UiOptionDebug),
       &typeid(UiOptionDebugToggle),
+      &typeid(UiOptionLanguage),
+      &typeid(UiOptionLanguageButton),
+      &typeid(UiOptionPushAlarm),
+      &typeid(Slots::UiOptionPushAlarmSlot),
+      &typeid(Slots::UiOptionPushItemSlot),
+      &typeid(Controller::ActiveDeactiveController),
       &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCoupon),
   };
   for (const std::type_info* type : kTypes) {

@@ -15,7 +15,9 @@
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
 #include "ui/options/ui_option_debug.h"
+#include "ui/options/ui_option_language.h"
 #include "ui/options/ui_option_main.h"
+#include "ui/options/ui_option_push_alarm.h"
 #include "ui/options/ui_option_system.h"
 #include "ui/options/ui_popup_coupon.h"
 
@@ -54,6 +56,8 @@ void AddOptionLooks(Looks& looks) {
          frame.As<OptionLooks::UiOptionBlockUser>()->OnUpdateCommanderBlockList(none);
        }}};
   looks[typeid(OptionLooks::UiOptionDebug)] = {{"", Nothing}};
+  looks[typeid(OptionLooks::UiOptionLanguage)] = {{"", Nothing}};
+  looks[typeid(OptionLooks::UiOptionPushAlarm)] = {{"", Nothing}};
 }
 
 const LookArea kOptionLooks(AddOptionLooks);
