@@ -1,6 +1,8 @@
 #include "startup/session/option_screen_services.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/util/debug/debug.h"
 #include "platform/engine/seam.h"
@@ -39,6 +41,38 @@ void InstallOptionScreenServices() {
                                              (error ? error->ErrorMessage : std::string("no error")));
                            });
   });
+  const auto authInfo = [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform ? platform->GetAuthInfo() : nullptr;
+  };
+  Engine::KeepOrInstall(seams.IsPlatformLoggedIn, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform && platform->IsInitialize() && platform->IsLogin();
+  });
+  Engine::KeepOrInstall(seams.GetProviderList, [authInfo] {
+    auto info = authInfo();
+    return info ? info->GetProviderList() : std::vector<std::string>{};
+  });
+  Engine::KeepOrInstall(seams.HasProvider, [authInfo](const std::string& provider) {
+    auto info = authInfo();
+    return info && info->HasProvider(provider);
+  });
+  const auto bindResult = [](std::function<void(bool, const std::string&)> onResult) {
+    return [onResult = std::move(onResult)](bool success, const Zov::Platform::Error::ErrorCodePtr& error) {
+      if (onResult) onResult(success, error ? error->ErrorMessage : std::string());
+    };
+  };
+  Engine::KeepOrInstall(seams.AuthBind, [bindResult](const std::string& provider,
+                                                     std::function<void(bool, const std::string&)> onResult) {
+    Zov::Platform::Platform::AuthBind(provider, bindResult(std::move(onResult)));
+  });
+  Engine::KeepOrInstall(seams.AuthUnbind, [bindResult](const std::string& provider,
+                                                       std::function<void(bool, const std::string&)> onResult) {
+    Zov::Platform::Platform::AuthUnbind(provider, bindResult(std::move(onResult)));
+  });
+  Engine::KeepOrInstall(seams.AuthLogin, [](const std::string& provider) { Zov::Platform::Platform::AuthLogin(provider); });
+  Engine::KeepOrInstall(seams.RequestCreate, [] { Zov::Platform::Platform::RequestCreate(); });
+  Engine::KeepOrInstall(seams.RequestWithdrawal, [] { Zov::Platform::Platform::RequestWithdrawal(); });
 }
 
 }  // namespace Zov::Startup

@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 
+#include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
 #include "ui/options/ui_option_debug.h"
@@ -22,6 +23,12 @@ void LinkOptionsFrameTypes() {
   static const std::type_info* const kTypes[] = {
       &typeid(UiOptionMain),
       &typeid(UiOptionAccountInfo),
+      &typeid(UiOptionAccount),
+      &typeid(UiOptionAccountLinkAndroid),
+      &typeid(UiOptionAccountLinkIOS),
+      &typeid(UiPopupOptionSwitchAccountAndroid),
+      &typeid(UiPopupOptionSwitchAccountIOS),
+      &typeid(UiPopupAccountConnect),
       &typeid(UiOptionSystem),
       &typeid(Slots::UiOptionSystemSlot),
       &typeid(Slots::UiOptionSystemItemSlot),

@@ -12,6 +12,7 @@
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 
+#include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
 #include "ui/options/ui_option_debug.h"
@@ -58,6 +59,16 @@ void AddOptionLooks(Looks& looks) {
   looks[typeid(OptionLooks::UiOptionDebug)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiOptionLanguage)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiOptionPushAlarm)] = {{"", Nothing}};
+  looks[typeid(OptionLooks::UiOptionAccount)] = {{"", Nothing}};
+  looks[typeid(OptionLooks::UiPopupOptionSwitchAccountAndroid)] = {
+      {"", [](const Ref<UiFrame>& frame) { frame.As<OptionLooks::UiPopupOptionSwitchAccountAndroid>()->SetContent(nullptr); }}};
+  looks[typeid(OptionLooks::UiPopupOptionSwitchAccountIOS)] = {
+      {"", [](const Ref<UiFrame>& frame) { frame.As<OptionLooks::UiPopupOptionSwitchAccountIOS>()->SetContent(nullptr); }}};
+  looks[typeid(OptionLooks::UiPopupAccountConnect)] = {
+      {"", [](const Ref<UiFrame>& frame) {
+         frame.As<OptionLooks::UiPopupAccountConnect>()->SetContent("Commander Of The Long Night", 12, "Andromeda", 27,
+                                                                     nullptr);
+       }}};
 }
 
 const LookArea kOptionLooks(AddOptionLooks);

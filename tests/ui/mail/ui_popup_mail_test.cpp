@@ -320,9 +320,9 @@ TEST_F(MailPopupTest, ALinkTouchRunsItsTarget) {
   const std::vector<Case> cases = {
       {"location|12:34", {{"Zov.Shortcut.Node.SelectFieldPosition", "12,34,,0"}}},
       {"location|12", {}},
-      {"webview|https://example.org/a", {{"Zov.Shortcut.Node.OpenWebView", "https://example.org/a,Building information"}}},
+      {"webview|https://example.org/a", {{"Zov.Shortcut.Node.OpenWebView", "https://example.org/a,Information"}}},
       {"webviewpop|https://example.org/b",
-       {{"Zov.Shortcut.Node.OpenWebViewPopup", "https://example.org/b,Building information"}}},
+       {{"Zov.Shortcut.Node.OpenWebViewPopup", "https://example.org/b,Information"}}},
       {"@short_cut/501", {{"shortcut_base", "501"}}},
       {"@short_cut/501/x", {}},
       {"something", {}},
