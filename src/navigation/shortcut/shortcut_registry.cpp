@@ -15,6 +15,7 @@
 #include "navigation/shortcut/nodes/planet_war_nodes.h"
 #include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
+#include "navigation/shortcut/nodes/option_nodes.h"
 #include "navigation/shortcut/nodes/progress_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
@@ -78,7 +79,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
       {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", &Make<Node::Guild::OpenUiGuildCreateAndList>},
       {"30031", "Zov.Shortcut.Node.OpenUiVipStore", nullptr},
-      {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", nullptr},
+      {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", Make<Node::OpenUiOptionAccount>},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
       {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
       {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
@@ -169,7 +170,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", &Make<Node::Guild::OpenUiGuildSupport>},
       {"OpenUiHarbor", "Zov.Shortcut.Node.OpenUiHarbor", &Make<Node::OpenUiHarbor>},
       {"OpenUiMainternance", "Zov.Shortcut.Node.OpenUiMainternance", &Make<Node::OpenUiMainternance>},
-      {"OpenUiOptionMain", "Zov.Shortcut.Node.OpenUiOptionMain", nullptr},
+      {"OpenUiOptionMain", "Zov.Shortcut.Node.OpenUiOptionMain", Make<Node::OpenUiOptionMain>},
       {"OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark", &Make<Node::OpenUiPopupAddBookmark>},
       {"OpenUiPopupPackageItemInfo", "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo", nullptr},
       {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", &Make<Node::OpenUiShelter>},
