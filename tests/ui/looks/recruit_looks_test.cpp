@@ -16,9 +16,14 @@ namespace {
 
 namespace RecruitLooksMT = Zov::Scene::Ui::Content::Module::MotherTower;
 
-// A multi pull of the sample's normal tickets: `count` pieces, shown as the
-// reveal leaves them (every item seen).
+// A multi pull of normal tickets: `count` items, shown as the reveal leaves
+// them (every item seen) or as the scene shows them (none seen yet).
 void FillRecruitResult(const Ref<UiFrame>& f, int count, bool revealed) {
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":31010001,"KIND":31,"CODE":3101,"GRADE":2,"_NAME":102409},
+          {"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":1,"_NAME":500001},
+          {"KEY":11010002,"KIND":11,"CODE":1101,"GRADE":2,"_NAME":500001}])",
+      true);
   std::vector<Zov::Data::Source::Packet::ResultItem> items;
   for (int i = 0; i < count; ++i) {
     Zov::Data::Source::Packet::ResultItem item;

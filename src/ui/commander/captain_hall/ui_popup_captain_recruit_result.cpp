@@ -368,6 +368,8 @@ void RecruitResult::InitializePage() {
 void RecruitResult::OnOpen() { PopupContent::OnOpen(); }
 
 void RecruitResult::OnClose() {
+  // First: the scene's end action of this show must not start the reveal.
+  ++_show;
   if (_uiFrameCaptainRecruitEffect) {
     _uiFrameCaptainRecruitEffect->StopGachaAndPlayIdle();
     _uiFrameCaptainRecruitEffect->Close();
@@ -375,7 +377,6 @@ void RecruitResult::OnClose() {
   _uiFrameCaptainRecruitEffect = {};
   ShowPart(widgetRootEffect, false);
   StopRoutines();
-  ++_show;
   PopupContent::OnClose();
 }
 
