@@ -618,7 +618,7 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
   _playRewardItemEffect = {};
   if (_newHeroListKeys.empty()) co_return;
   // The alarm is a frame of its own; it is opened when this build has it.
-  const auto type = UI_::FrameClassByName(kAlarm);
+  const auto type = UI_::FindFrameClass(kAlarm);
   if (!type) co_return;
   auto alarm = UI_::OpenPopUp(*type, false, false);
   if (!alarm) co_return;

@@ -132,7 +132,7 @@ void SkillRow::Set(const std::string& heroKey, const std::string& skillKey, int3
 
 void SkillRow::OnClickUpgrade() {
   // The upgrade popup is a frame of its own, opened when the build has it.
-  const auto type = UI_::FrameClassByName(kUpgradeSkill);
+  const auto type = UI_::FindFrameClass(kUpgradeSkill);
   if (!type) return;
   if (auto popup = UI_::OpenPopUp(*type)) {
     Engine::Messages::Send(popup->sceneObject(), kMessageSetUpgradeSkill, _upgrade,
