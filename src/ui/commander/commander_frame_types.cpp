@@ -9,6 +9,8 @@
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_popup_captain_change_name.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
+#include "ui/commander/captain_hall/ui_popup_captain_recruit_result.h"
+#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
 #include "ui/commander/captain_hall/ui_popup_recruitment_probability_info.h"
 #include "ui/commander/captains/ui_popup_captain_select.h"
@@ -118,6 +120,11 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainChangeName),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStatus),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainExchangePiece),
+      // The recruitment result and its scene.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainRecruitResult),
+      &typeid(Module::MotherTower::UiFrameCaptainRecruitEffect),
+      // The captain's skills.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainSkillList),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
       // The attack power, the battle record and the achievement count.
       &typeid(UiPopupCommanderAttackPower),

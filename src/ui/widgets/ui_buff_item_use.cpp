@@ -25,6 +25,7 @@ namespace Zov::Scene::Ui::Content {
 
 namespace {
 
+using Commander::UiFrameItem;
 using Commander::UiFrameItemList;
 using Zov::Extension::ToLocalize;
 
@@ -109,9 +110,9 @@ void UiBuffItemUse::RebuildList() {
   };
   list->SetItemList(std::move(items), std::move(entity));
   // Equal SORT values compare as "after", as the store orders them.
-  list->SetOnSort([](int32_t a, int32_t b) {
-    const auto* left = GetConsumeItem(a);
-    const auto* right = GetConsumeItem(b);
+  list->SetOnSort([](const Engine::Ref<UiFrameItem>& a, const Engine::Ref<UiFrameItem>& b) {
+    const auto* left = a ? GetConsumeItem(a->ItemId()) : nullptr;
+    const auto* right = b ? GetConsumeItem(b->ItemId()) : nullptr;
     return (left ? left->SORT : 0) < (right ? right->SORT : 0) ? -1 : 1;
   });
   list->Refresh();

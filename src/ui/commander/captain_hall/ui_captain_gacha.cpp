@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 
+#include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -83,9 +84,10 @@ void GachaPage::InitializePage() {
 
 void GachaPage::OnOpen() {
   UiPageForZov::OnOpen();
-  // The scene frame plays when this build has it.
+  // The scene idles behind the offers.
   if (auto type = UI_::FindFrameClass(kRecruitEffect)) {
     if (auto effect = OpenUiFrame(*type, false)) {
+      if (auto root = ContentRoot()) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(root);
       Engine::Messages::Send(effect->sceneObject(), kMessagePlayIdle, std::any(),
                              Engine::SendMessageOptions::DontRequireReceiver);
     }

@@ -28,6 +28,7 @@
 #include "ui/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
+#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
 #include "display/effect/effect_frame.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -67,6 +68,7 @@ const bool kCaptainInfoTypes = [] {
                                                       ZOV_INFO_FIELD(uiframeCaptainInfo)
                                                           ZOV_INFO_FIELD(uiframeEquipmentSlots)
                                                           ZOV_INFO_FIELD(uiframeEquipmentSetEffect)
+                                                          ZOV_INFO_FIELD(uiframeCaptainSkill)
                                                               ZOV_INFO_FIELD(textureIlust)
                                                                   ZOV_INFO_FIELD(widgetSpeechBubble)
                                                                       ZOV_INFO_FIELD(labelSpeechBubble)
@@ -102,6 +104,7 @@ void Info::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spritePosition), v(buttonPrev), v(buttonNext), v(buttonCharacteristic), v(labelCharacteristic);
   v(buttonPosition), v(labelPosition), v(buttonHistory), v(labelHistoryButton), v(buttonCloseHistory);
   v(buttonDetailStatus), v(buttonShare), v(toggleEquipView), v(uiframeCaptainInfo), v(uiframeEquipmentSlots), v(uiframeEquipmentSetEffect);
+  v(uiframeCaptainSkill);
   v(textureIlust), v(widgetSpeechBubble), v(labelSpeechBubble), v(_heroIlustModel), v(effectAnimationInfo);
 }
 
@@ -322,6 +325,7 @@ void Info::RefreshHeroData() {
     }
   }
   if (uiframeEquipmentSetEffect) uiframeEquipmentSetEffect->SetHero(*hero);
+  if (uiframeCaptainSkill) uiframeCaptainSkill->SetHero(hero);
   const bool departed = hero->IsAccquired() && hero->IsDeparted();
   const bool placed = hero->IsAccquired() && !departed && hero->Position() != 0;
   InfoShow(widgetInBattle, departed);

@@ -36,6 +36,7 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 class UiFrameCaptainEquipmentSlots;
 class UiFrameCaptainInfo;
 class UiFrameCaptainEquipmentSetEffect;
+class UiFrameCaptainSkill;
 
 class UiCaptainInfo : public UiPageForZov {
  public:
@@ -85,6 +86,7 @@ class UiCaptainInfo : public UiPageForZov {
   Engine::Ref<UiFrameCaptainInfo> uiframeCaptainInfo;
   Engine::Ref<UiFrameCaptainEquipmentSlots> uiframeEquipmentSlots;
   Engine::Ref<UiFrameCaptainEquipmentSetEffect> uiframeEquipmentSetEffect;
+  Engine::Ref<UiFrameCaptainSkill> uiframeCaptainSkill;
   // The illustration (a touch speaks a line) and the speech bubble.
   Engine::Ref<Widgets::TextureWidget> textureIlust;
   Engine::Ref<Widgets::Widget> widgetSpeechBubble;

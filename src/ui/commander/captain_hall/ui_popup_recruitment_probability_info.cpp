@@ -38,6 +38,8 @@ const bool kProbabilityTypes = [] {
       .Inherits<PopupContent>()
       .Field("labelTitle", &ProbabilityPopup::labelTitle)
       .Field("buttonClose", &ProbabilityPopup::buttonClose)
+      .Field("buttonConfirm", &ProbabilityPopup::buttonConfirm)
+      .Field("labelConfirm", &ProbabilityPopup::labelConfirm)
       .Field("probabilityList", &ProbabilityPopup::probabilityList);
   return true;
 }();
@@ -151,15 +153,19 @@ void ProbabilityList::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void ProbabilityPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(labelTitle), v(buttonClose), v(probabilityList);
+  v(labelTitle), v(buttonClose), v(buttonConfirm), v(labelConfirm), v(probabilityList);
 }
 
 void ProbabilityPopup::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<ProbabilityPopup> self(this);
-  Extension::SetClickEvent(buttonClose, [self] {
-    if (self) self->Close();
-  });
+  Extension::SetLocalized(labelTitle, kTextTitleDefault);
+  Extension::SetLocalized(labelConfirm, kTextConfirm);
+  for (const auto& button : {buttonClose, buttonConfirm}) {
+    Extension::SetClickEvent(button, [self] {
+      if (self) self->Close();
+    });
+  }
 }
 
 ProbabilityPopup& ProbabilityPopup::SetContent(bool isNormal) {

@@ -83,12 +83,17 @@ class UiPopupRecruitmentProbabilityInfo : public PopupContent {
       "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupRecruitmentProbabilityInfo";
   static constexpr int32_t kTextNormal = 102414;
   static constexpr int32_t kTextAdvanced = 102415;
+  // The title until the content is set, and the confirm button's text.
+  static constexpr int32_t kTextTitleDefault = 101769;
+  static constexpr int32_t kTextConfirm = 101656;
 
   UiPopupRecruitmentProbabilityInfo() = default;
   UiPopupRecruitmentProbabilityInfo(const UiPopupRecruitmentProbabilityInfo&) = default;
 
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<Widgets::Button> buttonClose;
+  Engine::Ref<Widgets::Button> buttonConfirm;
+  Engine::Ref<Widgets::Label> labelConfirm;
   Engine::Ref<UiFrameScrollViewProbabilityList> probabilityList;
 
   void InitializePage() override;

@@ -25,10 +25,9 @@ namespace Zov::Scene::Ui::Content::Commander {
 
 namespace {
 
-using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-
 const bool kItemListTypes = [] {
   Engine::TemplateTypes::Register<UiFrameItem>(UiFrameItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("spriteItemIcon", &UiFrameItem::spriteItemIcon)
       .Field("labelItemValue", &UiFrameItem::labelItemValue)
       .Field("labelItemCount", &UiFrameItem::labelItemCount)
@@ -45,8 +44,8 @@ const bool kItemListTypes = [] {
       .Field("widgetPricePadding", &UiFrameItem::widgetPricePadding);
   Engine::TemplateTypes::Register<UiFrameItemList>(UiFrameItemList::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("scrollView", &UiFrameItemList::scrollView)
-      .Field("uiframeItem", &UiFrameItemList::uiframeItem);
+      .Field("uiframeItem", &UiFrameItemList::uiframeItem)
+      .Field("table", &UiFrameItemList::table);
   return true;
 }();
 
@@ -84,7 +83,7 @@ std::function<void()> UiFrameItemListEntity::OnClick() {
 // ---- a row ----
 
 UiFrameItem::UiFrameItem(const UiFrameItem& other)
-    : IScrollViewItem(other), spriteItemIcon(other.spriteItemIcon), labelItemValue(other.labelItemValue),
+    : UiFrame(other), spriteItemIcon(other.spriteItemIcon), labelItemValue(other.labelItemValue),
       labelItemCount(other.labelItemCount), labelName(other.labelName), labelDescription(other.labelDescription),
       button(other.button), spriteButton(other.spriteButton), tableButton(other.tableButton),
       widgetPriceIcon(other.widgetPriceIcon), spritePriceItem(other.spritePriceItem),
@@ -94,7 +93,8 @@ UiFrameItem::UiFrameItem(const UiFrameItem& other)
 UiFrameItem::~UiFrameItem() = default;
 
 void UiFrameItem::Awake() {
-  IScrollViewItem::Awake();
+  (void)kItemListTypes;
+  UiFrame::Awake();
   if (labelPrice && !_hasDefaultPriceColor) {
     _defaultPriceColor = labelPrice->color;
     _hasDefaultPriceColor = true;
@@ -146,7 +146,7 @@ void UiFrameItem::Refresh() {
 }
 
 void UiFrameItem::VisitReferences(Engine::ReferenceVisitor& v) {
-  IScrollViewItem::VisitReferences(v);
+  UiFrame::VisitReferences(v);
   v(spriteItemIcon), v(labelItemValue), v(labelItemCount), v(labelName), v(labelDescription), v(button),
       v(spriteButton), v(tableButton), v(widgetPriceIcon), v(spritePriceItem), v(tableButtonLabels), v(labelButton),
       v(labelPrice), v(widgetPricePadding);
@@ -155,18 +155,26 @@ void UiFrameItem::VisitReferences(Engine::ReferenceVisitor& v) {
 // ---- the list ----
 
 UiFrameItemList::UiFrameItemList(const UiFrameItemList& other)
-    : UiFrame(other), IScrollViewController(other), scrollView(other.scrollView), uiframeItem(other.uiframeItem) {}
+    : UiFrame(other), uiframeItem(other.uiframeItem), table(other.table) {}
 
 UiFrameItemList::~UiFrameItemList() = default;
 
 void UiFrameItemList::Awake() {
   (void)kItemListTypes;
   UiFrame::Awake();
-  if (uiframeItem) uiframeItem->sceneObject()->SetActive(false);
-  if (scrollView && !_initialized) {
-    scrollView->Initialize(this);
-    _initialized = true;
+  if (table) {
+    table->sorting = Widgets::Table::Sorting::Custom;
+    Engine::Ref<UiFrameItemList> self(this);
+    table->onCustomSort = [self](const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine::Transform>& b) {
+      return self && self->CompareRows(a, b) < 0;
+    };
   }
+  if (uiframeItem) uiframeItem->sceneObject()->SetActive(false);
+}
+
+int UiFrameItemList::CompareRows(const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine::Transform>& b) const {
+  if (!_onSort || !a || !b) return 0;
+  return _onSort(a->sceneObject()->GetComponent<UiFrameItem>(), b->sceneObject()->GetComponent<UiFrameItem>());
 }
 
 UiFrameItemList* UiFrameItemList::SetParent(const Engine::Ref<Engine::Component>& parent) {
@@ -176,60 +184,93 @@ UiFrameItemList* UiFrameItemList::SetParent(const Engine::Ref<Engine::Component>
   return this;
 }
 
-UiFrameItemList* UiFrameItemList::SetItemList(std::vector<int32_t> itemIds, std::shared_ptr<Entity> entity) {
-  _items = std::move(itemIds);
+void UiFrameItemList::AllPush() {
+  while (!visibleItem.empty()) {
+    auto row = visibleItem.front();
+    visibleItem.erase(visibleItem.begin());
+    if (!row) continue;
+    row->sceneObject()->SetActive(false);
+    poolItem.push_back(row);
+  }
+}
+
+UiFrameItemList* UiFrameItemList::SetItemList(const std::vector<int32_t>& itemIds, std::shared_ptr<Entity> entity) {
+  AllPush();
   _itemEntity = std::move(entity);
+  const auto parent = table ? table->transform() : transform();
+  for (int32_t id : itemIds) {
+    if (!_itemEntity) break;
+    auto& current = (*_itemEntity)[id];
+    if (!current.IsBuyAndUse() && !current.IsOwned()) continue;
+    Engine::Ref<UiFrameItem> row;
+    // A row destroyed with its object while pooled is skipped.
+    while (!row && !poolItem.empty()) {
+      row = poolItem.back();
+      poolItem.pop_back();
+    }
+    if (!row && uiframeItem) row = Engine::Instantiate(uiframeItem, parent);
+    if (!row) continue;
+    visibleItem.push_back(row);
+    row->transform()->SetParent(parent, false);
+    // A pooled row keeps its old place among the table's children; the rows
+    // must stand in fill order until a sort orders them.
+    row->transform()->SetAsLastSibling();
+    row->transform()->localPosition(Engine::Vector3{0, 0, 0});
+    row->transform()->localRotation(Engine::Quaternion::identity());
+    row->transform()->localScale(Engine::Vector3{1, 1, 1});
+    row->sceneObject()->SetActive(true);
+    row->SetItem(id, _itemEntity);
+  }
   Refresh();
+  if (table) table->Reposition();
   return this;
 }
 
 UiFrameItemList* UiFrameItemList::SetOnSort(Comparison comparison) {
   _onSort = std::move(comparison);
+  // The next layout is the next update, so a sort set after the fill orders
+  // the rows without waiting for another fill.
+  if (table) table->repositionNow = true;
   return this;
 }
 
 void UiFrameItemList::Refresh() {
-  _shown.clear();
-  if (_itemEntity) {
-    for (int32_t id : _items) {
-      auto& entity = (*_itemEntity)[id];
-      if (entity.IsBuyAndUse() || entity.IsOwned()) _shown.push_back(id);
-    }
+  for (const auto& row : visibleItem) {
+    if (row) row->Refresh();
   }
-  // A comparison that only tells "before" from "not before" still orders
-  // strictly; rows it does not tell apart keep the screen's order.
-  if (_onSort) {
-    const auto sort = _onSort;
-    std::stable_sort(_shown.begin(), _shown.end(), [&sort](int32_t a, int32_t b) { return sort(a, b) < 0; });
-  }
-  if (scrollView) scrollView->BuildAndRefresh(Location::Front);
 }
 
-Engine::Ref<UiFrameItem> UiFrameItemList::RowOf(int32_t itemId) {
-  for (auto& row : GetComponentsInChildren<UiFrameItem>()) {
-    if (row.Get() == uiframeItem.Get() || !row->sceneObject()->activeInHierarchy()) continue;
-    if (row->ItemId() == itemId) return row;
+std::vector<int32_t> UiFrameItemList::ShownItems() const {
+  // The order the table last laid out, read from where the rows stand: the
+  // sort may read data that has changed since.
+  std::vector<Engine::Ref<UiFrameItem>> rows;
+  for (const auto& row : visibleItem) {
+    if (row) rows.push_back(row);
+  }
+  const bool up = table && table->direction == Widgets::Table::Direction::Up;
+  std::stable_sort(rows.begin(), rows.end(), [up](const auto& a, const auto& b) {
+    const float ya = a->transform()->localPosition().y;
+    const float yb = b->transform()->localPosition().y;
+    return up ? ya < yb : ya > yb;
+  });
+  std::vector<int32_t> ids;
+  for (const auto& row : rows) ids.push_back(row->ItemId());
+  return ids;
+}
+
+Engine::Ref<UiFrameItem> UiFrameItemList::RowOf(int32_t itemId) const {
+  for (const auto& row : visibleItem) {
+    if (row && row->ItemId() == itemId) return row;
   }
   return {};
 }
 
-void UiFrameItemList::OnBuildScrollViewData(
-    std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  if (!uiframeItem) return;
-  for (size_t i = 0; i < _shown.size(); ++i) buildMeta.push_back(uiframeItem);
-}
-
-void UiFrameItemList::OnUpdateScrollViewInstance(int index,
-                                                 const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  auto row = item.As<UiFrameItem>();
-  if (!row || index < 0 || index >= static_cast<int>(_shown.size())) return;
-  row->SetItem(_shown[static_cast<size_t>(index)], _itemEntity).Refresh();
-}
-
 void UiFrameItemList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(scrollView);
   v(uiframeItem);
+  v(table);
+  for (auto& row : visibleItem) v(row);
+  for (auto& row : poolItem) v(row);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -4,8 +4,10 @@
 // the owned count, name and description and either a use button (the player
 // owns it) or its price with a buy button (red when the price's payment kind
 // cannot pay it). Only items that are owned or can be bought and used are
-// listed; the button hands the item id to the screen. The rows are the
-// scroll view's, so a long list makes only the rows in view.
+// listed; the button hands the item id to the screen. These lists hold a
+// handful of products, so the rows are laid out by a table and kept: a refill
+// hides the shown rows into a pool and takes them back before copying the
+// row template again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,12 +18,12 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/math.h"
-#include "ui/kit/element_scroll_view.h"
 #include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class Component;
-}
+class Transform;
+}  // namespace Engine
 namespace Widgets {
 class Button;
 class Label;
@@ -62,8 +64,8 @@ class UiFrameItemListEntity {
   std::function<void()> OnClick();
 };
 
-// One row; the scroll view's rows are its items, so the row is one.
-class UiFrameItem : public DevKit_::ScrollView_::IScrollViewItem {
+// One row.
+class UiFrameItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Commander.UiFrameItem";
   static constexpr int32_t kTextUse = 101668;
@@ -106,38 +108,40 @@ class UiFrameItem : public DevKit_::ScrollView_::IScrollViewItem {
   bool _hasDefaultPriceColor = false;
 };
 
-class UiFrameItemList : public Vantel::Framework::UI::UiFrame, public DevKit_::ScrollView_::IScrollViewController,
-                        public DevKit_::UI_::IUiFrameHandler {
+class UiFrameItemList : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Commander.UiFrameItemList";
   using Entity = UiFrameItemListEntity;
-  // Below 0: the first row goes first. Rows are compared by their items.
-  using Comparison = std::function<int(int32_t, int32_t)>;
+  // Below 0: the first row goes first; 0 leaves the two where they are.
+  using Comparison = std::function<int(const Engine::Ref<UiFrameItem>&, const Engine::Ref<UiFrameItem>&)>;
 
   UiFrameItemList() = default;
   UiFrameItemList(const UiFrameItemList& other);
   ~UiFrameItemList() override;
 
-  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollView;
   Engine::Ref<UiFrameItem> uiframeItem;
+  Engine::Ref<Widgets::Table> table;
 
   // Puts the list under the component's object, filling it.
   UiFrameItemList* SetParent(const Engine::Ref<Engine::Component>& parent);
   // The rows of the ids that are owned or can be bought and used, in the
-  // given order until a sort is set; drawn at once.
-  UiFrameItemList* SetItemList(std::vector<int32_t> itemIds, std::shared_ptr<Entity> entity);
+  // given order until a sort is set; drawn and laid out at once.
+  UiFrameItemList* SetItemList(const std::vector<int32_t>& itemIds, std::shared_ptr<Entity> entity);
+  // The table orders the rows by it from its next layout on.
   UiFrameItemList* SetOnSort(Comparison comparison);
-  // Sorts and draws the rows again.
+  // Draws every shown row again.
   void Refresh();
+  // Hides every shown row and keeps it for the next fill.
+  void AllPush();
 
   const std::shared_ptr<Entity>& ItemEntity() const { return _itemEntity; }
-  // The ids shown, in row order.
-  const std::vector<int32_t>& ShownItems() const { return _shown; }
-  // The live row of an item, none when it is not in view.
-  Engine::Ref<UiFrameItem> RowOf(int32_t itemId);
-
-  void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
-  void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
+  // The shown rows in fill order, and the hidden ones waiting for reuse.
+  const std::vector<Engine::Ref<UiFrameItem>>& VisibleItems() const { return visibleItem; }
+  size_t PooledCount() const { return poolItem.size(); }
+  // The ids shown, in the table's order.
+  std::vector<int32_t> ShownItems() const;
+  // The shown row of an item, none when the item has no row.
+  Engine::Ref<UiFrameItem> RowOf(int32_t itemId) const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -145,11 +149,14 @@ class UiFrameItemList : public Vantel::Framework::UI::UiFrame, public DevKit_::S
   void Awake() override;
 
  private:
-  std::vector<int32_t> _items;
-  std::vector<int32_t> _shown;
+  // The answer of the sort for the rows on two of the table's children.
+  int CompareRows(const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine::Transform>& b) const;
+
   std::shared_ptr<Entity> _itemEntity;
   Comparison _onSort;
-  bool _initialized = false;
+  std::vector<Engine::Ref<UiFrameItem>> visibleItem;
+  // Used as a stack: the last row hidden is the first reused.
+  std::vector<Engine::Ref<UiFrameItem>> poolItem;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Commander

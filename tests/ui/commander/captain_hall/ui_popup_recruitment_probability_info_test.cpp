@@ -96,9 +96,30 @@ TEST_F(RecruitmentProbabilityTest, ChancesShowAtMostFourDecimalsWithoutTrailingZ
     double dice;
     const char* text;
   };
+  // 1/32 and 3/32 are exact midpoints at the fourth decimal: each goes to its
+  // even neighbour.
   for (const auto& c : std::vector<Case>{{12.5, "12.5%"}, {3, "3%"}, {0.123449, "0.1234%"}, {0.00004, "0%"},
-                                          {33.33333, "33.3333%"}}) {
+                                          {33.33333, "33.3333%"}, {0.03125, "0.0312%"}, {0.09375, "0.0938%"}}) {
     EXPECT_EQ(List::ProbabilityText(c.dice), c.text) << c.dice;
+  }
+}
+
+// Made, the popup is titled for no recruitment until it is given one; both
+// the close and the confirm button close it.
+TEST_F(RecruitmentProbabilityTest, TheConfirmAndTheCloseButtonCloseThePopup) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirm" : "close");
+    auto popup = OpenPopup<Info>();
+    ASSERT_TRUE(popup);
+    if (confirm) {
+      EXPECT_EQ(popup->labelTitle->text(), Zov::Extension::ToLocalize(Info::kTextTitleDefault));
+    }
+    EXPECT_EQ(popup->labelConfirm->text(), Zov::Extension::ToLocalize(Info::kTextConfirm));
+    popup->SetContent(false);
+    StepFrames(3);
+    Tap(confirm ? popup->buttonConfirm : popup->buttonClose);
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
   }
 }
 

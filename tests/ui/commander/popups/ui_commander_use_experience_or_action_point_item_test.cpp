@@ -62,7 +62,7 @@ class CommanderItemPageTest : public CommonWidgetsTest::CommonFixture {
             {"KEY":13120002,"KIND":13,"CODE":1312,"INVEN_BTN":2}])",
         false));
     ASSERT_TRUE(T::Manager::item_use.LoadTable(
-        R"([{"KEY":13010001,"VALUE":50},{"KEY":13010002,"VALUE":10},{"KEY":13120001,"VALUE":100},{"KEY":13120002,"VALUE":1000000}])",
+        R"([{"KEY":13010001,"VALUE":50,"TEXT":"+50"},{"KEY":13010002,"VALUE":10,"TEXT":"+10"},{"KEY":13120001,"VALUE":100},{"KEY":13120002,"VALUE":1000000}])",
         false));
     ASSERT_TRUE(T::Manager::store_consume.LoadTable(
         R"([{"KEY":701,"KIND":3,"ITEM":13010001,"SORT":3,"IS_SELL":1,"CASH":100,"_NAME":500013},
@@ -167,6 +167,75 @@ TEST_F(CommanderItemPageTest, BuyingNeedsTheGoldOfThePriceElseTheGoldStoreIsOffe
   EXPECT_EQ(ui->boxes.back().ok, ToLocalize(Page::kTextGoToStore));
   ui->CloseLast(Zov::Scene::Ui::Result::Yes);
   EXPECT_EQ(nodes, std::vector<std::string>{Page::kCreditStoreNode});
+}
+
+// The rows go back to a pool when the inventory changes and come out again
+// for other items: a reused row must show its new item whole, never a part
+// of the one it showed before.
+TEST_F(CommanderItemPageTest, ARowReusedForAnotherItemShowsThatItemWhole) {
+  using Row = Zov::Scene::Ui::Content::Commander::UiFrameItem;
+  Own({{kA, 4}, {kB, 6}});
+  auto page = OpenPage(Page::Type::ActionPoint);
+  ASSERT_TRUE(page);
+  auto list = page->ItemList();
+  ASSERT_TRUE(list);
+  const Ref<Row> firstA = list->RowOf(kA);
+  const Ref<Row> firstB = list->RowOf(kB);
+  ASSERT_TRUE(firstA && firstB);
+  EXPECT_EQ(firstB->labelItemCount->text(), "6");
+  EXPECT_FALSE(Shown(firstB->labelPrice));
+
+  // a is used up: it is still sold, so it stays, now for sale.
+  Own({{kB, 6}});
+  EXPECT_EQ(list->ShownItems(), (std::vector<int32_t>{kB, kA}));
+  EXPECT_EQ(list->VisibleItems().size() + list->PooledCount(), 2u) << "no row is copied while pooled ones wait";
+  const Ref<Row> a = list->RowOf(kA);
+  const Ref<Row> b = list->RowOf(kB);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a.Get(), firstB.Get()) << "the last row hidden is the first reused";
+  EXPECT_EQ(b.Get(), firstA.Get());
+
+  struct Expect {
+    const char* what;
+    Ref<Row> row;
+    int32_t id;
+    std::string name, value, count, button, sprite;
+    bool priceShown;
+  };
+  const Expect cases[] = {
+      {"a, for sale, in b's old row", a, kA, ToLocalize(500013), "+50", "", ToLocalize(Row::kTextBuy), Row::kSpriteBuy,
+       true},
+      {"b, owned, in a's old row", b, kB, ToLocalize(500015), "+10", "6", ToLocalize(Row::kTextUse), Row::kSpriteUse,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.row->ItemId(), c.id);
+    EXPECT_EQ(c.row->labelName->text(), c.name);
+    EXPECT_EQ(c.row->labelItemValue->text(), c.value);
+    EXPECT_EQ(c.row->labelItemCount->text(), c.count);
+    EXPECT_EQ(c.row->labelButton->text(), c.button);
+    EXPECT_EQ(c.row->spriteButton->spriteName, c.sprite);
+    EXPECT_EQ(Shown(c.row->labelPrice), c.priceShown);
+    EXPECT_EQ(Shown(c.row->widgetPriceIcon), c.priceShown);
+    EXPECT_EQ(Shown(c.row->widgetPricePadding), c.priceShown);
+  }
+  EXPECT_EQ(a->labelPrice->text(), "100");
+
+  // The reused rows act for their new items: b, used whole, opens the count
+  // popup at its six; a, one gold short of its price, offers the store.
+  Tap(b->button);
+  StepFrames(25);
+  auto count = Zov::UI_::GetTopPopup<Count>();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->slider->value(), 6);
+  count->Close();
+  StepFrames(25);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(int64_t{99})});
+  StepFrames(2);
+  Tap(a->button);
+  StepFrames(25);
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(Page::kTextGoldShort)});
 }
 
 TEST_F(CommanderItemPageTest, ExperienceModeWithoutExperienceItemsClosesAtOnce) {

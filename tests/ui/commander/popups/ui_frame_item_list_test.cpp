@@ -97,6 +97,8 @@ TEST_F(UiFrameItemListTest, RowsShowValueCountAndAPlainPriceThatTurnsRedWhenGold
   list->SetItemList({130103}, bare);
   StepFrames(3);
   EXPECT_EQ(list->ShownItems(), (std::vector<int32_t>{130103}));
+  EXPECT_EQ(list->VisibleItems().size(), 1u);
+  EXPECT_EQ(list->PooledCount(), 2u) << "the rows of the first list wait for reuse; none is destroyed";
   auto row = list->RowOf(130103);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->labelName->text(), "");
@@ -104,6 +106,35 @@ TEST_F(UiFrameItemListTest, RowsShowValueCountAndAPlainPriceThatTurnsRedWhenGold
   EXPECT_EQ((*bare)[130103].PriceItem(), std::type_index(typeid(Zov::Scene::Ui::PaymentGold)));
   Tap(row->button);
   EXPECT_EQ(clicked.size(), 2u) << "no click callback: nothing happens";
+}
+
+// Without a sort the rows keep the order of the ids; a sort set after the
+// fill orders them at the table's next layout, and a bigger list copies only
+// the rows the pool cannot give.
+TEST_F(UiFrameItemListTest, RowsFollowTheIdsUntilASortOrdersThem) {
+  auto list = mode->OpenUiFrame<ItemList>(false);
+  ASSERT_TRUE(list);
+  auto entity = std::make_shared<ItemList::Entity>();
+  entity->_onIsBuyAndUse = [](int32_t) { return true; };
+  list->SetItemList({3, 1, 2}, entity);
+  StepFrames(2);
+  EXPECT_EQ(list->ShownItems(), (std::vector<int32_t>{3, 1, 2}));
+  list->SetOnSort([](const Ref<Row>& a, const Ref<Row>& b) { return a->ItemId() - b->ItemId(); });
+  list->Refresh();
+  StepFrames(2);
+  EXPECT_EQ(list->ShownItems(), (std::vector<int32_t>{1, 2, 3}));
+  // The layout follows the order: each row sits below the one before it.
+  const auto y = [&list](int32_t id) { return list->RowOf(id)->transform()->localPosition().y; };
+  EXPECT_GT(y(1), y(2));
+  EXPECT_GT(y(2), y(3));
+
+  list->SetItemList({5, 4, 3, 2, 1}, entity);
+  StepFrames(2);
+  EXPECT_EQ(list->ShownItems(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(list->VisibleItems().size() + list->PooledCount(), 5u);
+  list->SetItemList({9}, entity);
+  list->SetItemList({8, 7}, entity);
+  EXPECT_EQ(list->VisibleItems().size() + list->PooledCount(), 5u) << "as many rows as the largest list";
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "looks.h"
+
+#include <string>
+#include <vector>
+
+#include <memory>
+
+#include "data/records/commander_records.h"
+#include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/widget.h"
+#include "ui/commander/captain_hall/ui_popup_captain_recruit_result.h"
+#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace RecruitLooksMT = Zov::Scene::Ui::Content::Module::MotherTower;
+
+// A multi pull of normal tickets: `count` items, shown as the reveal leaves
+// them (every item seen) or as the scene shows them (none seen yet).
+void FillRecruitResult(const Ref<UiFrame>& f, int count, bool revealed) {
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":31010001,"KIND":31,"CODE":3101,"GRADE":2,"_NAME":102409},
+          {"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":1,"_NAME":500001},
+          {"KEY":11010002,"KIND":11,"CODE":1101,"GRADE":2,"_NAME":500001}])",
+      true);
+  std::vector<Zov::Data::Source::Packet::ResultItem> items;
+  for (int i = 0; i < count; ++i) {
+    Zov::Data::Source::Packet::ResultItem item;
+    item.KEY = std::to_string(9000 + i);
+    item.ITEM = i % 2 ? "11010001" : "11010002";
+    item.NUM = std::to_string(1 + i);
+    item.amount = 1 + i;
+    items.push_back(item);
+  }
+  auto popup = f.As<RecruitLooksMT::Popup::UiPopupCaptainRecruitResult>();
+  popup->SetContent(31010001, false, items, false, {}, 0);
+  if (!revealed) return;
+  for (const auto& shown : popup->VisibleItems()) {
+    if (shown && shown->widgetAnimationRoot) shown->widgetAnimationRoot->alpha(1.0f);
+  }
+  if (popup->widgetBottom) popup->widgetBottom->sceneObject()->SetActive(true);
+  if (popup->buttonSkip) popup->buttonSkip->sceneObject()->SetActive(false);
+}
+
+// A held captain of five skills: learned at the top, learned below it, of
+// one level, and two not learned yet.
+void FillSkillList(const Ref<UiFrame>& f) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"lookskill","USE":1,"GRADE":4,"_NAME":510001}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"lookskill_1","LIST_KEY":"lookskill","STAR":1,"ABILITY1":"look_s1","ABILITY2":"look_s2"},
+          {"KEY":"lookskill_2","LIST_KEY":"lookskill","STAR":2,"ABILITY1":"look_s1","ABILITY2":"look_s2",
+           "ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5"}])",
+      true);
+  T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"look_s1","_NAME":510001,"MAX_LEVEL":5},{"KEY":"look_s2","_NAME":510001,"MAX_LEVEL":5},
+          {"KEY":"look_s3","_NAME":510001,"MAX_LEVEL":1},{"KEY":"look_s4","_NAME":510001,"MAX_LEVEL":5},
+          {"KEY":"look_s5","_NAME":510001,"MAX_LEVEL":5}])",
+      true);
+  Zov::Data::Source::Packet::hero hero;
+  hero.hero_id = "lookskill_1";
+  hero.hero_name = "lookskill";
+  hero.level = 7;
+  hero.skills["look_s1"] = 5;
+  hero.skills["look_s2"] = 2;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::Heroes>(std::vector<Zov::Data::Source::Packet::hero>{hero})});
+  f.As<RecruitLooksMT::Popup::UiPopupCaptainSkillList>()->SetHeroListKey("lookskill");
+}
+
+void AddRecruitLooks(Looks& looks) {
+  looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainSkillList)] = {{"", FillSkillList}};
+  looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainRecruitResult)] = {
+      {"", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 1, true); }},
+      {"ten", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 10, true); }},
+      {"more than the rows hold", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 14, true); }},
+      {"scene", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 10, false); }},
+  };
+  looks[typeid(RecruitLooksMT::UiFrameCaptainRecruitEffect)] = {{"", Nothing}};
+}
+
+const LookArea kRecruitLooks(AddRecruitLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
