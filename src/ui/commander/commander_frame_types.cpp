@@ -71,6 +71,9 @@
 #include "ui/commander/crafting/ui_crafting_captain_production.h"
 #include "ui/commander/crafting/ui_crafting_captain_production_combine.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
+#include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -237,6 +240,13 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentItem),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentEquipEffect),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentMoveItem),
+      // A captain's next star.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUp),
+      // How many experience items a captain is fed.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainUseExpItem),
+      // Newly recruitable captains, and sharing a captain.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainShare),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
       &typeid(Module::MotherTower::Popup::UiFramePathList),

@@ -17,7 +17,10 @@
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/captain_tables.h"
+#include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/crafting/ui_crafting_captain_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_captain_production.h"
 
@@ -46,7 +49,8 @@ void CaptainCraftLooksTables() {
       true);
   Zov::Table::Manager::ability_base.LoadTable(R"([{"KEY":99501,"_DESC1":100200,"_DESC2":0}])", true);
   Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},
-          {"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"}])", true);
+          {"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},
+          {"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"}])", true);
   std::vector<CaptainCraftLooksP::Item> held;
   for (const auto& [key, amount] : std::vector<std::pair<const char*, int>>{{"17010003", 4}, {"17020001", 1}}) {
     CaptainCraftLooksP::Item item;
@@ -59,13 +63,14 @@ void CaptainCraftLooksTables() {
 
 // A captain wearing a weapon of set 901, with a free one of a higher level
 // and one worn by another captain.
-void CaptainEquipmentLook(const Ref<UiFrame>& f) {
+void CaptainLooksHeroes() {
   CaptainCraftLooksTables();
   Zov::Table::Manager::hero_list.LoadTable(
       R"([{"KEY":"lookcpt_a","USE":1,"GRADE":3,"_NAME":100200},{"KEY":"lookcpt_b","USE":1,"GRADE":3,"_NAME":100201}])",
       true);
   Zov::Table::Manager::hero_base.LoadTable(
-      R"([{"KEY":"lookcpt_a_1","LIST_KEY":"lookcpt_a","STAR":1},{"KEY":"lookcpt_b_1","LIST_KEY":"lookcpt_b","STAR":1}])",
+      R"([{"KEY":"lookcpt_a_1","LIST_KEY":"lookcpt_a","STAR":1},{"KEY":"lookcpt_b_1","LIST_KEY":"lookcpt_b","STAR":1},
+          {"KEY":"lookcpt_a_2","LIST_KEY":"lookcpt_a","STAR":2,"NEED_ITEM":17010003,"NEED_NUM":10}])",
       true);
   CaptainCraftLooksP::HeroInventory inventory;
   for (const auto& [id, grade, wearer] : std::vector<std::tuple<const char*, int, const char*>>{
@@ -89,12 +94,42 @@ void CaptainEquipmentLook(const Ref<UiFrame>& f) {
   }
   Zov::Data::Manager::UpdateSourceData({std::make_shared<CaptainCraftLooksP::HeroInventory>(inventory),
                                         std::make_shared<CaptainCraftLooksP::Heroes>(heroes)});
+}
+
+void CaptainEquipmentLook(const Ref<UiFrame>& f) {
+  CaptainLooksHeroes();
   auto list = Zov::Data::Manager::Common::HeroList();
   auto hero = list ? list->GetHeroByHeroListKey("lookcpt_a") : nullptr;
   if (hero) f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipment>()->SetContent(*hero, 1601);
 }
 
 void AddCaptainCraftingLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm>()->SetHeroListKeys(
+             {"lookcpt_a", "lookcpt_b"});
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainShare)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainShare>()->SetContent("lookcpt_a");
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUseExpItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":17010003,"VALUE":100}])", true);
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUseExpItem>()->SetContent("lookcpt_a",
+                                                                                                           17010003);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStarUp)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStarUp>()->SetContent("lookcpt_a");
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipment)] = {
       {"", CaptainEquipmentLook},
   };
