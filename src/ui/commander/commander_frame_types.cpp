@@ -74,6 +74,7 @@
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
+#include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -247,6 +248,9 @@ void LinkCommanderFrameTypes() {
       // Newly recruitable captains, and sharing a captain.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainShare),
+      // The captain for a duty of the command centre.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainSelectPosition),
+      &typeid(Module::MotherTower::Popup::UiFrameCaptainSelectPositionItem),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
       &typeid(Module::MotherTower::Popup::UiFramePathList),

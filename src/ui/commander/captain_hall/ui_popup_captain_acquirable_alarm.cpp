@@ -162,7 +162,9 @@ void Alarm::MoveNextHero() {
   if (spriteKind) AlarmText::SetIconCaptainKind(spriteKind, row ? row->KIND : 0);
   AlarmText::SetText(labelKind, row ? AlarmText::ToHeroKindText(row->KIND) : std::string());
   AlarmText::SetText(labelInformation, Zov::Text::Format(ToLocalize(kTextInformation), name));
-  auto stage = UiModel::GetCaptainTexture(row ? row->ICON : std::string());
+  // No icon, no illustration: an empty name is not asked for.
+  const std::string icon = row ? row->ICON : std::string();
+  auto stage = icon.empty() ? Engine::Ref<UIModelItem>() : UiModel::GetCaptainTexture(icon);
   if (auto model = stage.As<UIModelItemILust>()) {
     _heroIlustModel = model;
     if (textureIlust) textureIlust->mainTexture(model->TargetTexture());
