@@ -75,6 +75,7 @@
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
+#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -251,6 +252,8 @@ void LinkCommanderFrameTypes() {
       // The captain for a duty of the command centre.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainSelectPosition),
       &typeid(Module::MotherTower::Popup::UiFrameCaptainSelectPositionItem),
+      // One captain skill raised a level.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
       &typeid(Module::MotherTower::Popup::UiFramePathList),
