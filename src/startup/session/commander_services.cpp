@@ -10,6 +10,10 @@
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
 #include "ui/commander/commander_seams.h"
+#include "data/state/commander/common_targets.h"
+#include "data/store/categories/common.h"
+#include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/content/module/mother_tower/ui_frame_captain_equipment_slot.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/commander/commander_frame_types.h"
 #include "ui/commander/popups/extensions_ui_popup_item_slider_count.h"
@@ -49,6 +53,22 @@ void InstallCommanderServices() {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
   });
+  // The captain equipment popup's last row runs the captain crafting node;
+  // without the node nothing more happens.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCaptain, [] {
+    using Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipmentMoveItem;
+    if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCaptainEquipmentMoveItem::kCraftingNode)) node->Execute();
+  });
+  // An open equipment slot of a captain opens the captain equipment popup of
+  // that slot; a captain the list no longer holds opens nothing.
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::MotherTower::MotherTowerSeamsOf().OpenCaptainEquipment,
+                        [](const std::string& heroKey, int32_t equipCode) {
+                          using Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipment;
+                          auto heroes = Data::Manager::Common::HeroList();
+                          auto hero = heroes ? heroes->GetHeroByHeroBaseKey(heroKey) : nullptr;
+                          if (!hero) return;
+                          if (auto popup = UI_::OpenPopUp<UiPopupCaptainEquipment>()) popup->SetContent(*hero, equipCode);
+                        });
   // Another player's profile writes to the player and shows the player's
   // guild through the mail and guild screens.
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenSendMessenger,

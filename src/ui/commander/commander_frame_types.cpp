@@ -68,6 +68,16 @@
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
 #include "ui/commander/crafting/ui_module_crafting_main.h"
 #include "ui/commander/crafting/ui_popup_crafting_complete.h"
+// The crafting workshop's captain equipment.
+#include "ui/commander/crafting/ui_crafting_captain_equip_category.h"
+#include "ui/commander/crafting/ui_crafting_captain_production.h"
+#include "ui/commander/crafting/ui_crafting_captain_production_combine.h"
+#include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
+#include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
+#include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
+#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -226,6 +236,31 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::Crafting::Popup::UiPopupCraftingCaptainComplete),
       &typeid(Module::Crafting::Popup::UiPopupCraftingItemInfo),
       &typeid(Module::Crafting::Popup::UiPopupCraftingMove),
+      // The crafting workshop's captain equipment.
+      &typeid(Module::Crafting::UiCraftingCaptainEquipCategory),
+      &typeid(Module::Crafting::UiCraftingCaptainSetItem),
+      &typeid(Module::Crafting::UiCraftingCaptainEquipSet),
+      &typeid(Module::Crafting::UiCraftingCaptainItem),
+      &typeid(Module::Crafting::UiCraftingCaptainProduction),
+      &typeid(Module::Crafting::UiCraftingCaptainProductionCombine),
+      &typeid(Module::Crafting::UiConsumeEquipMaterialItem),
+      // The captain equipment popup of a slot.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipment),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentItem),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentEquipEffect),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentMoveItem),
+      // A captain's next star.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUp),
+      // How many experience items a captain is fed.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainUseExpItem),
+      // Newly recruitable captains, and sharing a captain.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainShare),
+      // The captain for a duty of the command centre.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainSelectPosition),
+      &typeid(Module::MotherTower::Popup::UiFrameCaptainSelectPositionItem),
+      // One captain skill raised a level.
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
       &typeid(Module::MotherTower::Popup::UiFramePathList),

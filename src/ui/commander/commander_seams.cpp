@@ -17,6 +17,7 @@ void OpenSendMessenger(const std::string& nickname, const std::string& accountId
 void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild) {
   ZOV_CALL_SEAM(CommanderSeamsOf().OpenGuildInfo, sectorId, guild);
 }
+void OpenCraftingCaptain() { ZOV_CALL_SEAM(CommanderSeamsOf().OpenCraftingCaptain); }
 
 namespace {
 
@@ -25,6 +26,7 @@ void ListCommanderSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCommander);
   ZOV_SEAM_MEMBER(visitor, seams, OpenSendMessenger);
   ZOV_SEAM_MEMBER(visitor, seams, OpenGuildInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCaptain);
 }
 const Engine::SeamGroup kCommanderSeamsGroup("Zov::Scene::Ui::Content::Commander::CommanderSeamsOf()",
                                              &ListCommanderSeams, sizeof(CommanderSeams),

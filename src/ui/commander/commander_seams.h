@@ -21,6 +21,9 @@ struct CommanderSeams {
   std::function<void(const std::string& nickname, const std::string& accountId)> OpenSendMessenger;
   // Opens the guild screens' information page on a guild of a sector.
   std::function<void(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild)> OpenGuildInfo;
+  // Runs the shortcut node that opens the captain equipment crafting
+  // (`Zov.Shortcut.Node.OpenUiCraftingCaptain`); nothing without the node.
+  std::function<void()> OpenCraftingCaptain;
 };
 
 CommanderSeams& CommanderSeamsOf();
@@ -29,5 +32,6 @@ CommanderSeams& CommanderSeamsOf();
 void OpenCraftingCommander(int32_t equipCode);
 void OpenSendMessenger(const std::string& nickname, const std::string& accountId);
 void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild);
+void OpenCraftingCaptain();
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -103,6 +103,24 @@ TEST_F(CraftingCalculationTest, ACaptainRecipeCountsItsPartItemAsOneUnit) {
   EXPECT_GT(result.PercentGrade[2], result.PercentGrade[1]);
 }
 
+TEST_F(CraftingCalculationTest, ACaptainRecipeCountsAKeyListedTwiceTwice) {
+  T::item_captain_equip_infoTableItem info;
+  info.COMBINE_1 = 1702;
+  info.COMBINE_1_NUM = 1;
+  info.ITEM_1 = 390104;
+  info.ITEM_1_NUM = 1;
+  // Grade 2 and the grade-4 part, one unit each: grades 2 to 4, 3 the most, 2 and 4 alike.
+  auto once = Calc::CalcNoneEquipGrade({170202, 390104}, info);
+  EXPECT_EQ(once.PercentGrade[0], 0.0f);
+  EXPECT_EQ(once.PercentGrade[4], 0.0f);
+  EXPECT_NEAR(once.PercentGrade[1], once.PercentGrade[3], 1e-4);
+  // The grade-2 material listed twice pulls the average towards grade 2.
+  auto twice = Calc::CalcNoneEquipGrade({170202, 170202, 390104}, info);
+  EXPECT_GT(twice.PercentGrade[1], twice.PercentGrade[3]);
+  EXPECT_GT(twice.PercentGrade[1], once.PercentGrade[1]);
+  EXPECT_EQ(twice.GetGreatestGrade(), 3) << "grade 4 keeps a chance";
+}
+
 TEST_F(CraftingCalculationTest, TheGreatestGradeIsTheHighestWithAChance) {
   struct Case {
     std::array<float, 6> chances;

@@ -22,6 +22,7 @@
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/station/laboratory_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
@@ -250,7 +251,19 @@ void Item::OnClickPosition(const std::string& /*captainKey*/, const std::string&
   if (!_skillJobListTableItem || !ShouldOpen()) return;
   // The choice popup lists the captains for this duty and hands the chosen
   // list key to SelectCaptain.
-  if (auto type = Zov::UI_::FrameClassByName(kSelectPopup)) Zov::UI_::OpenPopUp(*type, false, true);
+  auto type = Zov::UI_::FrameClassByName(kSelectPopup);
+  auto popup = type ? Zov::UI_::OpenPopUp(*type, false, true) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+  if (!popup) return;
+  const HeroPtr holder = Holder(GroupId());
+  const auto* holderRow = holder ? holder->BaseItem() : nullptr;
+  auto self = Engine::Ref<Item>(this);
+  CaptainPositionChoice choice;
+  choice.skillJobGroup = GroupId();
+  choice.firstSelectHeroListKey = holderRow ? holderRow->LIST_KEY : std::string();
+  choice.onSelectHero = [self](const std::string& listKey) {
+    if (self) self->SelectCaptain(listKey);
+  };
+  Engine::Messages::Send(popup->sceneObject(), kSelectMessage, choice, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void Item::SelectCaptain(const std::string& listKey) {

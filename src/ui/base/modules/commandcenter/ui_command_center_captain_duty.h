@@ -5,6 +5,7 @@
 // the captain choice popup and removed after a box. Open it as content
 // titled 102873, then SetFocus with a duty group.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ class UiCommandCenterCaptainDutyItemEffectInfo : public Vantel::Framework::UI::U
   bool _woken = false;
 };
 
+// What a duty hands the captain choice popup (reached by its class name and
+// the message "SetCaptainList"): the duty's group, the list key of the
+// captain holding it now (empty for none), and what runs with the chosen list
+// key.
+struct CaptainPositionChoice {
+  int32_t skillJobGroup = 0;
+  std::string firstSelectHeroListKey;
+  std::function<void(const std::string&)> onSelectHero;
+};
+
 class UiCommandCenterCaptainDutyItem
     : public Vantel::Framework::UI::UiFrame,
       public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::IconCaptainDuty>,
@@ -64,6 +75,7 @@ class UiCommandCenterCaptainDutyItem
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterCaptainDutyItem";
   static constexpr const char* kSelectPopup = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainSelectPosition";
+  static constexpr const char* kSelectMessage = "SetCaptainList";
   using EffectInfo = UiCommandCenterCaptainDutyItemEffectInfo;
 
   UiCommandCenterCaptainDutyItem() = default;
