@@ -12,7 +12,9 @@
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/google_mobile_ads_controller.h"
+#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
 #include "ui/field/dispatch/dispatch_frame_types.h"
+#include "ui/field/dispatch/maintenance_ship_chooser_binding.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "field/objects/path.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
@@ -47,6 +49,9 @@ void InstallDispatchServices() {
         for (const auto& fleet : fleets) members.push_back(std::make_shared<Zov::Data::Source::Packet::FleetInfo>(fleet));
         page->SetContent(members, std::move(rally));
       });
+  // The guild repair dock page chooses its ships with the formation widget.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Guild::GuildBuilding::MaintenanceSeamsOf().ShipChooser,
+                        &Zov::Scene::Ui::Content::Field::Depart::MakeMaintenanceShipChooser);
   // A travelling fleet's menu opens the fleet screens' popups.
   auto& path = Zov::Scene::Field::Object::PathSeams();
   Engine::KeepOrInstall(path.OpenFleetInfo, [](const std::vector<std::shared_ptr<Zov::Data::Target::Fleet>>& fleets) {
