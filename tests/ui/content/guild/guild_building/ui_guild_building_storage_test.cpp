@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,19 @@ TEST_F(GuildStorageTest, AWithdrawalOffersOnlyWhatIsStored) {
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/user/account/battle/depart_guild_storage"});
   EXPECT_NE(bodies.back().find(R"("is_retrieve":true)"), std::string::npos) << bodies.back();
+}
+
+// A stored amount the server writes past what 64 bits hold is held to the
+// range instead of wrapping into a negative stock.
+TEST_F(GuildStorageTest, AStoredAmountOutOfRangeIsHeldToTheRange) {
+  P::GuildStorageMyStockInfo stock;
+  stock.stock_data["mineral"] = 1e300;
+  stock.stock_data["metal"] = -5.5;
+  auto page = OpenBank(Bank::ActionType::Return, stock);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->saved_resource_list[0], INT64_MAX);
+  EXPECT_EQ(page->saved_resource_list[1], -5) << "the whole part";
+  EXPECT_FALSE(Shown(page->SliderResourceList[1])) << "nothing stored: no slider";
 }
 
 }  // namespace
