@@ -17,6 +17,7 @@
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -49,6 +50,17 @@ TEST(GuildStorageLimits, TodaysLimitIsCheckedBeforeTheBanksTotal) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(GB::StorageSaveExcess(c.dailyCurrent, c.dailyMax, c.stored, c.totalMax, c.selected), c.excess);
   }
+}
+
+// A bank member row's total: whole amounts, and a server value past 64 bits
+// held to the range instead of wrapping the sum negative.
+TEST(GuildBankStockTotal, WholeAmountsHeldToTheRange) {
+  P::GuildStorageInfo record;
+  record.stock["mineral"] = 1200.9;
+  record.stock["metal"] = 300.2;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), 1500);
+  record.stock["gas"] = 1e300;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), INT64_MAX);
 }
 
 class GuildStorageTest : public CommonWidgetsTest::CommonFixture {
