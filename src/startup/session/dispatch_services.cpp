@@ -12,7 +12,11 @@
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/google_mobile_ads_controller.h"
+#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
+#include "ui/content/occupation_planet/occupation_planet_trade_seams.h"
+#include "data/records/occupation_planet_records.h"
 #include "ui/field/dispatch/dispatch_frame_types.h"
+#include "ui/field/dispatch/maintenance_ship_chooser_binding.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "field/objects/path.h"
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
@@ -46,6 +50,19 @@ void InstallDispatchServices() {
         members.reserve(fleets.size());
         for (const auto& fleet : fleets) members.push_back(std::make_shared<Zov::Data::Source::Packet::FleetInfo>(fleet));
         page->SetContent(members, std::move(rally));
+      });
+  // The guild repair dock page chooses its ships with the formation widget.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Guild::GuildBuilding::MaintenanceSeamsOf().ShipChooser,
+                        &Zov::Scene::Ui::Content::Field::Depart::MakeMaintenanceShipChooser);
+  // A planet trade that may go ahead is a fleet dispatch to the planet.
+  Engine::KeepOrInstall(
+      Zov::Scene::Ui::Content::OccupationPlanet::OccupationPlanetTradeSeamsOf().OpenTradeDispatch,
+      [](const Zov::Data::Source::Packet::OccupationPlanetTradeInfo& offer) {
+        using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+        constexpr int32_t kTitle = 106647;
+        if (auto page = Zov::UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(kTitle))) {
+          page->SetTargetForOccupationPlanetTrade(offer);
+        }
       });
   // A travelling fleet's menu opens the fleet screens' popups.
   auto& path = Zov::Scene::Field::Object::PathSeams();

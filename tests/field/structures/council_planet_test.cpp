@@ -499,7 +499,13 @@ TEST_F(CouncilPlanetTest, TheTradeListShowsEveryOfferOfTheAnswer) {
   ASSERT_TRUE(page && page->IsOpened());
   EXPECT_EQ(page->labelSlot->text(), "3/5");
   std::vector<Ref<UiOccupationPlanetTradeListItem>> rows;
-  for (const auto& item : page->tableView->ItemList()) rows.push_back(item.As<UiOccupationPlanetTradeListItem>());
+  for (const auto& row : page->scrollView->transform()->GetComponentsInChildren<UiOccupationPlanetTradeListItem>()) {
+    if (row->sceneObject()->activeInHierarchy()) rows.push_back(row);
+  }
+  // The list's order runs down the page.
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a->transform()->position().y > b->transform()->position().y;
+  });
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->labelName->text(), "[" + Widgets::EscapeMarkup("[FF0000]X") + "] " + ToLocalize(101596));
   EXPECT_EQ(rows[0]->labelLocation->text(), "X100:Y100");

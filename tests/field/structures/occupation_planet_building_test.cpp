@@ -18,6 +18,9 @@
 #include "data/records/guild_records.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
+#include "ui/kit/x/xui_table_view.h"
+#include "platform/widgets/player_text.h"
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "ui/kit/element_button.h"
 #include "platform/engine/date_time.h"
@@ -277,6 +280,51 @@ TEST_F(PlanetBuildingTest, TheStatusPopupFollowsTheConstructionAndSendsAFleetToB
   ASSERT_TRUE(popup && popup->IsOpened());
   RunFor(100.0, 0.5);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// The stationed fleets as rows: one per fleet in the server's order, and the
+// guild master of the building's own side sends a member's fleet home after
+// a question naming it; the popup opened again for another building keeps
+// none of the first one's rows.
+TEST_F(PlanetBuildingTest, TheStatusPopupListsTheFleetsAndSendsAMembersFleetHome) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingFleetInfo;
+  Me("me", 1, 7, 5);
+  auto e = Platform("pb-fleets", 1, 7, 1, 1);
+  e->conquer_term = Term(Now() - 100, Now() + 100);
+  answers["/api/planet/building/fleets"] =
+      R"({"status":0,"max_fleet_count":5,"max_ship_count":1000,"fleet_list":[)"
+      R"({"fleet_id":"b","account_id":"m2","name":"[FF0000]Bob","guild_id":7,"event_owner_account_id":"me","departure_ships":{"1101":30}},)"
+      R"({"fleet_id":"a","account_id":"me","name":"Mine","guild_id":7,"event_owner_account_id":"me","departure_ships":{"1101":120}}]})";
+  auto building = Show<Building>(e);
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::status);
+  Settle();
+  auto popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingStatus>();
+  ASSERT_TRUE(popup && popup->IsOpened() && popup->tableFleet);
+  std::vector<Ref<UiGuildBuildingFleetInfo>> rows;
+  for (const auto& item : popup->tableFleet->ItemList()) rows.push_back(item.As<UiGuildBuildingFleetInfo>());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[1]->ButtonMinus->sceneObject()->activeSelf()) << "the player's own fleet";
+  ASSERT_TRUE(rows[0]->ButtonMinus->sceneObject()->activeSelf());
+  TakeCalls();
+  Tap(rows[0]->ButtonMinus);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_NE(ui->boxes.back().message.find(Widgets::EscapeMarkup("[FF0000]Bob")), std::string::npos)
+      << ui->boxes.back().message;
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/defence_support_return"});
+  EXPECT_NE(LastBody().find(R"("target_account_id":"m2")"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-fleets")"), std::string::npos) << LastBody();
+  EXPECT_TRUE(popup->IsOpened()) << "sending a member home leaves the popup open";
+
+  // Opened again for another building, whose fleets the server does not list.
+  popup->SetContents(1, "x", 10, Engine::Vector2Int(1, 1), "pb-other", nullptr);
+  answers["/api/planet/building/fleets"] = R"({"status":0,"max_fleet_count":5,"max_ship_count":1000,"fleet_list":[]})";
+  Settle();
+  EXPECT_TRUE(popup->tableFleet->ItemList().empty()) << "the other building's rows are gone";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/records/skin_records.h"
+#include "data/records/task_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/state/progress/occupation_planet_war.h"
@@ -23,11 +25,13 @@
 #include "platform/engine/vector2int.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/content/guild/guild_building/ui_guild_building_info.h"
+#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
+#include "ui/field/dispatch/maintenance_ship_chooser_binding.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -35,6 +39,26 @@ namespace {
 namespace TerritoryP = Zov::Data::Source::Packet;
 namespace TerritoryGB = Zov::Scene::Ui::Content::Guild::GuildBuilding;
 namespace TerritoryOP = Zov::Scene::Ui::Content::OccupationPlanet;
+
+// The member's ships in the repair dock, a repair running or not.
+void TerritoryDock(bool repairing) {
+  TerritoryGB::MaintenanceSeamsOf().ShipChooser = &Zov::Scene::Ui::Content::Field::Depart::MakeMaintenanceShipChooser;
+  Zov::Table::Manager::unit_ship.LoadTable(
+      R"([{"KEY":1101,"GRADE":1,"KIND":1,"REPAIR_TIME":10,"_NAME":300002},
+          {"KEY":1102,"GRADE":2,"KIND":2,"REPAIR_TIME":20,"_NAME":300003},
+          {"KEY":1103,"GRADE":3,"KIND":3,"REPAIR_TIME":30,"_NAME":300004}])",
+      false);
+  auto dock = std::make_shared<TerritoryP::GuildMaintenancePersonalStatus>();
+  dock->max_accepted_ships_count = 30;
+  dock->accepted_ships = {{"1101", 12}, {"1102", 6}, {"1103", 4}};
+  if (repairing) {
+    dock->repair_ships = {{"1101", 1250}};
+    dock->end_time = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 93784;
+  }
+  auto resources = std::make_shared<TerritoryP::Resource>();
+  resources->honor_point = 1'234'567;
+  Zov::Data::Manager::UpdateSourceData({dock, resources, std::make_shared<TerritoryP::Cash>(int64_t{950})});
+}
 
 void TerritoryBuildingRows() {
   Zov::Table::Manager::guild_building.LoadTable(
@@ -148,7 +172,14 @@ void AddGuildTerritoryLooks(Looks& looks) {
        }},
   };
   looks[typeid(TerritoryGB::UiGuildBuildingMaintenance)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<TerritoryGB::UiGuildBuildingMaintenance>()->SetContent("gb-3"); }},
+      {"", [](const Ref<UiFrame>& f) {
+         TerritoryDock(false);
+         f.As<TerritoryGB::UiGuildBuildingMaintenance>()->SetContent("gb-3");
+       }},
+      {"repairing", [](const Ref<UiFrame>& f) {
+         TerritoryDock(true);
+         f.As<TerritoryGB::UiGuildBuildingMaintenance>()->SetContent("gb-3");
+       }},
   };
   looks[typeid(TerritoryGB::UiPopupGuildMaintenance)] = {
       {"", [](const Ref<UiFrame>& f) {

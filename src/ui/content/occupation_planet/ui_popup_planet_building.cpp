@@ -22,11 +22,14 @@
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_table_view.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -54,7 +57,7 @@ const bool kPlanetBuildingTypes = [] {
       ZOV_FIELD(S, widgetCompletion) ZOV_FIELD(S, labelStaticCompletion) ZOV_FIELD(S, labelCompletion)
       ZOV_FIELD(S, widgetExtra1) ZOV_FIELD(S, labelStaticExtra1) ZOV_FIELD(S, labelExtra1) ZOV_FIELD(S, widgetExtra2)
       ZOV_FIELD(S, labelStaticExtra2) ZOV_FIELD(S, labelExtra2) ZOV_FIELD(S, labelEmpty) ZOV_FIELD(S, buttonReturn)
-      ZOV_FIELD(S, labelReturn) ZOV_FIELD(S, buttonConfirm) ZOV_FIELD(S, labelConfirm);
+      ZOV_FIELD(S, labelReturn) ZOV_FIELD(S, buttonConfirm) ZOV_FIELD(S, labelConfirm) ZOV_FIELD(S, tableFleet);
   return true;
 }();
 #undef ZOV_FIELD
@@ -149,7 +152,7 @@ void UiPopupPlanetBuildingStatus::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelStaticDurability), v(labelDurability), v(labelStaticCoordinates), v(labelCoordinates), v(widgetCompletion);
   v(labelStaticCompletion), v(labelCompletion), v(widgetExtra1), v(labelStaticExtra1), v(labelExtra1), v(widgetExtra2);
   v(labelStaticExtra2), v(labelExtra2), v(labelEmpty), v(buttonReturn), v(labelReturn), v(buttonConfirm);
-  v(labelConfirm);
+  v(labelConfirm), v(tableFleet);
 }
 
 void UiPopupPlanetBuildingStatus::InitializePage() {
@@ -230,9 +233,11 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
   SetShown(widgetExtra1, false);
   SetShown(widgetExtra2, false);
   SetShown(labelEmpty, true);
+  if (tableFleet) tableFleet->RemoveAll();
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetBuildingFleets>(entityId), nullptr,
-                               [self](W::GetOccupationPlanetBuildingFleets& call) {
-                                 if (!self || !call.Receive) return;
+                               [self, entityId](W::GetOccupationPlanetBuildingFleets& call) {
+                                 // The popup was opened again for another building meanwhile.
+                                 if (!self || !call.Receive || self->_entityId != entityId) return;
                                  std::vector<std::shared_ptr<Data::Source::Packet::FleetInfo>> fleets;
                                  for (const auto& f : call.Receive->fleet_list) {
                                    fleets.push_back(std::make_shared<Data::Source::Packet::FleetInfo>(f));
@@ -284,6 +289,32 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetFleetsI
   }
   SetShown(widgetExtra2, true);
   Ext::SetText(labelExtra2, Zov::Text::FormatValues("{0:N0}/{1:N0}", ships, int64_t{maxShipCount}));
+  if (!tableFleet) return self;
+  const bool own = fleets.front() && Data::Source::Packet::RecordContext::IsMe(fleets.front()->event_owner_account_id);
+  const std::string status = ToLocalize(kTextFleetStatus);
+  Engine::Ref<XUITableView> table = tableFleet;
+  for (const auto& fleet : fleets) {
+    if (!fleet) continue;
+    auto row = tableFleet->NewItem().As<Guild::GuildBuilding::UiGuildBuildingFleetInfo>();
+    if (!row) continue;
+    const std::string accountId = fleet->account_id;
+    const std::string name = fleet->name;
+    row->SetContents(
+        *fleet, status, own,
+        [table] {
+          if (table) table->Reposition();
+        },
+        [self, accountId, name] {
+          // The name is a player's: it goes into the question as text.
+          Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextSendHomeAsk), Widgets::EscapeMarkup(name)),
+                                       [self, accountId](Zov::Scene::Ui::Result result) {
+                                         if (result == Zov::Scene::Ui::Result::Yes && self) {
+                                           self->OnBanishGuildMember(accountId);
+                                         }
+                                       });
+        });
+  }
+  tableFleet->Refresh();
   return self;
 }
 

@@ -22,6 +22,7 @@ class Label;
 class Sprite;
 class Widget;
 }  // namespace Widgets
+class XUITableView;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
@@ -81,6 +82,8 @@ class UiPopupPlanetBuildingStatus : public PopupContent {
   static constexpr int32_t kTextConfirm = 100102;
   static constexpr int32_t kTextReturn = 103048;
   static constexpr int32_t kTextRetrieveAsk = 105267;
+  static constexpr int32_t kTextFleetStatus = 102252;
+  static constexpr int32_t kTextSendHomeAsk = 101019;
 
   UiPopupPlanetBuildingStatus() = default;
   UiPopupPlanetBuildingStatus(const UiPopupPlanetBuildingStatus&) = default;
@@ -106,6 +109,8 @@ class UiPopupPlanetBuildingStatus : public PopupContent {
   Engine::Ref<Widgets::Label> labelStaticExtra2;
   Engine::Ref<Widgets::Label> labelExtra2;
   Engine::Ref<Widgets::Label> labelEmpty;
+  // One row per stationed fleet.
+  Engine::Ref<XUITableView> tableFleet;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonReturn;
   Engine::Ref<Widgets::Label> labelReturn;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonConfirm;

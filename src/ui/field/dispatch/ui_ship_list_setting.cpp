@@ -140,6 +140,10 @@ void UiDepartSettingItem::ChangeSlider(int64_t /*value*/) {
 }
 
 void UiDepartSettingItem::OnClickButtonRemove() {
+  if (onClickRemove) {
+    onClickRemove(*this);
+    return;
+  }
   if (!onDisuseShip) return;
   using Zov::Extension::ToLocalize;
   auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
@@ -322,8 +326,25 @@ void UiShipListSetting::RebuildRows() {
     row->onFocus = [self](UiDepartSettingItem& focused) {
       if (self) self->OnRowFocus(focused);
     };
+    BindRemove(*row.Get());
   }
   list_view->Refresh();
+}
+
+void UiShipListSetting::BindRemove(UiDepartSettingItem& row) {
+  if (!_onClickRemove) {
+    row.onClickRemove = nullptr;
+    return;
+  }
+  Engine::Ref<UiShipListSetting> self(this);
+  row.onClickRemove = [self](UiDepartSettingItem& clicked) {
+    if (self && self->_onClickRemove) self->_onClickRemove(clicked.ShipKey(), clicked.MaxCount);
+  };
+}
+
+void UiShipListSetting::SetOnClickRemove(std::function<void(int32_t, int32_t)> handler) {
+  _onClickRemove = std::move(handler);
+  for (const auto& row : Rows()) BindRemove(*row.Get());
 }
 
 void UiShipListSetting::OnRowChanged(UiDepartSettingItem& row) {

@@ -58,6 +58,8 @@ class UiDepartSettingItem : public XUIListViewItem {
   std::function<void(UiDepartSettingItem&)> onFocus;
   // A confirmed disuse (ship key, count); the rows' owner sets it.
   std::function<void(int32_t, int32_t)> onDisuseShip;
+  // When set, the disuse button tells it (the row) instead of asking.
+  std::function<void(UiDepartSettingItem&)> onClickRemove;
   static constexpr int32_t kTextRemove = 102472;
 
   int32_t ShipKey() const { return _ship_key; }
@@ -100,6 +102,9 @@ class UiShipListSetting : public Engine::Component {
   int32_t AddOnChanged(std::function<void(int32_t)> listener);
   void RemoveOnChanged(int32_t id);
   void RemoveAllOnChanged() { _onChanged.clear(); }
+  // The rows' disuse buttons tell `handler` (ship key, the row's count)
+  // instead of asking themselves; empty gives them back their questions.
+  void SetOnClickRemove(std::function<void(int32_t, int32_t)> handler);
 
   int32_t TotalCount() const;
   void Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit);
@@ -166,7 +171,9 @@ class UiShipListSetting : public Engine::Component {
   void Raise();
   // The formation walk of presets: keys by descending grade, then kind.
   void TakeFromMap(const std::map<int32_t, int32_t>& wanted);
+  void BindRemove(UiDepartSettingItem& row);
   std::map<int32_t, std::function<void(int32_t)>> _onChanged;
+  std::function<void(int32_t, int32_t)> _onClickRemove;
   int32_t _nextListener = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <utility>
 
@@ -237,10 +238,23 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
 }
 
 int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage) {
+  // Whole amounts held to what 64 bits hold: a server value past them would
+  // not convert, and the sum stops at the bounds rather than wrapping.
   int64_t total = 0;
   for (const auto& [resource, amount] : storage.stock) {
     (void)resource;
-    if (std::isfinite(amount)) total += static_cast<int64_t>(amount);
+    if (std::isnan(amount)) continue;
+    int64_t whole = 0;
+    if (amount >= 9.2e18) {
+      whole = std::numeric_limits<int64_t>::max();
+    } else if (amount <= -9.2e18) {
+      whole = std::numeric_limits<int64_t>::min();
+    } else {
+      whole = static_cast<int64_t>(amount);
+    }
+    if (__builtin_add_overflow(total, whole, &total)) {
+      total = whole > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
   }
   return total;
 }

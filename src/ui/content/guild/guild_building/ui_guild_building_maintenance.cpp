@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <climits>
+#include <limits>
+#include <map>
+#include <vector>
 #include <utility>
 
 #include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
+#include "core/x/x_date_time.h"
+#include "core/util/debug/debug.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
@@ -15,6 +23,16 @@
 #include "data/store/formulas/production_formulas.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/seam.h"
+#include "platform/widgets/grid.h"
+#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -38,8 +56,11 @@ const bool kGuildMaintenanceTypes = [] {
   using M = UiGuildBuildingMaintenance;
   Engine::TemplateTypes::Register<M>(M::FullName)
       .Inherits<UiPageForZov>()
-      ZOV_FIELD(M, LabelStaticRequireShip) ZOV_FIELD(M, LabelRequireShip) ZOV_FIELD(M, LabelEmpty)
-      ZOV_FIELD(M, LabelConditionTitle) ZOV_FIELD(M, InfoRepairing) ZOV_FIELD(M, LabelCompleteLeftTime);
+      ZOV_FIELD(M, LabelStaticRequireShip) ZOV_FIELD(M, LabelRequireShip) ZOV_FIELD(M, LabelStaticSelectShip)
+      ZOV_FIELD(M, LabelSelectShip) ZOV_FIELD(M, UiShipList) ZOV_FIELD(M, LabelEmpty) ZOV_FIELD(M, LabelConditionTitle)
+      ZOV_FIELD(M, InfoNeedPoint) ZOV_FIELD(M, LabelNeedPoint) ZOV_FIELD(M, IconCheck) ZOV_FIELD(M, BtnSelect)
+      ZOV_FIELD(M, InfoRepairing) ZOV_FIELD(M, LabelCompleteLeftTime) ZOV_FIELD(M, GridButton)
+      ZOV_FIELD(M, BtnFastup) ZOV_FIELD(M, BtnRepair) ZOV_FIELD(M, BtnComplete);
   using P = UiPopupGuildMaintenance;
   Engine::TemplateTypes::Register<P>(P::FullName)
       .Inherits<PopupContent>()
@@ -54,15 +75,52 @@ int64_t MaintenanceGold() {
   auto cash = Zov::Data::Manager::Common::Cash();
   return cash ? cash->gold : 0;
 }
+
+int64_t MaintenanceGuildPoints() {
+  auto resources = Zov::Data::Manager::Common::Resources();
+  return resources ? resources->honor_point : 0;
+}
+
+int64_t MaintenanceShipGrade(int32_t shipKey) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
+  return row ? row->GRADE : 0;
+}
+
+// The label of the select button names the mode it stands in.
+int32_t SelectModeText(UiGuildBuildingMaintenance::ESelect mode) {
+  switch (mode) {
+    case UiGuildBuildingMaintenance::ESelect::SelectAll: return 102522;
+    case UiGuildBuildingMaintenance::ESelect::DeselectAll: return 102485;
+    case UiGuildBuildingMaintenance::ESelect::SelectLimit: break;
+  }
+  return 101620;
+}
+
+void MaintenanceButtonOn(const Engine::Ref<XUIButton>& button, bool enabled, bool grey) {
+  if (!button) return;
+  button->SetEnable(enabled);
+  if (enabled) button->SetGrayScale(grey);
+}
+
+void SendMaintenanceComplete(const std::string& dockId, bool useGold) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GuildMaintenanceRepairComplete>(dockId, useGold),
+                               LockType::Delayed);
+}
 }  // namespace
 
 // ---- the dock page ----
 
+UiGuildBuildingMaintenance::UiGuildBuildingMaintenance() = default;
+
 UiGuildBuildingMaintenance::UiGuildBuildingMaintenance(const UiGuildBuildingMaintenance& other)
     : UiPageForZov(other), LabelStaticRequireShip(other.LabelStaticRequireShip),
-      LabelRequireShip(other.LabelRequireShip), LabelEmpty(other.LabelEmpty),
-      LabelConditionTitle(other.LabelConditionTitle), InfoRepairing(other.InfoRepairing),
-      LabelCompleteLeftTime(other.LabelCompleteLeftTime) {}
+      LabelRequireShip(other.LabelRequireShip), LabelStaticSelectShip(other.LabelStaticSelectShip),
+      LabelSelectShip(other.LabelSelectShip), UiShipList(other.UiShipList), LabelEmpty(other.LabelEmpty),
+      LabelConditionTitle(other.LabelConditionTitle), InfoNeedPoint(other.InfoNeedPoint),
+      LabelNeedPoint(other.LabelNeedPoint), IconCheck(other.IconCheck), BtnSelect(other.BtnSelect),
+      InfoRepairing(other.InfoRepairing), LabelCompleteLeftTime(other.LabelCompleteLeftTime),
+      GridButton(other.GridButton), BtnFastup(other.BtnFastup), BtnRepair(other.BtnRepair),
+      BtnComplete(other.BtnComplete) {}
 
 UiGuildBuildingMaintenance::~UiGuildBuildingMaintenance() {
   if (_stateChanged) Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::GuildMaintenanceInfo>(_stateChanged);
@@ -70,15 +128,54 @@ UiGuildBuildingMaintenance::~UiGuildBuildingMaintenance() {
 
 void UiGuildBuildingMaintenance::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(LabelStaticRequireShip), v(LabelRequireShip), v(LabelEmpty), v(LabelConditionTitle), v(InfoRepairing);
-  v(LabelCompleteLeftTime);
+  v(LabelStaticRequireShip), v(LabelRequireShip), v(LabelStaticSelectShip), v(LabelSelectShip), v(UiShipList);
+  v(LabelEmpty), v(LabelConditionTitle), v(InfoNeedPoint), v(LabelNeedPoint), v(IconCheck), v(BtnSelect);
+  v(InfoRepairing), v(LabelCompleteLeftTime), v(GridButton), v(BtnFastup), v(BtnRepair), v(BtnComplete);
+}
+
+MaintenanceShipChooser* UiGuildBuildingMaintenance::Chooser() {
+  if (!_chooser && UiShipList) {
+    _chooser = ZOV_CALL_SEAM(MaintenanceSeamsOf().ShipChooser, UiShipList);
+    Engine::Ref<UiGuildBuildingMaintenance> self(this);
+    if (_chooser) {
+      _chooser->SetOnRemove([self](int32_t key, int32_t count) {
+        if (self) self->OnClickRemove(key, count);
+      });
+    }
+  }
+  return _chooser.get();
 }
 
 void UiGuildBuildingMaintenance::InitializePage() {
   UiPageForZov::InitializePage();
+  Engine::Ref<UiGuildBuildingMaintenance> self(this);
   Ext::SetText(LabelStaticRequireShip, ToLocalize(102752));
+  Ext::SetText(LabelStaticSelectShip, ToLocalize(103266));
   Ext::SetText(LabelEmpty, ToLocalize(102956));
   Ext::SetText(LabelConditionTitle, ToLocalize(102957));
+  if (BtnFastup) {
+    BtnFastup->SetMainLabel(ToLocalize(100288));
+    BtnFastup->SetEvent([self] {
+      if (self) self->OnClickFastup();
+    });
+  }
+  if (BtnRepair) {
+    BtnRepair->SetMainLabel(ToLocalize(100180));
+    BtnRepair->SetEvent([self] {
+      if (self) self->OnClickButtonRepair();
+    });
+  }
+  if (BtnComplete) {
+    BtnComplete->SetMainLabel(ToLocalize(kTextRepairDone));
+    BtnComplete->SetEvent([self] {
+      if (self) self->OnClickButtonComplete();
+    });
+  }
+  if (BtnSelect) {
+    BtnSelect->SetEvent([self] {
+      if (self) self->OnClickButtonSelect();
+    });
+  }
 }
 
 void UiGuildBuildingMaintenance::OnWakeUp() {
@@ -97,6 +194,7 @@ void UiGuildBuildingMaintenance::OnSleep() {
     Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::GuildMaintenanceInfo>(_stateChanged);
     _stateChanged.reset();
   }
+  if (_chooser) _chooser->SetOnChanged(nullptr);
   UiPageForZov::OnSleep();
 }
 
@@ -106,23 +204,241 @@ void UiGuildBuildingMaintenance::SetContent(const std::string& dockId) {
 }
 
 void UiGuildBuildingMaintenance::RefreshShipList(const std::shared_ptr<Data::Target::GuildMaintenanceInfo>& state) {
+  _state = state;
   accept_current = 0;
   accept_capacity = state ? state->max_capacity : 0;
+  std::vector<MaintenanceShipChooser::Entry> ships;
   if (state) {
-    for (const auto& [key, count] : state->accepted_ships) (void)key, accept_current += count;
+    for (const auto& [key, count] : state->accepted_ships) {
+      accept_current += count;
+      char* stop = nullptr;
+      const long shipKey = std::strtol(key.c_str(), &stop, 10);
+      if (key.empty() || *stop != '\0' || shipKey < INT32_MIN || shipKey > INT32_MAX) {
+        Debug::LogWarning("UiGuildBuildingMaintenance: accepted ship '" + key + "' is not a ship key; left out");
+        continue;
+      }
+      ships.emplace_back(static_cast<int32_t>(shipKey), count);
+    }
   }
-  Ext::SetText(LabelRequireShip, Zov::Text::FormatValues("{0:N0} / {1:N0}", accept_current, int64_t{accept_capacity}));
   SetShown(LabelEmpty, accept_current < 1);
-  const bool repairing = state && !state->repair_ships.empty();
-  SetShown(InfoRepairing, repairing);
-  if (!repairing) return;
-  const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
-  if (now >= state->end_time) {
-    Ext::SetText(LabelCompleteLeftTime, ToLocalize(kTextRepairDone));
-  } else {
-    Ext::SetText(LabelCompleteLeftTime,
-                 "[8DE7FF]" + ToLocalize(102958) + ":[-]" + Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(state->end_time - now)));
+  if (auto* chooser = Chooser()) {
+    chooser->SetOnChanged(nullptr);
+    chooser->Initialize(std::move(ships), accept_capacity);
   }
+  RefreshSelectList();
+  RefreshInfo();
+  if (_chooser) {
+    Engine::Ref<UiGuildBuildingMaintenance> self(this);
+    _chooser->SetOnChanged([self](int32_t total) {
+      if (self) self->OnChangeShipListStatus(total);
+    });
+  }
+}
+
+void UiGuildBuildingMaintenance::RefreshSelectList() {
+  auto* chooser = Chooser();
+  if (!chooser) return;
+  switch (select_mode) {
+    case ESelect::DeselectAll: chooser->SelectClear(); return;
+    case ESelect::SelectAll: chooser->MakeDefaultFormation(); return;
+    case ESelect::SelectLimit: break;
+  }
+  // As many of each type, in list order, as the guild points still pay for.
+  int64_t budget = MaintenanceGuildPoints();
+  std::map<int32_t, int32_t> formation;
+  for (const auto& [key, count] : chooser->Entries()) {
+    int64_t n = count;
+    const int64_t grade = MaintenanceShipGrade(key);
+    if (n * grade > budget) n = budget / grade;
+    formation[key] = static_cast<int32_t>(n);
+    budget -= n * grade;
+  }
+  chooser->SetFormation(formation);
+}
+
+int64_t UiGuildBuildingMaintenance::CalcTotalNeedGuildPoint() const {
+  if (!_chooser) return 0;
+  int64_t need = 0;
+  for (const auto& [key, count] : _chooser->Formation()) need += int64_t{count} * MaintenanceShipGrade(key);
+  return need;
+}
+
+void UiGuildBuildingMaintenance::RefreshInfo() {
+  auto* chooser = Chooser();
+  Ext::SetText(LabelRequireShip, Zov::Text::FormatValues("{0:N0} / {1:N0}", accept_current, int64_t{accept_capacity}));
+  Ext::SetComma(LabelSelectShip, chooser ? chooser->TotalCount() : 0);
+  const bool repairing = _state && !_state->repair_ships.empty();
+  if (!repairing) {
+    SetShown(InfoRepairing, false);
+    SetShown(InfoNeedPoint, true);
+    if (BtnSelect) BtnSelect->SetMainLabel(ToLocalize(SelectModeText(select_mode)));
+    const int64_t points = MaintenanceGuildPoints();
+    if (chooser && !chooser->Entries().empty()) {
+      _needPoint = CalcTotalNeedGuildPoint();
+      if (points < _needPoint) {
+        Ext::SetText(LabelNeedPoint, Zov::Text::Format("[ff0000]{0}[-]/{1}", _needPoint, points));
+        SetShown(IconCheck, false);
+      } else {
+        Ext::SetText(LabelNeedPoint, Zov::Text::Format("[00FFA6]{0}[-]/{1}", _needPoint, points));
+        SetShown(IconCheck, _needPoint > 0);
+      }
+      MaintenanceButtonOn(BtnSelect, true, false);
+      MaintenanceButtonOn(BtnRepair, true, false);
+      const auto formation = chooser->Formation();
+      const int32_t seconds = Zov::Data::Formula::Maintenance::CalculateRepairTime(&formation);
+      if (BtnRepair) {
+        if (seconds > 0) {
+          BtnRepair->SetSubLabelTime(0, ::XDateTime::Now().AddSeconds(static_cast<double>(seconds)), 0);
+        } else {
+          BtnRepair->SetSubLabel(0, "00:00:00", false);
+        }
+      }
+      _fastupCost = Zov::Data::Formula::Common::CalculateTimeToCredit(seconds);
+      MaintenanceButtonOn(BtnFastup, true, false);
+      if (BtnFastup) BtnFastup->SetSubLabelNeed(0, MaintenanceGold(), _fastupCost, 1);
+    } else {
+      _needPoint = 0;
+      _fastupCost = 0;
+      Ext::SetText(LabelNeedPoint, Zov::Text::Format("0 / {0}", points));
+      SetShown(IconCheck, false);
+      MaintenanceButtonOn(BtnSelect, true, true);
+      MaintenanceButtonOn(BtnFastup, true, true);
+      if (BtnFastup) BtnFastup->SetSubLabel(0, "0", false);
+      MaintenanceButtonOn(BtnRepair, true, true);
+      if (BtnRepair) BtnRepair->SetSubLabel(0, "00:00:00", false);
+    }
+    MaintenanceButtonOn(BtnComplete, false, false);
+  } else {
+    SetShown(InfoNeedPoint, false);
+    SetShown(InfoRepairing, true);
+    MaintenanceButtonOn(BtnRepair, false, false);
+    const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
+    if (now >= _state->end_time) {
+      _fastupCost = 0;
+      Ext::SetText(LabelCompleteLeftTime, ToLocalize(kTextRepairDone));
+      MaintenanceButtonOn(BtnComplete, true, false);
+      MaintenanceButtonOn(BtnFastup, false, false);
+    } else {
+      const int64_t left = _state->end_time - now;
+      _fastupCost = Zov::Data::Formula::Common::CalculateTimeToCredit(
+          static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+      MaintenanceButtonOn(BtnFastup, true, false);
+      if (BtnFastup) BtnFastup->SetSubLabelNeed(0, MaintenanceGold(), _fastupCost, 1);
+      Ext::SetText(LabelCompleteLeftTime, "[8DE7FF]" + ToLocalize(102958) + ":[-]" +
+                                              Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left)));
+      MaintenanceButtonOn(BtnComplete, false, false);
+    }
+  }
+  if (GridButton) GridButton->Reposition();
+}
+
+void UiGuildBuildingMaintenance::OnClickButtonSelect() {
+  switch (select_mode) {
+    case ESelect::SelectLimit: OnChangeSelectMode(ESelect::SelectAll); break;
+    case ESelect::SelectAll: OnChangeSelectMode(ESelect::DeselectAll); break;
+    case ESelect::DeselectAll: OnChangeSelectMode(ESelect::SelectLimit); break;
+  }
+}
+
+void UiGuildBuildingMaintenance::OnChangeSelectMode(ESelect mode) {
+  if (mode == select_mode) return;
+  select_mode = mode;
+  RefreshSelectList();
+  RefreshInfo();
+}
+
+void UiGuildBuildingMaintenance::OnChangeShipListStatus(int32_t /*total*/) { RefreshInfo(); }
+
+void UiGuildBuildingMaintenance::OnDisuseShip(int32_t /*shipKey*/, int32_t /*count*/) {}
+
+void UiGuildBuildingMaintenance::OnClickRemove(int32_t shipKey, int32_t count) {
+  auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  if (!popup) return;
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
+  const std::string name = row ? ToLocalize(row->NAME_) : std::to_string(shipKey);
+  popup->SetAutoClose(true)
+      ->SetLabelTitle(ToLocalize(kTextNotice))
+      ->SetLabelContents(Zov::Text::Format(ToLocalize(kTextScrap), name))
+      ->SetButtonLeftLabel(ToLocalize(101654))
+      ->SetButtonRightText(ToLocalize(102472))
+      ->SetSliderContentsMinMaxValue(1, count)
+      ->SetSliderContentsValue(count);
+  const std::string dockId = targetId;
+  popup->AddOnButtonRightClick([dockId, shipKey](int32_t chosen) {
+    Zov::Net::Web::Manager::Send(
+        std::make_shared<Zov::Net::Web::Protocol::GuildMaintenanceDisuseShip>(dockId, std::to_string(shipKey), chosen),
+        LockType::Delayed);
+  });
+}
+
+void UiGuildBuildingMaintenance::OnClickButtonRepair() {
+  auto* chooser = Chooser();
+  if (!chooser || chooser->TotalCount() < 1) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNothingChosen));
+    return;
+  }
+  if (MaintenanceGuildPoints() < _needPoint) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextNotice), ToLocalize(kTextPointsShort),
+                                 [](Zov::Scene::Ui::Result result) {
+                                   if (result != Zov::Scene::Ui::Result::Yes) return;
+                                   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutByPush,
+                                                 kShortcutEarnPoints);
+                                 },
+                                 ToLocalize(kTextToResearch));
+    return;
+  }
+  SendRepair(false);
+}
+
+void UiGuildBuildingMaintenance::SendRepair(bool useGold) {
+  Zov::X::Dict<int32_t> ships;
+  if (_chooser) {
+    for (const auto& [key, count] : _chooser->Formation()) {
+      if (count >= 1) ships[std::to_string(key)] = count;
+    }
+  }
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Zov::Net::Web::Protocol::GuildMaintenanceRepairShip>(targetId, std::move(ships), useGold),
+      LockType::Delayed);
+  Close();
+}
+
+void UiGuildBuildingMaintenance::OnClickFastup() {
+  const bool repairing = _state && !_state->repair_ships.empty();
+  if (repairing) {
+    if (MaintenanceGold() < _fastupCost) {
+      Zov::UI_::OpenInduceGoldStorePopup(nullptr);
+      return;
+    }
+    SendMaintenanceComplete(targetId, true);
+    Close();
+    return;
+  }
+  auto* chooser = Chooser();
+  if (!chooser || chooser->TotalCount() < 1) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNothingChosen));
+    return;
+  }
+  if (MaintenanceGuildPoints() < _needPoint) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextNotice), ToLocalize(kTextPointsShort),
+                                 [](Zov::Scene::Ui::Result result) {
+                                   if (result != Zov::Scene::Ui::Result::Yes) return;
+                                   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutByPush,
+                                                 kShortcutEarnPoints);
+                                 },
+                                 ToLocalize(kTextToResearch));
+    return;
+  }
+  if (MaintenanceGold() < _fastupCost) {
+    Zov::UI_::OpenInduceGoldStorePopup(nullptr);
+    return;
+  }
+  SendRepair(true);
+}
+
+void UiGuildBuildingMaintenance::OnClickButtonComplete() {
+  // The page stays: the answer's dock record refreshes it.
+  SendMaintenanceComplete(targetId, false);
 }
 
 // ---- the running repair ----

@@ -15,10 +15,15 @@
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
+class Grid;
 class Label;
 class Sprite;
 class Widget;
 }  // namespace Widgets
+namespace Engine {
+class Component;
+}
+class XUIButton;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
@@ -28,24 +33,47 @@ class GuildMaintenanceInfo;
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
+class MaintenanceShipChooser;
+
 class UiGuildBuildingMaintenance : public UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance";
   static constexpr int32_t kTextTitle = 102955;
   static constexpr int32_t kTextRepairDone = 300364;
+  static constexpr int32_t kTextNothingChosen = 102986;
+  static constexpr int32_t kTextNotice = 101671;
+  static constexpr int32_t kTextPointsShort = 103367;
+  static constexpr int32_t kTextToResearch = 101854;
+  static constexpr int32_t kTextScrap = 103330;
+  // Where the player earns guild points (a row of the shortcut table).
+  static constexpr int32_t kShortcutEarnPoints = 3002101;
+  enum class ESelect : int32_t { SelectLimit = 0, SelectAll = 1, DeselectAll = 2 };
 
-  UiGuildBuildingMaintenance() = default;
+  UiGuildBuildingMaintenance();
   // Settings only: a copy holds no subscription.
   UiGuildBuildingMaintenance(const UiGuildBuildingMaintenance& other);
   ~UiGuildBuildingMaintenance() override;
 
   Engine::Ref<Widgets::Label> LabelStaticRequireShip;
   Engine::Ref<Widgets::Label> LabelRequireShip;
+  Engine::Ref<Widgets::Label> LabelStaticSelectShip;
+  Engine::Ref<Widgets::Label> LabelSelectShip;
+  // The formation widget of the fleet screens.
+  Engine::Ref<Engine::Component> UiShipList;
   Engine::Ref<Widgets::Label> LabelEmpty;
   Engine::Ref<Widgets::Label> LabelConditionTitle;
+  Engine::Ref<Widgets::Widget> InfoNeedPoint;
+  Engine::Ref<Widgets::Label> LabelNeedPoint;
+  Engine::Ref<Widgets::Widget> IconCheck;
+  Engine::Ref<XUIButton> BtnSelect;
   Engine::Ref<Widgets::Widget> InfoRepairing;
   Engine::Ref<Widgets::Label> LabelCompleteLeftTime;
+  Engine::Ref<Widgets::Grid> GridButton;
+  Engine::Ref<XUIButton> BtnFastup;
+  Engine::Ref<XUIButton> BtnRepair;
+  Engine::Ref<XUIButton> BtnComplete;
 
+  ESelect select_mode = ESelect::SelectLimit;
   int64_t accept_current = 0;
   int32_t accept_capacity = 0;
   std::string targetId;
@@ -53,6 +81,17 @@ class UiGuildBuildingMaintenance : public UiPageForZov {
   // The dock by its map entity id; shows the member's dock state.
   void SetContent(const std::string& dockId);
   void RefreshShipList(const std::shared_ptr<Data::Target::GuildMaintenanceInfo>& state);
+  void RefreshSelectList();
+  void RefreshInfo();
+  // The guild points the chosen ships cost: count times grade, summed.
+  int64_t CalcTotalNeedGuildPoint() const;
+  void OnClickButtonSelect();
+  void OnChangeSelectMode(ESelect mode);
+  void OnChangeShipListStatus(int32_t total);
+  void OnClickRemove(int32_t shipKey, int32_t count);
+  void OnClickButtonRepair();
+  void OnClickButtonComplete();
+  void OnDisuseShip(int32_t shipKey, int32_t count);
 
   void OnWakeUp() override;
   void OnSleep() override;
@@ -60,7 +99,16 @@ class UiGuildBuildingMaintenance : public UiPageForZov {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  MaintenanceShipChooser* Chooser();
+  // Repairs the chosen ships with guild points, or at once for gold.
+  void SendRepair(bool useGold);
+  void OnClickFastup();
   Data::Callback<Data::Target::GuildMaintenanceInfo> _stateChanged;
+  std::shared_ptr<Data::Target::GuildMaintenanceInfo> _state;
+  std::unique_ptr<MaintenanceShipChooser> _chooser;
+  // Figures of the last RefreshInfo, which the buttons act on.
+  int64_t _needPoint = 0;
+  int64_t _fastupCost = 0;
 };
 
 class UiPopupGuildMaintenance : public PopupContent {

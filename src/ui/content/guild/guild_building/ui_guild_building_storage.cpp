@@ -1,5 +1,6 @@
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/util/scene/component_extension.h"
@@ -141,7 +142,18 @@ void UiGuildBuildingStorage::SetContent(ActionType actionType, const std::string
   daily_current = stock.last_date_stock;
   for (const auto& [name, amount] : stock.stock_data) {
     const int at = StoragePositionOf(name);
-    if (at >= 0 && std::isfinite(amount)) saved_resource_list[static_cast<size_t>(at)] = static_cast<int64_t>(amount);
+    if (at < 0 || std::isnan(amount)) continue;
+    // The whole part, held to what 64 bits hold: a value past them would not
+    // convert.
+    int64_t whole = 0;
+    if (amount >= 9.2e18) {
+      whole = INT64_MAX;
+    } else if (amount <= -9.2e18) {
+      whole = INT64_MIN;
+    } else {
+      whole = static_cast<int64_t>(amount);
+    }
+    saved_resource_list[static_cast<size_t>(at)] = whole;
   }
   total_max = stock.storage_max_stock;
   if (actionType == ActionType::Save) {

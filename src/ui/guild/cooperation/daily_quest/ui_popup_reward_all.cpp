@@ -68,10 +68,11 @@ void RewardRow::SetData(int32_t itemKey, int64_t count, bool isResource) {
     const int32_t code = row ? row->CODE : 0;
     const int32_t text = code == 1101 ? 100194 : code == 1102 ? 100195 : code == 1103 ? 100196 : code == 1104 ? 100197 : 0;
     if (text != 0) X::SetLocalized(labelName, text);
-    if (icon) icon->Set(std::to_string(itemKey), 0);
+    if (auto picture = icon ? icon->IconItem() : Engine::Ref<UiIconItem>()) picture->SetResource(itemKey, 0);
   } else {
     X::SetText(labelName, row ? row->NAME() : std::string());
-    if (icon) icon->Set(std::to_string(itemKey), count);
+    // The count is the row's label; the icon is the picture alone.
+    if (auto picture = icon ? icon->IconItem() : Engine::Ref<UiIconItem>()) picture->SetHideDetail(itemKey);
   }
 }
 

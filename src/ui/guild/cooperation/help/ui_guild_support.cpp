@@ -27,6 +27,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -50,7 +51,8 @@ const bool kGuildSupportTypes = [] {
       .Field("labelCount", &SupportRow::labelCount)
       .Field("labelSupport", &SupportRow::labelSupport)
       .Field("progressBar", &SupportRow::progressBar)
-      .Field("buttonSupport", &SupportRow::buttonSupport);
+      .Field("buttonSupport", &SupportRow::buttonSupport)
+      .Field("commanderProfile", &SupportRow::commanderProfile);
   Engine::TemplateTypes::Register<SupportPage>(SupportPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("itemMine", &SupportPage::itemMine)
@@ -109,7 +111,7 @@ std::string SupportDescription(const P::GuildSupportData& data) {
 SupportRow::UiGuildSupportItem(const UiGuildSupportItem& other)
     : IScrollViewItem(other), labelName(other.labelName), labelMine(other.labelMine),
       labelDescription(other.labelDescription), labelCount(other.labelCount), labelSupport(other.labelSupport),
-      progressBar(other.progressBar), buttonSupport(other.buttonSupport) {}
+      progressBar(other.progressBar), buttonSupport(other.buttonSupport), commanderProfile(other.commanderProfile) {}
 
 void SupportRow::Awake() {
   IScrollViewItem::Awake();
@@ -124,6 +126,14 @@ void SupportRow::Set(const P::GuildSupportData& data) {
   auto members = Zov::Data::Manager::Guild::GuildMemberList();
   auto member = members ? members->GetGuildMemeber(data.account_id) : nullptr;
   X::SetText(labelName, member ? Widgets::EscapeMarkup(member->name) : std::string("None"));
+  // Set on every fill: a reused row never keeps the last asker's face.
+  if (commanderProfile) {
+    if (member) {
+      commanderProfile->Set(member->profile_image, member->account_id);
+    } else {
+      commanderProfile->SetEmpty();
+    }
+  }
   const bool mine = P::RecordContext::IsMe(data.account_id);
   SupportShow(labelMine, mine);
   SupportShow(labelName, !mine);
@@ -144,6 +154,7 @@ void SupportRow::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* ref : {&labelName, &labelMine, &labelDescription, &labelCount, &labelSupport}) v(*ref);
   v(progressBar);
   v(buttonSupport);
+  v(commanderProfile);
 }
 
 // ---- page ----

@@ -20,6 +20,10 @@ namespace DevKit_::ProgressBar_ {
 class ElementProgressBarFloat;
 }
 
+namespace Zov::Scene::Ui {
+class UiCommanderProfile;
+}
+
 namespace Zov::Scene::Ui::Content::Guild {
 
 // One help request.
@@ -32,6 +36,8 @@ class UiGuildSupportItem : public DevKit_::ScrollView_::IScrollViewItem {
   Engine::Ref<Widgets::Label> labelName, labelMine, labelDescription, labelCount, labelSupport;
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarFloat> progressBar;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonSupport;
+  // The asker's portrait.
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderProfile;
 
   void Set(const Zov::Data::Source::Packet::GuildSupportData& data);
   const Zov::Data::Source::Packet::GuildSupportData& Data() const { return _data; }

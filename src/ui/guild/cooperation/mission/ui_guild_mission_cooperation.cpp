@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
@@ -55,7 +56,8 @@ const bool kGuildMissionCooperationTypes = [] {
       .Field("labelPrice", &CoopCell::labelPrice)
       .Field("rewardSlots", &CoopCell::rewardSlots)
       .Field("buttonAction", &CoopCell::buttonAction)
-      .Field("buttonImmediate", &CoopCell::buttonImmediate);
+      .Field("buttonImmediate", &CoopCell::buttonImmediate)
+      .Field("profile", &CoopCell::profile);
   Engine::TemplateTypes::Register<CoopTab>(CoopTab::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("labelTitle", &CoopTab::labelTitle)
@@ -96,7 +98,7 @@ CoopCell::UiGuildMissionCooperationItem(const UiGuildMissionCooperationItem& oth
     : IScrollViewItem(other), labelTitle(other.labelTitle), labelTime(other.labelTime),
       labelReward(other.labelReward), labelOwner(other.labelOwner), labelButton(other.labelButton),
       labelImmediate(other.labelImmediate), labelPrice(other.labelPrice), rewardSlots(other.rewardSlots),
-      buttonAction(other.buttonAction), buttonImmediate(other.buttonImmediate) {}
+      buttonAction(other.buttonAction), buttonImmediate(other.buttonImmediate), profile(other.profile) {}
 
 CoopCell::~UiGuildMissionCooperationItem() { ClearTimers(); }
 
@@ -127,6 +129,8 @@ Engine::Ref<CoopCell> CoopCell::Set(const std::shared_ptr<Zov::Data::Target::Gui
   if (!row) return self;
   _mission = mission;
   _slotIndex = 0;
+  // Set on every fill: a reused cell never keeps the last owner's picture.
+  if (profile) profile->Set(mission->Source.owner_profile_image, mission->Source.owner_account_id);
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);
   const CoopState state = mission->Status();
@@ -209,6 +213,7 @@ void CoopCell::VisitReferences(Engine::ReferenceVisitor& v) {
     v(*ref);
   }
   for (auto& slot : rewardSlots) v(slot);
+  v(profile);
   v(buttonAction);
   v(buttonImmediate);
 }

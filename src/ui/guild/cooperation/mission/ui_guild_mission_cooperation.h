@@ -18,6 +18,9 @@ class Label;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui {
+class UiCommanderProfile;
+}
 namespace Zov::Scene::Ui::Content {
 class UiItem;
 }
@@ -40,6 +43,8 @@ class UiGuildMissionCooperationItem : public DevKit_::ScrollView_::IScrollViewIt
   Engine::Ref<Widgets::Label> labelTitle, labelTime, labelReward, labelOwner, labelButton, labelImmediate, labelPrice;
   std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiItem>> rewardSlots;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonAction, buttonImmediate;
+  // The owner's picture.
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> profile;
 
   Engine::Ref<UiGuildMissionCooperationItem> Set(const std::shared_ptr<Zov::Data::Target::GuildMissionCooperate>& mission);
   void AddResource(Zov::Data::EResourceType type, int64_t amount);

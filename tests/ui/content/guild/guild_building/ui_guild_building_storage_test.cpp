@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/content/guild/guild_building/ui_guild_building_fleet_info.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -48,6 +50,17 @@ TEST(GuildStorageLimits, TodaysLimitIsCheckedBeforeTheBanksTotal) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(GB::StorageSaveExcess(c.dailyCurrent, c.dailyMax, c.stored, c.totalMax, c.selected), c.excess);
   }
+}
+
+// A bank member row's total: whole amounts, and a server value past 64 bits
+// held to the range instead of wrapping the sum negative.
+TEST(GuildBankStockTotal, WholeAmountsHeldToTheRange) {
+  P::GuildStorageInfo record;
+  record.stock["mineral"] = 1200.9;
+  record.stock["metal"] = 300.2;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), 1500);
+  record.stock["gas"] = 1e300;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), INT64_MAX);
 }
 
 class GuildStorageTest : public CommonWidgetsTest::CommonFixture {
@@ -146,6 +159,19 @@ TEST_F(GuildStorageTest, AWithdrawalOffersOnlyWhatIsStored) {
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/user/account/battle/depart_guild_storage"});
   EXPECT_NE(bodies.back().find(R"("is_retrieve":true)"), std::string::npos) << bodies.back();
+}
+
+// A stored amount the server writes past what 64 bits hold is held to the
+// range instead of wrapping into a negative stock.
+TEST_F(GuildStorageTest, AStoredAmountOutOfRangeIsHeldToTheRange) {
+  P::GuildStorageMyStockInfo stock;
+  stock.stock_data["mineral"] = 1e300;
+  stock.stock_data["metal"] = -5.5;
+  auto page = OpenBank(Bank::ActionType::Return, stock);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->saved_resource_list[0], INT64_MAX);
+  EXPECT_EQ(page->saved_resource_list[1], -5) << "the whole part";
+  EXPECT_FALSE(Shown(page->SliderResourceList[1])) << "nothing stored: no slider";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // renewal read one second after the refresh time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,12 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "data/tables/item_tables.h"
+#include "data/state/base/inventory_targets.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/guild/cooperation/daily_quest/ui_guild_daily_quest.h"
 #include "ui/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/kit/element_button.h"
@@ -231,6 +237,46 @@ TEST_F(GuildDailyQuestTest, TheListIsReadAgainOneSecondAfterItsRefreshTime) {
   RunFor(1.1);
   EXPECT_NE(page->labelTime->text().find("1:59"), std::string::npos) << "counting down from the new time: "
                                                                       << page->labelTime->text();
+}
+
+// The reward list: resources first in their own order, then the items by
+// key; a row's count is its label, and an item's icon is its picture alone.
+TEST_F(GuildDailyQuestTest, TheRewardListPutsResourcesFirstAndCountsInTheLabel) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::shared_ptr<Engine::Template> icon;
+    if (!icon) icon = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return icon ? icon->Prototype() : Ref<Engine::SceneObject>();
+  };
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":110101,"CODE":1101},{"KEY":110301,"CODE":1103},{"KEY":300,"CODE":1},{"KEY":500,"CODE":1}])", false));
+  auto popup = OpenPopup<Q::UiPopupRewardAll>();
+  ASSERT_TRUE(popup);
+  Zov::Data::Target::Item first, second;
+  first.Id = 500;
+  first.Count = 2;
+  second.Id = 300;
+  second.Count = 1'234;
+  popup->SetData(true, {first, second},
+                 {{Zov::Data::EResourceType::gas, 7}, {Zov::Data::EResourceType::mineral, 5'000'000'000}});
+  StepFrames(3);
+  std::vector<Ref<Q::FrameRewardItem>> rows;
+  for (const auto& row : popup->scrollView->transform()->GetComponentsInChildren<Q::FrameRewardItem>()) {
+    if (row->sceneObject()->activeInHierarchy()) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a->transform()->position().y > b->transform()->position().y;
+  });
+  ASSERT_EQ(rows.size(), 4u);
+  V counts;
+  for (const auto& row : rows) counts.push_back(row->labelCount->text());
+  EXPECT_EQ(counts, (V{"5,000,000,000", "7", "1,234", "2"})) << "mineral, gas, item 300, item 500";
+  auto picture = rows[2]->icon->IconItem();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->ItemKey(), 300);
+  EXPECT_FALSE(picture->labelCount && picture->labelCount->sceneObject()->activeInHierarchy() &&
+               !picture->labelCount->text().empty())
+      << "the count is not drawn twice";
+  Zov::Table::Manager::item_base.dicData.Clear();
 }
 
 }  // namespace

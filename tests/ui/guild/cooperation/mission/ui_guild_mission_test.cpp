@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "core/ui/template_file.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
@@ -261,7 +266,8 @@ TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButto
 // waiting for a cooperator.
 std::string Shared(int helpsLeft, bool cooperating) {
   auto mission = [](int id, int64_t end, int state) {
-    return R"({"id":)" + std::to_string(id) + R"(,"owner_name":"Ann","owner_account_id":"ann","quest_key":1,"start_time":)" +
+    return R"({"id":)" + std::to_string(id) + R"(,"owner_name":"Ann","owner_account_id":"ann","owner_profile_image":"face_)" +
+           std::to_string(id) + R"(","quest_key":1,"start_time":)" +
            std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) + "}";
   };
   std::string list = mission(21, kNow + 3000, 1);
@@ -337,6 +343,35 @@ TEST_F(GuildMissionCooperationTest, TheInstantFinishShowsTheRoundedUpPriceAndSen
   // The price sent is the seconds left at the Yes, their fraction dropped.
   const auto left = static_cast<int>(static_cast<double>(kNow + 100) - Vantel::Utility::Timer::SynchronizedSecond());
   EXPECT_NE(bodies.back().find(R"("gold":)" + std::to_string(left)), std::string::npos) << bodies.back();
+}
+
+// Each cell shows its owner's picture, set again when the list is rebuilt
+// with the cells reused for other missions.
+TEST_F(GuildMissionCooperationTest, EachCellShowsItsOwnersPicture) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto tab = OpenCooperation(Shared(2, true));
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  auto face = [](const Ref<M::UiGuildMissionCooperationItem>& row) {
+    auto icon = row && row->profile ? row->profile->IconProfile() : Ref<Zov::Scene::Ui::UiIconProfile>();
+    return icon && icon->SpriteIcon ? icon->SpriteIcon->spriteName : std::string();
+  };
+  EXPECT_NE(face(rows[0]).find("face_22"), std::string::npos) << face(rows[0]);
+  EXPECT_NE(face(rows[1]).find("face_21"), std::string::npos) << face(rows[1]);
+
+  // The cooperated mission is gone: the first cell now shows the other one.
+  answers[kStatus] = Shared(2, false);
+  tab->SetContent();
+  Settle();
+  rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(face(rows[0]).find("face_21"), std::string::npos) << face(rows[0]);
 }
 
 }  // namespace
