@@ -17,6 +17,7 @@
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
@@ -98,6 +99,7 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameBattleInformation),
       &typeid(Mail::UiFrameBattleInformationProfile),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
+      &typeid(Mail::Scout::UiMailContentScout),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
       &typeid(Mail::UiFrameBattleReport),

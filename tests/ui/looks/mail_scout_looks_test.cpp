@@ -1,0 +1,104 @@
+// The scout report page in the look test: every part revealed, with the
+// longest names and numbers, estimates in the rough-count text and a planet's
+// guards beside the player's own fleet.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mail_report_records.h"
+#include "data/store/categories/mail.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/ship_tables.h"
+#include "looks.h"
+#include "ui/mail/contents/ui_mail_content_scout.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace ScoutLookP = Zov::Data::Source::Packet;
+namespace ScoutLookM = Zov::Scene::Ui::Content::Mail::Mail;
+
+std::string ScoutLookAsset(const std::string& relative) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string ScoutLookMail() {
+  namespace T = Zov::Table;
+  T::Manager::mail_base.LoadTable(ScoutLookAsset("assets/tables/mail_base.txt"), true);
+  T::Manager::mail_normal.LoadTable(ScoutLookAsset("assets/tables/mail_normal.txt"), true);
+  if (!T::Manager::unit_ship.GetItem(1101)) T::Manager::unit_ship.LoadTable(ScoutLookAsset("assets/tables/unit_ship.txt"), true);
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("guild")) Zov::Data::Manager::Reset();
+  auto s = std::make_shared<ScoutLookP::MailScoutInfo>();
+  s->nickname = kLongText;
+  s->guild_short_name = "WWWW";
+  s->location = {1199, 1199};
+  s->command_center_hp = 2147483647;
+  s->command_center_max_hp = 2147483647;
+  s->resource = std::make_shared<ScoutLookP::MailResource>();
+  s->resource->mineral = {};
+  s->resource->mineral.mining = 9'223'372'036'854'775'807LL;
+  s->resource->metal.not_protect = 999'999'999;
+  ScoutLookP::hero captain;
+  captain.hero_id = "1001_1";
+  captain.level = 60;
+  s->defense_captains = {captain};
+  s->total_ship = 2147483647;
+  s->ships = {{"1103", 2147483647}, {"2102", 1}, {"4101", 300}};
+  s->planet_npc_fleets = std::make_shared<ScoutLookP::PacketFleets>();
+  s->planet_npc_fleets->total_ship = 2147483647;
+  s->planet_npc_fleets->ships = {{"3101", 99999}};
+  s->defense_support_total_ship = 2147483647;
+  ScoutLookP::MailDefenseSupport troop;
+  troop.name = kLongText;
+  troop.guild_short_name = "WWWW";
+  troop.commander_level = 60;
+  troop.total_ship = 2147483647;
+  troop.departure_ships = {{"1101", 2147483647}};
+  s->defense_supports = {troop, troop};
+  s->turret = std::make_shared<ScoutLookP::MailturretInfo>();
+  s->turret->level = 30;
+  ScoutLookP::turretData ability;
+  ability.turret_name = "TURRET_ABILITY_1";
+  s->turret->turret_abilities = {ability, ability};
+  s->shelter = std::make_shared<ScoutLookP::MailshelterInfo>();
+  s->shelter->total_ship = 2147483647;
+  s->shelter->ships = {{"4101", 2147483647}};
+  s->laboratory = std::make_shared<ScoutLookP::MaillaboratoryInfo>();
+  s->laboratory->tech_researches = {1};
+  s->commander_skill_status = {{"10", 2147483647}, {"11", 2500}, {"12", 0}};
+  auto mail = std::make_shared<ScoutLookP::PacketMailBody>();
+  mail->message_id = "look-scout";
+  mail->message_type = "scout_report";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->message_params = {{"recon_user_all_defense_ship_rough_num", "1"}, {"recon_all_support_ship_rough_num", "1"}};
+  mail->extra_data = std::make_shared<ScoutLookP::ExtraData>();
+  mail->extra_data->scout_info = s;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<ScoutLookP::SourceMailSetAndAdd>(
+      "guild", std::vector<std::shared_ptr<ScoutLookP::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
+void AddMailScoutLooks(Looks& looks) {
+  looks[typeid(ScoutLookM::Scout::UiMailContentScout)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<ScoutLookM::Scout::UiMailContentScout>()->SetData(ScoutLookMail()); }},
+  };
+}
+
+const LookArea kMailScoutLooks(AddMailScoutLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
