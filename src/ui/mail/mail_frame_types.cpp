@@ -16,6 +16,7 @@
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
+#include "ui/mail/contents/ui_mail_content_kill_monster.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/frames/ui_frame_captain.h"
@@ -40,6 +41,7 @@
 #include "ui/mail/reports/ui_frame_battle_turn_information.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
+#include "ui/mail/reports/ui_frame_battle_monster_result.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
@@ -100,6 +102,9 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameBattleInformationProfile),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
       &typeid(Mail::Scout::UiMailContentScout),
+      &typeid(Mail::UiFrameBattleMonsterResult),
+      &typeid(Mail::UiFrameBattleMonsterResultItem),
+      &typeid(Mail::KillMonster::UiMailContentKillMonster),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
       &typeid(Mail::UiFrameBattleReport),

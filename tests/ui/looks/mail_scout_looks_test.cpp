@@ -17,7 +17,9 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/ship_tables.h"
 #include "looks.h"
+#include "ui/mail/contents/ui_mail_content_kill_monster.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
+#include "ui/mail/reports/ui_frame_battle_monster_result.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -92,7 +94,54 @@ std::string ScoutLookMail() {
   return mail->message_id;
 }
 
+std::string KillLookMail(bool guild) {
+  ScoutLookMail();
+  auto mail = std::make_shared<ScoutLookP::PacketMailBody>();
+  mail->message_id = guild ? "look-kill-guild" : "look-kill";
+  mail->message_type = "monster_kill";
+  mail->title = kLongText;
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->extra_data = std::make_shared<ScoutLookP::ExtraData>();
+  mail->extra_data->account_info = std::make_shared<ScoutLookP::mailAccoutInfo>();
+  mail->extra_data->account_info->nickname = kLongText;
+  if (guild) mail->extra_data->account_info->guild_short_name = "WWWW";
+  auto kill = std::make_shared<ScoutLookP::KillInfo>();
+  kill->enemy_group = "pirate_01";
+  kill->level = 99;
+  kill->location = {1199, 1199};
+  kill->hp_percent = guild ? 130 : 0;
+  kill->damaged_ship = 2147483647;
+  kill->dead_ship = 2147483647;
+  kill->kill_rate = 100.0f;
+  mail->extra_data->kill_info = kill;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<ScoutLookP::SourceMailSetAndAdd>(
+      "guild", std::vector<std::shared_ptr<ScoutLookP::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
 void AddMailScoutLooks(Looks& looks) {
+  looks[typeid(ScoutLookM::KillMonster::UiMailContentKillMonster)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<ScoutLookM::KillMonster::UiMailContentKillMonster>()->SetData(KillLookMail(true));
+       }},
+      {"alone", [](const Ref<UiFrame>& f) {
+         f.As<ScoutLookM::KillMonster::UiMailContentKillMonster>()->SetData(KillLookMail(false));
+       }},
+  };
+  looks[typeid(ScoutLookM::UiFrameBattleMonsterResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using R = ScoutLookM::UiFrameBattleMonsterResult;
+         f.As<R>()
+             ->SetAttackerProfile(kLongText, R::IconSetter())
+             .SetTargetName(kLongText, 2147483647)
+             .SetTargetGauge(50)
+             .SetTargetPosition(1199.5f, 1199.5f, nullptr)
+             .SetBattleInformations(std::vector<std::optional<R::BattleInformationItemData>>{
+                 R::BattleInformationItemData(kLongText, kLongText), R::BattleInformationItemData("a", "1")});
+       }},
+  };
   looks[typeid(ScoutLookM::Scout::UiMailContentScout)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<ScoutLookM::Scout::UiMailContentScout>()->SetData(ScoutLookMail()); }},
   };

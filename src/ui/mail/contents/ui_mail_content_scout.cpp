@@ -112,7 +112,17 @@ void ScoutPageSelf::SetData(const std::string& mail_id) {
   auto skills = CreateContent(_commanderSkillFrame);
 
   if (profile) MailScoutInfoExtension::FillUi(info, id, *profile.Get());
-  if (resource && !MailScoutInfoExtension::FillUi(info, *resource.Get())) ScoutPageShow(resource, false);
+  if (resource) {
+    if (MailScoutInfoExtension::FillUi(info, *resource.Get())) {
+      // Its rows settle their heights after the fill; the page follows them.
+      const Engine::Ref<ScoutPageSelf> self(this);
+      resource->SetOnTableReposition([self] {
+        if (self) self->OnTableReposition();
+      });
+    } else {
+      ScoutPageShow(resource, false);
+    }
+  }
   if (npc) FillList(_defenseFleetFrameNPC, MailScoutInfoExtension::FillDefenceFleetNPC(info, params, *npc.Get()));
   if (user) FillList(_defenseFleetFrameUser, MailScoutInfoExtension::FillDefenceFleetUser(info, params, *user.Get()));
   if (support) {
