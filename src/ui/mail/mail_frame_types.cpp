@@ -18,6 +18,7 @@
 #include "ui/mail/contents/ui_mail_content_guild.h"
 #include "ui/mail/contents/ui_mail_content_kill_monster.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
@@ -42,6 +43,7 @@
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
 #include "ui/mail/reports/ui_frame_battle_monster_result.h"
+#include "ui/mail/reports/ui_frame_report_list.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
@@ -105,6 +107,9 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameBattleMonsterResult),
       &typeid(Mail::UiFrameBattleMonsterResultItem),
       &typeid(Mail::KillMonster::UiMailContentKillMonster),
+      &typeid(Mail::Report::UiFrameReportList),
+      &typeid(Mail::Report::UiFrameReportListRow),
+      &typeid(Mail::Reprot::UiMailContentReport),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
       &typeid(Mail::UiFrameBattleReport),
