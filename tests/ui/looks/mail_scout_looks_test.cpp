@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mail_report_records.h"
 #include "data/store/categories/mail.h"
@@ -18,6 +19,7 @@
 #include "data/tables/ship_tables.h"
 #include "looks.h"
 #include "ui/mail/contents/ui_mail_content_kill_monster.h"
+#include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/reports/ui_frame_battle_monster_result.h"
 
@@ -121,7 +123,56 @@ std::string KillLookMail(bool guild) {
   return mail->message_id;
 }
 
+// The report category with a hunt on an event camp and a supported defence,
+// the longest names and numbers.
+void ReportLookMails() {
+  ScoutLookMail();
+  Zov::X::Dict<ScoutLookP::PacketBadge> badges;
+  ScoutLookP::PacketBadge report;
+  report.total = 2;
+  badges["3"] = report;
+  std::vector<std::shared_ptr<ScoutLookP::PacketBaseMail>> mails;
+  for (int i = 0; i < 2; ++i) {
+    auto mail = std::make_shared<ScoutLookP::PacketMailBody>();
+    mail->message_id = "look-report-" + std::to_string(i);
+    mail->message_type = i == 0 ? "report_kill" : "report_defence";
+    mail->send_time = 1767090000 - i;
+    mail->is_read = true;
+    mail->is_recv = true;
+    mail->extra_data = std::make_shared<ScoutLookP::ExtraData>();
+    if (i == 0) {
+      auto kill = std::make_shared<ScoutLookP::KillInfo>();
+      kill->target_type = "event_camp";
+      kill->level = 99;
+      kill->location = {1199, 1199};
+      kill->hp_percent = 100;
+      kill->loss_attack_power = 2000000000;
+      kill->total_ship = 2000000000;
+      kill->pve_event_flag = 1;
+      mail->extra_data->kill_info = kill;
+    } else {
+      auto defence = std::make_shared<ScoutLookP::DefenseInfo>();
+      defence->is_victory = true;
+      defence->location = {1199, 1199};
+      defence->defense_support = true;
+      defence->target_guild_short_name = "WWWW";
+      defence->target_nickname = kLongText;
+      defence->enemy_total_ship = 2000000000;
+      mail->extra_data->defense_info = defence;
+    }
+    mails.push_back(mail);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<ScoutLookP::Badges>(badges),
+                                        std::make_shared<ScoutLookP::SourceMailSetAndAdd>("report", mails)});
+}
+
 void AddMailScoutLooks(Looks& looks) {
+  looks[typeid(ScoutLookM::Reprot::UiMailContentReport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ReportLookMails();
+         f.As<ScoutLookM::Reprot::UiMailContentReport>()->SetData("report");
+       }},
+  };
   looks[typeid(ScoutLookM::KillMonster::UiMailContentKillMonster)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<ScoutLookM::KillMonster::UiMailContentKillMonster>()->SetData(KillLookMail(true));
