@@ -44,6 +44,7 @@
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
 #include "ui/mail/reports/ui_frame_battle_monster_result.h"
 #include "ui/mail/reports/ui_frame_report_list.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
@@ -137,6 +138,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::Report::UiFrameLeftRightLabel),
       &typeid(Mail::Report::UiMailReportItemDefence),
       &typeid(Mail::Report::UiMailReportItemKill),
+      &typeid(Mail::Report::UiMailReportItemGather),
+      &typeid(Mail::Report::UiFrameTableItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

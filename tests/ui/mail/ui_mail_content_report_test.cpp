@@ -18,12 +18,19 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/to_localize.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/reports/ui_frame_report_list.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace MailReportPageTest {
@@ -59,6 +66,7 @@ class MailReportPageTest : public MailTest::MailFixture {
     for (const auto& card : page->uiframeList->ShownCards()) {
       if (card.As<M::Report::UiMailReportItemKill>()) kinds.push_back("kill");
       else if (card.As<M::Report::UiMailReportItemDefence>()) kinds.push_back("defence");
+      else if (card.As<M::Report::UiMailReportItemGather>()) kinds.push_back("gather");
       else kinds.push_back("other");
     }
     return kinds;
@@ -84,10 +92,9 @@ TEST_F(MailReportPageTest, TheCategoryShowsOneCardPerReportInListOrder) {
   EXPECT_EQ(page->labelRemoveAllButton->text(), "Delete all");
   ASSERT_TRUE(page->BannerFrame());
   EXPECT_TRUE(page->BannerFrame()->sceneObject()->activeSelf());
-  // The sample holds a hunt, a gathering and a defence; the gathering has no
-  // card in this client yet and is left out.
-  EXPECT_EQ(page->uiframeList->CardMailIds(), (std::vector<std::string>{"mail-report-kill-1", "mail-report-defence-1"}));
-  EXPECT_EQ(CardKinds(page), (std::vector<std::string>{"kill", "defence"}));
+  EXPECT_EQ(page->uiframeList->CardMailIds(),
+            (std::vector<std::string>{"mail-report-kill-1", "mail-report-harvest-1", "mail-report-defence-1"}));
+  EXPECT_EQ(CardKinds(page), (std::vector<std::string>{"kill", "gather", "defence"}));
   const auto kill = page->uiframeList->ShownCards()[0].As<M::Report::UiMailReportItemKill>();
   ASSERT_TRUE(kill);
   EXPECT_EQ(kill->labelTitle->text(), "Victory");
@@ -97,19 +104,105 @@ TEST_F(MailReportPageTest, TheCategoryShowsOneCardPerReportInListOrder) {
   EXPECT_EQ(shortcutRuns[0].second.rfind("512,300,,", 0), 0u) << "a card's place moves the map";
 }
 
+// A gathering: its title, with the reward suffix only when items were found,
+// or the mail's own texts when it has parameters; the found items two to a
+// line (an unknown item left out); the information button's notice.
+TEST_F(MailReportPageTest, AGatheringCardShowsTheMinedAmountAndTheItemsFound) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(Asset("assets/tables/item_base.txt"), false));
+  const auto store = [this](const std::string& id, Zov::X::Dict<int32_t> rewards, Zov::X::Dict<std::string> params) {
+    auto mail = std::make_shared<P::PacketMailBody>();
+    mail->message_id = id;
+    mail->message_type = "report_harvest";
+    mail->send_time = 1767095000;
+    mail->is_read = true;
+    mail->is_recv = true;
+    mail->message_params = std::move(params);
+    mail->extra_data = std::make_shared<P::ExtraData>();
+    auto harvest = std::make_shared<P::HarvestInfo>();
+    harvest->target_type = "metal";
+    harvest->level = 5;
+    harvest->location = {88, 140};
+    harvest->mine_value = 125000;
+    harvest->reward_items = std::move(rewards);
+    mail->extra_data->harvest_info = harvest;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::SourceMailSetAndAdd>("report", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+  };
+  auto page = OpenReports();
+  ASSERT_TRUE(page);
+  const auto gatherCard = [&page](const std::string& id) {
+    return page->uiframeList->CardOf(id).As<M::Report::UiMailReportItemGather>();
+  };
+  auto plain = gatherCard("mail-report-harvest-1");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->labelTitle->text(), Zov::Extension::ToLocalize(300093)) << "nothing found: the title alone";
+  EXPECT_EQ(plain->labelIconLabel->text(), "+125,000");
+  EXPECT_EQ(plain->labelPosition->text(), "88:140");
+  EXPECT_FALSE(plain->widgetItemRoot->sceneObject()->activeSelf()) << "no reward block";
+  const int bare = plain->Size();
+
+  store("mail-report-harvest-2", {{"11010001", 3}, {"999", 1}, {"12010001", 1200}}, {});
+  StepFrames(3);
+  auto found = gatherCard("mail-report-harvest-2");
+  ASSERT_TRUE(found) << "the newest report is first, in view";
+  EXPECT_EQ(found->labelTitle->text(), "[00FF90FF]" + Zov::Extension::ToLocalize(300093) + "[-] [FFD06CFF]" +
+                                           Zov::Extension::ToLocalize(300544) + "[-]");
+  EXPECT_EQ(found->labelInformationTitle->text(), Zov::Extension::ToLocalize(300545));
+  const auto rows = found->TableItems();
+  ASSERT_EQ(rows.size(), 2u) << "an item with no catalogue row is left out";
+  EXPECT_EQ(rows[1]->labelCount->text(), "1,200");
+  EXPECT_FALSE(rows[0]->spriteIcon->enabled()) << "an item shows in its slot, not the sprite";
+  EXPECT_EQ(rows[0]->GetComponent<Widgets::Widget>()->width(), 710 / 2 - 14);
+  EXPECT_GT(found->Size(), bare) << "the card grows by its reward block";
+  Tap(found->buttonInformation);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().title, "Notice");
+  ui->CloseLast(Result::Ok);
+
+  store("mail-report-harvest-3", {}, {{"target_name", "Vega"}});
+  StepFrames(3);
+  auto named = gatherCard("mail-report-harvest-3");
+  ASSERT_TRUE(named);
+  const auto mail = Zov::Data::Manager::Mail::GetMailById("mail-report-harvest-3");
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(named->labelTitle->text(), mail->ListItemTitle()) << "a mail with parameters names itself";
+  EXPECT_EQ(named->labelName->text(), mail->ListItemDescription());
+  Zov::Table::Manager::item_base.dicData.Clear();
+}
+
+TEST_F(MailReportPageTest, ARewardRowShowsOnlyWhatItIsGiven) {
+  auto page = OpenReports();
+  ASSERT_TRUE(page);
+  auto card = page->uiframeList->CardOf("mail-report-harvest-1").As<M::Report::UiMailReportItemGather>();
+  ASSERT_TRUE(card);
+  auto row = card->sampleTableItem;
+  ASSERT_TRUE(row);
+  row->SetParentWidth(711);
+  EXPECT_EQ(row->GetComponent<Widgets::Widget>()->width(), 341);
+  row->Set("", "Name", "3");
+  EXPECT_FALSE(row->spriteIcon->sceneObject()->activeSelf()) << "no sprite name, no sprite";
+  EXPECT_FALSE(row->labelDesc->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->widgetEventBonus->sceneObject()->activeSelf());
+  row->SetIcon("icon_mineral").SetItemIcon("11010001");
+  EXPECT_FALSE(row->spriteIcon->enabled()) << "the item slot alone shows";
+  row->SetEventBonus(true);
+  EXPECT_TRUE(row->widgetEventBonus->sceneObject()->activeSelf());
+  EXPECT_EQ(row->labelEventBonus->text(), "Event");
+}
+
 TEST_F(MailReportPageTest, AMailChangeRefreshesTheListWithoutJumpingBackToTheTop) {
   auto page = OpenReports();
   ASSERT_TRUE(page);
   for (int i = 0; i < 6; ++i) StoreReport("mail-report-old-" + std::to_string(i), 1767000000 - i);
   StepFrames(3);
-  ASSERT_EQ(page->uiframeList->CardMailIds().size(), 8u);
+  ASSERT_EQ(page->uiframeList->CardMailIds().size(), 9u);
   auto scroll = page->uiframeList->uiScrollView;
   scroll->MoveRelative(Engine::Vector3{0, 300, 0});
   StepFrames(2);
   const float scrolled = scroll->transform()->localPosition().y;
   StoreReport("mail-report-old-9", 1766000000);
   StepFrames(3);
-  EXPECT_EQ(page->uiframeList->CardMailIds().size(), 9u);
+  EXPECT_EQ(page->uiframeList->CardMailIds().size(), 10u);
   EXPECT_FLOAT_EQ(scroll->transform()->localPosition().y, scrolled) << "the list keeps its place";
 }
 

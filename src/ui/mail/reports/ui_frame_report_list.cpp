@@ -12,6 +12,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/mail/lists/mail_list_paging.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail::Report {
@@ -48,7 +49,8 @@ Engine::Ref<ReportListItem> ReportListTemplate(Engine::Ref<TCard>& field, const 
 
 // ---- the row on a card ----
 
-UiFrameReportListRow::UiFrameReportListRow(const UiFrameReportListRow& other) : IScrollViewItemSize(other) {}
+UiFrameReportListRow::UiFrameReportListRow(const UiFrameReportListRow& other)
+    : IScrollViewItemSize(other), _mailId(other._mailId) {}
 UiFrameReportListRow::~UiFrameReportListRow() = default;
 
 Engine::Ref<UiFrameReportListItem> UiFrameReportListRow::Card() const {
@@ -122,7 +124,7 @@ UiFrameReportList& UiFrameReportList::Refresh(Location location) {
     if (!mail) continue;
     const Kind kind = KindOf(mail->ExtraData().get());
     if (kind == Kind::None) continue;
-    // A card kind this client cannot draw is left out, so every index still
+    // A card whose template cannot be made is left out, so every index still
     // names the mail its card shows.
     if (!TemplateOf(kind)) continue;
     _cards->list.emplace_back(mail->Id, kind);
@@ -141,7 +143,7 @@ Engine::Ref<ReportListItem> UiFrameReportList::TemplateOf(Kind kind) {
   switch (kind) {
     case Kind::Kill: return ReportListTemplate(_killTemplate, transform());
     case Kind::Defence: return ReportListTemplate(_defenceTemplate, transform());
-    case Kind::Gather: return Engine::Ref<ReportListItem>();  // no gathering card yet
+    case Kind::Gather: return ReportListTemplate(_gatherTemplate, transform());
     case Kind::None: break;
   }
   return {};
@@ -158,8 +160,11 @@ void UiFrameReportList::Fill(int index, const Engine::Ref<ReportListItem>& item)
   const auto extra = mail ? mail->ExtraData() : nullptr;
   if (!extra) return;
   item->sceneObject()->SetActive(true);
+  if (auto row = item.As<UiFrameReportListRow>()) row->MailId(id);
   if (kind == Kind::Kill && extra->kill_info) {
     if (auto card = item->GetComponent<UiMailReportItemKill>()) Extension::FillUi(*extra->kill_info, mail->SendTime, *card.Get());
+  } else if (kind == Kind::Gather && extra->harvest_info) {
+    if (auto card = item->GetComponent<UiMailReportItemGather>()) Extension::FillUi(id, mail->SendTime, *card.Get());
   } else if (kind == Kind::Defence && extra->defense_info) {
     if (auto card = item->GetComponent<UiMailReportItemDefence>()) {
       Extension::FillUi(*extra->defense_info, mail->SendTime, *card.Get());
@@ -178,11 +183,18 @@ int UiFrameReportList::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollV
 
 std::vector<Engine::Ref<UiFrameReportListItem>> UiFrameReportList::ShownCards() const {
   std::vector<Engine::Ref<UiFrameReportListItem>> out;
-  auto* self = const_cast<UiFrameReportList*>(this);
-  for (const auto& row : self->sceneObject()->GetComponentsInChildren<UiFrameReportListRow>(false)) {
-    if (auto card = row->Card()) out.push_back(card);
+  for (const auto& [id, kind] : _cards->list) {
+    if (auto card = CardOf(id)) out.push_back(card);
   }
   return out;
+}
+
+Engine::Ref<UiFrameReportListItem> UiFrameReportList::CardOf(const std::string& mailId) const {
+  auto* self = const_cast<UiFrameReportList*>(this);
+  for (const auto& row : self->sceneObject()->GetComponentsInChildren<UiFrameReportListRow>(false)) {
+    if (row->MailId() == mailId) return row->Card();
+  }
+  return {};
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail::Report

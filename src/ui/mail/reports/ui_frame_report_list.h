@@ -27,6 +27,7 @@ namespace Zov::Scene::Ui::Content::Mail::Mail::Report {
 
 class UiFrameReportListItem;
 class UiMailReportItemDefence;
+class UiMailReportItemGather;
 class UiMailReportItemKill;
 
 // The row the list sees on a card: its height is the card's.
@@ -38,6 +39,12 @@ class UiFrameReportListRow : public DevKit_::ScrollView_::IScrollViewItemSize {
   ~UiFrameReportListRow() override;
   int Size() const override;
   Engine::Ref<UiFrameReportListItem> Card() const;
+  // The mail the card shows now.
+  const std::string& MailId() const { return _mailId; }
+  void MailId(const std::string& id) { _mailId = id; }
+
+ private:
+  std::string _mailId;
 };
 
 class UiFrameReportList : public Vantel::Framework::UI::UiFrame,
@@ -63,8 +70,10 @@ class UiFrameReportList : public Vantel::Framework::UI::UiFrame,
   static Kind KindOf(const Zov::Data::Source::Packet::ExtraData* extra);
   // The mails that have a card, in list order.
   std::vector<std::string> CardMailIds() const;
-  // The live cards in view.
+  // The live cards in view, in list order.
   std::vector<Engine::Ref<UiFrameReportListItem>> ShownCards() const;
+  // The live card of a mail; none when it is out of view.
+  Engine::Ref<UiFrameReportListItem> CardOf(const std::string& mailId) const;
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -83,7 +92,7 @@ class UiFrameReportList : public Vantel::Framework::UI::UiFrame,
   std::string _categoryId;
   std::unique_ptr<Cards> _cards;
   Engine::Ref<UiMailReportItemKill> _killTemplate;
-  Engine::Ref<UiFrameReportListItem> _gatherTemplate;
+  Engine::Ref<UiMailReportItemGather> _gatherTemplate;
   Engine::Ref<UiMailReportItemDefence> _defenceTemplate;
   bool _initialized = false;
 };

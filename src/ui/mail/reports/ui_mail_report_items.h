@@ -162,6 +162,8 @@ class UiMailReportItemKill : public UiFrameReportListItem {
   size_t _addedInfoItemIndex = 0;
 };
 
+class UiMailReportItemGather;
+
 // The fills of the report cards.
 class Extension {
  public:
@@ -172,6 +174,10 @@ class Extension {
                                          const Engine::DateTime& sendTime, UiMailReportItemDefence& item);
   static UiMailReportItemKill& FillUi(const Zov::Data::Source::Packet::KillInfo& info,
                                       const Engine::DateTime& sendTime, UiMailReportItemKill& item);
+  // The gathering of the mail of that id (its parameters, when it has any,
+  // give the title and name); defined with the gathering card.
+  static UiMailReportItemGather& FillUi(const std::string& mailId, const Engine::DateTime& sendTime,
+                                        UiMailReportItemGather& item);
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail::Report
