@@ -22,6 +22,9 @@
 #include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/reports/ui_frame_battle_monster_result.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
+#include "data/tables/item_tables.h"
+#include "core/time/timer.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -166,7 +169,43 @@ void ReportLookMails() {
                                         std::make_shared<ScoutLookP::SourceMailSetAndAdd>("report", mails)});
 }
 
+std::string GatherLookMail(bool rewards) {
+  ScoutLookMail();
+  if (!Zov::Table::Manager::item_base.GetItem(11010001)) {
+    Zov::Table::Manager::item_base.LoadTable(ScoutLookAsset("assets/tables/item_base.txt"), true);
+  }
+  auto mail = std::make_shared<ScoutLookP::PacketMailBody>();
+  mail->message_id = rewards ? "look-gather-rewards" : "look-gather";
+  mail->message_type = "report_harvest";
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  mail->extra_data = std::make_shared<ScoutLookP::ExtraData>();
+  auto harvest = std::make_shared<ScoutLookP::HarvestInfo>();
+  harvest->target_type = "mineral";
+  harvest->level = 99;
+  harvest->location = {1199, 1199};
+  harvest->mine_value = 2147483647;
+  if (rewards) harvest->reward_items = {{"11010001", 2147483647}, {"12010001", 1}, {"21010001", 5}};
+  mail->extra_data->harvest_info = harvest;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<ScoutLookP::SourceMailSetAndAdd>(
+      "report", std::vector<std::shared_ptr<ScoutLookP::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
 void AddMailScoutLooks(Looks& looks) {
+  looks[typeid(ScoutLookM::Report::UiMailReportItemGather)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ScoutLookM::Report::Extension::FillUi(GatherLookMail(false),
+                                               Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}),
+                                               *f.As<ScoutLookM::Report::UiMailReportItemGather>().Get());
+       }},
+      {"rewards", [](const Ref<UiFrame>& f) {
+         ScoutLookM::Report::Extension::FillUi(GatherLookMail(true),
+                                               Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}),
+                                               *f.As<ScoutLookM::Report::UiMailReportItemGather>().Get());
+       }},
+  };
   looks[typeid(ScoutLookM::Reprot::UiMailContentReport)] = {
       {"", [](const Ref<UiFrame>& f) {
          ReportLookMails();
