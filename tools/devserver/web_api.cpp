@@ -520,9 +520,10 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
-  if (path == "/api/user/account/message/get_messages") {
+  if (path == "/api/user/account/message/get_messages" || path == "/api/user/account/message/get_reports") {
     // One page of mails per category: the first page is the category's file
-    // (message/get_messages/<category>.json); later pages and categories
+    // (message/get_messages/<category>.json, or message/get_reports/ for the
+    // report categories, whose mails come whole); later pages and categories
     // without a file hold no mails, so paging ends.
     Json answer = fields;
     answer["messages"] = Json::array();

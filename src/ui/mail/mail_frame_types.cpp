@@ -16,7 +16,10 @@
 #include "ui/mail/contents/ui_mail_content_command.h"
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
 #include "ui/mail/contents/ui_mail_content_guild.h"
+#include "ui/mail/contents/ui_mail_content_kill_monster.h"
 #include "ui/mail/contents/ui_mail_content_normal.h"
+#include "ui/mail/contents/ui_mail_content_report.h"
+#include "ui/mail/contents/ui_mail_content_scout.h"
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
@@ -39,6 +42,9 @@
 #include "ui/mail/reports/ui_frame_battle_turn_information.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
+#include "ui/mail/reports/ui_frame_battle_monster_result.h"
+#include "ui/mail/reports/ui_frame_report_list.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
 #include "ui/mail/reports/ui_mail_report_items.h"
 
 namespace Zov::Scene::Ui::Content::Mail {
@@ -98,6 +104,13 @@ void LinkMailFrameTypes() {
       &typeid(Mail::UiFrameBattleInformation),
       &typeid(Mail::UiFrameBattleInformationProfile),
       &typeid(Mail::BeaconScout::UiMailContentBeaconScout),
+      &typeid(Mail::Scout::UiMailContentScout),
+      &typeid(Mail::UiFrameBattleMonsterResult),
+      &typeid(Mail::UiFrameBattleMonsterResultItem),
+      &typeid(Mail::KillMonster::UiMailContentKillMonster),
+      &typeid(Mail::Report::UiFrameReportList),
+      &typeid(Mail::Report::UiFrameReportListRow),
+      &typeid(Mail::Reprot::UiMailContentReport),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
       &typeid(Mail::UiFrameBattleReport),
@@ -125,6 +138,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::Report::UiFrameLeftRightLabel),
       &typeid(Mail::Report::UiMailReportItemDefence),
       &typeid(Mail::Report::UiMailReportItemKill),
+      &typeid(Mail::Report::UiMailReportItemGather),
+      &typeid(Mail::Report::UiFrameTableItem),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

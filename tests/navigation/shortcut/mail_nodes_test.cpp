@@ -20,6 +20,7 @@
 #include "ui/mail/main/ui_mail_main.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 #include "ui/mail/lists/ui_mail_menu_frames.h"
+#include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/reports/ui_frame_mail_war_list.h"
 
 namespace MailNodesTest {
@@ -52,6 +53,7 @@ class MailNodesTest : public MailTest::MailFixture {
     Settle();
     return ends;
   }
+  static constexpr const char* kReports = "/api/user/account/message/get_reports";
 };
 
 TEST_F(MailNodesTest, TheListNodeOpensTheMailboxThenTheCategorysListAboveIt) {
@@ -103,8 +105,8 @@ TEST_F(MailNodesTest, ATileOfTheMailboxOpensItsList) {
   auto list = Zov::UI_::GetTopContent<ML::UiMailList>();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->CategoryId(), "guild");
-  EXPECT_EQ(list->uiframeList->MailCount(), 7u)
-      << "the sample guild page: two notices, an invitation, an expulsion, a command, a defence support and a beacon";
+  EXPECT_EQ(list->uiframeList->MailCount(), 9u) << "the sample guild page: two notices, an invitation, an expulsion, "
+                                                   "a command, a defence support, a beacon, a scout report and a hunt";
 
   // Back on the mailbox, a tile of the top group.
   list->Close();
@@ -139,12 +141,26 @@ TEST_F(MailNodesTest, TheBattleCategoryOpensTheBattleList) {
 }
 
 TEST_F(MailNodesTest, AnEmptyCategoryShowsItsToastAndOpensNoList) {
+  answers["/api/user/account/message/get_badges"] = R"({"status":0,"badge_list":{"3":{"unread":0,"total":0}}})";
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
   Settle();
-  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[]})";
+  answers[kReports] = R"({"status":0,"messages":[]})";
   EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
   EXPECT_EQ(ui->toasts, std::vector<std::string>{"There is no mail here."});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+TEST_F(MailNodesTest, TheReportCategoryOpensItsPageWithTheCategory) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kReports] = Sample("get_reports/report.json");
+  EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->CategoryId(), "report");
+  TakeCalls();
+  EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
+  EXPECT_TRUE(TakeCalls().empty()) << "its own page on top";
 }
 
 TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {

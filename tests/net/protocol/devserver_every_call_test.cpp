@@ -337,6 +337,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One mail category's first page (named by its category) answers the mail list call.
     const std::string mailPages = "/api/user/account/message/get_messages/";
     if (path.rfind(mailPages, 0) == 0) path = mailPages.substr(0, mailPages.size() - 1);
+    // One report category's first page (named by its category) answers the report list call.
+    const std::string reportPages = "/api/user/account/message/get_reports/";
+    if (path.rfind(reportPages, 0) == 0) path = reportPages.substr(0, reportPages.size() - 1);
     // One mail's own contents (named by its id) answer the mail read call.
     const std::string mailReads = "/api/user/account/message/read_message/";
     if (path.rfind(mailReads, 0) == 0) path = mailReads.substr(0, mailReads.size() - 1);

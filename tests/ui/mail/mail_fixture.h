@@ -35,7 +35,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiFrameUserProfileAndInformation", "UiFrameInformation", "UiMailContentBeaconScout", "UiMessengerRoomList",
           "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation", "UiFrameBattleReport",
           "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp",
-          "UiMailReportItemDefence", "UiMailReportItemKill"});
+          "UiMailReportItemDefence", "UiMailReportItemKill", "UiMailContentScout", "UiFrameBattleMonsterResult",
+          "UiMailContentKillMonster", "UiMailContentReport", "UiMailReportItemGather"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

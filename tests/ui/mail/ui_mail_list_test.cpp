@@ -87,7 +87,7 @@ TEST_F(MailListTest, PlayerTextInATitleIsShownAsText) {
   answers[kBadges] = R"({"status":0,"badge_list":{"5":{"unread":1,"total":1}}})";
   LoadCategory("guild");
   answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[
-      {"message_id":"m1","message_type":"guild_notice","send_time":10,"is_read":false,"title":"[ff0000]Red[-] [url=x]go[/url]","is_recv":true}]})";
+      {"message_id":"m1","message_type":"guild_notice","send_time":1767999999,"is_read":false,"title":"[ff0000]Red[-] [url=x]go[/url]","is_recv":true}]})";
   auto c = Zov::Data::Manager::Mail::GetCategoryByCategoryId("guild");
   c->GetFristPage(nullptr);
   Settle();

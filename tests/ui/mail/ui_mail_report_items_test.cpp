@@ -3,6 +3,9 @@
 // the map when touched; a card filled again shows nothing of the last report.
 #include <gtest/gtest.h>
 
+#include "data/tables/item_tables.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
+
 #include <string>
 #include <vector>
 
@@ -191,6 +194,42 @@ TEST_F(MailReportItemsTest, AMonsterKillShowsItsTitleByTargetAndOutcomeAndACamps
   placeless.enemy_group = "pirate_01";
   R::Extension::FillUi(placeless, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000}), *card.Get());
   EXPECT_FALSE(Shown(card->buttonPosition)) << "no place, nothing to touch";
+}
+
+// The items a hunt won: the event's first, each with the event mark, then the
+// others; an item the catalogue does not know is left out; the card grows by
+// the block, and a card filled again without rewards hides it.
+TEST_F(MailReportItemsTest, AHuntsRewardsListTheEventsFirstAndTheCardGrowsByThem) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(Asset("assets/tables/item_base.txt"), false));
+  auto card = Zov::UI_::Controllable()->OpenUiFrame<R::UiMailReportItemKill>(false);
+  StepFrames(2);
+  ASSERT_TRUE(card);
+  P::KillInfo info;
+  info.enemy_group = "pirate_01";
+  info.target_type = "pirate";
+  const auto when = Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1767090000});
+  R::Extension::FillUi(info, when, *card.Get());
+  const int bare = card->Size();
+  EXPECT_FALSE(Shown(card->widgetItemRoot)) << "no rewards, no reward block";
+
+  info.reward_items = {{"11010001", 3}, {"999", 1}};
+  info.reward_event_items = {{"12010001", 1200}};
+  R::Extension::FillUi(info, when, *card.Get());
+  EXPECT_EQ(card->labelInformationTitle->text(), "Rewards won");
+  const auto rows = card->TableItems();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->labelCount->text(), "1,200");
+  EXPECT_TRUE(Shown(rows[0]->widgetEventBonus)) << "the event's reward first, marked";
+  EXPECT_EQ(rows[1]->labelCount->text(), "3");
+  EXPECT_FALSE(Shown(rows[1]->widgetEventBonus));
+  EXPECT_GT(card->Size(), bare);
+
+  info.reward_items.clear();
+  info.reward_event_items.clear();
+  R::Extension::FillUi(info, when, *card.Get());
+  EXPECT_TRUE(card->TableItems().empty()) << "the last report's rows went back";
+  EXPECT_EQ(card->Size(), bare);
+  Zov::Table::Manager::item_base.dicData.Clear();
 }
 
 }  // namespace

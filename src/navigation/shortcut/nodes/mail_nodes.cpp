@@ -8,6 +8,7 @@
 #include "data/store/categories/mail.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
@@ -27,13 +28,6 @@ using Scene::Ui::Content::Mail::MailMain::UiMailMain;
 bool MailNodesTopByName(const char* pageClass) {
   auto type = UI_::FrameClassByName(pageClass);
   return type && UI_::IsTopContent(*type);
-}
-
-bool MailNodesOpenByName(const char* pageClass) {
-  auto type = UI_::FrameClassByName(pageClass);
-  if (!type) return false;
-  UI_::OpenContent(*type, UI_::ContentDataOf());
-  return true;
 }
 
 }  // namespace
@@ -64,7 +58,10 @@ bool OpenUiMailList::CheckRefresh() {
       auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::MailWarList::UiMailWarList>();
       return top && top->CategoryId() == category->CategoryId;
     }
-    case Classification::Report: return false;
+    case Classification::Report: {
+      auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport>();
+      return top && top->CategoryId() == category->CategoryId;
+    }
   }
   return false;
 }
@@ -91,7 +88,10 @@ void OpenUiMailList::Process() {
       if (page) page->SetData(categoryId);
       opened = static_cast<bool>(page);
     } else if (kind == Classification::Report && exist) {
-      opened = MailNodesOpenByName(kReportClass);
+      using Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport;
+      auto page = UI_::OpenContent<UiMailContentReport>();
+      if (page) page->SetData(categoryId);
+      opened = static_cast<bool>(page);
     } else if (kind == Classification::MailWar && exist) {
       using Scene::Ui::Content::Mail::MailWarList::UiMailWarList;
       if (auto page = UI_::OpenContent<UiMailWarList>()) page->SetData(categoryId);

@@ -22,9 +22,8 @@ class OpenUiMailMain : public BaseShortcutNode_<BaseShortcutNode> {
 class OpenUiMailList : public BaseShortcutNode_<OpenUiMailMain> {
   ZOV_SHORTCUT_NODE("30047", "Zov.Shortcut.Node.OpenUiMailList")
   static constexpr int32_t kTextEmpty = 102911;
-  // The lists of the other classifications, opened by class name.
+  // The messenger rooms, found by class name.
   static constexpr const char* kMessengerRoomListClass = "Zov.Scene.Ui.Content.Mail.MessengerRoomList.UiMessengerRoomList";
-  static constexpr const char* kReportClass = "Zov.Scene.Ui.Content.Mail.Mail.Reprot.UiMailContentReport";
 
   OpenUiMailList& SetCategory(const std::string& categoryId);
 

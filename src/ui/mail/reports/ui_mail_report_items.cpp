@@ -1,5 +1,13 @@
 #include "ui/mail/reports/ui_mail_report_items.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "data/tables/item_tables.h"
+#include "platform/engine/transform.h"
+#include "ui/framework/ui_frame_item_pool.h"
+#include "ui/mail/reports/ui_mail_report_item_gather.h"
+
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
 #include "data/store/local/local_seams.h"
@@ -67,7 +75,15 @@ const bool kReportItemTypes = [] {
       .Field("widgetEventBadge", &K::widgetEventBadge)
       .Field("buttonPosition", &K::buttonPosition)
       .Field("labelPosition", &K::labelPosition)
-      .Field("infoItems", &K::infoItems);
+      .Field("infoItems", &K::infoItems)
+      .Field("widgetRewardItems", &K::widgetRewardItems)
+      .Field("tableReward", &K::tableReward)
+      .Field("widgetInformationTitle", &K::widgetInformationTitle)
+      .Field("labelInformationTitle", &K::labelInformationTitle)
+      .Field("widgetItemRoot", &K::widgetItemRoot)
+      .Field("tableItem", &K::tableItem)
+      .Field("widgetBottom", &K::widgetBottom)
+      .Field("sampleTableItem", &K::sampleTableItem);
   return true;
 }();
 
@@ -276,15 +292,93 @@ UiMailReportItemKill::UiMailReportItemKill(const UiMailReportItemKill& other)
       widgetEventBadge(other.widgetEventBadge),
       buttonPosition(other.buttonPosition),
       labelPosition(other.labelPosition),
-      infoItems(other.infoItems) {}
+      infoItems(other.infoItems),
+      widgetRewardItems(other.widgetRewardItems),
+      tableReward(other.tableReward),
+      widgetInformationTitle(other.widgetInformationTitle),
+      labelInformationTitle(other.labelInformationTitle),
+      widgetItemRoot(other.widgetItemRoot),
+      tableItem(other.tableItem),
+      widgetBottom(other.widgetBottom),
+      sampleTableItem(other.sampleTableItem) {}
+UiMailReportItemKill::UiMailReportItemKill() = default;
 UiMailReportItemKill::~UiMailReportItemKill() = default;
 
 void UiMailReportItemKill::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrameReportListItem::VisitReferences(v);
   v(labelTitle), v(labelDate), v(labelName), v(spriteIcon), v(progressBar), v(labelProgressBar), v(widgetEventBadge),
       v(buttonPosition), v(labelPosition), v(_widget);
+  v(widgetRewardItems), v(tableReward), v(widgetInformationTitle), v(labelInformationTitle), v(widgetItemRoot),
+      v(tableItem), v(widgetBottom), v(sampleTableItem);
   for (auto& bg : spriteTitleBgs) v(bg);
   for (auto& row : infoItems) v(row);
+}
+
+void UiMailReportItemKill::EnsurePool() {
+  if (!_tableItemPool && sampleTableItem) {
+    _tableItemPool = std::make_unique<Utility::UiFrameItemPool<UiFrameTableItem>>(sampleTableItem);
+  }
+}
+
+UiMailReportItemKill& UiMailReportItemKill::SetOnTableReposition(std::function<void()> action) {
+  _onTableReposition = std::move(action);
+  return *this;
+}
+
+UiMailReportItemKill& UiMailReportItemKill::InitTableItem(const std::string& title) {
+  EnsurePool();
+  if (_tableItemPool) _tableItemPool->PushAll();
+  ReportItemShow(widgetInformationTitle, true);
+  ReportItemsText::SetText(labelInformationTitle, title);
+  ReportItemShow(widgetItemRoot, true);
+  return *this;
+}
+
+Engine::Ref<UiFrameTableItem> UiMailReportItemKill::AddTableItem() {
+  EnsurePool();
+  if (!_tableItemPool || !tableItem) return {};
+  auto row = _tableItemPool->Pop(tableItem.As<Engine::Component>());
+  if (!row) return {};
+  row->transform()->localScale(Engine::Vector3{1, 1, 1});
+  row->transform()->SetAsLastSibling();
+  row->sceneObject()->SetActive(true);
+  return row;
+}
+
+Engine::Ref<UiFrameTableItem> UiMailReportItemKill::AddTableItem(const std::string& spriteName, const std::string& name,
+                                                                 const std::string& text) {
+  auto row = AddTableItem();
+  if (row) row->Set(spriteName, name, text);
+  return row;
+}
+
+std::vector<Engine::Ref<UiFrameTableItem>> UiMailReportItemKill::TableItems() const {
+  return _tableItemPool ? _tableItemPool->PopItem() : std::vector<Engine::Ref<UiFrameTableItem>>();
+}
+
+void UiMailReportItemKill::Complete() {
+  int blockHeight = widgetInformationTitle && widgetInformationTitle->sceneObject()->activeSelf()
+                        ? widgetInformationTitle->height()
+                        : 0;
+  if (widgetItemRoot && widgetItemRoot->sceneObject()->activeSelf()) {
+    if (tableItem) tableItem->Reposition();
+    const size_t rows = _tableItemPool ? _tableItemPool->PopItemCount() : 0;
+    const auto rowWidget = sampleTableItem ? sampleTableItem->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
+    const int rowHeight = rowWidget ? rowWidget->height() : 0;
+    widgetItemRoot->height(rows == 0 ? 2 : static_cast<int>((rows + 1) / 2) * rowHeight);
+    blockHeight += widgetItemRoot->height();
+  }
+  if (tableReward) tableReward->Reposition();
+  if (widgetBottom) {
+    auto p = widgetBottom->transform()->localPosition();
+    p.y = -static_cast<float>(blockHeight);
+    widgetBottom->transform()->localPosition(p);
+  }
+  if (widgetRewardItems && widgetBottom) {
+    const float y = widgetRewardItems->transform()->localPosition().y + widgetBottom->transform()->localPosition().y;
+    if (auto own = OwnWidget()) own->height(static_cast<int>(std::floor(-y)));
+  }
+  if (_onTableReposition) _onTableReposition();
 }
 
 void UiMailReportItemKill::Awake() {
@@ -308,6 +402,10 @@ UiMailReportItemKill& UiMailReportItemKill::Init(const std::string& title) {
   ReportItemShow(widgetEventBadge, false);
   ReportItemShow(buttonPosition, false);
   for (const auto& row : infoItems) ReportItemShow(row, false);
+  ReportItemShow(widgetInformationTitle, false);
+  ReportItemShow(widgetItemRoot, false);
+  EnsurePool();
+  if (_tableItemPool) _tableItemPool->PushAll();
   ReportItemsText::SetText(labelTitle, title);
   return *this;
 }
@@ -436,6 +534,25 @@ UiMailReportItemKill& Extension::FillUi(const Zov::Data::Source::Packet::KillInf
   }
   if (camp) item.SetProgressBar(static_cast<float>(info.hp_percent) / 100.0f, std::to_string(info.hp_percent) + "%");
   if (info.pve_event_flag > 0) item.SetBadge(std::string(), std::string());
+  if (!info.reward_event_items.empty() || !info.reward_items.empty()) {
+    item.InitTableItem(Zov::Extension::ToLocalize(UiMailReportItemKill::kTextRewardTitle));
+    // The event's rewards first, each with the event mark.
+    for (const bool event : {true, false}) {
+      for (const auto& [key, count] : event ? info.reward_event_items : info.reward_items) {
+        int32_t id = 0;
+        const auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (key.empty() || ec != std::errc() || ptr != key.data() + key.size()) continue;
+        const auto* itemRow = Table::Manager::item_base.GetItem(id);
+        if (!itemRow) continue;
+        if (auto reward = item.AddTableItem()) {
+          reward->SetItem(std::to_string(itemRow->KEY), Zov::Extension::ToLocalize(itemRow->NAME_),
+                          ReportItemsText::ToNumberWithComma(count))
+              .SetEventBonus(event);
+        }
+      }
+    }
+  }
+  item.Complete();
   return item;
 }
 

@@ -4,6 +4,8 @@
 // defence and monster-kill report cards with the fills that show a report
 // on them.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +31,14 @@ namespace Zov::Data::Source::Packet {
 struct DefenseInfo;
 struct KillInfo;
 }
+namespace Zov::Scene::Ui::Utility {
+template <class TItem>
+class UiFrameItemPool;
+}
 
 namespace Zov::Scene::Ui::Content::Mail::Mail::Report {
+
+class UiFrameTableItem;
 
 class UiFrameReportListItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
@@ -118,7 +126,8 @@ class UiMailReportItemKill : public UiFrameReportListItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Mail.Mail.Report.UiMailReportItemKill";
   enum class TitleBg { First = 0, Second = 1 };
-  UiMailReportItemKill() = default;
+  static constexpr int32_t kTextRewardTitle = 101437;
+  UiMailReportItemKill();
   UiMailReportItemKill(const UiMailReportItemKill& other);
   ~UiMailReportItemKill() override;
 
@@ -133,6 +142,25 @@ class UiMailReportItemKill : public UiFrameReportListItem {
   Engine::Ref<DevKit_::Button_::ElementButton> buttonPosition;
   Engine::Ref<Widgets::Label> labelPosition;
   std::vector<Engine::Ref<UiFrameLeftRightLabel>> infoItems;
+  // The reward block: a title line over the rows, two to a line.
+  Engine::Ref<Widgets::Widget> widgetRewardItems;
+  Engine::Ref<Widgets::Table> tableReward;
+  Engine::Ref<Widgets::Widget> widgetInformationTitle;
+  Engine::Ref<Widgets::Label> labelInformationTitle;
+  Engine::Ref<Widgets::Widget> widgetItemRoot;
+  Engine::Ref<Widgets::Table> tableItem;
+  Engine::Ref<Widgets::Widget> widgetBottom;
+  Engine::Ref<UiFrameTableItem> sampleTableItem;
+
+  UiMailReportItemKill& SetOnTableReposition(std::function<void()> action);
+  // Every reward row back to the pool; the reward title shown.
+  UiMailReportItemKill& InitTableItem(const std::string& title);
+  Engine::Ref<UiFrameTableItem> AddTableItem();
+  Engine::Ref<UiFrameTableItem> AddTableItem(const std::string& spriteName, const std::string& name,
+                                             const std::string& text);
+  // Lays the reward block out and sizes the card to it.
+  void Complete();
+  std::vector<Engine::Ref<UiFrameTableItem>> TableItems() const;
 
   void Awake() override;
   UiMailReportItemKill& Init(const std::string& title);
@@ -157,10 +185,15 @@ class UiMailReportItemKill : public UiFrameReportListItem {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  void EnsurePool();
+  std::unique_ptr<Utility::UiFrameItemPool<UiFrameTableItem>> _tableItemPool;
+  std::function<void()> _onTableReposition;
   Engine::DateTime _date;
   int32_t _x = 0, _y = 0;
   size_t _addedInfoItemIndex = 0;
 };
+
+class UiMailReportItemGather;
 
 // The fills of the report cards.
 class Extension {
@@ -172,6 +205,10 @@ class Extension {
                                          const Engine::DateTime& sendTime, UiMailReportItemDefence& item);
   static UiMailReportItemKill& FillUi(const Zov::Data::Source::Packet::KillInfo& info,
                                       const Engine::DateTime& sendTime, UiMailReportItemKill& item);
+  // The gathering of the mail of that id (its parameters, when it has any,
+  // give the title and name); defined with the gathering card.
+  static UiMailReportItemGather& FillUi(const std::string& mailId, const Engine::DateTime& sendTime,
+                                        UiMailReportItemGather& item);
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail::Report
