@@ -16,6 +16,8 @@
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
+#include "ui/progress/guide/ui_guide_book.h"
+#include "ui/progress/guide/ui_guide_book_list.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_platform.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
@@ -56,6 +58,13 @@ void LinkProgressFrameTypes() {
       &typeid(Focus::Effect::UiFrameBubble),
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiGuideBookList),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameBookCover),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiPopupRewardInformation),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameRewardByBookRead),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiGuideBook),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFramePage),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameReward),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario),
