@@ -38,6 +38,7 @@
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "ui/rewards/ui_sector_achievement.h"
 #include "ui/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
@@ -116,6 +117,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievement),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementLogItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementRewardItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions),

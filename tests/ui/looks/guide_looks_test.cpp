@@ -1,12 +1,16 @@
 // The guide book in the look test: the book list with its covers (one read,
 // one collected, one new), the reward overview, and a book's reading page
-// with a long text page, a picture page and its reward frame counting down.
+// with a long text page, a picture page and its reward frame counting down;
+// and the sector achievement page with long log lines, one unread.
 #include "looks.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/records/guidance_records.h"
+#include "data/tables/mission_tables.h"
+#include "ui/rewards/ui_sector_achievement.h"
 #include "data/store/categories/game_guide.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -66,7 +70,28 @@ void AddGuideLooks(Looks& looks) {
        }}};
 }
 
+void AddSectorAchievementLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievement;
+  looks[typeid(UiSectorAchievement)] = {
+      {"two long lines, one unread", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::str_table.LoadTable(std::string(R"([{"KEY":999702,"ENG":")") + kLongText + R"("}])", true);
+         Zov::Table::Manager::mission_sector_achievement_log.LoadTable(
+             R"([{"KEY":1,"ACHIEVEMENT":5,"UI_TYPE":1,"LOG":999702}])", false);
+         namespace P = Zov::Data::Source::Packet;
+         std::vector<P::SectorAchievementLogData> logs(2);
+         for (int i = 0; i < 2; ++i) {
+           logs[static_cast<size_t>(i)].id = i + 1;
+           logs[static_cast<size_t>(i)].log_id = 1;
+           logs[static_cast<size_t>(i)].create_time = 1700000000 + i;
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementLogIndex>(1, 2)});
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementLogs>(logs)});
+         (void)f;
+       }}};
+}
+
 const LookArea kGuideLooks(AddGuideLooks);
+const LookArea kSectorAchievementLooks(AddSectorAchievementLooks);
 
 }  // namespace
 }  // namespace UiWidgetsTest
