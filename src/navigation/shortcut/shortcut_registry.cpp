@@ -19,6 +19,7 @@
 #include "navigation/shortcut/nodes/progress_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
+#include "navigation/shortcut/nodes/guide_nodes.h"
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
@@ -97,7 +98,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
-      {"30052", "Zov.Shortcut.Node.OpenHelpList", nullptr},
+      {"30052", "Zov.Shortcut.Node.OpenHelpList", &Make<Node::OpenHelpList>},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", &Make<Node::OpenUiCaptainDuty>},
@@ -113,7 +114,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", &Make<Node::OpenUiSpaceMap>},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
-      {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", nullptr},
+      {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", &Make<Node::OpenUiSectorAchievement>},
       {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},
       {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", &Make<Node::OpenUiSectorAchievementMissions>},
       {"30071", "Zov.Shortcut.Node.ClickEvent", &Make<Node::ClickEvent>},
@@ -146,7 +147,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", nullptr},
-      {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},
+      {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", &Make<Node::OpenUiGuideBookList>},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", nullptr},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},

@@ -10,9 +10,11 @@
 #include "startup/platform/translation_manager.h"
 #include "ui/chat/chat_frame_types.h"
 #include "ui/chat/chat_ui_seams.h"
+#include "ui/content/council/council_seams.h"
 #include "ui/council/council_frame_types.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/vote/ui_guild_vote_select.h"
+#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
 
 namespace Zov::Startup {
 
@@ -29,6 +31,14 @@ void InstallChatServices() {
                         [](const Data::Source::Packet::GuildVoteInfo& vote) {
                           using Select = Scene::Ui::Content::Guild::GuildVote::UiGuildVoteSelect;
                           if (auto page = UI_::OpenContent<Select>(std::string())) page->SetContent(vote);
+                        });
+  // The council's position popup writes to a holder through the mail area's popup.
+  Engine::KeepOrInstall(Scene::Ui::Content::Council::CouncilSeamsOf().OpenSendMessenger,
+                        [](const std::string& nickname, const std::string& accountId) {
+                          using Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupSendMessengerMessage;
+                          if (auto popup = UI_::OpenPopUp<UiPopupSendMessengerMessage>()) {
+                            popup->SetData(nickname, accountId);
+                          }
                         });
 }
 

@@ -16,6 +16,8 @@
 #include "ui/progress/focus/ui_focus.h"
 #include "ui/progress/focus/ui_focus_object.h"
 #include "ui/progress/focus/ui_frame_background.h"
+#include "ui/progress/guide/ui_guide_book.h"
+#include "ui/progress/guide/ui_guide_book_list.h"
 #include "ui/progress/mission/ui_mission.h"
 #include "ui/progress/mission/ui_popup_mission_platform.h"
 #include "ui/progress/mission/ui_popup_mission_reward_general.h"
@@ -36,6 +38,7 @@
 #include "ui/rewards/ui_popup_daily_quest_item_info.h"
 #include "ui/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "ui/rewards/ui_sector_achievement.h"
 #include "ui/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Scene::Ui::Content::Progress {
@@ -56,6 +59,13 @@ void LinkProgressFrameTypes() {
       &typeid(Focus::Effect::UiFrameBubble),
       &typeid(Zov::Scene::Ui::Content::Episode::UiEpisodeTyping),
       &typeid(Zov::Scene::Ui::Content::Mission::UiMission),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiGuideBookList),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameBookCover),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiPopupRewardInformation),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameRewardByBookRead),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiGuideBook),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFramePage),
+      &typeid(Zov::Scene::Ui::Content::Guide::UiFrameReward),
       &typeid(Zov::Scene::Ui::Content::Achievement::UiAchievement),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterIntro),
       &typeid(Zov::Scene::Ui::Content::Chapter::UiPopupChapterScenario),
@@ -107,6 +117,8 @@ void LinkProgressFrameTypes() {
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameHorizontalAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::RewardCenter::UiFrameCalendarAttendance),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiPopupSectorAchievementMissionClear),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievement),
+      &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementLogItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementMissionItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiFrameSectorAchievementRewardItem),
       &typeid(Zov::Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions),

@@ -140,14 +140,14 @@ TEST_F(CouncilPlanetTest, TheInformationPopupShowsTheSeatOrTurretWhateverTheAnsw
     EXPECT_NE(LastBody().find(R"("server_id":2)"), std::string::npos) << "the sector the seat lies in";
     auto popup = Zov::UI_::GetTopPopup<UiPopupCouncilInfo>();
     ASSERT_TRUE(popup && popup->IsOpened());
-    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(c.title));
-    EXPECT_NE(popup->labelState->text().find(ToLocalize(c.state)), std::string::npos) << popup->labelState->text();
-    EXPECT_EQ(popup->labelUserName->text(), Widgets::EscapeMarkup("[ff0000]Ann")) << "a typed name stays text";
-    EXPECT_EQ(popup->labelGuildName->text(), Widgets::EscapeMarkup("[b]Rivals"));
-    const std::string before = popup->labelTime->text();
+    EXPECT_EQ(popup->LabelTitle->text(), ToLocalize(c.title));
+    EXPECT_NE(popup->LabelState->text().find(ToLocalize(c.state)), std::string::npos) << popup->LabelState->text();
+    EXPECT_EQ(popup->LabelUsername->text(), Widgets::EscapeMarkup("[ff0000]Ann")) << "a typed name stays text";
+    EXPECT_EQ(popup->LabelGuildname->text(), Widgets::EscapeMarkup("[b]Rivals"));
+    const std::string before = popup->LabelTime->text();
     RunFor(2.0, 0.25);
-    EXPECT_NE(popup->labelTime->text(), before) << "the phase's time left counts down";
-    Tap(popup->buttonClose);
+    EXPECT_NE(popup->LabelTime->text(), before) << "the conquest's time left counts down";
+    Tap(popup->BtnClose);
     EXPECT_FALSE(popup->IsOpened());
     structure->Selected(false);
     StepFrames(2);
@@ -171,8 +171,7 @@ TEST_F(CouncilPlanetTest, TheGovernmentButtonOpensTheAppointmentPageOnlyOnTheSec
   auto page = Zov::UI_::GetTopContent<UiCouncilAppointment>();
   ASSERT_TRUE(page && page->IsOpened());
   EXPECT_EQ(page->ServerId(), 1);
-  EXPECT_EQ(page->labelServerName->text(), Widgets::EscapeMarkup("[i]Vega") + " #1");
-  EXPECT_EQ(page->labelConsulName->text(), "Cid");
+  EXPECT_EQ(page->labelName->text(), "Cid");
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/council/information/get", "/api/council/information/get"}))
       << "the page asks for its sector's council again";
 }

@@ -501,6 +501,23 @@ TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
   EXPECT_EQ(results[0].sceneObject->name(), "High");
 }
 
+// A list item flattened to a z scale of 0 (as a scale-focus list leaves its
+// items) has no inverse transform, yet its face is still where it is drawn:
+// it takes the touches over it, and none beside it.
+TEST_F(RaycastTest, AnItemFlattenedToNoDepthIsStillHitOnItsFace) {
+  auto panel = Make<Panel>("List", root->sceneObject());
+  auto item = Make<Widget>("Item", panel->sceneObject());
+  item->transform()->localPosition({100, 0, 0});
+  item->transform()->localScale({0.5f, 0.5f, 0.0f});
+  auto card = Button("Card", item->sceneObject(), 1, 0);
+  // The card is 200 units wide at half scale: 100 units round x = 100, that
+  // is 150 pixels right of the screen centre, 75 pixels either side.
+  EXPECT_EQ(Names({960 + 150, 540}), (std::vector<std::string>{"Card"}));
+  EXPECT_EQ(Names({960 + 150 + 70, 540 - 70}), (std::vector<std::string>{"Card"}));
+  EXPECT_TRUE(Names({960 + 150 + 80, 540}).empty());
+  EXPECT_TRUE(Names({960, 540}).empty());
+}
+
 TEST_F(WidgetsTest, WidgetTemplatesKeepTheirAnchorsInsideTheClone) {
   auto t = Engine::TemplateBuilder("Popup")
                .Add<Widget>({{"width", 300}, {"height", 200}, {"depth", 3}, {"pivot", Pivot::TopLeft}})

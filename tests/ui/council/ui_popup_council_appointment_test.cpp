@@ -328,6 +328,33 @@ TEST_F(CouncilPositionTest, TheAppointmentPageOpensTheConsulsPositionForLookingO
   EXPECT_FALSE(Shown(popup->widgetInfo)) << "the consul is the viewer";
 }
 
+// The consul area reads the page's sector: its consul's name and guild tag
+// as typed, or the placeholder while the sector has none.
+TEST_F(CouncilPositionTest, TheConsulAreaShowsThePagesConsulOrThePlaceholder) {
+  auto other = std::make_shared<P::CouncilInfo>();
+  other->server_id = 40;
+  other->consul = Person("acc-far", "[b]Far", "NX");
+  Zov::Data::Manager::UpdateSourceData({other});
+  Council("", "");
+  answers["/api/council/information/get"] = R"({"status":1})";
+  auto page = Zov::UI_::OpenContent<C::UiCouncilAppointment>(std::string("Far#40"));
+  ASSERT_TRUE(page);
+  page->SetContent(40);
+  Settle();
+  StepFrames(25);
+  ASSERT_TRUE(Shown(page->widgetName));
+  EXPECT_FALSE(Shown(page->spriteConsul));
+  EXPECT_EQ(page->labelName->processedText(), "[b]Far");
+  EXPECT_EQ(page->labelGuild->processedText(), "[NX]");
+
+  // The own sector has no consul: the same page reused shows the placeholder.
+  page->SetContent(kOwnSector);
+  Settle();
+  StepFrames(3);
+  EXPECT_FALSE(Shown(page->widgetName));
+  EXPECT_TRUE(Shown(page->spriteConsul));
+}
+
 // The slots show the offices of the player's own sector: a held office its
 // holder as typed, an empty one its name; a new record refills them, and a
 // touch opens the office's popup on its holder.

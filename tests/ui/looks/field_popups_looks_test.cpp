@@ -8,6 +8,7 @@
 #include "looks.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "data/records/account_records.h"
@@ -159,6 +160,43 @@ void AddFieldPopupLooks(Looks& looks) {
          f.As<UiPopupCouncilInfo>()->SetContent(0, Engine::DateTime::MinValue(), "", "", "", "",
                                                 FieldPopupsP::MapEntity::Type::council_turret,
                                                 Zov::FieldPosition(1, Engine::Vector2Int(610, 590)));
+       }},
+      {"battle record", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCouncilInfo>();
+         popup->SetContent(0x800, Engine::DateTime::MinValue(), "", "", "", kLongText,
+                           FieldPopupsP::MapEntity::Type::council_turret,
+                           Zov::FieldPosition(1, Engine::Vector2Int(610, 590)));
+         popup->HideAllInfo();
+         std::vector<FieldPopupsP::CouncilBattleLog> logs(3);
+         for (auto& log : logs) {
+           log.log_time = 1700000000;
+           log.msg = kLongText;
+         }
+         popup->Record->sceneObject()->SetActive(true);
+         popup->Record->SetContent(&logs);
+       }},
+      {"hall of fame", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCouncilInfo>();
+         popup->SetContent(0x800, Engine::DateTime::MinValue(), "", "", "", kLongText,
+                           FieldPopupsP::MapEntity::Type::center_council,
+                           Zov::FieldPosition(1, Engine::Vector2Int(600, 600)));
+         popup->HideAllInfo();
+         std::vector<FieldPopupsP::CouncilConsul> consuls(3);
+         for (auto& consul : consuls) {
+           consul.name = kLongText;
+           consul.guild_short_name = "LONG";
+           consul.order = "12";
+           consul.appoint_time = 1700000000;
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<FieldPopupsP::CouncilConsulList>(consuls, 1)});
+         popup->HallOfFame->sceneObject()->SetActive(true);
+         popup->HallOfFame->SetContent(1);
+       }},
+      {"empty hall of fame", [](const Ref<UiFrame>& f) {
+         auto popup = f.As<UiPopupCouncilInfo>();
+         popup->HideAllInfo();
+         popup->HallOfFame->sceneObject()->SetActive(true);
+         popup->HallOfFame->SetContent(99);
        }},
   };
   using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingInfo;

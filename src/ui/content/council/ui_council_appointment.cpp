@@ -44,8 +44,11 @@ const bool kAppointmentTypes = [] {
   using C = UiCouncilAppointment;
   Engine::TemplateTypes::Register<C>(C::FullName)
       .Inherits<UiPageForZov>()
-      .Field("labelServerName", &C::labelServerName)
-      .Field("labelConsulName", &C::labelConsulName)
+      .Field("widgetName", &C::widgetName)
+      .Field("labelGuild", &C::labelGuild)
+      .Field("labelName", &C::labelName)
+      .Field("commander", &C::commander)
+      .Field("spriteConsul", &C::spriteConsul)
       .Field("buttonServer", &C::buttonServer)
       .Field("labelServer", &C::labelServer)
       .Field("buttonReward", &C::buttonReward)
@@ -211,8 +214,11 @@ void UiCouncilAppointmentWanted::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiCouncilAppointment::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(labelServerName);
-  v(labelConsulName);
+  v(widgetName);
+  v(labelGuild);
+  v(labelName);
+  v(commander);
+  v(spriteConsul);
   v(buttonServer);
   v(labelServer);
   v(buttonReward);
@@ -295,15 +301,18 @@ void UiCouncilAppointment::SetContent(int64_t serverId) {
 void UiCouncilAppointment::Refresh() {
   auto councils = Data::Manager::Council::CouncilInfo();
   auto info = councils ? councils->Get(_serverId) : nullptr;
-  // Sector and consul names are what players typed: shown as text.
-  if (labelServerName) {
-    labelServerName->text(info ? Zov::Text::Format("{0} #{1}", Widgets::EscapeMarkup(info->server_name), info->server_id)
-                               : std::string("-"));
+  // The consul's name and guild are what players typed: shown as text.
+  const CouncilHolder consul = info ? info->consul : nullptr;
+  if (consul) {
+    if (commander) commander->Set(consul->profile_image, consul->account_id);
+    if (widgetName) widgetName->sceneObject()->SetActive(true);
+    SlotX::SetText(labelName, Widgets::EscapeMarkup(consul->name));
+    SlotX::SetText(labelGuild, SlotGuild(*consul));
+  } else {
+    if (widgetName) widgetName->sceneObject()->SetActive(false);
+    if (commander) commander->SetEmpty();
   }
-  if (labelConsulName) {
-    labelConsulName->text(info && info->consul && !info->consul->name.empty() ? Widgets::EscapeMarkup(info->consul->name)
-                                                                               : std::string("-"));
-  }
+  if (spriteConsul) spriteConsul->sceneObject()->SetActive(consul == nullptr);
   const bool consulIsMe =
       info && info->consul && Zov::Data::Source::Packet::RecordContext::IsMe(info->consul->account_id);
   const bool elderIsMe =

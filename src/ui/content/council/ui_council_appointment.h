@@ -107,8 +107,12 @@ class UiCouncilAppointment : public UiPageForZov {
   UiCouncilAppointment() = default;
   UiCouncilAppointment(const UiCouncilAppointment&) = default;
 
-  Engine::Ref<Widgets::Label> labelServerName;
-  Engine::Ref<Widgets::Label> labelConsulName;
+  // The consul of the page's sector: name and guild, portrait, or the
+  // placeholder while there is none.
+  Engine::Ref<Widgets::Widget> widgetName;
+  Engine::Ref<Widgets::Label> labelGuild, labelName;
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commander;
+  Engine::Ref<Widgets::Sprite> spriteConsul;
   // The sector settings, offered to the consul of the page's sector only.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonServer;
   Engine::Ref<Widgets::Label> labelServer;

@@ -35,6 +35,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/council/council_seams.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -62,8 +63,6 @@ constexpr int32_t kPositionTextAskAppoint = 100897;
 constexpr int32_t kPositionTextAskDismiss = 100903;
 constexpr const char* kPositionOwnCommander = "Zov.Shortcut.Node.OpenUiCommander";
 constexpr const char* kPositionOtherCommander = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
-constexpr const char* kPositionSendMessenger =
-    "Zov.Scene.Ui.Content.Mail.PopupSendMessengerMessage.UiPopupSendMessengerMessage";
 
 const bool kPositionTypes = [] {
   Engine::TemplateTypes::Register<PositionEffect>(PositionEffect::FullName)
@@ -192,10 +191,12 @@ void PositionPopup::InitializePage() {
   });
   for (const auto& button : buttonMessage) {
     OnPositionClick(button, [self] {
-      if (!self) return;
+      if (!self || !self->_user) return;
+      // Kept before the close: closing the popup may hand it to another opener.
+      const std::string name = self->_user->name;
+      const std::string account = self->_user->account_id;
       self->Close();
-      // The mail area's own popup, reached by its class name.
-      if (auto popup = Zov::UI_::FrameClassByName(kPositionSendMessenger)) Zov::UI_::OpenPopUp(*popup);
+      ZOV_CALL_SEAM(CouncilSeamsOf().OpenSendMessenger, name, account);
     });
   }
   for (const auto& button : buttonProfile) {
