@@ -10,6 +10,7 @@
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -70,6 +71,11 @@ const bool kRewardPopupTypes = [] {
       .Field("uiframeReward", &GroupItems::uiframeReward)
       .Field("uiscrollview", &GroupItems::uiscrollview)
       .Field("table", &GroupItems::table);
+  // The event screens stand below these popups and hand their contents over
+  // in a message.
+  Engine::Messages::Register<ItemInfo, std::pair<int32_t, int32_t>>("SetContents", &ItemInfo::SetContentsByMessage);
+  Engine::Messages::Register<GroupPopup, std::pair<std::string, int32_t>>("SetContents",
+                                                                          &GroupPopup::SetContentsByMessage);
   return true;
 }();
 
@@ -231,6 +237,10 @@ void UiPopupItemInfo::SetContents(int32_t itemKey, int32_t count) {
   if (itemIcon) itemIcon->SetCount(itemKey, count);
 }
 
+void UiPopupItemInfo::SetContentsByMessage(std::pair<int32_t, int32_t> itemAndCount) {
+  SetContents(itemAndCount.first, itemAndCount.second);
+}
+
 void UiPopupItemInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose);
@@ -260,6 +270,10 @@ void UiPopupRewardGroupInfo::OnOpen() {
 
 void UiPopupRewardGroupInfo::SetContents(const std::string& title, int32_t reward_group) {
   Set(title, 0, 0, 0, 0, 0, 0, reward_group);
+}
+
+void UiPopupRewardGroupInfo::SetContentsByMessage(std::pair<std::string, int32_t> titleAndGroup) {
+  SetContents(titleAndGroup.first, titleAndGroup.second);
 }
 
 void UiPopupRewardGroupInfo::SetContents(const std::string& title,

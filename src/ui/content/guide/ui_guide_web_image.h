@@ -1,0 +1,56 @@
+#pragma once
+// A guide book picture on the texture widget that shows it: the image file
+// is the main name and ".png". Setting a new main name loads that picture
+// when the component is enabled, else when it next becomes enabled; setting
+// the same name again loads nothing. The picture comes from memory when it
+// was decoded before, else through the guide pictures' list and the data
+// folder. Without a picture the widget would fall back to the UI textures'
+// "img_commandbook_default"; the client's bundles hold no such texture, so
+// it keeps what its template gives it. A widget holds one load at a time:
+// a new name or disabling it ends the pending one, so a late answer for an
+// old name never replaces a newer picture.
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/rx/disposable.h"
+
+namespace Widgets {
+class TextureWidget;
+}
+
+namespace Zov::Scene::Ui::Content::Guide {
+
+class UiGuideWebImage : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guide.UiGuideWebImage";
+  static constexpr const char* kFallbackTexture = "img_commandbook_default";
+
+  UiGuideWebImage() = default;
+  UiGuideWebImage(const UiGuideWebImage& other);
+  ~UiGuideWebImage() override;
+  static void RegisterTypes();
+
+  const std::string& MainName() const { return _mainName; }
+  void MainName(const std::string& value);
+  // "<main name>.png"; empty without a main name.
+  std::string ImageFileName() const;
+  // The texture widget on the same object, looked up once; none without one.
+  Engine::Ref<Widgets::TextureWidget> Texture();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void GetImage();
+  void EndPending();
+
+  std::string _mainName;
+  Engine::Ref<Widgets::TextureWidget> _uiTexture;
+  bool _textureLooked = false;
+  Rx::Disposable _cancelableGetTexture;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Guide
