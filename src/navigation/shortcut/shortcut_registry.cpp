@@ -10,6 +10,7 @@
 #include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/nodes/event_personal_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/planet_war_nodes.h"
@@ -135,7 +136,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"40006", "Zov.Shortcut.Node.UseGuildTeleport", &Make<Node::UseGuildTeleport>},
       {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
-      {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
+      {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", &Make<Node::OpenUiEventPersonal>},
       {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},
       {"60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid", nullptr},
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", nullptr},

@@ -42,6 +42,7 @@
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
+#include "ui/events/personal/personal_frame_types.h"
 #include "ui/events/planet_war/planet_war_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
@@ -113,6 +114,7 @@ void LinkEventFrameTypes() {
     }
   }
   LinkPlanetWarFrameTypes();
+  LinkPersonalFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

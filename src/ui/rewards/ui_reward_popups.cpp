@@ -76,6 +76,8 @@ const bool kRewardPopupTypes = [] {
   Engine::Messages::Register<ItemInfo, std::pair<int32_t, int32_t>>("SetContents", &ItemInfo::SetContentsByMessage);
   Engine::Messages::Register<GroupPopup, std::pair<std::string, int32_t>>("SetContents",
                                                                           &GroupPopup::SetContentsByMessage);
+  Engine::Messages::Register<GroupPopup, std::pair<std::string, std::vector<int32_t>>>(
+      "SetRewardValues", &GroupPopup::SetValuesByMessage);
   return true;
 }();
 
@@ -274,6 +276,12 @@ void UiPopupRewardGroupInfo::SetContents(const std::string& title, int32_t rewar
 
 void UiPopupRewardGroupInfo::SetContentsByMessage(std::pair<std::string, int32_t> titleAndGroup) {
   SetContents(titleAndGroup.first, titleAndGroup.second);
+}
+
+void UiPopupRewardGroupInfo::SetValuesByMessage(std::pair<std::string, std::vector<int32_t>> titleAndValues) {
+  auto& v = titleAndValues.second;
+  v.resize(7, 0);  // a short list reads as zeros, never past its end
+  Set(titleAndValues.first, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
 }
 
 void UiPopupRewardGroupInfo::SetContents(const std::string& title,

@@ -126,6 +126,9 @@ class UiPopupRewardGroupInfo : public Zov::Scene::Ui::PopupContent {
   void SetContents(const std::string& title, int32_t reward_group);
   // The same from a screen above these, by the message "SetContents".
   void SetContentsByMessage(std::pair<std::string, int32_t> titleAndGroup);
+  // The long Set from a screen above these, by the message "SetRewardValues":
+  // the title and r1, r2, r3, r4, gp2, gp3 and the reward group, in order.
+  void SetValuesByMessage(std::pair<std::string, std::vector<int32_t>> titleAndValues);
   void SetContents(const std::string& title, const Zov::Table::mission_daily_rewardTableItem& rewardTableItem);
   void SetContents(const std::string& title, const std::vector<Zov::Data::Target::Item>& items);
   void Set(const std::string& title, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t gp2, int32_t gp3,
