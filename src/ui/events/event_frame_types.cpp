@@ -44,6 +44,7 @@
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
 #include "ui/events/personal/personal_frame_types.h"
 #include "ui/events/planet_war/planet_war_frame_types.h"
+#include "ui/events/sectordefense/sector_defense_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -115,6 +116,7 @@ void LinkEventFrameTypes() {
   }
   LinkPlanetWarFrameTypes();
   LinkPersonalFrameTypes();
+  LinkSectorDefenseFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event
