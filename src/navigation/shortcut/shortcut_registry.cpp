@@ -10,6 +10,8 @@
 #include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/nodes/event_personal_nodes.h"
+#include "navigation/shortcut/nodes/event_sector_defense_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/planet_war_nodes.h"
@@ -137,7 +139,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"40006", "Zov.Shortcut.Node.UseGuildTeleport", &Make<Node::UseGuildTeleport>},
       {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
-      {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
+      {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", &Make<Node::OpenUiEventPersonal>},
       {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},
       {"60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid", nullptr},
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", nullptr},
@@ -154,7 +156,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
-      {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", nullptr},
+      {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", &Make<Node::OpenUiEventSectorDefense>},
       {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", nullptr},
       {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", nullptr},
       {"70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare", &Make<Node::OpenUiSocialDailyShare>},

@@ -42,7 +42,9 @@
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/journeywar/ui_journey_war.h"
 #include "ui/events/journeywar/ui_journey_war_ranking.h"
+#include "ui/events/personal/personal_frame_types.h"
 #include "ui/events/planet_war/planet_war_frame_types.h"
+#include "ui/events/sectordefense/sector_defense_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -113,6 +115,8 @@ void LinkEventFrameTypes() {
     }
   }
   LinkPlanetWarFrameTypes();
+  LinkPersonalFrameTypes();
+  LinkSectorDefenseFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

@@ -10,6 +10,7 @@
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -70,6 +71,13 @@ const bool kRewardPopupTypes = [] {
       .Field("uiframeReward", &GroupItems::uiframeReward)
       .Field("uiscrollview", &GroupItems::uiscrollview)
       .Field("table", &GroupItems::table);
+  // The event screens stand below these popups and hand their contents over
+  // in a message.
+  Engine::Messages::Register<ItemInfo, std::pair<int32_t, int32_t>>("SetContents", &ItemInfo::SetContentsByMessage);
+  Engine::Messages::Register<GroupPopup, std::pair<std::string, int32_t>>("SetContents",
+                                                                          &GroupPopup::SetContentsByMessage);
+  Engine::Messages::Register<GroupPopup, std::pair<std::string, std::vector<int32_t>>>(
+      "SetRewardValues", &GroupPopup::SetValuesByMessage);
   return true;
 }();
 
@@ -231,6 +239,10 @@ void UiPopupItemInfo::SetContents(int32_t itemKey, int32_t count) {
   if (itemIcon) itemIcon->SetCount(itemKey, count);
 }
 
+void UiPopupItemInfo::SetContentsByMessage(std::pair<int32_t, int32_t> itemAndCount) {
+  SetContents(itemAndCount.first, itemAndCount.second);
+}
+
 void UiPopupItemInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose);
@@ -260,6 +272,16 @@ void UiPopupRewardGroupInfo::OnOpen() {
 
 void UiPopupRewardGroupInfo::SetContents(const std::string& title, int32_t reward_group) {
   Set(title, 0, 0, 0, 0, 0, 0, reward_group);
+}
+
+void UiPopupRewardGroupInfo::SetContentsByMessage(std::pair<std::string, int32_t> titleAndGroup) {
+  SetContents(titleAndGroup.first, titleAndGroup.second);
+}
+
+void UiPopupRewardGroupInfo::SetValuesByMessage(std::pair<std::string, std::vector<int32_t>> titleAndValues) {
+  auto& v = titleAndValues.second;
+  v.resize(7, 0);  // a short list reads as zeros, never past its end
+  Set(titleAndValues.first, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
 }
 
 void UiPopupRewardGroupInfo::SetContents(const std::string& title,

@@ -4,6 +4,7 @@
 // reward group), each row with its icon, name, count and tier background.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
@@ -103,6 +104,8 @@ class UiPopupItemInfo : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Sprite> spriteIcon;
 
   void SetContents(int32_t itemKey, int32_t count);
+  // The same from a screen above these, by the message "SetContents".
+  void SetContentsByMessage(std::pair<int32_t, int32_t> itemAndCount);
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -121,6 +124,11 @@ class UiPopupRewardGroupInfo : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Label> labelTitle;
 
   void SetContents(const std::string& title, int32_t reward_group);
+  // The same from a screen above these, by the message "SetContents".
+  void SetContentsByMessage(std::pair<std::string, int32_t> titleAndGroup);
+  // The long Set from a screen above these, by the message "SetRewardValues":
+  // the title and r1, r2, r3, r4, gp2, gp3 and the reward group, in order.
+  void SetValuesByMessage(std::pair<std::string, std::vector<int32_t>> titleAndValues);
   void SetContents(const std::string& title, const Zov::Table::mission_daily_rewardTableItem& rewardTableItem);
   void SetContents(const std::string& title, const std::vector<Zov::Data::Target::Item>& items);
   void Set(const std::string& title, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t gp2, int32_t gp3,

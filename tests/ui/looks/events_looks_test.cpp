@@ -192,10 +192,18 @@ void EventsLookCollect() {
           {"KEY":12103,"SUB_KEY":121,"LEVEL":3,"EXP":60},{"KEY":12104,"SUB_KEY":121,"LEVEL":4,"EXP":80}])",
       true);
   T::Manager::event_collect_mission.LoadTable(
-      R"([{"KEY":12111,"SUB_KEY":121,"KIND":1,"STEP":1,"NEXT":12112,"_DESC1":100001},
-          {"KEY":12112,"SUB_KEY":121,"KIND":1,"STEP":2,"_DESC1":100001},
-          {"KEY":12121,"SUB_KEY":121,"KIND":2,"STEP":1,"_DESC1":100001}])",
+      R"([{"KEY":12111,"SUB_KEY":121,"KIND":1,"STEP":1,"NEXT":12112,"_DESC1":100001,"REWARD_GROUP":1},
+          {"KEY":12112,"SUB_KEY":121,"KIND":1,"STEP":2,"_DESC1":100001,"REWARD_GROUP":1},
+          {"KEY":12121,"SUB_KEY":121,"KIND":2,"STEP":1,"_DESC1":100001,"REWARD_GROUP":1}])",
       true);
+  // The missions' rewards: two items of group 1, drawn from the icon templates.
+  IconTemplates();
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5,"DICE":70},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
   auto daily = [](const char* id, int32_t value, int32_t goal, int32_t flags) {
     P::CollectLegacyDailyMission m;
     m.mission_id = id;

@@ -57,11 +57,12 @@ void UiWebImage::Load() {
   const std::string fileName = ImageFileName();
   _loadedFileName = fileName;
   ++_loadCount;
+  // A pending load of an earlier name must not land over this picture.
+  EndPending();
   if (auto cached = WebImage::GetTexture(fileName)) {
     if (texture) texture->mainTexture(cached);
     return;
   }
-  EndPending();
   Engine::Ref<UiWebImage> self(this);
   _pending = WebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
     if (!self) return;

@@ -1,15 +1,13 @@
 #include "ui/content/event/web_image.h"
 
-#include <map>
-#include <utility>
+#include <string>
 
 #include "data/records/cdn_download_helper.h"
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/settings/system_data.h"
 #include "platform/engine/resettable_static.h"
-#include "platform/engine/texture2d.h"
-#include "platform/rx/subject.h"
+#include "ui/content/cdn_image_store.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -18,12 +16,8 @@ namespace {
 using Zov::Utility::CDN::CRCFileData;
 
 struct WebImageState {
-  Zov::Utility::CDN::CDNDownloadHelper<WebImage::CrcData> helper;
-  bool isInitialized = false;
-  // Set from the first request of the process; announces the list's arrival.
-  std::shared_ptr<Rx::Subject<Rx::Unit>> initializing;
-  // Language "/" file name to the picture; the first picture of a key stays.
-  std::map<std::string, std::shared_ptr<Engine::Texture>> cachedImage;
+  Zov::Utility::CDN::CDNDownloadHelper<WebImage::CrcData> _imageCDNHelper;
+  CdnImageStoreState store;
 };
 
 WebImageState& WebImageS() {
@@ -31,32 +25,32 @@ WebImageState& WebImageS() {
   return *state;
 }
 
-std::string WebImageKey(const std::string& fileName) {
-  return Zov::Data::SystemData::SystemLanguage() + "/" + fileName;
-}
+const CdnImageStoreKind kEventImageStore{
+    [] () -> Zov::Utility::CDN::CDNDownloadHelperCore& { return WebImageS()._imageCDNHelper; },
+    [] () -> CdnImageStoreState& { return WebImageS().store; },
+    [](std::string& url, std::string& managedFileName) {
+      auto banner = Zov::Data::Manager::Common::BannerInfo();
+      auto info = banner ? banner->bannerInfo : nullptr;
+      if (!info) return false;
+      url = info->banner_event_url;
+      managedFileName = info->banner_event_filename;
+      return true;
+    },
+    WebImage::kDirectory,
+    false};
 
 }  // namespace
 
 // ---- the list ----
 
 WebImage::CrcData::Image& WebImage::CrcData::Current() {
-  const std::string lang = Zov::Data::SystemData::SystemLanguage();
-  for (auto& image : images) {
-    if (image.lang == lang) return image;
-  }
-  Image added;
-  added.lang = lang;
-  images.push_back(std::move(added));
-  return images.back();
+  return CurrentLanguageEntry(images, Zov::Data::SystemData::SystemLanguage());
 }
 
 std::vector<CRCFileData>& WebImage::CrcData::ImageSet() { return Current().data; }
 
 CRCFileData* WebImage::CrcData::GetFileData(const std::string& fileName) {
-  for (auto& entry : ImageSet()) {
-    if (entry.file == fileName) return &entry;
-  }
-  return nullptr;
+  return CdnImageStore::FindFile(ImageSet(), fileName);
 }
 
 bool WebImage::CrcData::HasFileData(const std::string& fileName) { return GetFileData(fileName) != nullptr; }
@@ -65,94 +59,22 @@ std::vector<CRCFileData>* WebImage::CrcData::GetFileList() { return &ImageSet();
 
 std::optional<std::string> WebImage::CrcData::GetTime() { return std::to_string(Current().time); }
 
-void WebImage::CrcData::AddOrReplaceFileList(const CRCFileData& data) {
-  bool found = false;
-  for (auto& entry : ImageSet()) {
-    if (entry.file != data.file) continue;
-    entry = data;
-    found = true;
-  }
-  if (!found) ImageSet().push_back(data);
-}
+void WebImage::CrcData::AddOrReplaceFileList(const CRCFileData& data) { CdnImageStore::AddOrReplace(ImageSet(), data); }
 
 // ---- the loader ----
 
-bool WebImage::IsInitialized() { return WebImageS().isInitialized; }
+bool WebImage::IsInitialized() { return WebImageS().store._isInitialized; }
+
+std::string WebImage::_languageKeyPath() { return CdnImageStore::LanguageKeyPath(); }
 
 std::shared_ptr<Engine::Texture> WebImage::GetTexture(const std::string& fileName) {
-  auto& cache = WebImageS().cachedImage;
-  auto found = cache.find(WebImageKey(fileName));
-  return found == cache.end() ? nullptr : found->second;
+  return CdnImageStore::GetTexture(kEventImageStore, fileName);
 }
 
-Rx::Observable<Rx::Unit> WebImage::Initialize() {
-  auto& s = WebImageS();
-  if (!s.initializing) {
-    s.initializing = std::make_shared<Rx::Subject<Rx::Unit>>();
-    auto banner = Zov::Data::Manager::Common::BannerInfo();
-    auto info = banner ? banner->bannerInfo : nullptr;
-    // Without the gateway's banner record there is no list to fetch: the
-    // pictures stay their widgets' own (the list is never ready).
-    if (info) {
-      auto subject = s.initializing;
-      s.helper
-          .Initialize(Zov::Utility::CDN::CDNInfo(info->banner_event_url, info->banner_event_filename, kDirectory),
-                      nullptr)
-          .Subscribe([subject](const Rx::Unit&) {
-            auto& state = WebImageS();
-            if (state.initializing != subject) return;  // a reset came between
-            state.isInitialized = true;
-            state.helper.OnInitialized();
-            subject->OnNext(Rx::Unit{});
-            subject->OnCompleted();
-          },
-                     [](std::exception_ptr) {});
-    }
-  }
-  return Rx::Create<Rx::Unit>([](const Rx::ObserverPtr<Rx::Unit>& observer) -> Rx::Disposable {
-    auto& state = WebImageS();
-    if (state.isInitialized) {
-      observer->OnNext(Rx::Unit{});
-      observer->OnCompleted();
-      return Rx::Disposable();
-    }
-    return state.initializing->Subscribe(observer);
-  });
-}
+Rx::Observable<Rx::Unit> WebImage::Initialize() { return CdnImageStore::Initialize(kEventImageStore); }
 
 Rx::Observable<std::shared_ptr<Engine::Texture>> WebImage::Get(const std::string& fileName) {
-  using Result = std::shared_ptr<Engine::Texture>;
-  return Rx::Create<Result>([fileName](const Rx::ObserverPtr<Result>& observer) -> Rx::Disposable {
-    auto inner = std::make_shared<Rx::Disposable>();
-    auto outer = Initialize().Subscribe([fileName, observer, inner](const Rx::Unit&) {
-      const std::string lang = Zov::Data::SystemData::SystemLanguage();
-      *inner = WebImageS().helper.GetImageFile(lang, fileName).Subscribe(
-          [fileName, lang, observer](const std::optional<std::vector<uint8_t>>& bytes) {
-            std::shared_ptr<Engine::Texture2D> texture;
-            if (bytes) {
-              texture = std::make_shared<Engine::Texture2D>(2, 2);
-              // Bytes that are no picture give none, as a missing one does.
-              if (!texture->LoadImage(std::string(bytes->begin(), bytes->end()))) {
-                texture.reset();
-              } else {
-                texture->Apply();
-                texture->isReadable = false;
-                WebImageS().cachedImage.emplace(lang + "/" + fileName, texture);
-              }
-            }
-            observer->OnNext(texture);
-            observer->OnCompleted();
-          },
-          [observer](std::exception_ptr) {
-            observer->OnNext(nullptr);
-            observer->OnCompleted();
-          });
-    });
-    return Rx::Disposable::Create([outer, inner]() mutable {
-      outer.Dispose();
-      inner->Dispose();
-    });
-  });
+  return CdnImageStore::Get(kEventImageStore, fileName);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

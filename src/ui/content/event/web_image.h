@@ -58,6 +58,8 @@ class WebImage {
   // One picture, or none when it cannot be had.
   static Rx::Observable<std::shared_ptr<Engine::Texture>> Get(const std::string& fileName);
   static bool IsInitialized();
+  // The current interface language followed by "/".
+  static std::string _languageKeyPath();
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <string>
 
 #include "data/records/cdn_download_helper.h"
 #include "data/store/categories/common.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/texture2d.h"
 #include "platform/rx/subject.h"
+#include "ui/content/cdn_image_store.h"
 
 namespace Zov::Scene::Ui::Content::Guide {
 
@@ -24,6 +26,8 @@ struct GuideWebImageState {
   std::shared_ptr<Rx::Subject<Rx::Unit>> initializing;
   // Language "/" file name to the picture; the first picture of a key stays.
   std::map<std::string, std::shared_ptr<Engine::Texture>> cachedImage;
+  Zov::Utility::CDN::CDNDownloadHelper<GuideWebImage::CrcData> _imageCDNHelper;
+  CdnImageStoreState store;
 };
 
 GuideWebImageState& GuideWebImageS() {
@@ -48,6 +52,24 @@ GuideWebImage::CrcData::Image& GuideWebImage::CrcData::Current() {
   added.lang = lang;
   images.push_back(std::move(added));
   return images.back();
+const CdnImageStoreKind kGuideImageStore{
+    []() -> Zov::Utility::CDN::CDNDownloadHelperCore& { return GuideWebImageS()._imageCDNHelper; },
+    []() -> CdnImageStoreState& { return GuideWebImageS().store; },
+    [](std::string& url, std::string& managedFileName) {
+      auto banner = Zov::Data::Manager::Common::BannerInfo();
+      auto info = banner ? banner->bannerInfo : nullptr;
+      if (!info) return false;
+      url = info->banner_guide_url;
+      managedFileName = info->banner_guide_filename;
+      return true;
+    },
+    GuideWebImage::kDirectory,
+    true};
+
+}  // namespace
+
+GuideWebImage::CrcData::Image& GuideWebImage::CrcData::Current() {
+  return CurrentLanguageEntry(images, Zov::Data::SystemData::SystemLanguage());
 }
 
 std::vector<CRCFileData>& GuideWebImage::CrcData::ImageSet() { return Current().data; }
@@ -57,6 +79,7 @@ CRCFileData* GuideWebImage::CrcData::GetFileData(const std::string& fileName) {
     if (entry.file == fileName) return &entry;
   }
   return nullptr;
+  return CdnImageStore::FindFile(ImageSet(), fileName);
 }
 
 bool GuideWebImage::CrcData::HasFileData(const std::string& fileName) { return GetFileData(fileName) != nullptr; }
@@ -153,6 +176,21 @@ Rx::Observable<std::shared_ptr<Engine::Texture>> GuideWebImage::Get(const std::s
       inner->Dispose();
     });
   });
+  CdnImageStore::AddOrReplace(ImageSet(), data);
+}
+
+bool GuideWebImage::IsInitialized() { return GuideWebImageS().store._isInitialized; }
+
+std::string GuideWebImage::_languageKeyPath() { return CdnImageStore::LanguageKeyPath(); }
+
+std::shared_ptr<Engine::Texture> GuideWebImage::GetTexture(const std::string& fileName) {
+  return CdnImageStore::GetTexture(kGuideImageStore, fileName);
+}
+
+Rx::Observable<Rx::Unit> GuideWebImage::Initialize() { return CdnImageStore::Initialize(kGuideImageStore); }
+
+Rx::Observable<std::shared_ptr<Engine::Texture>> GuideWebImage::Get(const std::string& fileName) {
+  return CdnImageStore::Get(kGuideImageStore, fileName);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guide

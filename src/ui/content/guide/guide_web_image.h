@@ -7,6 +7,15 @@
 // the event pictures, a decoded guide picture stays readable. Main thread.
 #include <cstdint>
 #include <memory>
+// The guide book's pictures of the content network: the published list (one
+// set per language) is fetched once a process, each picture is kept in the
+// data folder ("GAME_GUIDE/<language>/<file>") and fetched again only when
+// the list's checksum for it changes, and a decoded picture stays in memory
+// (readable, unlike the event pictures) under its language and name. Main
+// thread.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +68,8 @@ class GuideWebImage {
   // One picture, or none when it cannot be had.
   static Rx::Observable<std::shared_ptr<Engine::Texture>> Get(const std::string& fileName);
   static bool IsInitialized();
+  // The current interface language followed by "/".
+  static std::string _languageKeyPath();
 };
 
 }  // namespace Zov::Scene::Ui::Content::Guide

@@ -18,6 +18,7 @@ const bool kUiGuideWebImageTypes = [] {
 void UiGuideWebImage::RegisterTypes() { (void)kUiGuideWebImageTypes; }
 
 // A copy loads its own picture.
+// A copy's picture is its own to load.
 UiGuideWebImage::UiGuideWebImage(const UiGuideWebImage& other) : Engine::Component(other) {}
 
 UiGuideWebImage::~UiGuideWebImage() = default;
@@ -56,6 +57,9 @@ void UiGuideWebImage::GetImage() {
   _loadedFileName = fileName;
   EndPending();
   auto texture = Texture();
+  auto texture = Texture();
+  const std::string fileName = ImageFileName();
+  EndPending();
   if (auto cached = GuideWebImage::GetTexture(fileName)) {
     if (texture) texture->mainTexture(cached);
     return;

@@ -11,6 +11,13 @@
 // textures; the client's bundles hold no such texture, so it keeps what its
 // template gives it. Disabling the widget ends a pending load, so a late
 // answer for an old name never replaces a newer picture.
+// the same name again loads nothing. The picture comes from memory when it
+// was decoded before, else through the guide pictures' list and the data
+// folder. Without a picture the widget would fall back to the UI textures'
+// "img_commandbook_default"; the client's bundles hold no such texture, so
+// it keeps what its template gives it. A widget holds one load at a time:
+// a new name or disabling it ends the pending one, so a late answer for an
+// old name never replaces a newer picture.
 #include <string>
 
 #include "platform/engine/component.h"
@@ -38,6 +45,8 @@ class UiGuideWebImage : public Engine::Component {
   std::string ImageFileName() const;
   // The file of the last load (empty before one).
   const std::string& LoadedFileName() const { return _loadedFileName; }
+  // The texture widget on the same object, looked up once; none without one.
+  Engine::Ref<Widgets::TextureWidget> Texture();
 
  protected:
   void OnEnable() override;

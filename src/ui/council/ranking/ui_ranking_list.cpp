@@ -127,6 +127,9 @@ const bool kRankingListTypes = [] {
       .Field("uiframeMyGuildRanking", &Page::uiframeMyGuildRanking)
       .Field("uiframeGuildJoin", &Page::uiframeGuildJoin);
   Engine::Messages::Register<Page>(UiContentPage::kRightTopButtonMessage, &Page::OnClickContentPageRightTopButton);
+  // The event pages stand above the rankings and hand the list over in a message.
+  Engine::Messages::Register<Page, std::pair<std::shared_ptr<IRanking>, std::string>>("SetData",
+                                                                                      &Page::SetDataByMessage);
   return true;
 }();
 
@@ -600,6 +603,10 @@ void UiRankingList::OnClose() {
   }
   _rankingData.reset();
   UiPageForZov::OnClose();
+}
+
+void UiRankingList::SetDataByMessage(std::pair<std::shared_ptr<IRanking>, std::string> dataAndColumn) {
+  SetData(dataAndColumn.first, dataAndColumn.second);
 }
 
 UiRankingList& UiRankingList::SetData(const std::shared_ptr<IRanking>& data, const std::string& culumnValueName) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
@@ -235,6 +236,8 @@ class UiRankingList : public Zov::Scene::Ui::UiPageForZov {
                          const std::string& culumnValueName, const std::string& pageTitle,
                          const std::string& rankingTypeName, const std::string& bottomButtonText,
                          std::function<void()> onClickBottomButton);
+  // The first form from a screen above these, by the message "SetData".
+  void SetDataByMessage(std::pair<std::shared_ptr<Zov::Data::Target::Ranking::IRanking>, std::string> dataAndColumn);
   UiRankingList& SetShowMyGuildButton(bool show);
   UiRankingList& SetMyGuildButtonText(const std::string& text);
   UiRankingList& SetOnClickMyGuildButton(std::function<void()> onClick);

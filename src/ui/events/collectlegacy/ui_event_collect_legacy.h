@@ -1,6 +1,8 @@
 #pragma once
-// The collect event's page: its special missions and its level list, both
-// redrawn on every change of the event's data while the page is open.
+// The collect event's page: its banner, the time left until the daily reset
+// on the game clock (midnight UTC; a second after it the page asks for the
+// new daily missions), its special missions and its level list, both
+// redrawn on every change of the event's data while the page is awake.
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +10,10 @@
 
 namespace Widgets {
 class Label;
+}
+
+namespace Zov::Scene::Ui::Content::Event {
+class UiWebImage;
 }
 
 namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
@@ -22,6 +28,7 @@ class UiEventCollectLegacy : public Zov::Scene::Ui::UiPageForZov {
   UiEventCollectLegacy(const UiEventCollectLegacy& other);
   ~UiEventCollectLegacy() override;
 
+  Engine::Ref<UiWebImage> eventimageBanner;
   Engine::Ref<Widgets::Label> labelLeftTime;
   Engine::Ref<UiFrameCollectLegacySpecialMission> uiframeMission;
   Engine::Ref<UiFrameCollectRewardList> uiframeReward;
@@ -30,13 +37,19 @@ class UiEventCollectLegacy : public Zov::Scene::Ui::UiPageForZov {
   void RefreshCollectLegacy();
   int32_t EventCode() const { return _eventCode; }
 
-  void OnOpen() override;
+  void OnWakeUp() override;
+  void OnSleep() override;
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  void StartResetTimer();
+  void StopResetTimer();
+
   struct Bindings;
   std::unique_ptr<Bindings> _bindings;
+  struct ResetTimer;
+  std::shared_ptr<ResetTimer> _resetTimer;
   int32_t _eventCode = 0;
 };
 

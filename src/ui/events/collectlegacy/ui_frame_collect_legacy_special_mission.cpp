@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/util/text/string_format.h"
 #include "data/store/categories/event.h"
@@ -12,16 +13,22 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
+#include "data/tables/reward_tables.h"
+#include "data/state/base/inventory_targets.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
 
@@ -40,7 +47,9 @@ const bool kCollectSpecialMissionTypes = [] {
       .Field("labelNum", &Row::labelNum)
       .Field("labelProgressValue", &Row::labelProgressValue)
       .Field("labelTitle", &Row::labelTitle)
-      .Field("progressbar", &Row::progressbar);
+      .Field("progressbar", &Row::progressbar)
+      .Field("table", &Row::table)
+      .Field("widgetReward", &Row::widgetReward);
   using List = UiFrameCollectLegacySpecialMission;
   TemplateTypes::Register<List>(List::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
@@ -48,6 +57,18 @@ const bool kCollectSpecialMissionTypes = [] {
       .Field("uiframeMissionItem", &List::uiframeMissionItem);
   return true;
 }();
+
+// The item information popup lives with the reward screens, above these: it
+// is opened by its class name and given the item in a message.
+constexpr const char* kCsmItemInfoPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupItemInfo";
+
+void OpenCollectItemInfo(int32_t id, int32_t count) {
+  const auto type = Zov::UI_::FrameClassByName(kCsmItemInfoPopup);
+  if (!type) return;  // the look-up logged the missing popup
+  if (auto popup = Zov::UI_::OpenPopUp(*type, false, true)) {
+    Engine::Messages::Send(popup->sceneObject(), "SetContents", std::pair<int32_t, int32_t>(id, count));
+  }
+}
 
 template <class W>
 void CsmShow(const Engine::Ref<W>& w, bool shown) {
@@ -67,14 +88,17 @@ UiFrameCollectLegacySpecialMissionList::UiFrameCollectLegacySpecialMissionList(
       labelNum(other.labelNum),
       labelProgressValue(other.labelProgressValue),
       labelTitle(other.labelTitle),
-      progressbar(other.progressbar) {}
+      progressbar(other.progressbar),
+      table(other.table),
+      widgetReward(other.widgetReward) {}
 
 UiFrameCollectLegacySpecialMissionList::~UiFrameCollectLegacySpecialMissionList() = default;
 
 void UiFrameCollectLegacySpecialMissionList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonComplete), v(buttonMove), v(buttonRecieve), v(labelNum), v(labelProgressValue), v(labelTitle);
-  v(progressbar);
+  v(progressbar), v(table), v(widgetReward);
+  _poolReward.Visit(v);
 }
 
 void UiFrameCollectLegacySpecialMissionList::Awake() {
@@ -96,6 +120,7 @@ void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const Daily
   namespace X = Zov::Scene::Ui::Extension;
   _eventCode = event_code;
   _mission = mission;
+  RefreshItem();
   switch (mission.State()) {
     case Flag::Processing:
       CsmShow(buttonMove, true), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, false);
@@ -115,6 +140,27 @@ void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const Daily
                                          Zov::Table::Manager::event_collect_mission.GetMaxStep(mission.ID)));
   if (progressbar) progressbar->SetMinMax(0, mission.Goal).SetValue(mission.ProgressValue);
   X::SetText(labelProgressValue, X::ToNumberWithComma(mission.ProgressValue) + "/" + X::ToNumberWithComma(mission.Goal));
+}
+
+std::vector<Engine::Ref<Widgets::Widget>> UiFrameCollectLegacySpecialMissionList::Rewards() const {
+  return _poolReward.Shown();
+}
+
+void UiFrameCollectLegacySpecialMissionList::RefreshItem() {
+  _poolReward.Reset(widgetReward);
+  const auto parent = table ? table->transform() : Engine::Ref<Engine::Transform>();
+  for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(_mission.RewardGroup)) {
+    auto reward = _poolReward.Next(widgetReward, parent);
+    if (!reward) break;
+    reward->transform()->SetAsLastSibling();
+    auto slot = reward->sceneObject()->GetComponentInChildren<Zov::Scene::Ui::Content::UiItem>(true);
+    if (!slot) continue;
+    // A reused slot shows this item; its click names the item of this fill.
+    slot->Set(item.Id);
+    const int32_t id = item.Id, count = item.Count;
+    slot->OnClickAction([id, count](int32_t) { OpenCollectItemInfo(id, count); });
+  }
+  if (table) table->Reposition();
 }
 
 // ---- the mission list ----

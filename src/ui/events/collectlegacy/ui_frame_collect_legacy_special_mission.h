@@ -36,9 +36,16 @@ class UiFrameCollectLegacySpecialMissionList : public Vantel::Framework::UI::UiF
   Engine::Ref<DevKit_::Button_::ElementButton> buttonComplete, buttonMove, buttonRecieve;
   Engine::Ref<Widgets::Label> labelNum, labelProgressValue, labelTitle;
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt> progressbar;
+  // The mission's rewards: clones of the hidden "widgetReward" under "table",
+  // each with an item slot inside.
+  Engine::Ref<Widgets::Table> table;
+  Engine::Ref<Widgets::Widget> widgetReward;
 
   void Set(int32_t event_code, const DailyMission& mission);
   const DailyMission& Mission() const { return _mission; }
+  // One reward widget per item of the mission's reward group, in order.
+  void RefreshItem();
+  std::vector<Engine::Ref<Widgets::Widget>> Rewards() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -48,6 +55,7 @@ class UiFrameCollectLegacySpecialMissionList : public Vantel::Framework::UI::UiF
  private:
   DailyMission _mission;
   int32_t _eventCode = 0;
+  Slot::EventSlotRows<Widgets::Widget> _poolReward;
 };
 
 class UiFrameCollectLegacySpecialMission : public Vantel::Framework::UI::UiFrame {

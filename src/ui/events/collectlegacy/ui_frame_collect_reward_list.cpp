@@ -66,6 +66,13 @@ void UiFrameCollectRewardList::Awake() {
     uicenteronchildReward->onCenter.AddListener([self](const Engine::Ref<Engine::SceneObject>& centered) {
       if (self) self->_centeredObject = centered;
     });
+    // Once a centring has arrived the centred row opens and the others close.
+    uicenteronchildReward->onFinished.Add([self] {
+      if (!self) return;
+      for (const auto& row : self->Rows()) {
+        if (row) row->PlayAnimation(row->sceneObject() == self->_centeredObject ? "Open" : "Close");
+      }
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/util/text/string_format.h"
 #include "data/state/progress/collect_sector_journey.h"
@@ -13,6 +14,8 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
@@ -31,7 +34,9 @@ using Zov::Extension::ToLocalize;
 using Slider = Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 
 constexpr int32_t kClrTextSendTitle = 101769, kClrTextSendDescription = 100034;
-constexpr int32_t kClrTextCancel = 101654, kClrTextSend = 101668;
+constexpr int32_t kClrTextCancel = 101654, kClrTextSend = 101668, kClrTextRewardTitle = 106742;
+constexpr const char* kClrOpen = "Open";
+constexpr const char* kClrClose = "Close";
 constexpr const char* kClrRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kCollectRewardListItemTypes = [] {
@@ -48,7 +53,8 @@ const bool kCollectRewardListItemTypes = [] {
       .Field("progressbar", &Item::progressbar)
       .Field("widgetComplete", &Item::widgetComplete)
       .Field("widgetExpected", &Item::widgetExpected)
-      .Field("widgetProgress", &Item::widgetProgress);
+      .Field("widgetProgress", &Item::widgetProgress)
+      .Field("animatorRoot", &Item::animatorRoot);
   return true;
 }();
 
@@ -78,14 +84,15 @@ UiFrameCollectRewardListItem::UiFrameCollectRewardListItem(const UiFrameCollectR
       progressbar(other.progressbar),
       widgetComplete(other.widgetComplete),
       widgetExpected(other.widgetExpected),
-      widgetProgress(other.widgetProgress) {}
+      widgetProgress(other.widgetProgress),
+      animatorRoot(other.animatorRoot) {}
 
 UiFrameCollectRewardListItem::~UiFrameCollectRewardListItem() = default;
 
 void UiFrameCollectRewardListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonRecieve), v(buttonSend), v(buttonReward), v(labelGauge), v(labelSendValue), v(labelStepValue);
-  v(progressbar), v(widgetComplete), v(widgetExpected), v(widgetProgress);
+  v(progressbar), v(widgetComplete), v(widgetExpected), v(widgetProgress), v(animatorRoot);
 }
 
 void UiFrameCollectRewardListItem::Awake() {
@@ -94,8 +101,17 @@ void UiFrameCollectRewardListItem::Awake() {
   const Engine::Ref<UiFrameCollectRewardListItem> self(this);
   for (const auto& button : buttonReward) {
     if (!button) continue;
-    button->onClick.Set([] {
-      if (auto popup = Zov::UI_::FrameClassByName(kClrRewardGroupPopup)) Zov::UI_::OpenPopUp(*popup, false, true);
+    button->onClick.Set([self] {
+      if (!self || !self->_currentItemData) return;
+      const auto type = Zov::UI_::FrameClassByName(kClrRewardGroupPopup);
+      if (!type) return;  // the look-up logged the missing popup
+      // The popup lives with the reward screens, above these: its title and
+      // group go over in a message, so it never shows a group opened before.
+      if (auto popup = Zov::UI_::OpenPopUp(*type, false, true)) {
+        Engine::Messages::Send(popup->sceneObject(), "SetContents",
+                               std::pair<std::string, int32_t>(ToLocalize(kClrTextRewardTitle),
+                                                               self->_currentItemData->REWARD_GROUP));
+      }
     });
   }
   if (buttonSend) buttonSend->onClick.Set([self] {
@@ -110,6 +126,17 @@ UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Set(int32_t event_co
   _eventCode = event_code;
   _currentItemData = Zov::Table::Manager::event_collect_level.GetItem(reward_key);
   return Refresh();
+}
+
+UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::PlayAnimation(const std::string& state) {
+  if (!animatorRoot) return *this;
+  const bool open = animatorRoot->GetCurrentAnimatorStateInfo(0).IsName(kClrOpen);
+  if (state == kClrClose) {
+    if (open) animatorRoot->Play(kClrClose);
+  } else if (state == kClrOpen) {
+    if (!open) animatorRoot->Play(kClrOpen);
+  }
+  return *this;
 }
 
 bool UiFrameCollectRewardListItem::IsProgress() const {

@@ -4,6 +4,7 @@
 // current level either the hand-in button, the claim button, the complete
 // mark or the expected mark.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
@@ -17,6 +18,9 @@ class ElementButton;
 }
 namespace DevKit_::ProgressBar_ {
 class ElementProgressBarInt;
+}
+namespace Engine {
+class Animator;
 }
 namespace Zov::Table {
 struct event_collect_levelTableItem;
@@ -37,9 +41,14 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<Widgets::Label>> labelStepValue;
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt> progressbar;
   Engine::Ref<Widgets::Widget> widgetComplete, widgetExpected, widgetProgress;
+  // Opens the centred row and closes the others.
+  Engine::Ref<Engine::Animator> animatorRoot;
 
   UiFrameCollectRewardListItem& Set(int32_t event_code, int32_t reward_key);
   UiFrameCollectRewardListItem& Refresh();
+  // "Open" unless the row already is; "Close" only an open row; any other
+  // state does nothing.
+  UiFrameCollectRewardListItem& PlayAnimation(const std::string& state);
   // The row's level is the one the event is filling.
   bool IsProgress() const;
   const Zov::Table::event_collect_levelTableItem* CurrentItemData() const { return _currentItemData; }

@@ -17,6 +17,11 @@
 #include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
+#include "core/time/timer.h"
+#include "data/tables/to_localize.h"
+#include "platform/widgets/label.h"
+#include "ui/content/event/ui_web_image.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -85,6 +90,62 @@ TEST_F(CollectLegacyPageTest, TheListsFollowTheEventWhileThePageIsOpen) {
   missions = page->uiframeMission->Rows();
   ASSERT_EQ(missions.size(), 2u);
   EXPECT_TRUE(missions[1]->buttonRecieve->sceneObject()->activeSelf()) << "the mission now ready shows its claim";
+}
+
+TEST_F(CollectLegacyPageTest, SetTitlesTheShellAndShowsTheEventsBanner) {
+  ASSERT_TRUE(T::Manager::event_base.LoadTable(R"([{"KEY":121,"_NAME":190109}])", false));
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>("", Zov::UI_::EContentType::information);
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  EXPECT_EQ(shell->labelTitle->text(), Zov::Extension::ToLocalize(190109));
+  ASSERT_TRUE(shell->Contents);
+  EXPECT_EQ(shell->Contents->ContentType, Zov::Scene::Ui::UiContentPage::EContentType::close);
+  EXPECT_EQ(page->eventimageBanner->ImageFileName(), "121_page.png");
+  T::Manager::event_base.dicData.Clear();
+}
+
+TEST_F(CollectLegacyPageTest, TheCountdownRunsToMidnightAndASecondLaterAsksForTheNewMissions) {
+  // Thirty seconds before a midnight of the game clock.
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t midnight = now - now % 86400 + 86400;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(midnight - 30));
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  EXPECT_EQ(page->labelLeftTime->text(), "00:00:30");
+  TakeCalls();
+  double waited = 0;
+  bool asked = false;
+  while (waited < 40 && !asked) {
+    StepFrame(0.25);
+    waited += 0.25;
+    for (const auto& call : TakeCalls()) asked = asked || call == "/api/user/period_event/collect_legacy/get_daily_mission";
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_GT(waited, 30.0) << "not before the reset";
+  EXPECT_LE(waited, 32.0);
+  EXPECT_NE(bodies.back().find(R"("event_type":"121")"), std::string::npos) << bodies.back();
+}
+
+TEST_F(CollectLegacyPageTest, AsleepUnderAnotherPageItIsNotRedrawn) {
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  StepFrames(4);
+  ASSERT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6}));
+  auto other = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(other);
+  ASSERT_NE(other, page);
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::EventCollectLegacyRewardIndexList>("121", std::vector<int32_t>{5})});
+  StepFrames(4);
+  EXPECT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6})) << "the sleeping page kept its drawing";
 }
 
 }  // namespace

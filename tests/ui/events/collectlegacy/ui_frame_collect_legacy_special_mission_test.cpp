@@ -6,6 +6,7 @@
 // id, and a refused claim leaves the list as it was.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,21 @@
 #include "data/records/event_records.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "core/ui/template_file.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectSpecialMissionTest {
@@ -45,6 +55,12 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFrameCollectLegacySpecialMission"});
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     // Key = kind * 10 + step; each step names the next.
     std::string rows = "[";
     for (int kind = 1; kind <= 3; ++kind) {
@@ -52,10 +68,18 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
         const int key = kind * 10 + step;
         rows += (rows.size() > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) +
                 ",\"SUB_KEY\":121,\"KIND\":" + std::to_string(kind) + ",\"STEP\":" + std::to_string(step) +
-                ",\"NEXT\":" + std::to_string(step < 3 ? key + 1 : 0) + "}";
+                ",\"NEXT\":" + std::to_string(step < 3 ? key + 1 : 0) +
+                ",\"REWARD_GROUP\":" + std::to_string(kind) + "}";
       }
     }
     ASSERT_TRUE(T::Manager::event_collect_mission.LoadTable(rows + "]", false));
+    // The first kind's missions give two items, the second's one; the third's group has no row.
+    ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP1":11,"GROUP2":12},{"KEY":2,"GROUP1":12}])", false));
+    ASSERT_TRUE(T::Manager::item_group.LoadTable(
+        R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5,"DICE":100},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3,"DICE":100}])",
+        false));
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(
+        R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])", false));
     const int32_t done = 3, processing = 1, ready = 2;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacyMission>(
         "121", std::vector<P::CollectLegacyDailyMission>{
@@ -71,11 +95,27 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     T::Manager::event_collect_mission.dicData.Clear();
+    T::Manager::item_group_reward.dicData.Clear();
+    T::Manager::item_group.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
   static bool Shown(const Ref<DevKit_::Button_::ElementButton>& w) { return w && w->sceneObject()->activeSelf(); }
+  // The item keys the row's reward widgets show, in order.
+  static std::vector<int32_t> RewardKeys(const Ref<CL::UiFrameCollectLegacySpecialMissionList>& row) {
+    std::vector<int32_t> keys;
+    for (const auto& reward : row->Rewards()) {
+      auto slot = reward ? reward->sceneObject()->GetComponentInChildren<Zov::Scene::Ui::Content::UiItem>(true)
+                         : Ref<Zov::Scene::Ui::Content::UiItem>();
+      auto icon = slot ? slot->IconItem() : Ref<Zov::Scene::Ui::UiIconItem>();
+      keys.push_back(icon ? icon->ItemKey() : 0);
+    }
+    return keys;
+  }
   Ref<CL::UiFrameCollectLegacySpecialMission> list;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
 };
 
 TEST_F(CollectSpecialMissionTest, EachKindListsItsLowestStepNotCompleteInKindOrder) {
@@ -111,6 +151,30 @@ TEST_F(CollectSpecialMissionTest, TheClaimSendsTheMissionsIdAndARefusalChangesNo
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1]->Mission().ID, 22);
   EXPECT_TRUE(Shown(rows[1]->buttonRecieve));
+}
+
+TEST_F(CollectSpecialMissionTest, ARowShowsItsMissionsRewardsAndAReusedRowOnlyThose) {
+  auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(RewardKeys(rows[0]), (std::vector<int32_t>{11010001, 21010001}));
+  EXPECT_EQ(RewardKeys(rows[1]), (std::vector<int32_t>{21010001}));
+  for (const auto& reward : rows[0]->Rewards()) {
+    EXPECT_EQ(reward->transform()->parent(), rows[0]->table->transform()) << "the rewards lie in the row's table";
+  }
+
+  // The first row filled again with the second kind's mission: one reward,
+  // the other widget hidden; a mission of a group without a row shows none.
+  rows[0]->Set(121, rows[1]->Mission());
+  EXPECT_EQ(RewardKeys(rows[0]), (std::vector<int32_t>{21010001}));
+  size_t shown = 0;
+  for (int i = 0; i < rows[0]->table->transform()->childCount(); ++i) {
+    shown += rows[0]->table->transform()->GetChild(i)->sceneObject()->activeSelf();
+  }
+  EXPECT_EQ(shown, 1u);
+  auto none = rows[1]->Mission();
+  none.RewardGroup = 3;
+  rows[1]->Set(121, none);
+  EXPECT_TRUE(rows[1]->Rewards().empty());
 }
 
 }  // namespace

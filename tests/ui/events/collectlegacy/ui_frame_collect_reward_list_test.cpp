@@ -13,6 +13,8 @@
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "platform/engine/animator.h"
+#include "platform/widgets/center_on_child.h"
 #include "platform/widgets/label.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
@@ -89,6 +91,25 @@ TEST_F(CollectRewardListTest, AChangeWhileTheCurrentLevelIsCentredRedrawsTheRows
   EXPECT_EQ(list->Rows(), before) << "the same rows, not a rebuild";
   EXPECT_EQ(CenteredKey(), 6);
   EXPECT_EQ(before[0]->labelSendValue->text(), "12") << "the rows are drawn again";
+}
+
+TEST_F(CollectRewardListTest, OnceACentringArrivesTheCentredRowOpensAndTheOthersClose) {
+  list->Set(121);
+  auto state = [](const Ref<CL::UiFrameCollectRewardListItem>& row) {
+    return row->animatorRoot ? row->animatorRoot->CurrentState() : std::string("?");
+  };
+  const auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  for (int i = 0; i < 300 && state(rows[0]) != "Open"; ++i) StepFrames(1);
+  EXPECT_EQ(state(rows[0]), "Open") << "level 1 waits for its claim";
+  EXPECT_EQ(state(rows[1]), "") << "a row that never opened does not close";
+
+  // A drag that ends on level 3 centres it: it opens and level 1 closes.
+  list->uicenteronchildReward->CenterOn(rows[2]->transform());
+  for (int i = 0; i < 300 && state(rows[2]) != "Open"; ++i) StepFrames(1);
+  EXPECT_EQ(state(rows[2]), "Open");
+  EXPECT_EQ(state(rows[0]), "Close");
+  EXPECT_EQ(state(rows[1]), "");
 }
 
 }  // namespace
