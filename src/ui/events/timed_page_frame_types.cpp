@@ -1,0 +1,26 @@
+#include "ui/events/timed_page_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/events/adventuregate/ui_adventure_gate.h"
+#include "ui/events/adventuregate/ui_event_item.h"
+
+namespace Zov::Scene::Ui::Content::Event {
+
+void LinkTimedPageFrameTypes() {
+  static const std::type_info* const kTimedPageTypes[] = {
+      &typeid(AdventureGate::UiAdventureGate),
+      &typeid(AdventureGate::UiEventItem),
+  };
+  for (const std::type_info* type : kTimedPageTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event
