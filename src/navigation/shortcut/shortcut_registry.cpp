@@ -21,6 +21,7 @@
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
+#include "navigation/shortcut/nodes/timed_event_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -146,7 +147,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", nullptr},
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},
-      {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", nullptr},
+      {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},

@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/adventuregate/ui_event_item.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -15,6 +16,8 @@ void LinkTimedPageFrameTypes() {
   static const std::type_info* const kTimedPageTypes[] = {
       &typeid(AdventureGate::UiAdventureGate),
       &typeid(AdventureGate::UiEventItem),
+      &typeid(CommunityPage::UiEventCommunityPage),
+      &typeid(CommunityPage::UiEventCommunityPageRewardItem),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

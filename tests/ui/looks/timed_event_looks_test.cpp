@@ -1,5 +1,6 @@
 // The timed event pages' drawings in the look test: the exploration gate with
-// a running, a coming and an absent event.
+// a running, a coming and an absent event; the community page with its
+// reward waiting.
 #include <memory>
 
 #include "core/time/timer.h"
@@ -7,9 +8,12 @@
 #include "data/store/manager.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "looks.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -38,9 +42,28 @@ void TimedEventLooksGate() {
   Zov::Data::Manager::UpdateSourceData({lobby});
 }
 
+void TimedEventLooksCommunity(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::event_config.LoadTable(R"([{"KEY":"COMMUNITY_EVENT_REWARD","VALUE":"7001"}])", true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":7001,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5,"DICE":100},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  // The reward list is read from the tables as the page is made, before this fill.
+  using Zov::Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+  f.As<UiEventCommunityPage>()->InitializePage();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventStructureForSNSFavorite>(now - 60)});
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
+  using Zov::Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+  looks[typeid(UiEventCommunityPage)] = {{"", TimedEventLooksCommunity}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

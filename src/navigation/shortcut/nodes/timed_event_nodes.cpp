@@ -1,0 +1,50 @@
+#include "navigation/shortcut/nodes/timed_event_nodes.h"
+
+#include <string>
+
+#include "core/data/module_type.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+
+// A timed event's page needs a command centre of its event's LEVEL (0
+// without a row); short of it the player is told the level.
+bool TimedEventLevelGate(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
+
+std::string TimedEventTitle(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  return row ? row->NAME() : std::string();
+}
+
+}  // namespace
+
+// ---- OpenUiEventCommunityFage ----
+
+using Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+
+bool OpenUiEventCommunityFage::InspectProcess() { return TimedEventLevelGate(UiEventCommunityPage::kEventCode); }
+
+void OpenUiEventCommunityFage::Process() {
+  UI_::OpenContent<UiEventCommunityPage>(TimedEventTitle(UiEventCommunityPage::kEventCode));
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

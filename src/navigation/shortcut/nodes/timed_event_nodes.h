@@ -1,0 +1,18 @@
+#pragma once
+// The nodes of the timed event pages that open after the event centre.
+#include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// The community event's page, for a command centre of the event's level,
+// titled with the event's name; the page asks for its record itself.
+class OpenUiEventCommunityFage : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+}  // namespace Zov::Shortcut::Node
