@@ -150,7 +150,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},
-      {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
+      {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", &Make<Node::OpenUiEventCouncilWar>},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", nullptr},

@@ -9,6 +9,7 @@
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/adventuregate/ui_event_item.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -18,6 +19,7 @@ void LinkTimedPageFrameTypes() {
       &typeid(AdventureGate::UiEventItem),
       &typeid(CommunityPage::UiEventCommunityPage),
       &typeid(CommunityPage::UiEventCommunityPageRewardItem),
+      &typeid(UiEventCouncilWar),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

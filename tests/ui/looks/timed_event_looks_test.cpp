@@ -1,10 +1,14 @@
 // The timed event pages' drawings in the look test: the exploration gate with
 // a running, a coming and an absent event; the community page with its
-// reward waiting.
+// reward waiting; the council war with its occupant.
 #include <memory>
 
 #include "core/time/timer.h"
 #include "data/records/event_records.h"
+#include "data/records/person.h"
+#include "data/records/term.h"
+#include "data/state/progress/event_structures.h"
+#include "data/store/categories/event.h"
 #include "data/store/manager.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/event_tables.h"
@@ -14,6 +18,7 @@
 #include "looks.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -59,11 +64,27 @@ void TimedEventLooksCommunity(const Ref<UiFrame>& f) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventStructureForSNSFavorite>(now - 60)});
 }
 
+void TimedEventLooksCouncilWar(const Ref<UiFrame>& f) {
+  auto occupant = std::make_shared<Zov::Data::Source::Packet::Person>();
+  occupant->account_id = "acc-1";
+  occupant->nickname = "Vela";
+  occupant->guild_short_name = "ZX";
+  auto term = std::make_shared<Zov::Data::Source::Packet::Term>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  term->start_time = now - 3600;
+  term->end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCouncilWar>(occupant, term)});
+  using Zov::Scene::Ui::Content::Event::UiEventCouncilWar;
+  f.As<UiEventCouncilWar>()->RefreshEventData(Zov::Data::Manager::Event::EventCouncilWar());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
   using Zov::Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
   looks[typeid(UiEventCommunityPage)] = {{"", TimedEventLooksCommunity}};
+  using Zov::Scene::Ui::Content::Event::UiEventCouncilWar;
+  looks[typeid(UiEventCouncilWar)] = {{"", TimedEventLooksCouncilWar}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -11,6 +11,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -44,6 +45,17 @@ bool OpenUiEventCommunityFage::InspectProcess() { return TimedEventLevelGate(UiE
 
 void OpenUiEventCommunityFage::Process() {
   UI_::OpenContent<UiEventCommunityPage>(TimedEventTitle(UiEventCommunityPage::kEventCode));
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventCouncilWar ----
+
+using Scene::Ui::Content::Event::UiEventCouncilWar;
+
+void OpenUiEventCouncilWar::Process() {
+  if (auto page = UI_::OpenContent<UiEventCouncilWar>(TimedEventTitle(UiEventCouncilWar::kEventCode))) {
+    page->SetContents(UiEventCouncilWar::kEventCode);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -15,4 +15,13 @@ class OpenUiEventCommunityFage : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// The council war's page, titled with the event's name; it asks for the
+// council war's record as it is set to the event.
+class OpenUiEventCouncilWar : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar")
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
