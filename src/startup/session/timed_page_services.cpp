@@ -4,6 +4,8 @@
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
 #include "ui/events/timed_page_seams.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Startup {
 
@@ -15,6 +17,10 @@ void InstallTimedPageServices() {
     node->SetStartProcessFromThis(true);
     node->Execute();
     return true;
+  });
+  Engine::KeepOrInstall(seams.OpenItemInfo, [](int32_t itemId, int32_t count) {
+    using Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo;
+    if (auto popup = UI_::OpenPopUp<UiPopupItemInfo>()) popup->SetContents(itemId, count);
   });
 }
 

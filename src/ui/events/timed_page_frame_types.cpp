@@ -10,6 +10,7 @@
 #include "ui/events/adventuregate/ui_event_item.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -20,6 +21,8 @@ void LinkTimedPageFrameTypes() {
       &typeid(CommunityPage::UiEventCommunityPage),
       &typeid(CommunityPage::UiEventCommunityPageRewardItem),
       &typeid(UiEventCouncilWar),
+      &typeid(NocturnFesta::UiNocturnFestaStore),
+      &typeid(NocturnFesta::UiNocturnFestaStoreItem),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

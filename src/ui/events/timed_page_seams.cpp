@@ -15,6 +15,7 @@ namespace {
 void ListTimedPageSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = TimedPageSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutFromThis);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenItemInfo);
 }
 const Engine::SeamGroup kTimedPageSeamsGroup("Zov::Scene::Ui::Content::Event::TimedPageSeamsOf()",
                                              &ListTimedPageSeams, sizeof(TimedPageSeams),

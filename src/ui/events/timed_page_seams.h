@@ -12,6 +12,8 @@ struct TimedPageSeams {
   // steps above it (the page that asks is already open); false when no
   // shortcut has that key.
   std::function<bool(int32_t baseKey)> RunShortcutFromThis;
+  // Opens the reward screens' item information popup for `count` of the item.
+  std::function<void(int32_t itemId, int32_t count)> OpenItemInfo;
 };
 
 TimedPageSeams& TimedPageSeamsOf();

@@ -1,6 +1,7 @@
 // The timed event pages' drawings in the look test: the exploration gate with
 // a running, a coming and an absent event; the community page with its
-// reward waiting; the council war with its occupant.
+// reward waiting; the council war with its occupant; the festival store
+// with its goods.
 #include <memory>
 
 #include "core/time/timer.h"
@@ -15,10 +16,12 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/store_tables.h"
 #include "looks.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -78,6 +81,26 @@ void TimedEventLooksCouncilWar(const Ref<UiFrame>& f) {
   f.As<UiEventCouncilWar>()->RefreshEventData(Zov::Data::Manager::Event::EventCouncilWar());
 }
 
+void TimedEventLooksFestaStore(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1200,"SALES_ITEM_CODE":21010001,"LIMIT":3},
+          {"KEY":1062,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":300,"SALES_ITEM_CODE":11010001,"LIMIT":5}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  auto record = std::make_shared<P::EventStructureNocturnFestaStore>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 106;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->buy_record = {{"1061", 1}};
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
+  f.As<UiNocturnFestaStore>()->RefreshEventData(Zov::Data::Manager::Event::EventStructureForNocturnFesta());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -85,6 +108,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventCommunityPage)] = {{"", TimedEventLooksCommunity}};
   using Zov::Scene::Ui::Content::Event::UiEventCouncilWar;
   looks[typeid(UiEventCouncilWar)] = {{"", TimedEventLooksCouncilWar}};
+  using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
+  looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);
