@@ -137,7 +137,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
       {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
-      {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},
+      {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", &Make<Node::OpenUiEventRescuePrisoner>},
       {"60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid", nullptr},
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", nullptr},
       {"60005", "Zov.Shortcut.Node.OpenUiEventSunk", nullptr},

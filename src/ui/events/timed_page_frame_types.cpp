@@ -11,6 +11,7 @@
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -23,6 +24,7 @@ void LinkTimedPageFrameTypes() {
       &typeid(UiEventCouncilWar),
       &typeid(NocturnFesta::UiNocturnFestaStore),
       &typeid(NocturnFesta::UiNocturnFestaStoreItem),
+      &typeid(UiEventRescuePrisoner),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,7 +1,7 @@
 // The timed event pages' drawings in the look test: the exploration gate with
 // a running, a coming and an absent event; the community page with its
 // reward waiting; the council war with its occupant; the festival store
-// with its goods.
+// with its goods; a rescue prisoner event with a box taken and one ready.
 #include <memory>
 
 #include "core/time/timer.h"
@@ -22,6 +22,7 @@
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -101,6 +102,34 @@ void TimedEventLooksFestaStore(const Ref<UiFrame>& f) {
   f.As<UiNocturnFestaStore>()->RefreshEventData(Zov::Data::Manager::Event::EventStructureForNocturnFesta());
 }
 
+void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":104,"_NAME":190111}])", true);
+  T::Manager::event_ui_rescueprisoner.LoadTable(
+      R"([{"KEY":104,"SUB_TITLE1":193731,"SUB_TITLE2":193732,"_DESC1":193733,"POINT_TITLE":193734,"POINT_NAME":193735,
+           "MOB1_NAME":193736,"MOB1_DESC":193737,"MOB2_NAME":193738,"MOB2_DESC":193739,"BTN1_STRING":193740,
+           "BTN2_STRING":193741,"BTN3_STRING":101854}])",
+      true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":10401,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":1},{"KEY":10402,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":1},
+          {"KEY":10403,"EVENT_CODE":104,"POINT1":600,"REWARD_GROUP":1}])",
+      true);
+  auto record = std::make_shared<P::PrisonerEventInfo>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 104;
+  record->point = 350;
+  record->reward_index = {10401};
+  record->next_refresh_time = now + 3600;
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
+  auto page = f.As<UiEventRescuePrisoner>();
+  // Woken again now that the family's row is in: the description pane first.
+  page->OnWakeUp();
+  page->Set(104);
+  page->RefreshEventData(UiEventRescuePrisoner::EventData());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -110,6 +139,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventCouncilWar)] = {{"", TimedEventLooksCouncilWar}};
   using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
   looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
+  using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
+  looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

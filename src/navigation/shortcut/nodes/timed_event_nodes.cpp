@@ -10,8 +10,11 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/event/event_progress_calls.h"
+#include "net/web_manager.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -56,6 +59,30 @@ void OpenUiEventCouncilWar::Process() {
   if (auto page = UI_::OpenContent<UiEventCouncilWar>(TimedEventTitle(UiEventCouncilWar::kEventCode))) {
     page->SetContents(UiEventCouncilWar::kEventCode);
   }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRescuePrisoner ----
+
+using Scene::Ui::Content::Event::UiEventRescuePrisoner;
+
+OpenUiEventRescuePrisoner& OpenUiEventRescuePrisoner::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+bool OpenUiEventRescuePrisoner::InspectProcess() { return TimedEventLevelGate(UiEventRescuePrisoner::kEventCode); }
+
+void OpenUiEventRescuePrisoner::Process() {
+  if (auto page = UI_::OpenContent<UiEventRescuePrisoner>()) page->Set(GetValue<int32_t>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventRescuePrisoner::CheckRefresh() { return UI_::IsTopContent<UiEventRescuePrisoner>(); }
+
+void OpenUiEventRescuePrisoner::Refresh() {
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RescuePrisonerInfo>(GetValue<int32_t>(0)),
+                          Scene::Ui::LockType::Delayed);
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -24,4 +24,20 @@ class OpenUiEventCouncilWar : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// A rescue prisoner event's page (slot 0 the event code), for a command
+// centre of the family's level; with the page on top it asks for the event's
+// information again instead.
+class OpenUiEventRescuePrisoner : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner")
+
+ public:
+  OpenUiEventRescuePrisoner& SetEventCode(int32_t eventCode);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
 }  // namespace Zov::Shortcut::Node
