@@ -25,6 +25,7 @@
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
+#include "navigation/shortcut/nodes/timed_event_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -141,6 +142,8 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
       {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", &Make<Node::OpenUiEventPersonal>},
       {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},
+      {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
+      {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", &Make<Node::OpenUiEventRescuePrisoner>},
       {"60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid", nullptr},
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", nullptr},
       {"60005", "Zov.Shortcut.Node.OpenUiEventSunk", nullptr},
@@ -151,9 +154,11 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", nullptr},
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", &Make<Node::OpenUiGuideBookList>},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", nullptr},
+      {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},
+      {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},
-      {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", nullptr},
+      {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", &Make<Node::OpenUiEventCouncilWar>},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", &Make<Node::OpenUiEventSectorDefense>},

@@ -113,6 +113,7 @@
 #include "ui/events/event_frame_types.h"
 #include "ui/guild/guild_frame_types.h"
 #include "startup/session/chat_services.h"
+#include "startup/session/timed_page_services.h"
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
@@ -439,6 +440,7 @@ void InstallClientServices() {
   Scene::Ui::Content::Event::LinkEventFrameTypes();
   Scene::Ui::Content::Guild::LinkGuildFrameTypes();
   InstallChatServices();
+  InstallTimedPageServices();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {

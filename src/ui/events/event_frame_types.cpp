@@ -58,6 +58,7 @@
 #include "ui/events/slot/ui_event_page_reward_slot_item.h"
 #include "ui/events/slot/ui_event_ranking_slot_item.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
+#include "ui/events/timed_page_frame_types.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -117,6 +118,7 @@ void LinkEventFrameTypes() {
   LinkPlanetWarFrameTypes();
   LinkPersonalFrameTypes();
   LinkSectorDefenseFrameTypes();
+  LinkTimedPageFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

@@ -1,0 +1,89 @@
+#include "navigation/shortcut/nodes/timed_event_nodes.h"
+
+#include <string>
+
+#include "core/data/module_type.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/event/event_progress_calls.h"
+#include "net/web_manager.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+
+// A timed event's page needs a command centre of its event's LEVEL (0
+// without a row); short of it the player is told the level.
+bool TimedEventLevelGate(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
+
+std::string TimedEventTitle(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  return row ? row->NAME() : std::string();
+}
+
+}  // namespace
+
+// ---- OpenUiEventCommunityFage ----
+
+using Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+
+bool OpenUiEventCommunityFage::InspectProcess() { return TimedEventLevelGate(UiEventCommunityPage::kEventCode); }
+
+void OpenUiEventCommunityFage::Process() {
+  UI_::OpenContent<UiEventCommunityPage>(TimedEventTitle(UiEventCommunityPage::kEventCode));
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventCouncilWar ----
+
+using Scene::Ui::Content::Event::UiEventCouncilWar;
+
+void OpenUiEventCouncilWar::Process() {
+  if (auto page = UI_::OpenContent<UiEventCouncilWar>(TimedEventTitle(UiEventCouncilWar::kEventCode))) {
+    page->SetContents(UiEventCouncilWar::kEventCode);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRescuePrisoner ----
+
+using Scene::Ui::Content::Event::UiEventRescuePrisoner;
+
+OpenUiEventRescuePrisoner& OpenUiEventRescuePrisoner::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+bool OpenUiEventRescuePrisoner::InspectProcess() { return TimedEventLevelGate(UiEventRescuePrisoner::kEventCode); }
+
+void OpenUiEventRescuePrisoner::Process() {
+  if (auto page = UI_::OpenContent<UiEventRescuePrisoner>()) page->Set(GetValue<int32_t>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventRescuePrisoner::CheckRefresh() { return UI_::IsTopContent<UiEventRescuePrisoner>(); }
+
+void OpenUiEventRescuePrisoner::Refresh() {
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RescuePrisonerInfo>(GetValue<int32_t>(0)),
+                          Scene::Ui::LockType::Delayed);
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

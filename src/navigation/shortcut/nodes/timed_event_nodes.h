@@ -1,0 +1,43 @@
+#pragma once
+// The nodes of the timed event pages that open after the event centre.
+#include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// The community event's page, for a command centre of the event's level,
+// titled with the event's name; the page asks for its record itself.
+class OpenUiEventCommunityFage : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+// The council war's page, titled with the event's name; it asks for the
+// council war's record as it is set to the event.
+class OpenUiEventCouncilWar : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar")
+
+ protected:
+  void Process() override;
+};
+
+// A rescue prisoner event's page (slot 0 the event code), for a command
+// centre of the family's level; with the page on top it asks for the event's
+// information again instead.
+class OpenUiEventRescuePrisoner : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner")
+
+ public:
+  OpenUiEventRescuePrisoner& SetEventCode(int32_t eventCode);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
+}  // namespace Zov::Shortcut::Node

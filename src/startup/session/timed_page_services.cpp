@@ -1,0 +1,27 @@
+#include "startup/session/timed_page_services.h"
+
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/shortcut_node.h"
+#include "platform/engine/seam.h"
+#include "ui/events/timed_page_seams.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/rewards/ui_reward_popups.h"
+
+namespace Zov::Startup {
+
+void InstallTimedPageServices() {
+  auto& seams = Scene::Ui::Content::Event::TimedPageSeamsOf();
+  Engine::KeepOrInstall(seams.RunShortcutFromThis, [](int32_t baseKey) {
+    auto node = Shortcut::Shortcut::GetByBaseKey(baseKey);
+    if (!node) return false;
+    node->SetStartProcessFromThis(true);
+    node->Execute();
+    return true;
+  });
+  Engine::KeepOrInstall(seams.OpenItemInfo, [](int32_t itemId, int32_t count) {
+    using Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo;
+    if (auto popup = UI_::OpenPopUp<UiPopupItemInfo>()) popup->SetContents(itemId, count);
+  });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,36 @@
+#include "ui/events/timed_page_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/events/adventuregate/ui_adventure_gate.h"
+#include "ui/events/adventuregate/ui_event_item.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+
+namespace Zov::Scene::Ui::Content::Event {
+
+void LinkTimedPageFrameTypes() {
+  static const std::type_info* const kTimedPageTypes[] = {
+      &typeid(AdventureGate::UiAdventureGate),
+      &typeid(AdventureGate::UiEventItem),
+      &typeid(CommunityPage::UiEventCommunityPage),
+      &typeid(CommunityPage::UiEventCommunityPageRewardItem),
+      &typeid(UiEventCouncilWar),
+      &typeid(NocturnFesta::UiNocturnFestaStore),
+      &typeid(NocturnFesta::UiNocturnFestaStoreItem),
+      &typeid(UiEventRescuePrisoner),
+  };
+  for (const std::type_info* type : kTimedPageTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Event

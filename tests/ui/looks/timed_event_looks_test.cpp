@@ -1,0 +1,149 @@
+// The timed event pages' drawings in the look test: the exploration gate with
+// a running, a coming and an absent event; the community page with its
+// reward waiting; the council war with its occupant; the festival store
+// with its goods; a rescue prisoner event with a box taken and one ready.
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/event_records.h"
+#include "data/records/person.h"
+#include "data/records/term.h"
+#include "data/state/progress/event_structures.h"
+#include "data/store/categories/event.h"
+#include "data/store/manager.h"
+#include "data/tables/core_text_services.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/store_tables.h"
+#include "looks.h"
+#include "ui/events/adventuregate/ui_adventure_gate.h"
+#include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+
+void TimedEventLooksGate() {
+  namespace T = Zov::Table;
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(
+      R"([{"KEY":116,"PAGE_BIT":9,"_NAME":190101},{"KEY":118,"PAGE_BIT":8,"_NAME":190103},
+          {"KEY":119,"PAGE_BIT":8,"_NAME":190105}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  const struct {
+    int32_t code;
+    int64_t start, end;
+  } events[] = {{116, -3600, 90000}, {118, 86400, 345600}};
+  for (const auto& e : events) {
+    auto& record = lobby->emplace_back();
+    record.event_code = e.code;
+    record.start_time = now + e.start;
+    record.end_time = now + e.end;
+  }
+  Zov::Data::Manager::UpdateSourceData({lobby});
+}
+
+void TimedEventLooksCommunity(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::event_config.LoadTable(R"([{"KEY":"COMMUNITY_EVENT_REWARD","VALUE":"7001"}])", true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":7001,"GROUP1":11,"GROUP2":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":5,"DICE":100},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":3,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  // The reward list is read from the tables as the page is made, before this fill.
+  using Zov::Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+  f.As<UiEventCommunityPage>()->InitializePage();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventStructureForSNSFavorite>(now - 60)});
+}
+
+void TimedEventLooksCouncilWar(const Ref<UiFrame>& f) {
+  auto occupant = std::make_shared<Zov::Data::Source::Packet::Person>();
+  occupant->account_id = "acc-1";
+  occupant->nickname = "Vela";
+  occupant->guild_short_name = "ZX";
+  auto term = std::make_shared<Zov::Data::Source::Packet::Term>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  term->start_time = now - 3600;
+  term->end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCouncilWar>(occupant, term)});
+  using Zov::Scene::Ui::Content::Event::UiEventCouncilWar;
+  f.As<UiEventCouncilWar>()->RefreshEventData(Zov::Data::Manager::Event::EventCouncilWar());
+}
+
+void TimedEventLooksFestaStore(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1200,"SALES_ITEM_CODE":21010001,"LIMIT":3},
+          {"KEY":1062,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":300,"SALES_ITEM_CODE":11010001,"LIMIT":5}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  auto record = std::make_shared<P::EventStructureNocturnFestaStore>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 106;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->buy_record = {{"1061", 1}};
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
+  f.As<UiNocturnFestaStore>()->RefreshEventData(Zov::Data::Manager::Event::EventStructureForNocturnFesta());
+}
+
+void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":104,"_NAME":190111}])", true);
+  T::Manager::event_ui_rescueprisoner.LoadTable(
+      R"([{"KEY":104,"SUB_TITLE1":193731,"SUB_TITLE2":193732,"_DESC1":193733,"POINT_TITLE":193734,"POINT_NAME":193735,
+           "MOB1_NAME":193736,"MOB1_DESC":193737,"MOB2_NAME":193738,"MOB2_DESC":193739,"BTN1_STRING":193740,
+           "BTN2_STRING":193741,"BTN3_STRING":101854}])",
+      true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":10401,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":1},{"KEY":10402,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":1},
+          {"KEY":10403,"EVENT_CODE":104,"POINT1":600,"REWARD_GROUP":1}])",
+      true);
+  auto record = std::make_shared<P::PrisonerEventInfo>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 104;
+  record->point = 350;
+  record->reward_index = {10401};
+  record->next_refresh_time = now + 3600;
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
+  auto page = f.As<UiEventRescuePrisoner>();
+  // Woken again now that the family's row is in: the description pane first.
+  page->OnWakeUp();
+  page->Set(104);
+  page->RefreshEventData(UiEventRescuePrisoner::EventData());
+}
+
+void AddTimedEventLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
+  looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
+  using Zov::Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
+  looks[typeid(UiEventCommunityPage)] = {{"", TimedEventLooksCommunity}};
+  using Zov::Scene::Ui::Content::Event::UiEventCouncilWar;
+  looks[typeid(UiEventCouncilWar)] = {{"", TimedEventLooksCouncilWar}};
+  using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
+  looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
+  using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
+  looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
+}
+
+const LookArea kTimedEventArea(AddTimedEventLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
