@@ -21,6 +21,7 @@
 #include "navigation/shortcut/nodes/guild_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
+#include "navigation/shortcut/nodes/black_market_node.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -92,7 +93,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
-      {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
+      {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", &Make<Node::OpenUiBlackMarket>},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},

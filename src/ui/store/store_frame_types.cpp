@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/blackmarket/ui_black_market.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/continue/ui_continue_pay.h"
@@ -69,6 +70,11 @@ void LinkStoreFrameTypes() {
       &typeid(VIP::UiFrameScrollViewVertical),
       &typeid(VIP::UiFrameVIPBuff),
       &typeid(VIP::UiPopupItemSliderCount),
+      &typeid(Module::BlackMarket::UiBlackMarket),
+      &typeid(Module::BlackMarket::UiFrameDiscountItemInformation),
+      &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
+      &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
+      &typeid(Module::BlackMarket::UiPopupBuyItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
