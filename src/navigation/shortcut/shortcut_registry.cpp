@@ -101,7 +101,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", &Make<Node::OpenUiCaptainDuty>},
-      {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
+      {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", &Make<Node::OpenUiVoyageLog>},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},

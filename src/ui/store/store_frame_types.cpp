@@ -13,6 +13,7 @@
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
@@ -75,6 +76,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
       &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
       &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewards),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewardsItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

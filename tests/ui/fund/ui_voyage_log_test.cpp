@@ -1,0 +1,278 @@
+// The voyage log as the player meets it: the season asked for on opening,
+// its level and experience, the reward tab with each side's state, a claim
+// sent for an open reward and an item shown for a shut one, receive-all with
+// the final reward at the top level, and the premium pass bought through the
+// platform.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/fund_records.h"
+#include "data/state/progress/fund_center_targets.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/fund/voyage/ui_voyage_log.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/store/purchase/store_purchase.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_item.h"
+
+namespace VoyageLogTest {
+namespace {
+
+namespace VL = Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog;
+namespace S = Zov::Scene::Ui::Content::StoreBM;
+namespace T = Zov::Table;
+using Engine::Ref;
+using VL::RewardState;
+using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
+
+constexpr const char* kList = "/api/user/account/fund/list";
+constexpr const char* kReceive = "/api/user/account/fund/voyagelog/reward/receive";
+constexpr const char* kReceiveAll = "/api/user/account/fund/voyagelog/reward/receive/all";
+constexpr const char* kReceiveMax = "/api/user/account/fund/voyagelog/reward/receive/max";
+constexpr const char* kReward = "/api/user/account/fund/reward";
+constexpr const char* kMenuReward = "/api/user/account/fund/menu_reward";
+constexpr int32_t kEvent = 200009;
+constexpr int64_t kNow = 1'800'000'000;
+
+// Group 1: levels 1 to 3 (level 2 has no free reward), then the final row.
+constexpr const char* kRows =
+    R"([{"KEY":1,"GROUP":1,"KIND":1,"LEVEL":1,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":10,"EXP":100},)"
+    R"({"KEY":2,"GROUP":1,"KIND":1,"LEVEL":2,"FREE_REWARD_GROUP":0,"RAID_REWARD_GROUP":10,"EXP":200},)"
+    R"({"KEY":3,"GROUP":1,"KIND":1,"LEVEL":3,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":10,"EXP":300},)"
+    R"({"KEY":4,"GROUP":1,"KIND":2,"LEVEL":4,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":10,"EXP":500}])";
+
+std::string Season(int level, int exp, int premium, const std::string& reward, const std::string& rewardPremium) {
+  return R"({"status":0,"fund_list":[{"ID":7,"GROUP":1,"END_DATE":)" + std::to_string(kNow + 90061) +
+         R"(,"PRODUCT_KEY":9001,"LEVEL":)" + std::to_string(level) + R"(,"EXP":)" + std::to_string(exp) +
+         R"(,"PREMIUM":)" + std::to_string(premium) + R"(,"WEEK":1,"MISSION":[],"REWARD":[)" + reward +
+         R"(],"REWARD_PREMIUM":[)" + rewardPremium + "]}]}";
+}
+
+template <class C_>
+bool Shown(const Ref<C_>& c) {
+  return c && c->sceneObject()->activeInHierarchy();
+}
+
+class VoyageLogTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiVoyageLog", "FrameVoyageLogRewards", "MessageBox"});
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":101939}])", false));
+    ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable(kRows, false));
+    ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":10,"GROUP1":100}])", false));
+    ASSERT_TRUE(T::Manager::item_group.LoadTable(R"([{"KEY":100001,"CODE":100,"ITEM":11010001,"NUM":5}])", false));
+    Vantel::Utility::Timer::Sync(kNow * 10'000'000);
+    auto& seams = S::StorePurchaseSeamsOf();
+    seams.GetPurchasePriceStringByCulture = [](int32_t key) { return "$" + std::to_string(key); };
+    seams.BuyProductEventID = [this](int32_t key, int32_t eventId, int32_t id, std::function<void(bool)> done) {
+      bought.push_back(std::to_string(key) + "/" + std::to_string(eventId) + "/" + std::to_string(id));
+      receipt = std::move(done);
+    };
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node,
+                                                                        const std::vector<std::string>& values) {
+      std::string run = node;
+      for (const auto& v : values) run += " " + v;
+      shortcuts.push_back(run);
+    };
+  }
+  void TearDown() override {
+    S::StorePurchaseSeamsOf() = S::StorePurchaseSeams{};
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::mission_voyagelog_reward.dicData.Clear();
+    T::Manager::item_group_reward.dicData.Clear();
+    T::Manager::item_group.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<VL::UiVoyageLog> OpenPage() {
+    auto page = Zov::UI_::OpenContent<VL::UiVoyageLog>(std::string("Voyage"));
+    EXPECT_TRUE(page);
+    if (!page) return page;
+    page->SetContent(kEvent);
+    Settle();
+    return page;
+  }
+  Ref<VL::FrameVoyageLogRewards> Rewards(const Ref<VL::UiVoyageLog>& page) {
+    auto frames = page->sceneObject()->GetComponentsInChildren<VL::FrameVoyageLogRewards>(false);
+    return frames.empty() ? Ref<VL::FrameVoyageLogRewards>() : frames.front();
+  }
+  // The slot of list position `index`, built when in view.
+  static Ref<VL::FrameVoyageLogRewardsItem> Slot(const Ref<VL::FrameVoyageLogRewards>& frame, int index) {
+    for (const auto& item : frame->scrollview->ActivateItems()) {
+      if (item.Index == index && item.Instance) return item.Instance.As<VL::FrameVoyageLogRewardsItem>();
+    }
+    return {};
+  }
+  std::vector<std::string> bought, shortcuts;
+  std::function<void(bool)> receipt;
+};
+
+TEST(VoyageLogRewardRules, EachSideOpensByLevelIsClaimedWhenListedAndTheFinalOneNeverCloses) {
+  ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable(kRows, false));
+  std::vector<VL::VoyageRewardData> rewards;
+  for (int key = 1; key <= 4; ++key) rewards.push_back({T::Manager::mission_voyagelog_reward.GetItem(key), key == 4});
+  VL::VoyageSeason season;
+  season.GROUP = 1;
+  season.LEVEL = 2;
+  season.EXP = 120;
+  season.REWARD = {1};
+  season.REWARD_PREMIUM = {2};
+  struct Case {
+    int premium, exp, key;
+    RewardState normal, special;
+  } cases[] = {
+      {0, 120, 1, RewardState::complete, RewardState::processing},        // no pass: premium shut
+      {1, 120, 1, RewardState::complete, RewardState::readyToReward},
+      {1, 120, 2, RewardState::readyToReward, RewardState::complete},
+      {1, 120, 3, RewardState::processing, RewardState::processing},      // level not reached
+      {1, 120, 4, RewardState::processing, RewardState::processing},      // final: too little experience
+      {1, 500, 4, RewardState::readyToReward, RewardState::readyToReward},
+      {0, 500, 4, RewardState::readyToReward, RewardState::processing},
+      {1, 120, 99, RewardState::processing, RewardState::processing},     // no such entry
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    season.PREMIUM = c.premium;
+    season.EXP = c.exp;
+    EXPECT_EQ(VL::VoyageNormalRewardState(season, rewards, c.key), c.normal);
+    EXPECT_EQ(VL::VoyageSpecialRewardState(season, rewards, c.key), c.special);
+  }
+  season.REWARD = {4};
+  season.EXP = 500;
+  EXPECT_EQ(VL::VoyageNormalRewardState(season, rewards, 4), RewardState::readyToReward) << "never complete";
+  T::Manager::mission_voyagelog_reward.dicData.Clear();
+}
+
+TEST_F(VoyageLogTest, OpeningShowsTheSeasonAndTheRewardTabWithEachSidesState) {
+  answers[kList] = Season(2, 30, 0, "1", "");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), kList);
+  EXPECT_NE(bodies.front().find(R"("event_id":200009)"), std::string::npos) << bodies.front();
+  EXPECT_TRUE(Shown(page->widgetRoot));
+  EXPECT_EQ(page->labelLevel->text(), "2");
+  EXPECT_EQ(page->labelExp->text(), "30/200");
+  EXPECT_EQ(page->labelTime->text(), Zov::Text::Format(ToLocalize(103198), "1" + ToLocalize(104830) + " 01:01:01"));
+  EXPECT_TRUE(Shown(page->buttonLevelBuy));
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->labelBuyPremiumPrice->text(), "$9001");
+  EXPECT_TRUE(Shown(frame->buttonBuyPremium));
+  ASSERT_EQ(frame->scrollview->ItemCount(), 4);
+
+  auto first = Slot(frame, 0);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(Shown(first->widgetNormalReceived)) << "key 1 is claimed";
+  EXPECT_TRUE(Shown(first->widgetSpecialLock)) << "no pass";
+  EXPECT_TRUE(Shown(first->labelLevel));
+  EXPECT_EQ(first->labelLevel->text(), Zov::Text::Format(ToLocalize(103219), 1));
+  auto second = Slot(frame, 1);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Shown(second->widgetNormalNone)) << "level 2 has no free reward";
+  EXPECT_FALSE(Shown(second->itemNormal));
+  auto third = Slot(frame, 2);
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(Shown(third->widgetNormalLock));
+  EXPECT_TRUE(Shown(third->labelLevelLock));
+  EXPECT_FALSE(Shown(third->labelLevel));
+}
+
+TEST_F(VoyageLogTest, AnOpenRewardIsClaimedAndTheSeasonAskedAgainWhileAShutOneShowsItsItem) {
+  answers[kList] = Season(3, 30, 1, "1", "1");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(Shown(page->buttonLevelBuy)) << "the top level";
+  EXPECT_FALSE(Shown(frame->buttonBuyPremium)) << "the pass is owned";
+  EXPECT_TRUE(Shown(frame->widgetBottom));
+  auto third = Slot(frame, 2);
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(Shown(third->widgetSpecialOpen));
+  TakeCalls();
+  Tap(third->itemSpecial);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (V{kReceive, kList, kReward}));
+  const std::string claim = bodies[bodies.size() - 3];
+  EXPECT_NE(claim.find(R"("reward_key":3)"), std::string::npos) << claim;
+  EXPECT_NE(claim.find(R"("premium":1)"), std::string::npos) << claim;
+
+  // The final reward with too little experience: the item's information.
+  frame->scrollview->Focus(3, DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(2);
+  auto last = Slot(frame, 3);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->labelLevel->text(), Zov::Text::Format(ToLocalize(103220), 4));
+  EXPECT_TRUE(Shown(last->widgetNormalLock));
+  Tap(last->itemNormal);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(shortcuts, V{"Zov.Shortcut.Node.OpenUiPopupPackageItemInfo 11010001 5"});
+}
+
+TEST_F(VoyageLogTest, ReceiveAllAtTheTopLevelTakesTheFinalRewardToo) {
+  answers[kList] = Season(3, 600, 1, "", "");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame);
+  TakeCalls();
+  Tap(frame->buttonReceiveAll);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kReceiveAll, kReceiveMax, kList, kReward}));
+
+  // Below the top level only receive-all goes, then the re-list.
+  answers[kList] = Season(2, 600, 1, "", "");
+  page->SetContent(kEvent);
+  Settle();
+  TakeCalls();
+  Tap(frame->buttonReceiveAll);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kReceiveAll, kList, kReward}));
+}
+
+TEST_F(VoyageLogTest, ThePremiumPassIsBoughtThroughThePlatformAndOnlyASuccessAsksAgain) {
+  answers[kList] = Season(1, 0, 0, "", "");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame);
+  TakeCalls();
+  Tap(frame->buttonBuyPremium);
+  EXPECT_EQ(bought, V{"9001/200009/7"});
+  ASSERT_TRUE(receipt);
+  receipt(false);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a failed purchase changes nothing";
+  Tap(frame->buttonBuyPremium);
+  ASSERT_TRUE(receipt);
+  answers[kList] = Season(1, 0, 1, "", "");
+  receipt(true);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kList, kMenuReward}));
+  EXPECT_FALSE(Shown(frame->buttonBuyPremium));
+}
+
+}  // namespace
+}  // namespace VoyageLogTest
