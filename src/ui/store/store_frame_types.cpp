@@ -14,6 +14,7 @@
 #include "ui/fund/record/ui_record_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
+#include "ui/fund/voyage/ui_voyage_log_mission.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
@@ -79,6 +80,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewards),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewardsItem),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMission),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionItem),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionToggle),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -25,6 +25,13 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
+#include "ui/fund/voyage/ui_voyage_log_mission.h"
+#include "ui/widgets/message_box.h"
+#include "core/util/text/string_format.h"
+#include "data/state/progress/mission_entry.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/sprite.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle_group.h"
@@ -276,3 +283,157 @@ TEST_F(VoyageLogTest, ThePremiumPassIsBoughtThroughThePlatformAndOnlyASuccessAsk
 
 }  // namespace
 }  // namespace VoyageLogTest
+
+namespace VoyageLogMissionTest {
+namespace {
+
+namespace VL = Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog;
+namespace T = Zov::Table;
+using Engine::Ref;
+using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
+
+constexpr const char* kList = "/api/user/account/fund/list";
+constexpr const char* kMission = "/api/user/account/fund/voyagelog/mission/receive";
+constexpr const char* kReceiveAll = "/api/user/account/fund/voyagelog/reward/receive/all";
+constexpr const char* kReward = "/api/user/account/fund/reward";
+constexpr int64_t kNow = 1'800'000'000;
+
+// Three weeks; the season has opened two and owns the pass. 503 was
+// completed before the pass was bought.
+constexpr const char* kMissionRows =
+    R"([{"KEY":501,"KIND":10,"GROUP":1,"MISSION_WEEK":1,"VALUE":10,"BASE_POINT":1000,"ADD_POINT":500,"_DESC1":101939},)"
+    R"({"KEY":502,"KIND":10,"GROUP":1,"MISSION_WEEK":1,"VALUE":20,"BASE_POINT":100,"ADD_POINT":50,"_DESC1":101939},)"
+    R"({"KEY":503,"KIND":10,"GROUP":1,"MISSION_WEEK":2,"VALUE":5,"BASE_POINT":100,"ADD_POINT":50,"_DESC1":101939},)"
+    R"({"KEY":504,"KIND":10,"GROUP":1,"MISSION_WEEK":3,"VALUE":5,"BASE_POINT":100,"ADD_POINT":50,"_DESC1":101939}])";
+
+std::string SeasonWithMissions(const std::string& firstFlags) {
+  return R"({"status":0,"fund_list":[{"ID":7,"GROUP":1,"END_DATE":)" + std::to_string(kNow + 9000) +
+         R"(,"PRODUCT_KEY":9001,"LEVEL":1,"EXP":0,"PREMIUM":1,"WEEK":2,"REWARD":[],"REWARD_PREMIUM":[],"MISSION":[)"
+         R"({"mission_id":"502","value":3,"flags":1,"goal":20,"premium_flag":0,"week":1},)"
+         R"({"mission_id":"501","value":10,"flags":)" + firstFlags + R"(,"goal":10,"premium_flag":0,"week":1},)"
+         R"({"mission_id":"503","value":5,"flags":3,"goal":5,"premium_flag":0,"week":2},)"
+         R"({"mission_id":"504","value":5,"flags":2,"goal":5,"premium_flag":0,"week":3}]}]})";
+}
+
+template <class C_>
+bool Shown(const Ref<C_>& c) {
+  return c && c->sceneObject()->activeInHierarchy();
+}
+
+class VoyageLogMissionTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiVoyageLog", "FrameVoyageLogRewards", "FrameVoyageLogMission", "MessageBox"});
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":101939}])", false));
+    ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable(
+        R"([{"KEY":1,"GROUP":1,"KIND":1,"LEVEL":1,"EXP":100},{"KEY":2,"GROUP":1,"KIND":2,"LEVEL":2,"EXP":500}])", false));
+    ASSERT_TRUE(T::Manager::mission_voyagelog.LoadTable(kMissionRows, false));
+    Vantel::Utility::Timer::Sync(kNow * 10'000'000);
+  }
+  void TearDown() override {
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::mission_voyagelog_reward.dicData.Clear();
+    T::Manager::mission_voyagelog.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // The page opened on its season, then the mission tab tapped.
+  Ref<VL::FrameVoyageLogMission> OpenMissions() {
+    auto page = Zov::UI_::OpenContent<VL::UiVoyageLog>(std::string("Voyage"));
+    EXPECT_TRUE(page);
+    if (!page) return {};
+    page->SetContent(200009);
+    Settle();
+    const auto& tabs = page->toggleGroupTab->Toggles();
+    EXPECT_EQ(tabs.size(), 2u);
+    if (tabs.size() < 2) return {};
+    Tap(tabs[1]);
+    auto frames = page->sceneObject()->GetComponentsInChildren<VL::FrameVoyageLogMission>(false);
+    EXPECT_FALSE(frames.empty());
+    return frames.empty() ? Ref<VL::FrameVoyageLogMission>() : frames.front();
+  }
+  static Ref<VL::FrameVoyageLogMissionItem> Slot(const Ref<VL::FrameVoyageLogMission>& frame, int index) {
+    for (const auto& item : frame->scrollview->ActivateItems()) {
+      if (item.Index == index && item.Instance) return item.Instance.As<VL::FrameVoyageLogMissionItem>();
+    }
+    return {};
+  }
+  static Ref<VL::FrameVoyageLogMissionToggle> Week(const Ref<VL::FrameVoyageLogMission>& frame, int index) {
+    const auto& toggles = frame->toggleGroupWeek->Toggles();
+    if (index >= static_cast<int>(toggles.size()) || !toggles[static_cast<size_t>(index)]) return {};
+    return toggles[static_cast<size_t>(index)]->sceneObject()->GetComponent<VL::FrameVoyageLogMissionToggle>();
+  }
+};
+
+TEST_F(VoyageLogMissionTest, TheTabOpensOnTheWeekOfTheFirstReadyMissionWithLockedAndMarkedWeeks) {
+  answers[kList] = SeasonWithMissions("2");
+  auto frame = OpenMissions();
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->toggleGroupWeek->Toggles().size(), 3u) << "one toggle per week of the group";
+  for (int i = 0; i < 3; ++i) {
+    auto week = Week(frame, i);
+    ASSERT_TRUE(week) << i;
+    EXPECT_EQ(week->labelDesc[0]->text(), Zov::Text::Format(ToLocalize(103635), i + 1));
+  }
+  EXPECT_FALSE(Shown(Week(frame, 0)->spriteLock[0]));
+  EXPECT_TRUE(Shown(Week(frame, 2)->spriteLock[0])) << "the season opened two weeks";
+  EXPECT_FALSE(frame->toggleGroupWeek->Toggles()[2]->sceneObject()->GetComponent<Widgets::Button>()->isEnabled());
+  EXPECT_TRUE(Shown(Week(frame, 2)->spriteReddot)) << "a locked week still shows its waiting mission";
+  EXPECT_TRUE(Shown(Week(frame, 0)->spriteReddot));
+  EXPECT_FALSE(Shown(Week(frame, 1)->spriteReddot));
+
+  EXPECT_EQ(frame->CurrentWeek(), 1);
+  ASSERT_EQ(frame->Missions().size(), 2u);
+  EXPECT_EQ(frame->Missions()[0]->MissionId, 501) << "ready first";
+  auto ready = Slot(frame, 0);
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(Shown(ready->buttonReceive));
+  EXPECT_FALSE(Shown(ready->buttonGoto));
+  EXPECT_EQ(ready->labelValue->text(), "10/10");
+  EXPECT_EQ(ready->labelPoint->text(), Zov::Text::Format(ToLocalize(103639), "1,000", "500")) << "with the pass";
+  auto open = Slot(frame, 1);
+  ASSERT_TRUE(open);
+  EXPECT_TRUE(Shown(open->buttonGoto));
+  EXPECT_FALSE(Shown(open->buttonReceive));
+
+  // Week 2: the mission completed before the pass keeps its base points.
+  Tap(frame->toggleGroupWeek->Toggles()[1]);
+  EXPECT_EQ(frame->CurrentWeek(), 2);
+  auto done = Slot(frame, 0);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Shown(done->buttonDone));
+  EXPECT_TRUE(Shown(done->labelCompletePoint));
+  EXPECT_FALSE(Shown(done->labelPoint));
+  EXPECT_EQ(done->labelCompletePoint->text(), "100");
+}
+
+TEST_F(VoyageLogMissionTest, AClaimAsksToCollectTheLevelRewardsOnlyWhenTheServerSaysSo) {
+  answers[kList] = SeasonWithMissions("2");
+  auto frame = OpenMissions();
+  ASSERT_TRUE(frame);
+  answers[kMission] = R"({"status":0,"result":true})";
+  TakeCalls();
+  Tap(Slot(frame, 0)->buttonReceive);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kMission});
+  EXPECT_NE(bodies.back().find(R"("mission_id":501)"), std::string::npos) << bodies.back();
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), ToLocalize(104449));
+  StepFrames(25);
+  Tap(box->buttonOk);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kReceiveAll, kList, kReward}));
+  EXPECT_EQ(frame->CurrentWeek(), 1) << "the shown week stays";
+
+  answers[kMission] = R"({"status":0,"result":false})";
+  Tap(Slot(frame, 0)->buttonReceive);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kMission, kList, kReward})) << "no box, the re-list at once";
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
+}
+
+}  // namespace
+}  // namespace VoyageLogMissionTest

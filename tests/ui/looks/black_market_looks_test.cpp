@@ -11,6 +11,8 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "ui/fund/blackmarket/ui_black_market.h"
 
 namespace UiWidgetsTest {
@@ -20,6 +22,9 @@ namespace BlackMarketLooksBM = Zov::Scene::Ui::Content::Module::BlackMarket;
 namespace BlackMarketLooksP = Zov::Data::Source::Packet;
 
 std::shared_ptr<Zov::Data::Target::ModuleData> BlackMarketLooksModule(int32_t freeCount) {
+  // The goods' item must have its row, or the target drops the goods.
+  Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":5,"CASH":10,"_NAME":500001}])",
+                                           true);
   auto record = std::make_shared<BlackMarketLooksP::blackmarket_module>();
   record->module_id = "look-blackmarket";
   record->module_type = "blackmarket";

@@ -1,6 +1,8 @@
 // The voyage log page, its reward tab and a reward slot.
 #include "ui/fund/voyage/ui_voyage_log.h"
 
+#include "ui/fund/voyage/ui_voyage_log_mission.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -479,7 +481,7 @@ void UiVoyageLog::OnTab(int index, bool on) {
   if (index == 0) {
     if (auto frame = OpenUiFrame<FrameVoyageLogRewards>(true)) frame->SetContent(_eventId);
   } else if (index == 1) {
-    if (auto type = VoyageClass(kMissionFrame)) OpenUiFrame(*type, true);
+    if (auto frame = OpenUiFrame<FrameVoyageLogMission>(true)) frame->SetContent(_eventId);
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
 }
