@@ -15,6 +15,7 @@
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
+#include "ui/fund/voyage/ui_voyage_log_popups.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
@@ -83,6 +84,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMission),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionItem),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionToggle),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageBuy),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevel),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevelItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

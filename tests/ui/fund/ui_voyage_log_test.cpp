@@ -26,6 +26,8 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
+#include "ui/fund/voyage/ui_voyage_log_popups.h"
+#include "data/records/task_records.h"
 #include "ui/widgets/message_box.h"
 #include "core/util/text/string_format.h"
 #include "data/state/progress/mission_entry.h"
@@ -37,6 +39,10 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/framework/sprite_cache.h"
+#include "platform/engine/template.h"
+#include "core/ui/template_file.h"
+#include <map>
 #include "ui/widgets/icons/ui_item.h"
 
 namespace VoyageLogTest {
@@ -437,3 +443,135 @@ TEST_F(VoyageLogMissionTest, AClaimAsksToCollectTheLevelRewardsOnlyWhenTheServer
 
 }  // namespace
 }  // namespace VoyageLogMissionTest
+
+namespace VoyageLogPopupsTest {
+namespace {
+
+namespace VL = Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog;
+namespace T = Zov::Table;
+using Engine::Ref;
+using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
+
+constexpr const char* kList = "/api/user/account/fund/list";
+constexpr const char* kBuy = "/api/user/account/fund/voyagelog/level/buy";
+constexpr const char* kReward = "/api/user/account/fund/reward";
+constexpr int64_t kNow = 1'800'000'000;
+
+// Levels 1 to 3; level 1 previews both tracks, level 2 only the premium one
+// (it has no free reward), level 3 none.
+constexpr const char* kPopupRows =
+    R"([{"KEY":1,"GROUP":1,"KIND":1,"LEVEL":1,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":20,"EXP":100,"CREDIT":1500000000,"REWARD_PREVIEW":1},)"
+    R"({"KEY":2,"GROUP":1,"KIND":1,"LEVEL":2,"FREE_REWARD_GROUP":0,"RAID_REWARD_GROUP":20,"EXP":200,"CREDIT":1500000000,"REWARD_PREVIEW":1},)"
+    R"({"KEY":3,"GROUP":1,"KIND":1,"LEVEL":3,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":20,"EXP":300,"CREDIT":700,"REWARD_PREVIEW":0},)"
+    R"({"KEY":4,"GROUP":1,"KIND":2,"LEVEL":4,"EXP":500}])";
+
+class VoyageLogPopupsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiVoyageLog", "FrameVoyageLogRewards", "UiPopupVoyageBuy", "UiPopupVoyageLevel", "MessageBox", "UiIconItem"});
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":101939},{"KEY":11010002}])", false));
+    // The icon pool loads its template as start-up wires it.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Engine::Ref<Engine::SceneObject>();
+      auto& t = iconTemplates[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Engine::Ref<Engine::SceneObject>();
+    };
+    ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable(kPopupRows, false));
+    ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":10,"GROUP1":100},{"KEY":20,"GROUP1":200}])", false));
+    ASSERT_TRUE(T::Manager::item_group.LoadTable(
+        R"([{"KEY":100001,"CODE":100,"ITEM":11010001,"NUM":5},{"KEY":200001,"CODE":200,"ITEM":11010002,"NUM":2}])", false));
+    Vantel::Utility::Timer::Sync(kNow * 10'000'000);
+  }
+  void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::mission_voyagelog_reward.dicData.Clear();
+    T::Manager::item_group_reward.dicData.Clear();
+    T::Manager::item_group.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  std::map<std::string, std::shared_ptr<Engine::Template>> iconTemplates;
+  Ref<VL::UiVoyageLog> OpenPage(int level) {
+    answers[kList] = R"({"status":0,"fund_list":[{"ID":7,"GROUP":1,"END_DATE":)" + std::to_string(kNow + 100) +
+                     R"(,"PRODUCT_KEY":9001,"LEVEL":)" + std::to_string(level) +
+                     R"(,"EXP":0,"PREMIUM":0,"WEEK":1,"MISSION":[],"REWARD":[],"REWARD_PREMIUM":[]}]})";
+    auto page = Zov::UI_::OpenContent<VL::UiVoyageLog>(std::string("Voyage"));
+    EXPECT_TRUE(page);
+    if (page) page->SetContent(200009);
+    Settle();
+    return page;
+  }
+};
+
+TEST_F(VoyageLogPopupsTest, TheLevelsBoughtSumTheirCreditsIn64BitsAndTheirRewardsPerItem) {
+  EXPECT_EQ(VL::VoyageLevelBuyPrice(1, 0, 2), 3'000'000'000) << "past 2^31";
+  EXPECT_EQ(VL::VoyageLevelBuyPrice(1, 2, 3), 700);
+  EXPECT_EQ(VL::VoyageLevelBuyPrice(1, 3, 3), 0);
+  // By level, the premium reward before the free one; one entry per item.
+  const auto rewards = VL::VoyageLevelBuyRewards(1, 0, 3);
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0], (std::pair<int32_t, int64_t>{11010002, 6}));
+  EXPECT_EQ(rewards[1], (std::pair<int32_t, int64_t>{11010001, 10}));
+}
+
+TEST_F(VoyageLogPopupsTest, BuyingALevelAsksForTheCreditsAndSendsTheLevelToReach) {
+  auto r = std::make_shared<Zov::Data::Source::Packet::Resource>();
+  r->gold = 100'000;
+  Zov::Data::Manager::UpdateSourceData({r});
+  auto page = OpenPage(2);
+  ASSERT_TRUE(page);
+  Tap(page->buttonLevelBuy);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<VL::UiPopupVoyageBuy>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelCurrentLevel->text(), "02");
+  EXPECT_EQ(popup->labelTargetLevel->text(), "03") << "one level below the top: the slider opens at 1";
+  EXPECT_EQ(popup->labelPrice->text(), "700");
+  ASSERT_EQ(popup->Icons().size(), 2u);
+  TakeCalls();
+  Tap(popup->buttonBuy);
+  StepFrames(25);
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before the credit box";
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  answers[kBuy] = R"({"status":0,"result":true})";
+  Tap(box->buttonGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kBuy, kList, kReward}));
+  EXPECT_NE(bodies[bodies.size() - 3].find(R"("level_up":3)"), std::string::npos) << bodies[bodies.size() - 3];
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<VL::UiPopupVoyageBuy>()) << "closed after the purchase";
+}
+
+TEST_F(VoyageLogPopupsTest, ThePreviewListsTheMarkedRowsOfItsTrack) {
+  auto page = OpenPage(1);
+  ASSERT_TRUE(page);
+  auto frames = page->sceneObject()->GetComponentsInChildren<VL::FrameVoyageLogRewards>(false);
+  ASSERT_FALSE(frames.empty());
+  for (const bool premium : {false, true}) {
+    SCOPED_TRACE(premium);
+    Tap(premium ? frames.front()->buttonPremium : frames.front()->buttonNormal);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetTopPopup<VL::UiPopupVoyageLevel>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTrack->text(), ToLocalize(premium ? 103322 : 103321));
+    ASSERT_EQ(popup->Previewed().size(), premium ? 2u : 1u);
+    Ref<VL::UiPopupVoyageLevelItem> first;
+    for (const auto& item : popup->scrollview->ActivateItems()) {
+      if (item.Index == 0) first = item.Instance.As<VL::UiPopupVoyageLevelItem>();
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->labelName->text(), premium ? "11010002" : ToLocalize(101939)) << "no name: the key";
+    EXPECT_EQ(first->labelCount->text(), premium ? "2" : "5");
+    EXPECT_EQ(first->labelLevel->text(), Zov::Text::Format(ToLocalize(103219), 1));
+    Tap(popup->buttonOk);
+    StepFrames(25);
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<VL::UiPopupVoyageLevel>());
+  }
+}
+
+}  // namespace
+}  // namespace VoyageLogPopupsTest

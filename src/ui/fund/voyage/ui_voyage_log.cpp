@@ -2,6 +2,7 @@
 #include "ui/fund/voyage/ui_voyage_log.h"
 
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
+#include "ui/fund/voyage/ui_voyage_log_popups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,6 @@ using VoyageLock = Zov::Net::Web::Manager::LockType;
 using VoyageList = Zov::Data::Target::OnFundCenterVoyageLogList;
 
 constexpr const char* kVoyageItemInfoNode = "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo";
-constexpr const char* kVoyageLevelPopup = "Zov.Scene.Ui.Content.Module.FundCenter.VoyageLog.UiPopupVoyageLevel";
 
 const bool kVoyageLogTypes = [] {
   using Engine::TemplateTypes;
@@ -130,14 +130,6 @@ bool VoyageListed(const std::vector<int32_t>& keys, int32_t key) {
 void VoyageRelist(int32_t eventId) {
   Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId), VoyageLock::Delayed);
   Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundCenterReward>(), VoyageLock::None);
-}
-
-// Opens a frame of a later screen by its class name; a class not built yet
-// is logged and nothing opens.
-std::optional<std::type_index> VoyageClass(const char* fullName) {
-  auto type = Zov::UI_::FrameClassByName(fullName);
-  if (!type) Debug::LogError(std::string("VoyageLog: the frame class ") + fullName + " is not registered");
-  return type;
 }
 
 }  // namespace
@@ -276,14 +268,12 @@ void FrameVoyageLogRewards::SetUp() {
   X::SetClickEvent(buttonBuyPremium, [self] {
     if (self) self->BuyPremium();
   });
-  X::SetClickEvent(buttonNormal, [self] {
-    if (!self || !self->_hasSeason) return;
-    if (auto type = VoyageClass(kVoyageLevelPopup)) Zov::UI_::OpenPopUp(*type);
-  });
-  X::SetClickEvent(buttonPremium, [self] {
-    if (!self || !self->_hasSeason) return;
-    if (auto type = VoyageClass(kVoyageLevelPopup)) Zov::UI_::OpenPopUp(*type);
-  });
+  for (const bool premium : {false, true}) {
+    X::SetClickEvent(premium ? buttonPremium : buttonNormal, [self, premium] {
+      if (!self || !self->_hasSeason) return;
+      if (auto popup = Zov::UI_::OpenPopUp<UiPopupVoyageLevel>()) popup->SetContent(self->_season.GROUP, premium);
+    });
+  }
   EventHandlerExtensions::BindEvent<VoyageList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); }, EventBind::WakeUpAndSleep);
   X::SetText(labelNormal, ToLocalize(104446));
@@ -438,8 +428,9 @@ void UiVoyageLog::InitializePage() {
   for (auto& label : labelRewardTab) X::SetText(label, ToLocalize(103304));
   for (auto& label : labelMissionTab) X::SetText(label, ToLocalize(103209));
   X::SetClickEvent(buttonInfo, [] { Zov::UI_::OpenMessageBoxOk(ToLocalize(103221)); });
-  X::SetClickEvent(buttonLevelBuy, [] {
-    if (auto type = VoyageClass(kBuyPopup)) Zov::UI_::OpenPopUp(*type);
+  X::SetClickEvent(buttonLevelBuy, [self] {
+    if (!self) return;
+    if (auto popup = Zov::UI_::OpenPopUp<UiPopupVoyageBuy>()) popup->SetContent(self->_eventId);
   });
   EventHandlerExtensions::BindEvent<VoyageList>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); }, EventBind::WakeUpAndSleep);

@@ -111,7 +111,6 @@ class FrameVoyageLogRewards : public Vantel::Framework::UI::UiFrame, public DevK
 class UiVoyageLog : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.FundCenter.VoyageLog.UiVoyageLog";
-  static constexpr const char* kBuyPopup = "Zov.Scene.Ui.Content.Module.FundCenter.VoyageLog.UiPopupVoyageBuy";
   UiVoyageLog();
   UiVoyageLog(const UiVoyageLog& other);
   ~UiVoyageLog() override;
