@@ -83,7 +83,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
       {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
       {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
-      {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", nullptr},
+      {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", &Make<Node::OpenUiTermBonus>},
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},

@@ -13,6 +13,7 @@
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/term/ui_term_bonus.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
 #include "ui/fund/voyage/ui_voyage_log_popups.h"
@@ -78,6 +79,8 @@ void LinkStoreFrameTypes() {
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
       &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
       &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::TermBonus::UiTermBonus),
+      &typeid(Module::FundCenter::TermBonus::UiTermBonusSlot),
       &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewards),
       &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewardsItem),
