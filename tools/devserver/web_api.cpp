@@ -484,6 +484,20 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     if (!answer.contains("occupation_planet_area_info")) answer["occupation_planet_area_info"] = Json::array();
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/refresh/module") {
+    // A module type with a file of its own (refresh/module/<type>.json)
+    // answers that module; the others answer the shared sample.
+    const std::string type = TextOf(request, "module_type");
+    const bool safeType = !type.empty() && type.size() <= 32 &&
+                          type.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+    if (safeType) {
+      if (std::optional<Json> module = ReadJsonFile(dataDir_ + "/web" + path + "/" + type + ".json");
+          module && module->is_object()) {
+        return Envelope(userId, 0, "", *module);
+      }
+    }
+    return Envelope(userId, 0, "", fields);
+  }
   if (path == "/api/user/account/store/product/list") {
     // One product list per store: the store type picks its file
     // (store/product/list/<type>.json); a store without one sells nothing.

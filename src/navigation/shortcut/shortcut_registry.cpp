@@ -26,6 +26,7 @@
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/nodes/timed_event_nodes.h"
+#include "navigation/shortcut/nodes/black_market_node.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -87,7 +88,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
       {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
       {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
-      {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", nullptr},
+      {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", &Make<Node::OpenUiTermBonus>},
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},
@@ -97,7 +98,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
-      {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
+      {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", &Make<Node::OpenUiBlackMarket>},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
@@ -105,7 +106,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},
       {"30055", "Zov.Shortcut.Node.OpenUiCaptainDuty", &Make<Node::OpenUiCaptainDuty>},
-      {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
+      {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", &Make<Node::OpenUiVoyageLog>},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", &Make<Node::OpenUiInventory>},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", &Make<Node::OpenUiStationBuff>},
       {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},

@@ -40,6 +40,15 @@ void InstallStoreScreenServices() {
                              if (onReceipt) onReceipt(result);
                            });
   });
+  Engine::KeepOrInstall(seams.BuyProductEventID, [](int32_t productKey, int32_t eventId, int32_t id,
+                                                    std::function<void(bool)> onReceipt) {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    if (!platform) return;
+    platform->BuyProductEventID(productKey, eventId, id,
+                                [onReceipt = std::move(onReceipt)](bool result, const Zov::Platform::Error::ErrorCodePtr&) {
+                                  if (onReceipt) onReceipt(result);
+                                });
+  });
   Engine::KeepOrInstall(seams.GetPurchaseItemPriceDecimal, [](int32_t productKey) {
     auto info = StoreScreenPurchaseInfo();
     return info ? info->GetPurchaseItemPriceDecimal(productKey) : 0.0f;

@@ -7,11 +7,16 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/blackmarket/ui_black_market.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
 #include "ui/fund/center/ui_fund_center.h"
+#include "ui/fund/term/ui_term_bonus.h"
+#include "ui/fund/voyage/ui_voyage_log.h"
+#include "ui/fund/voyage/ui_voyage_log_mission.h"
+#include "ui/fund/voyage/ui_voyage_log_popups.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
@@ -69,6 +74,22 @@ void LinkStoreFrameTypes() {
       &typeid(VIP::UiFrameScrollViewVertical),
       &typeid(VIP::UiFrameVIPBuff),
       &typeid(VIP::UiPopupItemSliderCount),
+      &typeid(Module::BlackMarket::UiBlackMarket),
+      &typeid(Module::BlackMarket::UiFrameDiscountItemInformation),
+      &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
+      &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
+      &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::TermBonus::UiTermBonus),
+      &typeid(Module::FundCenter::TermBonus::UiTermBonusSlot),
+      &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewards),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogRewardsItem),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMission),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionItem),
+      &typeid(Module::FundCenter::VoyageLog::FrameVoyageLogMissionToggle),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageBuy),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevel),
+      &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevelItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

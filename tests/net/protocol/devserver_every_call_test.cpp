@@ -334,6 +334,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One paid store's product list (named by its store type) answers the paid stores' list call.
     const std::string paidStoreLists = "/api/user/account/store/bm/product/list/";
     if (path.rfind(paidStoreLists, 0) == 0) path = paidStoreLists.substr(0, paidStoreLists.size() - 1);
+    // One module type's record (named by its type) answers the module refresh call.
+    const std::string moduleRefreshes = "/api/user/account/refresh/module/";
+    if (path.rfind(moduleRefreshes, 0) == 0) path = moduleRefreshes.substr(0, moduleRefreshes.size() - 1);
     // One mail category's first page (named by its category) answers the mail list call.
     const std::string mailPages = "/api/user/account/message/get_messages/";
     if (path.rfind(mailPages, 0) == 0) path = mailPages.substr(0, mailPages.size() - 1);

@@ -26,6 +26,8 @@
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
+#include "ui/fund/term/ui_term_bonus.h"
+#include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/framework/ui_content_page.h"
 
 namespace Zov::Shortcut::Node {
@@ -185,6 +187,20 @@ void OpenUiRecordPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
   if (auto page = StoreNodeOpenFundPage<StoreNodeFund::RecordPay::UiRecordPay>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiTermBonus::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::TermBonus::UiTermBonus>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiVoyageLog::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::VoyageLog::UiVoyageLog>(eventId)) page->SetContent(eventId);
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -84,6 +84,20 @@ class OpenUiRecordPay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+class OpenUiTermBonus : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30036", "Zov.Shortcut.Node.OpenUiTermBonus")
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiVoyageLog : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30056", "Zov.Shortcut.Node.OpenUiVoyageLog")
+
+ protected:
+  void Process() override;
+};
+
 // Finds the fund centre in the opened content shell rather than on top, and
 // resets the shell's content before it opens the page.
 class OpenUiContinuePay : public BaseShortcutNode_<OpenUiFundCenter> {

@@ -99,6 +99,10 @@ void OpenUiCreditStore() { ZOV_CALL_SEAM(StorePurchaseSeamsOf().OpenUiCreditStor
 
 void OpenUiBeginnerPay(int32_t eventId) { ZOV_CALL_SEAM(StorePurchaseSeamsOf().OpenUiBeginnerPay, eventId); }
 
+void BuyProductEventID(int32_t productKey, int32_t eventId, int32_t id, std::function<void(bool result)> onReceipt) {
+  ZOV_CALL_SEAM(StorePurchaseSeamsOf().BuyProductEventID, productKey, eventId, id, std::move(onReceipt));
+}
+
 namespace {
 
 void ListStorePurchaseSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -110,6 +114,7 @@ void ListStorePurchaseSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, OpenUiPackageStore);
   ZOV_SEAM_MEMBER(visitor, seams, OpenUiCreditStore);
   ZOV_SEAM_MEMBER(visitor, seams, OpenUiBeginnerPay);
+  ZOV_SEAM_MEMBER(visitor, seams, BuyProductEventID);
 }
 const Engine::SeamGroup kStorePurchaseSeamsGroup("Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf()",
                                                  &ListStorePurchaseSeams, sizeof(StorePurchaseSeams),

@@ -39,6 +39,11 @@ struct StorePurchaseSeams {
   std::function<void()> OpenUiCreditStore;
   // Runs the fund centre's beginner offer node with the event id (`OpenUiBeginnerPay`).
   std::function<void(int32_t eventId)> OpenUiBeginnerPay;
+  // The platform's `BuyProductEventID`: a fund event's offer bought in the
+  // app store and reported to the server; `onReceipt` gets true only for a
+  // bought and delivered offer.
+  std::function<void(int32_t productKey, int32_t eventId, int32_t id, std::function<void(bool result)> onReceipt)>
+      BuyProductEventID;
 };
 
 StorePurchaseSeams& StorePurchaseSeamsOf();
@@ -51,6 +56,7 @@ std::string GetPurchaseCurrencySymbol(int32_t productKey);
 void OpenUiPackageStore(const std::string& shortcut, int32_t productId);
 void OpenUiCreditStore();
 void OpenUiBeginnerPay(int32_t eventId);
+void BuyProductEventID(int32_t productKey, int32_t eventId, int32_t id, std::function<void(bool result)> onReceipt);
 
 // The crossed-out price of a package: the decimal price times the sale
 // percentage over 100, in single precision, cut toward zero.
