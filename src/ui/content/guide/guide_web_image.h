@@ -1,12 +1,4 @@
 #pragma once
-// The guide book's pictures of the content network, kept apart from the event
-// pictures: their own published list (one set per language) fetched once a
-// process, each picture kept in the data folder ("GAME_GUIDE/<language>/
-// <file>") and fetched again only when the list's checksum for it changes,
-// and a decoded picture kept in memory under its language and name. Unlike
-// the event pictures, a decoded guide picture stays readable. Main thread.
-#include <cstdint>
-#include <memory>
 // The guide book's pictures of the content network: the published list (one
 // set per language) is fetched once a process, each picture is kept in the
 // data folder ("GAME_GUIDE/<language>/<file>") and fetched again only when
@@ -33,8 +25,6 @@ class GuideWebImage {
  public:
   static constexpr const char* kDirectory = "GAME_GUIDE";
 
-  // The list: one element per language, each with its files and the stamp
-  // of its current set (a folder of the download address).
   struct CrcData : Zov::Utility::CDN::CDNBaseData {
     struct Image : Zov::X::XObject {
       ZOV_RECORD_DECLARE(Image, Zov::X::XObject, "Zov.Scene.Ui.Content.Guide.GuideWebImage.CrcData.Image")

@@ -1,7 +1,5 @@
 #include "ui/content/guide/ui_guide_web_image.h"
 
-#include <memory>
-
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
 #include "ui/content/guide/guide_web_image.h"
@@ -17,7 +15,6 @@ const bool kUiGuideWebImageTypes = [] {
 
 void UiGuideWebImage::RegisterTypes() { (void)kUiGuideWebImageTypes; }
 
-// A copy loads its own picture.
 // A copy's picture is its own to load.
 UiGuideWebImage::UiGuideWebImage(const UiGuideWebImage& other) : Engine::Component(other) {}
 
@@ -53,10 +50,6 @@ void UiGuideWebImage::EndPending() {
 
 void UiGuideWebImage::GetImage() {
   if (_mainName.empty()) return;
-  const std::string fileName = ImageFileName();
-  _loadedFileName = fileName;
-  EndPending();
-  auto texture = Texture();
   auto texture = Texture();
   const std::string fileName = ImageFileName();
   EndPending();
@@ -67,8 +60,6 @@ void UiGuideWebImage::GetImage() {
   Engine::Ref<UiGuideWebImage> self(this);
   _cancelableGetTexture = GuideWebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
     if (!self) return;
-    // Without a picture the fallback texture would show; the client's
-    // bundles hold none, so the widget keeps what it shows.
     if (picture && self->_uiTexture) self->_uiTexture->mainTexture(picture);
   });
 }

@@ -2,15 +2,6 @@
 // A guide book picture on the texture widget that shows it: the image file
 // is the main name and ".png". Setting a new main name loads that picture
 // when the component is enabled, else when it next becomes enabled; setting
-// the same name again loads nothing.
-//
-// The picture comes from the guide pictures of the content network
-// (GuideWebImage): from memory when it was decoded before, else through the
-// picture list and the data folder. When no picture can be had the widget
-// falls back to the "img_commandbook_default" texture of the client's UI
-// textures; the client's bundles hold no such texture, so it keeps what its
-// template gives it. Disabling the widget ends a pending load, so a late
-// answer for an old name never replaces a newer picture.
 // the same name again loads nothing. The picture comes from memory when it
 // was decoded before, else through the guide pictures' list and the data
 // folder. Without a picture the widget would fall back to the UI textures'
@@ -43,8 +34,6 @@ class UiGuideWebImage : public Engine::Component {
   void MainName(const std::string& value);
   // "<main name>.png"; empty without a main name.
   std::string ImageFileName() const;
-  // The file of the last load (empty before one).
-  const std::string& LoadedFileName() const { return _loadedFileName; }
   // The texture widget on the same object, looked up once; none without one.
   Engine::Ref<Widgets::TextureWidget> Texture();
 
@@ -55,14 +44,12 @@ class UiGuideWebImage : public Engine::Component {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  Engine::Ref<Widgets::TextureWidget> Texture();
   void GetImage();
   void EndPending();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _uiTexture;
   bool _textureLooked = false;
-  std::string _loadedFileName;
   Rx::Disposable _cancelableGetTexture;
 };
 
