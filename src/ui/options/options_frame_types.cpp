@@ -7,7 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 
-#include "ui/options/nuclear/ui_frame_nuclear_information.h"
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"

@@ -12,7 +12,7 @@
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 
-#include "ui/options/nuclear/ui_frame_nuclear_information.h"
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"

@@ -1,5 +1,5 @@
 // The nuclear module's convergence card, its ability lines and the catalyst tooltip.
-#include "ui/options/nuclear/ui_frame_nuclear_information.h"
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 
 #include <memory>
 

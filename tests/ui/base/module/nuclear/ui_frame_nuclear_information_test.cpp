@@ -21,7 +21,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
-#include "ui/options/nuclear/ui_frame_nuclear_information.h"
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace NuclearInformationTest {
