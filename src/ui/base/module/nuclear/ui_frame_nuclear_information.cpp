@@ -28,40 +28,40 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace T = Zov::Data::Target;
 using Zov::Extension::ToLocalize;
-using Line = UiFrameNuclearAbilitySlot;
-using Card = UiFrameNuclearInformation;
-using Tip = Tooltip::UiNuclearToolTip;
+using NuclearLine = UiFrameNuclearAbilitySlot;
+using NuclearCard = UiFrameNuclearInformation;
+using NuclearTip = Tooltip::UiNuclearToolTip;
 
 const bool kNuclearInformationTypes = [] {
-  Engine::TemplateTypes::Register<Line>(Line::FullName)
+  Engine::TemplateTypes::Register<NuclearLine>(NuclearLine::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("uiframeAbilitySlot", &Line::uiframeAbilitySlot)
-      .Field("labelAbilityName", &Line::labelAbilityName)
-      .Field("labelAbilityValue", &Line::labelAbilityValue);
-  Engine::TemplateTypes::Register<Card>(Card::FullName)
+      .Field("uiframeAbilitySlot", &NuclearLine::uiframeAbilitySlot)
+      .Field("labelAbilityName", &NuclearLine::labelAbilityName)
+      .Field("labelAbilityValue", &NuclearLine::labelAbilityValue);
+  Engine::TemplateTypes::Register<NuclearCard>(NuclearCard::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("uiframeNuclearItem", &Card::uiframeNuclearItem)
-      .Field("spriteIconNuclear", &Card::spriteIconNuclear)
-      .Field("labelNuclearName", &Card::labelNuclearName)
-      .Field("labelTitle", &Card::labelTitle)
-      .Field("widgetAbilities", &Card::widgetAbilities)
-      .Field("uiframeAbilityItem", &Card::uiframeAbilityItem)
-      .Field("gridAbilities", &Card::gridAbilities)
-      .Field("buttonFavoritesOff", &Card::buttonFavoritesOff)
-      .Field("buttonChange", &Card::buttonChange)
-      .Field("buttonUnequip", &Card::buttonUnequip)
-      .Field("spriteFavoritesOffButton", &Card::spriteFavoritesOffButton)
-      .Field("spriteFavoritesOffInactiveButton", &Card::spriteFavoritesOffInactiveButton)
-      .Field("spriteChangeButton", &Card::spriteChangeButton)
-      .Field("spriteChangeInactiveButton", &Card::spriteChangeInactiveButton)
-      .Field("spriteUnequipButton", &Card::spriteUnequipButton)
-      .Field("spriteUnequipInactiveButton", &Card::spriteUnequipInactiveButton);
-  Engine::TemplateTypes::Register<Tip>(Tip::FullName)
+      .Field("uiframeNuclearItem", &NuclearCard::uiframeNuclearItem)
+      .Field("spriteIconNuclear", &NuclearCard::spriteIconNuclear)
+      .Field("labelNuclearName", &NuclearCard::labelNuclearName)
+      .Field("labelTitle", &NuclearCard::labelTitle)
+      .Field("widgetAbilities", &NuclearCard::widgetAbilities)
+      .Field("uiframeAbilityItem", &NuclearCard::uiframeAbilityItem)
+      .Field("gridAbilities", &NuclearCard::gridAbilities)
+      .Field("buttonFavoritesOff", &NuclearCard::buttonFavoritesOff)
+      .Field("buttonChange", &NuclearCard::buttonChange)
+      .Field("buttonUnequip", &NuclearCard::buttonUnequip)
+      .Field("spriteFavoritesOffButton", &NuclearCard::spriteFavoritesOffButton)
+      .Field("spriteFavoritesOffInactiveButton", &NuclearCard::spriteFavoritesOffInactiveButton)
+      .Field("spriteChangeButton", &NuclearCard::spriteChangeButton)
+      .Field("spriteChangeInactiveButton", &NuclearCard::spriteChangeInactiveButton)
+      .Field("spriteUnequipButton", &NuclearCard::spriteUnequipButton)
+      .Field("spriteUnequipInactiveButton", &NuclearCard::spriteUnequipInactiveButton);
+  Engine::TemplateTypes::Register<NuclearTip>(NuclearTip::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("widgetRoot", &Tip::widgetRoot)
-      .Field("labelTitle", &Tip::labelTitle)
-      .Field("widgetSlot", &Tip::widgetSlot)
-      .Field("spriteCatalystsIcon", &Tip::spriteCatalystsIcon);
+      .Field("widgetRoot", &NuclearTip::widgetRoot)
+      .Field("labelTitle", &NuclearTip::labelTitle)
+      .Field("widgetSlot", &NuclearTip::widgetSlot)
+      .Field("spriteCatalystsIcon", &NuclearTip::spriteCatalystsIcon);
   return true;
 }();
 
@@ -85,11 +85,11 @@ std::string NuclearNumber(float value) { return Zov::Text::Format("{0}", value);
 
 // ---- ability line ----
 
-Line::UiFrameNuclearAbilitySlot(const UiFrameNuclearAbilitySlot& other)
+NuclearLine::UiFrameNuclearAbilitySlot(const UiFrameNuclearAbilitySlot& other)
     : UiFrame(other), uiframeAbilitySlot(other.uiframeAbilitySlot), labelAbilityName(other.labelAbilityName),
       labelAbilityValue(other.labelAbilityValue) {}
 
-Engine::Ref<Line> Line::Set(const Zov::Table::skill_buffspTableItem* row) {
+Engine::Ref<NuclearLine> NuclearLine::Set(const Zov::Table::skill_buffspTableItem* row) {
   const bool shown = row != nullptr;
   if (labelAbilityName) labelAbilityName->enabled(shown);
   if (labelAbilityValue) labelAbilityValue->enabled(shown);
@@ -97,10 +97,10 @@ Engine::Ref<Line> Line::Set(const Zov::Table::skill_buffspTableItem* row) {
     X::SetText(labelAbilityName, ToLocalize(row->DESC1_));
     X::SetText(labelAbilityValue, NuclearNumber(row->VALUE) + (row->DESC2_ != 0 ? ToLocalize(row->DESC2_) : std::string()));
   }
-  return Engine::Ref<Line>(this);
+  return Engine::Ref<NuclearLine>(this);
 }
 
-void Line::VisitReferences(Engine::ReferenceVisitor& v) {
+void NuclearLine::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uiframeAbilitySlot);
   v(labelAbilityName);
@@ -109,7 +109,7 @@ void Line::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- convergence card ----
 
-Card::UiFrameNuclearInformation(const UiFrameNuclearInformation& other)
+NuclearCard::UiFrameNuclearInformation(const UiFrameNuclearInformation& other)
     : UiFrame(other), uiframeNuclearItem(other.uiframeNuclearItem), spriteIconNuclear(other.spriteIconNuclear),
       labelNuclearName(other.labelNuclearName), labelTitle(other.labelTitle), widgetAbilities(other.widgetAbilities),
       uiframeAbilityItem(other.uiframeAbilityItem), gridAbilities(other.gridAbilities),
@@ -119,10 +119,10 @@ Card::UiFrameNuclearInformation(const UiFrameNuclearInformation& other)
       spriteChangeButton(other.spriteChangeButton), spriteChangeInactiveButton(other.spriteChangeInactiveButton),
       spriteUnequipButton(other.spriteUnequipButton), spriteUnequipInactiveButton(other.spriteUnequipInactiveButton) {}
 
-void Card::Awake() {
+void NuclearCard::Awake() {
   UiFrame::Awake();
   X::SetLocalized(labelTitle, 100480);
-  Engine::Ref<Card> self(this);
+  Engine::Ref<NuclearCard> self(this);
   const auto change = [self] {
     if (self && self->_convergenceKey != -1 && self->_onClickChangeButton) self->_onClickChangeButton(self->_convergenceKey);
   };
@@ -136,7 +136,7 @@ void Card::Awake() {
   X::AddClickEvent(buttonUnequip, change);
 }
 
-void Card::AllPush() {
+void NuclearCard::AllPush() {
   while (!_visibleEffectItems.empty()) {
     auto line = _visibleEffectItems.front();
     _visibleEffectItems.erase(_visibleEffectItems.begin());
@@ -147,8 +147,8 @@ void Card::AllPush() {
   }
 }
 
-Engine::Ref<Card> Card::Set(int32_t convergenceKey, bool isActiveVIP) {
-  Engine::Ref<Card> self(this);
+Engine::Ref<NuclearCard> NuclearCard::Set(int32_t convergenceKey, bool isActiveVIP) {
+  Engine::Ref<NuclearCard> self(this);
   AllPush();
   _convergenceKey = -1;
   auto convergence = NuclearConvergence(nullptr, convergenceKey);
@@ -157,12 +157,12 @@ Engine::Ref<Card> Card::Set(int32_t convergenceKey, bool isActiveVIP) {
   for (const int32_t key : convergence->BuffSpTableItemKeys()) {
     const auto* row = Zov::Table::Manager::skill_buffsp.GetItem(key);
     if (!row) continue;
-    Engine::Ref<Line> line;
+    Engine::Ref<NuclearLine> line;
     if (!_poolEffectItems.empty()) {
       line = _poolEffectItems.back();
       _poolEffectItems.pop_back();
     } else if (uiframeAbilityItem) {
-      line = Engine::Instantiate(uiframeAbilityItem->sceneObject())->GetComponent<Line>();
+      line = Engine::Instantiate(uiframeAbilityItem->sceneObject())->GetComponent<NuclearLine>();
     }
     if (!line) continue;
     _visibleEffectItems.push_back(line);
@@ -192,17 +192,17 @@ Engine::Ref<Card> Card::Set(int32_t convergenceKey, bool isActiveVIP) {
   return self;
 }
 
-Engine::Ref<Card> Card::SetOnClickFavoriteOffButton(std::function<void(int32_t)> action) {
+Engine::Ref<NuclearCard> NuclearCard::SetOnClickFavoriteOffButton(std::function<void(int32_t)> action) {
   _onClickFavoriteOffButton = std::move(action);
-  return Engine::Ref<Card>(this);
+  return Engine::Ref<NuclearCard>(this);
 }
 
-Engine::Ref<Card> Card::SetOnClickChangeButton(std::function<void(int32_t)> action) {
+Engine::Ref<NuclearCard> NuclearCard::SetOnClickChangeButton(std::function<void(int32_t)> action) {
   _onClickChangeButton = std::move(action);
-  return Engine::Ref<Card>(this);
+  return Engine::Ref<NuclearCard>(this);
 }
 
-void Card::VisitReferences(Engine::ReferenceVisitor& v) {
+void NuclearCard::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uiframeNuclearItem);
   v(spriteIconNuclear);
