@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
@@ -22,6 +23,9 @@ namespace Zov::Scene::Ui::Content::Option {
 void LinkOptionsFrameTypes() {
   static const std::type_info* const kTypes[] = {
       &typeid(UiOptionMain),
+      &typeid(Module::Nuclear::UiFrameNuclearInformation),
+      &typeid(Module::Nuclear::UiFrameNuclearAbilitySlot),
+      &typeid(Module::Nuclear::Tooltip::UiNuclearToolTip),
       &typeid(UiOptionAccountInfo),
       &typeid(UiOptionAccount),
       &typeid(UiOptionAccountLinkAndroid),

@@ -44,14 +44,14 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using Link = UiOptionAccountLink;
-using LinkAndroid = UiOptionAccountLinkAndroid;
-using LinkIos = UiOptionAccountLinkIOS;
-using Page = UiOptionAccount;
-using Switch = UiPopupOptionSwitchAccount;
-using SwitchAndroid = UiPopupOptionSwitchAccountAndroid;
-using SwitchIos = UiPopupOptionSwitchAccountIOS;
-using Connect = UiPopupAccountConnect;
+using AccLink = UiOptionAccountLink;
+using AccLinkAndroid = UiOptionAccountLinkAndroid;
+using AccLinkIos = UiOptionAccountLinkIOS;
+using AccPage = UiOptionAccount;
+using AccSwitch = UiPopupOptionSwitchAccount;
+using AccSwitchAndroid = UiPopupOptionSwitchAccountAndroid;
+using AccSwitchIos = UiPopupOptionSwitchAccountIOS;
+using AccConnect = UiPopupAccountConnect;
 
 template <class T>
 Engine::TemplateTypes::FieldBinder<T>& AccountLinkFields(Engine::TemplateTypes::FieldBinder<T>& r) {
@@ -71,7 +71,7 @@ Engine::TemplateTypes::FieldBinder<T>& AccountLinkFields(Engine::TemplateTypes::
 }
 
 template <class T>
-Engine::TemplateTypes::FieldBinder<T>& SwitchFields(Engine::TemplateTypes::FieldBinder<T>& r) {
+Engine::TemplateTypes::FieldBinder<T>& AccountSwitchFields(Engine::TemplateTypes::FieldBinder<T>& r) {
   r.Field("buttonClose", &T::buttonClose)
       .Field("buttonGoogle", &T::buttonGoogle)
       .Field("buttonSocial", &T::buttonSocial)
@@ -90,52 +90,52 @@ Engine::TemplateTypes::FieldBinder<T>& SwitchFields(Engine::TemplateTypes::Field
 
 const bool kAccountTypes = [] {
   {
-    auto r = Engine::TemplateTypes::Register<LinkAndroid>(LinkAndroid::FullName);
+    auto r = Engine::TemplateTypes::Register<AccLinkAndroid>(AccLinkAndroid::FullName);
     AccountLinkFields(r.Inherits<Vantel::Framework::UI::UiFrame>());
   }
   {
-    auto r = Engine::TemplateTypes::Register<LinkIos>(LinkIos::FullName);
+    auto r = Engine::TemplateTypes::Register<AccLinkIos>(AccLinkIos::FullName);
     AccountLinkFields(r.Inherits<Vantel::Framework::UI::UiFrame>())
-        .Field("toggleApple", &LinkIos::toggleApple)
-        .Field("labelAppleOn", &LinkIos::labelAppleOn)
-        .Field("labelAppleOff", &LinkIos::labelAppleOff)
-        .Field("buttonAppleRelease", &LinkIos::buttonAppleRelease);
+        .Field("toggleApple", &AccLinkIos::toggleApple)
+        .Field("labelAppleOn", &AccLinkIos::labelAppleOn)
+        .Field("labelAppleOff", &AccLinkIos::labelAppleOff)
+        .Field("buttonAppleRelease", &AccLinkIos::buttonAppleRelease);
   }
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<AccPage>(AccPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("scrollview", &Page::scrollview)
-      .Field("tableContent", &Page::tableContent)
-      .Field("labelAccountDesc", &Page::labelAccountDesc)
-      .Field("labelAccountNumber", &Page::labelAccountNumber)
-      .Field("labelAccountNumberValue", &Page::labelAccountNumberValue)
-      .Field("labelSwitchAccount", &Page::labelSwitchAccount)
-      .Field("labelSwitchAccountInfo", &Page::labelSwitchAccountInfo)
-      .Field("buttonCopy", &Page::buttonCopy)
-      .Field("buttonSwitchAccount", &Page::buttonSwitchAccount)
-      .Field("uiframeAndroidLink", &Page::uiframeAndroidLink)
-      .Field("uiframeIosLink", &Page::uiframeIosLink)
-      .Field("widgetAccountNumber", &Page::widgetAccountNumber)
-      .Field("spriteButton", &Page::spriteButton);
+      .Field("scrollview", &AccPage::scrollview)
+      .Field("tableContent", &AccPage::tableContent)
+      .Field("labelAccountDesc", &AccPage::labelAccountDesc)
+      .Field("labelAccountNumber", &AccPage::labelAccountNumber)
+      .Field("labelAccountNumberValue", &AccPage::labelAccountNumberValue)
+      .Field("labelSwitchAccount", &AccPage::labelSwitchAccount)
+      .Field("labelSwitchAccountInfo", &AccPage::labelSwitchAccountInfo)
+      .Field("buttonCopy", &AccPage::buttonCopy)
+      .Field("buttonSwitchAccount", &AccPage::buttonSwitchAccount)
+      .Field("uiframeAndroidLink", &AccPage::uiframeAndroidLink)
+      .Field("uiframeIosLink", &AccPage::uiframeIosLink)
+      .Field("widgetAccountNumber", &AccPage::widgetAccountNumber)
+      .Field("spriteButton", &AccPage::spriteButton);
   {
-    auto r = Engine::TemplateTypes::Register<SwitchAndroid>(SwitchAndroid::FullName);
-    SwitchFields(r.Inherits<Zov::Scene::Ui::PopupContent>());
+    auto r = Engine::TemplateTypes::Register<AccSwitchAndroid>(AccSwitchAndroid::FullName);
+    AccountSwitchFields(r.Inherits<Zov::Scene::Ui::PopupContent>());
   }
   {
-    auto r = Engine::TemplateTypes::Register<SwitchIos>(SwitchIos::FullName);
-    SwitchFields(r.Inherits<Zov::Scene::Ui::PopupContent>()).Field("buttonApple", &SwitchIos::buttonApple).Field("labelApple", &SwitchIos::labelApple);
+    auto r = Engine::TemplateTypes::Register<AccSwitchIos>(AccSwitchIos::FullName);
+    AccountSwitchFields(r.Inherits<Zov::Scene::Ui::PopupContent>()).Field("buttonApple", &AccSwitchIos::buttonApple).Field("labelApple", &AccSwitchIos::labelApple);
   }
-  Engine::TemplateTypes::Register<Connect>(Connect::FullName)
+  Engine::TemplateTypes::Register<AccConnect>(AccConnect::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
-      .Field("buttonClose", &Connect::buttonClose)
-      .Field("buttonConfirm", &Connect::buttonConfirm)
-      .Field("labelTitle", &Connect::labelTitle)
-      .Field("labelConfirm", &Connect::labelConfirm)
-      .Field("labelUsername", &Connect::labelUsername)
-      .Field("labelSector", &Connect::labelSector)
-      .Field("labelCommandlevel", &Connect::labelCommandlevel)
-      .Field("labelQuestion", &Connect::labelQuestion)
-      .Field("labelInfo", &Connect::labelInfo);
-  Engine::Messages::Register<Connect, std::string>("SetQueueContent", &Connect::SetQueueContent);
+      .Field("buttonClose", &AccConnect::buttonClose)
+      .Field("buttonConfirm", &AccConnect::buttonConfirm)
+      .Field("labelTitle", &AccConnect::labelTitle)
+      .Field("labelConfirm", &AccConnect::labelConfirm)
+      .Field("labelUsername", &AccConnect::labelUsername)
+      .Field("labelSector", &AccConnect::labelSector)
+      .Field("labelCommandlevel", &AccConnect::labelCommandlevel)
+      .Field("labelQuestion", &AccConnect::labelQuestion)
+      .Field("labelInfo", &AccConnect::labelInfo);
+  Engine::Messages::Register<AccConnect, std::string>("SetQueueContent", &AccConnect::SetQueueContent);
   return true;
 }();
 
@@ -144,7 +144,7 @@ void AccountShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-std::string PlayerSectorText() {
+std::string AccountSectorText() {
   const auto council = Zov::Data::Manager::Council::CouncilInfo();
   return Zov::Text::Format(ToLocalize(106564), council ? council->GetSectorName() : std::string());
 }
@@ -153,19 +153,19 @@ std::string PlayerSectorText() {
 
 // ---- link frames ----
 
-Link::UiOptionAccountLink(const UiOptionAccountLink& other)
+AccLink::UiOptionAccountLink(const UiOptionAccountLink& other)
     : UiFrame(other), labelAccountInerlinkTitle(other.labelAccountInerlinkTitle), labelCaution(other.labelCaution),
       labelRelease(other.labelRelease), toggleGoogle(other.toggleGoogle), toggleSocial(other.toggleSocial),
       labelGoogleOn(other.labelGoogleOn), labelGoogleOff(other.labelGoogleOff), labelSocialOn(other.labelSocialOn),
       labelSocialOff(other.labelSocialOff), buttonGoogleRelease(other.buttonGoogleRelease),
       buttonSocialRelease(other.buttonSocialRelease), widgetInfo(other.widgetInfo) {}
 
-std::vector<Link::Row> Link::Rows() {
+std::vector<AccLink::Row> AccLink::Rows() {
   return {{"google", "GOOGLE", &toggleGoogle, &labelGoogleOn, &labelGoogleOff, &buttonGoogleRelease},
           {"facebook", "FACEBOOK", &toggleSocial, &labelSocialOn, &labelSocialOff, &buttonSocialRelease}};
 }
 
-void Link::Awake() {
+void AccLink::Awake() {
   UiFrame::Awake();
   X::SetLocalized(labelAccountInerlinkTitle, 100662);
   X::SetLocalized(labelCaution, 100660);
@@ -176,9 +176,9 @@ void Link::Awake() {
   }
 }
 
-void Link::Start() {
+void AccLink::Start() {
   UiFrame::Start();
-  Engine::Ref<Link> self(this);
+  Engine::Ref<AccLink> self(this);
   for (const auto& row : Rows()) {
     const std::string code = row.code;
     // The toggle's own click would flip it before the platform agreed: the
@@ -193,7 +193,7 @@ void Link::Start() {
   }
 }
 
-void Link::SetContent() {
+void AccLink::SetContent() {
   if (IsPlatformLoggedIn()) {
     SetToggle(GetProviderList());
   } else {
@@ -201,12 +201,12 @@ void Link::SetContent() {
   }
 }
 
-void Link::ReleaseToggle() {
+void AccLink::ReleaseToggle() {
   for (const auto& row : Rows())
     if (*row.toggle) (*row.toggle)->SetToggle(false, false);
 }
 
-void Link::SetToggle(const std::vector<std::string>& providers) {
+void AccLink::SetToggle(const std::vector<std::string>& providers) {
   ReleaseToggle();
   const auto rows = Rows();
   for (const auto& provider : providers) {
@@ -217,8 +217,8 @@ void Link::SetToggle(const std::vector<std::string>& providers) {
   for (const auto& row : rows) AccountShow(*row.release, providers.size() > 1);
 }
 
-void Link::OnClickProvider(const std::string& provider) {
-  Engine::Ref<Link> self(this);
+void AccLink::OnClickProvider(const std::string& provider) {
+  Engine::Ref<AccLink> self(this);
   auto onResult = [self](bool result, const std::string& error) { if (self) self->OnResult(result, error); };
   if (HasProvider(provider)) {
     AuthUnbind(provider, onResult);
@@ -227,12 +227,12 @@ void Link::OnClickProvider(const std::string& provider) {
   }
 }
 
-void Link::OnResult(bool result, const std::string& errorMessage) {
+void AccLink::OnResult(bool result, const std::string& errorMessage) {
   SetToggle(GetProviderList());
   if (!result) UI_::OpenMessageBoxOk(errorMessage);
 }
 
-void Link::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccLink::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelAccountInerlinkTitle);
   v(labelCaution);
@@ -244,17 +244,17 @@ void Link::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetInfo);
 }
 
-LinkIos::UiOptionAccountLinkIOS(const UiOptionAccountLinkIOS& other)
+AccLinkIos::UiOptionAccountLinkIOS(const UiOptionAccountLinkIOS& other)
     : UiOptionAccountLink(other), toggleApple(other.toggleApple), labelAppleOn(other.labelAppleOn),
       labelAppleOff(other.labelAppleOff), buttonAppleRelease(other.buttonAppleRelease) {}
 
-std::vector<Link::Row> LinkIos::Rows() {
+std::vector<AccLink::Row> AccLinkIos::Rows() {
   auto rows = UiOptionAccountLink::Rows();
   rows.push_back({"appleid", "APPLE", &toggleApple, &labelAppleOn, &labelAppleOff, &buttonAppleRelease});
   return rows;
 }
 
-void LinkIos::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccLinkIos::VisitReferences(Engine::ReferenceVisitor& v) {
   UiOptionAccountLink::VisitReferences(v);
   v(toggleApple);
   v(labelAppleOn);
@@ -264,7 +264,7 @@ void LinkIos::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-Page::UiOptionAccount(const UiOptionAccount& other)
+AccPage::UiOptionAccount(const UiOptionAccount& other)
     : UiPageForZov(other), scrollview(other.scrollview), tableContent(other.tableContent),
       labelAccountDesc(other.labelAccountDesc), labelAccountNumber(other.labelAccountNumber),
       labelAccountNumberValue(other.labelAccountNumberValue), labelSwitchAccount(other.labelSwitchAccount),
@@ -273,14 +273,14 @@ Page::UiOptionAccount(const UiOptionAccount& other)
       uiframeIosLink(other.uiframeIosLink), widgetAccountNumber(other.widgetAccountNumber),
       spriteButton(other.spriteButton) {}
 
-bool Page::IsIosFamily() { return Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer; }
+bool AccPage::IsIosFamily() { return Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer; }
 
-void Page::InitializePage() {
+void AccPage::InitializePage() {
   UiPageForZov::InitializePage();
   X::SetLocalized(labelAccountDesc, 106559);
   X::SetLocalized(labelAccountNumber, 100805);
   X::SetLocalized(labelSwitchAccount, 100663);
-  Engine::Ref<Page> self(this);
+  Engine::Ref<AccPage> self(this);
   X::SetClickEvent(buttonCopy, [self] {
     if (!self || !self->labelAccountNumberValue) return;
     Engine::Clipboard::text(self->labelAccountNumberValue->text());
@@ -288,29 +288,29 @@ void Page::InitializePage() {
   });
   X::SetClickEvent(buttonSwitchAccount, [self] {
     auto onLogin = [self](const std::string& provider) { if (self) self->OnLogin(provider); };
-    Engine::Ref<Switch> popup;
+    Engine::Ref<AccSwitch> popup;
     if (IsIosFamily()) {
-      popup = UI_::OpenPopUp<SwitchIos>();
+      popup = UI_::OpenPopUp<AccSwitchIos>();
     } else {
-      popup = UI_::OpenPopUp<SwitchAndroid>();
+      popup = UI_::OpenPopUp<AccSwitchAndroid>();
     }
     if (popup) popup->SetContent(onLogin);
   });
 }
 
-void Page::OnOpen() {
+void AccPage::OnOpen() {
   UiPageForZov::OnOpen();
   AwakeLink();
   const auto account = Zov::Data::Manager::Common::Account();
   X::SetText(labelAccountNumberValue, account ? account->user_id : std::string());
 }
 
-void Page::OnTop() {
+void AccPage::OnTop() {
   UiPageForZov::OnTop();
   AwakeLink();
 }
 
-void Page::AwakeLink() {
+void AccPage::AwakeLink() {
   const bool ios = IsIosFamily();
   AccountShow(uiframeAndroidLink, !ios);
   AccountShow(uiframeIosLink, ios);
@@ -326,9 +326,9 @@ void Page::AwakeLink() {
   }
 }
 
-void Page::OnLogin(const std::string& provider) { AuthLogin(provider); }
+void AccPage::OnLogin(const std::string& provider) { AuthLogin(provider); }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(scrollview);
   v(tableContent);
@@ -345,17 +345,17 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- switch-account popups ----
 
-Switch::UiPopupOptionSwitchAccount(const UiPopupOptionSwitchAccount& other)
+AccSwitch::UiPopupOptionSwitchAccount(const UiPopupOptionSwitchAccount& other)
     : PopupContent(other), buttonClose(other.buttonClose), buttonGoogle(other.buttonGoogle),
       buttonSocial(other.buttonSocial), buttonCreate(other.buttonCreate), buttonDelete(other.buttonDelete),
       labelTitle(other.labelTitle), labelDesc(other.labelDesc), labelGoogle(other.labelGoogle),
       labelSocial(other.labelSocial), labelCreate(other.labelCreate), labelDelete(other.labelDelete),
       labelUsername(other.labelUsername), labelSector(other.labelSector) {}
 
-void Switch::BindProvider(const Engine::Ref<DevKit_::Button_::ElementButton>& button,
+void AccSwitch::BindProvider(const Engine::Ref<DevKit_::Button_::ElementButton>& button,
                           const Engine::Ref<Widgets::Label>& label, const char* code, const char* shownName) {
   X::SetText(label, Zov::Text::Format(ToLocalize(103402), shownName));
-  Engine::Ref<Switch> self(this);
+  Engine::Ref<AccSwitch> self(this);
   const std::string provider = code;
   // The popup stays open: the login that follows leaves this scene anyway.
   X::SetClickEvent(button, [self, provider] {
@@ -363,7 +363,7 @@ void Switch::BindProvider(const Engine::Ref<DevKit_::Button_::ElementButton>& bu
   });
 }
 
-void Switch::InitializePage() {
+void AccSwitch::InitializePage() {
   PopupContent::InitializePage();
   X::SetLocalized(labelTitle, 100663);
   X::SetLocalized(labelDesc, 106560);
@@ -371,13 +371,13 @@ void Switch::InitializePage() {
   X::SetLocalized(labelDelete, 100519);
   BindProvider(buttonGoogle, labelGoogle, "google", "GOOGLE");
   BindProvider(buttonSocial, labelSocial, "facebook", "FACEBOOK");
-  Engine::Ref<Switch> self(this);
+  Engine::Ref<AccSwitch> self(this);
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
   X::SetClickEvent(buttonCreate, [] { RequestCreate(); });
   X::SetClickEvent(buttonDelete, [self] { if (self) self->OnClickDelete(); });
 }
 
-void Switch::OnClickDelete() {
+void AccSwitch::OnClickDelete() {
   Net::Web::Manager::Send(std::make_shared<W::AccountManageWithdrawCheck>(),
                           W::AccountManageWithdrawCheck::OnComplete([](W::AccountManageWithdrawCheck& call) {
                             if (call.IsSuccess() && call.Receive && call.Receive->result) RequestWithdrawal();
@@ -385,13 +385,13 @@ void Switch::OnClickDelete() {
                           nullptr, nullptr, LockType::Delayed);
 }
 
-void Switch::SetContent(std::function<void(const std::string&)> onLogin) {
+void AccSwitch::SetContent(std::function<void(const std::string&)> onLogin) {
   _onLoginClickEvent = std::move(onLogin);
   X::SetText(labelUsername, Widgets::EscapeMarkup(Zov::Data::Manager::Commander::Nickname()));
-  X::SetText(labelSector, PlayerSectorText());
+  X::SetText(labelSector, AccountSectorText());
 }
 
-void Switch::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccSwitch::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   for (auto* b : {&buttonClose, &buttonGoogle, &buttonSocial, &buttonCreate, &buttonDelete}) v(*b);
   for (auto* l : {&labelTitle, &labelDesc, &labelGoogle, &labelSocial, &labelCreate, &labelDelete, &labelUsername,
@@ -399,15 +399,15 @@ void Switch::VisitReferences(Engine::ReferenceVisitor& v) {
     v(*l);
 }
 
-SwitchIos::UiPopupOptionSwitchAccountIOS(const UiPopupOptionSwitchAccountIOS& other)
+AccSwitchIos::UiPopupOptionSwitchAccountIOS(const UiPopupOptionSwitchAccountIOS& other)
     : UiPopupOptionSwitchAccount(other), buttonApple(other.buttonApple), labelApple(other.labelApple) {}
 
-void SwitchIos::InitializePage() {
+void AccSwitchIos::InitializePage() {
   UiPopupOptionSwitchAccount::InitializePage();
   BindProvider(buttonApple, labelApple, "appleid", "APPLE");
 }
 
-void SwitchIos::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccSwitchIos::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPopupOptionSwitchAccount::VisitReferences(v);
   v(buttonApple);
   v(labelApple);
@@ -415,27 +415,27 @@ void SwitchIos::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- existing-account popup ----
 
-Connect::UiPopupAccountConnect(const UiPopupAccountConnect& other)
+AccConnect::UiPopupAccountConnect(const UiPopupAccountConnect& other)
     : PopupContent(other), buttonClose(other.buttonClose), buttonConfirm(other.buttonConfirm),
       labelTitle(other.labelTitle), labelConfirm(other.labelConfirm), labelUsername(other.labelUsername),
       labelSector(other.labelSector), labelCommandlevel(other.labelCommandlevel), labelQuestion(other.labelQuestion),
       labelInfo(other.labelInfo) {}
 
-void Connect::InitializePage() {
+void AccConnect::InitializePage() {
   PopupContent::InitializePage();
   X::SetLocalized(labelTitle, 101671);
   X::SetLocalized(labelConfirm, 101656);
   X::SetLocalized(labelQuestion, 100524);
 }
 
-void Connect::SetContent(const std::string& userName, int serverId, const std::string& sectorName, int level,
+void AccConnect::SetContent(const std::string& userName, int serverId, const std::string& sectorName, int level,
                          std::function<void(bool)> OnResult) {
   // A pooled popup answers only its latest opener.
   _onResult = std::move(OnResult);
   X::SetText(labelUsername, Widgets::EscapeMarkup(userName));
   X::SetText(labelSector, Zov::Text::Format(ToLocalize(106564), Zov::Text::Format("{0}#{1}", sectorName, serverId)));
   X::SetText(labelCommandlevel, Zov::Text::Format(ToLocalize(106562), level));
-  Engine::Ref<Connect> self(this);
+  Engine::Ref<AccConnect> self(this);
   const auto answer = [self](bool confirmed) {
     if (!self) return;
     auto onResult = self->_onResult;
@@ -447,7 +447,7 @@ void Connect::SetContent(const std::string& userName, int serverId, const std::s
   X::SetClickEvent(buttonClose, [answer] { answer(false); });
 }
 
-void Connect::SetQueueContent(std::string content) {
+void AccConnect::SetQueueContent(std::string content) {
   std::map<std::string, std::string> fields;
   std::istringstream words(content);
   std::string word;
@@ -459,7 +459,7 @@ void Connect::SetQueueContent(std::string content) {
              std::atoi(fields["level"].c_str()), nullptr);
 }
 
-void Connect::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccConnect::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose);
   v(buttonConfirm);

@@ -31,35 +31,35 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace T = Zov::Data::Target;
 using Zov::Extension::ToLocalize;
-using Info = UiOptionAccountInfo;
+using AccountInfoFrame = UiOptionAccountInfo;
 
 const bool kAccountInfoTypes = [] {
-  Engine::TemplateTypes::Register<Info>(Info::FullName)
+  Engine::TemplateTypes::Register<AccountInfoFrame>(AccountInfoFrame::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelNickname", &Info::labelNickname)
-      .Field("labelCommanderLevelTitle", &Info::labelCommanderLevelTitle)
-      .Field("labelCommanderLevel", &Info::labelCommanderLevel)
-      .Field("labelUtcTime", &Info::labelUtcTime)
-      .Field("labelSectornum", &Info::labelSectornum)
-      .Field("spriteCommander", &Info::spriteCommander)
-      .Field("ButtonOnTouch", &Info::ButtonOnTouch);
+      .Field("labelNickname", &AccountInfoFrame::labelNickname)
+      .Field("labelCommanderLevelTitle", &AccountInfoFrame::labelCommanderLevelTitle)
+      .Field("labelCommanderLevel", &AccountInfoFrame::labelCommanderLevel)
+      .Field("labelUtcTime", &AccountInfoFrame::labelUtcTime)
+      .Field("labelSectornum", &AccountInfoFrame::labelSectornum)
+      .Field("spriteCommander", &AccountInfoFrame::spriteCommander)
+      .Field("ButtonOnTouch", &AccountInfoFrame::ButtonOnTouch);
   return true;
 }();
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string AccountInfoTwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
-Info::UiOptionAccountInfo(const UiOptionAccountInfo& other)
+AccountInfoFrame::UiOptionAccountInfo(const UiOptionAccountInfo& other)
     : UiFrame(other), labelNickname(other.labelNickname), labelCommanderLevelTitle(other.labelCommanderLevelTitle),
       labelCommanderLevel(other.labelCommanderLevel), labelUtcTime(other.labelUtcTime),
       labelSectornum(other.labelSectornum), spriteCommander(other.spriteCommander),
       ButtonOnTouch(other.ButtonOnTouch) {}
 
-void Info::Awake() {
+void AccountInfoFrame::Awake() {
   UiFrame::Awake();
   X::SetLocalized(labelCommanderLevelTitle, 102557);
-  Engine::Ref<Info> self(this);
+  Engine::Ref<AccountInfoFrame> self(this);
   using E = Zov::Scene::Ui::EventHandlerExtensions;
   E::BindEvent<T::AccountProfile>(
       self, [self](const std::shared_ptr<T::AccountProfile>& p) { if (self && p) self->RefreshProfile(*p); },
@@ -78,48 +78,48 @@ void Info::Awake() {
       EventBind::OpenAndClose);
 }
 
-void Info::RefreshProfile(const T::AccountProfile& profile) {
+void AccountInfoFrame::RefreshProfile(const T::AccountProfile& profile) {
   Zov::Scene::Ui::ExtensionUISprite::SetIconCommanderBig(spriteCommander, profile.ProfileURLOrCharacter());
 }
 
-void Info::RefreshCommanderInformation(const T::CommanderInformation& information) {
+void AccountInfoFrame::RefreshCommanderInformation(const T::CommanderInformation& information) {
   X::SetText(labelNickname, information.nickname);
   const auto council = Zov::Data::Manager::Council::CouncilInfo();
   X::SetText(labelSectornum, Zov::Text::Format(ToLocalize(106564), council ? council->GetSectorName() : std::string()));
 }
 
-void Info::OnUpdateCommandCenter(const T::ModuleData& module) {
+void AccountInfoFrame::OnUpdateCommandCenter(const T::ModuleData& module) {
   X::SetText(labelCommanderLevel, std::to_string(module.Level()));
 }
 
-void Info::OnOpen() {
+void AccountInfoFrame::OnOpen() {
   UiFrame::OnOpen();
   if (auto profile = Zov::Data::Manager::Common::AccountProfile()) RefreshProfile(*profile);
   if (auto information = Zov::Data::Manager::Commander::Information()) RefreshCommanderInformation(*information);
   if (auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter))
     OnUpdateCommandCenter(*center);
   _cancelableUtcTime.Dispose();
-  Engine::Ref<Info> self(this);
+  Engine::Ref<AccountInfoFrame> self(this);
   _cancelableUtcTime = Rx::Interval(1.0).Subscribe([self](const int64_t&) {
     if (self) self->WriteUtcTime();
   });
 }
 
-void Info::OnClose() {
+void AccountInfoFrame::OnClose() {
   _cancelableUtcTime.Dispose();
   UiFrame::OnClose();
 }
 
 // The device's own clock, not the game's: the line tells the player the
 // time the server's daily resets are counted in.
-void Info::WriteUtcTime() {
+void AccountInfoFrame::WriteUtcTime() {
   const auto now = Engine::DateTime::UtcNow();
-  X::SetText(labelUtcTime, "UTC " + std::to_string(now.Year()) + "/" + TwoDigits(now.Month()) + "/" +
-                               TwoDigits(now.Day()) + " " + TwoDigits(now.Hour()) + ":" + TwoDigits(now.Minute()) +
-                               ":" + TwoDigits(now.Second()));
+  X::SetText(labelUtcTime, "UTC " + std::to_string(now.Year()) + "/" + AccountInfoTwoDigits(now.Month()) + "/" +
+                               AccountInfoTwoDigits(now.Day()) + " " + AccountInfoTwoDigits(now.Hour()) + ":" + AccountInfoTwoDigits(now.Minute()) +
+                               ":" + AccountInfoTwoDigits(now.Second()));
 }
 
-void Info::VisitReferences(Engine::ReferenceVisitor& v) {
+void AccountInfoFrame::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   for (auto* l : {&labelNickname, &labelCommanderLevelTitle, &labelCommanderLevel, &labelUtcTime, &labelSectornum})
     v(*l);

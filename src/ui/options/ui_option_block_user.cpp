@@ -31,23 +31,23 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 namespace T = Zov::Data::Target;
 using Zov::Extension::ToLocalize;
-using Row = Slots::UiOptionBlockUserSlot;
-using Page = UiOptionBlockUser;
+using BlockRow = Slots::UiOptionBlockUserSlot;
+using BlockPage = UiOptionBlockUser;
 
 const bool kBlockUserTypes = [] {
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<BlockRow>(BlockRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("commanderIcon", &Row::commanderIcon)
-      .Field("labelName", &Row::labelName)
-      .Field("labelUnblockButton", &Row::labelUnblockButton)
-      .Field("buttonUnblock", &Row::buttonUnblock);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+      .Field("commanderIcon", &BlockRow::commanderIcon)
+      .Field("labelName", &BlockRow::labelName)
+      .Field("labelUnblockButton", &BlockRow::labelUnblockButton)
+      .Field("buttonUnblock", &BlockRow::buttonUnblock);
+  Engine::TemplateTypes::Register<BlockPage>(BlockPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("widgetRoot", &Page::widgetRoot)
-      .Field("uiscrollviewBlockUsers", &Page::uiscrollviewBlockUsers)
-      .Field("tableBlockUsers", &Page::tableBlockUsers)
-      .Field("uiframeBlockUserItem", &Page::uiframeBlockUserItem)
-      .Field("labelEmpty", &Page::labelEmpty);
+      .Field("widgetRoot", &BlockPage::widgetRoot)
+      .Field("uiscrollviewBlockUsers", &BlockPage::uiscrollviewBlockUsers)
+      .Field("tableBlockUsers", &BlockPage::tableBlockUsers)
+      .Field("uiframeBlockUserItem", &BlockPage::uiframeBlockUserItem)
+      .Field("labelEmpty", &BlockPage::labelEmpty);
   return true;
 }();
 
@@ -60,18 +60,18 @@ void BlockUserShow(const Engine::Ref<C>& c, bool shown) {
 
 // ---- row ----
 
-Row::UiOptionBlockUserSlot(const UiOptionBlockUserSlot& other)
+BlockRow::UiOptionBlockUserSlot(const UiOptionBlockUserSlot& other)
     : UiFrame(other), commanderIcon(other.commanderIcon), labelName(other.labelName),
       labelUnblockButton(other.labelUnblockButton), buttonUnblock(other.buttonUnblock) {}
 
-void Row::Awake() {
+void BlockRow::Awake() {
   UiFrame::Awake();
   X::SetLocalized(labelUnblockButton, 103248);
-  Engine::Ref<Row> self(this);
+  Engine::Ref<BlockRow> self(this);
   X::SetClickEvent(buttonUnblock, [self] { if (self) self->OnClickUnblock(); });
 }
 
-Engine::Ref<Row> Row::Set(const std::string& accountId) {
+Engine::Ref<BlockRow> BlockRow::Set(const std::string& accountId) {
   _accountId = accountId;
   const auto* info = Zov::Data::Manager::Commander::GetBlcokUserInformation(accountId);
   // Names are what players typed: shown as text, never as markup.
@@ -79,17 +79,17 @@ Engine::Ref<Row> Row::Set(const std::string& accountId) {
   if (info) name = info->guild_short_name.empty() ? info->name : "[" + info->guild_short_name + "]" + info->name;
   X::SetText(labelName, Widgets::EscapeMarkup(name));
   if (commanderIcon) commanderIcon->Set(info ? info->profile_image : std::string(), accountId);
-  return Engine::Ref<Row>(this);
+  return Engine::Ref<BlockRow>(this);
 }
 
-void Row::OnClickUnblock() {
+void BlockRow::OnClickUnblock() {
   if (_accountId.empty()) return;
   Net::Web::Manager::Send(
       std::make_shared<W::CommanderBlockUser>(false, _accountId), nullptr,
       [](W::CommanderBlockUser&) { Zov::UI::ShowToastMessage(ToLocalize(100804)); }, nullptr, LockType::Delayed);
 }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void BlockRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(commanderIcon);
   v(labelName);
@@ -99,32 +99,32 @@ void Row::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-struct Page::Binding {
+struct BlockPage::Binding {
   Zov::Data::Callback<T::CommanderBlockList> onChange;
 };
 
-Page::UiOptionBlockUser(const UiOptionBlockUser& other)
+BlockPage::UiOptionBlockUser(const UiOptionBlockUser& other)
     : UiPageForZov(other), widgetRoot(other.widgetRoot), uiscrollviewBlockUsers(other.uiscrollviewBlockUsers),
       tableBlockUsers(other.tableBlockUsers), uiframeBlockUserItem(other.uiframeBlockUserItem),
       labelEmpty(other.labelEmpty) {}
 
-Page::~UiOptionBlockUser() { Unbind(); }
+BlockPage::~UiOptionBlockUser() { Unbind(); }
 
-void Page::InitializePage() {
+void BlockPage::InitializePage() {
   UiPageForZov::InitializePage();
   BlockUserShow(uiframeBlockUserItem, false);
   X::SetLocalized(labelEmpty, 100807);
 }
 
-void Page::OnOpen() {
+void BlockPage::OnOpen() {
   UiPageForZov::OnOpen();
   if (uiscrollviewBlockUsers) uiscrollviewBlockUsers->ResetPosition();
 }
 
-void Page::OnWakeUp() {
+void BlockPage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   Unbind();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<BlockPage> self(this);
   _binding = std::make_shared<Binding>();
   _binding->onChange = Zov::Data::MakeCallback<T::CommanderBlockList>(
       [self](const std::shared_ptr<T::CommanderBlockList>& list) {
@@ -135,29 +135,29 @@ void Page::OnWakeUp() {
   Net::Web::Manager::Send(std::make_shared<W::CommanderBlockUserDetailList>(), LockType::Delayed);
 }
 
-void Page::OnSleep() {
+void BlockPage::OnSleep() {
   AllPush();
   BlockUserShow(labelEmpty, false);
   Unbind();
   UiPageForZov::OnSleep();
 }
 
-void Page::Unbind() {
+void BlockPage::Unbind() {
   if (!_binding) return;
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::CommanderBlockList>(_binding->onChange);
   _binding.reset();
 }
 
-void Page::OnUpdateCommanderBlockList(const T::CommanderBlockList& blockList) {
+void BlockPage::OnUpdateCommanderBlockList(const T::CommanderBlockList& blockList) {
   AllPush();
   BlockUserShow(labelEmpty, blockList.BlockAccountIdList().empty());
   for (const auto& accountId : blockList.BlockAccountIdList()) {
-    Engine::Ref<Row> row;
+    Engine::Ref<BlockRow> row;
     if (!_poolItems.empty()) {
       row = _poolItems.back();
       _poolItems.pop_back();
     } else if (uiframeBlockUserItem) {
-      row = Engine::Instantiate(uiframeBlockUserItem->sceneObject())->GetComponent<Row>();
+      row = Engine::Instantiate(uiframeBlockUserItem->sceneObject())->GetComponent<BlockRow>();
     }
     if (!row) continue;
     _visibleItems.push_back(row);
@@ -171,7 +171,7 @@ void Page::OnUpdateCommanderBlockList(const T::CommanderBlockList& blockList) {
   if (tableBlockUsers) tableBlockUsers->Reposition();
 }
 
-void Page::AllPush() {
+void BlockPage::AllPush() {
   while (!_visibleItems.empty()) {
     auto row = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
@@ -182,7 +182,7 @@ void Page::AllPush() {
   }
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void BlockPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(widgetRoot);
   v(uiscrollviewBlockUsers);

@@ -15,29 +15,29 @@ namespace Zov::Scene::Ui::Content::Option {
 namespace {
 
 namespace X = Zov::Scene::Ui::Extension;
-using Row = UiOptionDebugToggle;
-using Page = UiOptionDebug;
+using DebugRow = UiOptionDebugToggle;
+using DebugPage = UiOptionDebug;
 
 const bool kOptionDebugTypes = [] {
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<DebugRow>(DebugRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("toggleDebug", &Row::toggleDebug)
-      .Field("labelTitle", &Row::labelTitle);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+      .Field("toggleDebug", &DebugRow::toggleDebug)
+      .Field("labelTitle", &DebugRow::labelTitle);
+  Engine::TemplateTypes::Register<DebugPage>(DebugPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("gridRoot", &Page::gridRoot)
-      .Field("DebugToggle", &Page::DebugToggle);
+      .Field("gridRoot", &DebugPage::gridRoot)
+      .Field("DebugToggle", &DebugPage::DebugToggle);
   return true;
 }();
 
 }  // namespace
 
-Row::UiOptionDebugToggle(const UiOptionDebugToggle& other)
+DebugRow::UiOptionDebugToggle(const UiOptionDebugToggle& other)
     : UiFrame(other), toggleDebug(other.toggleDebug), labelTitle(other.labelTitle) {}
 
-void Row::Awake() {
+void DebugRow::Awake() {
   UiFrame::Awake();
-  Engine::Ref<Row> self(this);
+  Engine::Ref<DebugRow> self(this);
   if (toggleDebug) {
     toggleDebug->OnToggleChange.AddListener([self](bool on) {
       if (self && self->OnToggleChanged) self->OnToggleChanged(on);
@@ -45,32 +45,32 @@ void Row::Awake() {
   }
 }
 
-bool Row::IsToggled() const { return toggleDebug && toggleDebug->IsToggle(); }
+bool DebugRow::IsToggled() const { return toggleDebug && toggleDebug->IsToggle(); }
 
-void Row::IsToggled(bool value) {
+void DebugRow::IsToggled(bool value) {
   if (toggleDebug) toggleDebug->SetToggle(value, true);
 }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void DebugRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(toggleDebug);
   v(labelTitle);
 }
 
-Page::UiOptionDebug(const UiOptionDebug& other)
+DebugPage::UiOptionDebug(const UiOptionDebug& other)
     : UiPageForZov(other), gridRoot(other.gridRoot), DebugToggle(other.DebugToggle) {}
 
-void Page::InitializePage() {
+void DebugPage::InitializePage() {
   UiPageForZov::InitializePage();
   _debugToggles = {DebugToggle};
 }
 
-void Page::OnOpen() {
+void DebugPage::OnOpen() {
   UiPageForZov::OnOpen();
   Refresh();
 }
 
-void Page::Refresh() {
+void DebugPage::Refresh() {
   for (const auto& row : _debugToggles)
     if (row) row->sceneObject()->SetActive(false);
   AddDebugOption(Zov::Debug_::Localizing.PrefKey, "show string id.");
@@ -81,8 +81,8 @@ void Page::Refresh() {
 
 // Rows are hidden first and taken in order, so each option keeps its row on
 // every opening.
-void Page::AddDebugOption(const std::string& prefKey, const std::string& label) {
-  Engine::Ref<Row> row;
+void DebugPage::AddDebugOption(const std::string& prefKey, const std::string& label) {
+  Engine::Ref<DebugRow> row;
   for (const auto& candidate : _debugToggles) {
     if (candidate && !candidate->sceneObject()->activeSelf()) {
       row = candidate;
@@ -90,7 +90,7 @@ void Page::AddDebugOption(const std::string& prefKey, const std::string& label) 
     }
   }
   if (!row && DebugToggle && gridRoot) {
-    row = Engine::Instantiate(DebugToggle->sceneObject(), gridRoot->transform())->GetComponent<Row>();
+    row = Engine::Instantiate(DebugToggle->sceneObject(), gridRoot->transform())->GetComponent<DebugRow>();
     if (row) _debugToggles.push_back(row);
   }
   if (!row) return;
@@ -103,7 +103,7 @@ void Page::AddDebugOption(const std::string& prefKey, const std::string& label) 
   X::SetText(row->labelTitle, label);
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void DebugPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(gridRoot);
   v(DebugToggle);

@@ -24,21 +24,21 @@ namespace {
 
 namespace X = Zov::Scene::Ui::Extension;
 using Zov::Extension::ToLocalize;
-using Button = UiOptionLanguageButton;
-using Page = UiOptionLanguage;
+using LangButton = UiOptionLanguageButton;
+using LangPage = UiOptionLanguage;
 
 const bool kOptionLanguageTypes = [] {
-  Engine::TemplateTypes::Register<Button>(Button::FullName)
+  Engine::TemplateTypes::Register<LangButton>(LangButton::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("toggleLanguage", &Button::toggleLanguage)
-      .Field("labelLanguageOn", &Button::labelLanguageOn)
-      .Field("labelLanguageOff", &Button::labelLanguageOff);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+      .Field("toggleLanguage", &LangButton::toggleLanguage)
+      .Field("labelLanguageOn", &LangButton::labelLanguageOn)
+      .Field("labelLanguageOff", &LangButton::labelLanguageOff);
+  Engine::TemplateTypes::Register<LangPage>(LangPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("labelComment", &Page::labelComment)
-      .Field("togglegroupLanguageRoot", &Page::togglegroupLanguageRoot)
-      .Field("gridLanguageButtonRoot", &Page::gridLanguageButtonRoot)
-      .Field("LanguageButton", &Page::LanguageButton);
+      .Field("labelComment", &LangPage::labelComment)
+      .Field("togglegroupLanguageRoot", &LangPage::togglegroupLanguageRoot)
+      .Field("gridLanguageButtonRoot", &LangPage::gridLanguageButtonRoot)
+      .Field("LanguageButton", &LangPage::LanguageButton);
   return true;
 }();
 
@@ -69,33 +69,33 @@ std::vector<std::string> OfferedLanguages() {
 
 }  // namespace
 
-Button::UiOptionLanguageButton(const UiOptionLanguageButton& other)
+LangButton::UiOptionLanguageButton(const UiOptionLanguageButton& other)
     : UiFrame(other), toggleLanguage(other.toggleLanguage), labelLanguageOn(other.labelLanguageOn),
       labelLanguageOff(other.labelLanguageOff) {}
 
-void Button::Language(const std::string& code) {
+void LangButton::Language(const std::string& code) {
   _language = code;
   const std::string name = X::ToLanguageLabelText(code);
   X::SetText(labelLanguageOn, name);
   X::SetText(labelLanguageOff, name);
 }
 
-void Button::VisitReferences(Engine::ReferenceVisitor& v) {
+void LangButton::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(toggleLanguage);
   v(labelLanguageOn);
   v(labelLanguageOff);
 }
 
-Page::UiOptionLanguage(const UiOptionLanguage& other)
+LangPage::UiOptionLanguage(const UiOptionLanguage& other)
     : UiPageForZov(other), labelComment(other.labelComment), togglegroupLanguageRoot(other.togglegroupLanguageRoot),
       gridLanguageButtonRoot(other.gridLanguageButtonRoot), LanguageButton(other.LanguageButton) {}
 
-void Page::InitializePage() {
+void LangPage::InitializePage() {
   UiPageForZov::InitializePage();
   _languageButtons.clear();
   X::SetLocalized(labelComment, 101059);
-  Engine::Ref<Page> self(this);
+  Engine::Ref<LangPage> self(this);
   if (togglegroupLanguageRoot) {
     togglegroupLanguageRoot->SetOnToggleChangeToTrue([self](int index) {
       if (self) self->OnSelectLanguage(index);
@@ -103,22 +103,22 @@ void Page::InitializePage() {
   }
 }
 
-void Page::OnOpen() {
+void LangPage::OnOpen() {
   UiPageForZov::OnOpen();
   UpdateLanguageButtons();
 }
 
-void Page::UpdateLanguageButtons() {
+void LangPage::UpdateLanguageButtons() {
   if (!gridLanguageButtonRoot) return;
   const auto root = gridLanguageButtonRoot->transform();
   const auto languages = OfferedLanguages();
   const std::string current = Zov::Data::SystemData::SystemLanguage();
   for (size_t i = 0; i < languages.size(); ++i) {
-    Engine::Ref<Button> button;
+    Engine::Ref<LangButton> button;
     if (root->childCount() > static_cast<int>(i)) {
-      button = root->GetChild(static_cast<int>(i))->sceneObject()->GetComponent<Button>();
+      button = root->GetChild(static_cast<int>(i))->sceneObject()->GetComponent<LangButton>();
     } else if (LanguageButton) {
-      button = Engine::Instantiate(LanguageButton->sceneObject(), root)->GetComponent<Button>();
+      button = Engine::Instantiate(LanguageButton->sceneObject(), root)->GetComponent<LangButton>();
     }
     if (!button) continue;
     button->sceneObject()->SetActive(true);
@@ -131,19 +131,19 @@ void Page::UpdateLanguageButtons() {
   for (int i = 0; i < root->childCount(); ++i) {
     auto child = root->GetChild(i);
     if (!child->sceneObject()->activeSelf()) break;
-    if (auto button = child->sceneObject()->GetComponent<Button>()) _languageButtons.push_back(button);
+    if (auto button = child->sceneObject()->GetComponent<LangButton>()) _languageButtons.push_back(button);
   }
   if (togglegroupLanguageRoot) togglegroupLanguageRoot->Refresh().Select(0, true);
   gridLanguageButtonRoot->Reposition();
 }
 
-void Page::OnSelectLanguage(int index) {
+void LangPage::OnSelectLanguage(int index) {
   if (index < 0 || index >= static_cast<int>(_languageButtons.size()) || !_languageButtons[index]) return;
   const std::string language = _languageButtons[index]->Language();
   if (language == Zov::Data::SystemData::SystemLanguage()) return;
   // Asked in the chosen language: a player who cannot read the current one
   // can still tell what the box offers.
-  Engine::Ref<Page> self(this);
+  Engine::Ref<LangPage> self(this);
   Zov::UI::OpenMessageBoxYesNo(
       ToLocalize(101671, language), Zov::Text::Format(ToLocalize(101060, language), X::ToLanguageLabelText(language)),
       [self, language](Result result) {
@@ -156,7 +156,7 @@ void Page::OnSelectLanguage(int index) {
       ToLocalize(101656, language), ToLocalize(101654, language), false, true);
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void LangPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(labelComment);
   v(togglegroupLanguageRoot);

@@ -39,34 +39,34 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using E = Zov::Data::PushAlarmType;
-using D = Datas::pushdata;
-using Look = Controller::ActiveDeactiveController;
-using Item = Slots::UiOptionPushItemSlot;
-using Category = Slots::UiOptionPushAlarmSlot;
-using Page = UiOptionPushAlarm;
+using PushFlag = Zov::Data::PushAlarmType;
+using PushData = Datas::pushdata;
+using PushLook = Controller::ActiveDeactiveController;
+using PushItem = Slots::UiOptionPushItemSlot;
+using PushCategory = Slots::UiOptionPushAlarmSlot;
+using PushPage = UiOptionPushAlarm;
 
 const bool kPushAlarmTypes = [] {
-  Engine::TemplateTypes::Register<Look>(Look::FullName)
-      .Field("activate", &Look::activate)
-      .Field("deactivate", &Look::deactivate);
-  Engine::TemplateTypes::Register<Item>(Item::FullName)
+  Engine::TemplateTypes::Register<PushLook>(PushLook::FullName)
+      .Field("activate", &PushLook::activate)
+      .Field("deactivate", &PushLook::deactivate);
+  Engine::TemplateTypes::Register<PushItem>(PushItem::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelTitle", &Item::labelTitle)
-      .Field("uitoggleOption", &Item::uitoggleOption)
-      .Field("controller", &Item::controller);
-  Engine::TemplateTypes::Register<Category>(Category::FullName)
+      .Field("labelTitle", &PushItem::labelTitle)
+      .Field("uitoggleOption", &PushItem::uitoggleOption)
+      .Field("controller", &PushItem::controller);
+  Engine::TemplateTypes::Register<PushCategory>(PushCategory::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelTitle", &Category::labelTitle)
-      .Field("uitoggleOption", &Category::uitoggleOption)
-      .Field("gridItemRoot", &Category::gridItemRoot)
-      .Field("uiframePushItem", &Category::uiframePushItem)
-      .Field("controller", &Category::controller);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+      .Field("labelTitle", &PushCategory::labelTitle)
+      .Field("uitoggleOption", &PushCategory::uitoggleOption)
+      .Field("gridItemRoot", &PushCategory::gridItemRoot)
+      .Field("uiframePushItem", &PushCategory::uiframePushItem)
+      .Field("controller", &PushCategory::controller);
+  Engine::TemplateTypes::Register<PushPage>(PushPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("uiscrollviewPush", &Page::uiscrollviewPush)
-      .Field("uiframePushCategory", &Page::uiframePushCategory)
-      .Field("tableCategoryRoot", &Page::tableCategoryRoot);
+      .Field("uiscrollviewPush", &PushPage::uiscrollviewPush)
+      .Field("uiframePushCategory", &PushPage::uiframePushCategory)
+      .Field("tableCategoryRoot", &PushPage::tableCategoryRoot);
   return true;
 }();
 
@@ -79,7 +79,7 @@ Engine::ResettableStatic<PushAlarmSync> gPushAlarmSync("Zov.Scene.Ui.Content.Opt
 
 std::vector<bool> PushAlarmFlags() {
   std::vector<bool> flags;
-  for (int i = 0; i < static_cast<int>(E::max); ++i) flags.push_back(OptionExtension::IsOn(static_cast<E>(i)));
+  for (int i = 0; i < static_cast<int>(PushFlag::max); ++i) flags.push_back(OptionExtension::IsOn(static_cast<PushFlag>(i)));
   return flags;
 }
 
@@ -89,9 +89,9 @@ bool PushToggleValue(const Engine::Ref<Widgets::Toggle>& toggle) { return toggle
 
 // ---- look controller ----
 
-void Look::Set(float value) { Toggle(std::fabs(value) >= 0.5f); }
+void PushLook::Set(float value) { Toggle(std::fabs(value) >= 0.5f); }
 
-void Look::Toggle(bool bShow) {
+void PushLook::Toggle(bool bShow) {
   if (!enabled()) return;
   for (const auto& c : activate)
     if (c) c->enabled(bShow);
@@ -99,7 +99,7 @@ void Look::Toggle(bool bShow) {
     if (c) c->enabled(!bShow);
 }
 
-void Look::VisitReferences(Engine::ReferenceVisitor& v) {
+void PushLook::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
   for (auto& c : activate) v(c);
   for (auto& c : deactivate) v(c);
@@ -107,47 +107,47 @@ void Look::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- item slot ----
 
-Item::UiOptionPushItemSlot(const UiOptionPushItemSlot& other)
+PushItem::UiOptionPushItemSlot(const UiOptionPushItemSlot& other)
     : UiFrame(other), labelTitle(other.labelTitle), uitoggleOption(other.uitoggleOption),
       controller(other.controller) {}
 
-void Item::Start() {
+void PushItem::Start() {
   UiFrame::Start();
   // Taps are heard only from here on, after the slot's state was set.
-  Engine::Ref<Item> self(this);
+  Engine::Ref<PushItem> self(this);
   if (uitoggleOption) uitoggleOption->onChange.Add([self] { if (self) self->OnToggle(); });
 }
 
-void Item::Init(const std::string& title, E option, std::function<void()> onChange) {
+void PushItem::Init(const std::string& title, PushFlag option, std::function<void()> onChange) {
   _onChange = std::move(onChange);
   _option = option;
   X::SetText(labelTitle, title);
   Refresh();
 }
 
-void Item::Refresh() {
+void PushItem::Refresh() {
   const bool on = OptionExtension::IsOn(_option);
   if (uitoggleOption) uitoggleOption->Set(on, false);
   SetIsOn(on);
   if (_onChange) _onChange();
 }
 
-void Item::Toggle(bool value) {
+void PushItem::Toggle(bool value) {
   if (uitoggleOption) uitoggleOption->Set(value, false);
   SetIsOn(value);
 }
 
-void Item::SetIsOn(bool value) {
+void PushItem::SetIsOn(bool value) {
   OptionExtension::Set(_option, value);
   if (controller) controller->Set(value ? 1.0f : 0.0f);
 }
 
-void Item::OnToggle() {
+void PushItem::OnToggle() {
   SetIsOn(PushToggleValue(uitoggleOption));
   if (_onChange) _onChange();
 }
 
-void Item::VisitReferences(Engine::ReferenceVisitor& v) {
+void PushItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelTitle);
   v(uitoggleOption);
@@ -156,17 +156,17 @@ void Item::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- category slot ----
 
-Category::UiOptionPushAlarmSlot(const UiOptionPushAlarmSlot& other)
+PushCategory::UiOptionPushAlarmSlot(const UiOptionPushAlarmSlot& other)
     : UiFrame(other), labelTitle(other.labelTitle), uitoggleOption(other.uitoggleOption),
       gridItemRoot(other.gridItemRoot), uiframePushItem(other.uiframePushItem), controller(other.controller) {}
 
-void Category::Start() {
+void PushCategory::Start() {
   UiFrame::Start();
-  Engine::Ref<Category> self(this);
+  Engine::Ref<PushCategory> self(this);
   if (uitoggleOption) uitoggleOption->onChange.Add([self] { if (self) self->OnToggle(); });
 }
 
-void Category::Init(const D& data, const std::vector<D>& children, std::function<void(E)> onChange) {
+void PushCategory::Init(const PushData& data, const std::vector<PushData>& children, std::function<void(PushFlag)> onChange) {
   _pushdata = data;
   _children = children;
   _onChange = std::move(onChange);
@@ -174,13 +174,13 @@ void Category::Init(const D& data, const std::vector<D>& children, std::function
   MakeList();
 }
 
-void Category::MakeList() {
+void PushCategory::MakeList() {
   if (uiframePushItem && uiframePushItem->sceneObject()->activeSelf()) uiframePushItem->sceneObject()->SetActive(false);
   if (!_children.empty()) {
     if (_childItems.empty() && uiframePushItem && gridItemRoot) {
-      Engine::Ref<Category> self(this);
+      Engine::Ref<PushCategory> self(this);
       for (const auto& child : _children) {
-        auto item = Engine::Instantiate(uiframePushItem->sceneObject(), gridItemRoot->transform())->GetComponent<Item>();
+        auto item = Engine::Instantiate(uiframePushItem->sceneObject(), gridItemRoot->transform())->GetComponent<PushItem>();
         if (!item) continue;
         item->sceneObject()->SetActive(true);
         item->Init(child.title, child.type, [self] { if (self) self->OnToggleChild(); });
@@ -188,46 +188,46 @@ void Category::MakeList() {
       }
     }
     if (gridItemRoot) gridItemRoot->Reposition();
-  } else if (_pushdata.type != E::all) {
+  } else if (_pushdata.type != PushFlag::all) {
     // The master switch takes its state from the others, below.
     SetToggle(OptionExtension::IsOn(_pushdata.type));
   }
 }
 
-void Category::SetToggle(bool value) {
+void PushCategory::SetToggle(bool value) {
   if (uitoggleOption) uitoggleOption->Set(value, false);
   SetIsOn(value);
 }
 
-void Category::SetIsOn(bool value) {
+void PushCategory::SetIsOn(bool value) {
   OptionExtension::Set(_pushdata.type, value);
   if (controller) controller->Set(value ? 1.0f : 0.0f);
 }
 
-void Category::Toggle(bool value) {
+void PushCategory::Toggle(bool value) {
   SetToggle(value);
   for (const auto& item : _childItems)
     if (item) item->Toggle(value);
 }
 
-void Category::OnToggle() {
+void PushCategory::OnToggle() {
   Toggle(PushToggleValue(uitoggleOption));
   if (_onChange) _onChange(_pushdata.type);
 }
 
-void Category::OnToggleChild() {
+void PushCategory::OnToggleChild() {
   bool any = false;
   for (const auto& child : _children) any = any || OptionExtension::IsOn(child.type);
   SetToggle(any);
   if (_onChange) _onChange(_pushdata.type);
 }
 
-void Category::Refresh() {
+void PushCategory::Refresh() {
   for (const auto& item : _childItems)
     if (item) item->Refresh();
 }
 
-void Category::VisitReferences(Engine::ReferenceVisitor& v) {
+void PushCategory::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelTitle);
   v(uitoggleOption);
@@ -239,56 +239,56 @@ void Category::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-Page::UiOptionPushAlarm(const UiOptionPushAlarm& other)
+PushPage::UiOptionPushAlarm(const UiOptionPushAlarm& other)
     : UiPageForZov(other), uiscrollviewPush(other.uiscrollviewPush), uiframePushCategory(other.uiframePushCategory),
       tableCategoryRoot(other.tableCategoryRoot) {}
 
-Page::~UiOptionPushAlarm() {
+PushPage::~UiOptionPushAlarm() {
   _waitForServer.Dispose();
   _scrollReset.Dispose();
   if (_lockRaised) Helper_::DeactivateLock();
 }
 
-bool Page::IsWaitingResponse() { return gPushAlarmSync->isWaitingResponse; }
-Rx::Subject<Rx::Unit>& Page::SyncOptionWithServer() { return gPushAlarmSync->syncOptionWithServer; }
+bool PushPage::IsWaitingResponse() { return gPushAlarmSync->isWaitingResponse; }
+Rx::Subject<Rx::Unit>& PushPage::SyncOptionWithServer() { return gPushAlarmSync->syncOptionWithServer; }
 
-void Page::InitializePage() {
+void PushPage::InitializePage() {
   UiPageForZov::InitializePage();
   if (uiframePushCategory && uiframePushCategory->sceneObject()->activeSelf())
     uiframePushCategory->sceneObject()->SetActive(false);
-  const auto entry = [](E parent, E type, int32_t text) { return D{parent, type, ToLocalize(text)}; };
-  std::vector<D> top{entry(E::none, E::all, 100769)};
-  if (Zov::Data::SystemData::SystemLocale() == "KR") top.push_back(entry(E::all, E::app_night, 100770));
-  top.push_back(entry(E::all, E::app_event, 100771));
-  top.push_back(entry(E::all, E::produce_all, 102157));
-  top.push_back(entry(E::all, E::guild_all, 102159));
-  top.push_back(entry(E::all, E::system_all, 102160));
-  std::map<E, std::vector<D>> items;
-  items[E::produce_all] = {entry(E::produce_all, E::produce_upgrage, 100772),
-                           entry(E::produce_all, E::produce_craft, 100779),
-                           entry(E::produce_all, E::produce_fleetreturn, 103612),
-                           entry(E::produce_all, E::produce_shiprepair, 101306),
-                           entry(E::produce_all, E::produce_supplyship, 101336),
-                           entry(E::produce_all, E::produce_captain, 100785),
-                           entry(E::produce_all, E::produce_resource, 103387)};
-  items[E::guild_all] = {entry(E::guild_all, E::guild_mail, 100793), entry(E::guild_all, E::guild_gathering, 100800),
-                         entry(E::guild_all, E::guild_attackscout, 100801)};
-  items[E::system_all] = {entry(E::system_all, E::system_attackscout, 100786),
-                          entry(E::system_all, E::system_privatemessage, 100792),
-                          entry(E::system_all, E::system_vipexpiration, 102161),
-                          entry(E::system_all, E::system_chatingtag, 100802),
-                          entry(E::system_all, E::system_skillalarm, 100803)};
-  Engine::Ref<Page> self(this);
+  const auto entry = [](PushFlag parent, PushFlag type, int32_t text) { return PushData{parent, type, ToLocalize(text)}; };
+  std::vector<PushData> top{entry(PushFlag::none, PushFlag::all, 100769)};
+  if (Zov::Data::SystemData::SystemLocale() == "KR") top.push_back(entry(PushFlag::all, PushFlag::app_night, 100770));
+  top.push_back(entry(PushFlag::all, PushFlag::app_event, 100771));
+  top.push_back(entry(PushFlag::all, PushFlag::produce_all, 102157));
+  top.push_back(entry(PushFlag::all, PushFlag::guild_all, 102159));
+  top.push_back(entry(PushFlag::all, PushFlag::system_all, 102160));
+  std::map<PushFlag, std::vector<PushData>> items;
+  items[PushFlag::produce_all] = {entry(PushFlag::produce_all, PushFlag::produce_upgrage, 100772),
+                           entry(PushFlag::produce_all, PushFlag::produce_craft, 100779),
+                           entry(PushFlag::produce_all, PushFlag::produce_fleetreturn, 103612),
+                           entry(PushFlag::produce_all, PushFlag::produce_shiprepair, 101306),
+                           entry(PushFlag::produce_all, PushFlag::produce_supplyship, 101336),
+                           entry(PushFlag::produce_all, PushFlag::produce_captain, 100785),
+                           entry(PushFlag::produce_all, PushFlag::produce_resource, 103387)};
+  items[PushFlag::guild_all] = {entry(PushFlag::guild_all, PushFlag::guild_mail, 100793), entry(PushFlag::guild_all, PushFlag::guild_gathering, 100800),
+                         entry(PushFlag::guild_all, PushFlag::guild_attackscout, 100801)};
+  items[PushFlag::system_all] = {entry(PushFlag::system_all, PushFlag::system_attackscout, 100786),
+                          entry(PushFlag::system_all, PushFlag::system_privatemessage, 100792),
+                          entry(PushFlag::system_all, PushFlag::system_vipexpiration, 102161),
+                          entry(PushFlag::system_all, PushFlag::system_chatingtag, 100802),
+                          entry(PushFlag::system_all, PushFlag::system_skillalarm, 100803)};
+  Engine::Ref<PushPage> self(this);
   for (const auto& data : top) {
     if (!uiframePushCategory || !tableCategoryRoot) break;
     auto slot = Engine::Instantiate(uiframePushCategory->sceneObject(), tableCategoryRoot->transform())
-                    ->GetComponent<Category>();
+                    ->GetComponent<PushCategory>();
     if (!slot) continue;
     slot->sceneObject()->SetActive(true);
-    std::function<void(E)> action = [self](E option) { if (self) self->OnToggleChild(option); };
-    if (data.type == E::app_night) action = [self](E option) { if (self) self->OnToggleNight(option); };
+    std::function<void(PushFlag)> action = [self](PushFlag option) { if (self) self->OnToggleChild(option); };
+    if (data.type == PushFlag::app_night) action = [self](PushFlag option) { if (self) self->OnToggleNight(option); };
     const auto children = items.find(data.type);
-    slot->Init(data, children == items.end() ? std::vector<D>{} : children->second, std::move(action));
+    slot->Init(data, children == items.end() ? std::vector<PushData>{} : children->second, std::move(action));
     // Added only now: the slot's own set-up recalculated the master switch
     // from the slots before it.
     _optionItems.push_back(slot);
@@ -297,16 +297,16 @@ void Page::InitializePage() {
   if (uiscrollviewPush) uiscrollviewPush->ResetPosition();
 }
 
-void Page::OnToggleChild(E option) {
-  if (option == E::all) {
-    const bool on = OptionExtension::IsOn(E::all);
+void PushPage::OnToggleChild(PushFlag option) {
+  if (option == PushFlag::all) {
+    const bool on = OptionExtension::IsOn(PushFlag::all);
     for (const auto& slot : _optionItems)
       if (slot) slot->Toggle(on);
     return;
   }
-  Engine::Ref<Category> master;
+  Engine::Ref<PushCategory> master;
   for (const auto& slot : _optionItems) {
-    if (slot && slot->OptionType() == E::all) {
+    if (slot && slot->OptionType() == PushFlag::all) {
       master = slot;
       break;
     }
@@ -314,32 +314,32 @@ void Page::OnToggleChild(E option) {
   if (!master) return;
   bool any = false;
   for (const auto& slot : _optionItems)
-    if (slot && slot->OptionType() != E::all) any = any || OptionExtension::IsOn(slot->OptionType());
+    if (slot && slot->OptionType() != PushFlag::all) any = any || OptionExtension::IsOn(slot->OptionType());
   master->SetToggle(any);
 }
 
-void Page::OnToggleNight(E option) {
+void PushPage::OnToggleNight(PushFlag option) {
   OnToggleChild(option);
-  if (!OptionExtension::IsOn(E::app_night)) return;
+  if (!OptionExtension::IsOn(PushFlag::app_night)) return;
   // The device's own date: the notice says from when night-time notices come.
   const auto today = Engine::DateTime::Now();
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(100493), Zov::Text::Format("{0}/{1}/{2}", today.Year(),
                                                                                     today.Month(), today.Day())));
 }
 
-void Page::Refresh() {
+void PushPage::Refresh() {
   for (const auto& slot : _optionItems)
     if (slot) slot->Refresh();
 }
 
-void Page::TakeSnapshot() {
+void PushPage::TakeSnapshot() {
   _oldOptions = PushAlarmFlags();
   _hasSnapshot = true;
 }
 
-void Page::OnOpen() {
+void PushPage::OnOpen() {
   UiPageForZov::OnOpen();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<PushPage> self(this);
   if (gPushAlarmSync->isWaitingResponse) {
     if (!_lockRaised) {
       _lockRaised = true;
@@ -361,19 +361,19 @@ void Page::OnOpen() {
   });
 }
 
-void Page::OnClose() {
+void PushPage::OnClose() {
   _scrollReset.Dispose();
   if (_hasSnapshot && _oldOptions != PushAlarmFlags()) {
     gPushAlarmSync->isWaitingResponse = true;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::OptionUpdated>()});
-    const auto on = [](E flag) { return OptionExtension::IsOn(flag); };
-    Zov::Data::SystemData::SetReceiveAdsAgree(on(E::app_night));
-    RegisterPush(true, on(E::app_event), on(E::app_night));
+    const auto on = [](PushFlag flag) { return OptionExtension::IsOn(flag); };
+    Zov::Data::SystemData::SetReceiveAdsAgree(on(PushFlag::app_night));
+    RegisterPush(true, on(PushFlag::app_event), on(PushFlag::app_night));
     Net::Web::Manager::Send(
-        std::make_shared<W::Option::Push::Update>(true, on(E::app_night), on(E::app_event), on(E::guild_mail),
-                                                  on(E::guild_gathering), on(E::guild_attackscout),
-                                                  on(E::system_attackscout), on(E::system_privatemessage),
-                                                  on(E::system_chatingtag)),
+        std::make_shared<W::Option::Push::Update>(true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail),
+                                                  on(PushFlag::guild_gathering), on(PushFlag::guild_attackscout),
+                                                  on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),
+                                                  on(PushFlag::system_chatingtag)),
         [](W::Option::Push::Update&) {
           gPushAlarmSync->isWaitingResponse = false;
           gPushAlarmSync->syncOptionWithServer.OnNext(Rx::Unit{});
@@ -384,7 +384,7 @@ void Page::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void PushPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(uiscrollviewPush);
   v(uiframePushCategory);

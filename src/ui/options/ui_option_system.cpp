@@ -35,28 +35,28 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using E = Zov::Data::SystemOptionType;
-using D = Datas::Systemdata;
-using Item = Slots::UiOptionSystemItemSlot;
-using Group = Slots::UiOptionSystemSlot;
-using Page = UiOptionSystem;
+using SysFlag = Zov::Data::SystemOptionType;
+using SysData = Datas::Systemdata;
+using SysItem = Slots::UiOptionSystemItemSlot;
+using SysGroup = Slots::UiOptionSystemSlot;
+using SysPage = UiOptionSystem;
 
 const bool kOptionSystemTypes = [] {
-  Engine::TemplateTypes::Register<Item>(Item::FullName)
-      .Field("OnOffType", &Item::OnOffType)
-      .Field("OnThreeSelectType", &Item::OnThreeSelectType)
-      .Field("OnTwoSelectType", &Item::OnTwoSelectType)
-      .Field("OnButtonType", &Item::OnButtonType)
-      .Field("titleText", &Item::titleText);
-  Engine::TemplateTypes::Register<Group>(Group::FullName)
-      .Field("_TitleLabel", &Group::_TitleLabel)
-      .Field("_Grid", &Group::_Grid)
-      .Field("sample", &Group::sample);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<SysItem>(SysItem::FullName)
+      .Field("OnOffType", &SysItem::OnOffType)
+      .Field("OnThreeSelectType", &SysItem::OnThreeSelectType)
+      .Field("OnTwoSelectType", &SysItem::OnTwoSelectType)
+      .Field("OnButtonType", &SysItem::OnButtonType)
+      .Field("titleText", &SysItem::titleText);
+  Engine::TemplateTypes::Register<SysGroup>(SysGroup::FullName)
+      .Field("_TitleLabel", &SysGroup::_TitleLabel)
+      .Field("_Grid", &SysGroup::_Grid)
+      .Field("sample", &SysGroup::sample);
+  Engine::TemplateTypes::Register<SysPage>(SysPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("sample", &Page::sample)
-      .Field("_UiTable", &Page::_UiTable)
-      .Field("_ScrollView", &Page::_ScrollView);
+      .Field("sample", &SysPage::sample)
+      .Field("_UiTable", &SysPage::_UiTable)
+      .Field("_ScrollView", &SysPage::_ScrollView);
   return true;
 }();
 
@@ -76,7 +76,7 @@ void OptionSystemShow(const Engine::Ref<C>& c, bool shown) {
 // The flags as the page compares them: every position of the system set.
 std::vector<bool> OptionSystemFlags() {
   std::vector<bool> flags;
-  for (int i = 0; i < static_cast<int>(E::max); ++i) flags.push_back(OptionExtension::IsOn(static_cast<E>(i)));
+  for (int i = 0; i < static_cast<int>(SysFlag::max); ++i) flags.push_back(OptionExtension::IsOn(static_cast<SysFlag>(i)));
   return flags;
 }
 
@@ -88,13 +88,13 @@ void PostOptionUpdated() {
 
 // ---- item slot ----
 
-Item::UiOptionSystemItemSlot(const UiOptionSystemItemSlot& other)
+SysItem::UiOptionSystemItemSlot(const UiOptionSystemItemSlot& other)
     : Engine::Component(other), OnOffType(other.OnOffType), OnThreeSelectType(other.OnThreeSelectType),
       OnTwoSelectType(other.OnTwoSelectType), OnButtonType(other.OnButtonType), titleText(other.titleText) {}
 
-void Item::Awake() {
+void SysItem::Awake() {
   Engine::Component::Awake();
-  Engine::Ref<Item> self(this);
+  Engine::Ref<SysItem> self(this);
   if (OnOffType) OnOffType->OnToggleChange.AddListener([self](bool on) { if (self) self->OnToggle(on); });
   for (const auto& group : {OnThreeSelectType, OnTwoSelectType}) {
     if (!group) continue;
@@ -104,57 +104,57 @@ void Item::Awake() {
   X::SetClickEvent(OnButtonType, [self] { if (self) self->OnSetClickEvent(); });
 }
 
-void Item::Init(const D& data, const Engine::Ref<UiOptionSystem>& page) {
+void SysItem::Init(const SysData& data, const Engine::Ref<UiOptionSystem>& page) {
   X::SetText(titleText, data.title);
   _data = data;
   _OptionSystem = page;
   Refresh();
 }
 
-void Item::AllDeactive() {
+void SysItem::AllDeactive() {
   OptionSystemShow(OnOffType, false);
   OptionSystemShow(OnThreeSelectType, false);
   OptionSystemShow(OnTwoSelectType, false);
   OptionSystemShow(OnButtonType, false);
 }
 
-void Item::Refresh() {
+void SysItem::Refresh() {
   AllDeactive();
   switch (_data.uiType) {
-    case D::etype::OnOffType:
+    case SysData::etype::OnOffType:
       OptionSystemShow(OnOffType, true);
       if (OnOffType) OnOffType->SetToggle(OptionExtension::IsOn(_data.type), false);
       break;
-    case D::etype::OnThreeSelectType:
-    case D::etype::OnTwoSelectType: {
-      const auto& group = _data.uiType == D::etype::OnThreeSelectType ? OnThreeSelectType : OnTwoSelectType;
+    case SysData::etype::OnThreeSelectType:
+    case SysData::etype::OnTwoSelectType: {
+      const auto& group = _data.uiType == SysData::etype::OnThreeSelectType ? OnThreeSelectType : OnTwoSelectType;
       OptionSystemShow(group, true);
       if (group) group->Refresh().Select(OptionExtension::Get(_data.type), false);
       break;
     }
-    case D::etype::OnButtonType:
+    case SysData::etype::OnButtonType:
       OptionSystemShow(OnButtonType, true);
       break;
-    case D::etype::none:
+    case SysData::etype::none:
       break;
   }
 }
 
-void Item::OnToggle(bool toggle) {
+void SysItem::OnToggle(bool toggle) {
   if (_OptionSystem) _OptionSystem->onChange(_data, toggle);
 }
 
 // Only the toggle that became selected is applied: re-selecting the chosen
 // one, or the one that lost the selection, changes nothing.
-void Item::OnToggleSelect(int index, bool change) {
+void SysItem::OnToggleSelect(int index, bool change) {
   if (change && _OptionSystem) _OptionSystem->onChange(_data, index);
 }
 
-void Item::OnSetClickEvent() {
+void SysItem::OnSetClickEvent() {
   if (_OptionSystem) _OptionSystem->onChangeClick(_data);
 }
 
-void Item::VisitReferences(Engine::ReferenceVisitor& v) {
+void SysItem::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
   v(OnOffType);
   v(OnThreeSelectType);
@@ -166,10 +166,10 @@ void Item::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- group slot ----
 
-Group::UiOptionSystemSlot(const UiOptionSystemSlot& other)
+SysGroup::UiOptionSystemSlot(const UiOptionSystemSlot& other)
     : Engine::Component(other), _TitleLabel(other._TitleLabel), _Grid(other._Grid), sample(other.sample) {}
 
-void Group::Init(const D& data, const std::vector<D>& listdata, const Engine::Ref<UiOptionSystem>& page) {
+void SysGroup::Init(const SysData& data, const std::vector<SysData>& listdata, const Engine::Ref<UiOptionSystem>& page) {
   _data = data;
   _listdata = listdata;
   _OptionSystem = page;
@@ -177,11 +177,11 @@ void Group::Init(const D& data, const std::vector<D>& listdata, const Engine::Re
   MakeList();
 }
 
-void Group::MakeList() {
+void SysGroup::MakeList() {
   if (sample && sample->sceneObject()->activeSelf()) sample->sceneObject()->SetActive(false);
   if (item_list.empty() && sample && _Grid) {
     for (const auto& entry : _listdata) {
-      auto item = Engine::Instantiate(sample->sceneObject(), _Grid->transform())->GetComponent<Item>();
+      auto item = Engine::Instantiate(sample->sceneObject(), _Grid->transform())->GetComponent<SysItem>();
       if (!item) continue;
       item->Init(entry, _OptionSystem);
       item_list.push_back(item);
@@ -191,12 +191,12 @@ void Group::MakeList() {
   if (_Grid) _Grid->Reposition();
 }
 
-void Group::Refresh() {
+void SysGroup::Refresh() {
   for (const auto& item : item_list)
     if (item) item->Refresh();
 }
 
-void Group::VisitReferences(Engine::ReferenceVisitor& v) {
+void SysGroup::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
   v(_TitleLabel);
   v(_Grid);
@@ -207,53 +207,53 @@ void Group::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-Page::UiOptionSystem(const UiOptionSystem& other)
+SysPage::UiOptionSystem(const UiOptionSystem& other)
     : UiPageForZov(other), sample(other.sample), _UiTable(other._UiTable), _ScrollView(other._ScrollView) {}
 
-Page::~UiOptionSystem() {
+SysPage::~UiOptionSystem() {
   _waitForServer.Dispose();
   if (_lockRaised) Helper_::DeactivateLock();
   _scrollReset.Dispose();
 }
 
-bool Page::IsWaitingResponse() { return gOptionSystemSync->isWaitingResponse; }
-Rx::Subject<Rx::Unit>& Page::SyncOptionWithServer() { return gOptionSystemSync->syncOptionWithServer; }
+bool SysPage::IsWaitingResponse() { return gOptionSystemSync->isWaitingResponse; }
+Rx::Subject<Rx::Unit>& SysPage::SyncOptionWithServer() { return gOptionSystemSync->syncOptionWithServer; }
 
-void Page::initalizeData() {
-  const auto group = [this](E type, int32_t text) { titles.push_back(D{type, ToLocalize(text), D::etype::none}); };
-  const auto item = [this](E parent, E type, int32_t text, D::etype ui) {
-    bodys[parent].push_back(D{type, ToLocalize(text), ui});
+void SysPage::initalizeData() {
+  const auto group = [this](SysFlag type, int32_t text) { titles.push_back(SysData{type, ToLocalize(text), SysData::etype::none}); };
+  const auto item = [this](SysFlag parent, SysFlag type, int32_t text, SysData::etype ui) {
+    bodys[parent].push_back(SysData{type, ToLocalize(text), ui});
   };
-  group(E::sound, 100582);
-  item(E::sound, E::sound_bgm, 100504, D::etype::OnOffType);
-  item(E::sound, E::sound_effect, 100503, D::etype::OnOffType);
-  group(E::graphic, 100583);
-  item(E::graphic, E::graphic_qulity, 100626, D::etype::OnThreeSelectType);
-  item(E::graphic, E::graphic_resolution, 106486, D::etype::OnTwoSelectType);
-  group(E::ui, 100627);
-  item(E::ui, E::ui_missionbanner, 100628, D::etype::OnOffType);
-  item(E::ui, E::ui_missionalarm, 100629, D::etype::OnOffType);
-  item(E::ui, E::ui_showusecreditpopup, 102009, D::etype::OnOffType);
-  item(E::ui, E::ui_departurecamera, 100630, D::etype::OnOffType);
-  item(E::ui, E::ui_rebelspath, 100631, D::etype::OnOffType);
-  group(E::convenience, 100632);
-  item(E::convenience, E::convenience_shipselect, 100634, D::etype::OnOffType);
-  group(E::information, 101674);
-  item(E::information, E::information_equipshow, 100635, D::etype::OnOffType);
-  item(E::information, E::information_vipshow, 100641, D::etype::OnOffType);
+  group(SysFlag::sound, 100582);
+  item(SysFlag::sound, SysFlag::sound_bgm, 100504, SysData::etype::OnOffType);
+  item(SysFlag::sound, SysFlag::sound_effect, 100503, SysData::etype::OnOffType);
+  group(SysFlag::graphic, 100583);
+  item(SysFlag::graphic, SysFlag::graphic_qulity, 100626, SysData::etype::OnThreeSelectType);
+  item(SysFlag::graphic, SysFlag::graphic_resolution, 106486, SysData::etype::OnTwoSelectType);
+  group(SysFlag::ui, 100627);
+  item(SysFlag::ui, SysFlag::ui_missionbanner, 100628, SysData::etype::OnOffType);
+  item(SysFlag::ui, SysFlag::ui_missionalarm, 100629, SysData::etype::OnOffType);
+  item(SysFlag::ui, SysFlag::ui_showusecreditpopup, 102009, SysData::etype::OnOffType);
+  item(SysFlag::ui, SysFlag::ui_departurecamera, 100630, SysData::etype::OnOffType);
+  item(SysFlag::ui, SysFlag::ui_rebelspath, 100631, SysData::etype::OnOffType);
+  group(SysFlag::convenience, 100632);
+  item(SysFlag::convenience, SysFlag::convenience_shipselect, 100634, SysData::etype::OnOffType);
+  group(SysFlag::information, 101674);
+  item(SysFlag::information, SysFlag::information_equipshow, 100635, SysData::etype::OnOffType);
+  item(SysFlag::information, SysFlag::information_vipshow, 100641, SysData::etype::OnOffType);
 }
 
-void Page::InitializePage() {
+void SysPage::InitializePage() {
   UiPageForZov::InitializePage();
   initalizeData();
   if (sample && sample->sceneObject()->activeSelf()) sample->sceneObject()->SetActive(false);
 }
 
-void Page::SetContent() {
-  Engine::Ref<Page> self(this);
+void SysPage::SetContent() {
+  Engine::Ref<SysPage> self(this);
   if (item_list.empty() && sample && _UiTable) {
     for (const auto& title : titles) {
-      auto slot = Engine::Instantiate(sample->sceneObject(), _UiTable->transform())->GetComponent<Group>();
+      auto slot = Engine::Instantiate(sample->sceneObject(), _UiTable->transform())->GetComponent<SysGroup>();
       if (!slot) continue;
       slot->Init(title, bodys[title.type], self);
       item_list.push_back(slot);
@@ -264,35 +264,35 @@ void Page::SetContent() {
   if (_ScrollView) _ScrollView->ResetPosition();
 }
 
-void Page::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>&) { SetContent(); }
+void SysPage::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>&) { SetContent(); }
 
-void Page::onChange(const D& data, int value) {
+void SysPage::onChange(const SysData& data, int value) {
   OptionExtension::Set(data.type, value);
   PostOptionUpdated();
-  if (data.type == E::graphic_resolution) UI_::OpenMessageBoxOk(ToLocalize(101239));
-  if (data.type == E::graphic_qulity) Zov::UI::ShowToastMessage(ToLocalize(106491));
+  if (data.type == SysFlag::graphic_resolution) UI_::OpenMessageBoxOk(ToLocalize(101239));
+  if (data.type == SysFlag::graphic_qulity) Zov::UI::ShowToastMessage(ToLocalize(106491));
 }
 
-void Page::onChange(const D& data, bool isOn) {
+void SysPage::onChange(const SysData& data, bool isOn) {
   OptionExtension::Set(data.type, isOn);
   PostOptionUpdated();
 }
 
-void Page::onChangeClick(const D&) {}
+void SysPage::onChangeClick(const SysData&) {}
 
-void Page::Refresh() {
+void SysPage::Refresh() {
   for (const auto& slot : item_list)
     if (slot) slot->Refresh();
 }
 
-void Page::TakeSnapshot() {
+void SysPage::TakeSnapshot() {
   _oldOptions = OptionSystemFlags();
   _hasSnapshot = true;
 }
 
-void Page::OnOpen() {
+void SysPage::OnOpen() {
   UiPageForZov::OnOpen();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<SysPage> self(this);
   if (gOptionSystemSync->isWaitingResponse) {
     // The last closing's update is still out: the controls would show flags
     // the server is about to overwrite. One lock per wait, lowered once,
@@ -317,15 +317,15 @@ void Page::OnOpen() {
   });
 }
 
-void Page::OnClose() {
+void SysPage::OnClose() {
   _scrollReset.Dispose();
   // A page closed before the server answered its opening never took a
   // snapshot of its own: it has nothing to report.
   if (_hasSnapshot && _oldOptions != OptionSystemFlags()) {
     gOptionSystemSync->isWaitingResponse = true;
     PostOptionUpdated();
-    const bool equip = OptionExtension::IsOn(E::information_equipshow);
-    const bool vip = OptionExtension::IsOn(E::information_vipshow);
+    const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
+    const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
     Net::Web::Manager::Send(std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
       gOptionSystemSync->isWaitingResponse = false;
       gOptionSystemSync->syncOptionWithServer.OnNext(Rx::Unit{});
@@ -335,7 +335,7 @@ void Page::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void SysPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(sample);
   v(_UiTable);

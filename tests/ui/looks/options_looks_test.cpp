@@ -12,6 +12,7 @@
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 
+#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
@@ -60,6 +61,8 @@ void AddOptionLooks(Looks& looks) {
   looks[typeid(OptionLooks::UiOptionLanguage)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiOptionPushAlarm)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiOptionAccount)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::Nuclear::UiFrameNuclearInformation)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Module::Nuclear::Tooltip::UiNuclearToolTip)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiPopupOptionSwitchAccountAndroid)] = {
       {"", [](const Ref<UiFrame>& frame) { frame.As<OptionLooks::UiPopupOptionSwitchAccountAndroid>()->SetContent(nullptr); }}};
   looks[typeid(OptionLooks::UiPopupOptionSwitchAccountIOS)] = {
