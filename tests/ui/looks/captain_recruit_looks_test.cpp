@@ -61,9 +61,9 @@ void FillSkillList(const Ref<UiFrame>& f) {
            "ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5"}])",
       true);
   T::Manager::skill_hero.LoadTable(
-      R"([{"KEY":"look_s1","_NAME":510001,"MAX_LEVEL":5},{"KEY":"look_s2","_NAME":510001,"MAX_LEVEL":5},
-          {"KEY":"look_s3","_NAME":510001,"MAX_LEVEL":1},{"KEY":"look_s4","_NAME":510001,"MAX_LEVEL":5},
-          {"KEY":"look_s5","_NAME":510001,"MAX_LEVEL":5}])",
+      R"([{"KEY":"look_s1","_NAME":510001,"ICON":"1","MAX_LEVEL":5},{"KEY":"look_s2","_NAME":510001,"ICON":"2","MAX_LEVEL":5},
+          {"KEY":"look_s3","_NAME":510001,"ICON":"3","MAX_LEVEL":1},{"KEY":"look_s4","_NAME":510001,"ICON":"4","MAX_LEVEL":5},
+          {"KEY":"look_s5","_NAME":510001,"ICON":"5","MAX_LEVEL":5}])",
       true);
   Zov::Data::Source::Packet::hero hero;
   hero.hero_id = "lookskill_1";

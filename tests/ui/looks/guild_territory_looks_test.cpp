@@ -104,7 +104,12 @@ void AddGuildTerritoryLooks(Looks& looks) {
   looks[typeid(TerritoryGB::UiPopupGuildBuildingStatus)] = {
       {"fortress", [](const Ref<UiFrame>& f) {
          TerritoryBuildingRows();
-         Zov::Data::Manager::UpdateSourceData({std::make_shared<TerritoryP::MyGuild>(7, 5)});
+         // A guild of its own with its permissions, so no later page of the
+         // guild reads a guild without them.
+         auto guild = std::make_shared<TerritoryP::Guild>();
+         guild->guild_id = 7;
+         guild->permissions = {-1, -1, -1, -1};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<TerritoryP::MyGuild>(7, 5), guild});
          TerritoryGB::GuildBuildingStatusSource b;
          b.entityId = "gb-1";
          b.buildingKey = "1001";

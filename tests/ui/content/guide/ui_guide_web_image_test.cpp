@@ -26,7 +26,7 @@
 #include "support/loopback_http_server.h"
 #include "ui/content/guide/guide_web_image.h"
 
-namespace GuideWebImageTest {
+namespace GuideWebImageWidgetTest {
 namespace {
 
 using Zov::Scene::Ui::Content::Guide::GuideWebImage;
@@ -40,7 +40,7 @@ std::string GuidePng(uint8_t red) {
   return texture.EncodeToPNG();
 }
 
-class GuideWebImageTest : public ZovTest::LoopFixture {
+class GuideWebImageWidget : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
@@ -85,7 +85,7 @@ class GuideWebImageTest : public ZovTest::LoopFixture {
   ZovTest::LoopbackHttpServer server_;
 };
 
-TEST_F(GuideWebImageTest, ThePictureComesFromTheGuideListIntoItsOwnFolderOnceForAllWidgets) {
+TEST_F(GuideWebImageWidget, ThePictureComesFromTheGuideListIntoItsOwnFolderOnceForAllWidgets) {
   auto first = MakeImage();
   auto second = MakeImage();
   first->MainName("book_1");
@@ -106,7 +106,7 @@ TEST_F(GuideWebImageTest, ThePictureComesFromTheGuideListIntoItsOwnFolderOnceFor
   EXPECT_EQ(Shown(third), Shown(first));
 }
 
-TEST_F(GuideWebImageTest, APictureTheListDoesNotNameLeavesTheWidgetAsItIs) {
+TEST_F(GuideWebImageWidget, APictureTheListDoesNotNameLeavesTheWidgetAsItIs) {
   auto image = MakeImage();
   auto own = std::make_shared<Engine::Texture2D>(2, 2);
   image->GetComponent<Widgets::TextureWidget>()->mainTexture(own);
@@ -118,4 +118,4 @@ TEST_F(GuideWebImageTest, APictureTheListDoesNotNameLeavesTheWidgetAsItIs) {
 }
 
 }  // namespace
-}  // namespace GuideWebImageTest
+}  // namespace GuideWebImageWidgetTest
