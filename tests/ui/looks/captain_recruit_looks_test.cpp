@@ -60,11 +60,15 @@ void FillSkillList(const Ref<UiFrame>& f) {
           {"KEY":"lookskill_2","LIST_KEY":"lookskill","STAR":2,"ABILITY1":"look_s1","ABILITY2":"look_s2",
            "ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5"}])",
       true);
-  T::Manager::skill_hero.LoadTable(
-      R"([{"KEY":"look_s1","_NAME":510001,"MAX_LEVEL":5},{"KEY":"look_s2","_NAME":510001,"MAX_LEVEL":5},
-          {"KEY":"look_s3","_NAME":510001,"MAX_LEVEL":1},{"KEY":"look_s4","_NAME":510001,"MAX_LEVEL":5},
-          {"KEY":"look_s5","_NAME":510001,"MAX_LEVEL":5}])",
-      true);
+  T::Manager::ability_base.LoadTable(
+      R"([{"KEY":1,"TYPE":"all","ABILITY":"ship_atk","TARGET":"all","CALC_TYPE":"rate","_DESC1":510005}])", true);
+  std::string skills = "[";
+  for (int i = 1; i <= 5; ++i) {
+    skills += std::string(i > 1 ? "," : "") + R"({"KEY":"look_s)" + std::to_string(i) +
+              R"(","_NAME":510004,"ICON":"icon_hskill_atk","ABILITY_KEY":1,"VALUE":5,"FACTOR":1.5,"_DESC1":510005,"MAX_LEVEL":)" +
+              (i == 3 ? "1" : "5") + "}";
+  }
+  T::Manager::skill_hero.LoadTable(skills + "]", true);
   Zov::Data::Source::Packet::hero hero;
   hero.hero_id = "lookskill_1";
   hero.hero_name = "lookskill";
