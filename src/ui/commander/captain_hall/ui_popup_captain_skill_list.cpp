@@ -73,7 +73,7 @@ void ShowSkillPart(const Engine::Ref<W>& widget, bool shown) {
   if (widget) widget->sceneObject()->SetActive(shown);
 }
 
-std::string HeroBaseKey(const Data::Target::DataHero::Hero& hero) {
+std::string SkillListHeroBaseKey(const Data::Target::DataHero::Hero& hero) {
   const auto* row = hero.BaseItem();
   return row ? row->KEY : std::string();
 }
@@ -176,7 +176,7 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
   }
   const std::string listKey = CaptainHallOrder::ListKeyOf(*_heroInformation);
   _skillDictionary = CaptainHallOrder::SkillUnlockStars(listKey);
-  const std::string heroKey = HeroBaseKey(*_heroInformation);
+  const std::string heroKey = SkillListHeroBaseKey(*_heroInformation);
   const auto parent = table ? table->transform() : transform();
   for (const auto& [skillKey, star] : _skillDictionary) {
     const bool has = _heroInformation->HasSkill(skillKey);
