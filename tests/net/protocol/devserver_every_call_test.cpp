@@ -229,6 +229,9 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"AuthSelect", "last_first_kill_info personal_info "},
       // The sample equips the weapon slot while it is empty: no piece comes off.
       {"CommanderEquip", "released_equip_item "},
+      // The sample finishes the crafting outright: no task is left running to
+      // be marked complete, and the crafted piece comes back as hero_equip.
+      {"CraftingComplete", "complete_craft_task "},
   };
 
   // Every registered call with its default arguments, then the other paths.

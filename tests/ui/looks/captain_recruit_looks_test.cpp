@@ -24,7 +24,7 @@ namespace RecruitLooksMT = Zov::Scene::Ui::Content::Module::MotherTower;
 
 // A multi pull of normal tickets: `count` items, shown as the reveal leaves
 // them (every item seen) or as the scene shows them (none seen yet).
-void FillRecruitResult(const Ref<UiFrame>& f, int count, bool revealed) {
+void FillCaptainRecruitResultLook(const Ref<UiFrame>& f, int count, bool revealed) {
   Zov::Table::Manager::item_base.LoadTable(
       R"([{"KEY":31010001,"KIND":31,"CODE":3101,"GRADE":2,"_NAME":102409},
           {"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":1,"_NAME":500001},
@@ -51,7 +51,7 @@ void FillRecruitResult(const Ref<UiFrame>& f, int count, bool revealed) {
 
 // A held captain of five skills: learned at the top, learned below it, of
 // one level, and two not learned yet.
-void FillSkillList(const Ref<UiFrame>& f) {
+void FillCaptainSkillListLook(const Ref<UiFrame>& f) {
   IconTemplates();
   namespace T = Zov::Table;
   T::Manager::hero_list.LoadTable(R"([{"KEY":"lookskill","USE":1,"GRADE":4,"_NAME":510001}])", true);
@@ -65,6 +65,15 @@ void FillSkillList(const Ref<UiFrame>& f) {
           {"KEY":"look_s3","_NAME":510001,"ICON":"3","MAX_LEVEL":1},{"KEY":"look_s4","_NAME":510001,"ICON":"4","MAX_LEVEL":5},
           {"KEY":"look_s5","_NAME":510001,"ICON":"5","MAX_LEVEL":5}])",
       true);
+  T::Manager::ability_base.LoadTable(
+      R"([{"KEY":1,"TYPE":"all","ABILITY":"ship_atk","TARGET":"all","CALC_TYPE":"rate","_DESC1":510005}])", true);
+  std::string skills = "[";
+  for (int i = 1; i <= 5; ++i) {
+    skills += std::string(i > 1 ? "," : "") + R"({"KEY":"look_s)" + std::to_string(i) +
+              R"(","_NAME":510004,"ICON":"icon_hskill_atk","ABILITY_KEY":1,"VALUE":5,"FACTOR":1.5,"_DESC1":510005,"MAX_LEVEL":)" +
+              (i == 3 ? "1" : "5") + "}";
+  }
+  T::Manager::skill_hero.LoadTable(skills + "]", true);
   Zov::Data::Source::Packet::hero hero;
   hero.hero_id = "lookskill_1";
   hero.hero_name = "lookskill";
@@ -77,12 +86,12 @@ void FillSkillList(const Ref<UiFrame>& f) {
 }
 
 void AddRecruitLooks(Looks& looks) {
-  looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainSkillList)] = {{"", FillSkillList}};
+  looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainSkillList)] = {{"", FillCaptainSkillListLook}};
   looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainRecruitResult)] = {
-      {"", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 1, true); }},
-      {"ten", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 10, true); }},
-      {"more than the rows hold", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 14, true); }},
-      {"scene", [](const Ref<UiFrame>& f) { FillRecruitResult(f, 10, false); }},
+      {"", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 1, true); }},
+      {"ten", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 10, true); }},
+      {"more than the rows hold", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 14, true); }},
+      {"scene", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 10, false); }},
   };
   looks[typeid(RecruitLooksMT::UiFrameCaptainRecruitEffect)] = {{"", Nothing}};
 }

@@ -114,7 +114,7 @@ std::string& SceneState() {
   return state;
 }
 
-std::optional<int32_t> ToInt(const std::string& text) {
+std::optional<int32_t> RecruitToInt(const std::string& text) {
   int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, value);
@@ -123,12 +123,12 @@ std::optional<int32_t> ToInt(const std::string& text) {
 }
 
 template <class W>
-void ShowPart(const Engine::Ref<W>& widget, bool shown) {
+void RecruitShowPart(const Engine::Ref<W>& widget, bool shown) {
   if (widget) widget->sceneObject()->SetActive(shown);
 }
 
 // The pull rules the result popup's recruit-again button shares with the page.
-bool IsFreePull(const Table::item_baseTableItem& ticket, bool isOnce) {
+bool RecruitIsFreePull(const Table::item_baseTableItem& ticket, bool isOnce) {
   const auto gacha = Data::Manager::Common::Gacha();
   return isOnce && ticket.CODE == UiCaptainGacha::kNormalTicketCode && gacha && gacha->IsAbleFreeGacha();
 }
@@ -213,7 +213,7 @@ RecruitEffect& RecruitEffect::StopGachaAndPlayIdle() {
 }
 
 RecruitEffect& RecruitEffect::SetActivateTexture(bool active) {
-  ShowPart(texture, active);
+  RecruitShowPart(texture, active);
   return *this;
 }
 
@@ -239,10 +239,10 @@ ResultItemFrame& ResultItemFrame::Set(const Data::Source::Packet::ResultItem& it
   if (_appear.IsValid()) StopCoroutine(_appear);
   _appear = {};
   if (widgetAnimationRoot) widgetAnimationRoot->alpha(0.0f);
-  _gachaKey = ToInt(item.KEY).value_or(0);
+  _gachaKey = RecruitToInt(item.KEY).value_or(0);
   _grade = 0;
-  const auto id = ToInt(item.ITEM);
-  const auto count = ToInt(item.NUM);
+  const auto id = RecruitToInt(item.ITEM);
+  const auto count = RecruitToInt(item.NUM);
   if (!id || !count) {
     if (itemSlot) itemSlot->sceneObject()->SetActive(false);
     Extension::SetText(labelName, std::string());
@@ -338,7 +338,7 @@ void RecruitResult::InitializePage() {
   (void)kRecruitResultTypes;
   PopupContent::InitializePage();
   if (uiframeResultItem) uiframeResultItem->sceneObject()->SetActive(false);
-  ShowPart(widgetRootEffect, false);
+  RecruitShowPart(widgetRootEffect, false);
   Extension::SetText(labelUseItem, ToLocalize(kTextRecruitAgain));
   Extension::SetText(labelPopupName, ToLocalize(kTextName));
   Engine::Ref<RecruitResult> self(this);
@@ -375,7 +375,7 @@ void RecruitResult::OnClose() {
     _uiFrameCaptainRecruitEffect->Close();
   }
   _uiFrameCaptainRecruitEffect = {};
-  ShowPart(widgetRootEffect, false);
+  RecruitShowPart(widgetRootEffect, false);
   StopRoutines();
   PopupContent::OnClose();
 }
@@ -401,7 +401,7 @@ void RecruitResult::SetRecruitResult(const UiCaptainGacha::RecruitResult& result
 std::vector<std::string> RecruitResult::NewlyRecruitable(const std::vector<Data::Source::Packet::ResultItem>& items) {
   std::map<int32_t, std::vector<const Data::Source::Packet::ResultItem*>> groups;
   for (const auto& item : items) {
-    const auto id = ToInt(item.ITEM);
+    const auto id = RecruitToInt(item.ITEM);
     if (!id || !Table::Manager::item_base.GetItem(*id)) continue;
     groups[*id].push_back(&item);
   }
@@ -427,7 +427,7 @@ std::vector<std::string> RecruitResult::NewlyRecruitable(const std::vector<Data:
     int64_t gained = 0;
     for (const auto* item : group) {
       after = std::max<int64_t>(after, item->amount);
-      gained += ToInt(item->NUM).value_or(0);
+      gained += RecruitToInt(item->NUM).value_or(0);
     }
     if (hero->IsUpgradable() && after - gained < hero->NeedItemCountForUpgrade()) {
       found.push_back({captain->KEY, captain->GRADE, captain->NAME_});
@@ -446,7 +446,7 @@ RecruitResult& RecruitResult::SetContent(int32_t gachaItemKey, bool isOnce,
                                          const std::vector<Data::Source::Packet::ResultItem>& resultItems,
                                          bool /*isSkipOpenAnimation*/, Engine::Vector3 deductionWorldPosition,
                                          int32_t consumeCount) {
-  ShowPart(widgetCover, true);
+  RecruitShowPart(widgetCover, true);
   StopRoutines();
   ++_show;
   _newHeroListKeys.clear();
@@ -460,14 +460,14 @@ RecruitResult& RecruitResult::SetContent(int32_t gachaItemKey, bool isOnce,
   bool isNormal = true;
   const auto* ticket = Table::Manager::item_base.GetItem(gachaItemKey);
   if (!ticket) {
-    ShowPart(buttonUseItem, false);
+    RecruitShowPart(buttonUseItem, false);
     Debug::LogError("UiPopupCaptainRecruitResult: the captain recruitment ticket " + std::to_string(gachaItemKey) +
                     " is missing from the item table");
-  } else if (IsFreePull(*ticket, isOnce)) {
-    ShowPart(buttonUseItem, true);
+  } else if (RecruitIsFreePull(*ticket, isOnce)) {
+    RecruitShowPart(buttonUseItem, true);
   } else {
     const auto inventory = Data::Manager::Common::Inventory();
-    ShowPart(buttonUseItem, inventory && inventory->GetItemCount(gachaItemKey) >= 1);
+    RecruitShowPart(buttonUseItem, inventory && inventory->GetItemCount(gachaItemKey) >= 1);
     isNormal = ticket->CODE == UiCaptainGacha::kNormalTicketCode;
   }
   _playEffect = StartCoroutine(PlayEffect(isNormal, resultItems, deductionWorldPosition, consumeCount));
@@ -505,10 +505,10 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
     if (uiframeDeductionItem) uiframeDeductionItem->PlayDeductionEffect(deductionWorldPosition, consumeCount);
     co_await Engine::WaitForSeconds(_deductionAnimationDuration);
   }
-  ShowPart(widgetRootEffect, true);
-  ShowPart(widgetBottom, false);
-  for (const auto& grid : gridRows) ShowPart(grid, false);
-  ShowPart(buttonSkip, false);
+  RecruitShowPart(widgetRootEffect, true);
+  RecruitShowPart(widgetBottom, false);
+  for (const auto& grid : gridRows) RecruitShowPart(grid, false);
+  RecruitShowPart(buttonSkip, false);
   const auto listParent = widgetItemList ? widgetItemList->transform() : transform();
   for (const auto& item : _visibleItems) {
     if (!item) continue;
@@ -519,7 +519,7 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
   _visibleItems.clear();
   size_t row = 0;
   size_t inRow = 0;
-  if (!gridRows.empty() && gridRows[0]) ShowPart(gridRows[0], true);
+  if (!gridRows.empty() && gridRows[0]) RecruitShowPart(gridRows[0], true);
   for (const auto& result : resultItems) {
     if (row >= gridRows.size()) break;
     const int perLine = gridRows[row] ? gridRows[row]->maxPerLine : 0;
@@ -527,7 +527,7 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
       ++row;
       inRow = 0;
       if (row >= gridRows.size()) break;
-      ShowPart(gridRows[row], true);
+      RecruitShowPart(gridRows[row], true);
     }
     if (!gridRows[row]) break;
     Engine::Ref<ResultItemFrame> item;
@@ -553,7 +553,7 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
     if (grid && grid->sceneObject()->activeInHierarchy()) grid->Reposition();
   }
   StartCoroutine(RepositionNextFrame());
-  ShowPart(buttonSkip, true);
+  RecruitShowPart(buttonSkip, true);
   Engine::Ref<RecruitResult> self(this);
   if (auto effect = EnsureRecruitEffect()) {
     effect->SetActivateTexture(true);
@@ -574,7 +574,7 @@ Engine::Routine RecruitResult::RepositionNextFrame() {
 }
 
 void RecruitResult::OnSceneEnd() {
-  ShowPart(buttonSkip, false);
+  RecruitShowPart(buttonSkip, false);
   if (_uiFrameCaptainRecruitEffect) _uiFrameCaptainRecruitEffect->SetActivateTexture(false);
   if (_playRewardItemEffect.IsValid()) return;
   _playRewardItemEffect = StartCoroutine(PlayRewardItemEffect());
@@ -613,8 +613,8 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
   }
   if (!_newHeroListKeys.empty()) co_await Engine::WaitForSeconds(_delayOpenCaptainAcquirableAlarm);
   _effectState = State::CompleteAnimation;
-  ShowPart(widgetCover, false);
-  ShowPart(widgetBottom, true);
+  RecruitShowPart(widgetCover, false);
+  RecruitShowPart(widgetBottom, true);
   _playRewardItemEffect = {};
   if (_newHeroListKeys.empty()) co_return;
   // The alarm is a frame of its own; it is opened when this build has it.

@@ -73,7 +73,7 @@ void ShowSkillPart(const Engine::Ref<W>& widget, bool shown) {
   if (widget) widget->sceneObject()->SetActive(shown);
 }
 
-std::string HeroBaseKey(const Data::Target::DataHero::Hero& hero) {
+std::string SkillListHeroBaseKey(const Data::Target::DataHero::Hero& hero) {
   const auto* row = hero.BaseItem();
   return row ? row->KEY : std::string();
 }
@@ -101,6 +101,7 @@ void SkillRow::Awake() {
   UiFrame::Awake();
   SkillText::SetLocalized(labelMaxLevel, kTextMaxLevel);
   SkillText::SetLocalized(labelUpgrade, kTextUpgrade);
+  if (spriteUpgrade) _upgradeColor = spriteUpgrade->color;
   Engine::Ref<SkillRow> self(this);
   SkillText::SetClickEvent(buttonUpgrade, [self] {
     if (self) self->OnClickUpgrade();
@@ -126,7 +127,7 @@ void SkillRow::Set(const std::string& heroKey, const std::string& skillKey, int3
   const bool atTop = row && hasSkill && skillLevel >= row->MAX_LEVEL;
   ShowSkillPart(labelMaxLevel, !oneLevel && atTop);
   ShowSkillPart(buttonUpgrade, !oneLevel && !atTop);
-  if (spriteUpgrade) spriteUpgrade->color = hasSkill ? Engine::Color::white() : Engine::Color(0.5f, 0.5f, 0.5f);
+  if (spriteUpgrade) spriteUpgrade->color = hasSkill ? _upgradeColor : Engine::Color(kGreyLevel, kGreyLevel, kGreyLevel);
   if (skill) skill->SetMyCaptainSkill(row, skillLevel);
 }
 
@@ -169,11 +170,13 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
   _visibleSkills.clear();
   _skillDictionary.clear();
   _heroInformation = std::move(heroInformation);
-  if (isResetScroll && scrollView) scrollView->ResetPosition();
-  if (!_heroInformation) return;
+  if (!_heroInformation) {
+    if (isResetScroll && scrollView) scrollView->ResetPosition();
+    return;
+  }
   const std::string listKey = CaptainHallOrder::ListKeyOf(*_heroInformation);
   _skillDictionary = CaptainHallOrder::SkillUnlockStars(listKey);
-  const std::string heroKey = HeroBaseKey(*_heroInformation);
+  const std::string heroKey = SkillListHeroBaseKey(*_heroInformation);
   const auto parent = table ? table->transform() : transform();
   for (const auto& [skillKey, star] : _skillDictionary) {
     const bool has = _heroInformation->HasSkill(skillKey);
@@ -198,6 +201,8 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
     table->Reposition();
     table->repositionNow = true;
   }
+  // After the layout: the view's start is where the laid-out rows begin.
+  if (isResetScroll && scrollView) scrollView->ResetPosition();
 }
 
 // ---- the popup ----

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "platform/engine/math.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -43,6 +44,8 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
   static constexpr int32_t kTextUnlockStar = 102428;
   static constexpr int32_t kTextMaxLevel = 102447;
   static constexpr int32_t kTextUpgrade = 100100;
+  // The upgrade button of a skill not learned yet.
+  static constexpr float kGreyLevel = 0.5f;
 
   // What the upgrade popup is opened with.
   struct UpgradeSkill {
@@ -79,6 +82,8 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
   void OnClickUpgrade();
   UpgradeSkill _upgrade;
   bool _hasSkill = false;
+  // The button's own colour, kept for the learned skills.
+  Engine::Color _upgradeColor = Engine::Color::white();
 };
 
 class UiFramsScrollViewSkillList : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {

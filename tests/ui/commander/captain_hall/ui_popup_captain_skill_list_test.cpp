@@ -133,7 +133,8 @@ TEST_F(CaptainSkillListTest, TheStripOpensTheListOfEverySkillOnceInUnlockOrder) 
     EXPECT_EQ(Shown(row->labelMaxLevel), e.maxLevel);
     EXPECT_EQ(Shown(row->buttonUpgrade), e.upgrade);
     if (e.upgrade) {
-      EXPECT_EQ(row->spriteUpgrade->color == Engine::Color::white(), !e.grey);
+      const float grey = Row::kGreyLevel;
+      EXPECT_EQ(row->spriteUpgrade->color == Engine::Color(grey, grey, grey), e.grey);
     }
   }
 
