@@ -19,7 +19,10 @@
 #include "data/tables/captain_tables.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
+#include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/crafting/ui_crafting_captain_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_captain_production.h"
@@ -90,8 +93,12 @@ void CaptainLooksHeroes() {
     h.hero_name = list;
     h.level = 10;
     h.equips["1601"] = worn;
+    h.skills["lookcpt_skill"] = 1;
     heroes.push_back(h);
   }
+  Zov::Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"lookcpt_skill","_NAME":100201,"ABILITY_KEY":99501,"MAX_LEVEL":3,"NEED_ITEM":17010003}])", true);
+  Zov::Table::Manager::skill_hero_skill_need_num.LoadTable(R"([{"KEY":"lookcpt_skill","NEED_NUM_1":5}])", true);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<CaptainCraftLooksP::HeroInventory>(inventory),
                                         std::make_shared<CaptainCraftLooksP::Heroes>(heroes)});
 }
@@ -104,6 +111,20 @@ void CaptainEquipmentLook(const Ref<UiFrame>& f) {
 }
 
 void AddCaptainCraftingLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSelectPosition)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSelectPosition>()->SetCaptainList(
+             7, "lookcpt_b", nullptr);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill>()->SetContent(
+             "lookcpt_a_1", "lookcpt_skill", 1, 1);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm)] = {
       {"", [](const Ref<UiFrame>& f) {
          CaptainLooksHeroes();
