@@ -78,6 +78,7 @@
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
 #include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
+#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
 #include "ui/commander/captain_hall/ui_captain_exp_item_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
@@ -261,6 +262,9 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiFrameCaptainSelectPositionItem),
       // One captain skill raised a level.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainSkillList),
+      &typeid(Module::MotherTower::Popup::UiFramsScrollViewSkillList),
+      &typeid(Module::MotherTower::Popup::UiFrameScrollViewItemSkill),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
       &typeid(Module::MotherTower::Popup::UiFramePathList),

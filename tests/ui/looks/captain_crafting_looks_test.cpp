@@ -19,7 +19,11 @@
 #include "data/tables/captain_tables.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
+#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
+#include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
+#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/crafting/ui_crafting_captain_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_captain_production.h"
@@ -63,15 +67,22 @@ void CaptainCraftLooksTables() {
 
 // A captain wearing a weapon of set 901, with a free one of a higher level
 // and one worn by another captain.
-void CaptainLooksHeroes() {
+void CaptainLooksHeroTables() {
   CaptainCraftLooksTables();
   Zov::Table::Manager::hero_list.LoadTable(
       R"([{"KEY":"lookcpt_a","USE":1,"GRADE":3,"_NAME":100200},{"KEY":"lookcpt_b","USE":1,"GRADE":3,"_NAME":100201}])",
       true);
   Zov::Table::Manager::hero_base.LoadTable(
-      R"([{"KEY":"lookcpt_a_1","LIST_KEY":"lookcpt_a","STAR":1},{"KEY":"lookcpt_b_1","LIST_KEY":"lookcpt_b","STAR":1},
+      R"([{"KEY":"lookcpt_a_1","LIST_KEY":"lookcpt_a","STAR":1,"ABILITY1":"lookcpt_skill"},{"KEY":"lookcpt_b_1","LIST_KEY":"lookcpt_b","STAR":1},
           {"KEY":"lookcpt_a_2","LIST_KEY":"lookcpt_a","STAR":2,"NEED_ITEM":17010003,"NEED_NUM":10}])",
       true);
+  Zov::Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"lookcpt_skill","_NAME":100201,"ABILITY_KEY":99501,"MAX_LEVEL":3,"NEED_ITEM":17010003}])", true);
+  Zov::Table::Manager::skill_hero_skill_need_num.LoadTable(R"([{"KEY":"lookcpt_skill","NEED_NUM_1":5}])", true);
+}
+
+void CaptainLooksHeroes() {
+  CaptainLooksHeroTables();
   CaptainCraftLooksP::HeroInventory inventory;
   for (const auto& [id, grade, wearer] : std::vector<std::tuple<const char*, int, const char*>>{
            {"look-worn", 4, "lookcpt_a"}, {"look-free", 6, ""}, {"look-other", 2, "lookcpt_b"}}) {
@@ -90,6 +101,7 @@ void CaptainLooksHeroes() {
     h.hero_name = list;
     h.level = 10;
     h.equips["1601"] = worn;
+    h.skills["lookcpt_skill"] = 1;
     heroes.push_back(h);
   }
   Zov::Data::Manager::UpdateSourceData({std::make_shared<CaptainCraftLooksP::HeroInventory>(inventory),
@@ -104,6 +116,30 @@ void CaptainEquipmentLook(const Ref<UiFrame>& f) {
 }
 
 void AddCaptainCraftingLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSkillList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         // A captain of its own, so that no other look's captains are rebuilt.
+         CaptainLooksHeroTables();
+         Zov::Data::Target::DataHero::Hero hero;
+         hero.SetData("lookcpt_a", 1, 10, false);
+         auto popup = f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSkillList>();
+         if (popup->uiframeList) popup->uiframeList->Set(&hero, true);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSelectPosition)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSelectPosition>()->SetCaptainList(
+             7, "lookcpt_b", nullptr);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         CaptainLooksHeroes();
+         f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainUpgradeSkill>()->SetContent(
+             "lookcpt_a_1", "lookcpt_skill", 1, 1);
+       }},
+  };
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainAcquirableAlarm)] = {
       {"", [](const Ref<UiFrame>& f) {
          CaptainLooksHeroes();

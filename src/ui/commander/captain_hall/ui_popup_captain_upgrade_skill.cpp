@@ -177,6 +177,11 @@ UpgradeSkill& UpgradeSkill::SetContent(const std::string& heroId, const std::str
     if (hasNext) {
       UpgradeSkillText::SetText(labelNextDesc, SkillLine(notOwned ? kTextNotOwned : kTextNext, skillLevel + 1, _skillHeroItem));
     }
+  } else {
+    // The popup is pooled: nothing of the last skill stays on show.
+    UpgradeSkillText::SetText(labelSkillName, std::string());
+    UpgradeSkillText::SetText(labelCurrentDesc, std::string());
+    ShowUpgradePart(widgetNext, false);
   }
   if (!hero || !_skillHeroNeedNumItem) {
     ShowUpgradePart(widgetItem, false);

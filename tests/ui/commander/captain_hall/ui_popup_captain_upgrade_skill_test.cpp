@@ -148,6 +148,17 @@ TEST_F(CaptainUpgradeSkillTest, ACaptainAwayIsRefusedAndASkillNotOwnedShowsItsUn
   EXPECT_EQ(locked->labelLock->text(), Zov::Text::Format(ToLocalize(105747), 3));
   EXPECT_FALSE(Shown(locked->buttonUpgrade));
   EXPECT_TRUE(Shown(locked->buttonConfirm));
+  locked->Close();
+  StepFrames(25);
+
+  // The pooled popup on a skill without a row shows nothing of the last one.
+  auto unknown = OpenOn("sk_none", 1, 1);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->labelSkillName->text(), "");
+  EXPECT_EQ(unknown->labelCurrentDesc->text(), "");
+  EXPECT_FALSE(Shown(unknown->widgetNext));
+  EXPECT_FALSE(Shown(unknown->buttonUpgrade));
+  EXPECT_TRUE(Shown(unknown->buttonConfirm));
 }
 
 }  // namespace
