@@ -200,6 +200,9 @@ void UiGuildBuildingMaintenance::OnSleep() {
 
 void UiGuildBuildingMaintenance::SetContent(const std::string& dockId) {
   targetId = dockId;
+  // Every opening starts with what the guild points pay for, whatever the
+  // last one left the select button at.
+  select_mode = ESelect::SelectLimit;
   RefreshShipList(Zov::Data::Manager::Guild::GuildMaintenanceInfo());
 }
 

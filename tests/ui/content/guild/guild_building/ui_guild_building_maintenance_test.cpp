@@ -114,6 +114,15 @@ TEST_F(GuildMaintenanceTest, TheGuildPointsChooseTheShipsTheyPayForAndTheSelectB
   EXPECT_EQ(Main(page->BtnSelect), "Quick fill");
   TapButton(page->BtnSelect);
   EXPECT_EQ(Chosen(page), (std::map<int32_t, int32_t>{{2001, 5}, {2002, 0}})) << "back to what the points pay for";
+
+  // Left at every ship, the page opened again starts from the points' choice.
+  TapButton(page->BtnSelect);
+  page->Close();
+  StepFrames(10);
+  auto again = OpenDock();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Main(again->BtnSelect), "Select all");
+  EXPECT_EQ(Chosen(again), (std::map<int32_t, int32_t>{{2001, 5}, {2002, 0}}));
 }
 
 TEST_F(GuildMaintenanceTest, ARepairSendsTheChosenShipsAndClosesThePage) {
