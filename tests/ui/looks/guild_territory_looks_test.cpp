@@ -25,13 +25,12 @@
 #include "platform/engine/vector2int.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/content/guild/guild_building/ui_guild_building_info.h"
-#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "ui/content/guild/guild_building/ui_guild_building_storage.h"
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
-#include "ui/field/dispatch/maintenance_ship_chooser_binding.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -28,12 +28,12 @@
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
-#include "ui/content/occupation_planet/occupation_planet_trade_seams.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -92,7 +92,7 @@ const Zov::Table::planet_tradeTableItem* TradeRowOf(const std::string& tradeKey)
   return Zov::Table::Manager::planet_trade.GetItem(static_cast<int32_t>(key));
 }
 
-int64_t OwnedResource(const std::string& name) {
+int64_t TradeOwnedResource(const std::string& name) {
   auto resources = Zov::Data::Manager::Common::Resources();
   return resources ? resources->GetNormal(Zov::Data::EnumExtension::ToResourceType(name)) : 0;
 }
@@ -106,6 +106,24 @@ void SetTradeSlot(const Engine::Ref<UiItem>& slot, const std::string& resource, 
     slot->SetResource(resource, count);
   }
 }
+}  // namespace
+
+OccupationPlanetTradeSeams& OccupationPlanetTradeSeamsOf() {
+  static Engine::ResettableStatic<OccupationPlanetTradeSeams> seams(
+      "Zov.Scene.Ui.Content.OccupationPlanet.OccupationPlanetTradeSeams");
+  return *seams;
+}
+
+namespace {
+
+void ListOccupationPlanetTradeSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = OccupationPlanetTradeSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, OpenTradeDispatch);
+}
+const Engine::SeamGroup kOccupationPlanetTradeSeamsGroup(
+    "Zov::Scene::Ui::Content::OccupationPlanet::OccupationPlanetTradeSeamsOf()", &ListOccupationPlanetTradeSeams,
+    sizeof(OccupationPlanetTradeSeams), sizeof(std::function<void()>));
+
 }  // namespace
 
 std::string PlanetGradeSprite(int32_t grade) {
@@ -169,7 +187,7 @@ Engine::Ref<UiOccupationPlanetTradeListItem> UiOccupationPlanetTradeListItem::Se
   Ext::SetDHMSFromSeconds(labelTime, deal ? static_cast<double>(deal->TIME) : 0.0);
   const std::string need = deal ? deal->NeedResource() : std::string();
   if (spriteResource) spriteResource->spriteName = "icon_resource_" + need;
-  const int64_t owned = OwnedResource(need);
+  const int64_t owned = TradeOwnedResource(need);
   const auto& price = offer.need_resource_info;
   const int64_t cost = price ? price->cost : 0;
   Ext::SetNeed(labelPrice, owned, cost, 1);

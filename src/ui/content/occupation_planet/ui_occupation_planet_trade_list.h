@@ -40,6 +40,16 @@ class UiItem;
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
+// What the trade list asks of the fleet screens above it, installed by the
+// start-up wiring: a trade that may go ahead is a fleet dispatch.
+struct OccupationPlanetTradeSeams {
+  // Opens the fleet dispatch page for `offer` as a content page, titled
+  // with text 106647.
+  std::function<void(const Data::Source::Packet::OccupationPlanetTradeInfo& offer)> OpenTradeDispatch;
+};
+
+OccupationPlanetTradeSeams& OccupationPlanetTradeSeamsOf();
+
 // "icon_planet_grade_" and the grade in two digits.
 std::string PlanetGradeSprite(int32_t grade);
 

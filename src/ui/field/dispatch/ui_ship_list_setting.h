@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ class BaseKeypadUi;
 }
 namespace Zov::Scene::Ui {
 class UiIconShip;
+}
+
+namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
+class MaintenanceShipChooser;
 }
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
@@ -176,5 +181,11 @@ class UiShipListSetting : public Engine::Component {
   std::function<void(int32_t, int32_t)> _onClickRemove;
   int32_t _nextListener = 1;
 };
+
+// The guild repair dock page's ship chooser over `component` when it is a
+// UiShipListSetting; none otherwise. The dock page, a rung below, drives the
+// formation widget through it.
+std::unique_ptr<Guild::GuildBuilding::MaintenanceShipChooser> MakeMaintenanceShipChooser(
+    const Engine::Ref<Engine::Component>& component);
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

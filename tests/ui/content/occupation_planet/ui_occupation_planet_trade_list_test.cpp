@@ -24,7 +24,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "ui/content/occupation_planet/occupation_planet_trade_seams.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_extension_text.h"

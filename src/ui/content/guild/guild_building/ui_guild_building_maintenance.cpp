@@ -28,9 +28,9 @@
 #include "data/tables/ship_tables.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/seam.h"
 #include "platform/widgets/grid.h"
-#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "platform/engine/template.h"
@@ -87,7 +87,7 @@ int64_t MaintenanceShipGrade(int32_t shipKey) {
 }
 
 // The label of the select button names the mode it stands in.
-int32_t SelectModeText(UiGuildBuildingMaintenance::ESelect mode) {
+int32_t MaintenanceSelectModeText(UiGuildBuildingMaintenance::ESelect mode) {
   switch (mode) {
     case UiGuildBuildingMaintenance::ESelect::SelectAll: return 102522;
     case UiGuildBuildingMaintenance::ESelect::DeselectAll: return 102485;
@@ -106,6 +106,25 @@ void SendMaintenanceComplete(const std::string& dockId, bool useGold) {
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GuildMaintenanceRepairComplete>(dockId, useGold),
                                LockType::Delayed);
 }
+}  // namespace
+
+// ---- the ship chooser's seam ----
+
+MaintenanceSeams& MaintenanceSeamsOf() {
+  static Engine::ResettableStatic<MaintenanceSeams> seams("Zov.Scene.Ui.Content.Guild.GuildBuilding.MaintenanceSeams");
+  return *seams;
+}
+
+namespace {
+
+void ListMaintenanceSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = MaintenanceSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, ShipChooser);
+}
+const Engine::SeamGroup kMaintenanceSeamsGroup("Zov::Scene::Ui::Content::Guild::GuildBuilding::MaintenanceSeamsOf()",
+                                               &ListMaintenanceSeams, sizeof(MaintenanceSeams),
+                                               sizeof(std::function<void()>));
+
 }  // namespace
 
 // ---- the dock page ----
@@ -200,6 +219,9 @@ void UiGuildBuildingMaintenance::OnSleep() {
 
 void UiGuildBuildingMaintenance::SetContent(const std::string& dockId) {
   targetId = dockId;
+  // Every opening starts with what the guild points pay for, whatever the
+  // last one left the select button at.
+  select_mode = ESelect::SelectLimit;
   RefreshShipList(Zov::Data::Manager::Guild::GuildMaintenanceInfo());
 }
 
@@ -271,7 +293,7 @@ void UiGuildBuildingMaintenance::RefreshInfo() {
   if (!repairing) {
     SetShown(InfoRepairing, false);
     SetShown(InfoNeedPoint, true);
-    if (BtnSelect) BtnSelect->SetMainLabel(ToLocalize(SelectModeText(select_mode)));
+    if (BtnSelect) BtnSelect->SetMainLabel(ToLocalize(MaintenanceSelectModeText(select_mode)));
     const int64_t points = MaintenanceGuildPoints();
     if (chooser && !chooser->Entries().empty()) {
       _needPoint = CalcTotalNeedGuildPoint();

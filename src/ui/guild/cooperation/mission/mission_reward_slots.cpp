@@ -11,6 +11,10 @@
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "core/ui/ui_frame_extension.h"
+#include "platform/engine/transform.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
@@ -62,6 +66,21 @@ void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, 
 std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo() {
   return Zov::Data::Manager::Guild::GuildMission();
 }
+
+void MissionIconSlot::Set(const Engine::Ref<Engine::Transform>& root, int32_t questKey) {
+  if (!root) return;
+  if (!_icon) {
+    auto pooled = Zov::Scene::Ui::UIIconGuildMission::Get();
+    if (!pooled || !pooled->Target()) return;
+    _icon = pooled->Target();
+    _pooled = pooled;
+    Zov::Scene::Ui::Utility::Extensions::SetParentFit(_icon, root);
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(root);
+  }
+  _icon->Set(questKey);
+}
+
+Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> MissionIconSlot::Icon() const { return _icon; }
 
 void AskMissionStatus() {
   Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GuildActionQuestStatus>(), nullptr, nullptr,

@@ -8,6 +8,12 @@
 
 #include "platform/engine/object.h"
 
+namespace Engine {
+class Transform;
+}
+namespace Zov::Scene::Ui {
+class UIIconGuildMission;
+}
 namespace Zov::Scene::Ui::Content {
 class UiItem;
 }
@@ -36,6 +42,23 @@ void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, 
 void AddMissionResourceSlot(const MissionRewardSlotList& slots, int32_t& index, Zov::Data::EResourceType type,
                             int64_t amount);
 void AddMissionItemSlot(const MissionRewardSlotList& slots, int32_t& index, int32_t itemId, int64_t count);
+
+// A cell's mission icon: taken from the shared icon pool on first use,
+// fitted under the cell's icon root, given back to the pool with the cell.
+// A copy (a cell made from the template) holds no icon of its own.
+class MissionIconSlot {
+ public:
+  MissionIconSlot() = default;
+  MissionIconSlot(const MissionIconSlot&) {}
+  MissionIconSlot& operator=(const MissionIconSlot&) { return *this; }
+  // Shows the mission `questKey`; without a root the cell shows no icon.
+  void Set(const Engine::Ref<Engine::Transform>& root, int32_t questKey);
+  Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> Icon() const;
+
+ private:
+  std::shared_ptr<void> _pooled;  // the pool's handle on the icon
+  Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> _icon;
+};
 
 std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo();
 // Reads the mission status again; its answer refreshes every open tab.

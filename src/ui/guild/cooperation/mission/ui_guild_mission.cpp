@@ -1,6 +1,8 @@
 // The guild mission page and its acceptance tab.
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 
+#include "platform/engine/transform.h"
+
 #include <memory>
 #include <string>
 
@@ -72,7 +74,8 @@ const bool kGuildMissionTypes = [] {
       .Field("labelGoldPrice", &AcceptCell::labelGoldPrice)
       .Field("rewardSlots", &AcceptCell::rewardSlots)
       .Field("buttonAccept", &AcceptCell::buttonAccept)
-      .Field("buttonAcceptGold", &AcceptCell::buttonAcceptGold);
+      .Field("buttonAcceptGold", &AcceptCell::buttonAcceptGold)
+      .Field("iconRoot", &AcceptCell::iconRoot);
   Engine::TemplateTypes::Register<AcceptTab>(AcceptTab::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("labelDescription", &AcceptTab::labelDescription)
@@ -206,7 +209,7 @@ AcceptCell::UiGuildMissionAcceptItem(const UiGuildMissionAcceptItem& other)
     : IScrollViewItem(other), labelTitle(other.labelTitle), labelTime(other.labelTime),
       labelReward(other.labelReward), labelAccept(other.labelAccept), labelAcceptGold(other.labelAcceptGold),
       labelGoldPrice(other.labelGoldPrice), rewardSlots(other.rewardSlots), buttonAccept(other.buttonAccept),
-      buttonAcceptGold(other.buttonAcceptGold) {}
+      buttonAcceptGold(other.buttonAcceptGold), iconRoot(other.iconRoot) {}
 
 void AcceptCell::Awake() {
   IScrollViewItem::Awake();
@@ -225,6 +228,7 @@ Engine::Ref<AcceptCell> AcceptCell::Set(int32_t key) {
   _slotIndex = 0;
   const auto* row = Zov::Table::Manager::guild_quest.GetItem(key);
   if (!row) return self;
+  _icon.Set(iconRoot, key);
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);
   X::SetText(labelTime, Format::ToTimeText(row->TIME, Format::Time::HMS));
@@ -269,6 +273,7 @@ void AcceptCell::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto& slot : rewardSlots) v(slot);
   v(buttonAccept);
   v(buttonAcceptGold);
+  v(iconRoot);
 }
 
 // ---- acceptance tab ----

@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/kit/element_scroll_view.h"
 
 namespace Widgets {
@@ -68,6 +69,8 @@ class UiGuildMissionAcceptItem : public DevKit_::ScrollView_::IScrollViewItem {
   Engine::Ref<Widgets::Label> labelTitle, labelTime, labelReward, labelAccept, labelAcceptGold, labelGoldPrice;
   std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiItem>> rewardSlots;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonAccept, buttonAcceptGold;
+  // Where the mission icon goes.
+  Engine::Ref<Engine::Transform> iconRoot;
 
   Engine::Ref<UiGuildMissionAcceptItem> Set(int32_t key);
   void AddResource(Zov::Data::EResourceType type, int64_t amount);
@@ -84,6 +87,7 @@ class UiGuildMissionAcceptItem : public DevKit_::ScrollView_::IScrollViewItem {
  private:
   int32_t _key = 0;
   int32_t _slotIndex = 0;
+  MissionIconSlot _icon;
 };
 
 // The acceptance tab: the offered missions, the accepts left, the free

@@ -1,6 +1,8 @@
 // The mission page's progress tab and its cells.
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
 
+#include "platform/engine/transform.h"
+
 #include <memory>
 #include <string>
 
@@ -52,7 +54,8 @@ const bool kGuildMissionProgressTypes = [] {
       .Field("labelNotCooperated", &ProgressCell::labelNotCooperated)
       .Field("labelButton", &ProgressCell::labelButton)
       .Field("rewardSlots", &ProgressCell::rewardSlots)
-      .Field("buttonAction", &ProgressCell::buttonAction);
+      .Field("buttonAction", &ProgressCell::buttonAction)
+      .Field("iconRoot", &ProgressCell::iconRoot);
   Engine::TemplateTypes::Register<ProgressTab>(ProgressTab::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("labelDescription", &ProgressTab::labelDescription)
@@ -81,7 +84,7 @@ ProgressCell::UiGuildMissionProgressItem(const UiGuildMissionProgressItem& other
     : IScrollViewItem(other), labelTitle(other.labelTitle), labelTime(other.labelTime),
       labelReward(other.labelReward), labelCooperated(other.labelCooperated),
       labelNotCooperated(other.labelNotCooperated), labelButton(other.labelButton), rewardSlots(other.rewardSlots),
-      buttonAction(other.buttonAction) {}
+      buttonAction(other.buttonAction), iconRoot(other.iconRoot) {}
 
 ProgressCell::~UiGuildMissionProgressItem() { ClearCountdown(); }
 
@@ -102,6 +105,7 @@ Engine::Ref<ProgressCell> ProgressCell::Set(const std::shared_ptr<Zov::Data::Tar
   if (!row) return self;
   _mission = mission;
   _slotIndex = 0;
+  _icon.Set(iconRoot, mission->Source.quest_key);
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);
   const MissionState state = mission->Status();
@@ -184,6 +188,7 @@ void ProgressCell::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* ref : {&labelTitle, &labelTime, &labelReward, &labelCooperated, &labelNotCooperated, &labelButton}) v(*ref);
   for (auto& slot : rewardSlots) v(slot);
   v(buttonAction);
+  v(iconRoot);
 }
 
 // ---- progress tab ----

@@ -9,6 +9,7 @@
 
 #include "core/time/itimer.h"
 #include "platform/rx/disposable.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
 
@@ -41,6 +42,8 @@ class UiGuildMissionProgressItem : public DevKit_::ScrollView_::IScrollViewItem 
   Engine::Ref<Widgets::Label> labelTitle, labelTime, labelReward, labelCooperated, labelNotCooperated, labelButton;
   std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiItem>> rewardSlots;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonAction;
+  // Where the mission icon goes.
+  Engine::Ref<Engine::Transform> iconRoot;
 
   Engine::Ref<UiGuildMissionProgressItem> Set(const std::shared_ptr<Zov::Data::Target::GuildMissionProgress>& mission);
   void RefreshButton();
@@ -61,6 +64,7 @@ class UiGuildMissionProgressItem : public DevKit_::ScrollView_::IScrollViewItem 
   std::shared_ptr<Zov::Data::Target::GuildMissionProgress> _mission;
   int32_t _slotIndex = 0;
   Vantel::Utility::ITimerPtr _countdown;
+  GuildMission::MissionIconSlot _icon;
 };
 
 namespace GuildMission {

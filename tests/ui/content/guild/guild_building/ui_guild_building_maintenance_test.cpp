@@ -18,9 +18,7 @@
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
-#include "ui/content/guild/guild_building/maintenance_ship_chooser.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
-#include "ui/field/dispatch/maintenance_ship_chooser_binding.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -114,6 +112,15 @@ TEST_F(GuildMaintenanceTest, TheGuildPointsChooseTheShipsTheyPayForAndTheSelectB
   EXPECT_EQ(Main(page->BtnSelect), "Quick fill");
   TapButton(page->BtnSelect);
   EXPECT_EQ(Chosen(page), (std::map<int32_t, int32_t>{{2001, 5}, {2002, 0}})) << "back to what the points pay for";
+
+  // Left at every ship, the page opened again starts from the points' choice.
+  TapButton(page->BtnSelect);
+  page->Close();
+  StepFrames(10);
+  auto again = OpenDock();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Main(again->BtnSelect), "Select all");
+  EXPECT_EQ(Chosen(again), (std::map<int32_t, int32_t>{{2001, 5}, {2002, 0}}));
 }
 
 TEST_F(GuildMaintenanceTest, ARepairSendsTheChosenShipsAndClosesThePage) {

@@ -26,6 +26,7 @@
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "ui/guild/cooperation/mission/ui_guild_mission_progress.h"
@@ -134,6 +135,36 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
   cells = Cells(tab);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
+}
+
+// Each offered mission shows its icon in the frame of its grade, and a cell
+// reused for another mission shows the other one's.
+TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto frame = [](const Ref<M::UiGuildMissionAcceptItem>& cell) {
+    if (!cell || !cell->iconRoot) return std::string();
+    const auto icons = cell->iconRoot->GetComponentsInChildren<Zov::Scene::Ui::UIIconGuildMission>();
+    return icons.size() == 1 && icons[0]->SpriteBackground ? icons[0]->SpriteBackground->spriteName : std::string();
+  };
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  auto cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(frame(cells[0]), "Bg_icontier_03") << "mission 2, grade 3";
+  EXPECT_EQ(frame(cells[1]), "Bg_icontier_01") << "mission 1, grade 1";
+
+  answers[kStatus] = R"({"status":0,"quest_list":[1],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+                     R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+  tab->SetContent();
+  Settle();
+  cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(frame(cells[0]), "Bg_icontier_01") << "one icon, showing the mission now listed";
 }
 
 TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
