@@ -20,6 +20,7 @@
 #include "ui/mail/contents/ui_mail_content_normal.h"
 #include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
+#include "ui/mail/contents/ui_mail_content_wrecked_ship_rescue.h"
 #include "ui/mail/frames/ui_frame_captain.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_guild_info.h"
@@ -111,6 +112,8 @@ void LinkMailFrameTypes() {
       &typeid(Mail::Report::UiFrameReportList),
       &typeid(Mail::Report::UiFrameReportListRow),
       &typeid(Mail::Reprot::UiMailContentReport),
+      &typeid(Mail::WreckedShipRescue::UiMailContentWreckedShipRescue),
+      &typeid(Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
       &typeid(Mail::UiFrameBattleReport),

@@ -21,6 +21,8 @@
 #include "ui/mail/contents/ui_mail_content_kill_monster.h"
 #include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/contents/ui_mail_content_scout.h"
+#include "ui/mail/contents/ui_mail_content_wrecked_ship_rescue.h"
+#include "data/tables/battle_tables.h"
 #include "ui/mail/reports/ui_frame_battle_monster_result.h"
 #include "ui/mail/reports/ui_mail_report_item_gather.h"
 #include "data/tables/item_tables.h"
@@ -193,7 +195,43 @@ std::string GatherLookMail(bool rewards) {
   return mail->message_id;
 }
 
+std::string RescueLookMail(bool stopped) {
+  GatherLookMail(true);
+  if (!Zov::Table::Manager::wrecked_ship_reward.GetItem(1)) {
+    Zov::Table::Manager::wrecked_ship_reward.LoadTable(ScoutLookAsset("assets/tables/wrecked_ship_reward.txt"), true);
+  }
+  auto mail = std::make_shared<ScoutLookP::PacketMailBody>();
+  mail->message_id = stopped ? "look-rescue-stop" : "look-rescue";
+  mail->message_type = stopped ? "wrecked_ship_rescue_stop" : "wrecked_ship_rescue";
+  mail->title = kLongText;
+  mail->context = stopped ? kLongText : "";
+  mail->send_time = 1767090000;
+  mail->is_read = true;
+  mail->is_recv = true;
+  if (!stopped) mail->message_params = {{"wrecked_ship_reward_key", "1"}};
+  mail->extra_data = std::make_shared<ScoutLookP::ExtraData>();
+  auto harvest = std::make_shared<ScoutLookP::HarvestInfo>();
+  harvest->target_type = "wrecked_ship";
+  harvest->location = {1199, 1199};
+  harvest->mine_value = 2147483647;
+  harvest->reward_items = {{"11010001", 2147483647}, {"12010001", 1}, {"21010001", 5}};
+  mail->extra_data->harvest_info = harvest;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<ScoutLookP::SourceMailSetAndAdd>(
+      "event", std::vector<std::shared_ptr<ScoutLookP::PacketBaseMail>>{mail})});
+  return mail->message_id;
+}
+
 void AddMailScoutLooks(Looks& looks) {
+  looks[typeid(ScoutLookM::WreckedShipRescue::UiMailContentWreckedShipRescue)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<ScoutLookM::WreckedShipRescue::UiMailContentWreckedShipRescue>()->SetData(RescueLookMail(false));
+       }},
+  };
+  looks[typeid(ScoutLookM::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<ScoutLookM::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue>()->SetData(RescueLookMail(true));
+       }},
+  };
   looks[typeid(ScoutLookM::Report::UiMailReportItemGather)] = {
       {"", [](const Ref<UiFrame>& f) {
          ScoutLookM::Report::Extension::FillUi(GatherLookMail(false),

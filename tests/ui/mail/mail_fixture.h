@@ -36,7 +36,8 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiFrameHorizontalScrollIcon", "UiFrameBattleInformation", "UiFrameBattleReport",
           "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp",
           "UiMailReportItemDefence", "UiMailReportItemKill", "UiMailContentScout", "UiFrameBattleMonsterResult",
-          "UiMailContentKillMonster", "UiMailContentReport", "UiMailReportItemGather"});
+          "UiMailContentKillMonster", "UiMailContentReport", "UiMailReportItemGather",
+          "UiMailContentWreckedShipRescue", "UiMailContentStopWreckedShipRescue"});
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

@@ -6,6 +6,7 @@
 // record; its fill answers false so the page can hide the block.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/x/ordered_map.h"
@@ -25,7 +26,7 @@ namespace Zov::Scene::Ui::Content::Mail::Mail::Scout {
 
 class MailScoutInfoExtension {
  public:
-  using Params = Zov::X::Dict<std::string>;
+  using Params = Zov::X::OrderedMap<std::string, std::string>;
   using Info = Zov::Data::Source::Packet::MailScoutInfo;
 
   static constexpr int32_t kTextRoughCount = 300286;
@@ -54,7 +55,7 @@ class MailScoutInfoExtension {
 
   // A ship map's entries with a unit_ship row, by grade from the highest,
   // then by kind, equal ones in the map's order: (ship key, count).
-  static std::vector<std::pair<int32_t, int32_t>> OrderShips(const Zov::X::Dict<int32_t>& ships);
+  static std::vector<std::pair<int32_t, int32_t>> OrderShips(const Zov::X::OrderedMap<std::string, int32_t>& ships);
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail::Scout

@@ -367,6 +367,13 @@ void UiMailReportItemKill::Complete() {
     const int rowHeight = rowWidget ? rowWidget->height() : 0;
     widgetItemRoot->height(rows == 0 ? 2 : static_cast<int>((rows + 1) / 2) * rowHeight);
     blockHeight += widgetItemRoot->height();
+    // The rows start at the root's top edge, whatever its height.
+    if (tableItem) {
+      auto p = tableItem->transform()->localPosition();
+      p.y = static_cast<float>(widgetItemRoot->height()) * 0.5f;
+      tableItem->transform()->localPosition(p);
+      tableItem->Reposition();
+    }
   }
   if (tableReward) tableReward->Reposition();
   if (widgetBottom) {
