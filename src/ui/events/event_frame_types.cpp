@@ -45,6 +45,7 @@
 #include "ui/events/personal/personal_frame_types.h"
 #include "ui/events/planet_war/planet_war_frame_types.h"
 #include "ui/events/sectordefense/sector_defense_frame_types.h"
+#include "ui/events/sectorproject/sector_project_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -117,6 +118,7 @@ void LinkEventFrameTypes() {
   LinkPlanetWarFrameTypes();
   LinkPersonalFrameTypes();
   LinkSectorDefenseFrameTypes();
+  LinkSectorProjectFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event
