@@ -33,6 +33,7 @@
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 #include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/frame/ui_frame_reward.h"
+#include "ui/events/frame/ui_frame_reward_info_for_rescue_event.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_info.h"
 #include "ui/events/frame/ui_frame_move.h"
@@ -107,6 +108,7 @@ void LinkEventFrameTypes() {
       &typeid(CollectLegacy::UiFrameCollectLegacyInfo),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
+      &typeid(UiFrameRewardInfoForRescueEvent),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.
