@@ -12,6 +12,7 @@
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/nodes/event_personal_nodes.h"
 #include "navigation/shortcut/nodes/event_sector_defense_nodes.h"
+#include "navigation/shortcut/nodes/event_sector_project_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/nodes/planet_war_nodes.h"
@@ -159,7 +160,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", &Make<Node::OpenUiEventSectorDefense>},
-      {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", nullptr},
+      {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", &Make<Node::OpenUiEventSectorProject>},
       {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", nullptr},
       {"70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare", &Make<Node::OpenUiSocialDailyShare>},
       {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", nullptr},

@@ -33,6 +33,7 @@
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 #include "ui/events/frame/ui_frame_ranking.h"
 #include "ui/events/frame/ui_frame_reward.h"
+#include "ui/events/frame/ui_frame_reward_info_for_rescue_event.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_info.h"
 #include "ui/events/frame/ui_frame_move.h"
@@ -45,6 +46,7 @@
 #include "ui/events/personal/personal_frame_types.h"
 #include "ui/events/planet_war/planet_war_frame_types.h"
 #include "ui/events/sectordefense/sector_defense_frame_types.h"
+#include "ui/events/sectorproject/sector_project_frame_types.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -107,6 +109,7 @@ void LinkEventFrameTypes() {
       &typeid(CollectLegacy::UiFrameCollectLegacyInfo),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMission),
       &typeid(CollectLegacy::UiFrameCollectLegacySpecialMissionList),
+      &typeid(UiFrameRewardInfoForRescueEvent),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' registrations.
@@ -119,6 +122,7 @@ void LinkEventFrameTypes() {
   LinkPersonalFrameTypes();
   LinkSectorDefenseFrameTypes();
   LinkTimedPageFrameTypes();
+  LinkSectorProjectFrameTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

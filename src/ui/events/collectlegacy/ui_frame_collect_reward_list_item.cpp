@@ -15,12 +15,12 @@
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/animator.h"
-#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -37,7 +37,6 @@ constexpr int32_t kClrTextSendTitle = 101769, kClrTextSendDescription = 100034;
 constexpr int32_t kClrTextCancel = 101654, kClrTextSend = 101668, kClrTextRewardTitle = 106742;
 constexpr const char* kClrOpen = "Open";
 constexpr const char* kClrClose = "Close";
-constexpr const char* kClrRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kCollectRewardListItemTypes = [] {
   using Engine::TemplateTypes;
@@ -103,15 +102,7 @@ void UiFrameCollectRewardListItem::Awake() {
     if (!button) continue;
     button->onClick.Set([self] {
       if (!self || !self->_currentItemData) return;
-      const auto type = Zov::UI_::FrameClassByName(kClrRewardGroupPopup);
-      if (!type) return;  // the look-up logged the missing popup
-      // The popup lives with the reward screens, above these: its title and
-      // group go over in a message, so it never shows a group opened before.
-      if (auto popup = Zov::UI_::OpenPopUp(*type, false, true)) {
-        Engine::Messages::Send(popup->sceneObject(), "SetContents",
-                               std::pair<std::string, int32_t>(ToLocalize(kClrTextRewardTitle),
-                                                               self->_currentItemData->REWARD_GROUP));
-      }
+      Popup::OpenRewardGroupPreview(ToLocalize(kClrTextRewardTitle), self->_currentItemData->REWARD_GROUP);
     });
   }
   if (buttonSend) buttonSend->onClick.Set([self] {

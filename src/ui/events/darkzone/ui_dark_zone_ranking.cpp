@@ -1,5 +1,7 @@
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 
+#include <vector>
 #include <algorithm>
 #include <string>
 
@@ -56,7 +58,6 @@ constexpr int32_t kDzRankingTextColumnRank = 101544, kDzRankingTextColumnName = 
 constexpr int32_t kDzRankingTextColumnReward = 103304, kDzRankingTextRewards = 101549;
 constexpr const char* kCommanderNode = "Zov.Shortcut.Node.OpenUiCommander";
 constexpr const char* kOtherCommanderPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
-constexpr const char* kRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kDarkZoneRankingTypes = [] {
   using Engine::TemplateTypes;
@@ -170,8 +171,10 @@ void UiFrameRewardRankingListItem::Awake() {
   }
   if (buttonReward) {
     // The reward preview belongs to the reward centre's screens, by name.
-    Zov::Scene::Ui::Extension::SetClickEvent(buttonReward, [] {
-      if (auto popup = Zov::UI_::FrameClassByName(kRewardGroupPopup)) Zov::UI_::OpenPopUp(*popup, false, true);
+    Zov::Scene::Ui::Extension::SetClickEvent(buttonReward, [self] {
+      if (!self) return;
+      Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(101549),
+                                    std::vector<int32_t>{0, 0, 0, 0, 0, self->_gp3, self->_rewardGroup});
     });
   }
 }

@@ -1,3 +1,5 @@
+#include "data/tables/to_localize.h"
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 
 #include <memory>
@@ -20,7 +22,6 @@ namespace Zov::Scene::Ui::Content::Event::Frame {
 
 namespace {
 
-constexpr const char* kSignalRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kSignalRewardItemTypes = [] {
   using F = UiFrameEventUnidentifiedSignalRewardItem;
@@ -110,7 +111,7 @@ UiFrameEventUnidentifiedSignalRewardItem& UiFrameEventUnidentifiedSignalRewardIt
 void UiFrameEventUnidentifiedSignalRewardItem::OnClick() {
   if (!_hasRow) return;
   if (SignalPoint() < _point1) {
-    if (auto popup = Zov::UI_::FrameClassByName(kSignalRewardGroupPopup)) Zov::UI_::OpenPopUp(*popup, false, true);
+    Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(101548), _rewardGroup);
     return;
   }
   if (SignalTaken(_rewardKey)) return;

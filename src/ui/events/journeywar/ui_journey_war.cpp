@@ -1,3 +1,4 @@
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/journeywar/ui_journey_war.h"
 
 #include <algorithm>
@@ -44,7 +45,6 @@ constexpr int32_t kJwTextMission = 100719, kJwTextReward = 101548, kJwTextReward
 constexpr int32_t kJwTextGrade = 100609, kJwTextTimeLeft = 100610;
 constexpr int32_t kJwHelpList = 30100007;
 constexpr const char* kJwImagePart = "page";
-constexpr const char* kJwRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
 const bool kJourneyWarTypes = [] {
   using Engine::TemplateTypes;
@@ -138,8 +138,9 @@ void UiJourneyWarRewardItem::Awake() {
   UiFrame::Awake();
   (void)kJourneyWarTypes;
   if (button) {
-    button->onClick.Set([] {
-      if (auto popup = Zov::UI_::FrameClassByName(kJwRewardGroupPopup)) Zov::UI_::OpenPopUp(*popup, false, true);
+    const Engine::Ref<UiJourneyWarRewardItem> self(this);
+    button->onClick.Set([self] {
+      if (self) Popup::OpenRewardGroupPreview(ToLocalize(101548), self->_rewardGroup);
     });
   }
 }

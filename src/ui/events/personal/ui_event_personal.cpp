@@ -25,6 +25,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/popup/ui_event_get_point_popup.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
@@ -49,7 +50,6 @@ constexpr int32_t kPerTextMyRanking = 101981, kPerTextDescription = 100623, kPer
 constexpr int32_t kPerTextTimeLeft = 101562, kPerTextTimeSoon = 101561, kPerTextRewardTitle = 101548;
 constexpr int32_t kPerTextRankValue = 101547;
 constexpr int32_t kPerSoonColour = 9;
-constexpr const char* kPerRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 constexpr const char* kPerRankingPage = "Zov.Scene.Ui.Content.Ranking.UiRankingList";
 
 const bool kPersonalPageTypes = [] {
@@ -325,15 +325,8 @@ void UiEventPersonal::OnClickRewardBox(int32_t key) {
                                 {row->P3_R1, row->P3_R2, row->P3_R3, row->P3_R4}};
   if (key < 1 || key > 3) return;
   const auto& k = values[key - 1];
-  const auto type = Zov::UI_::FrameClassByName(kPerRewardGroupPopup);
-  if (!type) return;  // the look-up logged the missing popup
-  // The popup lives with the reward screens, above these: its contents go
-  // over in a message.
-  if (auto popup = Zov::UI_::OpenPopUp(*type, false, true)) {
-    Engine::Messages::Send(popup->sceneObject(), "SetRewardValues",
-                           std::pair<std::string, std::vector<int32_t>>(
-                               ToLocalize(kPerTextRewardTitle), {k[0], k[1], k[2], k[3], 0, 0, row->GetRewardGroup(key)}));
-  }
+  Popup::OpenRewardGroupPreview(ToLocalize(kPerTextRewardTitle),
+                                std::vector<int32_t>{k[0], k[1], k[2], k[3], 0, 0, row->GetRewardGroup(key)});
 }
 
 void UiEventPersonal::OnClickMyRanking() {

@@ -67,7 +67,7 @@ void UiEventRewardItemBox::Awake() {
   Engine::Ref<UiEventRewardItemBox> self(this);
   if (buttonBox) {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonBox, [self] {
-      if (self && self->_onClick) self->_onClick(self->_state);
+      if (self && self->onClickBox) self->onClickBox(self->_state);
     });
   }
   SetState(_state);
@@ -82,7 +82,7 @@ void UiEventRewardItemBox::SetState(RewardState state) {
 
 void UiEventRewardItemBox::SetLabelPoint(int64_t points) { Zov::Scene::Ui::Extension::SetComma(labelPoint, points); }
 
-void UiEventRewardItemBox::SetClickEvent(std::function<void(RewardState)> onClick) { _onClick = std::move(onClick); }
+void UiEventRewardItemBox::SetClickEvent(std::function<void(RewardState)> onClick) { onClickBox = std::move(onClick); }
 
 void UiEventRewardItemBox::SetSprite(const std::string& empty, const std::string& open, const std::string& lock) {
   if (spriteEmpty) spriteEmpty->spriteName = empty;

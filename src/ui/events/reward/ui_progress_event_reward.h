@@ -48,6 +48,8 @@ class UiEventRewardItemBox : public Vantel::Framework::UI::UiFrame {
   // Replaces the tap callback; it receives the box's state at the tap.
   void SetClickEvent(std::function<void(RewardState)> onClick);
   void SetSprite(const std::string& empty, const std::string& open, const std::string& lock);
+  // The tap callback; it receives the box's state at the tap.
+  std::function<void(RewardState)> onClickBox;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -56,7 +58,6 @@ class UiEventRewardItemBox : public Vantel::Framework::UI::UiFrame {
 
  private:
   RewardState _state = RewardState::Disable;
-  std::function<void(RewardState)> _onClick;
 };
 
 class UiProgressEventReward : public Vantel::Framework::UI::UiFrame {

@@ -1,3 +1,4 @@
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
 
 #include <algorithm>
@@ -177,9 +178,9 @@ void UiFramePointItemSlot::Refresh(int32_t event_id, int32_t mission_code) {
   if (scrollViewMission) scrollViewMission->ResetPosition();
 }
 
-void UiFramePointItemSlot::OnClickRewardItem(const EventRewardItem::Row*, eState state) {
-  if (state != PointSlotState::Disable) return;
-  PointSlotOpenByName("Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo");
+void UiFramePointItemSlot::OnClickRewardItem(const EventRewardItem::Row* row, eState state) {
+  if (state != PointSlotState::Disable || !row) return;
+  Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(101548), row->REWARD_GROUP);
 }
 
 // ---- sector strip ----

@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/events/reward_preview_fake.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 #include "ui/framework/ui_facade.h"
@@ -43,7 +44,10 @@ class CollectRewardListItemTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameCollectRewardListItem", "UiPopupItemSliderCount"});
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::RewardPreviewFake::received.clear();
+    Open({"UiFrameCollectRewardListItem", "UiPopupItemSliderCount"},
+         {UiFacadeTest::Frame<EventsTest::RewardPreviewFake>("UiPopupRewardGroupInfo")});
     // Level 1 is past, 2 is being filled (100 to hand in), 3 is later but
     // happens to need exactly what level 2 holds, 4 is later.
     ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
@@ -163,6 +167,15 @@ TEST_F(CollectRewardListItemTest, TheClaimSendsTheLevelsKeyAndAFailureLeavesTheR
   EXPECT_NE(bodies.back().find(R"("event_type":"121")"), std::string::npos) << bodies.back();
   row->Refresh();
   EXPECT_EQ(Marks(), "progress claim ") << "a refused claim takes nothing";
+}
+
+TEST_F(CollectRewardListItemTest, ALevelsRewardBoxPreviewsThatLevelsGroup) {
+  State(100, 0, {});
+  row->Set(121, 7);
+  ASSERT_FALSE(row->buttonReward.empty());
+  Tap(row->buttonReward[0]);
+  EXPECT_EQ(EventsTest::RewardPreviewFake::received,
+            std::vector<std::string>{Zov::Extension::ToLocalize(106742) + "|3"});
 }
 
 }  // namespace

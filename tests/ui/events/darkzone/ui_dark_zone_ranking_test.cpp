@@ -20,6 +20,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "data/tables/to_localize.h"
+#include "ui/events/reward_preview_fake.h"
 #include "ui/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -47,9 +49,11 @@ class DarkZoneRankingTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiDarkZoneRanking"});
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::RewardPreviewFake::received.clear();
+    Open({"UiDarkZoneRanking"}, {UiFacadeTest::Frame<EventsTest::RewardPreviewFake>("UiPopupRewardGroupInfo")});
     ASSERT_TRUE(T::Manager::event_reward_rank.LoadTable(
-        R"([{"KEY":1,"EVENT_CODE":110,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":71},
+        R"([{"KEY":1,"EVENT_CODE":110,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":71,"GP3":4},
             {"KEY":2,"EVENT_CODE":115,"RANK_MIN":1,"RANK_MAX":100,"REWARD_GROUP":99},
             {"KEY":3,"EVENT_CODE":110,"RANK_MIN":2,"RANK_MAX":10,"REWARD_GROUP":72},
             {"KEY":4,"EVENT_CODE":110,"RANK_MIN":1,"RANK_MAX":50,"REWARD_GROUP":73}])",
@@ -87,6 +91,13 @@ TEST_F(DarkZoneRankingTest, EntriesComeInRankOrderWithTheirRewardTierAndTheOwnSt
   EXPECT_EQ(page->uiframeMyRank->labelRankSuffix->text(), "th");
   EXPECT_EQ(page->uiframeMyRank->labelValue->text(), "3,800");
 
+  // A row's reward box previews that row's band: its group and GP3.
+  Tap(rows[0]->buttonReward);
+  EXPECT_EQ(EventsTest::RewardPreviewFake::received,
+            std::vector<std::string>{Zov::Extension::ToLocalize(101549) + "|0,0,0,0,0,4,71"});
+  Zov::UI_::CloseAllPopUp();
+  Settle();
+
   // A computer opponent's row leads nowhere; another commander's asks for
   // that commander.
   Tap(rows[2]->buttonRow);
@@ -96,6 +107,7 @@ TEST_F(DarkZoneRankingTest, EntriesComeInRankOrderWithTheirRewardTierAndTheOwnSt
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
   EXPECT_NE(bodies.back().find(R"("target_account_id":"dz-target-2")"), std::string::npos) << bodies.back();
+
 }
 
 TEST_F(DarkZoneRankingTest, AnOwnRankBelowOneReadsAsPastTheListAndADeepOutsiderSeesNoOwnStanding) {

@@ -29,6 +29,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/personal/ui_event_personal.h"
+#include "ui/events/reward_preview_fake.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/popup_content.h"
@@ -45,22 +46,6 @@ using Engine::Ref;
 using V = std::vector<std::string>;
 using Zov::Extension::ToLocalize;
 constexpr const char* kGet = "/api/user/event/personal/get";
-
-// The reward screens' preview popup, by its class name and message: the
-// events' test program does not link those screens.
-class PersonalRewardPreview : public Zov::Scene::Ui::PopupContent {
- public:
-  void SetValues(std::pair<std::string, std::vector<int32_t>> values) { received.push_back(std::move(values)); }
-  static inline std::vector<std::pair<std::string, std::vector<int32_t>>> received;
-};
-const bool kPersonalPreviewTypes = [] {
-  Engine::TemplateTypes::Register<PersonalRewardPreview>(
-      "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo")
-      .Inherits<Zov::Scene::Ui::PopupContent>();
-  Engine::Messages::Register<PersonalRewardPreview, std::pair<std::string, std::vector<int32_t>>>(
-      "SetRewardValues", &PersonalRewardPreview::SetValues);
-  return true;
-}();
 
 std::string Answer(int64_t start, int64_t end, int64_t points, const std::string& rewards, int32_t rank) {
   return R"({"status":0,"user_event_data":{"event_code":101,"event_id":"e-101","start_time":)" + std::to_string(start) +
@@ -80,9 +65,9 @@ class PersonalPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    (void)kPersonalPreviewTypes;
-    PersonalRewardPreview::received.clear();
-    Open({"UiEventPersonal"}, {UiFacadeTest::Frame<PersonalRewardPreview>("UiPopupRewardGroupInfo")});
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::RewardPreviewFake::received.clear();
+    Open({"UiEventPersonal"}, {UiFacadeTest::Frame<EventsTest::RewardPreviewFake>("UiPopupRewardGroupInfo")});
     // The first mission code is 0, so the second is the event's mission.
     ASSERT_TRUE(Zov::Table::Manager::event_personal.LoadTable(
         R"([{"KEY":7,"MISSION_CODE1":0,"MISSION_CODE2":3001,"_DESC1":100623,"_DESC2":100719,)"
@@ -179,12 +164,10 @@ TEST_F(PersonalPageTest, ALockedBoxPreviewsItsThresholdAndATakenBoxOpensNothing)
   ASSERT_TRUE(page);
   Tap(page->uiprogressReward->GetItem(0)->buttonBox);
   Settle();
-  EXPECT_TRUE(PersonalRewardPreview::received.empty()) << "a taken reward";
+  EXPECT_TRUE(EventsTest::RewardPreviewFake::received.empty()) << "a taken reward";
   Tap(page->uiprogressReward->GetItem(1)->buttonBox);
   Settle();
-  ASSERT_EQ(PersonalRewardPreview::received.size(), 1u);
-  EXPECT_EQ(PersonalRewardPreview::received[0].first, ToLocalize(101548));
-  EXPECT_EQ(PersonalRewardPreview::received[0].second, (std::vector<int32_t>{21, 22, 23, 24, 0, 0, 6}))
+  EXPECT_EQ(EventsTest::RewardPreviewFake::received, V{ToLocalize(101548) + "|21,22,23,24,0,0,6"})
       << "the second threshold's values and group";
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The reward screens' preview of a reward group, opened from the event
+// screens below them: by its class name, with its title and group handed
+// over in a message, so the popup never shows the group opened before. A
+// missing class is logged once by the facade and nothing opens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zov::Scene::Ui::Content::Event::Popup {
+
+void OpenRewardGroupPreview(const std::string& title, int32_t rewardGroup);
+// The long form: r1 to r4, gp2, gp3 and the group, in that order.
+void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>& values);
+
+}  // namespace Zov::Scene::Ui::Content::Event::Popup
