@@ -145,7 +145,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60007", "Zov.Shortcut.Node.OpenUiEventSector", nullptr},
       {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
-      {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", nullptr},
+      {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", &Make<Node::OpenUiEventRebelStrikesBack>},
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", nullptr},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},
       {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},

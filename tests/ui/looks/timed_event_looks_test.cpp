@@ -22,6 +22,7 @@
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 
 namespace UiWidgetsTest {
@@ -130,6 +131,23 @@ void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
   page->RefreshEventData(UiEventRescuePrisoner::EventData());
 }
 
+void TimedEventLooksRebels(const Ref<UiFrame>& f) {
+  auto record = std::make_shared<P::EventStructureForRebelStrikesBack>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 112;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 120;
+  record->guild_point = 2400;
+  record->rebels_event = std::make_shared<P::RebelEventData>();
+  record->rebels_event->next_time = now + 1800;
+  using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+  auto page = f.As<UiEventRebelStrikesBackPages>();
+  page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
+  Zov::Data::Manager::UpdateSourceData({record});
+  page->RefreshEventData(Zov::Data::Manager::Event::EventStructureForRebelsData());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -141,6 +159,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
   using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
   looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
+  using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+  looks[typeid(UiEventRebelStrikesBackPages)] = {{"", TimedEventLooksRebels}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -14,6 +14,7 @@
 #include "net/web_manager.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/framework/ui_facade.h"
 
@@ -83,6 +84,22 @@ bool OpenUiEventRescuePrisoner::CheckRefresh() { return UI_::IsTopContent<UiEven
 void OpenUiEventRescuePrisoner::Refresh() {
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RescuePrisonerInfo>(GetValue<int32_t>(0)),
                           Scene::Ui::LockType::Delayed);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRebelStrikesBack ----
+
+using Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+
+bool OpenUiEventRebelStrikesBack::InspectProcess() {
+  return TimedEventLevelGate(UiEventRebelStrikesBackPages::kEventCode);
+}
+
+void OpenUiEventRebelStrikesBack::Process() {
+  if (auto page = UI_::OpenContent<UiEventRebelStrikesBackPages>(TimedEventTitle(UiEventRebelStrikesBackPages::kEventCode),
+                                                                 UI_::EContentType::information)) {
+    page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

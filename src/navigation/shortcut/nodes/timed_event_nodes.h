@@ -40,4 +40,15 @@ class OpenUiEventRescuePrisoner : public BaseShortcutNode_<OpenUiEventCenter> {
   void Refresh() override;
 };
 
+// The rebel strikes back page, for a command centre of the event's level,
+// as information content titled with the event's name; it asks for the
+// rebels' record as it is set to the event.
+class OpenUiEventRebelStrikesBack : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
