@@ -21,6 +21,7 @@
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
@@ -148,6 +149,29 @@ void TimedEventLooksRebels(const Ref<UiFrame>& f) {
   page->RefreshEventData(Zov::Data::Manager::Event::EventStructureForRebelsData());
 }
 
+void TimedEventLooksGernal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":106,"PAGE_BIT":1,"_NAME":193753}])", true);
+  T::Manager::event_reward_ui.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"ITEM":21010001},{"KEY":1062,"EVENT_CODE":106,"ITEM":11010001}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1200,"SALES_ITEM_CODE":21010001,"LIMIT":3}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  auto& record = lobby->emplace_back();
+  record.event_code = 106;
+  record.start_time = now - 3600;
+  record.end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({lobby});
+  using Zov::Scene::Ui::Content::Event::UiEventGernalPages;
+  f.As<UiEventGernalPages>()->SetContents(106);
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -161,6 +185,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
   using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
   looks[typeid(UiEventRebelStrikesBackPages)] = {{"", TimedEventLooksRebels}};
+  using Zov::Scene::Ui::Content::Event::UiEventGernalPages;
+  looks[typeid(UiEventGernalPages)] = {{"", TimedEventLooksGernal}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -14,6 +14,7 @@
 #include "net/web_manager.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/framework/ui_facade.h"
@@ -37,6 +38,11 @@ bool TimedEventLevelGate(int32_t eventKey) {
 std::string TimedEventTitle(int32_t eventKey) {
   const auto* row = Table::Manager::event_base.GetItem(eventKey);
   return row ? row->NAME() : std::string();
+}
+
+void TimedEventOpenGernal(int32_t eventCode) {
+  using Scene::Ui::Content::Event::UiEventGernalPages;
+  if (auto page = UI_::OpenContent<UiEventGernalPages>(TimedEventTitle(eventCode))) page->SetContents(eventCode);
 }
 
 }  // namespace
@@ -100,6 +106,26 @@ void OpenUiEventRebelStrikesBack::Process() {
                                                                  UI_::EContentType::information)) {
     page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
   }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- the simple events' page ----
+
+bool OpenUiEventPirateRaid::InspectProcess() { return TimedEventLevelGate(105); }
+void OpenUiEventPirateRaid::Process() {
+  TimedEventOpenGernal(105);
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventFesta::InspectProcess() { return TimedEventLevelGate(106); }
+void OpenUiEventFesta::Process() {
+  TimedEventOpenGernal(106);
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventSunk::InspectProcess() { return TimedEventLevelGate(107); }
+void OpenUiEventSunk::Process() {
+  TimedEventOpenGernal(107);
   EndProcess(ResultEndProcess::Success);
 }
 

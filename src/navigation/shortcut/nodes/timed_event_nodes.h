@@ -51,4 +51,30 @@ class OpenUiEventRebelStrikesBack : public BaseShortcutNode_<OpenUiEventCenter> 
   void Process() override;
 };
 
+// The simple events' page for pirate raids, the festival and sunk ships, for
+// a command centre of the event's level, titled with the event's name.
+class OpenUiEventPirateRaid : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+class OpenUiEventFesta : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60004", "Zov.Shortcut.Node.OpenUiEventFesta")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+class OpenUiEventSunk : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60005", "Zov.Shortcut.Node.OpenUiEventSunk")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
