@@ -142,7 +142,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60004", "Zov.Shortcut.Node.OpenUiEventFesta", &Make<Node::OpenUiEventFesta>},
       {"60005", "Zov.Shortcut.Node.OpenUiEventSunk", &Make<Node::OpenUiEventSunk>},
       {"60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages", &Make<Node::OpenUiEventJourneyWarPages>},
-      {"60007", "Zov.Shortcut.Node.OpenUiEventSector", nullptr},
+      {"60007", "Zov.Shortcut.Node.OpenUiEventSector", &Make<Node::OpenUiEventSector>},
       {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
       {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", &Make<Node::OpenUiEventRebelStrikesBack>},

@@ -25,6 +25,7 @@
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/sector/ui_event_sector_pages.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -172,6 +173,22 @@ void TimedEventLooksGernal(const Ref<UiFrame>& f) {
   f.As<UiEventGernalPages>()->SetContents(106);
 }
 
+void TimedEventLooksSector(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  auto record = std::make_shared<P::EventStructureForSector>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 109;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 450;
+  record->sector_point = 12345;
+  using Zov::Scene::Ui::Content::Event::UiEventSectorPages;
+  auto page = f.As<UiEventSectorPages>();
+  page->SetContents(UiEventSectorPages::kEventCode);
+  Zov::Data::Manager::UpdateSourceData({record});
+  page->RefreshEventData(Zov::Data::Manager::Event::Eventstructureforsectordata());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -187,6 +204,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventRebelStrikesBackPages)] = {{"", TimedEventLooksRebels}};
   using Zov::Scene::Ui::Content::Event::UiEventGernalPages;
   looks[typeid(UiEventGernalPages)] = {{"", TimedEventLooksGernal}};
+  using Zov::Scene::Ui::Content::Event::UiEventSectorPages;
+  looks[typeid(UiEventSectorPages)] = {{"", TimedEventLooksSector}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -17,6 +17,7 @@
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/sector/ui_event_sector_pages.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -126,6 +127,20 @@ void OpenUiEventFesta::Process() {
 bool OpenUiEventSunk::InspectProcess() { return TimedEventLevelGate(107); }
 void OpenUiEventSunk::Process() {
   TimedEventOpenGernal(107);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventSector ----
+
+using Scene::Ui::Content::Event::UiEventSectorPages;
+
+bool OpenUiEventSector::InspectProcess() { return TimedEventLevelGate(UiEventSectorPages::kEventCode); }
+
+void OpenUiEventSector::Process() {
+  if (auto page = UI_::OpenContent<UiEventSectorPages>(TimedEventTitle(UiEventSectorPages::kEventCode),
+                                                       UI_::EContentType::information)) {
+    page->SetContents(UiEventSectorPages::kEventCode);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

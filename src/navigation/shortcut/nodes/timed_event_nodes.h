@@ -77,4 +77,15 @@ class OpenUiEventSunk : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// The sector event's page, for a command centre of the event's level, as
+// information content titled with the event's name; it asks for its record
+// as it is set to the event.
+class OpenUiEventSector : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60007", "Zov.Shortcut.Node.OpenUiEventSector")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
