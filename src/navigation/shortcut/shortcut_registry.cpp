@@ -155,7 +155,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop", &Make<Node::OpenUiEventOccupationPlanetWarShop>},
       {"60018", "Zov.Shortcut.Node.OpenUiEventSectorDefense", nullptr},
       {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", nullptr},
-      {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", nullptr},
+      {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", &Make<Node::OpenUiEventRescueSignal>},
       {"70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare", &Make<Node::OpenUiSocialDailyShare>},
       {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", nullptr},
       {"90001", "Zov.Shortcut.Node.SendAttributionLog", &Make<Node::SendAttributionLog>},

@@ -14,6 +14,7 @@
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
 
 namespace Zov::Scene::Ui::Content::Event {
@@ -31,6 +32,8 @@ void LinkTimedPageFrameTypes() {
       &typeid(UiEventRebelStrikesBackPages),
       &typeid(UiEventGernalPages),
       &typeid(UiEventSectorPages),
+      &typeid(RescueSignal::UiEventRescueSignal),
+      &typeid(RescueSignal::UiFrameRescueSignalReward),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

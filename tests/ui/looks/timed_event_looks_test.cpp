@@ -25,6 +25,7 @@
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
 
 namespace UiWidgetsTest {
@@ -189,6 +190,23 @@ void TimedEventLooksSector(const Ref<UiFrame>& f) {
   page->RefreshEventData(Zov::Data::Manager::Event::Eventstructureforsectordata());
 }
 
+void TimedEventLooksRescueSignal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::event_config.LoadTable(
+      R"([{"KEY":"WRECKED_SHIP_MAIN_REWARD","VALUE":"7101"},{"KEY":"LAWLESSNESS_SHIP_MAIN_REWARD","VALUE":"7102"}])", true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":7101,"GROUP1":11,"GROUP2":12},{"KEY":7102,"GROUP1":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":1,"DICE":100},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":1,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  auto page = f.As<UiEventRescueSignal>();
+  // The rewards are read as the screen opens: opened again now that the settings are in.
+  page->OnOpen();
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -206,6 +224,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventGernalPages)] = {{"", TimedEventLooksGernal}};
   using Zov::Scene::Ui::Content::Event::UiEventSectorPages;
   looks[typeid(UiEventSectorPages)] = {{"", TimedEventLooksSector}};
+  using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  looks[typeid(UiEventRescueSignal)] = {{"", TimedEventLooksRescueSignal}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -17,6 +17,7 @@
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
 #include "ui/framework/ui_facade.h"
 
@@ -141,6 +142,19 @@ void OpenUiEventSector::Process() {
                                                        UI_::EContentType::information)) {
     page->SetContents(UiEventSectorPages::kEventCode);
   }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRescueSignal ----
+
+OpenUiEventRescueSignal& OpenUiEventRescueSignal::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+void OpenUiEventRescueSignal::Process() {
+  using Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  if (auto page = UI_::OpenContent<UiEventRescueSignal>()) page->Set(GetValue<int32_t>(0));
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -88,4 +88,16 @@ class OpenUiEventSector : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// The rescue signal event's information screen (slot 0 the event code); a
+// top node that always passes.
+class OpenUiEventRescueSignal : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal")
+
+ public:
+  OpenUiEventRescueSignal& SetEventCode(int32_t eventCode);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node
