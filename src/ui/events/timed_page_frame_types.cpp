@@ -10,8 +10,12 @@
 #include "ui/events/adventuregate/ui_event_item.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
+#include "ui/events/sector/ui_event_sector_pages.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -25,6 +29,11 @@ void LinkTimedPageFrameTypes() {
       &typeid(NocturnFesta::UiNocturnFestaStore),
       &typeid(NocturnFesta::UiNocturnFestaStoreItem),
       &typeid(UiEventRescuePrisoner),
+      &typeid(UiEventRebelStrikesBackPages),
+      &typeid(UiEventGernalPages),
+      &typeid(UiEventSectorPages),
+      &typeid(RescueSignal::UiEventRescueSignal),
+      &typeid(RescueSignal::UiFrameRescueSignalReward),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -21,8 +21,12 @@
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
+#include "ui/events/sector/ui_event_sector_pages.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -130,6 +134,79 @@ void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
   page->RefreshEventData(UiEventRescuePrisoner::EventData());
 }
 
+void TimedEventLooksRebels(const Ref<UiFrame>& f) {
+  auto record = std::make_shared<P::EventStructureForRebelStrikesBack>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 112;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 120;
+  record->guild_point = 2400;
+  record->rebels_event = std::make_shared<P::RebelEventData>();
+  record->rebels_event->next_time = now + 1800;
+  using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+  auto page = f.As<UiEventRebelStrikesBackPages>();
+  page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
+  Zov::Data::Manager::UpdateSourceData({record});
+  page->RefreshEventData(Zov::Data::Manager::Event::EventStructureForRebelsData());
+}
+
+void TimedEventLooksGernal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":106,"PAGE_BIT":1,"_NAME":193753}])", true);
+  T::Manager::event_reward_ui.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"ITEM":21010001},{"KEY":1062,"EVENT_CODE":106,"ITEM":11010001}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":1061,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1200,"SALES_ITEM_CODE":21010001,"LIMIT":3}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  auto& record = lobby->emplace_back();
+  record.event_code = 106;
+  record.start_time = now - 3600;
+  record.end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({lobby});
+  using Zov::Scene::Ui::Content::Event::UiEventGernalPages;
+  f.As<UiEventGernalPages>()->SetContents(106);
+}
+
+void TimedEventLooksSector(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  auto record = std::make_shared<P::EventStructureForSector>();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  record->event_code = 109;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 450;
+  record->sector_point = 12345;
+  using Zov::Scene::Ui::Content::Event::UiEventSectorPages;
+  auto page = f.As<UiEventSectorPages>();
+  page->SetContents(UiEventSectorPages::kEventCode);
+  Zov::Data::Manager::UpdateSourceData({record});
+  page->RefreshEventData(Zov::Data::Manager::Event::Eventstructureforsectordata());
+}
+
+void TimedEventLooksRescueSignal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::Manager::event_config.LoadTable(
+      R"([{"KEY":"WRECKED_SHIP_MAIN_REWARD","VALUE":"7101"},{"KEY":"LAWLESSNESS_SHIP_MAIN_REWARD","VALUE":"7102"}])", true);
+  T::Manager::item_group_reward.LoadTable(R"([{"KEY":7101,"GROUP1":11,"GROUP2":12},{"KEY":7102,"GROUP1":12}])", true);
+  T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":11010001,"NUM":1,"DICE":100},{"KEY":12001,"CODE":12,"ITEM":21010001,"NUM":1,"DICE":100}])",
+      true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194,"GRADE":2},{"KEY":21010001,"_NAME":100195,"GRADE":3}])",
+                                  true);
+  using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  auto page = f.As<UiEventRescueSignal>();
+  // The rewards are read as the screen opens: opened again now that the settings are in.
+  page->OnOpen();
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -141,6 +218,14 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
   using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
   looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
+  using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+  looks[typeid(UiEventRebelStrikesBackPages)] = {{"", TimedEventLooksRebels}};
+  using Zov::Scene::Ui::Content::Event::UiEventGernalPages;
+  looks[typeid(UiEventGernalPages)] = {{"", TimedEventLooksGernal}};
+  using Zov::Scene::Ui::Content::Event::UiEventSectorPages;
+  looks[typeid(UiEventSectorPages)] = {{"", TimedEventLooksSector}};
+  using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  looks[typeid(UiEventRescueSignal)] = {{"", TimedEventLooksRescueSignal}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

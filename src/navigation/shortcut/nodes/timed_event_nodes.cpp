@@ -14,7 +14,11 @@
 #include "net/web_manager.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/general/ui_event_gernal_pages.h"
+#include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
+#include "ui/events/rescuesignal/ui_event_rescue_signal.h"
+#include "ui/events/sector/ui_event_sector_pages.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -36,6 +40,11 @@ bool TimedEventLevelGate(int32_t eventKey) {
 std::string TimedEventTitle(int32_t eventKey) {
   const auto* row = Table::Manager::event_base.GetItem(eventKey);
   return row ? row->NAME() : std::string();
+}
+
+void TimedEventOpenGernal(int32_t eventCode) {
+  using Scene::Ui::Content::Event::UiEventGernalPages;
+  if (auto page = UI_::OpenContent<UiEventGernalPages>(TimedEventTitle(eventCode))) page->SetContents(eventCode);
 }
 
 }  // namespace
@@ -83,6 +92,69 @@ bool OpenUiEventRescuePrisoner::CheckRefresh() { return UI_::IsTopContent<UiEven
 void OpenUiEventRescuePrisoner::Refresh() {
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RescuePrisonerInfo>(GetValue<int32_t>(0)),
                           Scene::Ui::LockType::Delayed);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRebelStrikesBack ----
+
+using Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
+
+bool OpenUiEventRebelStrikesBack::InspectProcess() {
+  return TimedEventLevelGate(UiEventRebelStrikesBackPages::kEventCode);
+}
+
+void OpenUiEventRebelStrikesBack::Process() {
+  if (auto page = UI_::OpenContent<UiEventRebelStrikesBackPages>(TimedEventTitle(UiEventRebelStrikesBackPages::kEventCode),
+                                                                 UI_::EContentType::information)) {
+    page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- the simple events' page ----
+
+bool OpenUiEventPirateRaid::InspectProcess() { return TimedEventLevelGate(105); }
+void OpenUiEventPirateRaid::Process() {
+  TimedEventOpenGernal(105);
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventFesta::InspectProcess() { return TimedEventLevelGate(106); }
+void OpenUiEventFesta::Process() {
+  TimedEventOpenGernal(106);
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventSunk::InspectProcess() { return TimedEventLevelGate(107); }
+void OpenUiEventSunk::Process() {
+  TimedEventOpenGernal(107);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventSector ----
+
+using Scene::Ui::Content::Event::UiEventSectorPages;
+
+bool OpenUiEventSector::InspectProcess() { return TimedEventLevelGate(UiEventSectorPages::kEventCode); }
+
+void OpenUiEventSector::Process() {
+  if (auto page = UI_::OpenContent<UiEventSectorPages>(TimedEventTitle(UiEventSectorPages::kEventCode),
+                                                       UI_::EContentType::information)) {
+    page->SetContents(UiEventSectorPages::kEventCode);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventRescueSignal ----
+
+OpenUiEventRescueSignal& OpenUiEventRescueSignal::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+void OpenUiEventRescueSignal::Process() {
+  using Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
+  if (auto page = UI_::OpenContent<UiEventRescueSignal>()) page->Set(GetValue<int32_t>(0));
   EndProcess(ResultEndProcess::Success);
 }
 

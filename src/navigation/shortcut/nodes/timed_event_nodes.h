@@ -40,4 +40,64 @@ class OpenUiEventRescuePrisoner : public BaseShortcutNode_<OpenUiEventCenter> {
   void Refresh() override;
 };
 
+// The rebel strikes back page, for a command centre of the event's level,
+// as information content titled with the event's name; it asks for the
+// rebels' record as it is set to the event.
+class OpenUiEventRebelStrikesBack : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+// The simple events' page for pirate raids, the festival and sunk ships, for
+// a command centre of the event's level, titled with the event's name.
+class OpenUiEventPirateRaid : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60003", "Zov.Shortcut.Node.OpenUiEventPirateRaid")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+class OpenUiEventFesta : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60004", "Zov.Shortcut.Node.OpenUiEventFesta")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+class OpenUiEventSunk : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60005", "Zov.Shortcut.Node.OpenUiEventSunk")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+// The sector event's page, for a command centre of the event's level, as
+// information content titled with the event's name; it asks for its record
+// as it is set to the event.
+class OpenUiEventSector : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60007", "Zov.Shortcut.Node.OpenUiEventSector")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+// The rescue signal event's information screen (slot 0 the event code); a
+// top node that always passes.
+class OpenUiEventRescueSignal : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal")
+
+ public:
+  OpenUiEventRescueSignal& SetEventCode(int32_t eventCode);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

@@ -250,6 +250,7 @@ void UiNocturnFestaStore::RefreshEventData(const std::shared_ptr<Zov::Data::Targ
   if (table) table->Reposition();
   if (scrollview) scrollview->ResetPosition();
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  Vantel::Framework::UI::Widget::UiFrameExtension::DelayedAdjustUIPanelDepth(transform(), true);
 }
 
 std::vector<Engine::Ref<UiNocturnFestaStoreItem>> UiNocturnFestaStore::Items() const {
