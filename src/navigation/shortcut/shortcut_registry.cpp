@@ -86,7 +86,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", &Make<Node::OpenUiTermBonus>},
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
-      {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", nullptr},
+      {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", &Make<Node::OpenUiAttendanceBook>},
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", &Make<Node::OpenUiRecordPay>},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", &Make<Node::OpenUiContinuePay>},

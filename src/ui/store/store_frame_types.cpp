@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/fund/attendance/ui_attendance_book.h"
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/blackmarket/ui_black_market.h"
 #include "ui/fund/bank/ui_popup_invest.h"
@@ -79,6 +80,9 @@ void LinkStoreFrameTypes() {
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
       &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
       &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBook),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookSlotItem),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookTabButton),
       &typeid(Module::FundCenter::TermBonus::UiTermBonus),
       &typeid(Module::FundCenter::TermBonus::UiTermBonusSlot),
       &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),
