@@ -29,6 +29,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -300,6 +301,10 @@ void BookPage::Draw() {
     OnTab(index);
   } else if (books.size() == 1) {
     SetAttendanceBookPage(books.front().ID);
+  } else {
+    // No book left: the last book's days go back to the pool.
+    AllPush();
+    StopTimer();
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
 }
@@ -309,6 +314,10 @@ void BookPage::OnTab(int index) {
   auto toggle = toggleGroupTab->Toggles()[static_cast<size_t>(index)];
   auto tab = toggle ? toggle->sceneObject()->GetComponent<BookTab>() : Engine::Ref<BookTab>();
   if (!tab) return;
+  if (scrollviewTab) {
+    Zov::Scene::Ui::ExtensionUIScrollView::SmoothFocusRestrictPanel(
+        scrollviewTab, tab->transform(), false, Zov::Scene::Ui::ExtensionUIScrollView::Location::Center);
+  }
   SetAttendanceBookPage(tab->IdInTab);
 }
 
@@ -390,6 +399,13 @@ void BookPage::SetAttendanceBookPage(int32_t productId) {
     widgetItemList->UpdateAnchors();
   }
   if (tableItem) tableItem->Reposition();
+  if (_visible.empty()) return;
+  const int32_t day = AttendanceFocusDay(book, static_cast<int32_t>(_visible.size()));
+  const auto& target = _visible[static_cast<size_t>(day - 1)];
+  if (target && scrollviewItem) {
+    Zov::Scene::Ui::ExtensionUIScrollView::SmoothFocusRestrictPanel(
+        scrollviewItem, target->transform(), false, Zov::Scene::Ui::ExtensionUIScrollView::Location::Center);
+  }
 }
 
 void BookPage::ClearAttendanceBookPage() {
