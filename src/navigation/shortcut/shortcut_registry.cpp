@@ -84,7 +84,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
       {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
       {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", &Make<Node::OpenUiTermBonus>},
-      {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
+      {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", &Make<Node::OpenUiAdvanceAuth>},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", &Make<Node::OpenUiAttendanceBook>},
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},

@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/fund/advance/ui_advance_auth.h"
 #include "ui/fund/attendance/ui_attendance_book.h"
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/blackmarket/ui_black_market.h"
@@ -80,6 +81,12 @@ void LinkStoreFrameTypes() {
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
       &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
       &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceAuth),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceBannerSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceItemSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceItemSlotItem),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlotItem),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBook),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookSlotItem),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookTabButton),

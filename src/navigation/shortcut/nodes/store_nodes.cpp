@@ -26,6 +26,7 @@
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
+#include "ui/fund/advance/ui_advance_auth.h"
 #include "ui/fund/attendance/ui_attendance_book.h"
 #include "ui/fund/term/ui_term_bonus.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
@@ -188,6 +189,13 @@ void OpenUiRecordPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
   if (auto page = StoreNodeOpenFundPage<StoreNodeFund::RecordPay::UiRecordPay>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiAdvanceAuth::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::AdvanceAuth::UiAdvanceAuth>(eventId)) page->SetContent(eventId);
   EndProcess(ResultEndProcess::Success);
 }
 
