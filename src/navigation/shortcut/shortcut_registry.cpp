@@ -87,7 +87,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", &Make<Node::OpenUiAdvanceAuth>},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", &Make<Node::OpenUiBeginnerPay>},
       {"30039", "Zov.Shortcut.Node.OpenUiAttendanceBook", &Make<Node::OpenUiAttendanceBook>},
-      {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
+      {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", &Make<Node::OpenUiConstructionFund>},
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", &Make<Node::OpenUiRecordPay>},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", &Make<Node::OpenUiContinuePay>},
       {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},

@@ -9,6 +9,7 @@
 #include "ui/fund/advance/ui_advance_auth.h"
 #include "ui/fund/attendance/ui_attendance_book.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/construction/ui_construction.h"
 #include "ui/fund/blackmarket/ui_black_market.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
@@ -87,6 +88,11 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceItemSlotItem),
       &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlot),
       &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlotItem),
+      &typeid(Module::FundCenter::Construction::UiConstruction),
+      &typeid(Module::FundCenter::Construction::UiConstructionBannerSlot),
+      &typeid(Module::FundCenter::Construction::UiConstuctionTitleSlot),
+      &typeid(Module::FundCenter::Construction::UiConstructionSlot),
+      &typeid(Module::FundCenter::Construction::UiConstructionSlotItem),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBook),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookSlotItem),
       &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookTabButton),

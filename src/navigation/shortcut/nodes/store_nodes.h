@@ -84,6 +84,13 @@ class OpenUiRecordPay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+class OpenUiConstructionFund : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30040", "Zov.Shortcut.Node.OpenUiConstructionFund")
+
+ protected:
+  void Process() override;
+};
+
 class OpenUiAdvanceAuth : public BaseShortcutNode_<OpenUiFundCenter> {
   ZOV_SHORTCUT_NODE("30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth")
 
