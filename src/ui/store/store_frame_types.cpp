@@ -6,7 +6,10 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/fund/advance/ui_advance_auth.h"
+#include "ui/fund/attendance/ui_attendance_book.h"
 #include "ui/fund/bank/ui_bank.h"
+#include "ui/fund/construction/ui_construction.h"
 #include "ui/fund/blackmarket/ui_black_market.h"
 #include "ui/fund/bank/ui_popup_invest.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
@@ -79,6 +82,20 @@ void LinkStoreFrameTypes() {
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),
       &typeid(Module::BlackMarket::UiFrameScrollViewItemSellItem),
       &typeid(Module::BlackMarket::UiPopupBuyItem),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceAuth),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceBannerSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceItemSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceItemSlotItem),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlot),
+      &typeid(Module::FundCenter::AdvanceAuth::UiAdvanceListSlotItem),
+      &typeid(Module::FundCenter::Construction::UiConstruction),
+      &typeid(Module::FundCenter::Construction::UiConstructionBannerSlot),
+      &typeid(Module::FundCenter::Construction::UiConstuctionTitleSlot),
+      &typeid(Module::FundCenter::Construction::UiConstructionSlot),
+      &typeid(Module::FundCenter::Construction::UiConstructionSlotItem),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBook),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookSlotItem),
+      &typeid(Module::FundCenter::AttendanceBook::UiAttendanceBookTabButton),
       &typeid(Module::FundCenter::TermBonus::UiTermBonus),
       &typeid(Module::FundCenter::TermBonus::UiTermBonusSlot),
       &typeid(Module::FundCenter::VoyageLog::UiVoyageLog),

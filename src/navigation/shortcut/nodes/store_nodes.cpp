@@ -26,6 +26,9 @@
 #include "ui/fund/center/ui_fund_center.h"
 #include "ui/fund/continue/ui_continue_pay.h"
 #include "ui/fund/record/ui_record_pay.h"
+#include "ui/fund/advance/ui_advance_auth.h"
+#include "ui/fund/attendance/ui_attendance_book.h"
+#include "ui/fund/construction/ui_construction.h"
 #include "ui/fund/term/ui_term_bonus.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/framework/ui_content_page.h"
@@ -187,6 +190,31 @@ void OpenUiRecordPay::Process() {
   ZOV_LOG(FullName());
   const auto eventId = GetValue<int32_t>(0);
   if (auto page = StoreNodeOpenFundPage<StoreNodeFund::RecordPay::UiRecordPay>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiConstructionFund::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::Construction::UiConstruction>(eventId)) {
+    page->SetContent(eventId);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiAdvanceAuth::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::AdvanceAuth::UiAdvanceAuth>(eventId)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiAttendanceBook::Process() {
+  ZOV_LOG(FullName());
+  const auto eventId = GetValue<int32_t>(0);
+  if (auto page = StoreNodeOpenFundPage<StoreNodeFund::AttendanceBook::UiAttendanceBook>(eventId)) {
+    page->SetContent(eventId);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -84,6 +84,27 @@ class OpenUiRecordPay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+class OpenUiConstructionFund : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30040", "Zov.Shortcut.Node.OpenUiConstructionFund")
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiAdvanceAuth : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth")
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiAttendanceBook : public BaseShortcutNode_<OpenUiFundCenter> {
+  ZOV_SHORTCUT_NODE("30039", "Zov.Shortcut.Node.OpenUiAttendanceBook")
+
+ protected:
+  void Process() override;
+};
+
 class OpenUiTermBonus : public BaseShortcutNode_<OpenUiFundCenter> {
   ZOV_SHORTCUT_NODE("30036", "Zov.Shortcut.Node.OpenUiTermBonus")
 

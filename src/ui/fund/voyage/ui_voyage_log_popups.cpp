@@ -46,7 +46,7 @@ using Zov::Extension::ToLocalize;
 using PopupLocation = DevKit_::ScrollView_::ElementScrollView::Location;
 using PopupLock = Zov::Net::Web::Manager::LockType;
 
-constexpr const char* kPopupItemInfoNode = "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo";
+constexpr const char* kVoyagePopupItemInfoNode = "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo";
 
 const bool kVoyagePopupTypes = [] {
   using Engine::TemplateTypes;
@@ -84,14 +84,14 @@ const bool kVoyagePopupTypes = [] {
 }();
 
 template <class W_>
-void PopupShow(const Engine::Ref<W_>& w, bool on) {
+void VoyagePopupShow(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-std::string TwoDigits(int64_t level) { return Zov::Text::FormatValues("{0:00}", level); }
+std::string VoyagePopupTwoDigits(int64_t level) { return Zov::Text::FormatValues("{0:00}", level); }
 
 // The first item of a reward group; none for a group without items.
-bool FirstRewardItem(int32_t group, int32_t& key, int64_t& count) {
+bool VoyagePopupFirstItem(int32_t group, int32_t& key, int64_t& count) {
   if (group == 0) return false;
   const auto items = Zov::Table::Manager::item_group_reward.GetRewardItems(group);
   if (items.empty()) return false;
@@ -118,7 +118,7 @@ std::vector<std::pair<int32_t, int64_t>> VoyageLevelBuyRewards(int32_t group, in
        Zov::Table::Manager::mission_voyagelog_reward.GetLevelUpTotalReward(group, fromLevel, toLevel)) {
     int32_t key = 0;
     int64_t count = 0;
-    if (!FirstRewardItem(rewardGroup, key, count)) continue;
+    if (!VoyagePopupFirstItem(rewardGroup, key, count)) continue;
     auto found = std::find_if(rewards.begin(), rewards.end(), [key](const auto& r) { return r.first == key; });
     if (found != rewards.end()) {
       found->second += count;
@@ -171,7 +171,7 @@ void UiPopupVoyageBuy::SetContent(int32_t eventId) {
   _group = season ? season->GROUP : 0;
   _level = season ? season->LEVEL : 0;
   const int32_t top = Zov::Table::Manager::mission_voyagelog_reward.GetMaxLevel(_group);
-  X::SetText(labelCurrentLevel, TwoDigits(_level));
+  X::SetText(labelCurrentLevel, VoyagePopupTwoDigits(_level));
   if (slider) {
     slider->SetMinimumValueOne(true);
     slider->SetMinMaxValue(0, std::max<int64_t>(0, int64_t{top} - _level), 1, true);
@@ -187,7 +187,7 @@ void UiPopupVoyageBuy::SetContent(int32_t eventId) {
 void UiPopupVoyageBuy::Slider_onChange(int64_t level) {
   _count = level;
   const int64_t target = int64_t{_level} + level;
-  X::SetText(labelTargetLevel, TwoDigits(target));
+  X::SetText(labelTargetLevel, VoyagePopupTwoDigits(target));
   X::SetText(labelPrice, X::ToNumberWithComma(VoyageLevelBuyPrice(_group, _level, static_cast<int32_t>(target))));
   _rewardList = VoyageLevelBuyRewards(_group, _level, static_cast<int32_t>(target));
   ReleaseIcons();
@@ -217,7 +217,7 @@ void UiPopupVoyageBuy::Slider_onChange(int64_t level) {
     const int32_t itemKey = key;
     const int64_t itemCount = count;
     X::SetClickEvent(button, [itemKey, itemCount] {
-      ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kPopupItemInfoNode),
+      ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kVoyagePopupItemInfoNode),
                     std::vector<std::string>{std::to_string(itemKey), std::to_string(itemCount)});
     });
   }
@@ -313,7 +313,7 @@ void UiPopupVoyageLevel::InitializePage() {
       if (self && self->IsOpened()) self->Close();
     });
   }
-  PopupShow(scrollviewItem, false);
+  VoyagePopupShow(scrollviewItem, false);
 }
 
 void UiPopupVoyageLevel::SetContent(int32_t group, bool isPremium) {
@@ -341,7 +341,7 @@ void UiPopupVoyageLevel::OnUpdateScrollViewInstance(int index,
   const auto* row = _rewardList[static_cast<size_t>(index)];
   int32_t key = 0;
   int64_t count = 0;
-  if (!FirstRewardItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) return;
+  if (!VoyagePopupFirstItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) return;
   slot->Set(key, static_cast<int32_t>(count), row->LEVEL);
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));
 }
