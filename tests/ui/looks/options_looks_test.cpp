@@ -13,6 +13,7 @@
 #include "data/store/manager.h"
 
 #include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
+#include "ui/options/option_seams.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
 #include "ui/options/ui_option_block_user.h"
@@ -29,6 +30,12 @@ namespace {
 namespace OptionLooks = Zov::Scene::Ui::Content::Option;
 
 void AddOptionLooks(Looks& looks) {
+  // The platform's account, as the account page asks for it: logged in with
+  // the guest login and Google.
+  auto& seams = OptionLooks::OptionSeamsOf();
+  seams.IsPlatformLoggedIn = [] { return true; };
+  seams.GetProviderList = [] { return std::vector<std::string>{"device", "google"}; };
+  seams.HasProvider = [](const std::string& provider) { return provider == "device" || provider == "google"; };
   looks[typeid(OptionLooks::UiOptionMain)] = {{"", Nothing}};
   looks[typeid(OptionLooks::UiOptionAccountInfo)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCoupon)] = {{"", Nothing}};

@@ -21,6 +21,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/options/option_seams.h"
 #include "ui/options/ui_option_account.h"
 #include "ui/options/ui_option_account_info.h"
@@ -42,7 +43,8 @@ class OptionAccountFixture : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     Open({"UiOptionAccount", "UiOptionAccountInfo", "UiPopupOptionSwitchAccountAndroid",
-          "UiPopupOptionSwitchAccountIOS", "UiPopupAccountConnect", "MessageBox"});
+          "UiPopupOptionSwitchAccountIOS", "UiPopupAccountConnect", "MessageBox",
+          "UiPopupOptionSelectLoginPlatformIOS"});
     auto& seams = O::OptionSeamsOf();
     seams.IsPlatformLoggedIn = [this] { return loggedIn; };
     seams.GetProviderList = [this] { return providers; };
@@ -186,6 +188,18 @@ TEST_F(OptionAccountFixture, TheExistingAccountQuestionJoinsSectorAndServerAndAn
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(answers_, V{"yes"});
+}
+
+TEST_F(OptionAccountFixture, TheProviderChoiceNamesEachProviderAndHandsOverItsCode) {
+  auto popup = OpenPopup<O::UiPopupOptionSelectLoginPlatformIOS>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(100663));
+  EXPECT_EQ(popup->labelDesc->text(), ToLocalize(100591));
+  EXPECT_EQ(popup->labelApple->text(), Zov::Text::Format(ToLocalize(103402), "APPLE"));
+  V chosen;
+  popup->SetContent([&](const std::string& provider) { chosen.push_back(provider); });
+  Tap(popup->buttonApple);
+  EXPECT_EQ(chosen, V{"appleid"});
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ TEST_F(OptionPushAlarmFixture, TheMasterSwitchCarriesEveryEntryAndTheCategoriesF
     EXPECT_FALSE(OptionExtension::IsOn(static_cast<E>(i))) << i;
   }
   EXPECT_TRUE(OptionExtension::IsOn(E::app_night)) << "not on the page, so not switched";
+  const auto look = ItemOf(page, E::guild_all, E::guild_mail)->controller;
+  ASSERT_TRUE(look);
+  ASSERT_EQ(look->activate.size(), 1u);
+  EXPECT_FALSE(look->activate[0]->enabled()) << "the off look on an item switched off";
+  EXPECT_TRUE(look->deactivate[0]->enabled());
 
   Tap(ItemOf(page, E::guild_all, E::guild_mail)->uitoggleOption);
   EXPECT_TRUE(OptionExtension::IsOn(E::guild_mail));

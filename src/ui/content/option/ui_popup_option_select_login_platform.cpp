@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/util/text/string_format.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 
@@ -16,13 +19,22 @@ const bool kSelectLoginPlatformTypes = [] {
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("buttonClose", &Base::buttonClose)
       .Field("buttonGoogle", &Base::buttonGoogle)
-      .Field("buttonFacebook", &Base::buttonFacebook);
+      .Field("buttonFacebook", &Base::buttonFacebook)
+      .Field("labelTitle", &Base::labelTitle)
+      .Field("labelDesc", &Base::labelDesc)
+      .Field("labelGoogle", &Base::labelGoogle)
+      .Field("labelFacebook", &Base::labelFacebook);
   Engine::TemplateTypes::Register<UiPopupOptionSelectLoginPlatformIOS>(UiPopupOptionSelectLoginPlatformIOS::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("buttonClose", &Base::buttonClose)
       .Field("buttonGoogle", &Base::buttonGoogle)
       .Field("buttonFacebook", &Base::buttonFacebook)
-      .Field("buttonApple", &UiPopupOptionSelectLoginPlatformIOS::buttonApple);
+      .Field("labelTitle", &Base::labelTitle)
+      .Field("labelDesc", &Base::labelDesc)
+      .Field("labelGoogle", &Base::labelGoogle)
+      .Field("labelFacebook", &Base::labelFacebook)
+      .Field("buttonApple", &UiPopupOptionSelectLoginPlatformIOS::buttonApple)
+      .Field("labelApple", &UiPopupOptionSelectLoginPlatformIOS::labelApple);
   return true;
 }();
 }  // namespace
@@ -52,21 +64,29 @@ void UiPopupOptionSelectLoginPlatform::InitializePage() {
   });
   BindProvider(buttonGoogle, "google");
   BindProvider(buttonFacebook, "facebook");
+  namespace X = Zov::Scene::Ui::Extension;
+  X::SetLocalized(labelTitle, 100663);
+  X::SetLocalized(labelDesc, 100591);
+  X::SetText(labelGoogle, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "GOOGLE"));
+  X::SetText(labelFacebook, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "FACEBOOK"));
 }
 
 void UiPopupOptionSelectLoginPlatform::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose), v(buttonGoogle), v(buttonFacebook);
+  v(labelTitle), v(labelDesc), v(labelGoogle), v(labelFacebook);
 }
 
 void UiPopupOptionSelectLoginPlatformIOS::InitializePage() {
   UiPopupOptionSelectLoginPlatform::InitializePage();
   BindProvider(buttonApple, "appleid");
+  Zov::Scene::Ui::Extension::SetText(labelApple, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "APPLE"));
 }
 
 void UiPopupOptionSelectLoginPlatformIOS::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPopupOptionSelectLoginPlatform::VisitReferences(v);
   v(buttonApple);
+  v(labelApple);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Option

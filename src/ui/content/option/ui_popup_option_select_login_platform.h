@@ -11,6 +11,9 @@
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Widgets {
+class Label;
+}
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -24,6 +27,8 @@ class UiPopupOptionSelectLoginPlatform : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonGoogle;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonFacebook;
+  // The title, the question and each provider button's "sign in with" text.
+  Engine::Ref<Widgets::Label> labelTitle, labelDesc, labelGoogle, labelFacebook;
 
   // The callback that hears the chosen provider.
   void SetContent(ProviderCallback onSelectProvider);
@@ -54,6 +59,7 @@ class UiPopupOptionSelectLoginPlatformIOS : public UiPopupOptionSelectLoginPlatf
   UiPopupOptionSelectLoginPlatformIOS(const UiPopupOptionSelectLoginPlatformIOS&) = default;
 
   Engine::Ref<DevKit_::Button_::ElementButton> buttonApple;
+  Engine::Ref<Widgets::Label> labelApple;
 
   std::vector<std::string> Providers() const override { return {"google", "facebook", "appleid"}; }
   void InitializePage() override;
