@@ -116,16 +116,7 @@ void CaptainEquipmentLook(const Ref<UiFrame>& f) {
 }
 
 void AddCaptainCraftingLooks(Looks& looks) {
-  looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSkillList)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         // A captain of its own, so that no other look's captains are rebuilt.
-         CaptainLooksHeroTables();
-         Zov::Data::Target::DataHero::Hero hero;
-         hero.SetData("lookcpt_a", 1, 10, false);
-         auto popup = f.As<Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSkillList>();
-         if (popup->uiframeList) popup->uiframeList->Set(&hero, true);
-       }},
-  };
+  // The captain skill list has its look with the recruitment screens.
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainSelectPosition)] = {
       {"", [](const Ref<UiFrame>& f) {
          CaptainLooksHeroes();

@@ -21,9 +21,6 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/captain_hall_order.h"
-#include "platform/widgets/table.h"
-#include "platform/widgets/widget.h"
-#include "ui/commander/captain_hall/captain_hall_order.h"
 #include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -41,19 +38,6 @@ using SkillPopup = Popup::UiPopupCaptainSkillList;
 using SkillStrip = UiFrameCaptainSkill;
 using Zov::Extension::ToLocalize;
 namespace SkillText = Zov::Scene::Ui::Extension;
-#include "ui/kit/element_button.h"
-#include "ui/widgets/icons/ui_icon_captain_skill.h"
-#include "ui/widgets/icons/ui_icon_reddot.h"
-
-namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
-
-namespace {
-
-using SkillRow = UiFrameScrollViewItemSkill;
-using SkillRows = UiFramsScrollViewSkillList;
-using SkillListPopup = UiPopupCaptainSkillList;
-using Zov::Extension::ToLocalize;
-namespace SkillListText = Zov::Scene::Ui::Extension;
 
 const bool kSkillListTypes = [] {
   Engine::TemplateTypes::Register<SkillRow>(SkillRow::FullName)
@@ -82,27 +66,6 @@ const bool kSkillListTypes = [] {
       .Field("skillPlaces", &SkillStrip::skillPlaces)
       .Field("spriteRedDots", &SkillStrip::spriteRedDots)
       .Field("buttonSkillList", &SkillStrip::buttonSkillList);
-      .Field("labelCondition", &SkillRow::labelCondition)
-      .Field("skillIcon", &SkillRow::skillIcon)
-      .Field("labelName", &SkillRow::labelName)
-      .Field("labelDescription", &SkillRow::labelDescription)
-      .Field("buttonUpgrade", &SkillRow::buttonUpgrade)
-      .Field("labelUpgrade", &SkillRow::labelUpgrade)
-      .Field("reddot", &SkillRow::reddot)
-      .Field("labelMax", &SkillRow::labelMax);
-  Engine::TemplateTypes::Register<SkillRows>(SkillRows::FullName)
-      .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("uiscrollview", &SkillRows::uiscrollview)
-      .Field("table", &SkillRows::table)
-      .Field("widgetPool", &SkillRows::widgetPool)
-      .Field("uiframeItem", &SkillRows::uiframeItem);
-  Engine::TemplateTypes::Register<SkillListPopup>(SkillListPopup::FullName)
-      .Inherits<PopupContent>()
-      .Field("labelTitle", &SkillListPopup::labelTitle)
-      .Field("buttonClose", &SkillListPopup::buttonClose)
-      .Field("buttonConfirm", &SkillListPopup::buttonConfirm)
-      .Field("labelConfirm", &SkillListPopup::labelConfirm)
-      .Field("uiframeList", &SkillListPopup::uiframeList);
   return true;
 }();
 
@@ -114,8 +77,6 @@ void ShowSkillPart(const Engine::Ref<W>& widget, bool shown) {
 std::string SkillListHeroBaseKey(const Data::Target::DataHero::Hero& hero) {
   const auto* row = hero.BaseItem();
   return row ? row->KEY : std::string();
-void ShowSkillListPart(const Engine::Ref<W>& widget, bool show) {
-  if (widget) widget->sceneObject()->SetActive(show);
 }
 
 }  // namespace
@@ -144,21 +105,6 @@ void SkillRow::Awake() {
   if (spriteUpgrade) _upgradeColor = spriteUpgrade->color;
   Engine::Ref<SkillRow> self(this);
   SkillText::SetClickEvent(buttonUpgrade, [self] {
-// ---- one skill ----
-
-void SkillRow::VisitReferences(Engine::ReferenceVisitor& v) {
-  UiFrame::VisitReferences(v);
-  v(labelCondition), v(skillIcon), v(labelName), v(labelDescription), v(buttonUpgrade), v(labelUpgrade), v(reddot),
-      v(labelMax);
-}
-
-void SkillRow::Awake() {
-  UiFrame::Awake();
-  (void)kSkillListTypes;
-  SkillListText::SetLocalized(labelUpgrade, kTextUpgrade);
-  SkillListText::SetLocalized(labelMax, kTextMax);
-  Engine::Ref<SkillRow> self(this);
-  SkillListText::SetClickEvent(buttonUpgrade, [self] {
     if (self) self->OnClickUpgrade();
   });
 }
@@ -187,12 +133,8 @@ void SkillRow::Set(const std::string& heroKey, const std::string& skillKey, int3
 }
 
 void SkillRow::OnClickUpgrade() {
-  // The upgrade popup is a frame of its own, opened when the build has it.
-  const auto type = UI_::FindFrameClass(kUpgradeSkill);
-  if (!type) return;
-  if (auto popup = UI_::OpenPopUp(*type)) {
-    Engine::Messages::Send(popup->sceneObject(), kMessageSetUpgradeSkill, _upgrade,
-                           Engine::SendMessageOptions::DontRequireReceiver);
+  if (auto popup = UI_::OpenPopUp<UiPopupCaptainUpgradeSkill>()) {
+    popup->SetContent(_upgrade.heroKey, _upgrade.skillKey, _upgrade.skillLevel, _upgrade.skillStar);
   }
 }
 
@@ -258,93 +200,6 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
   }
   // After the layout: the view's start is where the laid-out rows begin.
   if (isResetScroll && scrollView) scrollView->ResetPosition();
-SkillRow& SkillRow::Set(const std::string& heroId, const std::string& skillKey, int32_t skillStar, int32_t skillLevel,
-                        bool hasSkill, bool isUpgradable) {
-  _heroBaseItem = heroId.empty() ? nullptr : Table::Manager::hero_base.GetItem(heroId);
-  _skillKey = skillKey;
-  _skillHeroItem = skillKey.empty() ? nullptr : Table::Manager::skill_hero.GetItem(skillKey);
-  _curSkillLevel = skillLevel;
-  _skillStar = skillStar;
-  const std::string name = _skillHeroItem ? ToLocalize(_skillHeroItem->NAME_) : std::string();
-  SkillListText::SetText(labelName, Zov::Text::Format(ToLocalize(kTextLevel), skillLevel) + " " + name);
-  SkillListText::SetText(labelDescription, SkillListText::ToSkillHeroDescription(_skillHeroItem, skillLevel));
-  if (hasSkill) {
-    SkillListText::SetText(labelCondition, std::string());
-  } else if (skillStar == 1) {
-    SkillListText::SetLocalized(labelCondition, kTextUnlockRecruit);
-  } else {
-    SkillListText::SetText(labelCondition, Zov::Text::Format(ToLocalize(kTextUnlockStar), skillStar));
-  }
-  if (skillIcon && _skillHeroItem) skillIcon->SetMyCaptainSkill(_skillHeroItem, skillLevel);
-  if (reddot) reddot->Set(isUpgradable ? std::string("dot") : std::string("0"));
-  const int32_t max = _skillHeroItem ? _skillHeroItem->MAX_LEVEL : 0;
-  if (max == 1) {
-    ShowSkillListPart(buttonUpgrade, false);
-    ShowSkillListPart(labelMax, false);
-  } else if (hasSkill && skillLevel >= max) {
-    ShowSkillListPart(buttonUpgrade, false);
-    ShowSkillListPart(labelMax, true);
-  } else {
-    ShowSkillListPart(buttonUpgrade, true);
-    if (buttonUpgrade) buttonUpgrade->SetGrayScaler(!hasSkill);
-    ShowSkillListPart(labelMax, false);
-  }
-  return *this;
-}
-
-void SkillRow::OnClickUpgrade() {
-  if (!_heroBaseItem || !_skillHeroItem) return;
-  if (auto popup = UI_::OpenPopUp<UiPopupCaptainUpgradeSkill>()) {
-    popup->SetContent(_heroBaseItem->KEY, _skillHeroItem->KEY, _curSkillLevel, _skillStar);
-  }
-}
-
-// ---- the rows ----
-
-void SkillRows::VisitReferences(Engine::ReferenceVisitor& v) {
-  UiFrame::VisitReferences(v);
-  v(uiscrollview), v(table), v(widgetPool), v(uiframeItem);
-  for (auto& r : _visibleItems) v(r);
-  for (auto& r : _poolItems) v(r);
-}
-
-void SkillRows::Awake() {
-  UiFrame::Awake();
-  (void)kSkillListTypes;
-  ShowSkillListPart(uiframeItem, false);
-}
-
-void SkillRows::Set(const Data::Target::DataHero::Hero* hero, bool resetScroll) {
-  for (auto& row : _visibleItems) {
-    if (!row) continue;
-    row->sceneObject()->SetActive(false);
-    row->transform()->SetParent(widgetPool ? widgetPool->transform() : transform(), false);
-    _poolItems.push_back(row);
-  }
-  _visibleItems.clear();
-  if (hero) {
-    const auto* base = hero->BaseItem();
-    const std::string heroId = base ? base->KEY : std::string();
-    const auto parent = table ? table->transform() : transform();
-    for (const auto& [skillKey, star] : CaptainHallOrder::SkillUnlockStars(CaptainHallOrder::ListKeyOf(*hero))) {
-      Engine::Ref<SkillRow> row;
-      while (!row && !_poolItems.empty()) {
-        row = _poolItems.back();
-        _poolItems.pop_back();
-      }
-      if (!row && uiframeItem) row = Engine::Instantiate(uiframeItem, parent);
-      if (!row) continue;
-      row->transform()->SetParent(parent, false);
-      row->transform()->localPosition({0, 0, 0});
-      row->transform()->localScale({1, 1, 1});
-      row->sceneObject()->SetActive(true);
-      _visibleItems.push_back(row);
-      const bool owned = hero->HasSkill(skillKey);
-      row->Set(heroId, skillKey, star, owned ? hero->GetSkillLevel(skillKey) : 1, owned, hero->IsUpgradableSkill(skillKey));
-    }
-  }
-  if (table) table->Reposition();
-  if (resetScroll && uiscrollview && !_visibleItems.empty()) uiscrollview->ResetPosition();
 }
 
 // ---- the popup ----
@@ -444,37 +299,3 @@ void SkillStrip::SetHero(std::shared_ptr<Data::Target::DataHero::Hero> hero) {
 std::vector<std::string> SkillStrip::ShownSkills() const { return _shown; }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower
-void SkillListPopup::VisitReferences(Engine::ReferenceVisitor& v) {
-  PopupContent::VisitReferences(v);
-  v(labelTitle), v(buttonClose), v(buttonConfirm), v(labelConfirm), v(uiframeList);
-}
-
-void SkillListPopup::InitializePage() {
-  PopupContent::InitializePage();
-  (void)kSkillListTypes;
-  SkillListText::SetLocalized(labelTitle, kTextTitle);
-  SkillListText::SetLocalized(labelConfirm, kTextConfirm);
-  Engine::Ref<SkillListPopup> self(this);
-  auto close = [self] {
-    if (self) self->Close();
-  };
-  SkillListText::SetClickEvent(buttonClose, close);
-  SkillListText::SetClickEvent(buttonConfirm, close);
-  EventHandlerExtensions::BindEvent<Data::Target::DataHero::HeroList>(
-      Engine::Ref<UiFrame>(this), [self](const auto&) { if (self && self->IsOpened()) self->Fill(false); },
-      EventBind::OpenAndClose);
-}
-
-SkillListPopup& SkillListPopup::SetContent(const std::string& heroListKey) {
-  _heroListKey = heroListKey;
-  Fill(true);
-  return *this;
-}
-
-void SkillListPopup::Fill(bool resetScroll) {
-  auto heroes = Data::Manager::Common::HeroList();
-  auto hero = heroes && !_heroListKey.empty() ? heroes->GetHeroByHeroListKey(_heroListKey) : nullptr;
-  if (uiframeList) uiframeList->Set(hero.get(), resetScroll);
-}
-
-}  // namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup

@@ -4,11 +4,6 @@
 // a skill not learned, the top level or the upgrade button (none for a skill
 // of one level, grey for one not learned); a change of the captains redraws
 // the open list from its pooled rows.
-// A captain's skill list: the skills in unlock order (a skill listed at two
-// stars unlocks at the first), a skill not owned at level 1 with its unlock
-// star and a grey upgrade, a skill of one level with neither button nor
-// mark, one at its top level with the mark, and an upgrade tap that opens
-// the upgrade popup on an owned skill.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,12 +29,6 @@
 #include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
-#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
-#include "ui/framework/sprite_cache.h"
-#include "ui/framework/ui_facade.h"
-#include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CaptainSkillListTest {
@@ -51,8 +40,6 @@ namespace MT = Zov::Scene::Ui::Content::Module::MotherTower;
 using Engine::Ref;
 using Popup = MT::Popup::UiPopupCaptainSkillList;
 using Row = MT::Popup::UiFrameScrollViewItemSkill;
-namespace MT = Zov::Scene::Ui::Content::Module::MotherTower::Popup;
-using Engine::Ref;
 using Zov::Extension::ToLocalize;
 
 class CaptainSkillListTest : public CommonWidgetsTest::CommonFixture {
@@ -61,7 +48,6 @@ class CaptainSkillListTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
     Open({"UiCaptainInfo", "UiPopupCaptainSkillList", "UiPopupCaptainStatus"});
-    Open({"UiPopupCaptainSkillList", "UiPopupCaptainUpgradeSkill"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -178,77 +164,6 @@ TEST_F(CaptainSkillListTest, ACaptainWithoutSkillColumnsShowsAnEmptyList) {
   EXPECT_TRUE(popup->uiframeSkillList->VisibleSkills().empty());
   popup->SetHeroListKey("nobody");
   EXPECT_TRUE(popup->uiframeSkillList->VisibleSkills().empty());
-    ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"bo","USE":1,"GRADE":3,"_NAME":100200}])", false));
-    // sk_top from star 1; sk_one (one level) from star 1; sk_late first at star 3, again at star 4.
-    ASSERT_TRUE(T::Manager::hero_base.LoadTable(
-        R"([{"KEY":"bo_1","LIST_KEY":"bo","STAR":1,"ABILITY1":"sk_top","ABILITY2":"sk_one","ABILITY3":"sk_mid"},
-            {"KEY":"bo_2","LIST_KEY":"bo","STAR":2,"ABILITY1":"sk_top","ABILITY2":"sk_one"},
-            {"KEY":"bo_3","LIST_KEY":"bo","STAR":3,"ABILITY1":"sk_top","ABILITY2":"sk_one","ABILITY3":"sk_late"},
-            {"KEY":"bo_4","LIST_KEY":"bo","STAR":4,"ABILITY1":"sk_late","ABILITY2":"sk_top","ABILITY3":"sk_one"}])",
-        false));
-    ASSERT_TRUE(T::Manager::skill_hero.LoadTable(
-        R"([{"KEY":"sk_top","_NAME":100201,"MAX_LEVEL":2},{"KEY":"sk_one","_NAME":100203,"MAX_LEVEL":1},
-            {"KEY":"sk_late","_NAME":100200,"MAX_LEVEL":5},{"KEY":"sk_mid","_NAME":100201,"MAX_LEVEL":3}])", false));
-    ASSERT_TRUE(T::Manager::skill_hero_skill_need_num.LoadTable(R"([{"KEY":"sk_late","NEED_NUM_1":5},{"KEY":"sk_mid","NEED_NUM_1":5}])", false));
-    P::hero h;
-    h.hero_id = "bo_2";
-    h.hero_name = "bo";
-    h.level = 10;
-    h.skills["sk_top"] = 2;
-    h.skills["sk_one"] = 1;
-    h.skills["sk_mid"] = 1;
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
-    StepFrames(2);
-  }
-  void TearDown() override {
-    T::Manager::hero_list.dicData.Clear();
-    T::Manager::hero_base.dicData.Clear();
-    T::Manager::skill_hero.dicData.Clear();
-    T::Manager::skill_hero_skill_need_num.dicData.Clear();
-    Zov::Data::Manager::Reset();
-    CommonFixture::TearDown();
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
-  }
-  static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
-  static bool Grey(const Ref<DevKit_::Button_::ElementButton>& b) {
-    auto scaler = b ? b->GetComponent<XUIGrayScaler>() : Ref<XUIGrayScaler>();
-    return scaler && scaler->isGray();
-  }
-  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
-};
-
-TEST_F(CaptainSkillListTest, RowsFollowTheUnlockOrderAndShowWhatEachSkillAllows) {
-  auto popup = OpenPopup<MT::UiPopupCaptainSkillList>();
-  ASSERT_TRUE(popup);
-  popup->SetContent("bo");
-  StepFrames(3);
-  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(100560));
-  const auto& rows = popup->uiframeList->VisibleItems();
-  std::vector<std::string> keys;
-  for (const auto& row : rows) keys.push_back(row->SkillKey());
-  ASSERT_EQ(keys, (std::vector<std::string>{"sk_top", "sk_one", "sk_mid", "sk_late"}));
-
-  // Owned at its top level: the mark, no button.
-  EXPECT_TRUE(Shown(rows[0]->labelMax));
-  EXPECT_FALSE(Shown(rows[0]->buttonUpgrade));
-  EXPECT_EQ(rows[0]->labelName->text(), Zov::Text::Format(ToLocalize(103026), 2) + " " + ToLocalize(100201));
-  // One level only: neither.
-  EXPECT_FALSE(Shown(rows[1]->labelMax));
-  EXPECT_FALSE(Shown(rows[1]->buttonUpgrade));
-  // Not owned: level 1, unlocked at star 3 (not 4), a grey button.
-  EXPECT_EQ(rows[3]->labelName->text(), Zov::Text::Format(ToLocalize(103026), 1) + " " + ToLocalize(100200));
-  EXPECT_EQ(rows[3]->labelCondition->text(), Zov::Text::Format(ToLocalize(102428), 3));
-  EXPECT_TRUE(Shown(rows[3]->buttonUpgrade));
-  EXPECT_TRUE(Grey(rows[3]->buttonUpgrade));
-
-  // An owned skill below its top: the upgrade popup opens on it.
-  EXPECT_FALSE(Grey(rows[2]->buttonUpgrade));
-  Tap(rows[2]->buttonUpgrade);
-  auto upgrade = Zov::UI_::GetPopUp<MT::UiPopupCaptainUpgradeSkill>();
-  ASSERT_TRUE(upgrade);
-  EXPECT_TRUE(upgrade->IsOpened());
-  EXPECT_TRUE(upgrade->IsUpgradableSkill());
-  EXPECT_EQ(upgrade->labelTitle->text(), ToLocalize(102453));
 }
 
 }  // namespace
