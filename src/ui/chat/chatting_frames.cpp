@@ -249,7 +249,15 @@ void UiFrameCancelMessage::CloseReuse() {
 
 void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message) return;
+  // A pooled item keeps nothing of the message it showed before: an earlier
+  // own message's re-use window closes with it, so another player's line
+  // never offers that text back.
+  _cancelabelTimerDispose.Dispose();
+  _subscribedEnd = false;
+  onClick = nullptr;
   if (!message->isMine()) {
+    if (_timer) _timer->Stop();
+    FramesShow(labelReuse, false);
     std::string text = ToLocalize(kTextOtherCancelled);
     const std::string name = std::string(color_name) + Widgets::EscapeMarkup(message->senderName) + "[-]";
     const std::string tag = "{@param/user_name}";
@@ -260,11 +268,6 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
     return;
   }
   X::SetLocalized(labelMessage, kTextOwnCancelled);
-  // A pooled item keeps nothing of the message it showed before: its window
-  // closes with it, so an expired message can never reuse the earlier text.
-  _cancelabelTimerDispose.Dispose();
-  _subscribedEnd = false;
-  onClick = nullptr;
   const int64_t window = Zov::Table::Manager::game_config.GetInt("CHAT_CANCEL_TIME");
   const double elapsed = (Vantel::Utility::Timer::Now() - message->time).TotalSeconds();
   if (elapsed >= static_cast<double>(window)) {

@@ -123,6 +123,24 @@ TEST_F(ChatListTest, AnOwnCancelledMessageOffersItsTextBackOnlyInsideTheWindow) 
   EXPECT_FALSE(Shown(items[2]->labelReuse)) << "hidden once the window ends";
   Tap(items[2]);
   EXPECT_EQ(page->inputZone->InputValue(), "");
+
+  // Reused for another player's line while an own window is open, the item
+  // offers nothing back.
+  cancelled("c-young2", "me", 100);
+  StepFrames(2);
+  Ref<Ch::UiFrameCancelMessage> open;
+  for (const auto& row : Rows(page)) {
+    auto c = row.As<Ch::UiFrameCancelMessage>();
+    if (c && c->IsReuseOpen()) open = c;
+  }
+  ASSERT_TRUE(open);
+  auto other = std::make_shared<Zov::Data::Target::DataChat::Message>();
+  other->senderName = "Ann";
+  open->Set(other);
+  EXPECT_FALSE(open->IsReuseOpen());
+  EXPECT_FALSE(Shown(open->labelReuse));
+  Tap(open);
+  EXPECT_EQ(page->inputZone->InputValue(), "") << "the earlier own text is not offered";
 }
 
 TEST_F(ChatListTest, ATranslationTogglesInPlaceAndALateAnswerForAnotherChannelChangesNothing) {

@@ -14,6 +14,7 @@
 #include "data/records/council_records.h"
 #include "data/records/guild_records.h"
 #include "data/state/social/council_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
@@ -22,6 +23,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/council/ranking/ui_ranking_list.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
+#include "ui/kit/element_button.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -37,7 +40,7 @@ class RankingListTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiRankingList", "MessageBox"});
+    Open({"UiRankingList", "MessageBox", "UiGuildInfo", "UiGuildInfoDetail"});
     Zov::Data::Manager::Reset();
     auto& state = Zov::Data::StateSeamsOf();
     state.ReportTriggerLevel = [](auto&&...) {};
@@ -131,6 +134,43 @@ TEST_F(RankingListTest, AGuildRankingOffersTheGuildSearchToAPlayerWithoutAGuild)
   EXPECT_FALSE(Shown(page->uiframeMyGuildRanking));
   const std::string name = page->frameRankingList->VisibleGuildItems()[0]->labelNickname->text();
   EXPECT_EQ(name.rfind("[[]RD][[]ff0000]Red\n", 0), 0u) << "a guild's name is shown as typed: " << name;
+}
+
+// A row of another sector's ranking asks for that sector's guild or
+// commander, and the guild's page shows the guild the answer brought.
+TEST_F(RankingListTest, ARowOfAnotherSectorAsksForThatSectorsGuildOrCommander) {
+  std::vector<P::RankingGuildForce> guilds(1);
+  guilds[0].rank = 1;
+  guilds[0].guild_id = 4;
+  guilds[0].guild_name = "Red";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::RankingInfo<P::RankingGuildForce>>(9, guilds, nullptr)});
+  auto page = Show(Zov::Data::Manager::Ranking::GuildForce());
+  ASSERT_TRUE(page);
+  answers["/api/guild/info"] = R"({"status":0,"guild":{"guild_id":4,"server_id":9,"guild_name":"Red","short_name":"RD"}})";
+  TakeCalls();
+  Tap(page->frameRankingList->VisibleGuildItems().at(0)->buttonBg);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/info"});
+  EXPECT_NE(bodies.back().find(R"("server_id":9)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":4)"), std::string::npos) << bodies.back();
+  auto info = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::UiGuildInfo>();
+  ASSERT_TRUE(info && info->IsOpened());
+  ASSERT_TRUE(info->Detail() && info->Detail()->GuildData()) << "the page is given the guild, not left empty";
+  EXPECT_EQ(info->Detail()->GuildData()->guild_id, 4);
+  info->Close();
+  StepFrames(25);
+
+  PostUsers(9, 2, nullptr);
+  page = Show(Zov::Data::Manager::Ranking::UserForce());
+  ASSERT_TRUE(page);
+  answers["/api/commander/other_commander/info"] = R"({"status":4})";
+  TakeCalls();
+  Tap(page->frameRankingList->VisibleUserItems().at(1)->buttonBg);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-P2")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << bodies.back();
 }
 
 TEST_F(RankingListTest, ASmallerListReusesTheRowsWithoutLeftovers) {

@@ -86,7 +86,8 @@ void AddSectorAchievementLooks(Looks& looks) {
          }
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementLogIndex>(1, 2)});
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementLogs>(logs)});
-         (void)f;
+         // Drawn as it opens on them.
+         f.As<UiSectorAchievement>()->OnOpen();
        }}};
 }
 

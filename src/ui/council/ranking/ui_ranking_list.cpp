@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -48,7 +49,6 @@ namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
 using Zov::Data::Target::Ranking::IRanking;
 
-constexpr const char* kGuildInfoPage = "Zov.Scene.Ui.Content.Guild.UiGuildInfo";
 constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 constexpr const char* kGuildEntryPage = "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList";
 constexpr const char* kOpenUiCommanderNode = "Zov.Shortcut.Node.OpenUiCommander";
@@ -222,11 +222,13 @@ void UiFrameRankingGuildItem::OnClick() {
   const int64_t server = _serverId;
   Net::Web::Manager::Send(
       std::make_shared<W::GuildInfo>(server, _guildId),
-      [](W::GuildInfo& call) {
+      [server](W::GuildInfo& call) {
         if (!call.IsSuccess()) return;
-        if (auto page = Zov::UI_::FrameClassByName(kGuildInfoPage)) {
-          Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(ToLocalize(101300)));
-        }
+        // The guild the answer brought, of the ranked sector.
+        const int32_t guildId = call.Receive && call.Receive->guild ? call.Receive->guild->guild_id : call.Send.target_guild_id;
+        auto others = Zov::Data::Manager::Guild::OtherGuildInfo();
+        auto page = Zov::UI_::OpenContent<Zov::Scene::Ui::Content::Guild::UiGuildInfo>(ToLocalize(101300));
+        if (page) page->SetContent(server, others ? others->GetOtherGuild(guildId, server) : nullptr);
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -272,7 +274,8 @@ void UiFrameRankingUserItem::OnClick() {
     return;
   }
   Net::Web::Manager::Send(
-      std::make_shared<W::CommanderOtherInformation>(_accountId),
+      // The commander of the ranked sector, not of the player's own.
+      std::make_shared<W::CommanderOtherInformation>(_accountId, _serverId),
       [](W::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;
         if (auto page = Zov::UI_::FrameClassByName(kCommanderOtherPage)) {

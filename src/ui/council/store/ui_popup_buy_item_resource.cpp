@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ui_frame_extension.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -103,6 +104,8 @@ void BuyPopup::SetContent(int32_t key, int32_t max, int32_t value, int32_t perCo
   X::SetText(labelItemName, row ? ToLocalize(row->NAME_) : std::string());
   X::SetText(labelCost, std::to_string(perCost));
   X::SetIconResource(spriteCost, resType);
+  // The item's icon brings widgets of its own template: numbered anew over the popup.
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
 void BuyPopup::VisitReferences(Engine::ReferenceVisitor& v) {
