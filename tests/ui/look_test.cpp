@@ -476,6 +476,7 @@ class LookTest : public WidgetsFixture {
       // pieces of that look's inventory, which a later look's replaces.
       Zov::Data::Manager::UpdateSourceData(
           {std::make_shared<Zov::Data::Source::Packet::CommanderEquipment>(Zov::X::Dict<std::string>{})});
+      if (variant.before) variant.before();
       using UI = Zov::UI_;
       Ref<UiFrame> frame;
       Ref<LookMenuStandIn> menu;

@@ -40,14 +40,30 @@ class Store {
  public:
   ~Store() { CloseDb(/*save=*/true, /*quiet=*/true); }
 
+  // The store follows the application's data folder: opened in one folder,
+  // it is saved and closed when the folder changes, and opened in the new
+  // one (a reset that touched the preferences before the folder was set
+  // would otherwise keep them in memory, and lose them). A store opened on
+  // a file by name stays on that file.
   void EnsureOpen() {
-    if (open_) return;
     const std::string& folder = Application::persistentDataPath();
+    if (open_ && (!folder_ || *folder_ == folder)) return;
+    if (open_) {
+      folder_.reset();  // the save that closing makes writes to the old file
+      CloseDb(true, false);
+    }
     if (folder.empty()) {
       OpenMemory();
-      return;
+    } else {
+      Open((std::filesystem::path(folder) / PlayerPrefs::kFileName).string());
     }
-    Open((std::filesystem::path(folder) / PlayerPrefs::kFileName).string());
+    folder_ = folder;
+  }
+
+  bool OpenFile(const std::string& path) {
+    const bool ok = Open(path);
+    folder_.reset();
+    return ok;
   }
 
   bool Open(const std::string& path) {
@@ -334,6 +350,8 @@ class Store {
   int last_rc_ = SQLITE_OK;
   bool open_ = false;
   std::string path_;
+  // The data folder the store was opened for; none when opened on a file.
+  std::optional<std::string> folder_;
   std::unordered_map<std::string, Value> values_;
   // Changes since the last save: a value to write, or none to delete.
   std::unordered_map<std::string, std::optional<Value>> dirty_;
@@ -387,7 +405,7 @@ bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().Find(key) !
 void PlayerPrefs::DeleteKey(const std::string& key) { TheStore().Delete(key); }
 void PlayerPrefs::DeleteAll() { TheStore().DeleteAll(); }
 void PlayerPrefs::Save() { TheStore().Save(false); }
-bool PlayerPrefs::Open(const std::string& path) { return TheStore().Open(path); }
+bool PlayerPrefs::Open(const std::string& path) { return TheStore().OpenFile(path); }
 void PlayerPrefs::Close() { TheStore().Close(); }
 std::string PlayerPrefs::Path() { return TheStore().path(); }
 

@@ -236,4 +236,28 @@ TEST_F(PlayerPrefsTest, DefaultFileIsInThePersistentDataFolderAndResetForgetsIt)
   EXPECT_EQ(PlayerPrefs::GetInt("x"), 5);
 }
 
+// A store first used before the data folder was set (in memory), or in
+// another folder, moves to the folder set later: what is set then is saved
+// there, and what the old file held is saved to it on the way out. A store
+// opened on a file by name stays on it.
+TEST_F(PlayerPrefsTest, TheStoreFollowsTheDataFolderUnlessOpenedOnAFile) {
+  PlayerPrefs::SetInt("early", 1);  // no folder yet: in memory
+  Engine::Application::SetPersistentDataPath((dir_ / "a").string());
+  PlayerPrefs::SetString("uuid", "in-a");
+  EXPECT_EQ(PlayerPrefs::Path(), (dir_ / "a" / PlayerPrefs::kFileName).string());
+  EXPECT_FALSE(PlayerPrefs::HasKey("early")) << "the memory store is left behind";
+
+  Engine::Application::SetPersistentDataPath((dir_ / "b").string());
+  EXPECT_FALSE(PlayerPrefs::HasKey("uuid"));
+  EXPECT_EQ(PlayerPrefs::Path(), (dir_ / "b" / PlayerPrefs::kFileName).string());
+  Engine::Application::SetPersistentDataPath((dir_ / "a").string());
+  EXPECT_EQ(PlayerPrefs::GetString("uuid"), "in-a") << "saved as the store left folder a";
+
+  PlayerPrefs::Open(path_);
+  PlayerPrefs::SetInt("named", 2);
+  Engine::Application::SetPersistentDataPath((dir_ / "b").string());
+  EXPECT_EQ(PlayerPrefs::Path(), path_);
+  EXPECT_EQ(PlayerPrefs::GetInt("named"), 2);
+}
+
 }  // namespace

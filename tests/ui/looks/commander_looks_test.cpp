@@ -493,6 +493,9 @@ void AddCommanderLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          Zov::Table::Manager::hero_list.LoadTable(
              R"([{"KEY":"look_story","ICON":"hero_1001","USE":1,"_NAME":510001,"_DESC1":510002,"_DESC2":510090}])", true);
+         // Its first star too: a later look's captain list builds a placeholder
+         // for every captain of the list, and the rows stay for the chunk.
+         Zov::Table::Manager::hero_base.LoadTable(R"([{"KEY":"look_story_1","LIST_KEY":"look_story","STAR":1}])", true);
          // No illustration is in the sample bundles: its load is left waiting.
          auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
          const auto kept = load;

@@ -189,17 +189,15 @@ void AddGuildLooks(Looks& looks) {
   };
   looks[typeid(GuildLooksGM::UiGuildMain)] = {
       {"", [](const Ref<UiFrame>& f) {
-         GuildLooksPostGuild();
          auto page = f.As<GuildLooksGM::UiGuildMain>();
          page->SetContent(Zov::Data::Manager::Guild::GuildData());
          page->SetView(GuildLooksGM::UiGuildMain::ScrollViewType::Menu);
-       }},
+       }, Where::AsListed, GuildLooksPostGuild},
       {"records", [](const Ref<UiFrame>& f) {
-         GuildLooksPostGuild();
          auto page = f.As<GuildLooksGM::UiGuildMain>();
          page->SetContent(Zov::Data::Manager::Guild::GuildData());
          page->SetView(GuildLooksGM::UiGuildMain::ScrollViewType::Recorded);
-       }},
+       }, Where::AsListed, GuildLooksPostGuild},
   };
   looks[typeid(GuildLooksGM::UiPopupTextInput)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -28,11 +28,14 @@ enum class Where {
   OnMainRoot, NumberKeypad, InMenu
 };
 
-// One drawing of a frame: its name, what fills it, and where it opens.
+// One drawing of a frame: its name, what fills it, where it opens, and what
+// the player's state holds before it opens (a page that reads that state as
+// it opens would otherwise read what an earlier drawing of the chunk left).
 struct Variant {
   std::string name;  // "" for the frame's plain drawing
   std::function<void(const Ref<UiFrame>&)> fill;
   Where where = Where::AsListed;
+  std::function<void()> before;
 };
 
 // Every frame class's drawings.
