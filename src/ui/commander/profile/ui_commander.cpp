@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/texture_widget.h"
@@ -282,11 +283,11 @@ void Page::UpdateByCommanderInformation(const std::shared_ptr<T::CommanderInform
   X::SetText(labelExperienceValue, CommaPair(experience, maxExperience));
   X::SetText(labelExperienceTitle, X::ToLevel(Manager::Commander::Level()));
   X::SetIconFlag(spriteLocality, Manager::Commander::Nation());
-  X::SetText(labelProfileText, Manager::Commander::TextProfile());
+  X::SetText(labelProfileText, Widgets::EscapeMarkup(Manager::Commander::TextProfile()));
   if (auto shell = sceneObject()->GetComponentInParent<UiContentPage>()) {
     auto data = std::make_shared<UiContentPage::ContentData>();
     data->ContentType = UiContentPage::EContentType::commander;
-    data->Title = Manager::Commander::Nickname();
+    data->Title = Widgets::EscapeMarkup(Manager::Commander::Nickname());
     shell->SetContent(data);
   }
   RefreshCommanderIlust(Manager::Commander::Character());

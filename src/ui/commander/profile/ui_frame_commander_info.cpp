@@ -9,6 +9,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/commander/profile/commander_profile_actions.h"
 #include "ui/commander/profile/ui_popup_commander_nickname_change.h"
@@ -101,7 +102,7 @@ void Info::Awake() {
 
 void Info::Refresh() {
   using Data::Manager;
-  X::SetText(labelUserName, Manager::Commander::Nickname());
+  X::SetText(labelUserName, Widgets::EscapeMarkup(Manager::Commander::Nickname()));
   X::SetText(labelLevel, std::to_string(Manager::Commander::Level()));
   const auto force = Manager::Common::ForceValue();
   X::SetText(labelTotalPower, X::ToNumberWithComma(force ? force->Force : int64_t{0}));
@@ -112,7 +113,7 @@ void Info::Refresh() {
   X::SetText(labelNation, nation);
   const auto account = Manager::Common::Account();
   X::SetText(labelSector, std::to_string(account ? account->server_id : int64_t{0}));
-  X::SetText(labelSlogan, Manager::Commander::TextProfile());
+  X::SetText(labelSlogan, Widgets::EscapeMarkup(Manager::Commander::TextProfile()));
   const auto profile = Manager::Common::AccountProfile();
   ExtensionUISprite::SetIconCommanderBig(spriteCommanderBig, profile ? profile->ProfileURLOrCharacter() : std::string());
 }

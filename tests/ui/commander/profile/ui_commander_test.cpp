@@ -557,6 +557,26 @@ TEST_F(CommanderFramesTest, TheInformationFrameWritesTheStoreAndItsButtonsOpenTh
   EXPECT_EQ(editer->labelTitle->text(), ToLocalize(103190));
 }
 
+TEST_F(CommanderFramesTest, TheOwnNicknameAndSloganShowAsTyped) {
+  // Markup-looking text the player typed: a colour, a bold tag and a bare "[".
+  Commander(2, 0, "[b]Rook", "[ff0000]Onward [url=x]go[/url] [");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->labelTitle);
+  EXPECT_EQ(page->labelProfileText->processedText(), "[ff0000]Onward [url=x]go[/url] [") << "no colour, no link";
+  EXPECT_EQ(shell->labelTitle->processedText(), "[b]Rook");
+
+  page->widgetCommanderInfoRoot->sceneObject()->SetActive(false);
+  page->CloseAllUiFrame<Slot>();
+  auto info = page->OpenUiFrame<Info>(false);
+  ASSERT_TRUE(info);
+  StepFrames(3);
+  info->Refresh();
+  EXPECT_EQ(info->labelUserName->processedText(), "[b]Rook");
+  EXPECT_EQ(info->labelSlogan->processedText(), "[ff0000]Onward [url=x]go[/url] [");
+}
+
 TEST_F(CommanderFramesTest, TheButtonFramesSitOnThePageAndRunTheirNodes) {
   SkillPoints(0);
   ASSERT_TRUE(T::Manager::commander_exp.LoadTable(R"([{"LEVEL":1,"EXP":100,"SP_STACK":1},{"LEVEL":2,"EXP":5000,"SP_STACK":3}])", false));
