@@ -34,6 +34,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -45,6 +46,8 @@ using SkillMenu = UiFrameSkillMenu;
 using SkillPage = UiCommanderSkill;
 using Zov::Extension::ToLocalize;
 namespace DT = Data::Target;
+// The UI sound a set slot of the menu plays when tapped.
+constexpr int kSkillPageSetSlotSound = 301002;
 
 
 #define ZOV_SKILL_PAGE_FIELD(Type, name) .Field(#name, &Type::name)
@@ -94,6 +97,7 @@ void SetSlot::Awake() {
     button->onClick.Set([self] {
       if (self && self->_onClick) self->_onClick(self->_skillSetKey, self->_currentSlotState);
     });
+    if (auto sound = GetComponent<DevKit_::UI_::UISound_::UISoundEvent>()) sound->SetCustomAudioKey(kSkillPageSetSlotSound);
   }
 }
 
