@@ -164,6 +164,8 @@ void Alarm::MoveNextHero() {
   AlarmText::SetText(labelInformation, Zov::Text::Format(ToLocalize(kTextInformation), name));
   // No icon, no illustration: an empty name is not asked for.
   const std::string icon = row ? row->ICON : std::string();
+  // The last captain's illustration does not stay on one that has none.
+  if (textureIlust) textureIlust->mainTexture(nullptr);
   auto stage = icon.empty() ? Engine::Ref<UIModelItem>() : UiModel::GetCaptainTexture(icon);
   if (auto model = stage.As<UIModelItemILust>()) {
     _heroIlustModel = model;

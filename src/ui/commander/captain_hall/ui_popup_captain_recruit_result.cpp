@@ -42,6 +42,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -617,20 +618,16 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
   RecruitShowPart(widgetBottom, true);
   _playRewardItemEffect = {};
   if (_newHeroListKeys.empty()) co_return;
-  // The alarm is a frame of its own; it is opened when this build has it.
-  const auto type = UI_::FindFrameClass(kAlarm);
-  if (!type) co_return;
-  auto alarm = UI_::OpenPopUp(*type, false, false);
+  // The alarm keeps the background and stays open on a background touch; its
+  // captain-list button closes this popup and opens the captain list.
+  auto alarm = UI_::OpenPopUp<UiPopupCaptainAcquirableAlarm>(false, false);
   if (!alarm) co_return;
   Engine::Ref<RecruitResult> self(this);
-  const std::function<void()> toList = [self] {
+  alarm->SetOnClickMoveCaptainListPage([self] {
     if (self) self->Close();
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kCaptainListNode), false, nullptr);
-  };
-  Engine::Messages::Send(alarm->sceneObject(), "SetOnClickCaptainList", toList,
-                         Engine::SendMessageOptions::DontRequireReceiver);
-  Engine::Messages::Send(alarm->sceneObject(), "SetHeroListKeys", _newHeroListKeys,
-                         Engine::SendMessageOptions::DontRequireReceiver);
+  });
+  alarm->SetHeroListKeys(_newHeroListKeys);
 }
 
 void RecruitResult::OnClickUseItem() {

@@ -127,7 +127,6 @@ class UiFrameCaptainRecruitDeductionItem : public Vantel::Framework::UI::UiFrame
 class UiPopupCaptainRecruitResult : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainRecruitResult";
-  static constexpr const char* kAlarm = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainAcquirableAlarm";
   static constexpr const char* kCaptainListNode = "Zov.Shortcut.Node.OpenUiCaptainList";
   static constexpr const char* kRootState = "ui_lobby_uipopupresultitem_recruitment_02";
   static constexpr int32_t kTextName = 102417;

@@ -8,6 +8,7 @@
 // captains a result made recruitable, and only those, are announced.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,8 +16,10 @@
 
 #include "core/pool/storage.h"
 #include "core/util/game/bundle_define.h"
+#include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
 #include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/game_config_table.h"
@@ -31,6 +34,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_captain_gacha.h"
 #include "ui/commander/captain_hall/ui_frame_scroll_view_item_gacha.h"
+#include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_recruit_result.h"
 #include "core/ui/template_file.h"
 #include "ui/framework/ui_facade.h"
@@ -47,6 +51,7 @@ using Engine::Ref;
 using Page = MT::UiCaptainGacha;
 using Result = MT::Popup::UiPopupCaptainRecruitResult;
 using Scene = MT::UiFrameCaptainRecruitEffect;
+using Alarm = MT::Popup::UiPopupCaptainAcquirableAlarm;
 using Zov::Extension::ToLocalize;
 constexpr int32_t kNormal = 31010001;
 constexpr int32_t kAdvanced = 31020001;
@@ -81,7 +86,7 @@ class CaptainRecruitResultTest : public CommonWidgetsTest::CommonFixture {
     });
     Zov::Data::StateSeamsOf().PlaySoundUI = [this](int32_t key) { sounds.push_back(key); };
     Open({"UiCaptainGacha", "UiPopupCaptainRecruitResult", "UiFrameCaptainRecruitEffect", "UiPopupShortcutAcquire",
-          "UiPopupRecruitmentProbabilityInfo"});
+          "UiPopupRecruitmentProbabilityInfo", "UiPopupCaptainAcquirableAlarm"});
     page = Zov::UI_::OpenContent<Page>(std::string("recruit"));
     StepFrames(10);
     ASSERT_TRUE(page);
@@ -266,6 +271,66 @@ TEST_F(CaptainRecruitResultTest, RecruitingAgainShowsTheNewResultInTheSamePopup)
   EXPECT_EQ(Zov::UI_::GetPopUp<Result>().Get(), popup.Get()) << "the open popup takes the new result";
   EXPECT_EQ(popup->EffectState(), Result::State::Play);
   EXPECT_EQ(popup->VisibleItems().size(), 1u) << "the rows of the last result went back to the pool";
+}
+
+TEST_F(CaptainRecruitResultTest, AResultThatMakesCaptainsRecruitableOpensTheAlarmWithThemAfterTheReveal) {
+  // Not held: ada (grade 3) needs 10 pieces, cy (grade 5) 7; the pull brings
+  // ada from 8 to 10 and cy from 0 to 7.
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+      R"([{"KEY":"ada","_NAME":100200,"USE":1,"GRADE":3,"KIND":1,"NEED_ITEM":41000001},
+          {"KEY":"cy","_NAME":100203,"USE":1,"GRADE":5,"KIND":2,"NEED_ITEM":41000003}])",
+      false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ada_1","LIST_KEY":"ada","STAR":1,"NEED_ITEM":41000001,"NEED_NUM":10},
+          {"KEY":"cy_1","LIST_KEY":"cy","STAR":1,"NEED_ITEM":41000003,"NEED_NUM":7}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":41000003,"KIND":41,"CODE":4101,"GRADE":5}])", true));
+  // The pieces held once the pull's answer is in.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{})});
+  Hold(41000001, 10);
+  Hold(41000003, 7);
+  // The shortcut nodes run, the start-up's runner put back at the end.
+  struct KeptNode {
+    decltype(Zov::Data::Local::LocalSeamsOf().RunShortcutNode) run = Zov::Data::Local::LocalSeamsOf().RunShortcutNode;
+    ~KeptNode() { Zov::Data::Local::LocalSeamsOf().RunShortcutNode = run; }
+  } keptNode;
+  std::vector<std::string> nodes;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) {
+    nodes.push_back(node);
+  };
+  answers[kGachaPath] =
+      R"({"status":0,"item_info":{"item_id":"31010001","amount":0},
+          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":10},
+                         {"KEY":"9001","ITEM":"41000003","NUM":"7","amount":7}]})";
+
+  auto popup = PullFive();
+  ASSERT_TRUE(popup);
+  // Deduction, scene, the pause before the first item, one interval: both
+  // items are seen, and the alarm waits one second more.
+  Wait(1.0 + 3.0 + 1.0 + 1.5 + 0.4);
+  EXPECT_EQ(Seen(popup), (std::vector<bool>{true, true}));
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Alarm>()) << "not before its delay";
+  Wait(1.0);
+  EXPECT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
+  auto alarm = Zov::UI_::GetPopUp<Alarm>();
+  ASSERT_TRUE(alarm) << "the result opens the alarm";
+  StepFrames(2);
+  EXPECT_EQ(alarm->labelName->text(), ToLocalize(100203)) << "the higher grade first";
+  EXPECT_EQ(alarm->labelInformation->text(), Zov::Text::Format(ToLocalize(Alarm::kTextInformation), ToLocalize(100203)));
+  EXPECT_FALSE(Shown(alarm->buttonMoveCaptainList)) << "one more captain to come";
+  Zov::UI_::Back();
+  StepFrames(2);
+  EXPECT_TRUE(alarm->IsOpened()) << "the back action is held while captains remain";
+
+  Tap(alarm->buttonClose);
+  EXPECT_EQ(alarm->labelName->text(), ToLocalize(100200));
+  ASSERT_TRUE(Shown(alarm->buttonMoveCaptainList)) << "the last captain offers the list";
+  EXPECT_TRUE(nodes.empty());
+  Tap(alarm->buttonMoveCaptainList);
+  StepFrames(25);
+  EXPECT_FALSE(alarm->IsOpened());
+  EXPECT_FALSE(popup->IsOpened()) << "the list action closes the result too";
+  EXPECT_EQ(nodes, std::vector<std::string>{Result::kCaptainListNode});
 }
 
 TEST_F(CaptainRecruitResultTest, OnlyCaptainsThisResultMadeRecruitableAreAnnounced) {
