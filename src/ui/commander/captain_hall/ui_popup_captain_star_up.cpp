@@ -212,7 +212,11 @@ void StarUp::SetContent(const std::string& heroListKey) {
       alpha->transform()->localScale({1, 1, 1});
       alpha->alpha = 1.0f;
     }
-    if (captain) captain->SetMyCaptain(_heroBaseItem, true, false);
+    if (captain) {
+      captain->SetMyCaptain(_heroBaseItem, true, false);
+      // The stars above the card tell the star; the card shows neither it nor the level.
+      if (auto icon = captain->IconCaptain()) icon->SetOptionShowLevel(false)->SetOptionShowStar(false);
+    }
   }
   const auto* list = hero ? hero->ListItem() : nullptr;
   const int32_t common = list ? list->COMMON_ITEM : 0;

@@ -25,11 +25,14 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_captain.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace CaptainStarUpTest {
@@ -141,6 +144,23 @@ TEST_F(CaptainStarUpTest, TooFewPiecesOnlyLeadToWhereToGetThemAndTheStarUpAppear
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/upgrade_star"});
   EXPECT_NE(bodies.back().find(R"("hero_id":"bo_2")"), std::string::npos) << "the next star's row: " << bodies.back();
+}
+
+TEST_F(CaptainStarUpTest, TheCaptainCardShowsNeitherLevelNorStar) {
+  // An owned captain at level 30 with one star, then one not yet recruited,
+  // in the same popup reopened.
+  for (const char* listKey : {"bo", "cy"}) {
+    SCOPED_TRACE(listKey);
+    auto popup = OpenOn(listKey);
+    ASSERT_TRUE(popup && popup->captain);
+    auto icon = popup->captain->IconCaptain();
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(Shown(icon)) << "the card is shown";
+    EXPECT_FALSE(icon->labelLevel && icon->labelLevel->enabled() && Shown(icon->labelLevel)) << "no level";
+    EXPECT_FALSE(Shown(icon->tableStarRoot)) << "no stars";
+    popup->Close();
+    StepFrames(25);
+  }
 }
 
 TEST_F(CaptainStarUpTest, ACaptainNotYetOwnedIsRecruitedWithItsFirstStarsPieces) {
