@@ -257,7 +257,6 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   onClick = nullptr;
   if (!message->isMine()) {
     if (_timer) _timer->Stop();
-    FramesShow(labelReuse, false);
     std::string text = ToLocalize(kTextOtherCancelled);
     const std::string name = std::string(color_name) + Widgets::EscapeMarkup(message->senderName) + "[-]";
     const std::string tag = "{@param/user_name}";
@@ -265,6 +264,9 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
       text.replace(at, tag.size(), name);
     }
     X::SetText(labelMessage, text);
+    // As when a window ends: the re-use label goes and the label grid is laid
+    // out again without it.
+    CloseReuse();
     return;
   }
   X::SetLocalized(labelMessage, kTextOwnCancelled);

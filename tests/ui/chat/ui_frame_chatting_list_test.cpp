@@ -14,6 +14,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
 #include "data/tables/to_localize.h"
+#include "platform/widgets/table.h"
 #include "ui/chat/chat_ui_seams.h"
 
 namespace ChatTest {
@@ -136,7 +137,15 @@ TEST_F(ChatListTest, AnOwnCancelledMessageOffersItsTextBackOnlyInsideTheWindow) 
   ASSERT_TRUE(open);
   auto other = std::make_shared<Zov::Data::Target::DataChat::Message>();
   other->senderName = "Ann";
+  // The label grid is laid out again once the re-use label is gone, so the
+  // item keeps no gap where that label stood.
+  std::vector<bool> reuseShownAtLayout;
+  const auto layout = open->gridLabel->onReposition.AddListener(
+      [&reuseShownAtLayout, open] { reuseShownAtLayout.push_back(Shown(open->labelReuse)); });
   open->Set(other);
+  open->gridLabel->onReposition.RemoveListener(layout);
+  ASSERT_FALSE(reuseShownAtLayout.empty()) << "the label grid is laid out again";
+  EXPECT_FALSE(reuseShownAtLayout.back()) << "after the re-use label was hidden";
   EXPECT_FALSE(open->IsReuseOpen());
   EXPECT_FALSE(Shown(open->labelReuse));
   Tap(open);

@@ -16,6 +16,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
@@ -105,6 +106,24 @@ TEST_F(MailBeaconScoutTest, TheCommanderFoundIsNamedWithLevelAndGuildAndItsPlace
     ASSERT_EQ(shortcutRuns.size(), 1u);
     EXPECT_EQ(shortcutRuns[0].first, "Zov.Shortcut.Node.SelectFieldPosition");
     EXPECT_EQ(shortcutRuns[0].second.rfind("120,64,,", 0), 0u) << shortcutRuns[0].second;
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
+TEST_F(MailBeaconScoutTest, AGuildTagWithBracketsIsShownAsTyped) {
+  // A tag a player typed makes no colour, underline or link: the label shows
+  // it as it stands, in its square brackets before the level.
+  for (const std::string tag : {"[ff0000]RED", "[u]U[/u]", "[url=x]L", "A[-]"}) {
+    SCOPED_TRACE(tag);
+    StoreBeaconMail(tag, true);
+    auto page = OpenBeaconMail();
+    ASSERT_TRUE(page);
+    auto profile = page->UserProfileAndInformationFrame();
+    ASSERT_TRUE(Shown(profile));
+    const auto shown = Widgets::ParseMarkup(profile->labelName->text(), true);
+    EXPECT_EQ(shown.plain, "[" + tag + "] LV.25 Ve[ff0000]ga") << profile->labelName->text();
+    EXPECT_TRUE(shown.runs.empty()) << profile->labelName->text();
     popup->Close();
     StepFrames(25);
   }

@@ -54,9 +54,10 @@ class MailKillMonsterTest : public MailTest::MailFixture {
     Zov::Table::Manager::enemy_group.dicData.Clear();
     MailFixture::TearDown();
   }
-  void StoreKillMail(const std::string& guild, float killRate, const std::string& group, bool withAccount = true) {
+  void StoreKillMail(const std::string& guild, float killRate, const std::string& group, bool withAccount = true,
+                     const std::string& id = "mail-kill", const std::vector<int32_t>& location = {512, 300}) {
     auto mail = std::make_shared<P::PacketMailBody>();
-    mail->message_id = "mail-kill";
+    mail->message_id = id;
     mail->message_type = "monster_kill";
     mail->title = "Pirate hunt";
     mail->send_time = 1767090000;
@@ -72,7 +73,7 @@ class MailKillMonsterTest : public MailTest::MailFixture {
     auto kill = std::make_shared<P::KillInfo>();
     kill->enemy_group = group;
     kill->level = 12;
-    kill->location = {512, 300};
+    kill->location = location;
     kill->hp_percent = 35;
     kill->damaged_ship = 0;
     kill->dead_ship = 1240;
@@ -140,6 +141,48 @@ TEST_F(MailKillMonsterTest, TheResultShowsAttackerTargetAndFiguresAndItsPlaceMov
     EXPECT_EQ(shortcutRuns[0].second.rfind("512,300,,", 0), 0u) << shortcutRuns[0].second;
     popup->Close();
     StepFrames(25);
+  }
+}
+
+TEST_F(MailKillMonsterTest, AReusedPageShowsOnlyThePlaceOfTheReportItHolds) {
+  // One popup, one page, refilled report after report: a report without both
+  // coordinates has no place, so nothing of the last report's place is shown
+  // and a touch on it moves no map.
+  struct Case {
+    const char* id;
+    std::vector<int32_t> location;
+    const char* label;
+    const char* moveTo;  // nullptr: a touch moves nothing
+  } const cases[] = {
+      {"mail-kill", {512, 300}, "X512 : Y300", "512,300,,"},
+      {"mail-kill-2", {}, "", nullptr},
+      {"mail-kill-3", {88, 41}, "X88 : Y41", "88,41,,"},
+      {"mail-kill-4", {77}, "", nullptr},
+  };
+  Ref<M::KillMonster::UiMailContentKillMonster> page;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    StoreKillMail("NOVA", 12.5f, "pirate_01", true, c.id, c.location);
+    if (!page) {
+      page = OpenKillMail();
+      ASSERT_TRUE(page);
+    } else {
+      popup->SetData(c.id, true);
+      StepFrames(4);
+      ASSERT_EQ(popup->GetOpened<M::KillMonster::UiMailContentKillMonster>(), page) << "the same page, filled again";
+    }
+    auto result = page->ResultFrame();
+    ASSERT_TRUE(Shown(result));
+    EXPECT_EQ(result->labelPosition->text(), c.label);
+    shortcutRuns.clear();
+    Tap(result->buttonPosition);
+    if (c.moveTo == nullptr) {
+      EXPECT_TRUE(shortcutRuns.empty()) << "no place, no move";
+    } else {
+      ASSERT_EQ(shortcutRuns.size(), 1u);
+      EXPECT_EQ(shortcutRuns[0].first, "Zov.Shortcut.Node.SelectFieldPosition");
+      EXPECT_EQ(shortcutRuns[0].second.rfind(c.moveTo, 0), 0u) << shortcutRuns[0].second;
+    }
   }
 }
 

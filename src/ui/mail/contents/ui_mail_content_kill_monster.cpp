@@ -16,11 +16,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
@@ -74,10 +76,15 @@ void ExtensionKillInfo::FillUi(const Zov::Data::Source::Packet::KillInfo& info, 
   frame.SetTargetProfile([icon](const Engine::Ref<Widgets::Sprite>& sprite) {
     if (sprite) SpriteCache::SetSpriteFromCache(*sprite.Get(), "icon_pirate", icon);
   });
-  // Without both coordinates there is no place to go to.
+  // Without both coordinates there is no place to go to. The result frame is
+  // reused from report to report, so the last report's place and its link
+  // are dropped: the label reads nothing and a touch moves no map.
   if (info.location.size() >= 2) {
     frame.SetTargetPosition(static_cast<float>(info.location[0]), static_cast<float>(info.location[1]),
                             [](float x, float y) { KillMonsterMoveMap(x, y); });
+  } else {
+    frame.SetTargetPosition(0.0f, 0.0f, nullptr);
+    Extension::SetText(frame.labelPosition, std::string());
   }
   frame.SetTargetGauge(info.hp_percent);
   const Engine::Color red(1.0f, 0.25f, 0.25f, 1.0f);
