@@ -191,6 +191,7 @@ void UiSectorAchievement::OnOpen() {
     shell->SetContent(data);
   }
   if (uiscrollviewLogs) uiscrollviewLogs->ResetPosition();
+  _askedAt.reset();
   if (auto logs = Zov::Data::Manager::Mission::SectorAchievementLogs()) OnLogs(*logs);
   // The sector's name is asked for once a page: later openings keep it.
   if (!labelServerName || labelServerName->text().empty()) {
@@ -249,10 +250,14 @@ void UiSectorAchievement::OnLogs(const Zov::Data::Target::TargetSectorAchievemen
     cell->SetLog(*log);
   }
   if (tableLogs) tableLogs->Reposition();
-  if (!logs.IsReceiveAllLog()) {
-    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GetSectorAchievementLogList>(),
-                                 LockType::Delayed);
-  }
+  if (logs.IsReceiveAllLog()) return;
+  // Ask for the missing logs once an opening, then again only after a change
+  // that moved the indices: an answer that brought new logs, or a server that
+  // has more. An answer that raises nothing is not asked again.
+  if (_askedAt && logs.LastLogIndex <= _askedAt->first && logs.CurrentLogIndex <= _askedAt->second) return;
+  _askedAt = std::make_pair(logs.LastLogIndex, logs.CurrentLogIndex);
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GetSectorAchievementLogList>(),
+                               LockType::Delayed);
 }
 
 void UiSectorAchievement::OnAlarm() {

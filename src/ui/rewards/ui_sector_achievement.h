@@ -6,6 +6,8 @@
 // waits. The read position goes to the server when the page goes to sleep.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
@@ -97,6 +99,9 @@ class UiSectorAchievement : public Zov::Scene::Ui::UiPageForZov {
   void RefreshMissionBadge();
   bool _built = false;
   bool _isApplicationQuit = false;
+  // The last and current log indices when the missing logs were last asked
+  // for on this opening; empty until the first ask.
+  std::optional<std::pair<int32_t, int32_t>> _askedAt;
   std::vector<Engine::Ref<UiFrameSectorAchievementLogItem>> _visibleItems, _poolItems;
 };
 

@@ -183,5 +183,70 @@ TEST_F(SectorAchievementPageTest, MissingLogsAreAskedForAndARefusedNameLeavesThe
   EXPECT_TRUE(page->labelServerName->text().empty());
 }
 
+// The server holds logs up to 6 while 1 to 3 are here; its every answer to the
+// log list is the same. However many frames pass, the page asks again only
+// after an answer that brought a log past the highest one held.
+struct AskCase {
+  const char* what;
+  const char* answer;
+  long asks;
+};
+
+class MissingLogsAskTest : public SectorAchievementPageTest, public ::testing::WithParamInterface<AskCase> {};
+
+long LogListCalls(const V& calls) { return static_cast<long>(std::count(calls.begin(), calls.end(), std::string(kLogList))); }
+
+TEST_P(MissingLogsAskTest, AnAnswerThatBringsNoNewLogIsNotAskedAgain) {
+  const AskCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  Logs(0, 6);
+  answers[kLogList] = c.answer;
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->IsOpened());
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(LogListCalls(TakeCalls()), c.asks);
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(LogListCalls(TakeCalls()), 0) << "no stream of asks while the page stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MissingLogsAskTest,
+    ::testing::Values(
+        AskCase{"an empty list", R"({"status":0,"log_list":[]})", 1},
+        AskCase{"only a log already held",
+                R"({"status":0,"log_list":[{"id":3,"log_id":1,"achievement_key":"5","create_time":2000,"message_param":{}}]})",
+                1},
+        AskCase{"a new log, still short of the server's: one more ask, whose answer brings nothing new",
+                R"({"status":0,"log_list":[{"id":4,"log_id":1,"achievement_key":"5","create_time":2500,"message_param":{}}]})",
+                2},
+        AskCase{"the server's last log",
+                R"({"status":0,"log_list":[{"id":6,"log_id":1,"achievement_key":"5","create_time":2500,"message_param":{}}]})",
+                1}));
+
+TEST_F(SectorAchievementPageTest, AStalledLogListIsAskedForAgainWhenTheServerHasMoreOrThePageOpensAgain) {
+  Logs(0, 6);
+  answers[kLogList] = R"({"status":0,"log_list":[{"id":3,"log_id":1,"achievement_key":"5","create_time":2000,)"
+                      R"("message_param":{}}]})";
+  answers[kLogSet] = R"({"status":0,"log_index":0,"log_new_index":7})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(LogListCalls(TakeCalls()), 1);
+
+  // A newer log on the server while the page is open: asked for once more.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementLogIndex>(0, 7)});
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(LogListCalls(TakeCalls()), 1);
+
+  // Opened again, the logs still short: asked for once on this opening.
+  page->Close();
+  Settle();
+  TakeCalls();
+  page = OpenPage();
+  ASSERT_TRUE(page && page->IsOpened());
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(LogListCalls(TakeCalls()), 1);
+}
+
 }  // namespace
 }  // namespace SectorAchievementPageTest

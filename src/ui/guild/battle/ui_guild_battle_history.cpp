@@ -19,6 +19,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
@@ -86,7 +87,7 @@ void HistoryRow::Set(const P::GuildBattleHistory& record) {
   X::SetText(labelTime, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago > 0 ? ago : 0)));
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const bool ours = guild && record.attacker_guild_id == guild->guild_id;
-  if (spriteType) spriteType->spriteName = ours ? "icon_attack" : "icon_defence";
+  X::SetIconBase(spriteType, ours ? "icon_attack" : "icon_defence");
   X::SetLocalized(labelAttackerResult, record.is_attacker_win ? kTextWin : kTextLose);
   X::SetColor(labelAttackerResult, record.is_attacker_win ? kColorWin : kColorLose);
   X::SetLocalized(labelDefenderResult, record.is_attacker_win ? kTextLose : kTextWin);

@@ -13,9 +13,11 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/atlas_component.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/battle/ui_guild_battle_history.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -51,6 +53,7 @@ class GuildBattleHistoryTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1), guild});
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
@@ -65,6 +68,20 @@ class GuildBattleHistoryTest : public CommonWidgetsTest::CommonFixture {
     Settle();
     return page;
   }
+  // The shared "_base" atlas with the two battle icons, loadable by name.
+  void AddBaseAtlas() {
+    baseAtlas = Engine::SceneObject::Create("_base");
+    auto component = baseAtlas->AddComponent<Widgets::AtlasComponent>();
+    component->atlas->name = "_base";
+    for (const char* sprite : {"icon_attack", "icon_defence"}) {
+      component->atlas->spriteList.push_back(Widgets::SpriteData{sprite, 40, 40});
+    }
+    Zov::Scene::Ui::SpriteCache::Register(BundleDefine::bundleKind::ui_atlas_base, *component->atlas);
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind, const std::string& name) {
+      return name == "_base" ? baseAtlas : Ref<Engine::SceneObject>();
+    };
+  }
+  Ref<Engine::SceneObject> baseAtlas;
   static std::vector<Ref<B::UiGuildBattleHistoryItem>> Rows(const Ref<B::UiGuildBattleHistory>& page) {
     std::vector<Ref<B::UiGuildBattleHistoryItem>> rows;
     for (int i = 0; i < page->scrollview->ItemCount(); ++i) {
@@ -124,6 +141,35 @@ TEST_F(GuildBattleHistoryTest, AFurtherPageIsReadOnlyAfterAFullOneAndOneAtATime)
   page->OnBottomScroll();
   Settle();
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(GuildBattleHistoryTest, TheIconIsTheBaseAtlasSpriteOfTheGuildsPartWhoeverWon) {
+  AddBaseAtlas();
+  struct Case {
+    int attackerGuild;
+    bool attackerWon;
+    std::string icon;
+  };
+  const std::vector<Case> cases = {
+      {7, true, "icon_attack"},    // the guild attacked and won
+      {7, false, "icon_attack"},   // the guild attacked and lost
+      {9, false, "icon_defence"},  // the guild defended and won
+      {9, true, "icon_defence"},   // the guild defended and lost
+  };
+  std::vector<std::string> results;
+  for (const auto& c : cases) results.push_back(Result("A", "", c.attackerGuild, "B", c.attackerWon));
+  Answer(results);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    ASSERT_TRUE(rows[i]->spriteType) << i;
+    ASSERT_TRUE(rows[i]->spriteType->atlas) << i << ": an icon with no atlas draws nothing";
+    EXPECT_EQ(rows[i]->spriteType->atlas->name, "_base") << i;
+    EXPECT_EQ(rows[i]->spriteType->spriteName, cases[i].icon) << i;
+    EXPECT_TRUE(rows[i]->spriteType->isValid()) << i;
+  }
 }
 
 }  // namespace

@@ -237,21 +237,23 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
   return self;
 }
 
+int64_t UiGuildBuildingFleetInfo::WholeStock(double amount) {
+  // The whole part, held to what 64 bits hold: a server value past them (or
+  // an infinity) would not convert. 2^63 is exact as a double; -2^63 is the
+  // lowest 64-bit value itself.
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isnan(amount)) return 0;
+  if (amount >= kTwoTo63) return std::numeric_limits<int64_t>::max();
+  if (amount <= -kTwoTo63) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(amount);
+}
+
 int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage) {
-  // Whole amounts held to what 64 bits hold: a server value past them would
-  // not convert, and the sum stops at the bounds rather than wrapping.
+  // The sum stops at the bounds rather than wrapping.
   int64_t total = 0;
   for (const auto& [resource, amount] : storage.stock) {
     (void)resource;
-    if (std::isnan(amount)) continue;
-    int64_t whole = 0;
-    if (amount >= 9.2e18) {
-      whole = std::numeric_limits<int64_t>::max();
-    } else if (amount <= -9.2e18) {
-      whole = std::numeric_limits<int64_t>::min();
-    } else {
-      whole = static_cast<int64_t>(amount);
-    }
+    const int64_t whole = WholeStock(amount);
     if (__builtin_add_overflow(total, whole, &total)) {
       total = whole > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }
@@ -268,7 +270,7 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
     Ext::SetCount(label, 0, 1);
   }
   for (const auto& [resource, amount] : storage.stock) {
-    const int64_t whole = std::isfinite(amount) ? static_cast<int64_t>(amount) : 0;
+    const int64_t whole = WholeStock(amount);
     if (resource == "mineral") Ext::SetCount(LabelResourceMineral, whole, 1);
     else if (resource == "gas") Ext::SetCount(LabelResourceGas, whole, 1);
     else if (resource == "metal") Ext::SetCount(LabelResourceMetal, whole, 1);

@@ -102,6 +102,8 @@ class UiGuildBuildingFleetInfo : public XUITableViewItem {
   // The captain and ship entries of the unfolded part, in order.
   int32_t DetailEntryCount() const;
 
+  // One stored amount's whole part, held to the 64-bit range (NaN is 0).
+  static int64_t WholeStock(double amount);
   // The whole stored amounts of a bank record, by resource.
   static int64_t StockTotal(const Data::Source::Packet::GuildStorageInfo& storage);
 

@@ -82,8 +82,9 @@ int64_t MaintenanceGuildPoints() {
 }
 
 int64_t MaintenanceShipGrade(int32_t shipKey) {
+  // A ship costs its grade; no row, or a grade below 0, costs nothing.
   const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
-  return row ? row->GRADE : 0;
+  return row ? std::max<int64_t>(row->GRADE, 0) : 0;
 }
 
 // The label of the select button names the mode it stands in.
@@ -266,7 +267,11 @@ void UiGuildBuildingMaintenance::RefreshSelectList() {
     case ESelect::SelectLimit: break;
   }
   // As many of each type, in list order, as the guild points still pay for.
-  int64_t budget = MaintenanceGuildPoints();
+  // A balance below 0 pays for nothing, like 0: only ships that cost nothing
+  // are chosen, and the budget divided by a grade is never divided by 0
+  // (a type is cut only when it costs more than the budget, so its grade is
+  // above 0).
+  int64_t budget = std::max<int64_t>(MaintenanceGuildPoints(), 0);
   std::map<int32_t, int32_t> formation;
   for (const auto& [key, count] : chooser->Entries()) {
     int64_t n = count;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,44 @@ TEST_F(GuildMaintenanceTest, TheGuildPointsChooseTheShipsTheyPayForAndTheSelectB
   ASSERT_TRUE(again);
   EXPECT_EQ(Main(again->BtnSelect), "Select all");
   EXPECT_EQ(Chosen(again), (std::map<int32_t, int32_t>{{2001, 5}, {2002, 0}}));
+}
+
+// The points' choice with a ship type that costs nothing (grade 0) and a
+// balance the server may send below 0: a debt pays for nothing, the free type
+// is chosen whole, and the page neither divides by the free type's grade nor
+// chooses a negative count.
+TEST_F(GuildMaintenanceTest, AFreeShipTypeIsChosenWholeAndABalanceBelowZeroPaysForNothingElse) {
+  Zov::Table::Manager::unit_ship.dicData.Clear();
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(
+      R"([{"KEY":2001,"GRADE":10,"KIND":1,"REPAIR_TIME":60,"_NAME":300002},
+          {"KEY":2002,"GRADE":3,"KIND":2,"REPAIR_TIME":30,"_NAME":300003},
+          {"KEY":2003,"GRADE":0,"KIND":2,"REPAIR_TIME":30,"_NAME":300003}])",
+      false));
+  SetDock({{"2001", 8}, {"2002", 10}, {"2003", 4}});
+  using Counts = std::map<int32_t, int32_t>;
+  const struct {
+    const char* what;
+    int64_t points;
+    Counts chosen;
+  } cases[] = {
+      {"the lowest balance", INT64_MIN, {{2001, 0}, {2002, 0}, {2003, 4}}},
+      {"50 in debt", -50, {{2001, 0}, {2002, 0}, {2003, 4}}},
+      {"no points", 0, {{2001, 0}, {2002, 0}, {2003, 4}}},
+      {"56 points: five of grade 10, two of grade 3", 56, {{2001, 5}, {2002, 2}, {2003, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPoints(c.points);
+    auto page = OpenDock();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(Chosen(page), c.chosen);
+    // Round the select button's modes back to the points' choice.
+    for (int tap = 0; tap < 3; ++tap) TapButton(page->BtnSelect);
+    EXPECT_EQ(Main(page->BtnSelect), "Select all");
+    EXPECT_EQ(Chosen(page), c.chosen) << "chosen again by the select button";
+    page->Close();
+    StepFrames(10);
+  }
 }
 
 TEST_F(GuildMaintenanceTest, ARepairSendsTheChosenShipsAndClosesThePage) {

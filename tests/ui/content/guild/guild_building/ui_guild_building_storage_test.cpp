@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,47 @@ TEST(GuildBankStockTotal, WholeAmountsHeldToTheRange) {
   EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), 1500);
   record.stock["gas"] = 1e300;
   EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), INT64_MAX);
+}
+
+// One stored amount as a bank row shows it and adds it up: its whole part,
+// and a value no 64-bit number holds is held to the range, never converted.
+TEST(GuildBankStockTotal, EachAmountsWholePartHeldToTheRange) {
+  constexpr double kTwoTo62 = 4611686018427387904.0;
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double amount;
+    int64_t whole;
+  } cases[] = {
+      {"a fraction is dropped", 10.9, 10},
+      {"a negative fraction goes toward zero", -5.5, -5},
+      {"2^62 is held exactly", kTwoTo62, int64_t{1} << 62},
+      {"the last double below 2^63", 9223372036854774784.0, 9223372036854774784LL},
+      {"2^63 is one past the range", kTwoTo63, INT64_MAX},
+      {"1e300", 1e300, INT64_MAX},
+      {"infinity", inf, INT64_MAX},
+      {"-2^63 is the lowest value itself", -kTwoTo63, INT64_MIN},
+      {"-1e300", -1e300, INT64_MIN},
+      {"minus infinity", -inf, INT64_MIN},
+      {"NaN counts as nothing", std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(GB::UiGuildBuildingFleetInfo::WholeStock(c.amount), c.whole);
+    P::GuildStorageInfo record;
+    record.stock["mineral"] = c.amount;
+    record.stock["metal"] = 0.5;
+    EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), c.whole) << "the total of it and half a unit";
+  }
+  // Two held amounts do not wrap the total.
+  P::GuildStorageInfo record;
+  record.stock["mineral"] = 1e300;
+  record.stock["gas"] = kTwoTo62;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), INT64_MAX);
+  record.stock["mineral"] = -inf;
+  record.stock["gas"] = -kTwoTo62;
+  EXPECT_EQ(GB::UiGuildBuildingFleetInfo::StockTotal(record), INT64_MIN);
 }
 
 class GuildStorageTest : public CommonWidgetsTest::CommonFixture {
