@@ -171,7 +171,7 @@ void UiFrameRebelRewardInfo::Refresh() {
     State state = State::lock;
     if (rebel && std::find(rebel->reward_index.begin(), rebel->reward_index.end(), row->KEY) != rebel->reward_index.end()) {
       state = State::complete;
-    } else if (rebel && rebel->personal_point > row->POINT1 && rebel->guild_point > row->POINT2) {
+    } else if (rebel && rebel->personal_point >= row->POINT1 && rebel->guild_point >= row->POINT2) {
       state = State::open;
     }
     item->Set(index, row->KEY, state, preview);

@@ -189,7 +189,7 @@ TEST_F(FrameRebelTest, TheStandingsShowBothSidesAndAskForTheirRankings) {
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/event/rebels/rank/user", "/api/user/event/rebels/rank/guild"}));
 }
 
-TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
+TEST_F(FrameRebelTest, ARewardOpensWhenBothPointsReachItsThresholds) {
   ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
       R"([{"KEY":3,"CODE":113,"POINT1":300,"POINT2":3000},{"KEY":1,"CODE":113,"POINT1":100,"POINT2":1000},
           {"KEY":9,"CODE":114,"POINT1":1,"POINT2":1},{"KEY":2,"CODE":113,"POINT1":200,"POINT2":2000}])",
@@ -198,7 +198,7 @@ TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
   ASSERT_TRUE(rewards);
   StepFrames(2);
   auto rebel = Make(RebelsState::Started);
-  rebel->personal_point = 200;  // exactly the second reward's first threshold
+  rebel->personal_point = 199;  // one short of the second reward's first threshold
   rebel->guild_point = 5000;
   rebel->reward_index = {1};
   rewards->Set(nullptr, rebel);
@@ -209,13 +209,13 @@ TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
   EXPECT_EQ(rows[1]->Key(), 2);
   EXPECT_EQ(rows[2]->Key(), 3);
   EXPECT_EQ(rows[0]->CurrentState(), State::complete);
-  EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "points equal to the threshold are not past it";
+  EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "one point short of the threshold";
   EXPECT_EQ(rows[2]->CurrentState(), State::lock);
   EXPECT_EQ(rows[1]->labelTitle->text(), Zov::Text::Format(ToLocalize(101483), 2));
   EXPECT_TRUE(Shown(rows[0]->buttonEmpty));
   EXPECT_TRUE(Shown(rows[1]->buttonLock));
 
-  rebel->personal_point = 201;
+  rebel->personal_point = 200;  // exactly the threshold: reached
   rewards->Refresh();
   rows = rewards->Rows();
   ASSERT_EQ(rows.size(), 3u);
