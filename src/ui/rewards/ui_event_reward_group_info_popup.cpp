@@ -1,9 +1,16 @@
 // The two point-threshold reward popups of the event pages.
 #include "ui/rewards/ui_event_reward_group_info_popup.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include <string>
 
+#include "core/util/debug/debug.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
@@ -51,6 +58,9 @@ const bool kEventPointRewardTypes = [] {
       .Field("labelAlianceNumNo", &PairPopup::labelAlianceNumNo)
       .Field("spriteAlianceIconYes", &PairPopup::spriteAlianceIconYes)
       .Field("spriteAlianceIconNo", &PairPopup::spriteAlianceIconNo);
+  Engine::Messages::Register<PointPopup, std::vector<std::string>>("SetContents", &PointPopup::SetContentsByMessage);
+  Engine::Messages::Register<PointPopup, std::vector<int64_t>>("SetValues", &PointPopup::SetValuesByMessage);
+  Engine::Messages::Register<PairPopup, std::vector<int32_t>>("SetContent", &PairPopup::SetContentByMessage);
   return true;
 }();
 
@@ -180,6 +190,37 @@ void PairPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   }
   for (auto* sprite : {&spriteIconYes, &spriteIconNo, &spriteAlianceIconYes, &spriteAlianceIconNo}) v(*sprite);
   v(_RewardGroupInfo);
+}
+
+void PointPopup::SetContentsByMessage(std::vector<std::string> texts) {
+  if (texts.size() != 4) {
+    Debug::LogErrorFormat("UiEventRewardGroupInfoPopup: SetContents takes four texts, not {0}", texts.size());
+    return;
+  }
+  SetContents(texts[0], texts[1], texts[2], texts[3]);
+}
+
+void PointPopup::SetValuesByMessage(std::vector<int64_t> values) {
+  if (values.size() != 5) {
+    Debug::LogErrorFormat("UiEventRewardGroupInfoPopup: SetValues takes five numbers, not {0}", values.size());
+    return;
+  }
+  // The group and the player's own figures are 32-bit in the table and the
+  // answer; held to that range rather than wrapped.
+  const auto narrow = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  };
+  SetValues(narrow(values[0]), narrow(values[1]), narrow(values[2]), values[3], values[4]);
+}
+
+void PairPopup::SetContentByMessage(std::vector<int32_t> values) {
+  if (values.size() != 5) {
+    Debug::LogErrorFormat("UiPopupEventPersonalAlliancePointRewardGroup: SetContent takes five numbers, not {0}",
+                          values.size());
+    return;
+  }
+  SetContent(values[0], values[1], values[2], values[3], values[4]);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::RewardCenter::PopUp

@@ -3,6 +3,7 @@
 // thresholds, each marked reached or not, over the reward's item list.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/framework/popup_content.h"
 
@@ -41,6 +42,11 @@ class UiEventRewardGroupInfoPopup : public Zov::Scene::Ui::PopupContent {
   void SetValues(int32_t reward_group, int32_t personpoint, int32_t Needpersonpoint, int64_t Alliancepoint,
                  int64_t NeedAlliancepoint);
   void Set(int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t gp2, int32_t gp3, int32_t reward_group);
+  // The same from a screen above these, by the messages "SetContents" (the
+  // four texts in order) and "SetValues" (the five numbers in order); a
+  // message of another length is refused with an error line.
+  void SetContentsByMessage(std::vector<std::string> texts);
+  void SetValuesByMessage(std::vector<int64_t> values);
   const Engine::Ref<UiRewardGroupInfo>& RewardGroupInfo() const { return _RewardGroupInfo; }
 
   void InitializePage() override;
@@ -75,6 +81,9 @@ class UiPopupEventPersonalAlliancePointRewardGroup : public Zov::Scene::Ui::Popu
 
   void SetContent(int32_t personal_point, int32_t personal_need, int32_t aliance_point, int32_t aliance_need,
                   int32_t reward_group);
+  // The same from a screen above these, by the message "SetContent" with the
+  // five numbers in order; a message of another length is refused.
+  void SetContentByMessage(std::vector<int32_t> values);
   const Engine::Ref<UiRewardGroupInfo>& RewardGroupInfo() const { return _RewardGroupInfo; }
 
   void InitializePage() override;

@@ -26,6 +26,33 @@ class RewardPreviewFake : public Zov::Scene::Ui::PopupContent {
   }
 };
 
+// The two-threshold previews, by their class names: each message a line,
+// texts joined by "|" and numbers by ",".
+class SectorPreviewFake : public Zov::Scene::Ui::PopupContent {
+ public:
+  static inline std::vector<std::string> received;
+  void SetContents(std::vector<std::string> v) {
+    std::string text;
+    for (size_t i = 0; i < v.size(); ++i) text += (i ? "|" : "") + v[i];
+    received.push_back(text);
+  }
+  void SetValues(std::vector<int64_t> v) {
+    std::string text;
+    for (size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + std::to_string(v[i]);
+    received.push_back(text);
+  }
+};
+
+class AlliancePreviewFake : public Zov::Scene::Ui::PopupContent {
+ public:
+  static inline std::vector<std::string> received;
+  void SetContent(std::vector<int32_t> v) {
+    std::string text;
+    for (size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + std::to_string(v[i]);
+    received.push_back(text);
+  }
+};
+
 inline const bool kRewardPreviewFakeTypes = [] {
   Engine::TemplateTypes::Register<RewardPreviewFake>(
       "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo")
@@ -34,6 +61,17 @@ inline const bool kRewardPreviewFakeTypes = [] {
                                                                                 &RewardPreviewFake::SetContents);
   Engine::Messages::Register<RewardPreviewFake, std::pair<std::string, std::vector<int32_t>>>(
       "SetRewardValues", &RewardPreviewFake::SetValues);
+  Engine::TemplateTypes::Register<SectorPreviewFake>(
+      "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiEventRewardGroupInfoPopupSector")
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  Engine::Messages::Register<SectorPreviewFake, std::vector<std::string>>("SetContents",
+                                                                          &SectorPreviewFake::SetContents);
+  Engine::Messages::Register<SectorPreviewFake, std::vector<int64_t>>("SetValues", &SectorPreviewFake::SetValues);
+  Engine::TemplateTypes::Register<AlliancePreviewFake>(
+      "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupEventPersonalAlliancePointRewardGroup")
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  Engine::Messages::Register<AlliancePreviewFake, std::vector<int32_t>>("SetContent",
+                                                                        &AlliancePreviewFake::SetContent);
   return true;
 }();
 

@@ -14,6 +14,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -24,6 +25,7 @@
 #include "ui/rewards/ui_event_reward_group_info_popup.h"
 #include "ui/rewards/ui_frame_day_item.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "support/log_capture.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace EventPointRewardTest {
@@ -120,6 +122,38 @@ TEST_F(EventPointRewardFixture, ThePairPopupShowsTheYesOrTheNoLookOfEachNeed) {
   EXPECT_EQ(popup->labelNumYes->text(), "100");
   EXPECT_EQ(popup->labelAlianceNumNo->text(), "2,500");
   EXPECT_EQ(Rows(popup->RewardGroupInfo()), V{Zov::Extension::ToLocalize(100194) + " 30"});
+}
+
+// The event screens reach these popups by class name and messages: the
+// sector popup takes its four captions and five figures, the pair popup its
+// five figures, as the direct calls do; a message of the wrong length
+// changes nothing and says so.
+TEST_F(EventPointRewardFixture, TheMessagesOfTheEventScreensFillThePopupsAsTheCallsDo) {
+  auto sector = OpenPopup<RC::PopUp::UiEventRewardGroupInfoPopupSector>();
+  ASSERT_TRUE(sector);
+  Engine::Messages::Send(sector->sceneObject(), "SetContents", V{"Sector reward", "", "Mine", "Ours"});
+  Engine::Messages::Send(sector->sceneObject(), "SetValues", std::vector<int64_t>{7, 500, 1000, 5000000000LL, 4000000000LL});
+  EXPECT_EQ(sector->labelTitle->text(), "Sector reward");
+  EXPECT_EQ(sector->labelPersontext->text(), "Mine");
+  EXPECT_EQ(sector->labelAlliancetext->text(), "Ours");
+  EXPECT_EQ(sector->labelPersonpoint->text(), "[-][ff0000]1,000");
+  EXPECT_EQ(sector->labelAlliancepoint->text(), "4,000,000,000") << "a sector total past 32 bits is compared whole";
+  EXPECT_EQ(Rows(sector->RewardGroupInfo()), V{Zov::Extension::ToLocalize(100194) + " 30"});
+  {
+    ZovTest::LogCapture log;
+    Engine::Messages::Send(sector->sceneObject(), "SetValues", std::vector<int64_t>{7, 1000});
+    EXPECT_EQ(sector->labelPersonpoint->text(), "[-][ff0000]1,000") << "a short message changes nothing";
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), 1u);
+  }
+  Tap(sector->buttonClose);
+
+  auto pair = OpenPopup<RC::PopUp::UiPopupEventPersonalAlliancePointRewardGroup>();
+  ASSERT_TRUE(pair);
+  Engine::Messages::Send(pair->sceneObject(), "SetContent", std::vector<int32_t>{100, 100, 0, 2500, 7});
+  EXPECT_TRUE(Shown(pair->labelNumYes));
+  EXPECT_TRUE(Shown(pair->labelAlianceNumNo));
+  EXPECT_EQ(pair->labelAlianceNumNo->text(), "2,500");
+  EXPECT_EQ(Rows(pair->RewardGroupInfo()), V{Zov::Extension::ToLocalize(100194) + " 30"});
 }
 
 TEST_F(EventPointRewardFixture, ALockedDayTabShowsItsLockAndCannotBeChosenUntilUnlocked) {

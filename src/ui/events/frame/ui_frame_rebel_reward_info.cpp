@@ -15,8 +15,8 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Content::Event::Frame {
@@ -150,10 +150,15 @@ void UiFrameRebelRewardInfo::Refresh() {
   const auto parent = table ? table->transform() : transform();
   using State = UiFrameRebelRewardInfoItem::State;
   auto rebel = _rebel;
-  // The two-threshold preview belongs to the reward centre's screens, found
-  // by its class name.
-  auto preview = [](int32_t) {
-    if (auto popup = Zov::UI_::FrameClassByName(kPreviewPopup)) Zov::UI_::OpenPopUp(*popup, true, true);
+  // The two-threshold preview: the player's points against POINT1, the
+  // guild's against POINT2, and the row's reward group, as they are at the tap.
+  Engine::Ref<UiFrameRebelRewardInfo> self(this);
+  auto preview = [self](int32_t key) {
+    const auto* row = Zov::Table::Manager::event_reward_point.GetItem(key);
+    if (!self || !row) return;
+    const auto& now = self->_rebel;
+    Popup::OpenPersonalAlliancePointPreview({now ? now->personal_point : 0, row->POINT1, now ? now->guild_point : 0,
+                                             row->POINT2, row->REWARD_GROUP});
   };
   int32_t index = 0;
   for (int32_t key : _rowKeys) {
@@ -166,7 +171,7 @@ void UiFrameRebelRewardInfo::Refresh() {
     State state = State::lock;
     if (rebel && std::find(rebel->reward_index.begin(), rebel->reward_index.end(), row->KEY) != rebel->reward_index.end()) {
       state = State::complete;
-    } else if (rebel && rebel->personal_point > row->POINT1 && rebel->guild_point > row->POINT2) {
+    } else if (rebel && rebel->personal_point >= row->POINT1 && rebel->guild_point >= row->POINT2) {
       state = State::open;
     }
     item->Set(index, row->KEY, state, preview);

@@ -58,8 +58,6 @@ class UiFrameRebelRewardInfo : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Frame.UiFrameRebelRewardInfo";
   static constexpr int32_t kRewardCode = 113;
-  static constexpr const char* kPreviewPopup =
-      "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupEventPersonalAlliancePointRewardGroup";
   UiFrameRebelRewardInfo() = default;
   UiFrameRebelRewardInfo(const UiFrameRebelRewardInfo& other);
   ~UiFrameRebelRewardInfo() override;

@@ -10,11 +10,16 @@ namespace Zov::Scene::Ui::Content::Event::Popup {
 
 namespace {
 constexpr const char* kPreviewPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
+constexpr const char* kSectorPreviewPopup =
+    "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiEventRewardGroupInfoPopupSector";
+constexpr const char* kAlliancePreviewPopup =
+    "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupEventPersonalAlliancePointRewardGroup";
 
-Engine::Ref<Vantel::Framework::UI::UiFrame> OpenPreview() {
-  const auto type = Zov::UI_::FrameClassByName(kPreviewPopup);
+Engine::Ref<Vantel::Framework::UI::UiFrame> OpenPreview(const char* fullName = kPreviewPopup,
+                                                        bool hideBackground = false) {
+  const auto type = Zov::UI_::FrameClassByName(fullName);
   if (!type) return {};
-  return Zov::UI_::OpenPopUp(*type, false, true);
+  return Zov::UI_::OpenPopUp(*type, hideBackground, true);
 }
 }  // namespace
 
@@ -28,6 +33,19 @@ void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>
   if (auto popup = OpenPreview()) {
     Engine::Messages::Send(popup->sceneObject(), "SetRewardValues",
                            std::pair<std::string, std::vector<int32_t>>(title, values));
+  }
+}
+
+void OpenSectorRewardGroupPreview(const std::vector<std::string>& captions, const std::vector<int64_t>& values) {
+  if (auto popup = OpenPreview(kSectorPreviewPopup)) {
+    Engine::Messages::Send(popup->sceneObject(), "SetContents", captions);
+    Engine::Messages::Send(popup->sceneObject(), "SetValues", values);
+  }
+}
+
+void OpenPersonalAlliancePointPreview(const std::vector<int32_t>& values) {
+  if (auto popup = OpenPreview(kAlliancePreviewPopup, true)) {
+    Engine::Messages::Send(popup->sceneObject(), "SetContent", values);
   }
 }
 

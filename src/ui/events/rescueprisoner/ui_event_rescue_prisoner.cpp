@@ -24,6 +24,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
+#include "ui/events/popup/reward_group_preview.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -303,9 +304,8 @@ void UiEventRescuePrisoner::OnClickBox(int32_t rewardKey, int32_t point1, int32_
   const auto data = EventData();
   const int32_t point = data ? data->point : 0;
   if (point < point1) {
-    // A preview of the rewards; the reward centre's popup is found by its class name.
-    (void)rewardGroup;
-    if (auto popup = Zov::UI_::FrameClassByName(kRewardGroupPopup)) Zov::UI_::OpenPopUp(*popup, false, true);
+    // A preview of the box's reward group.
+    Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(kTextRewardPreview), rewardGroup);
     return;
   }
   if (state == static_cast<int32_t>(RewardState::Complete)) return;

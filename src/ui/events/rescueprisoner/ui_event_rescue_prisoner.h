@@ -39,7 +39,6 @@ class UiEventRescuePrisoner : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kEventCode = 104;
   static constexpr int32_t kHelpList = 30100008;
   static constexpr int32_t kTextRewardPreview = 101548;
-  static constexpr const char* kRewardGroupPopup = "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupRewardGroupInfo";
 
   UiEventRescuePrisoner() = default;
   UiEventRescuePrisoner(const UiEventRescuePrisoner& other);

@@ -73,21 +73,30 @@ void UiEventRewardItemBox::Awake() {
   SetState(_state);
 }
 
-void UiEventRewardItemBox::SetState(RewardState state) {
+UiEventRewardItemBox& UiEventRewardItemBox::SetState(RewardState state) {
   _state = state;
   RewardBarShow(spriteLock, state == RewardState::Disable);
   RewardBarShow(spriteOpen, state == RewardState::Enable);
   RewardBarShow(spriteEmpty, state == RewardState::Complete);
+  return *this;
 }
 
-void UiEventRewardItemBox::SetLabelPoint(int64_t points) { Zov::Scene::Ui::Extension::SetComma(labelPoint, points); }
+UiEventRewardItemBox& UiEventRewardItemBox::SetLabelPoint(int64_t points) {
+  Zov::Scene::Ui::Extension::SetComma(labelPoint, points);
+  return *this;
+}
 
-void UiEventRewardItemBox::SetClickEvent(std::function<void(RewardState)> onClick) { onClickBox = std::move(onClick); }
+UiEventRewardItemBox& UiEventRewardItemBox::SetClickEvent(std::function<void(RewardState)> onClick) {
+  onClickBox = std::move(onClick);
+  return *this;
+}
 
-void UiEventRewardItemBox::SetSprite(const std::string& empty, const std::string& open, const std::string& lock) {
+UiEventRewardItemBox& UiEventRewardItemBox::SetSprite(const std::string& empty, const std::string& open,
+                                                      const std::string& lock) {
   if (spriteEmpty) spriteEmpty->spriteName = empty;
   if (spriteOpen) spriteOpen->spriteName = open;
   if (spriteLock) spriteLock->spriteName = lock;
+  return *this;
 }
 
 // ---- the bar ----

@@ -41,13 +41,14 @@ class UiEventRewardItemBox : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelPoint;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonBox;
 
-  void SetState(RewardState state);
+  // Each setter returns the box, so a page sets a box up in one chain.
+  UiEventRewardItemBox& SetState(RewardState state);
   RewardState State() const { return _state; }
   // The points with thousands separators.
-  void SetLabelPoint(int64_t points);
+  UiEventRewardItemBox& SetLabelPoint(int64_t points);
   // Replaces the tap callback; it receives the box's state at the tap.
-  void SetClickEvent(std::function<void(RewardState)> onClick);
-  void SetSprite(const std::string& empty, const std::string& open, const std::string& lock);
+  UiEventRewardItemBox& SetClickEvent(std::function<void(RewardState)> onClick);
+  UiEventRewardItemBox& SetSprite(const std::string& empty, const std::string& open, const std::string& lock);
   // The tap callback; it receives the box's state at the tap.
   std::function<void(RewardState)> onClickBox;
 

@@ -54,13 +54,6 @@ bool PointSlotTaken(const std::vector<int32_t>& taken, int32_t key) {
   return std::find(taken.begin(), taken.end(), key) != taken.end();
 }
 
-// The reward preview popups belong to the reward centre's screens, found by
-// their class name; until that area is built the facade logs the missing
-// class once and nothing opens.
-void PointSlotOpenByName(const char* fullName) {
-  if (auto popup = Zov::UI_::FrameClassByName(fullName)) Zov::UI_::OpenPopUp(*popup, false, true);
-}
-
 }  // namespace
 
 // ---- point strip ----
@@ -211,7 +204,14 @@ void UiFrameSectortPointItem::OnClickRewardItem(const EventRewardItem::Row* row,
                                  Zov::Scene::Ui::LockType::Delayed);
     return;
   }
-  PointSlotOpenByName("Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiEventRewardGroupInfoPopupSector");
+  // A locked reward previews both thresholds: the player's points against
+  // POINT1 and the sector's against POINT2.
+  const int64_t point = _info ? _info->point : 0;
+  const int64_t sectorPoint = _info ? _info->sector_point : 0;
+  Popup::OpenSectorRewardGroupPreview(
+      {Zov::Extension::ToLocalize(kTextTitle), std::string(), Zov::Extension::ToLocalize(kTextPersonal),
+       Zov::Extension::ToLocalize(kTextSectorTitle)},
+      {row->REWARD_GROUP, point, row->POINT1, sectorPoint, row->POINT2});
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Slot::Items

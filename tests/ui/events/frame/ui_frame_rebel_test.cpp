@@ -25,6 +25,8 @@
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
+#include "ui/events/reward_preview_fake.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -43,7 +45,7 @@ class FrameRebelTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameRebelInfo", "UiFrameRebelPointInfo", "UiFrameRebelRewardInfo"});
+    Open({"UiFrameRebelInfo", "UiFrameRebelPointInfo", "UiFrameRebelRewardInfo"}, Built());
     ASSERT_TRUE(T::Manager::event_config.LoadTable(R"([{"KEY":"EVENT_DEFENSE_RETIRE_COUNT","VALUE":"5"}])", false));
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       nodes.push_back(node + "=" + value);
@@ -56,6 +58,8 @@ class FrameRebelTest : public CommonWidgetsTest::CommonFixture {
       nodes.push_back(node + "=" + joined);
     };
   }
+  // Frames built in code beside the rebel frames' templates.
+  virtual std::vector<std::shared_ptr<Engine::Template>> Built() { return {}; }
   void TearDown() override {
     T::Manager::event_config.dicData.Clear();
     T::Manager::event_reward_point.dicData.Clear();
@@ -185,7 +189,7 @@ TEST_F(FrameRebelTest, TheStandingsShowBothSidesAndAskForTheirRankings) {
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/event/rebels/rank/user", "/api/user/event/rebels/rank/guild"}));
 }
 
-TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
+TEST_F(FrameRebelTest, ARewardOpensWhenBothPointsReachItsThresholds) {
   ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
       R"([{"KEY":3,"CODE":113,"POINT1":300,"POINT2":3000},{"KEY":1,"CODE":113,"POINT1":100,"POINT2":1000},
           {"KEY":9,"CODE":114,"POINT1":1,"POINT2":1},{"KEY":2,"CODE":113,"POINT1":200,"POINT2":2000}])",
@@ -194,7 +198,7 @@ TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
   ASSERT_TRUE(rewards);
   StepFrames(2);
   auto rebel = Make(RebelsState::Started);
-  rebel->personal_point = 200;  // exactly the second reward's first threshold
+  rebel->personal_point = 199;  // one short of the second reward's first threshold
   rebel->guild_point = 5000;
   rebel->reward_index = {1};
   rewards->Set(nullptr, rebel);
@@ -205,19 +209,87 @@ TEST_F(FrameRebelTest, ARewardNeedsBothPointsStrictlyPastItsThresholds) {
   EXPECT_EQ(rows[1]->Key(), 2);
   EXPECT_EQ(rows[2]->Key(), 3);
   EXPECT_EQ(rows[0]->CurrentState(), State::complete);
-  EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "points equal to the threshold are not past it";
+  EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "one point short of the threshold";
   EXPECT_EQ(rows[2]->CurrentState(), State::lock);
   EXPECT_EQ(rows[1]->labelTitle->text(), Zov::Text::Format(ToLocalize(101483), 2));
   EXPECT_TRUE(Shown(rows[0]->buttonEmpty));
   EXPECT_TRUE(Shown(rows[1]->buttonLock));
 
-  rebel->personal_point = 201;
+  rebel->personal_point = 200;  // exactly the threshold: reached
   rewards->Refresh();
   rows = rewards->Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1]->CurrentState(), State::open);
   EXPECT_TRUE(Shown(rows[1]->widgetOpen));
   EXPECT_FALSE(Shown(rows[1]->buttonLock));
+}
+
+// The reward rows with the reward centre's two-threshold preview on hand.
+class FrameRebelPreviewTest : public FrameRebelTest {
+ protected:
+  void SetUp() override {
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::AlliancePreviewFake::received.clear();
+    FrameRebelTest::SetUp();
+  }
+  std::vector<std::shared_ptr<Engine::Template>> Built() override {
+    return {UiFacadeTest::Frame<EventsTest::AlliancePreviewFake>("UiPopupEventPersonalAlliancePointRewardGroup")};
+  }
+};
+
+TEST_F(FrameRebelPreviewTest, ALockedOrTakenRowPreviewsBothPointsAgainstItsThresholdsAndItsGroup) {
+  ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":3,"CODE":113,"POINT1":300,"POINT2":3000,"REWARD_GROUP":53},
+          {"KEY":1,"CODE":113,"POINT1":100,"POINT2":1000,"REWARD_GROUP":51},
+          {"KEY":2,"CODE":113,"POINT1":200,"POINT2":2000,"REWARD_GROUP":52}])",
+      false));
+  auto rewards = mode->OpenUiFrame<F::UiFrameRebelRewardInfo>(false);
+  ASSERT_TRUE(rewards);
+  StepFrames(2);
+  auto rebel = Make(RebelsState::Started);
+  rebel->personal_point = 150;
+  rebel->guild_point = 5000;
+  rebel->reward_index = {1};
+  rewards->Set(nullptr, rebel);
+  using State = F::UiFrameRebelRewardInfoItem::State;
+  auto rows = rewards->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows[0]->CurrentState(), State::complete);
+  ASSERT_EQ(rows[1]->CurrentState(), State::lock);
+
+  // Each message: personal point, POINT1, guild point, POINT2, group.
+  const struct {
+    size_t row;
+    bool taken;
+    std::string values;
+  } cases[] = {
+      {0, true, "150,100,5000,1000,51"},   // a taken row previews its own group too
+      {1, false, "150,200,5000,2000,52"},  // short of the personal threshold
+      {2, false, "150,300,5000,3000,53"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values);
+    EventsTest::AlliancePreviewFake::received.clear();
+    Tap(c.taken ? rows[c.row]->buttonEmpty : rows[c.row]->buttonLock);
+    Settle();
+    EXPECT_EQ(EventsTest::AlliancePreviewFake::received, std::vector<std::string>{c.values});
+    Zov::UI_::CloseAllPopUp();
+    Settle();
+  }
+
+  // New points: the rows are drawn again and the preview shows the points of
+  // now, not those of the first drawing.
+  rebel->personal_point = 250;
+  rebel->guild_point = 2500;
+  rewards->Refresh();
+  rows = rewards->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows[2]->CurrentState(), State::lock);
+  EventsTest::AlliancePreviewFake::received.clear();
+  Tap(rows[2]->buttonLock);
+  Settle();
+  EXPECT_EQ(EventsTest::AlliancePreviewFake::received, std::vector<std::string>{"250,300,2500,3000,53"});
+  EXPECT_TRUE(TakeCalls().empty()) << "a preview sends nothing";
 }
 
 }  // namespace

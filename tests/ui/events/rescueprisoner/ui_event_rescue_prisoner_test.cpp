@@ -17,6 +17,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/reward/ui_progress_event_reward.h"
+#include "ui/events/reward_preview_fake.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -38,7 +39,7 @@ class RescuePrisonerTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiEventRescuePrisoner"});
+    Open({"UiEventRescuePrisoner"}, Built());
     ASSERT_TRUE(T::Manager::event_base.LoadTable(R"([{"KEY":104,"_NAME":190111}])", false));
     ASSERT_TRUE(T::Manager::event_ui_rescueprisoner.LoadTable(
         R"([{"KEY":104,"SUB_TITLE1":190101,"SUB_TITLE2":190103,"_DESC1":190104,"POINT_TITLE":190105,
@@ -47,10 +48,12 @@ class RescuePrisonerTest : public CommonWidgetsTest::CommonFixture {
         false));
     // Out of threshold order in the table: the boxes follow the thresholds.
     ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
-        R"([{"KEY":43,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":1},{"KEY":41,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":1},
-            {"KEY":42,"EVENT_CODE":104,"POINT1":200,"REWARD_GROUP":1}])",
+        R"([{"KEY":43,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":63},{"KEY":41,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":61},
+            {"KEY":42,"EVENT_CODE":104,"POINT1":200,"REWARD_GROUP":62}])",
         false));
   }
+  // Frames built in code beside the page's template.
+  virtual std::vector<std::shared_ptr<Engine::Template>> Built() { return {}; }
   void TearDown() override {
     T::Manager::event_base.dicData.Clear();
     T::Manager::event_ui_rescueprisoner.dicData.Clear();
@@ -124,6 +127,54 @@ TEST_F(RescuePrisonerTest, AReadyBoxClaimsItsKeyWhileLockedAndTakenBoxesSendNoth
   Tap(page->rewardBoxes[1]->buttonBox);
   Settle();
   EXPECT_EQ(States(page), (std::vector<RewardState>{RewardState::Complete, RewardState::Complete, RewardState::Disable}));
+}
+
+// The page with the reward centre's preview on hand.
+class RescuePrisonerPreviewTest : public RescuePrisonerTest {
+ protected:
+  void SetUp() override {
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::RewardPreviewFake::received.clear();
+    RescuePrisonerTest::SetUp();
+  }
+  std::vector<std::shared_ptr<Engine::Template>> Built() override {
+    return {UiFacadeTest::Frame<EventsTest::RewardPreviewFake>("UiPopupRewardGroupInfo")};
+  }
+};
+
+TEST_F(RescuePrisonerPreviewTest, ALockedBoxPreviewsItsOwnRewardGroupAndOthersPreviewNothing) {
+  const struct {
+    int32_t point;
+    const char* taken;
+    size_t box;
+    std::vector<std::string> previews;
+  } cases[] = {
+      {200, "41", 2, {ToLocalize(101548) + "|63"}},  // below 300: the third threshold's group
+      {299, "41,42", 2, {ToLocalize(101548) + "|63"}},
+      {0, "", 0, {ToLocalize(101548) + "|61"}},      // nothing reached: the first box's own group
+      {0, "", 1, {ToLocalize(101548) + "|62"}},
+      {200, "41", 0, {}},                            // taken: nothing
+      {300, "41,42,43", 2, {}},                      // exactly the threshold and taken: nothing
+  };
+  answers[kRewardPath] = R"({"status":1001})";
+  answers[kInfoPath] = Record(0, "", 3600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point) + " box " + std::to_string(c.box));
+    // The page asks again and draws the new record.
+    answers[kInfoPath] = Record(c.point, c.taken, 3600);
+    page->Set(104);
+    Settle();
+    TakeCalls();
+    EventsTest::RewardPreviewFake::received.clear();
+    Tap(page->rewardBoxes[c.box]->buttonBox);
+    Settle();
+    EXPECT_EQ(EventsTest::RewardPreviewFake::received, c.previews);
+    if (!c.previews.empty()) EXPECT_TRUE(TakeCalls().empty()) << "a locked box is previewed, not claimed";
+    Zov::UI_::CloseAllPopUp();
+    Settle();
+  }
 }
 
 TEST_F(RescuePrisonerTest, TheRefreshCountdownEndsOnTheClockWithOneFreshRequest) {

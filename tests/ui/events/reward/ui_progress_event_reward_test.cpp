@@ -109,6 +109,29 @@ TEST_F(EventRewardBarTest, BoxesTakeTheirPagesStatesReportTheirKeysAndAreReused)
   }
 }
 
+TEST_F(EventRewardBarTest, ABoxIsSetUpInOneChainAndItsTapReportsTheStateOfTheChain) {
+  bar->Set(UiProgressEventReward::PointList{{11, 1000}});
+  ASSERT_EQ(bar->RewardItemList.size(), 1u);
+  auto box = bar->RewardItemList[0];
+  std::vector<RewardState> taps;
+  // Each setter hands back the same box.
+  Ev::UiEventRewardItemBox& chained = box->SetSprite("box_empty", "box_open", "box_lock")
+                                          .SetLabelPoint(3'000'000'000)
+                                          .SetClickEvent([&](RewardState state) { taps.push_back(state); })
+                                          .SetState(RewardState::Enable);
+  EXPECT_EQ(&chained, box.Get());
+  EXPECT_EQ(box->State(), RewardState::Enable);
+  EXPECT_EQ(box->labelPoint->text(), "3,000,000,000");
+  EXPECT_EQ(box->spriteEmpty->spriteName, "box_empty");
+  EXPECT_EQ(box->spriteOpen->spriteName, "box_open");
+  EXPECT_EQ(box->spriteLock->spriteName, "box_lock");
+  EXPECT_TRUE(Shown(box->spriteOpen));
+  EXPECT_FALSE(Shown(box->spriteLock));
+  EXPECT_FALSE(Shown(box->spriteEmpty));
+  Tap(box->buttonBox);
+  EXPECT_EQ(taps, std::vector<RewardState>{RewardState::Enable});
+}
+
 TEST_F(EventRewardBarTest, NoThresholdsGiveNoBoxesAndAnEmptyBar) {
   bar->Set(UiProgressEventReward::PointList{});
   bar->SetPoint(500);

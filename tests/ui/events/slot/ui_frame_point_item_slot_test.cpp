@@ -18,9 +18,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/events/reward_preview_fake.h"
 #include "ui/events/slot/event_reward_item.h"
 #include "ui/events/slot/ui_event_page_pair_text.h"
 #include "ui/events/slot/ui_frame_point_item_slot.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -36,7 +38,7 @@ class PointItemSlotTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFramePointItemSlot", "UiFrameSectortPointItem"});
+    Open({"UiFramePointItemSlot", "UiFrameSectortPointItem"}, Built());
     // Code 7 holds three rewards (one of another code between them); code 8
     // one; the sector rows are in POINT2 order, not POINT1 order.
     ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
@@ -44,8 +46,8 @@ class PointItemSlotTest : public CommonWidgetsTest::CommonFixture {
             {"KEY":12,"EVENT_CODE":108,"CODE":7,"POINT1":300,"POINT2":0},
             {"KEY":99,"EVENT_CODE":108,"CODE":8,"POINT1":200,"POINT2":0},
             {"KEY":13,"EVENT_CODE":108,"CODE":7,"POINT1":600,"POINT2":0},
-            {"KEY":21,"EVENT_CODE":109,"CODE":5,"POINT1":50,"POINT2":2000000000},
-            {"KEY":22,"EVENT_CODE":109,"CODE":5,"POINT1":10,"POINT2":1000}])",
+            {"KEY":21,"EVENT_CODE":109,"CODE":5,"POINT1":50,"POINT2":2000000000,"REWARD_GROUP":77},
+            {"KEY":22,"EVENT_CODE":109,"CODE":5,"POINT1":10,"POINT2":1000,"REWARD_GROUP":78}])",
         false));
     ASSERT_TRUE(T::Manager::event_mission_group.LoadTable(R"([{"KEY":3,"MISSION_CODE":15001}])", false));
     ASSERT_TRUE(T::Manager::event_get_point.LoadTable(
@@ -54,6 +56,8 @@ class PointItemSlotTest : public CommonWidgetsTest::CommonFixture {
             {"KEY":3,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":0,"_DESC2":100613}])",
         false));
   }
+  // Frames built in code beside the strips' templates.
+  virtual std::vector<std::shared_ptr<Engine::Template>> Built() { return {}; }
   void TearDown() override {
     T::Manager::event_reward_point.dicData.Clear();
     T::Manager::event_mission_group.dicData.Clear();
@@ -174,6 +178,75 @@ TEST_F(PointItemSlotTest, ASectorRewardNeedsTheSectorPointsTooAndOnlyAReadyOneIs
   Tap(slot->Rewards()[0]->button);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "a taken reward is not claimed again";
+}
+
+// The sector strip with the reward centre's sector preview on hand.
+class SectorPreviewTest : public PointItemSlotTest {
+ protected:
+  void SetUp() override {
+    (void)EventsTest::kRewardPreviewFakeTypes;
+    EventsTest::SectorPreviewFake::received.clear();
+    PointItemSlotTest::SetUp();
+  }
+  std::vector<std::shared_ptr<Engine::Template>> Built() override {
+    return {UiFacadeTest::Frame<EventsTest::SectorPreviewFake>("UiEventRewardGroupInfoPopupSector")};
+  }
+};
+
+TEST_F(SectorPreviewTest, ALockedSectorRewardPreviewsBothThresholdsAgainstThePlayersAndTheSectorsPoints) {
+  auto slot = mode->OpenUiFrame<Items::UiFrameSectortPointItem>(false);
+  ASSERT_TRUE(slot);
+  StepFrames(2);
+  const std::string captions = Zov::Extension::ToLocalize(101548) + "||" + Zov::Extension::ToLocalize(100612) +
+                               "|" + Zov::Extension::ToLocalize(100625);
+  // Row 21 needs 50 personal and 2,000,000,000 sector points; it stays
+  // locked when either falls short, and shows both totals as they are.
+  const struct {
+    int32_t point;
+    int64_t sectorPoint;
+    std::string values;
+  } cases[] = {
+      {60, 1500, "77,60,50,1500,2000000000"},                  // the sector falls short
+      {40, 2500000000, "77,40,50,2500000000,2000000000"},      // the player does; the sector's total past 2^31
+      {0, 0, "77,0,50,0,2000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values);
+    auto info = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+    info->event_code = 109;
+    info->reward_point_code = 5;
+    info->point = c.point;
+    info->sector_point = c.sectorPoint;
+    slot->Set(info);
+    ASSERT_EQ(Keys(slot), (std::vector<int32_t>{22, 21}));
+    ASSERT_EQ(States(slot)[1], State::Disable);
+    EventsTest::SectorPreviewFake::received.clear();
+    Tap(slot->Rewards()[1]->button);
+    Settle();
+    EXPECT_EQ(EventsTest::SectorPreviewFake::received, (std::vector<std::string>{captions, c.values}))
+        << "the title, an empty subtitle, the personal and sector captions, then group, point, POINT1, sector "
+           "point, POINT2";
+    EXPECT_TRUE(TakeCalls().empty()) << "a locked reward is previewed, not claimed";
+    Zov::UI_::CloseAllPopUp();
+    Settle();
+  }
+
+  // A ready reward is claimed and a taken one left alone: neither previews.
+  auto info = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+  info->event_code = 109;
+  info->reward_point_code = 5;
+  info->point = 60;
+  info->sector_point = 1500;
+  slot->Set(info);
+  EventsTest::SectorPreviewFake::received.clear();
+  Tap(slot->Rewards()[0]->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/event/sector/reward"});
+  info->reward_index = {22};
+  slot->Set(info);
+  Tap(slot->Rewards()[0]->button);
+  Settle();
+  EXPECT_TRUE(EventsTest::SectorPreviewFake::received.empty());
 }
 
 }  // namespace
