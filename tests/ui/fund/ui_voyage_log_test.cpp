@@ -22,7 +22,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
@@ -264,45 +263,6 @@ TEST_F(VoyageLogTest, ReceiveAllAtTheTopLevelTakesTheFinalRewardToo) {
   Tap(frame->buttonReceiveAll);
   Settle();
   EXPECT_EQ(TakeCalls(), (V{kReceiveAll, kList, kReward}));
-}
-
-TEST_F(VoyageLogTest, AfterARefreshTheListIsHeldInsideItsPanelWhetherFocusedNearTheEndOrAtTheFront) {
-  // Twelve levels and the final row: longer than the list's panel.
-  std::string rows = "[";
-  for (int level = 1; level <= 12; ++level) {
-    rows += R"({"KEY":)" + std::to_string(level) + R"(,"GROUP":1,"KIND":1,"LEVEL":)" + std::to_string(level) +
-            R"(,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":10,"EXP":100},)";
-  }
-  rows += R"({"KEY":13,"GROUP":1,"KIND":2,"LEVEL":13,"FREE_REWARD_GROUP":10,"RAID_REWARD_GROUP":10,"EXP":500}])";
-  ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable(rows, false));
-  std::string taken = "1";
-  for (int key = 2; key <= 11; ++key) taken += "," + std::to_string(key);
-
-  // Level 12's free reward is the first to claim: the list is focused on the
-  // last level but one, which cannot be centred.
-  answers[kList] = Season(12, 0, 0, taken, "");
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  auto frame = Rewards(page);
-  ASSERT_TRUE(frame);
-  ASSERT_EQ(frame->scrollview->ItemCount(), 13);
-  auto list = frame->scrollview->ScrollView();
-  ASSERT_TRUE(list);
-  EXPECT_FALSE(list->RestrictWithinBounds(true, false, true)) << "the rows fill the panel to its bottom edge";
-  EXPECT_TRUE(Slot(frame, 12)) << "the final row is in view";
-  auto ready = Slot(frame, 11);
-  ASSERT_TRUE(ready);
-  ASSERT_TRUE(Shown(ready->widgetNormalOpen));
-
-  // The claim's re-listing leaves nothing to claim: the list goes to its
-  // front, held inside its panel as well.
-  answers[kList] = Season(12, 0, 0, taken + ",12", "");
-  TakeCalls();
-  Tap(ready->itemNormal);
-  Settle();
-  ASSERT_EQ(TakeCalls(), (V{kReceive, kList, kReward}));
-  EXPECT_FALSE(list->RestrictWithinBounds(true, false, true)) << "the rows fill the panel from its top edge";
-  EXPECT_TRUE(Slot(frame, 0));
 }
 
 TEST_F(VoyageLogTest, ThePremiumPassIsBoughtThroughThePlatformAndOnlyASuccessAsksAgain) {

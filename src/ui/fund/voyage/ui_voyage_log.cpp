@@ -37,7 +37,6 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -324,9 +323,6 @@ void FrameVoyageLogRewards::Refresh() {
   } else {
     scrollview->To(VoyageLocation::Front);
   }
-  // Once the rows are laid out, the list is held inside its panel, so a
-  // focus near the end never leaves it scrolled past its bottom.
-  Zov::Scene::Ui::ExtensionUIScrollView::RestrictDelayed(scrollview->ScrollView(), false, true);
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));
 }
 
