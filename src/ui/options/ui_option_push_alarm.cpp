@@ -70,12 +70,8 @@ const bool kPushAlarmTypes = [] {
   return true;
 }();
 
-// Apart from the system page's: the two pages' calls are independent.
-struct PushAlarmSync {
-  bool isWaitingResponse = false;
-  Rx::Subject<Rx::Unit> syncOptionWithServer;
-};
-Engine::ResettableStatic<PushAlarmSync> gPushAlarmSync("Zov.Scene.Ui.Content.Option.UiOptionPushAlarm._sync");
+// One for each page: the two pages' calls are independent.
+Engine::ResettableStatic<OptionUpdateSync> gPushAlarmSync("Zov.Scene.Ui.Content.Option.UiOptionPushAlarm._sync");
 
 std::vector<bool> PushAlarmFlags() {
   std::vector<bool> flags;
@@ -243,11 +239,7 @@ PushPage::UiOptionPushAlarm(const UiOptionPushAlarm& other)
     : UiPageForZov(other), uiscrollviewPush(other.uiscrollviewPush), uiframePushCategory(other.uiframePushCategory),
       tableCategoryRoot(other.tableCategoryRoot) {}
 
-PushPage::~UiOptionPushAlarm() {
-  _waitForServer.Dispose();
-  _scrollReset.Dispose();
-  if (_lockRaised) Helper_::DeactivateLock();
-}
+PushPage::~UiOptionPushAlarm() { _scrollReset.Dispose(); }
 
 bool PushPage::IsWaitingResponse() { return gPushAlarmSync->isWaitingResponse; }
 Rx::Subject<Rx::Unit>& PushPage::SyncOptionWithServer() { return gPushAlarmSync->syncOptionWithServer; }
@@ -340,21 +332,11 @@ void PushPage::TakeSnapshot() {
 void PushPage::OnOpen() {
   UiPageForZov::OnOpen();
   Engine::Ref<PushPage> self(this);
-  if (gPushAlarmSync->isWaitingResponse) {
-    if (!_lockRaised) {
-      _lockRaised = true;
-      Helper_::ActivateLock(LockType::Force);
-      _waitForServer = gPushAlarmSync->syncOptionWithServer.Take(1).Subscribe([self](const Rx::Unit&) {
-        if (!self) return;
-        self->_lockRaised = false;
-        self->Refresh();
-        self->TakeSnapshot();
-        Helper_::DeactivateLock();
-      });
-    }
-  } else {
-    TakeSnapshot();
-  }
+  _updateWait.Begin(*gPushAlarmSync, [self] {
+    if (!self) return;
+    self->Refresh();
+    self->TakeSnapshot();
+  });
   _scrollReset.Dispose();
   _scrollReset = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
     if (self && self->uiscrollviewPush) self->uiscrollviewPush->ResetPosition();

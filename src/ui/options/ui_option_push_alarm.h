@@ -13,6 +13,7 @@
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/options/option_update_wait.h"
 
 namespace Widgets {
 class Grid;
@@ -159,8 +160,7 @@ class UiOptionPushAlarm : public Zov::Scene::Ui::UiPageForZov {
   std::vector<Engine::Ref<Slots::UiOptionPushAlarmSlot>> _optionItems;
   std::vector<bool> _oldOptions;
   bool _hasSnapshot = false;
-  bool _lockRaised = false;
-  Rx::Disposable _waitForServer;
+  OptionUpdateWait _updateWait;
   Rx::Disposable _scrollReset;
 };
 

@@ -60,13 +60,8 @@ const bool kOptionSystemTypes = [] {
   return true;
 }();
 
-// The update call's state, shared by every page instance and kept across
-// closings: the call outlives the page that sent it.
-struct OptionSystemSync {
-  bool isWaitingResponse = false;
-  Rx::Subject<Rx::Unit> syncOptionWithServer;
-};
-Engine::ResettableStatic<OptionSystemSync> gOptionSystemSync("Zov.Scene.Ui.Content.Option.UiOptionSystem._sync");
+// One for each page: the two pages' calls are independent.
+Engine::ResettableStatic<OptionUpdateSync> gOptionSystemSync("Zov.Scene.Ui.Content.Option.UiOptionSystem._sync");
 
 template <class C>
 void OptionSystemShow(const Engine::Ref<C>& c, bool shown) {
@@ -211,8 +206,6 @@ SysPage::UiOptionSystem(const UiOptionSystem& other)
     : UiPageForZov(other), sample(other.sample), _UiTable(other._UiTable), _ScrollView(other._ScrollView) {}
 
 SysPage::~UiOptionSystem() {
-  _waitForServer.Dispose();
-  if (_lockRaised) Helper_::DeactivateLock();
   _scrollReset.Dispose();
 }
 
@@ -293,24 +286,11 @@ void SysPage::TakeSnapshot() {
 void SysPage::OnOpen() {
   UiPageForZov::OnOpen();
   Engine::Ref<SysPage> self(this);
-  if (gOptionSystemSync->isWaitingResponse) {
-    // The last closing's update is still out: the controls would show flags
-    // the server is about to overwrite. One lock per wait, lowered once,
-    // also when the page closed meanwhile.
-    if (!_lockRaised) {
-      _lockRaised = true;
-      Helper_::ActivateLock(LockType::Force);
-      _waitForServer = gOptionSystemSync->syncOptionWithServer.Take(1).Subscribe([self](const Rx::Unit&) {
-        if (!self) return;
-        self->_lockRaised = false;
-        self->Refresh();
-        self->TakeSnapshot();
-        Helper_::DeactivateLock();
-      });
-    }
-  } else {
-    TakeSnapshot();
-  }
+  _updateWait.Begin(*gOptionSystemSync, [self] {
+    if (!self) return;
+    self->Refresh();
+    self->TakeSnapshot();
+  });
   _scrollReset.Dispose();
   _scrollReset = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
     if (self && self->_ScrollView) self->_ScrollView->ResetPosition();

@@ -13,6 +13,7 @@
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/options/option_update_wait.h"
 
 namespace Widgets {
 class Grid;
@@ -153,8 +154,7 @@ class UiOptionSystem : public Zov::Scene::Ui::UiPageForZov {
   std::vector<Engine::Ref<Slots::UiOptionSystemSlot>> item_list;
   std::vector<bool> _oldOptions;
   bool _hasSnapshot = false;
-  bool _lockRaised = false;
-  Rx::Disposable _waitForServer;
+  OptionUpdateWait _updateWait;
   Rx::Disposable _scrollReset;
 };
 
