@@ -188,6 +188,58 @@ TEST_F(PresetTest, RenamingFollowsTheLengthRuleAndKeepsTheEquipment) {
   EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Siege");
 }
 
+// An apply or a save the server refuses shows no toast of its own and keeps
+// what is shown: the list and its rows, and the rename popup with the typed
+// name, ready for another try; the refusals' preset data is not taken.
+TEST_F(PresetTest, RefusedApplyAndSaveKeepTheListAndTheRenamePopup) {
+  P::CommanderEquipPreset stored = P::CommanderEquipPreset::CommanderEquipPresetEmpty();
+  stored.preset_name = "Raid";
+  stored.equip_info["2301"] = "w-1";
+  Zov::X::Dict<P::CommanderEquipPreset> presets;
+  presets["1"] = stored;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipmentPreset>(presets)});
+  StepFrames(2);
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  const std::string other =
+      R"("equip_preset":{"1":{"preset_name":"Other","equip_info":{"2301":"w-9"}},
+                         "3":{"preset_name":"Bought","equip_info":{"2301":""}}})";
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers[kApply] = R"({"status":)" + std::string(status) + R"(,"commander_equip_info":{"2301":"w-9"},)" + other + "}";
+    Tap(list->uiframePreset1->buttonApply);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kApply}));
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103224)), 0);
+    EXPECT_EQ(Zov::UI_::GetTopPopup<PresetList>(), list);
+    EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Raid");
+    EXPECT_FALSE(list->uiframePreset3->IsUsable());
+  }
+
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto rename = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_TRUE(rename);
+  Type(rename->input, "Siege");
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers[kSave] = R"({"status":)" + std::string(status) + "," + other + "}";
+    Tap(rename->buttonChangeName);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+    EXPECT_NE(bodies.back().find(R"("preset_name":"Siege")"), std::string::npos) << bodies.back();
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103133)), 0);
+    EXPECT_EQ(Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>(), rename) << "the popup stays open";
+    EXPECT_EQ(rename->input->Value(), "Siege");
+    EXPECT_EQ(rename->labelDesc->text(), ToLocalize(103134));
+    EXPECT_TRUE(rename->buttonChangeName->isEnabled());
+    EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Raid");
+    EXPECT_FALSE(list->uiframePreset3->IsUsable());
+  }
+}
+
 TEST(PresetNameValidation, KeepsLettersDigitsAndSingleSpaces) {
   using Name = C::UiPopupCommanderEquipmentPresetChangeName;
   EXPECT_EQ(Name::ValidateNicknameInput("", 0, U'a'), U'a');
