@@ -288,9 +288,7 @@ TEST_F(SkillPageTest, ARefusedResetKeepsThePointsAndTheLearnedSkills) {
     EXPECT_EQ(menu->SelectSkillSetKey(), "1") << "status " << status;
     EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103206)), 0) << "status " << status;
     EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderResetPoint>()) << "the price popup closed before the send";
-    Zov::UI_::CloseAllPopUp();
-    StepFrames(25);
-    ASSERT_TRUE(Zov::UI_::GetTopContent<C::UiCommanderSkill>());
+    ASSERT_EQ(Zov::UI_::GetTopContent<C::UiCommanderSkill>(), page) << "the page stays";
   }
   // The same answer with status 0 gives the points back.
   reset("0");
