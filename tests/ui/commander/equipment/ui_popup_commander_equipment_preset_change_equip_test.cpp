@@ -272,38 +272,38 @@ TEST_F(PresetEditorTest, TheNuclearSlotOffersUsableConvergencesAndTheBatteryOnly
 // unowned piece the preset already held kept as stored.
 TEST_F(PresetEditorTest, AChosenPieceNoLongerOwnedIsIgnored) {
   P::CommanderEquipPreset stored = P::CommanderEquipPreset::CommanderEquipPresetEmpty();
-  stored.equip_info["2301"] = "w-mid";
+  stored.equip_info["2301"] = "w-low";
   stored.equip_info["2303"] = "gone";
   Store(stored);
   auto editor = OpenEditor();
   ASSERT_TRUE(editor);
-  const std::vector<std::pair<std::string, std::string>> before{{ToLocalize(100331), "1.25" + ToLocalize(100332)}};
+  const std::vector<std::pair<std::string, std::string>> before{{ToLocalize(100331), "3.5" + ToLocalize(100332)}};
   ASSERT_EQ(Lines(editor), before) << "only the owned weapon counts";
 
   auto chooser = TapSlot(editor->uiframeCommanderEquipment->uiframeWeapon.As<Vantel::Framework::UI::UiFrame>());
   ASSERT_TRUE(chooser);
   ASSERT_EQ(Candidates(chooser), (std::vector<std::string>{"w-worn", "w-mid", "w-low"}));
-  Tap(chooser->VisibleItems()[2]);
+  Tap(chooser->VisibleItems()[1]);
   ASSERT_EQ(chooser->EffectList().size(), 1u);
-  EXPECT_EQ(chooser->EffectList()[0].value, "3.5" + ToLocalize(100332)) << "w-low highlighted";
+  EXPECT_EQ(chooser->EffectList()[0].value, "1.25" + ToLocalize(100332)) << "w-mid highlighted";
 
-  // w-low leaves the inventory while the chooser is open.
+  // w-mid leaves the inventory while the chooser is open.
   P::HeroInventory inventory;
   inventory.equips = Zov::Data::Manager::Common::HeroInventory()->equips;
-  ASSERT_EQ(inventory.equips.erase("w-low"), 1u);
+  ASSERT_EQ(inventory.equips.erase("w-mid"), 1u);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
   StepFrames(2);
   Tap(chooser->buttonSelect);
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<Chooser>());
-  EXPECT_EQ(editor->PresetEquip().at("2301"), "w-mid");
+  EXPECT_EQ(editor->PresetEquip().at("2301"), "w-low");
   EXPECT_EQ(Lines(editor), before);
 
   answers[kSave] = R"({"status":0})";
   Tap(editor->buttonSave);
   Settle();
   ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
-  EXPECT_NE(bodies.back().find(R"("equip_id_2301":"w-mid","equip_id_2302":"","equip_id_2303":"gone",)"),
+  EXPECT_NE(bodies.back().find(R"("equip_id_2301":"w-low","equip_id_2302":"","equip_id_2303":"gone",)"),
             std::string::npos)
       << bodies.back();
 }
