@@ -14,7 +14,10 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/auth_manager.h"
+#include "net/net_seams.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
@@ -238,6 +241,54 @@ TEST_F(PresetTest, RefusedApplyAndSaveKeepTheListAndTheRenamePopup) {
     EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Raid");
     EXPECT_FALSE(list->uiframePreset3->IsUsable());
   }
+}
+
+// With the session's web hooks in place, a refused apply or save shows what
+// the error-code table gives its code (a toast with the code, or a box), and
+// still no toast of the presets' own.
+TEST_F(PresetTest, ARefusedApplyOrSaveShowsTheErrorTablesMessage) {
+  struct Hooks {
+    Hooks() : kept(Zov::Net::Seams().UpdateSourceData) {
+      Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
+      Zov::Net::Auth::AuthManager::InitializeNetEvents();
+    }
+    ~Hooks() {
+      Zov::Net::Auth::AuthManager::ClearNetEvents();
+      Zov::Net::Seams().UpdateSourceData = kept;
+      T::Manager::error_code.dicData.Clear();
+    }
+    decltype(Zov::Net::NetSeams::UpdateSourceData) kept;
+  } hooks;
+  ASSERT_TRUE(T::Manager::error_code.LoadTable(
+      R"([{"KEY":4101,"MSG_TYPE":1,"_DESC":103137,"INSERT_CODE_NUM":1,"SHORTCUT_KEY":0},
+          {"KEY":4102,"MSG_TYPE":11,"_DESC":103136,"INSERT_CODE_NUM":0,"SHORTCUT_KEY":0}])",
+      false));
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  answers[kApply] = R"({"status":4101})";
+  Tap(list->uiframePreset1->buttonApply);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kApply}));
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103137) + "\n4101"}));
+  EXPECT_EQ(Zov::UI_::GetTopPopup<PresetList>(), list);
+
+  ui->toasts.clear();
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto rename = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_TRUE(rename);
+  Type(rename->input, "Siege");
+  answers[kSave] = R"({"status":-4102})";
+  Tap(rename->buttonChangeName);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{ToLocalize(103136)}));
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_EQ(Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>(), rename) << "the popup stays open";
+  EXPECT_EQ(rename->input->Value(), "Siege");
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
 }
 
 TEST(PresetNameValidation, KeepsLettersDigitsAndSingleSpaces) {
