@@ -184,8 +184,11 @@ SliderSetUp::Popup Configure(const SliderSetUp::Popup& popup, Kind kind, bool is
   e->_onViewButton = [](const Packet&) { return static_cast<int32_t>(Slider::Left | Slider::Right); };
   e->_onLeftButtonText = [](const Packet&) { return ToLocalize(kTextCancel); };
   e->_onRightButtonText = [isUse](const Packet&) { return ToLocalize(isUse ? kTextUse : kTextBuy); };
-  e->_onRightButtonClick = [kind, isUse](const Packet& p) {
-    if (p._itemCount <= 0) return;
+  // With nothing owned or affordable the maximum is 0, but the slider's
+  // minimum of one still shows 1 and writes it into the packet: such a count
+  // is never one the player could choose, so the button sends nothing then.
+  e->_onRightButtonClick = [kind, isUse, max](const Packet& p) {
+    if (p._itemCount <= 0 || max() <= 0) return;
     if (isUse) {
       SendUse(kind, p._itemId, ToCount(p._itemCount));
     } else {

@@ -12,6 +12,8 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
+#include "data/state/commander/common_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
@@ -262,6 +264,48 @@ TEST_F(PresetEditorTest, TheNuclearSlotOffersUsableConvergencesAndTheBatteryOnly
   EXPECT_EQ(editor->PresetNuclear(), 43);
   EXPECT_EQ(editor->PresetEquip().count("2305"), 1u);
   EXPECT_EQ(editor->PresetEquip().at("2305"), "");
+}
+
+// A piece chosen in the chooser but gone from the inventory by the time the
+// choice is made (sold, decomposed) is ignored: the slot keeps its piece,
+// the effects stay, and the save sends the working copy as it was, with an
+// unowned piece the preset already held kept as stored.
+TEST_F(PresetEditorTest, AChosenPieceNoLongerOwnedIsIgnored) {
+  P::CommanderEquipPreset stored = P::CommanderEquipPreset::CommanderEquipPresetEmpty();
+  stored.equip_info["2301"] = "w-low";
+  stored.equip_info["2303"] = "gone";
+  Store(stored);
+  auto editor = OpenEditor();
+  ASSERT_TRUE(editor);
+  const std::vector<std::pair<std::string, std::string>> before{{ToLocalize(100331), "3.5" + ToLocalize(100332)}};
+  ASSERT_EQ(Lines(editor), before) << "only the owned weapon counts";
+
+  auto chooser = TapSlot(editor->uiframeCommanderEquipment->uiframeWeapon.As<Vantel::Framework::UI::UiFrame>());
+  ASSERT_TRUE(chooser);
+  ASSERT_EQ(Candidates(chooser), (std::vector<std::string>{"w-worn", "w-mid", "w-low"}));
+  Tap(chooser->VisibleItems()[1]);
+  ASSERT_EQ(chooser->EffectList().size(), 1u);
+  EXPECT_EQ(chooser->EffectList()[0].value, "1.25" + ToLocalize(100332)) << "w-mid highlighted";
+
+  // w-mid leaves the inventory while the chooser is open.
+  P::HeroInventory inventory;
+  inventory.equips = Zov::Data::Manager::Common::HeroInventory()->equips;
+  ASSERT_EQ(inventory.equips.erase("w-mid"), 1u);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  StepFrames(2);
+  Tap(chooser->buttonSelect);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Chooser>());
+  EXPECT_EQ(editor->PresetEquip().at("2301"), "w-low");
+  EXPECT_EQ(Lines(editor), before);
+
+  answers[kSave] = R"({"status":0})";
+  Tap(editor->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+  EXPECT_NE(bodies.back().find(R"("equip_id_2301":"w-low","equip_id_2302":"","equip_id_2303":"gone",)"),
+            std::string::npos)
+      << bodies.back();
 }
 
 }  // namespace

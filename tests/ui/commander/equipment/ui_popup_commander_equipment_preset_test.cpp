@@ -14,7 +14,10 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/auth_manager.h"
+#include "net/net_seams.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/commander/equipment/ui_popup_commander_equipment_preset.h"
@@ -186,6 +189,106 @@ TEST_F(PresetTest, RenamingFollowsTheLengthRuleAndKeepsTheEquipment) {
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderEquipmentPresetChangeName>());
   EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Siege");
+}
+
+// An apply or a save the server refuses shows no toast of its own and keeps
+// what is shown: the list and its rows, and the rename popup with the typed
+// name, ready for another try; the refusals' preset data is not taken.
+TEST_F(PresetTest, RefusedApplyAndSaveKeepTheListAndTheRenamePopup) {
+  P::CommanderEquipPreset stored = P::CommanderEquipPreset::CommanderEquipPresetEmpty();
+  stored.preset_name = "Raid";
+  stored.equip_info["2301"] = "w-1";
+  Zov::X::Dict<P::CommanderEquipPreset> presets;
+  presets["1"] = stored;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipmentPreset>(presets)});
+  StepFrames(2);
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  const std::string other =
+      R"("equip_preset":{"1":{"preset_name":"Other","equip_info":{"2301":"w-9"}},
+                         "3":{"preset_name":"Bought","equip_info":{"2301":""}}})";
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers[kApply] = R"({"status":)" + std::string(status) + R"(,"commander_equip_info":{"2301":"w-9"},)" + other + "}";
+    Tap(list->uiframePreset1->buttonApply);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kApply}));
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103224)), 0);
+    EXPECT_EQ(Zov::UI_::GetTopPopup<PresetList>(), list);
+    EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Raid");
+    EXPECT_FALSE(list->uiframePreset3->IsUsable());
+  }
+
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto rename = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_TRUE(rename);
+  Type(rename->input, "Siege");
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers[kSave] = R"({"status":)" + std::string(status) + "," + other + "}";
+    Tap(rename->buttonChangeName);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+    EXPECT_NE(bodies.back().find(R"("preset_name":"Siege")"), std::string::npos) << bodies.back();
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103133)), 0);
+    EXPECT_EQ(Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>(), rename) << "the popup stays open";
+    EXPECT_EQ(rename->input->Value(), "Siege");
+    EXPECT_EQ(rename->labelDesc->text(), ToLocalize(103134));
+    EXPECT_TRUE(rename->buttonChangeName->isEnabled());
+    EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Raid");
+    EXPECT_FALSE(list->uiframePreset3->IsUsable());
+  }
+}
+
+// With the session's web hooks in place, a refused apply or save shows what
+// the error-code table gives its code (a toast with the code, or a box), and
+// still no toast of the presets' own.
+TEST_F(PresetTest, ARefusedApplyOrSaveShowsTheErrorTablesMessage) {
+  struct Hooks {
+    Hooks() : kept(Zov::Net::Seams().UpdateSourceData) {
+      Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
+      Zov::Net::Auth::AuthManager::InitializeNetEvents();
+    }
+    ~Hooks() {
+      Zov::Net::Auth::AuthManager::ClearNetEvents();
+      Zov::Net::Seams().UpdateSourceData = kept;
+      T::Manager::error_code.dicData.Clear();
+    }
+    decltype(Zov::Net::NetSeams::UpdateSourceData) kept;
+  } hooks;
+  ASSERT_TRUE(T::Manager::error_code.LoadTable(
+      R"([{"KEY":4101,"MSG_TYPE":1,"_DESC":103137,"INSERT_CODE_NUM":1,"SHORTCUT_KEY":0},
+          {"KEY":4102,"MSG_TYPE":11,"_DESC":103136,"INSERT_CODE_NUM":0,"SHORTCUT_KEY":0}])",
+      false));
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  answers[kApply] = R"({"status":4101})";
+  Tap(list->uiframePreset1->buttonApply);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kApply}));
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103137) + "\n4101"}));
+  EXPECT_EQ(Zov::UI_::GetTopPopup<PresetList>(), list);
+
+  ui->toasts.clear();
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto rename = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_TRUE(rename);
+  Type(rename->input, "Siege");
+  answers[kSave] = R"({"status":-4102})";
+  Tap(rename->buttonChangeName);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{ToLocalize(103136)}));
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_EQ(Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>(), rename) << "the popup stays open";
+  EXPECT_EQ(rename->input->Value(), "Siege");
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
 }
 
 TEST(PresetNameValidation, KeepsLettersDigitsAndSingleSpaces) {

@@ -261,5 +261,62 @@ TEST_F(ItemSliderConfigurationsTest, AnItemOfAnotherCodeLeavesThePopupUnconfigur
   EXPECT_FALSE(Configure::SetCommanderExperienceItem(Ref<Count>(), true, kExperience, 1)) << "no popup, nothing set up";
 }
 
+// Nothing to use or to buy: the maximum is 0 and the right button only
+// closes the popup, whatever the slider's minimum of one shows and whether
+// the popup last held another count.
+TEST_F(ItemSliderConfigurationsTest, WithAMaximumOfZeroTheRightButtonSendsNothing) {
+  struct Case {
+    const char* name;
+    bool isUse;
+    int32_t itemId;
+    int32_t owned;
+    int64_t gold;
+    int32_t level, exp;
+  };
+  const std::vector<Case> cases{
+      {"no action-point item owned", true, kActionPoints, 0, 5000, 1, 0},
+      {"gold short of one action-point item", false, kActionPoints, 7, 99, 1, 0},
+      {"no gold at all", false, kActionPoints, 7, 0, 1, 0},
+      {"experience at the end of the top level", true, kExperience, 5, 5000, 3, 500},
+      {"gold short of one experience item", false, kExperience, 5, 79, 1, 0},
+      {"gold short of one VIP time item", false, kVipTime, 4, 29, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Own({{c.itemId, c.owned}});
+    Gold(c.gold);
+    Commander(c.level, c.exp);
+    // The popup last held a count of 3 from another configuration.
+    Own({{kVipTime, 4}});
+    auto before = OpenPopup<Count>(false, true);
+    ASSERT_TRUE(before);
+    Configure::SetVIPActiveItem(before, true, kVipTime, 3);
+    StepFrames(2);
+    ASSERT_EQ(before->slider->value(), 3);
+    before->Close();
+    StepFrames(25);
+
+    auto popup = OpenPopup<Count>(false, true);
+    ASSERT_TRUE(popup);
+    if (c.itemId == kActionPoints) Configure::SetCommanderActionPointItem(popup, c.isUse, c.itemId, 1);
+    if (c.itemId == kExperience) Configure::SetCommanderExperienceItem(popup, c.isUse, c.itemId, 1);
+    if (c.itemId == kVipTime) Configure::SetVIPActiveItem(popup, c.isUse, c.itemId, 1);
+    StepFrames(2);
+    ASSERT_TRUE(popup->GetEntity());
+    EXPECT_EQ(popup->slider->max(), 0);
+    TakeCalls();
+    ui->toasts.clear();
+    const size_t boxes = ui->boxes.size();
+    Tap(popup->buttonRight);
+    Settle();
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(ui->boxes.size(), boxes) << "no question either";
+    EXPECT_TRUE(ui->toasts.empty());
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened()) << "the button still closes the popup";
+  }
+}
+
 }  // namespace
 }  // namespace CommanderPopupsTest

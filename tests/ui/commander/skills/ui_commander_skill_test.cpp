@@ -5,6 +5,7 @@
 // first condition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ using Zov::Extension::ToLocalize;
 using Slot = C::UiFrameSkillSetSlot;
 
 constexpr const char* kLearn = "/api/commander/skill/learn";
+constexpr const char* kReset = "/api/commander/skill/reset";
 
 class SkillPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -249,6 +251,50 @@ TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion)
   EXPECT_NE(bodies.back().find(R"("skill_set_num":"2")"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
   T::Manager::ability_base.dicData.Clear();
+}
+
+// A reset the server refuses changes nothing shown, even when the refusal
+// carries skill data; the same data in a successful answer does redraw.
+TEST_F(SkillPageTest, ARefusedResetKeepsThePointsAndTheLearnedSkills) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(5000)});
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto menu = page->uiframeSkillMenu;
+  auto icon = page->uiframeSkillTree->Icons().front();
+  const std::string points = menu->labelSkillPoint->text();
+  const std::string grade = icon->labelSkillPoint->text();
+  ASSERT_NE(points.find("[FFA800FF]3[-]"), std::string::npos) << points;
+  ASSERT_EQ(grade, "1 / [11ffe6]2[-]");
+  const std::string cleared =
+      R"("commander_skill":{"selected_skill_set":"1","skill_set_list":{"1":{"skills":[],"used_sp":0}}})";
+  auto reset = [&](const std::string& status) {
+    Tap(menu->buttonResetSkill);
+    StepFrames(25);
+    auto price = Zov::UI_::GetTopPopup<C::UiPopupCommanderResetPoint>();
+    ASSERT_TRUE(price);
+    answers[kReset] = R"({"status":)" + status + "," + cleared + "}";
+    TakeCalls();
+    Tap(price->buttonReset);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kReset})) << status;
+  };
+  for (const char* status : {"1", "3001"}) {
+    reset(status);
+    EXPECT_EQ(menu->labelSkillPoint->text(), points) << "status " << status;
+    EXPECT_EQ(page->uiframeSkillTree->Icons().size(), 1u) << "status " << status;
+    EXPECT_EQ(icon->labelSkillPoint->text(), grade) << "status " << status;
+    EXPECT_EQ(menu->SelectSkillSetKey(), "1") << "status " << status;
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103206)), 0) << "status " << status;
+    EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderResetPoint>()) << "the price popup closed before the send";
+    ASSERT_EQ(Zov::UI_::GetTopContent<C::UiCommanderSkill>(), page) << "the page stays";
+  }
+  // The same answer with status 0 gives the points back.
+  reset("0");
+  EXPECT_NE(menu->labelSkillPoint->text().find("[FFA800FF]4[-]"), std::string::npos) << menu->labelSkillPoint->text();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(103206));
 }
 
 }  // namespace

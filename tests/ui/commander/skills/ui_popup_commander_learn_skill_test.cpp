@@ -4,6 +4,7 @@
 // block, and the background that follows the shown blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,45 @@ TEST_F(LearnSkillTest, LockedUnlockedAndTopGradeSkillsShowTheirBlocks) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(Blocks(popup), "max max-note ");
   EXPECT_EQ(popup->labelMaxLevel->text(), "LEVEL 5");
+}
+
+// A learn the server refuses changes nothing shown, even when the refusal
+// carries the set's skills; the popup stays open and the player can try
+// again. The same answer with status 0 moves the popup to the top grade.
+TEST_F(LearnSkillTest, ARefusedLearnKeepsTheGradeShownAndThePopupOpen) {
+  Skills({103}, 3, 5);
+  auto popup = OpenFor(1);
+  ASSERT_TRUE(popup);
+  const std::string learned = R"("skill_set":{"skills":[105],"used_sp":5})";
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers[kLearn] = R"({"status":)" + std::string(status) + "," + learned + "}";
+    Tap(popup->buttonAchieveMax);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kLearn}));
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(popup->labelSkillPoint->text(), "3 / [11ffe6]5[-]");
+    EXPECT_EQ(popup->labelCurrentLevel->text(), "LEVEL 3");
+    EXPECT_EQ(popup->labelNextLevel->text(), "LEVEL 4");
+    EXPECT_EQ(Blocks(popup), "learn buttons ");
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(105864)), 0);
+  }
+  // Still the same request: the refused grades were not counted as learned.
+  Tap(popup->buttonAchieveMax);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kLearn}));
+  EXPECT_NE(bodies.back().find(R"("skill_list":[104,105])"), std::string::npos) << bodies.back();
+
+  answers[kLearn] = R"({"status":0,)" + learned + "}";
+  Tap(popup->buttonAchieveMax);
+  Settle();
+  StepFrames(25);
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(Blocks(popup), "max max-note ");
+  EXPECT_EQ(popup->labelMaxLevel->text(), "LEVEL 5");
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(105864));
 }
 
 }  // namespace
