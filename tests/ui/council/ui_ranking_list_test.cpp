@@ -6,6 +6,7 @@
 // the rows of the last without leftovers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
@@ -191,6 +195,57 @@ TEST_F(RankingListTest, ASmallerListReusesTheRowsWithoutLeftovers) {
   }
   EXPECT_EQ(shownRows, 4) << "no row of the longer list stays on show";
   EXPECT_EQ(rows[3]->labelRank->text(), "4");
+}
+
+// The list reaches from under the captions (108 below the page's top with
+// the ranking type line, 68 without) to the bottom area (above the page's
+// bottom by the own row's height in the player's own sector and the bottom
+// button's when the page has one); the scroll view clips to the same area.
+TEST_F(RankingListTest, TheListsAreaLeavesRoomForTheTypeLineTheOwnRowAndTheBottomButton) {
+  struct Case {
+    const char* what;
+    int64_t server;
+    std::string typeName;
+    bool button;
+    int top;
+    bool ownRow;
+  };
+  const Case cases[] = {
+      {"own sector, a type line, no button", 3, "Attack ranking", false, -108, true},
+      {"own sector, no type line, a button", 3, "", true, -68, true},
+      {"another sector, a type line, no button", 9, "Attack ranking", false, -108, false},
+      {"another sector, no type line, a button", 9, "", true, -68, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostUsers(c.server, 12, nullptr);
+    auto page = Zov::UI_::OpenContent<R::UiRankingList>(std::string());
+    ASSERT_TRUE(page);
+    std::function<void()> onBottom;
+    if (c.button) onBottom = [] {};
+    page->SetData(Zov::Data::Manager::Ranking::UserForce(), "Power", "", c.typeName, "Go", onBottom);
+    StepFrames(2);
+    ASSERT_EQ(Shown(page->widgetMyRanking), c.ownRow);
+    ASSERT_EQ(Shown(page->widgetBottomButton), c.button);
+    const auto space = page->transform();
+    const auto pageWidget = page->sceneObject()->GetComponent<Widgets::Widget>();
+    const auto list = page->frameRankingList->ListWidget();
+    ASSERT_TRUE(pageWidget && list);
+    const auto pageSides = pageWidget->GetSides(space);
+    const auto listSides = list->GetSides(space);
+    const float bottom = static_cast<float>((c.ownRow ? page->widgetMyRanking->height() : 0) +
+                                            (c.button ? page->widgetBottomButton->height() : 0));
+    EXPECT_NEAR(listSides[1].y, pageSides[1].y + static_cast<float>(c.top), 0.5f) << "the list's top";
+    EXPECT_NEAR(listSides[3].y, pageSides[3].y + bottom, 0.5f) << "the list's bottom";
+    const auto clip = page->frameRankingList->uiscrollview->panel()->GetSides(space);
+    EXPECT_NEAR(clip[1].y, listSides[1].y, 0.5f) << "the clip region's top";
+    EXPECT_NEAR(clip[3].y, listSides[3].y, 0.5f) << "the clip region's bottom";
+    if (c.ownRow) {
+      EXPECT_LE(page->widgetMyRanking->GetSides(space)[1].y, listSides[3].y + 0.5f) << "the list covers the own row";
+    }
+    page->Close();
+    StepFrames(2);
+  }
 }
 
 }  // namespace

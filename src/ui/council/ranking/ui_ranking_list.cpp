@@ -26,6 +26,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -510,9 +511,36 @@ void UiFrameRankingList::Set(const std::shared_ptr<IRanking>& data) {
   if (uiscrollview) uiscrollview->ResetPosition();
 }
 
+Engine::Ref<Widgets::Widget> UiFrameRankingList::ListWidget() {
+  if (!_cachedWidget) _cachedWidget = GetComponent<Widgets::Widget>();
+  return _cachedWidget;
+}
+
 void UiFrameRankingList::RepositionTopAndBottomAnchor(int32_t top, int32_t bottom) {
-  _top = top;
-  _bottom = bottom;
+  Engine::Ref<Widgets::Widget> widget = ListWidget();
+  if (!widget) return;
+  // A side without a target follows the page the list is on: the top from
+  // the page's top edge, the bottom from its bottom edge.
+  Engine::Ref<Engine::Transform> page = transform()->parent();
+  if (widget->topAnchor.target) {
+    widget->topAnchor.absolute = top;
+  } else {
+    widget->topAnchor.Set(page, 1.0f, top);
+  }
+  if (widget->bottomAnchor.target) {
+    widget->bottomAnchor.absolute = bottom;
+  } else {
+    widget->bottomAnchor.Set(page, 0.0f, bottom);
+  }
+  widget->ResetAndUpdateAnchors();
+  // The scroll view's clip region covers the list's widget.
+  Engine::Ref<Widgets::Panel> panel = uiscrollview ? uiscrollview->panel() : Engine::Ref<Widgets::Panel>();
+  if (!panel) return;
+  if (panel->isAnchored()) {
+    panel->ResetAndUpdateAnchors();
+  } else {
+    panel->SetAnchor(widget->transform(), 0, 0, 0, 0);
+  }
 }
 
 void UiFrameRankingList::CenterOn(const Engine::Ref<Engine::Transform>& row) {
@@ -557,6 +585,7 @@ void UiFrameRankingList::VisitReferences(Engine::ReferenceVisitor& v) {
   v(uiframeGuildRanking);
   v(uiscrollview);
   v(table);
+  v(_cachedWidget);
   for (auto* rows : {&_visibleUserItems, &_poolUserItems}) {
     for (auto& row : *rows) v(row);
   }
@@ -684,7 +713,16 @@ void UiRankingList::Refresh() {
   int32_t bottom = 0;
   if (own && widgetMyRanking) bottom += widgetMyRanking->height();
   if (widgetBottomButton && widgetBottomButton->sceneObject()->activeSelf()) bottom += widgetBottomButton->height();
-  if (frameRankingList) frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
+  if (frameRankingList) {
+    frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
+    // The bottom area (own row, bottom button) starts where the list ends.
+    Engine::Ref<Widgets::Widget> list = frameRankingList->ListWidget();
+    if (tableBottom && list) {
+      Engine::Ref<Engine::Transform> t = tableBottom->transform();
+      const Engine::Vector3 p = t->localPosition();
+      t->localPosition(Engine::Vector3(p.x, list->GetSides(t->parent())[3].y, p.z));
+    }
+  }
   const RP::RankingBase* mine = _rankingData->MyRankingBase();
   if (_rankingData->IsGuildRanking()) {
     const bool inGuild = RP::RecordContext::MyGuildId() > 0;
