@@ -6,6 +6,8 @@
 // the rows of the last without leftovers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -242,6 +244,72 @@ TEST_F(RankingListTest, TheListsAreaLeavesRoomForTheTypeLineTheOwnRowAndTheBotto
     EXPECT_NEAR(clip[3].y, listSides[3].y, 0.5f) << "the clip region's bottom";
     if (c.ownRow) {
       EXPECT_LE(page->widgetMyRanking->GetSides(space)[1].y, listSides[3].y + 0.5f) << "the list covers the own row";
+    }
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+// A tap on the own row brings the player's entry to the middle of the list
+// from wherever the list was scrolled, and no further than the list's ends;
+// an entry outside the list leaves the view where it is.
+TEST_F(RankingListTest, TappingTheOwnRowBringsTheEntryToTheListsMiddleWithinItsEnds) {
+  enum class Lands { Centre, LastAtBottomEdge, FirstAtTopEdge, Stays };
+  struct Case {
+    const char* what;
+    int32_t myRank;
+    float scrolledBy;
+    Lands lands;
+  };
+  const Case cases[] = {
+      {"a middle row, the view scrolled past it", 13, 1100.0f, Lands::Centre},
+      {"the last row, the view scrolled a little", 25, 200.0f, Lands::LastAtBottomEdge},
+      {"the second row, the view scrolled past it", 2, 600.0f, Lands::FirstAtTopEdge},
+      {"an entry outside the list", 0, 600.0f, Lands::Stays},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostUsers(3, 25, std::make_shared<P::RankingUserForce>(
+                         c.myRank > 0 ? User(c.myRank, "P" + std::to_string(c.myRank), 1) : User(0, "me", 5)));
+    auto page = Show(Zov::Data::Manager::Ranking::UserForce());
+    ASSERT_TRUE(page);
+    const auto& rows = page->frameRankingList->VisibleUserItems();
+    ASSERT_EQ(rows.size(), 25u);
+    const auto space = page->transform();
+    auto sidesOf = [&space](const Ref<R::UiFrameRankingUserItem>& row) {
+      return row->sceneObject()->GetComponent<Widgets::Widget>()->GetSides(space);
+    };
+    auto view = page->frameRankingList->uiscrollview;
+    // Where the player's finger left the list: this far down from its top.
+    view->MoveRelative(Engine::Vector3(0.0f, c.scrolledBy, 0.0f));
+    StepFrames(2);
+    const auto clip = view->panel()->GetSides(space);
+    const float clipMiddle = (clip[1].y + clip[3].y) * 0.5f;
+    const float soft = view->panel()->clipSoftness.y + 1.0f;
+    const float firstTopBefore = sidesOf(rows.front())[1].y;
+    if (c.lands == Lands::Centre) {
+      const auto s = sidesOf(rows[c.myRank - 1]);
+      ASSERT_GT(std::abs((s[1].y + s[3].y) * 0.5f - clipMiddle), 100.0f) << "the entry starts away from the middle";
+    }
+
+    Tap(page->uiframeMyUserRanking);
+    StepFrames(150);
+
+    switch (c.lands) {
+      case Lands::Centre: {
+        const auto s = sidesOf(rows[c.myRank - 1]);
+        EXPECT_NEAR((s[1].y + s[3].y) * 0.5f, clipMiddle, 1.0f) << "the entry stands in the middle";
+        break;
+      }
+      case Lands::LastAtBottomEdge:
+        EXPECT_NEAR(sidesOf(rows.back())[3].y, clip[3].y, soft) << "the list's end stops at the bottom edge";
+        break;
+      case Lands::FirstAtTopEdge:
+        EXPECT_NEAR(sidesOf(rows.front())[1].y, clip[1].y, soft) << "the list's start stops at the top edge";
+        break;
+      case Lands::Stays:
+        EXPECT_NEAR(sidesOf(rows.front())[1].y, firstTopBefore, 0.5f) << "the view did not move";
+        break;
     }
     page->Close();
     StepFrames(2);

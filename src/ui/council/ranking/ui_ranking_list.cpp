@@ -25,6 +25,8 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
@@ -35,6 +37,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -53,6 +56,21 @@ using Zov::Data::Target::Ranking::IRanking;
 constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 constexpr const char* kGuildEntryPage = "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList";
 constexpr const char* kOpenUiCommanderNode = "Zov.Shortcut.Node.OpenUiCommander";
+
+// Sits on a part of an own row that takes touches but has no tap of its own
+// (the row's background): a tap there is a tap on the row.
+class RankingRowTap : public Engine::Component {
+ public:
+  RankingRowTap() = default;
+  RankingRowTap(const RankingRowTap&) = default;
+
+  Engine::Ref<UiFrameRankingMyItemBase> row;
+
+  void OnClick() {
+    if (row) row->OnClick();
+  }
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(row); }
+};
 
 const bool kRankingListTypes = [] {
   auto base = [](auto& reg) {
@@ -96,6 +114,7 @@ const bool kRankingListTypes = [] {
   }
   Engine::Messages::Register<UiFrameRankingMyGuildItem>("OnClick", &UiFrameRankingMyGuildItem::OnClick);
   Engine::Messages::Register<UiFrameRankingMyUserItem>("OnClick", &UiFrameRankingMyUserItem::OnClick);
+  Engine::Messages::Register<RankingRowTap>("OnClick", &RankingRowTap::OnClick);
   Engine::TemplateTypes::Register<UiFrameRankingGuildJoin>(UiFrameRankingGuildJoin::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelTitle", &UiFrameRankingGuildJoin::labelTitle)
@@ -304,6 +323,18 @@ void UiFrameRankingMyItemBase::Awake() {
   X::SetClickEvent(button, [self] {
     if (self && self->_onClickButton) self->_onClickButton();
   });
+  // The parts of the row that take touches without answering a tap
+  // themselves (not the button, not the portrait) pass the tap to the row.
+  Engine::Ref<Engine::SceneObject> own = sceneObject();
+  for (const auto& box : own->GetComponentsInChildren<Widgets::BoxCollider>(true)) {
+    Engine::Ref<Engine::SceneObject> part = box->sceneObject();
+    if (!part || part == own || part->GetComponent<Widgets::Button>()) continue;
+    bool answers = false;
+    for (const auto& c : part->GetComponents<Engine::Component>()) {
+      if (c && Engine::Messages::Answers(*c.Get(), "OnClick")) answers = true;
+    }
+    if (!answers) part->GetOrAddComponent<RankingRowTap>()->row = self;
+  }
 }
 
 UiFrameRankingMyItemBase& UiFrameRankingMyItemBase::SetShowButton(bool show) {
@@ -545,11 +576,10 @@ void UiFrameRankingList::RepositionTopAndBottomAnchor(int32_t top, int32_t botto
 
 void UiFrameRankingList::CenterOn(const Engine::Ref<Engine::Transform>& row) {
   if (!row || !uiscrollview) return;
-  // The row's height in the view's space: the view moves it to the centre.
-  const float tableY = table ? table->transform()->localPosition().y : 0.0f;
-  const float rowY = tableY + row->localPosition().y;
-  const float shown = uiscrollview->transform()->localPosition().y;
-  uiscrollview->MoveRelative(Engine::Vector3(0.0f, -(rowY + shown) + shown, 0.0f));
+  // From wherever the view stands, a spring brings the row to the panel's
+  // centre, held within the list's ends (the first or last rows stop at the
+  // panel's edge).
+  ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollview, row, false, ExtensionUIScrollView::Location::Center);
 }
 
 void UiFrameRankingList::Focus(const RP::RankingBase* entry) {
