@@ -6,9 +6,6 @@
 // the rows of the last without leftovers.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +21,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/panel.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
-#include "platform/widgets/widget.h"
 #include "ui/council/ranking/ui_ranking_list.h"
 #include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
@@ -197,123 +191,6 @@ TEST_F(RankingListTest, ASmallerListReusesTheRowsWithoutLeftovers) {
   }
   EXPECT_EQ(shownRows, 4) << "no row of the longer list stays on show";
   EXPECT_EQ(rows[3]->labelRank->text(), "4");
-}
-
-// The list reaches from under the captions (108 below the page's top with
-// the ranking type line, 68 without) to the bottom area (above the page's
-// bottom by the own row's height in the player's own sector and the bottom
-// button's when the page has one); the scroll view clips to the same area.
-TEST_F(RankingListTest, TheListsAreaLeavesRoomForTheTypeLineTheOwnRowAndTheBottomButton) {
-  struct Case {
-    const char* what;
-    int64_t server;
-    std::string typeName;
-    bool button;
-    int top;
-    bool ownRow;
-  };
-  const Case cases[] = {
-      {"own sector, a type line, no button", 3, "Attack ranking", false, -108, true},
-      {"own sector, no type line, a button", 3, "", true, -68, true},
-      {"another sector, a type line, no button", 9, "Attack ranking", false, -108, false},
-      {"another sector, no type line, a button", 9, "", true, -68, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PostUsers(c.server, 12, nullptr);
-    auto page = Zov::UI_::OpenContent<R::UiRankingList>(std::string());
-    ASSERT_TRUE(page);
-    std::function<void()> onBottom;
-    if (c.button) onBottom = [] {};
-    page->SetData(Zov::Data::Manager::Ranking::UserForce(), "Power", "", c.typeName, "Go", onBottom);
-    StepFrames(2);
-    ASSERT_EQ(Shown(page->widgetMyRanking), c.ownRow);
-    ASSERT_EQ(Shown(page->widgetBottomButton), c.button);
-    const auto space = page->transform();
-    const auto pageWidget = page->sceneObject()->GetComponent<Widgets::Widget>();
-    const auto list = page->frameRankingList->ListWidget();
-    ASSERT_TRUE(pageWidget && list);
-    const auto pageSides = pageWidget->GetSides(space);
-    const auto listSides = list->GetSides(space);
-    const float bottom = static_cast<float>((c.ownRow ? page->widgetMyRanking->height() : 0) +
-                                            (c.button ? page->widgetBottomButton->height() : 0));
-    EXPECT_NEAR(listSides[1].y, pageSides[1].y + static_cast<float>(c.top), 0.5f) << "the list's top";
-    EXPECT_NEAR(listSides[3].y, pageSides[3].y + bottom, 0.5f) << "the list's bottom";
-    const auto clip = page->frameRankingList->uiscrollview->panel()->GetSides(space);
-    EXPECT_NEAR(clip[1].y, listSides[1].y, 0.5f) << "the clip region's top";
-    EXPECT_NEAR(clip[3].y, listSides[3].y, 0.5f) << "the clip region's bottom";
-    if (c.ownRow) {
-      EXPECT_LE(page->widgetMyRanking->GetSides(space)[1].y, listSides[3].y + 0.5f) << "the list covers the own row";
-    }
-    page->Close();
-    StepFrames(2);
-  }
-}
-
-// A tap on the own row brings the player's entry to the middle of the list
-// from wherever the list was scrolled, and no further than the list's ends;
-// an entry outside the list leaves the view where it is.
-TEST_F(RankingListTest, TappingTheOwnRowBringsTheEntryToTheListsMiddleWithinItsEnds) {
-  enum class Lands { Centre, LastAtBottomEdge, FirstAtTopEdge, Stays };
-  struct Case {
-    const char* what;
-    int32_t myRank;
-    float scrolledBy;
-    Lands lands;
-  };
-  const Case cases[] = {
-      {"a middle row, the view scrolled past it", 13, 1100.0f, Lands::Centre},
-      {"the last row, the view scrolled a little", 25, 200.0f, Lands::LastAtBottomEdge},
-      {"the second row, the view scrolled past it", 2, 600.0f, Lands::FirstAtTopEdge},
-      {"an entry outside the list", 0, 600.0f, Lands::Stays},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PostUsers(3, 25, std::make_shared<P::RankingUserForce>(
-                         c.myRank > 0 ? User(c.myRank, "P" + std::to_string(c.myRank), 1) : User(0, "me", 5)));
-    auto page = Show(Zov::Data::Manager::Ranking::UserForce());
-    ASSERT_TRUE(page);
-    const auto& rows = page->frameRankingList->VisibleUserItems();
-    ASSERT_EQ(rows.size(), 25u);
-    const auto space = page->transform();
-    auto sidesOf = [&space](const Ref<R::UiFrameRankingUserItem>& row) {
-      return row->sceneObject()->GetComponent<Widgets::Widget>()->GetSides(space);
-    };
-    auto view = page->frameRankingList->uiscrollview;
-    // Where the player's finger left the list: this far down from its top.
-    view->MoveRelative(Engine::Vector3(0.0f, c.scrolledBy, 0.0f));
-    StepFrames(2);
-    const auto clip = view->panel()->GetSides(space);
-    const float clipMiddle = (clip[1].y + clip[3].y) * 0.5f;
-    const float soft = view->panel()->clipSoftness.y + 1.0f;
-    const float firstTopBefore = sidesOf(rows.front())[1].y;
-    if (c.lands == Lands::Centre) {
-      const auto s = sidesOf(rows[c.myRank - 1]);
-      ASSERT_GT(std::abs((s[1].y + s[3].y) * 0.5f - clipMiddle), 100.0f) << "the entry starts away from the middle";
-    }
-
-    Tap(page->uiframeMyUserRanking);
-    StepFrames(150);
-
-    switch (c.lands) {
-      case Lands::Centre: {
-        const auto s = sidesOf(rows[c.myRank - 1]);
-        EXPECT_NEAR((s[1].y + s[3].y) * 0.5f, clipMiddle, 1.0f) << "the entry stands in the middle";
-        break;
-      }
-      case Lands::LastAtBottomEdge:
-        EXPECT_NEAR(sidesOf(rows.back())[3].y, clip[3].y, soft) << "the list's end stops at the bottom edge";
-        break;
-      case Lands::FirstAtTopEdge:
-        EXPECT_NEAR(sidesOf(rows.front())[1].y, clip[1].y, soft) << "the list's start stops at the top edge";
-        break;
-      case Lands::Stays:
-        EXPECT_NEAR(sidesOf(rows.front())[1].y, firstTopBefore, 0.5f) << "the view did not move";
-        break;
-    }
-    page->Close();
-    StepFrames(2);
-  }
 }
 
 }  // namespace

@@ -25,10 +25,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
-#include "platform/widgets/box_collider.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -37,7 +34,6 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -56,21 +52,6 @@ using Zov::Data::Target::Ranking::IRanking;
 constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 constexpr const char* kGuildEntryPage = "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList";
 constexpr const char* kOpenUiCommanderNode = "Zov.Shortcut.Node.OpenUiCommander";
-
-// Sits on a part of an own row that takes touches but has no tap of its own
-// (the row's background): a tap there is a tap on the row.
-class RankingRowTap : public Engine::Component {
- public:
-  RankingRowTap() = default;
-  RankingRowTap(const RankingRowTap&) = default;
-
-  Engine::Ref<UiFrameRankingMyItemBase> row;
-
-  void OnClick() {
-    if (row) row->OnClick();
-  }
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(row); }
-};
 
 const bool kRankingListTypes = [] {
   auto base = [](auto& reg) {
@@ -114,7 +95,6 @@ const bool kRankingListTypes = [] {
   }
   Engine::Messages::Register<UiFrameRankingMyGuildItem>("OnClick", &UiFrameRankingMyGuildItem::OnClick);
   Engine::Messages::Register<UiFrameRankingMyUserItem>("OnClick", &UiFrameRankingMyUserItem::OnClick);
-  Engine::Messages::Register<RankingRowTap>("OnClick", &RankingRowTap::OnClick);
   Engine::TemplateTypes::Register<UiFrameRankingGuildJoin>(UiFrameRankingGuildJoin::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelTitle", &UiFrameRankingGuildJoin::labelTitle)
@@ -323,18 +303,6 @@ void UiFrameRankingMyItemBase::Awake() {
   X::SetClickEvent(button, [self] {
     if (self && self->_onClickButton) self->_onClickButton();
   });
-  // The parts of the row that take touches without answering a tap
-  // themselves (not the button, not the portrait) pass the tap to the row.
-  Engine::Ref<Engine::SceneObject> own = sceneObject();
-  for (const auto& box : own->GetComponentsInChildren<Widgets::BoxCollider>(true)) {
-    Engine::Ref<Engine::SceneObject> part = box->sceneObject();
-    if (!part || part == own || part->GetComponent<Widgets::Button>()) continue;
-    bool answers = false;
-    for (const auto& c : part->GetComponents<Engine::Component>()) {
-      if (c && Engine::Messages::Answers(*c.Get(), "OnClick")) answers = true;
-    }
-    if (!answers) part->GetOrAddComponent<RankingRowTap>()->row = self;
-  }
 }
 
 UiFrameRankingMyItemBase& UiFrameRankingMyItemBase::SetShowButton(bool show) {
@@ -542,44 +510,18 @@ void UiFrameRankingList::Set(const std::shared_ptr<IRanking>& data) {
   if (uiscrollview) uiscrollview->ResetPosition();
 }
 
-Engine::Ref<Widgets::Widget> UiFrameRankingList::ListWidget() {
-  if (!_cachedWidget) _cachedWidget = GetComponent<Widgets::Widget>();
-  return _cachedWidget;
-}
-
 void UiFrameRankingList::RepositionTopAndBottomAnchor(int32_t top, int32_t bottom) {
-  Engine::Ref<Widgets::Widget> widget = ListWidget();
-  if (!widget) return;
-  // A side without a target follows the page the list is on: the top from
-  // the page's top edge, the bottom from its bottom edge.
-  Engine::Ref<Engine::Transform> page = transform()->parent();
-  if (widget->topAnchor.target) {
-    widget->topAnchor.absolute = top;
-  } else {
-    widget->topAnchor.Set(page, 1.0f, top);
-  }
-  if (widget->bottomAnchor.target) {
-    widget->bottomAnchor.absolute = bottom;
-  } else {
-    widget->bottomAnchor.Set(page, 0.0f, bottom);
-  }
-  widget->ResetAndUpdateAnchors();
-  // The scroll view's clip region covers the list's widget.
-  Engine::Ref<Widgets::Panel> panel = uiscrollview ? uiscrollview->panel() : Engine::Ref<Widgets::Panel>();
-  if (!panel) return;
-  if (panel->isAnchored()) {
-    panel->ResetAndUpdateAnchors();
-  } else {
-    panel->SetAnchor(widget->transform(), 0, 0, 0, 0);
-  }
+  _top = top;
+  _bottom = bottom;
 }
 
 void UiFrameRankingList::CenterOn(const Engine::Ref<Engine::Transform>& row) {
   if (!row || !uiscrollview) return;
-  // From wherever the view stands, a spring brings the row to the panel's
-  // centre, held within the list's ends (the first or last rows stop at the
-  // panel's edge).
-  ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollview, row, false, ExtensionUIScrollView::Location::Center);
+  // The row's height in the view's space: the view moves it to the centre.
+  const float tableY = table ? table->transform()->localPosition().y : 0.0f;
+  const float rowY = tableY + row->localPosition().y;
+  const float shown = uiscrollview->transform()->localPosition().y;
+  uiscrollview->MoveRelative(Engine::Vector3(0.0f, -(rowY + shown) + shown, 0.0f));
 }
 
 void UiFrameRankingList::Focus(const RP::RankingBase* entry) {
@@ -615,7 +557,6 @@ void UiFrameRankingList::VisitReferences(Engine::ReferenceVisitor& v) {
   v(uiframeGuildRanking);
   v(uiscrollview);
   v(table);
-  v(_cachedWidget);
   for (auto* rows : {&_visibleUserItems, &_poolUserItems}) {
     for (auto& row : *rows) v(row);
   }
@@ -743,16 +684,7 @@ void UiRankingList::Refresh() {
   int32_t bottom = 0;
   if (own && widgetMyRanking) bottom += widgetMyRanking->height();
   if (widgetBottomButton && widgetBottomButton->sceneObject()->activeSelf()) bottom += widgetBottomButton->height();
-  if (frameRankingList) {
-    frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
-    // The bottom area (own row, bottom button) starts where the list ends.
-    Engine::Ref<Widgets::Widget> list = frameRankingList->ListWidget();
-    if (tableBottom && list) {
-      Engine::Ref<Engine::Transform> t = tableBottom->transform();
-      const Engine::Vector3 p = t->localPosition();
-      t->localPosition(Engine::Vector3(p.x, list->GetSides(t->parent())[3].y, p.z));
-    }
-  }
+  if (frameRankingList) frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
   const RP::RankingBase* mine = _rankingData->MyRankingBase();
   if (_rankingData->IsGuildRanking()) {
     const bool inGuild = RP::RecordContext::MyGuildId() > 0;

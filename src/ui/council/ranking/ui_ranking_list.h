@@ -111,7 +111,6 @@ class UiFrameRankingMyItemBase : public UiFrameRankingRowBase {
   UiFrameRankingMyItemBase& SetButtonText(const std::string& text);
   UiFrameRankingMyItemBase& SetOnClickButton(std::function<void()> onClick);
   UiFrameRankingMyItemBase& SetOnClickItem(std::function<void()> onClick);
-  // A tap on the row (anywhere but its button) runs the item callback.
   void OnClick();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -187,8 +186,8 @@ class UiFrameRankingList : public Vantel::Framework::UI::UiFrame {
   void AllPush();
   const std::vector<Engine::Ref<UiFrameRankingUserItem>>& VisibleUserItems() const { return _visibleUserItems; }
   const std::vector<Engine::Ref<UiFrameRankingGuildItem>>& VisibleGuildItems() const { return _visibleGuildItems; }
-  // The list's own widget: its area on the page (looked up on first use).
-  Engine::Ref<Widgets::Widget> ListWidget();
+  int32_t TopAnchor() const { return _top; }
+  int32_t BottomAnchor() const { return _bottom; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -200,7 +199,7 @@ class UiFrameRankingList : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<UiFrameRankingUserItem>> _visibleUserItems, _poolUserItems;
   std::vector<Engine::Ref<UiFrameRankingGuildItem>> _visibleGuildItems, _poolGuildItems;
   std::shared_ptr<Zov::Data::Target::Ranking::IRanking> _rankingInfo;
-  Engine::Ref<Widgets::Widget> _cachedWidget;
+  int32_t _top = 0, _bottom = 0;
 };
 
 class UiRankingList : public Zov::Scene::Ui::UiPageForZov {
