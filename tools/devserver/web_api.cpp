@@ -437,6 +437,17 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
                             {"flag", request.is_object() ? request.value("flag", 0) : 0}};
     return Envelope(userId, 0, "", answer);
   }
+  if ((path == "/api/commander/nation/change" || path == "/api/commander/slogan/change") && request.is_object()) {
+    // The commander's flag and slogan as the request set them: a fixed
+    // sample would show another flag or text than the one chosen.
+    Json answer = fields;
+    if (path == "/api/commander/nation/change") {
+      answer["changed_value"] = TextOf(request, "change_value");
+    } else {
+      answer["slogan"] = TextOf(request, "slogan");
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (path == "/api/commander/block_user" && request.is_object()) {
     // The block list as the requests left it: an add appends an id not held,
     // a removal takes it out.

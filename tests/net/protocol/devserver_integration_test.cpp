@@ -16,6 +16,7 @@
 #include "devserver/web_api.h"
 #include "net/auth_manager.h"
 #include "net/protocol/account/auth_select.h"
+#include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/protocol/event/event_calls.h"
@@ -87,6 +88,18 @@ TEST_F(DevServerTest, OptionUpdatesAreKeptAndReadBack) {
   ASSERT_TRUE(Run(get));
   EXPECT_FALSE(get->Receive->options->system_equip);
   EXPECT_TRUE(get->Receive->options->system_vip_show);
+}
+
+// A flag or slogan change answers with what the request set, so the
+// running client keeps the player's choice.
+TEST_F(DevServerTest, TheCommandersFlagAndSloganChangesAnswerWhatWasAsked) {
+  LogIn();
+  auto nation = std::make_shared<PProtocol::CommanderNationChange>("JP");
+  ASSERT_TRUE(Run(nation));
+  EXPECT_EQ(nation->Receive->changed_value, "JP");
+  auto slogan = std::make_shared<PProtocol::CommanderTextProfileChange>("[b]Hold the line[/b]", 100);
+  ASSERT_TRUE(Run(slogan));
+  EXPECT_EQ(slogan->Receive->slogan, "[b]Hold the line[/b]");
 }
 
 TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
