@@ -209,7 +209,9 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) continue;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
     return text;
   }
   return std::nullopt;

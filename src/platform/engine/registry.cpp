@@ -2,6 +2,8 @@
 #include "platform/engine/routine_wake.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "platform/engine/camera_render.h"
@@ -13,6 +15,42 @@ namespace Engine {
 namespace {
 void LogError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
 void LogExceptionText(const std::string& text) { LogSink::Write(LogLevel::Exception, text); }
+
+// A component class that overrides no hook: its virtual table holds the
+// default of every hook.
+class RegistryHookDefaults final : public Component {};
+
+const Component& RegistryHookDefaultsProbe() {
+  static const Component* probe = new RegistryHookDefaults();  // never freed, never registered
+  return *probe;
+}
+
+// Whether the component's class has a hook of its own. Under the Itanium C++
+// ABI (which g++ and clang++ follow here) a pointer to a virtual member
+// function holds 1 + the byte offset of the function's slot in the virtual
+// table, so the object's slot is compared with the slot of a class that
+// overrides nothing. Any doubt (a pointer of another form, a default built
+// twice in two libraries) answers yes: the component is then stepped, and a
+// default hook does nothing.
+bool RegistryOverridesHook(const Component* c, void (Component::*hook)()) {
+  struct Representation {
+    uintptr_t ptr;
+    ptrdiff_t adj;
+  };
+  static_assert(sizeof(hook) == sizeof(Representation));
+  Representation rep;
+  std::memcpy(&rep, &hook, sizeof rep);
+  if ((rep.ptr & 1) == 0 || rep.adj != 0) return true;
+  const uintptr_t offset = rep.ptr - 1;
+  auto slot = [offset](const Component* object) {
+    const char* table;
+    std::memcpy(&table, static_cast<const void*>(object), sizeof table);
+    const void* function;
+    std::memcpy(&function, table + offset, sizeof function);
+    return function;
+  };
+  return slot(c) != slot(&RegistryHookDefaultsProbe());
+}
 }  // namespace
 
 Registry& Registry::Get() {
@@ -67,6 +105,11 @@ void Registry::Reset() {
     o->transform_ = nullptr;
     o->on_destroy_.RemoveAllListeners();
   }
+  fixed_steppers_.clear();
+  update_steppers_.clear();
+  late_steppers_.clear();
+  gui_steppers_.clear();
+  type_index_.clear();
   components.clear();
   objects.clear();
   start_queue_.clear();
@@ -102,8 +145,37 @@ std::shared_ptr<SceneObject> Registry::NewObject(const std::string& name, int sc
   o->transform_ = t.get();
   objects_.push_back(o);
   components_.push_back(t);
+  Index(t.get());
   AddRoot(scene, o.get());
   return o;
+}
+
+void Registry::AddComponentRecord(const std::shared_ptr<Component>& c) {
+  components_.push_back(c);
+  ++structure_version_;
+  Index(c.get());
+}
+
+void Registry::Index(Component* c) {
+  if (RegistryOverridesHook(c, &Component::FixedUpdate)) fixed_steppers_.push_back(c);
+  if (RegistryOverridesHook(c, &Component::Update)) update_steppers_.push_back(c);
+  if (RegistryOverridesHook(c, &Component::LateUpdate)) late_steppers_.push_back(c);
+  if (RegistryOverridesHook(c, &Component::OnGUI)) gui_steppers_.push_back(c);
+  for (auto& index : type_index_) {
+    if (index.type->IsInstance(c)) index.members.push_back(c);
+  }
+}
+
+const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) {
+  for (auto& index : type_index_) {
+    if (*index.type == type) return index.members;
+  }
+  TypeIndex index{&type, {}};
+  for (const auto& c : components_) {
+    if (type.IsInstance(c.get())) index.members.push_back(c.get());
+  }
+  type_index_.push_back(std::move(index));
+  return type_index_.back().members;
 }
 
 void Registry::CallHook(Component* c, void (Component::*hook)(), const char* name) {
@@ -357,6 +429,15 @@ void Registry::Compact() {
     list = std::move(kept);
   };
   split(objects_);
+  // The raw lists go first, while the freed are still held.
+  auto dropFreed = [](std::vector<Component*>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->freed_; }), list.end());
+  };
+  dropFreed(fixed_steppers_);
+  dropFreed(update_steppers_);
+  dropFreed(late_steppers_);
+  dropFreed(gui_steppers_);
+  for (auto& index : type_index_) dropFreed(index.members);
   split(components_);
   dropped.clear();
 }
@@ -396,9 +477,9 @@ void Registry::OnFixedUpdate() {
   ++fixed_steps_;
   StartPass();
   ++iterating_;
-  const size_t n = components_.size();
+  const size_t n = fixed_steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = fixed_steppers_[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
       CallHook(c, &Component::FixedUpdate, "FixedUpdate");
     }
@@ -410,9 +491,9 @@ void Registry::OnFixedUpdate() {
 void Registry::OnUpdate() {
   StartPass();
   ++iterating_;
-  const size_t n = components_.size();
+  const size_t n = update_steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = update_steppers_[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::Update, "Update");
   }
   --iterating_;
@@ -421,9 +502,9 @@ void Registry::OnUpdate() {
 
 void Registry::OnLateUpdate() {
   ++iterating_;
-  const size_t n = components_.size();
+  const size_t n = late_steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = late_steppers_[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
       CallHook(c, &Component::LateUpdate, "LateUpdate");
     }
@@ -449,9 +530,9 @@ void Registry::ApplicationQuit() {
 
 void Registry::GuiPass() {
   ++iterating_;
-  const size_t n = components_.size();
+  const size_t n = gui_steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = gui_steppers_[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::OnGUI, "OnGUI");
   }
   --iterating_;

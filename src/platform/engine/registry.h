@@ -58,10 +58,7 @@ class Registry {
 
   // ---- objects and components ----
   std::shared_ptr<SceneObject> NewObject(const std::string& name, int scene);
-  void AddComponentRecord(const std::shared_ptr<Component>& c) {
-    components_.push_back(c);
-    ++structure_version_;
-  }
+  void AddComponentRecord(const std::shared_ptr<Component>& c);
   void AddObjectRecord(const std::shared_ptr<SceneObject>& o) { objects_.push_back(o); }
   void Sync(Component* c);
   void SyncTree(SceneObject* o);
@@ -70,6 +67,13 @@ class Registry {
   void MarkFreedTransform(Component* old_transform);
   const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+  // The components of a class and its subclasses, in creation order, freed
+  // ones included until the next compaction (callers filter as they would
+  // over Components()). The first question for a class scans every
+  // component; from then on the list follows additions and compactions, so
+  // a search by class (every camera, every panel) costs what it finds, not
+  // the whole world.
+  const std::vector<Component*>& InstancesOf(const ComponentType& type);
   void ApplicationQuit();
   void GuiPass();
   // Scene objects created inside a batch get their Awake and OnEnable when
@@ -144,6 +148,16 @@ class Registry {
 
   std::vector<std::shared_ptr<SceneObject>> objects_;        // creation order
   std::vector<std::shared_ptr<Component>> components_;       // creation order
+  // The components whose class has a step of its own (overrides the hook),
+  // in creation order: each step walks only its list. A component with no
+  // step (a transform, most behaviours) costs nothing per frame.
+  std::vector<Component*> fixed_steppers_, update_steppers_, late_steppers_, gui_steppers_;
+  struct TypeIndex {
+    const ComponentType* type;
+    std::vector<Component*> members;
+  };
+  std::vector<TypeIndex> type_index_;
+  void Index(Component* c);
   std::vector<Ref<Component>> start_queue_;
   std::vector<Ref<Component>> batch_queue_;
   std::vector<Ref<SceneObject>> free_objects_;

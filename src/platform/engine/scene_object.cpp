@@ -480,19 +480,19 @@ void ObjectOps::DontDestroyOnLoad(const Ref<Object>& object) {
 
 std::vector<Ref<Component>> ObjectOps::FindObjectsOfType(const ComponentType& type, bool includeInactive) {
   std::vector<Ref<Component>> out;
-  for (const auto& c : Registry::Get().Components()) {
+  for (Component* c : Registry::Get().InstancesOf(type)) {
     if (c->freed_ || !c->IsAlive() || c->destroying_ || c->object_ == nullptr) continue;
     if (!includeInactive && !c->object_->activeInHierarchy()) continue;
-    if (type.IsInstance(c.get())) out.push_back(Ref<Component>(c));
+    out.push_back(Ref<Component>(c));
   }
   return out;
 }
 
 Ref<Component> ObjectOps::FindObjectOfType(const ComponentType& type, bool includeInactive) {
-  for (const auto& c : Registry::Get().Components()) {
+  for (Component* c : Registry::Get().InstancesOf(type)) {
     if (c->freed_ || !c->IsAlive() || c->destroying_ || c->object_ == nullptr) continue;
     if (!includeInactive && !c->object_->activeInHierarchy()) continue;
-    if (type.IsInstance(c.get())) return Ref<Component>(c);
+    return Ref<Component>(c);
   }
   return {};
 }

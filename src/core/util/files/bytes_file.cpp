@@ -42,7 +42,13 @@ std::vector<uint8_t> BytesFile::Read(const std::string& path) {
   if (fs::is_directory(local, ec)) Fail("BytesFile.Read: is a folder", local, EISDIR);
   std::ifstream in(local, std::ios::binary);
   if (!in) Fail("BytesFile.Read: cannot open", local, errno ? errno : ENOENT);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In blocks, not a character at a time: the sanitized build reads its
+  // templates and tables several times faster so.
+  std::vector<uint8_t> bytes;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), block, block + in.gcount());
+  }
   if (in.bad()) Fail("BytesFile.Read: read error", local, EIO);
   return bytes;
 }
