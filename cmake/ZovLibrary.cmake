@@ -9,6 +9,12 @@
 # per source inside a batch, so a new screen can follow the same pattern.
 option(ZOV_UNITY "Compile the libraries marked UNITY in batches (unity build)" OFF)
 set(ZOV_UNITY_BATCH 4 CACHE STRING "Sources per unity batch")
+# The screens' libraries and test programs batch twice as many: their sources
+# share most of their headers and templates (the widgets, the frames, the
+# records), so a batch of eight costs about a quarter less CPU than two of
+# four, at about 1.2 GB a unit under the sanitizers. A developer's build
+# (ZOV_UNITY off) compiles one unit a source either way.
+set(ZOV_UNITY_BATCH_SCREENS 8 CACHE STRING "Sources per unity batch in the screens' libraries and tests")
 # File-local names that many sources repeat by convention; within a batch each
 # source gets its own (no header may declare one of these names).
 set(ZOV_UNITY_LOCAL_NAMES kTypes kFields kRegistered kNow kSecond g_trace ChildOf)
