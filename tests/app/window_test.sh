@@ -156,7 +156,13 @@ fi
 # where the window draws it opens its command menu.
 wait_line 'window shows UiToFieldShortcut\(Clone\)/buttonField at ' 20 || exit 1
 click_shown 'UiToFieldShortcut(Clone)/buttonField' || exit 1
-wait_line 'trigger Field' 60 || exit 1
+# With the module's ring open the first click outside it may only close the
+# ring (as a loaded machine's slow frames make likely): a player would click
+# again.
+if ! wait_line 'trigger Field' 15 >/dev/null; then
+  click_shown 'UiToFieldShortcut(Clone)/buttonField' || exit 1
+  wait_line 'trigger Field' 60 || exit 1
+fi
 wait_line 'window shows UiToLobbyShortcut\(Clone\)/buttonLobby at ' 60 || exit 1
 sleep 3
 xdotool mousemove --window "$window" 360 640 click 1

@@ -393,6 +393,65 @@ TEST_F(SceneObjectTest, FindObjectsOfTypeIsInCreationOrderAndSkipsTheInactiveUnl
   EXPECT_FALSE(Engine::FindObjectOfType<Other>().IsSet());
 }
 
+// A class that inherits its step from its base is still stepped, a class
+// with no step of its own is not asked, and the order stays the order the
+// components were made in, across classes.
+class InheritsItsSteps : public Probe {};
+
+TEST_F(SceneObjectTest, TheStepsCallWhatHasAStepInCreationOrderWhateverItsClass) {
+  auto a = SceneObject::Create("a");
+  a->AddComponent<Probe>();
+  auto idle = SceneObject::Create("idle");
+  idle->AddComponent<Other>();
+  auto b = SceneObject::Create("b");
+  b->AddComponent<InheritsItsSteps>();
+  auto c = SceneObject::Create("c");
+  c->AddComponent<Probe>();
+  StepFrame(0.02);
+  Take();
+  StepFrame(0.02);
+  EXPECT_EQ(Take(), (V{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update", "c.Update",
+                       "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+  // A stepper destroyed and freed leaves the lists; one made later joins at the end.
+  Engine::Destroy(b);
+  StepFrame(0.01);
+  Take();
+  auto d = SceneObject::Create("d");
+  d->AddComponent<InheritsItsSteps>();
+  StepFrame(0.01);
+  // The two short frames add up to a fixed step.
+  EXPECT_EQ(Take(), (V{"d.Awake", "d.OnEnable", "d.Start", "a.FixedUpdate", "c.FixedUpdate", "d.FixedUpdate",
+                       "a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+}
+
+TEST_F(SceneObjectTest, ASearchByClassKeepsUpWithWhatIsMadeCopiedAndFreedAfterItsFirstQuestion) {
+  auto first = SceneObject::Create("first");
+  auto leafA = first->AddComponent<LeafA>();
+  EXPECT_EQ(Engine::FindObjectsOfType<Base>().size(), 1u);  // the class's list is made here
+  auto second = SceneObject::Create("second");
+  auto leafB = second->AddComponent<LeafB>();
+  second->AddComponent<Other>();
+  auto copy = Engine::Instantiate(first);
+  auto found = Engine::FindObjectsOfType<Base>();
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_TRUE(found[0] == leafA);
+  EXPECT_TRUE(found[1] == leafB);
+  EXPECT_TRUE(found[2] == copy->GetComponent<LeafA>());
+  EXPECT_EQ(Engine::FindObjectsOfType<LeafB>().size(), 1u);
+  // Destroyed: gone from the answer at once, and from the list when freed.
+  Engine::Destroy(first);
+  EXPECT_EQ(Engine::FindObjectsOfType<Base>().size(), 2u);
+  StepFrame(0.01);
+  found = Engine::FindObjectsOfType<Base>();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_TRUE(found[0] == leafB);
+  EXPECT_TRUE(Engine::FindObjectOfType<Base>() == leafB);
+  Engine::DestroyImmediate(second);
+  found = Engine::FindObjectsOfType<Base>();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0] == copy->GetComponent<LeafA>());
+}
+
 TEST_F(SceneObjectTest, CloneCopiesTheSubtreeAndRemapsInternalReferences) {
   auto outside = SceneObject::Create("outside");
   auto root = SceneObject::Create("tpl");

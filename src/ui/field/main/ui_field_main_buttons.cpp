@@ -100,7 +100,7 @@ void UiFieldCoordinateFrame::Awake() {
   UiFrame::Awake();
   if (buttonCoordination) {
     buttonCoordination->onClick.Set([this] {
-      auto popup = UI_::OpenPopUp<Popup::UiPopupCoordinationInfo>(true, true);
+      auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCoordinationInfo>(true, true);
       if (popup) popup->SetContents(_viewFieldPosition.SectorId, _viewFieldPosition.LocationInSector);
     });
   }

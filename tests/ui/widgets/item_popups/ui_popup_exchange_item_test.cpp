@@ -29,7 +29,7 @@ using Zov::Data::Target::Item;
 using Zov::Scene::Ui::Content::Popup::UiPopupExchangeItem;
 using Zov::Scene::Ui::Content::Popup::UiPopupExchangeItemElement;
 
-constexpr int32_t kItem = 20;
+constexpr int32_t kExchangeItem = 20;
 
 class UiPopupExchangeItemTest : public ItemPopupsFixture {
  protected:
@@ -69,7 +69,7 @@ class UiPopupExchangeItemTest : public ItemPopupsFixture {
   }
   void Own(int32_t count) {
     auto inventory = std::make_shared<Inventory>();
-    if (count > 0) inventory->Items[kItem] = std::make_shared<Item>(Item{kItem, count});
+    if (count > 0) inventory->Items[kExchangeItem] = std::make_shared<Item>(Item{kExchangeItem, count});
     Zov::Data::Manager::Common::SetInventory(inventory);
   }
   void Made(int32_t key, int32_t made) {
@@ -115,7 +115,7 @@ TEST_F(UiPopupExchangeItemTest, EachRowShowsWhatItNeedsAndWhetherItCanBeMade) {
     if (c.made) Made(901, *c.made);
     auto popup = OpenPopup<UiPopupExchangeItem>();
     ASSERT_TRUE(popup);
-    popup->Set(kItem);
+    popup->Set(kExchangeItem);
     ASSERT_EQ(popup->Elements().size(), 2u) << "the item's rows, in the table's order";
     const auto& unlimited = popup->Elements()[0];
     const auto& limited = popup->Elements()[1];
@@ -136,7 +136,7 @@ TEST_F(UiPopupExchangeItemTest, AnExchangeSendsOneCallAndItsAnswerRebuildsTheRow
   Own(3);
   auto popup = OpenPopup<UiPopupExchangeItem>();
   ASSERT_TRUE(popup);
-  popup->Set(kItem);
+  popup->Set(kExchangeItem);
   EXPECT_EQ(Lines("trigger ItemUsePopup"), (V{"trigger ItemUsePopup:20 true"}));
   Tap(popup->Elements()[1]->buttonExchange);
   ASSERT_EQ(urls, (V{"/api/user/account/item/inventory/combination"}));
@@ -162,9 +162,9 @@ TEST_F(UiPopupExchangeItemTest, TheSlotsOpenTheItemInformationWithTheirAmounts) 
   Own(0);  // not owned: the row's own item and amount
   auto popup = OpenPopup<UiPopupExchangeItem>();
   ASSERT_TRUE(popup);
-  popup->Set(kItem);
+  popup->Set(kExchangeItem);
   const auto& row = popup->Elements()[0];
-  EXPECT_EQ(row->itemLeft->IconItem()->ItemKey(), kItem);
+  EXPECT_EQ(row->itemLeft->IconItem()->ItemKey(), kExchangeItem);
   EXPECT_EQ(row->labelLeft->text(), "[ff0000]0/5[-]");
   Take();
   Tap(row->itemLeft);
