@@ -58,7 +58,8 @@ const bool kBatteryEquipTypes = [] {
       .Field("ReuseListview", &EquipPage::ReuseListview)
       .Field("BottomUiWidget", &EquipPage::BottomUiWidget)
       .Field("buttonRelease", &EquipPage::buttonRelease)
-      .Field("buttonResourceStore", &EquipPage::buttonResourceStore);
+      .Field("buttonResourceStore", &EquipPage::buttonResourceStore)
+      .Field("labelReleaseButton", &EquipPage::labelReleaseButton);
   // The home base's module command opens the page by its class name and
   // hands it the module this way; a grid cell's tap arrives as a message.
   Engine::Messages::Register<EquipPage, const std::shared_ptr<T::ModuleData>&>("SetContent", &EquipPage::SetContent);
@@ -98,7 +99,7 @@ EquipPage::UiNuclearBatteryEquip(const UiNuclearBatteryEquip& other)
       labelPartslabel(other.labelPartslabel), labelProduce(other.labelProduce),
       spriteCenterIcon(other.spriteCenterIcon), _Abilities(other._Abilities), _UiTable(other._UiTable),
       ReuseListview(other.ReuseListview), BottomUiWidget(other.BottomUiWidget), buttonRelease(other.buttonRelease),
-      buttonResourceStore(other.buttonResourceStore) {}
+      buttonResourceStore(other.buttonResourceStore), labelReleaseButton(other.labelReleaseButton) {}
 EquipPage::~UiNuclearBatteryEquip() {
   (void)kBatteryEquipTypes;
   Unsubscribe();
@@ -108,7 +109,7 @@ void EquipPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(labelItemName), v(labelWarning), v(labelResource), v(labelAbilitiesLabel), v(labelPartslabel), v(labelProduce),
       v(spriteCenterIcon), v(_Abilities), v(_UiTable), v(ReuseListview), v(BottomUiWidget), v(buttonRelease),
-      v(buttonResourceStore);
+      v(buttonResourceStore), v(labelReleaseButton);
 }
 
 void EquipPage::InitializePage() {
@@ -116,6 +117,7 @@ void EquipPage::InitializePage() {
   X::SetLocalized(labelAbilitiesLabel, 100480);
   X::SetLocalized(labelPartslabel, 103012);
   X::SetLocalized(labelProduce, 101813);
+  X::SetLocalized(labelReleaseButton, kTextEquipped);
   origialHeight = BottomUiWidget ? BottomUiWidget->height() : 0;
   Engine::Ref<EquipPage> self(this);
   X::SetClickEvent(buttonRelease, [self] {

@@ -48,6 +48,7 @@ class UiNuclearBatteryEquip : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::Widget> BottomUiWidget;
   // The release and resource-store buttons.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonRelease, buttonResourceStore;
+  Engine::Ref<Widgets::Label> labelReleaseButton;
 
   // Anything but the nuclear module stores none and stops.
   void SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& module);

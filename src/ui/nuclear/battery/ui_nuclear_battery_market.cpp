@@ -316,7 +316,7 @@ void Market::OnBuyBettery() {
   const auto* row = Zov::Table::Manager::skill_buffsp2_list.GetItem(key);
   const int32_t price = row ? row->PRICE : 0;
   if (row && row->PREVIOUS != 0 && !MarketOwned(*_nuclearData, row->PREVIOUS)) {
-    Zov::UI_::ShowToastMessage(ToLocalize(kTextNeedPrevious));
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNeedPrevious));
     return;
   }
   if (GetResource() < price) {
