@@ -138,7 +138,7 @@ TEST_F(BatteryEquipFixture, TheReopenedPopupShowsOnlyTheNewBatteryAndRunsOnlyIts
   ASSERT_TRUE(popup);
   ASSERT_EQ(popup->VisibleEffectItems().size(), 2u);
   Tap(popup->buttonClose);
-  StepFrames(3);
+  StepFrames(25);
   EXPECT_TRUE(TakeCalls().empty()) << "closing runs no action";
 
   // 601 has no ability: nothing of 501 is left.

@@ -123,7 +123,7 @@ TEST_F(BatteryMarketFixture, ABuyNeedsThePredecessorAndEnoughTokensAndARefusalCh
   EXPECT_EQ(popup->labelDesc->text(), ToLocalize(N::UiNuclearBatteryMarket::kTextBuyMessage));
   EXPECT_EQ(popup->labelPrice->text(), "2.5K");
   EXPECT_TRUE(TakeCalls().empty());
-  answers[kBuyBattery] = R"({"status":1301})";
+  answers[kBuyBattery] = R"({"status":-40109})";  // not enough victory tokens
   Tap(popup->buttonOk);
   Settle();
   ASSERT_EQ(TakeCalls(), V{kBuyBattery});

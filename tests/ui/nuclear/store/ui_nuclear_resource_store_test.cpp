@@ -118,7 +118,7 @@ TEST_F(ResourceStoreFixture, MoonStonesShowAsCoinsFromTheHighestDenomination) {
 }
 
 // The coin display of the purchase popups, as a table of kinds and amounts.
-TEST(NuclearMoneyTest, CoinsStartAtTheHighestDenominationAndThePlainFormsFollowTheirKind) {
+TEST_F(ResourceStoreFixture, TheCoinDisplayStartsAtTheHighestDenominationAndThePlainFormsFollowTheirKind) {
   namespace RS = N::ResourceStore;
   auto root = Engine::SceneObject::Create("money");
   auto money = root->AddComponent<RS::UiMoney>();
@@ -144,7 +144,7 @@ TEST(NuclearMoneyTest, CoinsStartAtTheHighestDenominationAndThePlainFormsFollowT
   for (const Case& c : {Case{K::eMoney_Comma, 5, "", "", "5", false, false},
                         Case{K::eMoney_Comma, 10000, "1", "0", "0", true, true},
                         Case{K::eMoney_Comma, 12345, "1", "23", "45", true, true},
-                        Case{K::eMoney_KMB, 123456789, "12.3K", "34", "89", true, true}}) {
+                        Case{K::eMoney_KMB, 123456789, "12.3K", "67", "89", true, true}}) {
     SCOPED_TRACE(c.amount);
     money->Set(c.type, c.amount);
     EXPECT_FALSE(money->_Normal->sceneObject()->activeSelf());
