@@ -74,10 +74,11 @@ std::shared_ptr<Zov::Data::Target::ModuleData> NuclearLooksModule(const std::str
 void AddNuclearLooks(Looks& looks) {
   using Equip = NuclearLooksN::UiNuclearBatteryEquip;
   looks[typeid(Equip)] = {
-      {"equipped", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(NuclearLooksModule("880001")); },
+      // The page takes the module as it wakes; the opener's call follows.
+      {"equipped", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
        Where::AsListed, [] { NuclearLooksModule("880001"); }},
-      {"none", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(NuclearLooksModule("")); }, Where::AsListed,
-       [] { NuclearLooksModule(""); }},
+      {"none", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
+       Where::AsListed, [] { NuclearLooksModule(""); }},
   };
   using Market = NuclearLooksN::UiNuclearBatteryMarket;
   looks[typeid(Market)] = {

@@ -37,33 +37,33 @@ namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
 namespace {
 
-namespace X = Zov::Scene::Ui::Extension;
-namespace T = Zov::Data::Target;
-namespace Protocol = Zov::Net::Web::Protocol;
+namespace BatteryEquipX = Zov::Scene::Ui::Extension;
+namespace BatteryEquipT = Zov::Data::Target;
+namespace BatteryEquipProtocol = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using EquipPage = UiNuclearBatteryEquip;
+using BatteryEquipPage = UiNuclearBatteryEquip;
 
 const bool kBatteryEquipTypes = [] {
-  Engine::TemplateTypes::Register<EquipPage>(EquipPage::FullName)
+  Engine::TemplateTypes::Register<BatteryEquipPage>(BatteryEquipPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("labelItemName", &EquipPage::labelItemName)
-      .Field("labelWarning", &EquipPage::labelWarning)
-      .Field("spriteCenterIcon", &EquipPage::spriteCenterIcon)
-      .Field("labelResource", &EquipPage::labelResource)
-      .Field("labelAbilitiesLabel", &EquipPage::labelAbilitiesLabel)
-      .Field("labelPartslabel", &EquipPage::labelPartslabel)
-      .Field("labelProduce", &EquipPage::labelProduce)
-      .Field("_Abilities", &EquipPage::_Abilities)
-      .Field("_UiTable", &EquipPage::_UiTable)
-      .Field("ReuseListview", &EquipPage::ReuseListview)
-      .Field("BottomUiWidget", &EquipPage::BottomUiWidget)
-      .Field("buttonRelease", &EquipPage::buttonRelease)
-      .Field("buttonResourceStore", &EquipPage::buttonResourceStore)
-      .Field("labelReleaseButton", &EquipPage::labelReleaseButton);
+      .Field("labelItemName", &BatteryEquipPage::labelItemName)
+      .Field("labelWarning", &BatteryEquipPage::labelWarning)
+      .Field("spriteCenterIcon", &BatteryEquipPage::spriteCenterIcon)
+      .Field("labelResource", &BatteryEquipPage::labelResource)
+      .Field("labelAbilitiesLabel", &BatteryEquipPage::labelAbilitiesLabel)
+      .Field("labelPartslabel", &BatteryEquipPage::labelPartslabel)
+      .Field("labelProduce", &BatteryEquipPage::labelProduce)
+      .Field("_Abilities", &BatteryEquipPage::_Abilities)
+      .Field("_UiTable", &BatteryEquipPage::_UiTable)
+      .Field("ReuseListview", &BatteryEquipPage::ReuseListview)
+      .Field("BottomUiWidget", &BatteryEquipPage::BottomUiWidget)
+      .Field("buttonRelease", &BatteryEquipPage::buttonRelease)
+      .Field("buttonResourceStore", &BatteryEquipPage::buttonResourceStore)
+      .Field("labelReleaseButton", &BatteryEquipPage::labelReleaseButton);
   // The home base's module command opens the page by its class name and
   // hands it the module this way; a grid cell's tap arrives as a message.
-  Engine::Messages::Register<EquipPage, const std::shared_ptr<T::ModuleData>&>("SetContent", &EquipPage::SetContent);
-  Engine::Messages::Register<EquipPage, const PartItemData&>(kNuclearSelectViewItem, &EquipPage::OnSelectViewItem);
+  Engine::Messages::Register<BatteryEquipPage, const std::shared_ptr<BatteryEquipT::ModuleData>&>("SetContent", &BatteryEquipPage::SetContent);
+  Engine::Messages::Register<BatteryEquipPage, const PartItemData&>(kNuclearSelectViewItem, &BatteryEquipPage::OnSelectViewItem);
   return true;
 }();
 
@@ -81,8 +81,8 @@ std::optional<int32_t> BatteryEquipKey(const std::string& text) {
   return value;
 }
 
-void BatteryEquipSend(Protocol::NuclearBattery::eAction action, int32_t key, const std::string& moduleId) {
-  Zov::Net::Web::Manager::Send(std::make_shared<Protocol::NuclearBattery>(action, key, moduleId),
+void BatteryEquipSend(BatteryEquipProtocol::NuclearBattery::eAction action, int32_t key, const std::string& moduleId) {
+  Zov::Net::Web::Manager::Send(std::make_shared<BatteryEquipProtocol::NuclearBattery>(action, key, moduleId),
                                Zov::Net::Web::Manager::LockType::Delayed);
 }
 
@@ -90,43 +90,43 @@ void BatteryEquipSend(Protocol::NuclearBattery::eAction action, int32_t key, con
 
 struct UiNuclearBatteryEquip::Watch {
   std::string moduleId;
-  Zov::Data::Callback<T::ModuleData> module;
+  Zov::Data::Callback<BatteryEquipT::ModuleData> module;
 };
 
-EquipPage::UiNuclearBatteryEquip(const UiNuclearBatteryEquip& other)
+BatteryEquipPage::UiNuclearBatteryEquip(const UiNuclearBatteryEquip& other)
     : UiPageForZov(other), labelItemName(other.labelItemName), labelWarning(other.labelWarning),
       labelResource(other.labelResource), labelAbilitiesLabel(other.labelAbilitiesLabel),
       labelPartslabel(other.labelPartslabel), labelProduce(other.labelProduce),
       spriteCenterIcon(other.spriteCenterIcon), _Abilities(other._Abilities), _UiTable(other._UiTable),
       ReuseListview(other.ReuseListview), BottomUiWidget(other.BottomUiWidget), buttonRelease(other.buttonRelease),
       buttonResourceStore(other.buttonResourceStore), labelReleaseButton(other.labelReleaseButton) {}
-EquipPage::~UiNuclearBatteryEquip() {
+BatteryEquipPage::~UiNuclearBatteryEquip() {
   (void)kBatteryEquipTypes;
   Unsubscribe();
 }
 
-void EquipPage::VisitReferences(Engine::ReferenceVisitor& v) {
+void BatteryEquipPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(labelItemName), v(labelWarning), v(labelResource), v(labelAbilitiesLabel), v(labelPartslabel), v(labelProduce),
       v(spriteCenterIcon), v(_Abilities), v(_UiTable), v(ReuseListview), v(BottomUiWidget), v(buttonRelease),
       v(buttonResourceStore), v(labelReleaseButton);
 }
 
-void EquipPage::InitializePage() {
+void BatteryEquipPage::InitializePage() {
   UiPageForZov::InitializePage();
-  X::SetLocalized(labelAbilitiesLabel, 100480);
-  X::SetLocalized(labelPartslabel, 103012);
-  X::SetLocalized(labelProduce, 101813);
-  X::SetLocalized(labelReleaseButton, kTextEquipped);
+  BatteryEquipX::SetLocalized(labelAbilitiesLabel, 100480);
+  BatteryEquipX::SetLocalized(labelPartslabel, 103012);
+  BatteryEquipX::SetLocalized(labelProduce, 101813);
+  BatteryEquipX::SetLocalized(labelReleaseButton, kTextEquipped);
   origialHeight = BottomUiWidget ? BottomUiWidget->height() : 0;
-  Engine::Ref<EquipPage> self(this);
-  X::SetClickEvent(buttonRelease, [self] {
+  Engine::Ref<BatteryEquipPage> self(this);
+  BatteryEquipX::SetClickEvent(buttonRelease, [self] {
     if (self) self->OnReleaseBettery();
   });
-  X::SetClickEvent(buttonResourceStore, [self] {
+  BatteryEquipX::SetClickEvent(buttonResourceStore, [self] {
     if (self) self->OnOpenResourceStore();
   });
-  EventHandlerExtensions::BindEvent<T::Resources>(
+  EventHandlerExtensions::BindEvent<BatteryEquipT::Resources>(
       Engine::Ref<Vantel::Framework::UI::UiFrame>(this),
       [self](const auto&) {
         if (self) self->Refresh();
@@ -134,33 +134,33 @@ void EquipPage::InitializePage() {
       EventBind::WakeUpAndSleep);
 }
 
-void EquipPage::OnWakeUp() {
+void BatteryEquipPage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   SetContent(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::nuclear));
 }
 
-void EquipPage::OnSleep() {
+void BatteryEquipPage::OnSleep() {
   Unsubscribe();
   UiPageForZov::OnSleep();
 }
 
-void EquipPage::Unsubscribe() {
+void BatteryEquipPage::Unsubscribe() {
   if (!_watch || !_watch->module) return;
   Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->moduleId, _watch->module);
   _watch->module.reset();
 }
 
-void EquipPage::SetContent(const std::shared_ptr<T::ModuleData>& module) {
-  _nuclearData = std::dynamic_pointer_cast<T::nuclearData>(module);
+void BatteryEquipPage::SetContent(const std::shared_ptr<BatteryEquipT::ModuleData>& module) {
+  _nuclearData = std::dynamic_pointer_cast<BatteryEquipT::nuclearData>(module);
   if (!_nuclearData) return;
   // One subscription however often the page is given its module.
   Unsubscribe();
   if (!_watch) _watch = std::make_shared<Watch>();
-  Engine::Ref<EquipPage> self(this);
+  Engine::Ref<BatteryEquipPage> self(this);
   _watch->moduleId = _nuclearData->ModuleId();
-  _watch->module = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
+  _watch->module = Zov::Data::MakeCallback<BatteryEquipT::ModuleData>([self](const std::shared_ptr<BatteryEquipT::ModuleData>& changed) {
     if (!self) return;
-    if (auto nuclear = std::dynamic_pointer_cast<T::nuclearData>(changed)) {
+    if (auto nuclear = std::dynamic_pointer_cast<BatteryEquipT::nuclearData>(changed)) {
       self->_nuclearData = nuclear;
       self->Refresh();
     }
@@ -169,24 +169,24 @@ void EquipPage::SetContent(const std::shared_ptr<T::ModuleData>& module) {
   Refresh();
 }
 
-void EquipPage::Refresh() {
+void BatteryEquipPage::Refresh() {
   if (!_nuclearData) return;
   const auto* row = _nuclearData->EquipBatterKey != 0
                         ? Zov::Table::Manager::skill_buffsp2_list.GetItem(_nuclearData->EquipBatterKey)
                         : nullptr;
-  X::SetText(labelResource, XUtil::GetStrNumberWithKMB(BatteryEquipTokens()));
+  BatteryEquipX::SetText(labelResource, XUtil::GetStrNumberWithKMB(BatteryEquipTokens()));
   if (row) {
-    X::SetText(labelItemName, row->NAME());
-    X::SetText(labelWarning, std::string());
+    BatteryEquipX::SetText(labelItemName, row->NAME());
+    BatteryEquipX::SetText(labelWarning, std::string());
     if (spriteCenterIcon) spriteCenterIcon->spriteName = std::to_string(row->ICON);
     GradeColorBySkillbuff(*row, labelItemName);
     _abilityDatas = BatteryAbilityDatas(*row);
     if (_Abilities) _Abilities->Set(_abilityDatas);
   } else {
     // An equipped key without a row reads as no battery.
-    X::SetText(labelItemName, std::string());
+    BatteryEquipX::SetText(labelItemName, std::string());
     if (spriteCenterIcon) spriteCenterIcon->spriteName = kEmptyIcon;
-    X::SetLocalized(labelWarning, kTextWarning);
+    BatteryEquipX::SetLocalized(labelWarning, kTextWarning);
   }
   if (_Abilities) {
     _Abilities->sceneObject()->SetActive(row != nullptr);
@@ -210,7 +210,7 @@ void EquipPage::Refresh() {
   if (_UiTable) _UiTable->Reposition();
 }
 
-void EquipPage::OnSelectViewItem(const PartItemData& entry) {
+void BatteryEquipPage::OnSelectViewItem(const PartItemData& entry) {
   if (!_nuclearData) return;
   if (entry.index == 0) {
     auto market = Zov::UI_::OpenContent<UiNuclearBatteryMarket>(ToLocalize(kTextTitle));
@@ -226,19 +226,19 @@ void EquipPage::OnSelectViewItem(const PartItemData& entry) {
   if (!popup) return;
   popup->SetContents(BatteryInfo::eType::battery, key, ToLocalize(equipped ? kTextEquipped : kTextEquip),
                      [equipped, key, moduleId] {
-                       BatteryEquipSend(equipped ? Protocol::NuclearBattery::eAction::release_battery
-                                                 : Protocol::NuclearBattery::eAction::set_battery,
+                       BatteryEquipSend(equipped ? BatteryEquipProtocol::NuclearBattery::eAction::release_battery
+                                                 : BatteryEquipProtocol::NuclearBattery::eAction::set_battery,
                                         key, moduleId);
                      },
                      nullptr);
 }
 
-void EquipPage::OnReleaseBettery() {
+void BatteryEquipPage::OnReleaseBettery() {
   if (!_nuclearData || _nuclearData->EquipBatterKey == 0) return;
-  BatteryEquipSend(Protocol::NuclearBattery::eAction::release_battery, _nuclearData->EquipBatterKey,
+  BatteryEquipSend(BatteryEquipProtocol::NuclearBattery::eAction::release_battery, _nuclearData->EquipBatterKey,
                    _nuclearData->ModuleId());
 }
 
-void EquipPage::OnOpenResourceStore() { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); }
+void BatteryEquipPage::OnOpenResourceStore() { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Nuclear

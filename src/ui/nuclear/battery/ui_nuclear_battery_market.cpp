@@ -37,40 +37,40 @@ namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
 namespace {
 
-namespace X = Zov::Scene::Ui::Extension;
-namespace T = Zov::Data::Target;
-namespace Protocol = Zov::Net::Web::Protocol;
+namespace BatteryMarketX = Zov::Scene::Ui::Extension;
+namespace BatteryMarketT = Zov::Data::Target;
+namespace BatteryMarketProtocol = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
-using Market = UiNuclearBatteryMarket;
-using MarketSlot = UiNuclearMarketSlot;
-using MarketLock = Zov::Net::Web::Manager::LockType;
+using BatteryMarketPage = UiNuclearBatteryMarket;
+using BatteryMarketCell = UiNuclearMarketSlot;
+using BatteryMarketLock = Zov::Net::Web::Manager::LockType;
 
 const bool kBatteryMarketTypes = [] {
   using Engine::TemplateTypes;
-  TemplateTypes::Register<MarketSlot>(MarketSlot::FullName)
-      .Field("Item", &MarketSlot::Item)
-      .Field("BtnButton", &MarketSlot::BtnButton);
-  TemplateTypes::Register<Market>(Market::FullName)
+  TemplateTypes::Register<BatteryMarketCell>(BatteryMarketCell::FullName)
+      .Field("Item", &BatteryMarketCell::Item)
+      .Field("BtnButton", &BatteryMarketCell::BtnButton);
+  TemplateTypes::Register<BatteryMarketPage>(BatteryMarketPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("spriteIcon", &Market::spriteIcon)
-      .Field("labelItemName", &Market::labelItemName)
-      .Field("labelAbilitiesLabel", &Market::labelAbilitiesLabel)
-      .Field("_Abilities", &Market::_Abilities)
-      .Field("buttonBtnmarket", &Market::buttonBtnmarket)
-      .Field("labelResource", &Market::labelResource)
-      .Field("buttonBtnBuy", &Market::buttonBtnBuy)
-      .Field("labelBtnBuy", &Market::labelBtnBuy)
-      .Field("buttonBtnUse", &Market::buttonBtnUse)
-      .Field("labelBtnUse", &Market::labelBtnUse)
-      .Field("buttonBtnRemove", &Market::buttonBtnRemove)
-      .Field("labelBtnRemove", &Market::labelBtnRemove)
-      .Field("buttonReset", &Market::buttonReset)
-      .Field("labelReset", &Market::labelReset)
-      .Field("togglegroupMenuTap", &Market::togglegroupMenuTap)
-      .Field("sample", &Market::sample)
-      .Field("_UiTable", &Market::_UiTable)
-      .Field("_ScrollView", &Market::_ScrollView);
-  Engine::Messages::Register<Market, const PartItemData&>(kNuclearSelectViewItem, &Market::OnSelectViewItem);
+      .Field("spriteIcon", &BatteryMarketPage::spriteIcon)
+      .Field("labelItemName", &BatteryMarketPage::labelItemName)
+      .Field("labelAbilitiesLabel", &BatteryMarketPage::labelAbilitiesLabel)
+      .Field("_Abilities", &BatteryMarketPage::_Abilities)
+      .Field("buttonBtnmarket", &BatteryMarketPage::buttonBtnmarket)
+      .Field("labelResource", &BatteryMarketPage::labelResource)
+      .Field("buttonBtnBuy", &BatteryMarketPage::buttonBtnBuy)
+      .Field("labelBtnBuy", &BatteryMarketPage::labelBtnBuy)
+      .Field("buttonBtnUse", &BatteryMarketPage::buttonBtnUse)
+      .Field("labelBtnUse", &BatteryMarketPage::labelBtnUse)
+      .Field("buttonBtnRemove", &BatteryMarketPage::buttonBtnRemove)
+      .Field("labelBtnRemove", &BatteryMarketPage::labelBtnRemove)
+      .Field("buttonReset", &BatteryMarketPage::buttonReset)
+      .Field("labelReset", &BatteryMarketPage::labelReset)
+      .Field("togglegroupMenuTap", &BatteryMarketPage::togglegroupMenuTap)
+      .Field("sample", &BatteryMarketPage::sample)
+      .Field("_UiTable", &BatteryMarketPage::_UiTable)
+      .Field("_ScrollView", &BatteryMarketPage::_ScrollView);
+  Engine::Messages::Register<BatteryMarketPage, const PartItemData&>(kNuclearSelectViewItem, &BatteryMarketPage::OnSelectViewItem);
   return true;
 }();
 
@@ -79,7 +79,7 @@ void MarketShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-bool MarketOwned(const T::nuclearData& module, int32_t key) {
+bool MarketOwned(const BatteryMarketT::nuclearData& module, int32_t key) {
   return module.paid_battery_buffs.count(std::to_string(key)) != 0;
 }
 
@@ -87,21 +87,21 @@ bool MarketOwned(const T::nuclearData& module, int32_t key) {
 
 // ---- cell ----
 
-MarketSlot::UiNuclearMarketSlot(const UiNuclearMarketSlot& other)
+BatteryMarketCell::UiNuclearMarketSlot(const UiNuclearMarketSlot& other)
     : Engine::Component(other), Item(other.Item), BtnButton(other.BtnButton) {}
-MarketSlot::~UiNuclearMarketSlot() { (void)kBatteryMarketTypes; }
+BatteryMarketCell::~UiNuclearMarketSlot() { (void)kBatteryMarketTypes; }
 
-void MarketSlot::VisitReferences(Engine::ReferenceVisitor& v) { v(Item), v(BtnButton); }
+void BatteryMarketCell::VisitReferences(Engine::ReferenceVisitor& v) { v(Item), v(BtnButton); }
 
-void MarketSlot::Awake() {
+void BatteryMarketCell::Awake() {
   if (!BtnButton) return;
-  Engine::Ref<MarketSlot> self(this);
+  Engine::Ref<BatteryMarketCell> self(this);
   BtnButton->onClick.Set([self] {
     if (self) Engine::Messages::SendUpwards(self->sceneObject(), kNuclearSelectViewItem, self->data);
   });
 }
 
-void MarketSlot::Init(const PartItemData& entry) {
+void BatteryMarketCell::Init(const PartItemData& entry) {
   data = entry;
   // The look only: a battery not owned stays tappable.
   if (BtnButton) BtnButton->SetGrayScaler(entry.bEnable);
@@ -112,10 +112,10 @@ void MarketSlot::Init(const PartItemData& entry) {
 
 struct UiNuclearBatteryMarket::Watch {
   std::string moduleId;
-  Zov::Data::Callback<T::ModuleData> module;
+  Zov::Data::Callback<BatteryMarketT::ModuleData> module;
 };
 
-Market::UiNuclearBatteryMarket(const UiNuclearBatteryMarket& other)
+BatteryMarketPage::UiNuclearBatteryMarket(const UiNuclearBatteryMarket& other)
     : UiPageForZov(other), spriteIcon(other.spriteIcon), labelItemName(other.labelItemName),
       labelAbilitiesLabel(other.labelAbilitiesLabel), labelResource(other.labelResource),
       labelBtnBuy(other.labelBtnBuy), labelBtnUse(other.labelBtnUse), labelBtnRemove(other.labelBtnRemove),
@@ -123,9 +123,9 @@ Market::UiNuclearBatteryMarket(const UiNuclearBatteryMarket& other)
       buttonBtnBuy(other.buttonBtnBuy), buttonBtnUse(other.buttonBtnUse), buttonBtnRemove(other.buttonBtnRemove),
       buttonReset(other.buttonReset), togglegroupMenuTap(other.togglegroupMenuTap), sample(other.sample),
       _UiTable(other._UiTable), _ScrollView(other._ScrollView) {}
-Market::~UiNuclearBatteryMarket() { Unsubscribe(); }
+BatteryMarketPage::~UiNuclearBatteryMarket() { Unsubscribe(); }
 
-void Market::VisitReferences(Engine::ReferenceVisitor& v) {
+void BatteryMarketPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(spriteIcon), v(labelItemName), v(labelAbilitiesLabel), v(labelResource), v(labelBtnBuy), v(labelBtnUse),
       v(labelBtnRemove), v(labelReset), v(_Abilities), v(buttonBtnmarket), v(buttonBtnBuy), v(buttonBtnUse),
@@ -133,31 +133,31 @@ void Market::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto& cell : _buffListSlot) v(cell);
 }
 
-int64_t Market::GetResource() const {
+int64_t BatteryMarketPage::GetResource() const {
   auto resources = Zov::Data::Manager::Common::Resources();
   return resources ? resources->victory_token : 0;
 }
 
-void Market::InitializePage() {
+void BatteryMarketPage::InitializePage() {
   UiPageForZov::InitializePage();
-  X::SetLocalized(labelBtnBuy, 101813);
-  X::SetLocalized(labelAbilitiesLabel, 100480);
-  X::SetLocalized(labelReset, 102522);
-  X::SetLocalized(labelBtnUse, 101665);
-  X::SetLocalized(labelBtnRemove, 103011);
-  Engine::Ref<Market> self(this);
-  X::AddClickEvent(buttonBtnmarket,
+  BatteryMarketX::SetLocalized(labelBtnBuy, 101813);
+  BatteryMarketX::SetLocalized(labelAbilitiesLabel, 100480);
+  BatteryMarketX::SetLocalized(labelReset, 102522);
+  BatteryMarketX::SetLocalized(labelBtnUse, 101665);
+  BatteryMarketX::SetLocalized(labelBtnRemove, 103011);
+  Engine::Ref<BatteryMarketPage> self(this);
+  BatteryMarketX::AddClickEvent(buttonBtnmarket,
                    [] { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); });
-  X::AddClickEvent(buttonBtnRemove, [self] {
+  BatteryMarketX::AddClickEvent(buttonBtnRemove, [self] {
     if (self) self->OnReleaseBettery();
   });
-  X::SetClickEvent(buttonBtnBuy, [self] {
+  BatteryMarketX::SetClickEvent(buttonBtnBuy, [self] {
     if (self) self->OnBuyBettery();
   });
-  X::SetClickEvent(buttonBtnUse, [self] {
+  BatteryMarketX::SetClickEvent(buttonBtnUse, [self] {
     if (self) self->OnUseBettery();
   });
-  X::SetClickEvent(buttonReset, [self] {
+  BatteryMarketX::SetClickEvent(buttonReset, [self] {
     if (self) self->OnResetBettery();
   });
   if (togglegroupMenuTap) {
@@ -166,7 +166,7 @@ void Market::InitializePage() {
       if (self) self->OnToggleSelect(index, on);
     });
   }
-  EventHandlerExtensions::BindEvent<T::Resources>(
+  EventHandlerExtensions::BindEvent<BatteryMarketT::Resources>(
       Engine::Ref<Vantel::Framework::UI::UiFrame>(this),
       [self](const auto&) {
         if (self) self->Refresh();
@@ -181,39 +181,39 @@ void Market::InitializePage() {
   }
 }
 
-void Market::OnClose() {
+void BatteryMarketPage::OnClose() {
   Unsubscribe();
   UiPageForZov::OnClose();
 }
 
-void Market::Unsubscribe() {
+void BatteryMarketPage::Unsubscribe() {
   if (!_watch || !_watch->module) return;
   Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->moduleId, _watch->module);
   _watch->module.reset();
 }
 
-void Market::SetContent(const std::shared_ptr<T::ModuleData>& module) {
+void BatteryMarketPage::SetContent(const std::shared_ptr<BatteryMarketT::ModuleData>& module) {
   ToggleIndex = 0;
   iSelectID = defaultSelectID;
   if (togglegroupMenuTap) togglegroupMenuTap->Select(0, true);
-  auto nuclear = std::dynamic_pointer_cast<T::nuclearData>(module);
+  auto nuclear = std::dynamic_pointer_cast<BatteryMarketT::nuclearData>(module);
   if (!nuclear) return;
   _nuclearData = nuclear;
   Unsubscribe();
   if (!_watch) _watch = std::make_shared<Watch>();
-  Engine::Ref<Market> self(this);
+  Engine::Ref<BatteryMarketPage> self(this);
   _watch->moduleId = nuclear->ModuleId();
-  _watch->module = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
+  _watch->module = Zov::Data::MakeCallback<BatteryMarketT::ModuleData>([self](const std::shared_ptr<BatteryMarketT::ModuleData>& changed) {
     if (!self) return;
-    if (auto n = std::dynamic_pointer_cast<T::nuclearData>(changed)) self->_nuclearData = n;
+    if (auto n = std::dynamic_pointer_cast<BatteryMarketT::nuclearData>(changed)) self->_nuclearData = n;
     self->Refresh();
   });
   Zov::Data::Manager::Module::AddOnChangeCallback(_watch->moduleId, _watch->module);
   Refresh();
 }
 
-void Market::Refresh() {
-  X::SetText(labelResource, XUtil::GetStrNumberWithKMB(GetResource()));
+void BatteryMarketPage::Refresh() {
+  BatteryMarketX::SetText(labelResource, XUtil::GetStrNumberWithKMB(GetResource()));
   ShowList(GetGrade());
   if (!_nuclearData) return;
   if (iSelectID != 0) {
@@ -223,13 +223,13 @@ void Market::Refresh() {
   }
 }
 
-void Market::OnToggleSelect(int index, bool on) {
+void BatteryMarketPage::OnToggleSelect(int index, bool on) {
   if (!on) return;
   ToggleIndex = index;
   ShowList(index + 1);
 }
 
-void Market::ShowList(int32_t grade) {
+void BatteryMarketPage::ShowList(int32_t grade) {
   if (!_nuclearData) return;
   auto& list = _DataInfo[grade];
   if (list.empty()) {
@@ -244,7 +244,7 @@ void Market::ShowList(int32_t grade) {
     if (cell) cell->sceneObject()->SetActive(false);
   }
   for (size_t i = 0; i < list.size(); ++i) {
-    Engine::Ref<MarketSlot> cell = i < _buffListSlot.size() ? _buffListSlot[i] : Engine::Ref<MarketSlot>();
+    Engine::Ref<BatteryMarketCell> cell = i < _buffListSlot.size() ? _buffListSlot[i] : Engine::Ref<BatteryMarketCell>();
     if (!cell && i >= _buffListSlot.size()) {
       if (!sample) break;
       cell = Engine::Instantiate(sample, _UiTable ? _UiTable->transform() : transform());
@@ -262,26 +262,26 @@ void Market::ShowList(int32_t grade) {
   if (_ScrollView) _ScrollView->ResetPosition();
 }
 
-std::vector<Engine::Ref<MarketSlot>> Market::ShownCells() const {
-  std::vector<Engine::Ref<MarketSlot>> out;
+std::vector<Engine::Ref<BatteryMarketCell>> BatteryMarketPage::ShownCells() const {
+  std::vector<Engine::Ref<BatteryMarketCell>> out;
   for (const auto& cell : _buffListSlot) {
     if (cell && cell->sceneObject()->activeSelf()) out.push_back(cell);
   }
   return out;
 }
 
-void Market::ShowBattery(int32_t key, bool withPrice) {
+void BatteryMarketPage::ShowBattery(int32_t key, bool withPrice) {
   const auto* row = Zov::Table::Manager::skill_buffsp2_list.GetItem(key);
   MarketShow(spriteIcon, row != nullptr);
   if (!row) {
-    X::SetText(labelItemName, std::string());
+    BatteryMarketX::SetText(labelItemName, std::string());
     iSelectID = 0;
     MarketShow(buttonBtnBuy, false);
     MarketShow(buttonBtnUse, false);
     MarketShow(buttonBtnRemove, false);
     return;
   }
-  X::SetText(labelItemName, row->NAME());
+  BatteryMarketX::SetText(labelItemName, row->NAME());
   if (spriteIcon) spriteIcon->spriteName = std::to_string(row->ICON);
   _abilityDatas = BatteryAbilityDatas(*row);
   if (_Abilities) _Abilities->Set(_abilityDatas);
@@ -290,27 +290,27 @@ void Market::ShowBattery(int32_t key, bool withPrice) {
   GradeColorBySkillbuff(*row, labelItemName);
 }
 
-void Market::SetPriceAndButtons(bool withPrice, int32_t price) {
+void BatteryMarketPage::SetPriceAndButtons(bool withPrice, int32_t price) {
   if (withPrice) {
-    X::SetText(labelBtnBuy, XUtil::GetStrNumberWithKMB(price));
+    BatteryMarketX::SetText(labelBtnBuy, XUtil::GetStrNumberWithKMB(price));
     MarketShow(buttonBtnBuy, true);
     MarketShow(buttonBtnUse, false);
     MarketShow(buttonBtnRemove, false);
     return;
   }
-  X::SetText(labelBtnBuy, std::string());
+  BatteryMarketX::SetText(labelBtnBuy, std::string());
   MarketShow(buttonBtnBuy, false);
   const bool equipped = _nuclearData && iSelectID == _nuclearData->EquipBatterKey;
   MarketShow(buttonBtnRemove, equipped);
   MarketShow(buttonBtnUse, !equipped);
 }
 
-void Market::OnSelectViewItem(const PartItemData& entry) {
+void BatteryMarketPage::OnSelectViewItem(const PartItemData& entry) {
   if (!_nuclearData) return;
   ShowBattery(entry.iKey, !MarketOwned(*_nuclearData, entry.iKey));
 }
 
-void Market::OnBuyBettery() {
+void BatteryMarketPage::OnBuyBettery() {
   if (!_nuclearData) return;
   const int32_t key = iSelectID;
   const auto* row = Zov::Table::Manager::skill_buffsp2_list.GetItem(key);
@@ -333,27 +333,27 @@ void Market::OnBuyBettery() {
   popup->SetContents(PopUp::UiPopupBatteryBuy::eType::eNORMAL, ToLocalize(kTextBuyMessage), ToLocalize(kTextConfirm),
                      price, [moduleId, key](Result result) {
                        if (result != Result::Yes) return;
-                       Zov::Net::Web::Manager::Send(std::make_shared<Protocol::NuclearBuybattery>(moduleId, key),
-                                                    MarketLock::Delayed);
+                       Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBuybattery>(moduleId, key),
+                                                    BatteryMarketLock::Delayed);
                      });
 }
 
-void Market::OnUseBettery() {
+void BatteryMarketPage::OnUseBettery() {
   if (!_nuclearData) return;
-  Zov::Net::Web::Manager::Send(std::make_shared<Protocol::NuclearBattery>(Protocol::NuclearBattery::eAction::set_battery,
+  Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBattery>(BatteryMarketProtocol::NuclearBattery::eAction::set_battery,
                                                                           iSelectID, _nuclearData->ModuleId()),
-                               MarketLock::Delayed);
+                               BatteryMarketLock::Delayed);
 }
 
-void Market::OnReleaseBettery() {
+void BatteryMarketPage::OnReleaseBettery() {
   if (!_nuclearData) return;
   Zov::Net::Web::Manager::Send(
-      std::make_shared<Protocol::NuclearBattery>(Protocol::NuclearBattery::eAction::release_battery, iSelectID,
+      std::make_shared<BatteryMarketProtocol::NuclearBattery>(BatteryMarketProtocol::NuclearBattery::eAction::release_battery, iSelectID,
                                                  _nuclearData->ModuleId()),
-      MarketLock::Delayed);
+      BatteryMarketLock::Delayed);
 }
 
-void Market::OnResetBettery() {
+void BatteryMarketPage::OnResetBettery() {
   if (!_nuclearData) return;
   auto popup = Zov::UI_::OpenPopUp<PopUp::UiPopupBatteryReset>();
   if (!popup) return;
@@ -361,7 +361,7 @@ void Market::OnResetBettery() {
   const int32_t grade = GetGrade();
   popup->SetContents(ToLocalize(kTextResetMessage), ToLocalize(kTextConfirm), [moduleId, grade](Result result) {
     if (result != Result::Yes) return;
-    Zov::Net::Web::Manager::Send(std::make_shared<Protocol::NuclearResetBattery>(grade, moduleId), MarketLock::Delayed);
+    Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearResetBattery>(grade, moduleId), BatteryMarketLock::Delayed);
   });
 }
 

@@ -16,7 +16,7 @@ namespace Zov::Scene::Ui::Content::Module::Nuclear::PopUp {
 
 namespace {
 
-namespace X = Zov::Scene::Ui::Extension;
+namespace BatteryPopupX = Zov::Scene::Ui::Extension;
 constexpr int32_t kBatteryPopupTitle = 101671;
 
 const bool kBatteryPopupTypes = [] {
@@ -68,18 +68,18 @@ void UiPopupBatteryBuy::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiPopupBatteryBuy::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<UiPopupBatteryBuy> self(this);
-  X::SetClickEvent(buttonClose, [self] {
+  BatteryPopupX::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
-  X::SetClickEvent(buttonOk, [self] {
+  BatteryPopupX::SetClickEvent(buttonOk, [self] {
     if (self) self->OnReceiveEvent(Result::Yes);
   });
-  X::SetLocalized(labelTitle, kBatteryPopupTitle);
+  BatteryPopupX::SetLocalized(labelTitle, kBatteryPopupTitle);
 }
 
 void UiPopupBatteryBuy::Fill(eType type, const std::string& message, const std::string& confirm, int32_t price) {
-  X::SetText(labelDesc, message);
-  X::SetText(labelButtonOk, confirm);
+  BatteryPopupX::SetText(labelDesc, message);
+  BatteryPopupX::SetText(labelButtonOk, confirm);
   if (type == eType::eMONEY) {
     if (labelPrice) labelPrice->sceneObject()->SetActive(false);
     if (money) {
@@ -90,7 +90,7 @@ void UiPopupBatteryBuy::Fill(eType type, const std::string& message, const std::
     // A popup reused after a coin price shows the plain price again.
     if (money) money->sceneObject()->SetActive(false);
     if (labelPrice) labelPrice->sceneObject()->SetActive(true);
-    X::SetText(labelPrice, XUtil::GetStrNumberWithKMB(price));
+    BatteryPopupX::SetText(labelPrice, XUtil::GetStrNumberWithKMB(price));
   }
 }
 
@@ -121,24 +121,24 @@ void UiPopupBatteryReset::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiPopupBatteryReset::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<UiPopupBatteryReset> self(this);
-  X::SetClickEvent(buttonClose, [self] {
+  BatteryPopupX::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
-  X::SetClickEvent(buttonOk, [self] {
+  BatteryPopupX::SetClickEvent(buttonOk, [self] {
     if (self) self->OnReceiveEvent(Result::Yes);
   });
-  X::SetLocalized(labelTitle, kBatteryPopupTitle);
+  BatteryPopupX::SetLocalized(labelTitle, kBatteryPopupTitle);
 }
 
 Rx::Observable<Result> UiPopupBatteryReset::SetContents(const std::string& message, const std::string& confirm) {
-  X::SetText(labelDesc, message);
-  X::SetText(labelButtonOk, confirm);
+  BatteryPopupX::SetText(labelDesc, message);
+  BatteryPopupX::SetText(labelButtonOk, confirm);
   return ResultStream();
 }
 
 void UiPopupBatteryReset::SetContents(const std::string& message, const std::string& confirm, ResultCallback callback) {
-  X::SetText(labelDesc, message);
-  X::SetText(labelButtonOk, confirm);
+  BatteryPopupX::SetText(labelDesc, message);
+  BatteryPopupX::SetText(labelButtonOk, confirm);
   SubscribeResult(std::move(callback));
 }
 
@@ -159,32 +159,32 @@ void UiPopupBatteryMove::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiPopupBatteryMove::InitializePage() {
   PopupContent::InitializePage();
-  X::SetLocalized(labelShopmove, 101769);
+  BatteryPopupX::SetLocalized(labelShopmove, 101769);
   Engine::Ref<UiPopupBatteryMove> self(this);
   // Both only close: the notice answers Closed.
-  X::SetClickEvent(buttonClose, [self] {
+  BatteryPopupX::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
-  X::SetClickEvent(buttonOk, [self] {
+  BatteryPopupX::SetClickEvent(buttonOk, [self] {
     if (self) self->Close();
   });
-  X::SetClickEvent(buttonShopmove, [self] {
+  BatteryPopupX::SetClickEvent(buttonShopmove, [self] {
     if (!self) return;
     self->Close();
     ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token);
   });
-  X::SetLocalized(labelTitle, kBatteryPopupTitle);
+  BatteryPopupX::SetLocalized(labelTitle, kBatteryPopupTitle);
 }
 
 Rx::Observable<Result> UiPopupBatteryMove::SetContents(const std::string& message, const std::string& confirm) {
-  X::SetText(labelDesc, message);
-  X::SetText(labelButtonOk, confirm);
+  BatteryPopupX::SetText(labelDesc, message);
+  BatteryPopupX::SetText(labelButtonOk, confirm);
   return ResultStream();
 }
 
 void UiPopupBatteryMove::SetContents(const std::string& message, const std::string& confirm, ResultCallback callback) {
-  X::SetText(labelDesc, message);
-  X::SetText(labelButtonOk, confirm);
+  BatteryPopupX::SetText(labelDesc, message);
+  BatteryPopupX::SetText(labelButtonOk, confirm);
   SubscribeResult(std::move(callback));
 }
 

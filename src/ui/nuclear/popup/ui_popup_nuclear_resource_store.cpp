@@ -18,7 +18,7 @@ namespace Zov::Scene::Ui::Content::Module::Nuclear::PopUp {
 
 namespace {
 
-namespace X = Zov::Scene::Ui::Extension;
+namespace StorePopupX = Zov::Scene::Ui::Extension;
 
 const bool kNuclearStorePopupTypes = [] {
   using Engine::TemplateTypes;
@@ -72,22 +72,22 @@ void UiPopupNuclearResourceStore::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiPopupNuclearResourceStore::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<UiPopupNuclearResourceStore> self(this);
-  X::SetClickEvent(buttonClose, [self] {
+  StorePopupX::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
-  X::SetClickEvent(buttonUse, [self] {
+  StorePopupX::SetClickEvent(buttonUse, [self] {
     if (self) self->OnReceiveEvent(Result::Yes);
   });
-  X::SetLocalized(labelTitle, 101671);
-  X::SetLocalized(labelUse, 101668);
-  X::SetLocalized(labelDesc, 103244);
+  StorePopupX::SetLocalized(labelTitle, 101671);
+  StorePopupX::SetLocalized(labelUse, 101668);
+  StorePopupX::SetLocalized(labelDesc, 103244);
 }
 
 void UiPopupNuclearResourceStore::Fill(Zov::Data::EResourceType type, int64_t amount) {
   if (spriteResource) {
     spriteResource->spriteName = Zov::Text::Format("icon_resource_{0}", std::string(Zov::Data::ResourceTypeName(type)));
   }
-  X::SetText(labelMoney, XUtil::GetStrNumberWithComma(amount));
+  StorePopupX::SetText(labelMoney, XUtil::GetStrNumberWithComma(amount));
 }
 
 Rx::Observable<Result> UiPopupNuclearResourceStore::SetContents(Zov::Data::EResourceType type, int64_t amount) {
@@ -122,28 +122,28 @@ void UiPopupNuclearBuy::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<UiPopupNuclearBuy> self(this);
   for (const auto& button : {buttonClose, buttonCancel}) {
-    X::SetClickEvent(button, [self] {
+    StorePopupX::SetClickEvent(button, [self] {
       if (self) self->Close();
     });
   }
-  X::SetClickEvent(buttonConfirm, [self] {
+  StorePopupX::SetClickEvent(buttonConfirm, [self] {
     if (self) self->OnReceiveEvent(Result::Yes);
   });
 }
 
 void UiPopupNuclearBuy::Fill(const std::string& title, const std::string& message, int32_t price,
                              const std::string& confirm, const std::string& cancel) {
-  X::SetText(labelTitle, title);
-  X::SetText(labelMessage, message);
-  X::SetText(labelConfirmButton, confirm.empty() ? Zov::Extension::ToLocalize(kTextConfirm) : confirm);
-  X::SetText(labelCancelButton, cancel.empty() ? Zov::Extension::ToLocalize(kTextCancel) : cancel);
+  StorePopupX::SetText(labelTitle, title);
+  StorePopupX::SetText(labelMessage, message);
+  StorePopupX::SetText(labelConfirmButton, confirm.empty() ? Zov::Extension::ToLocalize(kTextConfirm) : confirm);
+  StorePopupX::SetText(labelCancelButton, cancel.empty() ? Zov::Extension::ToLocalize(kTextCancel) : cancel);
   int64_t gold = 0, silver = 0, bronze = 0;
   XUtil::CalculateCoins(price, gold, silver, bronze);
   NuclearStorePopupShow(widgetGold, gold > 0);
   NuclearStorePopupShow(widgetSilver, gold > 0 || silver > 0);
-  X::SetText(labelGoldPrice, XUtil::GetStrNumberWithComma(gold));
-  X::SetText(labelSilverPrice, XUtil::GetStrNumberWithComma(silver));
-  X::SetText(labelBronzePrice, XUtil::GetStrNumberWithComma(bronze));
+  StorePopupX::SetText(labelGoldPrice, XUtil::GetStrNumberWithComma(gold));
+  StorePopupX::SetText(labelSilverPrice, XUtil::GetStrNumberWithComma(silver));
+  StorePopupX::SetText(labelBronzePrice, XUtil::GetStrNumberWithComma(bronze));
 }
 
 Rx::Observable<Result> UiPopupNuclearBuy::SetContents(const std::string& title, const std::string& message,

@@ -38,45 +38,45 @@ namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
 namespace {
 
-namespace X = Zov::Scene::Ui::Extension;
-namespace T = Zov::Data::Target;
+namespace ResourceStoreX = Zov::Scene::Ui::Extension;
+namespace ResourceStoreT = Zov::Data::Target;
 using Zov::Data::EResourceType;
 using Zov::Extension::ToLocalize;
-using StoreSlot = UiNuclearStoreItemSlot;
-using StorePage = ResourceStore::UiNuclearResourceStore;
-using ItemCode = Zov::Table::item_baseTableItem::CodeType;
+using ResourceStoreSlot = UiNuclearStoreItemSlot;
+using ResourceStorePage = ResourceStore::UiNuclearResourceStore;
+using ResourceStoreItemCode = Zov::Table::item_baseTableItem::CodeType;
 
 const bool kNuclearResourceStoreTypes = [] {
   using Engine::TemplateTypes;
-  TemplateTypes::Register<StoreSlot>(StoreSlot::FullName)
+  TemplateTypes::Register<ResourceStoreSlot>(ResourceStoreSlot::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("uiframeItem", &StoreSlot::uiframeItem)
-      .Field("itemSlot", &StoreSlot::itemSlot)
-      .Field("labelItemName", &StoreSlot::labelItemName)
-      .Field("buttonUse", &StoreSlot::buttonUse)
-      .Field("labelUseButton", &StoreSlot::labelUseButton);
-  TemplateTypes::Register<StorePage>(StorePage::FullName)
+      .Field("uiframeItem", &ResourceStoreSlot::uiframeItem)
+      .Field("itemSlot", &ResourceStoreSlot::itemSlot)
+      .Field("labelItemName", &ResourceStoreSlot::labelItemName)
+      .Field("buttonUse", &ResourceStoreSlot::buttonUse)
+      .Field("labelUseButton", &ResourceStoreSlot::labelUseButton);
+  TemplateTypes::Register<ResourceStorePage>(ResourceStorePage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("widgetNotice", &StorePage::widgetNotice)
-      .Field("labelNotice", &StorePage::labelNotice)
-      .Field("buttonMove", &StorePage::buttonMove)
-      .Field("labelMoveButton", &StorePage::labelMoveButton)
-      .Field("spriteResourceIcon", &StorePage::spriteResourceIcon)
-      .Field("labelResourceName", &StorePage::labelResourceName)
-      .Field("labelResourceNormal", &StorePage::labelResourceNormal)
-      .Field("widgetGold", &StorePage::widgetGold)
-      .Field("labelGold", &StorePage::labelGold)
-      .Field("widgetSilver", &StorePage::widgetSilver)
-      .Field("labelSilver", &StorePage::labelSilver)
-      .Field("widgetBronze", &StorePage::widgetBronze)
-      .Field("labelBronze", &StorePage::labelBronze)
-      .Field("widgetMiddle", &StorePage::widgetMiddle)
-      .Field("uiframeItem", &StorePage::uiframeItem)
-      .Field("uiscrollviewItems", &StorePage::uiscrollviewItems)
-      .Field("tableItems", &StorePage::tableItems)
-      .Field("labelDescription", &StorePage::labelDescription)
-      .Field("buttonUseAll", &StorePage::buttonUseAll)
-      .Field("labelUseAllButton", &StorePage::labelUseAllButton);
+      .Field("widgetNotice", &ResourceStorePage::widgetNotice)
+      .Field("labelNotice", &ResourceStorePage::labelNotice)
+      .Field("buttonMove", &ResourceStorePage::buttonMove)
+      .Field("labelMoveButton", &ResourceStorePage::labelMoveButton)
+      .Field("spriteResourceIcon", &ResourceStorePage::spriteResourceIcon)
+      .Field("labelResourceName", &ResourceStorePage::labelResourceName)
+      .Field("labelResourceNormal", &ResourceStorePage::labelResourceNormal)
+      .Field("widgetGold", &ResourceStorePage::widgetGold)
+      .Field("labelGold", &ResourceStorePage::labelGold)
+      .Field("widgetSilver", &ResourceStorePage::widgetSilver)
+      .Field("labelSilver", &ResourceStorePage::labelSilver)
+      .Field("widgetBronze", &ResourceStorePage::widgetBronze)
+      .Field("labelBronze", &ResourceStorePage::labelBronze)
+      .Field("widgetMiddle", &ResourceStorePage::widgetMiddle)
+      .Field("uiframeItem", &ResourceStorePage::uiframeItem)
+      .Field("uiscrollviewItems", &ResourceStorePage::uiscrollviewItems)
+      .Field("tableItems", &ResourceStorePage::tableItems)
+      .Field("labelDescription", &ResourceStorePage::labelDescription)
+      .Field("buttonUseAll", &ResourceStorePage::buttonUseAll)
+      .Field("labelUseAllButton", &ResourceStorePage::labelUseAllButton);
   return true;
 }();
 
@@ -85,21 +85,21 @@ void ResourceStoreShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-ItemCode ResourceStoreCode(EResourceType type) {
-  return type == EResourceType::victory_token ? ItemCode::ResourceVictoryToken : ItemCode::ResourceMoonstone;
+ResourceStoreItemCode ResourceStoreCode(EResourceType type) {
+  return type == EResourceType::victory_token ? ResourceStoreItemCode::ResourceVictoryToken : ResourceStoreItemCode::ResourceMoonstone;
 }
 
 // The owned items that give the resource, highest key first.
-std::vector<std::shared_ptr<T::Item>> ResourceStoreItems(EResourceType type) {
+std::vector<std::shared_ptr<ResourceStoreT::Item>> ResourceStoreItems(EResourceType type) {
   auto inventory = Zov::Data::Manager::Common::Inventory();
-  std::vector<std::shared_ptr<T::Item>> items;
+  std::vector<std::shared_ptr<ResourceStoreT::Item>> items;
   if (inventory) items = inventory->GetItems(ResourceStoreCode(type));
   std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->Id > b->Id; });
   return items;
 }
 
 // What the items would give together: counts times amounts, in 64 bits.
-int64_t ResourceStoreYield(const std::vector<std::shared_ptr<T::Item>>& items) {
+int64_t ResourceStoreYield(const std::vector<std::shared_ptr<ResourceStoreT::Item>>& items) {
   int64_t total = 0;
   for (const auto& item : items) {
     const auto* use = Zov::Table::Manager::item_use.GetItem(item->Id);
@@ -112,30 +112,30 @@ int64_t ResourceStoreYield(const std::vector<std::shared_ptr<T::Item>>& items) {
 
 // ---- item row ----
 
-StoreSlot::UiNuclearStoreItemSlot(const UiNuclearStoreItemSlot& other)
+ResourceStoreSlot::UiNuclearStoreItemSlot(const UiNuclearStoreItemSlot& other)
     : UiFrame(other), IUiFrameHandler(other), uiframeItem(other.uiframeItem), itemSlot(other.itemSlot),
       labelItemName(other.labelItemName), buttonUse(other.buttonUse), labelUseButton(other.labelUseButton) {}
-StoreSlot::~UiNuclearStoreItemSlot() { (void)kNuclearResourceStoreTypes; }
+ResourceStoreSlot::~UiNuclearStoreItemSlot() { (void)kNuclearResourceStoreTypes; }
 
-void StoreSlot::VisitReferences(Engine::ReferenceVisitor& v) {
+void ResourceStoreSlot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uiframeItem), v(itemSlot), v(labelItemName), v(buttonUse), v(labelUseButton);
 }
 
-void StoreSlot::Awake() {
+void ResourceStoreSlot::Awake() {
   UiFrame::Awake();
-  X::SetLocalized(labelUseButton, 101668);
-  Engine::Ref<StoreSlot> self(this);
-  X::SetClickEvent(buttonUse, [self] {
+  ResourceStoreX::SetLocalized(labelUseButton, 101668);
+  Engine::Ref<ResourceStoreSlot> self(this);
+  ResourceStoreX::SetClickEvent(buttonUse, [self] {
     if (self && self->_item) Zov::UI_::OpenItemUsePopUp(*self->_item);
   });
 }
 
-StoreSlot& StoreSlot::Set(const std::shared_ptr<T::Item>& item) {
+ResourceStoreSlot& ResourceStoreSlot::Set(const std::shared_ptr<ResourceStoreT::Item>& item) {
   _item = item;
   if (!item) return *this;
   const auto* row = Zov::Table::Manager::item_base.GetItem(item->Id);
-  X::SetText(labelItemName, row ? row->NAME() : std::string());
+  ResourceStoreX::SetText(labelItemName, row ? row->NAME() : std::string());
   if (itemSlot) itemSlot->SetCount(item->Id, item->Count);
   return *this;
 }
@@ -171,21 +171,21 @@ Engine::Ref<UiNuclearResourceStore> UiNuclearResourceStore::Open(EResourceType t
 
 void UiNuclearResourceStore::InitializePage() {
   UiPageForZov::InitializePage();
-  X::SetLocalized(labelDescription, 100162);
-  X::SetLocalized(labelUseAllButton, 102812);
-  X::SetLocalized(labelMoveButton, 101854);
+  ResourceStoreX::SetLocalized(labelDescription, 100162);
+  ResourceStoreX::SetLocalized(labelUseAllButton, 102812);
+  ResourceStoreX::SetLocalized(labelMoveButton, 101854);
   ResourceStoreShow(widgetNotice, false);
   if (uiframeItem) uiframeItem->sceneObject()->SetActive(false);
   Engine::Ref<UiNuclearResourceStore> self(this);
-  X::SetClickEvent(buttonUseAll, [self] {
+  ResourceStoreX::SetClickEvent(buttonUseAll, [self] {
     if (self) self->OnUseAll();
   });
-  X::SetClickEvent(buttonMove, [self] {
+  ResourceStoreX::SetClickEvent(buttonMove, [self] {
     if (self) self->OnMove();
   });
   // From wake-up to sleep: any change of the items or the resources redraws.
   const Engine::Ref<Vantel::Framework::UI::UiFrame> frame(this);
-  EventHandlerExtensions::BindEvent<T::Inventory>(
+  EventHandlerExtensions::BindEvent<ResourceStoreT::Inventory>(
       frame,
       [self](const auto&) {
         if (!self) return;
@@ -193,7 +193,7 @@ void UiNuclearResourceStore::InitializePage() {
         self->RefreshList();
       },
       EventBind::WakeUpAndSleep);
-  EventHandlerExtensions::BindEvent<T::Resources>(
+  EventHandlerExtensions::BindEvent<ResourceStoreT::Resources>(
       frame,
       [self](const auto&) {
         if (self) self->RefreshAmounts();
@@ -223,15 +223,15 @@ void UiNuclearResourceStore::OnClose() {
 
 UiNuclearResourceStore& UiNuclearResourceStore::SetContent(EResourceType type) {
   _selectedResourceType = type;
-  X::SetText(labelNotice, Zov::Text::Format(ToLocalize(kTextNotice), Zov::Data::EnumExtension::ToText(type)));
+  ResourceStoreX::SetText(labelNotice, Zov::Text::Format(ToLocalize(kTextNotice), Zov::Data::EnumExtension::ToText(type)));
   return *this;
 }
 
 void UiNuclearResourceStore::RefreshAmounts() {
   auto resources = Zov::Data::Manager::Common::Resources();
   const int64_t total = resources ? resources->GetTotal(_selectedResourceType) : 0;
-  X::SetIconResource(spriteResourceIcon, _selectedResourceType);
-  X::SetText(labelResourceName, Zov::Data::EnumExtension::ToText(_selectedResourceType));
+  ResourceStoreX::SetIconResource(spriteResourceIcon, _selectedResourceType);
+  ResourceStoreX::SetText(labelResourceName, Zov::Data::EnumExtension::ToText(_selectedResourceType));
   int64_t gold = 0, silver = 0, bronze = 0;
   XUtil::CalculateCoins(total, gold, silver, bronze);
   const bool coins = _selectedResourceType == EResourceType::moon_stone;
@@ -239,10 +239,10 @@ void UiNuclearResourceStore::RefreshAmounts() {
   ResourceStoreShow(widgetBronze, coins);
   ResourceStoreShow(widgetSilver, coins && (gold > 0 || silver > 0));
   ResourceStoreShow(widgetGold, coins && gold > 0);
-  X::SetText(labelResourceNormal, X::ToNumberWithComma(total));
-  X::SetText(labelGold, X::ToNumberWithComma(gold));
-  X::SetText(labelSilver, X::ToNumberWithComma(silver));
-  X::SetText(labelBronze, X::ToNumberWithComma(bronze));
+  ResourceStoreX::SetText(labelResourceNormal, ResourceStoreX::ToNumberWithComma(total));
+  ResourceStoreX::SetText(labelGold, ResourceStoreX::ToNumberWithComma(gold));
+  ResourceStoreX::SetText(labelSilver, ResourceStoreX::ToNumberWithComma(silver));
+  ResourceStoreX::SetText(labelBronze, ResourceStoreX::ToNumberWithComma(bronze));
 }
 
 void UiNuclearResourceStore::RefreshList() {
@@ -292,8 +292,8 @@ void UiNuclearResourceStore::OnUseAll() {
 
 void UiNuclearResourceStore::OnMove() {
   int32_t code = 0;
-  if (_selectedResourceType == EResourceType::victory_token) code = static_cast<int32_t>(ItemCode::ResourceVictoryToken);
-  if (_selectedResourceType == EResourceType::moon_stone) code = static_cast<int32_t>(ItemCode::ResourceMoonstone);
+  if (_selectedResourceType == EResourceType::victory_token) code = static_cast<int32_t>(ResourceStoreItemCode::ResourceVictoryToken);
+  if (_selectedResourceType == EResourceType::moon_stone) code = static_cast<int32_t>(ResourceStoreItemCode::ResourceMoonstone);
   if (code == 0) return;
   const auto* row = Zov::Table::Manager::item_base.GetItemCodeFirst(code);
   if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>()) {
