@@ -5,11 +5,14 @@
 // tap), and the answers redrawing the page.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/state/base/module_data.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -168,6 +171,36 @@ TEST_F(BatteryEquipFixture, TheReleaseButtonReleasesTheEquippedBatteryAndTheBuyE
   auto market = Zov::UI_::GetTopContent<N::UiNuclearBatteryMarket>();
   ASSERT_TRUE(market);
   EXPECT_EQ(market->SelectedId(), 501) << "the first battery of grade 1";
+}
+
+// The home base's module command opens the page by its class name and hands
+// it the module it was given through the "SetContent" message.
+TEST_F(BatteryEquipFixture, TheModuleCommandsMessageGivesThePageItsModule) {
+  auto first = std::make_shared<P::nuclear_module>();
+  first->module_id = "n";
+  first->module_type = "nuclear";
+  first->level = 1;
+  auto second = std::make_shared<P::nuclear_module>();
+  second->module_id = "n2";
+  second->module_type = "nuclear";
+  second->level = 1;
+  second->battery_item_key = "503";
+  second->paid_battery_buffs["503"] = 1;
+  Zov::Data::Manager::Module::Arrange({first, second});
+  Zov::Data::Manager::UpdateSourceData({first, second});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelWarning->text(), ToLocalize(N::UiNuclearBatteryEquip::kTextWarning)) << "the first module";
+  const std::shared_ptr<Zov::Data::Target::ModuleData> given = Zov::Data::Manager::Module::Get("n2");
+  ASSERT_TRUE(given);
+  EXPECT_TRUE(Engine::Messages::Send(page->sceneObject(), "SetContent", std::any(given)));
+  EXPECT_EQ(page->labelItemName->text(), "Core");
+  EXPECT_EQ(Keys(page), (std::vector<int32_t>{0, 503}));
+  TakeCalls();
+  Tap(page->buttonRelease);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReleaseBattery});
+  EXPECT_TRUE(LastBodyHas({R"("battery_item_key":"503")", R"("module_id":"n2")"})) << bodies.back();
 }
 
 }  // namespace
