@@ -95,15 +95,25 @@ class NuclearFixture : public CommonWidgetsTest::CommonFixture {
     return R"({"module_id":"n","module_type":"nuclear","level":1,"battery_item_key":")" + equipped +
            R"(","paid_battery_buffs":{)" + paid + "}}";
   }
-  void Module(const std::string& equipped, const std::vector<std::string>& owned) {
+  static std::shared_ptr<P::nuclear_module> Record(const std::string& equipped, const std::vector<std::string>& owned) {
     auto module = std::make_shared<P::nuclear_module>();
     module->module_id = "n";
     module->module_type = "nuclear";
     module->level = 1;
     module->battery_item_key = equipped;
     for (const auto& key : owned) module->paid_battery_buffs[key] = 1;
+    return module;
+  }
+  // The station's nuclear module, registered and filled.
+  void Module(const std::string& equipped, const std::vector<std::string>& owned) {
+    auto module = Record(equipped, owned);
     Zov::Data::Manager::Module::Arrange({module});
     Zov::Data::Manager::UpdateSourceData({module});
+    StepFrames(2);
+  }
+  // A later record of the same module, as an answer brings it.
+  void Update(const std::string& equipped, const std::vector<std::string>& owned) {
+    Zov::Data::Manager::UpdateSourceData({Record(equipped, owned)});
     StepFrames(2);
   }
   static void Tokens(int64_t victory, int64_t moon = 0) {

@@ -90,6 +90,29 @@ TEST_F(BatteryEquipFixture, WithoutABatteryThePageWarnsAndListsTheOwnedOnesByGra
   EXPECT_EQ(cells[3]->Item->ShownKey(), 501);
 }
 
+TEST_F(BatteryEquipFixture, NineOwnedBatteriesAndTheBuyEntryMakeRowsOfEightAndTwo) {
+  std::string rows = "[";
+  std::vector<std::string> owned;
+  for (int i = 0; i < 9; ++i) {
+    rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(700 + i) + R"(,"_NAME":990103,"GRADE":1})";
+    owned.push_back(std::to_string(700 + i));
+  }
+  ASSERT_TRUE(TB::Manager::skill_buffsp2_list.LoadTable(rows + "]", true));
+  Module("", owned);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const auto grid = page->ReuseListview->Rows();
+  ASSERT_EQ(grid.size(), 2u);
+  EXPECT_EQ(grid[0]->Cells().size(), 8u);
+  EXPECT_EQ(grid[1]->Cells().size(), 2u);
+  // A change redraws the rows afresh rather than adding to them.
+  owned.pop_back();
+  Update("", owned);
+  const auto again = page->ReuseListview->Rows();
+  ASSERT_EQ(again.size(), 1u) << "eight owned and the buy entry: one row";
+  EXPECT_EQ(again[0]->Cells().size(), 8u);
+}
+
 TEST_F(BatteryEquipFixture, AnOwnedBatteryIsEquippedAndReleasedByTapsWithTheRequestFields) {
   Module("", {"501", "503"});
   auto page = OpenPage();
