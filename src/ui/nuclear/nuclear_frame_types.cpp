@@ -6,7 +6,6 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
-
 #include "ui/nuclear/battery/ui_nuclear_battery_equip.h"
 #include "ui/nuclear/battery/ui_nuclear_battery_market.h"
 #include "ui/nuclear/battery/ui_nuclear_battery_parts.h"

@@ -3,8 +3,6 @@
 // grid rows) and without one, the market on its first grade, the resource
 // store of moon stones with items, and the purchase, reset, notice and
 // use-all popups.
-#include "looks.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "looks.h"
 #include "ui/nuclear/battery/ui_nuclear_battery_equip.h"
 #include "ui/nuclear/battery/ui_nuclear_battery_market.h"
 #include "ui/nuclear/popup/ui_popup_battery.h"
@@ -36,21 +35,22 @@ namespace NuclearLooksP = Zov::Data::Source::Packet;
 void NuclearLooksTables() {
   std::string rows = "[";
   for (int i = 1; i <= 9; ++i) {
-    rows += (i > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(880000 + i) +
-            R"(,"PREVIOUS":0,"_NAME":103007,"ICON":200037,"GRADE":)" + std::to_string(1 + (i - 1) / 3) +
-            R"(,"PRICE":)" + std::to_string(1500 * i) +
-            (i == 1 ? R"(,"ABILITY1":880101,"ABILITY2":880102,"ABILITY3":880101,"ABILITY4":880102,"ABILITY5":880101,"ABILITY6":880102})"
-                    : R"(,"ABILITY1":880101})");
+    rows +=
+        (i > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(880000 + i) +
+        R"(,"PREVIOUS":0,"_NAME":103007,"ICON":200037,"GRADE":)" + std::to_string(1 + (i - 1) / 3) + R"(,"PRICE":)" +
+        std::to_string(1500 * i) +
+        (i == 1
+             ? R"(,"ABILITY1":880101,"ABILITY2":880102,"ABILITY3":880101,"ABILITY4":880102,"ABILITY5":880101,"ABILITY6":880102})"
+             : R"(,"ABILITY1":880101})");
   }
   rows += "]";
   Zov::Table::Manager::skill_buffsp2_list.LoadTable(rows, true);
   Zov::Table::Manager::skill_buffsp.LoadTable(
       R"([{"KEY":880101,"VALUE":12.5,"_DESC1":100480,"_DESC2":100111},{"KEY":880102,"VALUE":-3,"_DESC1":100480,"_DESC2":0}])",
       true);
-  Zov::Table::Manager::item_base.LoadTable(
-      R"([{"KEY":1107001,"KIND":11,"CODE":1107,"GRADE":1,"_NAME":102870},)"
-      R"({"KEY":1107002,"KIND":11,"CODE":1107,"GRADE":2,"_NAME":102870}])",
-      true);
+  Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":1107001,"KIND":11,"CODE":1107,"GRADE":1,"_NAME":102870},)"
+                                           R"({"KEY":1107002,"KIND":11,"CODE":1107,"GRADE":2,"_NAME":102870}])",
+                                           true);
   Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1107001,"VALUE":100},{"KEY":1107002,"VALUE":1000}])", true);
 }
 
@@ -75,9 +75,11 @@ void AddNuclearLooks(Looks& looks) {
   using Equip = NuclearLooksN::UiNuclearBatteryEquip;
   looks[typeid(Equip)] = {
       // The page takes the module as it wakes; the opener's call follows.
-      {"equipped", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
+      {"equipped",
+       [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
        Where::AsListed, [] { NuclearLooksModule("880001"); }},
-      {"none", [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
+      {"none",
+       [](const Ref<UiFrame>& f) { f.As<Equip>()->SetContent(Zov::Data::Manager::Module::Get("look-nuclear")); },
        Where::AsListed, [] { NuclearLooksModule(""); }},
   };
   using Market = NuclearLooksN::UiNuclearBatteryMarket;
@@ -86,7 +88,8 @@ void AddNuclearLooks(Looks& looks) {
   };
   using Store = NuclearLooksN::ResourceStore::UiNuclearResourceStore;
   looks[typeid(Store)] = {
-      {"moon_stone", [](const Ref<UiFrame>& f) {
+      {"moon_stone",
+       [](const Ref<UiFrame>& f) {
          IconTemplates();
          NuclearLooksModule("");
          f.As<Store>()->SetContent(Zov::Data::EResourceType::moon_stone);
@@ -100,7 +103,8 @@ void AddNuclearLooks(Looks& looks) {
          }
          Zov::Data::Manager::UpdateSourceData({inventory});
        }},
-      {"empty", [](const Ref<UiFrame>& f) {
+      {"empty",
+       [](const Ref<UiFrame>& f) {
          f.As<Store>()->SetContent(Zov::Data::EResourceType::victory_token);
          Zov::Data::Manager::UpdateSourceData({std::make_shared<NuclearLooksP::Inventory>()});
        }},
@@ -115,8 +119,10 @@ void AddNuclearLooks(Looks& looks) {
   };
   using Buy = NuclearLooksN::PopUp::UiPopupBatteryBuy;
   looks[typeid(Buy)] = {
-      {"plain", [](const Ref<UiFrame>& f) { f.As<Buy>()->SetContents(Buy::eType::eNORMAL, kLongText, kLongText, 2500); }},
-      {"coins", [](const Ref<UiFrame>& f) { f.As<Buy>()->SetContents(Buy::eType::eMONEY, kLongText, kLongText, 12345); }},
+      {"plain",
+       [](const Ref<UiFrame>& f) { f.As<Buy>()->SetContents(Buy::eType::eNORMAL, kLongText, kLongText, 2500); }},
+      {"coins",
+       [](const Ref<UiFrame>& f) { f.As<Buy>()->SetContents(Buy::eType::eMONEY, kLongText, kLongText, 12345); }},
   };
   using Reset = NuclearLooksN::PopUp::UiPopupBatteryReset;
   looks[typeid(Reset)] = {{"", [](const Ref<UiFrame>& f) { f.As<Reset>()->SetContents(kLongText, kLongText); }}};

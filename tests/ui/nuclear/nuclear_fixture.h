@@ -53,11 +53,10 @@ class NuclearFixture : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":1,"VALUE":10,"_DESC1":990001,"_DESC2":990002},{"KEY":2,"VALUE":-2.5,"_DESC1":990003,"_DESC2":0}])",
         false));
     // Two victory-token items and one moon-stone item.
-    ASSERT_TRUE(TB::Manager::item_base.LoadTable(
-        R"([{"KEY":1108001,"KIND":11,"CODE":1108,"GRADE":1,"_NAME":990201},)"
-        R"({"KEY":1108002,"KIND":11,"CODE":1108,"GRADE":2,"_NAME":990202},)"
-        R"({"KEY":1107001,"KIND":11,"CODE":1107,"GRADE":1,"_NAME":990203}])",
-        false));
+    ASSERT_TRUE(TB::Manager::item_base.LoadTable(R"([{"KEY":1108001,"KIND":11,"CODE":1108,"GRADE":1,"_NAME":990201},)"
+                                                 R"({"KEY":1108002,"KIND":11,"CODE":1108,"GRADE":2,"_NAME":990202},)"
+                                                 R"({"KEY":1107001,"KIND":11,"CODE":1107,"GRADE":1,"_NAME":990203}])",
+                                                 false));
     ASSERT_TRUE(TB::Manager::item_use.LoadTable(R"([{"KEY":1108001,"VALUE":100},{"KEY":1108002,"VALUE":500}])", false));
     Open({"UiNuclearBatteryEquip", "UiNuclearBatteryMarket", "UipopupNuclearBatteryInfo", "UiPopupBatteryBuy",
           "UiPopupBatteryReset", "UiNuclearResourceStore", "UiPopupNuclearResourceStore", "UiTopResource",
@@ -123,7 +122,9 @@ class NuclearFixture : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({resource});
   }
   template <class C>
-  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  static bool Shown(const Ref<C>& c) {
+    return c && c->sceneObject()->activeInHierarchy();
+  }
   // Whether the body of the last call holds every field as given.
   bool LastBodyHas(const V& fields) const {
     if (bodies.empty()) return false;

@@ -62,8 +62,10 @@ const bool kBatteryEquipTypes = [] {
       .Field("labelReleaseButton", &BatteryEquipPage::labelReleaseButton);
   // The home base's module command opens the page by its class name and
   // hands it the module this way; a grid cell's tap arrives as a message.
-  Engine::Messages::Register<BatteryEquipPage, const std::shared_ptr<BatteryEquipT::ModuleData>&>("SetContent", &BatteryEquipPage::SetContent);
-  Engine::Messages::Register<BatteryEquipPage, const PartItemData&>(kNuclearSelectViewItem, &BatteryEquipPage::OnSelectViewItem);
+  Engine::Messages::Register<BatteryEquipPage, const std::shared_ptr<BatteryEquipT::ModuleData>&>(
+      "SetContent", &BatteryEquipPage::SetContent);
+  Engine::Messages::Register<BatteryEquipPage, const PartItemData&>(kNuclearSelectViewItem,
+                                                                    &BatteryEquipPage::OnSelectViewItem);
   return true;
 }();
 
@@ -94,12 +96,21 @@ struct UiNuclearBatteryEquip::Watch {
 };
 
 BatteryEquipPage::UiNuclearBatteryEquip(const UiNuclearBatteryEquip& other)
-    : UiPageForZov(other), labelItemName(other.labelItemName), labelWarning(other.labelWarning),
-      labelResource(other.labelResource), labelAbilitiesLabel(other.labelAbilitiesLabel),
-      labelPartslabel(other.labelPartslabel), labelProduce(other.labelProduce),
-      spriteCenterIcon(other.spriteCenterIcon), _Abilities(other._Abilities), _UiTable(other._UiTable),
-      ReuseListview(other.ReuseListview), BottomUiWidget(other.BottomUiWidget), buttonRelease(other.buttonRelease),
-      buttonResourceStore(other.buttonResourceStore), labelReleaseButton(other.labelReleaseButton) {}
+    : UiPageForZov(other),
+      labelItemName(other.labelItemName),
+      labelWarning(other.labelWarning),
+      labelResource(other.labelResource),
+      labelAbilitiesLabel(other.labelAbilitiesLabel),
+      labelPartslabel(other.labelPartslabel),
+      labelProduce(other.labelProduce),
+      spriteCenterIcon(other.spriteCenterIcon),
+      _Abilities(other._Abilities),
+      _UiTable(other._UiTable),
+      ReuseListview(other.ReuseListview),
+      BottomUiWidget(other.BottomUiWidget),
+      buttonRelease(other.buttonRelease),
+      buttonResourceStore(other.buttonResourceStore),
+      labelReleaseButton(other.labelReleaseButton) {}
 BatteryEquipPage::~UiNuclearBatteryEquip() {
   (void)kBatteryEquipTypes;
   Unsubscribe();
@@ -158,13 +169,14 @@ void BatteryEquipPage::SetContent(const std::shared_ptr<BatteryEquipT::ModuleDat
   if (!_watch) _watch = std::make_shared<Watch>();
   Engine::Ref<BatteryEquipPage> self(this);
   _watch->moduleId = _nuclearData->ModuleId();
-  _watch->module = Zov::Data::MakeCallback<BatteryEquipT::ModuleData>([self](const std::shared_ptr<BatteryEquipT::ModuleData>& changed) {
-    if (!self) return;
-    if (auto nuclear = std::dynamic_pointer_cast<BatteryEquipT::nuclearData>(changed)) {
-      self->_nuclearData = nuclear;
-      self->Refresh();
-    }
-  });
+  _watch->module = Zov::Data::MakeCallback<BatteryEquipT::ModuleData>(
+      [self](const std::shared_ptr<BatteryEquipT::ModuleData>& changed) {
+        if (!self) return;
+        if (auto nuclear = std::dynamic_pointer_cast<BatteryEquipT::nuclearData>(changed)) {
+          self->_nuclearData = nuclear;
+          self->Refresh();
+        }
+      });
   Zov::Data::Manager::Module::AddOnChangeCallback(_watch->moduleId, _watch->module);
   Refresh();
 }
@@ -224,13 +236,14 @@ void BatteryEquipPage::OnSelectViewItem(const PartItemData& entry) {
   using BatteryInfo = PopUp::UipopupNuclearBatteryInfo;
   auto popup = Zov::UI_::OpenPopUp<BatteryInfo>();
   if (!popup) return;
-  popup->SetContents(BatteryInfo::eType::battery, key, ToLocalize(equipped ? kTextEquipped : kTextEquip),
-                     [equipped, key, moduleId] {
-                       BatteryEquipSend(equipped ? BatteryEquipProtocol::NuclearBattery::eAction::release_battery
-                                                 : BatteryEquipProtocol::NuclearBattery::eAction::set_battery,
-                                        key, moduleId);
-                     },
-                     nullptr);
+  popup->SetContents(
+      BatteryInfo::eType::battery, key, ToLocalize(equipped ? kTextEquipped : kTextEquip),
+      [equipped, key, moduleId] {
+        BatteryEquipSend(equipped ? BatteryEquipProtocol::NuclearBattery::eAction::release_battery
+                                  : BatteryEquipProtocol::NuclearBattery::eAction::set_battery,
+                         key, moduleId);
+      },
+      nullptr);
 }
 
 void BatteryEquipPage::OnReleaseBettery() {
@@ -239,6 +252,8 @@ void BatteryEquipPage::OnReleaseBettery() {
                    _nuclearData->ModuleId());
 }
 
-void BatteryEquipPage::OnOpenResourceStore() { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); }
+void BatteryEquipPage::OnOpenResourceStore() {
+  ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token);
+}
 
 }  // namespace Zov::Scene::Ui::Content::Module::Nuclear

@@ -70,7 +70,8 @@ const bool kBatteryMarketTypes = [] {
       .Field("sample", &BatteryMarketPage::sample)
       .Field("_UiTable", &BatteryMarketPage::_UiTable)
       .Field("_ScrollView", &BatteryMarketPage::_ScrollView);
-  Engine::Messages::Register<BatteryMarketPage, const PartItemData&>(kNuclearSelectViewItem, &BatteryMarketPage::OnSelectViewItem);
+  Engine::Messages::Register<BatteryMarketPage, const PartItemData&>(kNuclearSelectViewItem,
+                                                                     &BatteryMarketPage::OnSelectViewItem);
   return true;
 }();
 
@@ -116,13 +117,25 @@ struct UiNuclearBatteryMarket::Watch {
 };
 
 BatteryMarketPage::UiNuclearBatteryMarket(const UiNuclearBatteryMarket& other)
-    : UiPageForZov(other), spriteIcon(other.spriteIcon), labelItemName(other.labelItemName),
-      labelAbilitiesLabel(other.labelAbilitiesLabel), labelResource(other.labelResource),
-      labelBtnBuy(other.labelBtnBuy), labelBtnUse(other.labelBtnUse), labelBtnRemove(other.labelBtnRemove),
-      labelReset(other.labelReset), _Abilities(other._Abilities), buttonBtnmarket(other.buttonBtnmarket),
-      buttonBtnBuy(other.buttonBtnBuy), buttonBtnUse(other.buttonBtnUse), buttonBtnRemove(other.buttonBtnRemove),
-      buttonReset(other.buttonReset), togglegroupMenuTap(other.togglegroupMenuTap), sample(other.sample),
-      _UiTable(other._UiTable), _ScrollView(other._ScrollView) {}
+    : UiPageForZov(other),
+      spriteIcon(other.spriteIcon),
+      labelItemName(other.labelItemName),
+      labelAbilitiesLabel(other.labelAbilitiesLabel),
+      labelResource(other.labelResource),
+      labelBtnBuy(other.labelBtnBuy),
+      labelBtnUse(other.labelBtnUse),
+      labelBtnRemove(other.labelBtnRemove),
+      labelReset(other.labelReset),
+      _Abilities(other._Abilities),
+      buttonBtnmarket(other.buttonBtnmarket),
+      buttonBtnBuy(other.buttonBtnBuy),
+      buttonBtnUse(other.buttonBtnUse),
+      buttonBtnRemove(other.buttonBtnRemove),
+      buttonReset(other.buttonReset),
+      togglegroupMenuTap(other.togglegroupMenuTap),
+      sample(other.sample),
+      _UiTable(other._UiTable),
+      _ScrollView(other._ScrollView) {}
 BatteryMarketPage::~UiNuclearBatteryMarket() { Unsubscribe(); }
 
 void BatteryMarketPage::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -146,8 +159,8 @@ void BatteryMarketPage::InitializePage() {
   BatteryMarketX::SetLocalized(labelBtnUse, 101665);
   BatteryMarketX::SetLocalized(labelBtnRemove, 103011);
   Engine::Ref<BatteryMarketPage> self(this);
-  BatteryMarketX::AddClickEvent(buttonBtnmarket,
-                   [] { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); });
+  BatteryMarketX::AddClickEvent(
+      buttonBtnmarket, [] { ResourceStore::UiNuclearResourceStore::Open(Zov::Data::EResourceType::victory_token); });
   BatteryMarketX::AddClickEvent(buttonBtnRemove, [self] {
     if (self) self->OnReleaseBettery();
   });
@@ -203,11 +216,12 @@ void BatteryMarketPage::SetContent(const std::shared_ptr<BatteryMarketT::ModuleD
   if (!_watch) _watch = std::make_shared<Watch>();
   Engine::Ref<BatteryMarketPage> self(this);
   _watch->moduleId = nuclear->ModuleId();
-  _watch->module = Zov::Data::MakeCallback<BatteryMarketT::ModuleData>([self](const std::shared_ptr<BatteryMarketT::ModuleData>& changed) {
-    if (!self) return;
-    if (auto n = std::dynamic_pointer_cast<BatteryMarketT::nuclearData>(changed)) self->_nuclearData = n;
-    self->Refresh();
-  });
+  _watch->module = Zov::Data::MakeCallback<BatteryMarketT::ModuleData>(
+      [self](const std::shared_ptr<BatteryMarketT::ModuleData>& changed) {
+        if (!self) return;
+        if (auto n = std::dynamic_pointer_cast<BatteryMarketT::nuclearData>(changed)) self->_nuclearData = n;
+        self->Refresh();
+      });
   Zov::Data::Manager::Module::AddOnChangeCallback(_watch->moduleId, _watch->module);
   Refresh();
 }
@@ -244,7 +258,8 @@ void BatteryMarketPage::ShowList(int32_t grade) {
     if (cell) cell->sceneObject()->SetActive(false);
   }
   for (size_t i = 0; i < list.size(); ++i) {
-    Engine::Ref<BatteryMarketCell> cell = i < _buffListSlot.size() ? _buffListSlot[i] : Engine::Ref<BatteryMarketCell>();
+    Engine::Ref<BatteryMarketCell> cell =
+        i < _buffListSlot.size() ? _buffListSlot[i] : Engine::Ref<BatteryMarketCell>();
     if (!cell && i >= _buffListSlot.size()) {
       if (!sample) break;
       cell = Engine::Instantiate(sample, _UiTable ? _UiTable->transform() : transform());
@@ -320,8 +335,8 @@ void BatteryMarketPage::OnBuyBettery() {
     return;
   }
   if (GetResource() < price) {
-    const auto* token = Zov::Table::Manager::item_base.GetItemCodeFirst(
-        Zov::Table::item_baseTableItem::CodeType::ResourceVictoryToken);
+    const auto* token =
+        Zov::Table::Manager::item_base.GetItemCodeFirst(Zov::Table::item_baseTableItem::CodeType::ResourceVictoryToken);
     if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>()) {
       popup->SetContent(token ? token->KEY : 0);
     }
@@ -333,23 +348,25 @@ void BatteryMarketPage::OnBuyBettery() {
   popup->SetContents(PopUp::UiPopupBatteryBuy::eType::eNORMAL, ToLocalize(kTextBuyMessage), ToLocalize(kTextConfirm),
                      price, [moduleId, key](Result result) {
                        if (result != Result::Yes) return;
-                       Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBuybattery>(moduleId, key),
-                                                    BatteryMarketLock::Delayed);
+                       Zov::Net::Web::Manager::Send(
+                           std::make_shared<BatteryMarketProtocol::NuclearBuybattery>(moduleId, key),
+                           BatteryMarketLock::Delayed);
                      });
 }
 
 void BatteryMarketPage::OnUseBettery() {
   if (!_nuclearData) return;
-  Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBattery>(BatteryMarketProtocol::NuclearBattery::eAction::set_battery,
-                                                                          iSelectID, _nuclearData->ModuleId()),
-                               BatteryMarketLock::Delayed);
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<BatteryMarketProtocol::NuclearBattery>(
+          BatteryMarketProtocol::NuclearBattery::eAction::set_battery, iSelectID, _nuclearData->ModuleId()),
+      BatteryMarketLock::Delayed);
 }
 
 void BatteryMarketPage::OnReleaseBettery() {
   if (!_nuclearData) return;
   Zov::Net::Web::Manager::Send(
-      std::make_shared<BatteryMarketProtocol::NuclearBattery>(BatteryMarketProtocol::NuclearBattery::eAction::release_battery, iSelectID,
-                                                 _nuclearData->ModuleId()),
+      std::make_shared<BatteryMarketProtocol::NuclearBattery>(
+          BatteryMarketProtocol::NuclearBattery::eAction::release_battery, iSelectID, _nuclearData->ModuleId()),
       BatteryMarketLock::Delayed);
 }
 
@@ -361,7 +378,8 @@ void BatteryMarketPage::OnResetBettery() {
   const int32_t grade = GetGrade();
   popup->SetContents(ToLocalize(kTextResetMessage), ToLocalize(kTextConfirm), [moduleId, grade](Result result) {
     if (result != Result::Yes) return;
-    Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearResetBattery>(grade, moduleId), BatteryMarketLock::Delayed);
+    Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearResetBattery>(grade, moduleId),
+                                 BatteryMarketLock::Delayed);
   });
 }
 

@@ -87,7 +87,8 @@ std::vector<AbiltyData> BatteryAbilityDatas(const Zov::Table::skill_buffsp2_list
   return out;
 }
 
-void GradeColorBySkillbuff(const Zov::Table::skill_buffsp2_listTableItem& row, const Engine::Ref<Widgets::Label>& label) {
+void GradeColorBySkillbuff(const Zov::Table::skill_buffsp2_listTableItem& row,
+                           const Engine::Ref<Widgets::Label>& label) {
   if (label) label->color = Extension::GetGradeColor(row.GRADE);
 }
 
@@ -250,11 +251,17 @@ std::vector<Engine::Ref<UiNuclearPartItemSlot>> UiNuclearPartSlot::Cells() const
 }
 
 UiNuclearBlockSlot::UiNuclearBlockSlot(const UiNuclearBlockSlot& other)
-    : Engine::Component(other), sample(other.sample), _UiTable(other._UiTable), scoll_view(other.scoll_view),
-      _Panel(other._Panel), magic(other.magic) {}
+    : Engine::Component(other),
+      sample(other.sample),
+      _UiTable(other._UiTable),
+      scoll_view(other.scoll_view),
+      _Panel(other._Panel),
+      magic(other.magic) {}
 UiNuclearBlockSlot::~UiNuclearBlockSlot() = default;
 
-void UiNuclearBlockSlot::VisitReferences(Engine::ReferenceVisitor& v) { v(sample), v(_UiTable), v(scoll_view), v(_Panel); }
+void UiNuclearBlockSlot::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(sample), v(_UiTable), v(scoll_view), v(_Panel);
+}
 
 std::vector<std::vector<PartItemData>> UiNuclearBlockSlot::Split(const std::vector<PartItemData>& list, size_t size) {
   std::vector<std::vector<PartItemData>> out;

@@ -59,7 +59,8 @@ std::string getAblitiesDesc(const Zov::Table::skill_buffspTableItem& row);
 // The ability lines of a battery: abilities 1 to 6 in order, missing ones skipped.
 std::vector<AbiltyData> BatteryAbilityDatas(const Zov::Table::skill_buffsp2_listTableItem& row);
 // The label's colour becomes the grade colour of the battery's GRADE.
-void GradeColorBySkillbuff(const Zov::Table::skill_buffsp2_listTableItem& row, const Engine::Ref<Widgets::Label>& label);
+void GradeColorBySkillbuff(const Zov::Table::skill_buffsp2_listTableItem& row,
+                           const Engine::Ref<Widgets::Label>& label);
 // Whether the module's paid_battery_buffs lists the key (as decimal text).
 bool NuclearBatteryOwned(int32_t key);
 

@@ -56,8 +56,14 @@ const bool kBatteryPopupTypes = [] {
 // ---- buy ----
 
 UiPopupBatteryBuy::UiPopupBatteryBuy(const UiPopupBatteryBuy& other)
-    : PopupContent(other), buttonClose(other.buttonClose), buttonOk(other.buttonOk), labelTitle(other.labelTitle),
-      labelButtonOk(other.labelButtonOk), labelDesc(other.labelDesc), labelPrice(other.labelPrice), money(other.money) {}
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      buttonOk(other.buttonOk),
+      labelTitle(other.labelTitle),
+      labelButtonOk(other.labelButtonOk),
+      labelDesc(other.labelDesc),
+      labelPrice(other.labelPrice),
+      money(other.money) {}
 UiPopupBatteryBuy::~UiPopupBatteryBuy() { (void)kBatteryPopupTypes; }
 
 void UiPopupBatteryBuy::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -94,8 +100,8 @@ void UiPopupBatteryBuy::Fill(eType type, const std::string& message, const std::
   }
 }
 
-Rx::Observable<Result> UiPopupBatteryBuy::SetContents(eType type, const std::string& message, const std::string& confirm,
-                                                      int32_t price) {
+Rx::Observable<Result> UiPopupBatteryBuy::SetContents(eType type, const std::string& message,
+                                                      const std::string& confirm, int32_t price) {
   Fill(type, message, confirm, price);
   return ResultStream();
 }
@@ -109,8 +115,12 @@ void UiPopupBatteryBuy::SetContents(eType type, const std::string& message, cons
 // ---- reset ----
 
 UiPopupBatteryReset::UiPopupBatteryReset(const UiPopupBatteryReset& other)
-    : PopupContent(other), buttonClose(other.buttonClose), buttonOk(other.buttonOk), labelTitle(other.labelTitle),
-      labelButtonOk(other.labelButtonOk), labelDesc(other.labelDesc) {}
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      buttonOk(other.buttonOk),
+      labelTitle(other.labelTitle),
+      labelButtonOk(other.labelButtonOk),
+      labelDesc(other.labelDesc) {}
 UiPopupBatteryReset::~UiPopupBatteryReset() = default;
 
 void UiPopupBatteryReset::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -145,9 +155,15 @@ void UiPopupBatteryReset::SetContents(const std::string& message, const std::str
 // ---- move ----
 
 UiPopupBatteryMove::UiPopupBatteryMove(const UiPopupBatteryMove& other)
-    : PopupContent(other), buttonClose(other.buttonClose), buttonOk(other.buttonOk),
-      buttonGuildmove(other.buttonGuildmove), buttonShopmove(other.buttonShopmove), labelTitle(other.labelTitle),
-      labelButtonOk(other.labelButtonOk), labelDesc(other.labelDesc), labelGuildmove(other.labelGuildmove),
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      buttonOk(other.buttonOk),
+      buttonGuildmove(other.buttonGuildmove),
+      buttonShopmove(other.buttonShopmove),
+      labelTitle(other.labelTitle),
+      labelButtonOk(other.labelButtonOk),
+      labelDesc(other.labelDesc),
+      labelGuildmove(other.labelGuildmove),
       labelShopmove(other.labelShopmove) {}
 UiPopupBatteryMove::~UiPopupBatteryMove() = default;
 

@@ -59,8 +59,13 @@ void NuclearStorePopupShow(const Engine::Ref<C>& c, bool shown) {
 // ---- use all ----
 
 UiPopupNuclearResourceStore::UiPopupNuclearResourceStore(const UiPopupNuclearResourceStore& other)
-    : PopupContent(other), buttonClose(other.buttonClose), buttonUse(other.buttonUse), labelTitle(other.labelTitle),
-      labelDesc(other.labelDesc), labelMoney(other.labelMoney), labelUse(other.labelUse),
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      buttonUse(other.buttonUse),
+      labelTitle(other.labelTitle),
+      labelDesc(other.labelDesc),
+      labelMoney(other.labelMoney),
+      labelUse(other.labelUse),
       spriteResource(other.spriteResource) {}
 UiPopupNuclearResourceStore::~UiPopupNuclearResourceStore() { (void)kNuclearStorePopupTypes; }
 
@@ -103,11 +108,19 @@ void UiPopupNuclearResourceStore::SetContents(Zov::Data::EResourceType type, int
 // ---- purchase in moon stones ----
 
 UiPopupNuclearBuy::UiPopupNuclearBuy(const UiPopupNuclearBuy& other)
-    : PopupContent(other), buttonClose(other.buttonClose), buttonCancel(other.buttonCancel),
-      buttonConfirm(other.buttonConfirm), labelTitle(other.labelTitle), labelMessage(other.labelMessage),
-      labelBronzePrice(other.labelBronzePrice), labelSilverPrice(other.labelSilverPrice),
-      labelGoldPrice(other.labelGoldPrice), labelCancelButton(other.labelCancelButton),
-      labelConfirmButton(other.labelConfirmButton), widgetBronze(other.widgetBronze), widgetSilver(other.widgetSilver),
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      buttonCancel(other.buttonCancel),
+      buttonConfirm(other.buttonConfirm),
+      labelTitle(other.labelTitle),
+      labelMessage(other.labelMessage),
+      labelBronzePrice(other.labelBronzePrice),
+      labelSilverPrice(other.labelSilverPrice),
+      labelGoldPrice(other.labelGoldPrice),
+      labelCancelButton(other.labelCancelButton),
+      labelConfirmButton(other.labelConfirmButton),
+      widgetBronze(other.widgetBronze),
+      widgetSilver(other.widgetSilver),
       widgetGold(other.widgetGold) {}
 UiPopupNuclearBuy::~UiPopupNuclearBuy() = default;
 

@@ -41,8 +41,14 @@ std::string UiMoneyNumber(int64_t amount, bool kmb) {
 }  // namespace
 
 UiMoney::UiMoney(const UiMoney& other)
-    : Engine::Component(other), _gold(other._gold), _silver(other._silver), _bronze(other._bronze),
-      _Normal(other._Normal), _spGold(other._spGold), _spsilver(other._spsilver), _spbronze(other._spbronze) {}
+    : Engine::Component(other),
+      _gold(other._gold),
+      _silver(other._silver),
+      _bronze(other._bronze),
+      _Normal(other._Normal),
+      _spGold(other._spGold),
+      _spsilver(other._spsilver),
+      _spbronze(other._spbronze) {}
 UiMoney::~UiMoney() { (void)kUiMoneyTypes; }
 
 void UiMoney::VisitReferences(Engine::ReferenceVisitor& v) {

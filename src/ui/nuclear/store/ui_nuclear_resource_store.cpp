@@ -86,7 +86,8 @@ void ResourceStoreShow(const Engine::Ref<C>& c, bool shown) {
 }
 
 ResourceStoreItemCode ResourceStoreCode(EResourceType type) {
-  return type == EResourceType::victory_token ? ResourceStoreItemCode::ResourceVictoryToken : ResourceStoreItemCode::ResourceMoonstone;
+  return type == EResourceType::victory_token ? ResourceStoreItemCode::ResourceVictoryToken
+                                              : ResourceStoreItemCode::ResourceMoonstone;
 }
 
 // The owned items that give the resource, highest key first.
@@ -113,8 +114,13 @@ int64_t ResourceStoreYield(const std::vector<std::shared_ptr<ResourceStoreT::Ite
 // ---- item row ----
 
 ResourceStoreSlot::UiNuclearStoreItemSlot(const UiNuclearStoreItemSlot& other)
-    : UiFrame(other), IUiFrameHandler(other), uiframeItem(other.uiframeItem), itemSlot(other.itemSlot),
-      labelItemName(other.labelItemName), buttonUse(other.buttonUse), labelUseButton(other.labelUseButton) {}
+    : UiFrame(other),
+      IUiFrameHandler(other),
+      uiframeItem(other.uiframeItem),
+      itemSlot(other.itemSlot),
+      labelItemName(other.labelItemName),
+      buttonUse(other.buttonUse),
+      labelUseButton(other.labelUseButton) {}
 ResourceStoreSlot::~UiNuclearStoreItemSlot() { (void)kNuclearResourceStoreTypes; }
 
 void ResourceStoreSlot::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -143,14 +149,26 @@ ResourceStoreSlot& ResourceStoreSlot::Set(const std::shared_ptr<ResourceStoreT::
 namespace ResourceStore {
 
 UiNuclearResourceStore::UiNuclearResourceStore(const UiNuclearResourceStore& other)
-    : UiPageForZov(other), widgetNotice(other.widgetNotice), labelNotice(other.labelNotice),
-      buttonMove(other.buttonMove), labelMoveButton(other.labelMoveButton),
-      spriteResourceIcon(other.spriteResourceIcon), labelResourceName(other.labelResourceName),
-      labelResourceNormal(other.labelResourceNormal), widgetGold(other.widgetGold), widgetSilver(other.widgetSilver),
-      widgetBronze(other.widgetBronze), labelGold(other.labelGold), labelSilver(other.labelSilver),
-      labelBronze(other.labelBronze), widgetMiddle(other.widgetMiddle), uiframeItem(other.uiframeItem),
-      uiscrollviewItems(other.uiscrollviewItems), tableItems(other.tableItems),
-      labelDescription(other.labelDescription), buttonUseAll(other.buttonUseAll),
+    : UiPageForZov(other),
+      widgetNotice(other.widgetNotice),
+      labelNotice(other.labelNotice),
+      buttonMove(other.buttonMove),
+      labelMoveButton(other.labelMoveButton),
+      spriteResourceIcon(other.spriteResourceIcon),
+      labelResourceName(other.labelResourceName),
+      labelResourceNormal(other.labelResourceNormal),
+      widgetGold(other.widgetGold),
+      widgetSilver(other.widgetSilver),
+      widgetBronze(other.widgetBronze),
+      labelGold(other.labelGold),
+      labelSilver(other.labelSilver),
+      labelBronze(other.labelBronze),
+      widgetMiddle(other.widgetMiddle),
+      uiframeItem(other.uiframeItem),
+      uiscrollviewItems(other.uiscrollviewItems),
+      tableItems(other.tableItems),
+      labelDescription(other.labelDescription),
+      buttonUseAll(other.buttonUseAll),
       labelUseAllButton(other.labelUseAllButton) {}
 UiNuclearResourceStore::~UiNuclearResourceStore() = default;
 
@@ -223,7 +241,8 @@ void UiNuclearResourceStore::OnClose() {
 
 UiNuclearResourceStore& UiNuclearResourceStore::SetContent(EResourceType type) {
   _selectedResourceType = type;
-  ResourceStoreX::SetText(labelNotice, Zov::Text::Format(ToLocalize(kTextNotice), Zov::Data::EnumExtension::ToText(type)));
+  ResourceStoreX::SetText(labelNotice,
+                          Zov::Text::Format(ToLocalize(kTextNotice), Zov::Data::EnumExtension::ToText(type)));
   return *this;
 }
 
@@ -272,7 +291,8 @@ void UiNuclearResourceStore::RefreshList() {
     row->Set(item);
   }
   if (tableItems) tableItems->Reposition();
-  if (uiscrollviewItems) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(uiscrollviewItems->transform());
+  if (uiscrollviewItems)
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(uiscrollviewItems->transform());
   ResourceStoreShow(widgetNotice, _visibleItems.empty());
   if (buttonUseAll) buttonUseAll->SetGrayScaler(ResourceStoreYield(items) < 1);
 }
@@ -292,8 +312,10 @@ void UiNuclearResourceStore::OnUseAll() {
 
 void UiNuclearResourceStore::OnMove() {
   int32_t code = 0;
-  if (_selectedResourceType == EResourceType::victory_token) code = static_cast<int32_t>(ResourceStoreItemCode::ResourceVictoryToken);
-  if (_selectedResourceType == EResourceType::moon_stone) code = static_cast<int32_t>(ResourceStoreItemCode::ResourceMoonstone);
+  if (_selectedResourceType == EResourceType::victory_token)
+    code = static_cast<int32_t>(ResourceStoreItemCode::ResourceVictoryToken);
+  if (_selectedResourceType == EResourceType::moon_stone)
+    code = static_cast<int32_t>(ResourceStoreItemCode::ResourceMoonstone);
   if (code == 0) return;
   const auto* row = Zov::Table::Manager::item_base.GetItemCodeFirst(code);
   if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>()) {

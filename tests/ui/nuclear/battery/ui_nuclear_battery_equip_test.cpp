@@ -3,6 +3,8 @@
 // owned battery equipped and released by taps on the information popup
 // (the popup reused for each battery, with its text and action of that
 // tap), and the answers redrawing the page.
+#include "ui/nuclear/battery/ui_nuclear_battery_equip.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -17,13 +19,12 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/nuclear/nuclear_fixture.h"
 #include "ui/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
 #include "ui/base/module/nuclear/ui_catalytic_effect_info_item.h"
 #include "ui/base/module/nuclear/ui_skill_icon_equip.h"
 #include "ui/kit/element_button.h"
-#include "ui/nuclear/battery/ui_nuclear_battery_equip.h"
 #include "ui/nuclear/battery/ui_nuclear_battery_market.h"
+#include "ui/nuclear/nuclear_fixture.h"
 #include "ui/nuclear/store/ui_nuclear_resource_store.h"
 
 namespace NuclearScreensTest {
@@ -68,7 +69,8 @@ class BatteryEquipFixture : public NuclearFixture {
   }
   static V Lines(const Ref<Info>& popup) {
     V lines;
-    for (const auto& l : popup->VisibleEffectItems()) lines.push_back(l->labelTitle->text() + "=" + l->labelValue->text());
+    for (const auto& l : popup->VisibleEffectItems())
+      lines.push_back(l->labelTitle->text() + "=" + l->labelValue->text());
     return lines;
   }
 };

@@ -3,6 +3,8 @@
 // price, use, or remove), the tabs keeping the selection, a buy stopped by
 // a missing predecessor or too few victory tokens, a buy the server refuses
 // leaving the page as it was, and the reset of a grade.
+#include "ui/nuclear/battery/ui_nuclear_battery_market.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,6 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
-#include "ui/nuclear/battery/ui_nuclear_battery_market.h"
 #include "ui/nuclear/nuclear_fixture.h"
 #include "ui/nuclear/popup/ui_popup_battery.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -136,8 +137,8 @@ TEST_F(BatteryMarketFixture, ABuyNeedsThePredecessorAndEnoughTokensAndARefusalCh
   StepFrames(25);
 
   // Accepted: the answer's module lists it, so the cell is in colour and use is offered.
-  answers[kBuyBattery] = R"({"status":0,"resources":{"victory_token":0},"module":)" +
-                         ModuleJson("", {"501", "502"}) + "}";
+  answers[kBuyBattery] =
+      R"({"status":0,"resources":{"victory_token":0},"module":)" + ModuleJson("", {"501", "502"}) + "}";
   Tap(market->buttonBtnBuy);
   StepFrames(25);
   popup = Zov::UI_::GetPopUp<Buy>();

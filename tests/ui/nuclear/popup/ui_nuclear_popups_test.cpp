@@ -46,7 +46,8 @@ TEST_F(NuclearPopupFixture, TheMoonStonePurchaseShowsItsCoinsAndDefaultsAndAnswe
   // Again, cheaper and with its own texts: no coin of the last price stays.
   popup = OpenPopup<N::PopUp::UiPopupNuclearBuy>();
   ASSERT_TRUE(popup);
-  popup->SetContents("Unlock", "Unlock that?", 45, [&](Result r) { results.push_back(r); }, "Go", "Back");
+  popup->SetContents(
+      "Unlock", "Unlock that?", 45, [&](Result r) { results.push_back(r); }, "Go", "Back");
   EXPECT_FALSE(Shown(popup->widgetGold));
   EXPECT_FALSE(Shown(popup->widgetSilver));
   EXPECT_EQ(popup->labelBronzePrice->text(), "45");

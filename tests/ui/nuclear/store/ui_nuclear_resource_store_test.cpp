@@ -2,6 +2,8 @@
 // plainly, moon stones as coins, the owned items of the resource highest key
 // first once the inventory the page asks for arrives, the use-all popup with
 // what the items give together and the call it sends, and the empty store.
+#include "ui/nuclear/store/ui_nuclear_resource_store.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +22,6 @@
 #include "ui/nuclear/nuclear_fixture.h"
 #include "ui/nuclear/popup/ui_popup_nuclear_resource_store.h"
 #include "ui/nuclear/store/ui_money.h"
-#include "ui/nuclear/store/ui_nuclear_resource_store.h"
 
 namespace NuclearScreensTest {
 namespace {
@@ -141,10 +142,10 @@ TEST_F(ResourceStoreFixture, TheCoinDisplayStartsAtTheHighestDenominationAndTheP
     bool spG, spS;
   };
   using K = RS::UiMoney::eType;
-  for (const Case& c : {Case{K::eMoney_Comma, 5, "", "", "5", false, false},
-                        Case{K::eMoney_Comma, 10000, "1", "0", "0", true, true},
-                        Case{K::eMoney_Comma, 12345, "1", "23", "45", true, true},
-                        Case{K::eMoney_KMB, 123456789, "12.3K", "67", "89", true, true}}) {
+  for (const Case& c :
+       {Case{K::eMoney_Comma, 5, "", "", "5", false, false}, Case{K::eMoney_Comma, 10000, "1", "0", "0", true, true},
+        Case{K::eMoney_Comma, 12345, "1", "23", "45", true, true},
+        Case{K::eMoney_KMB, 123456789, "12.3K", "67", "89", true, true}}) {
     SCOPED_TRACE(c.amount);
     money->Set(c.type, c.amount);
     EXPECT_FALSE(money->_Normal->sceneObject()->activeSelf());
