@@ -10,12 +10,14 @@
 #include "startup/platform/platform_interface.h"
 #include "ui/options/option_seams.h"
 #include "ui/options/options_frame_types.h"
+#include "ui/nuclear/nuclear_frame_types.h"
 
 namespace Zov::Startup {
 
 void InstallOptionScreenServices() {
   namespace O = Scene::Ui::Content::Option;
   O::LinkOptionsFrameTypes();
+  Scene::Ui::Content::Module::Nuclear::LinkNuclearFrameTypes();
   auto& seams = O::OptionSeamsOf();
   // Without a platform (before its initialisation) there is nothing to open
   // and no address to give.

@@ -1,0 +1,9 @@
+#pragma once
+// The frame template lists name the nuclear module's screens by class, each
+// registered in its own source: the start-up wiring calls this once so that
+// a program that never names a class in code still links its registration.
+namespace Zov::Scene::Ui::Content::Module::Nuclear {
+
+void LinkNuclearFrameTypes();
+
+}  // namespace Zov::Scene::Ui::Content::Module::Nuclear
