@@ -9,6 +9,7 @@
 #include "startup/platform/platform.h"
 #include "startup/platform/platform_interface.h"
 #include "ui/options/option_seams.h"
+#include "ui/nuclear/catalyst/catalyst_frame_types.h"
 #include "ui/options/options_frame_types.h"
 
 namespace Zov::Startup {
@@ -16,6 +17,7 @@ namespace Zov::Startup {
 void InstallOptionScreenServices() {
   namespace O = Scene::Ui::Content::Option;
   O::LinkOptionsFrameTypes();
+  Scene::Ui::Content::Module::Nuclear::LinkNuclearCatalystFrameTypes();
   auto& seams = O::OptionSeamsOf();
   // Without a platform (before its initialisation) there is nothing to open
   // and no address to give.
