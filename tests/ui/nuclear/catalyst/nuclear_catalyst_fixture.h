@@ -97,10 +97,12 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     seams.OpenResourceStore = [this](Zov::Data::EResourceType resource) { stores.push_back(resource); };
   }
   void TearDown() override {
-    for (auto* table : {&TB::Manager::skill_buffsp_list.dicData}) table->Clear();
+    TB::Manager::skill_buffsp_list.dicData.Clear();
     TB::Manager::skill_buffsp.dicData.Clear();
     TB::Manager::item_base.dicData.Clear();
     TB::Manager::store_parts.dicData.Clear();
+    TB::Manager::skill_vip.dicData.Clear();
+    TB::Manager::skill_vip_list.dicData.Clear();
     Engine::PlayerPrefs::DeleteKey("nuclear_favorites");
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
