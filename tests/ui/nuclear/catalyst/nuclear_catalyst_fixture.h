@@ -120,7 +120,7 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     if (moonStones >= 0) text += R"(,"resources":{"moon_stone":)" + std::to_string(moonStones) + "}";
     return text + "}";
   }
-  // The module as the data store holds it (5001 held once by default).
+  // The module's record posted as the server sends it (5001 held once by default).
   void Module(const std::string& active = "", Zov::X::Dict<int32_t> catalysts = {{"5001", 1}},
               std::vector<std::string> unlocked = {}) {
     auto module = std::make_shared<P::nuclear_module>();
@@ -130,7 +130,10 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     module->convergence = active;
     module->unlocked_convergence = std::move(unlocked);
     module->catalysts = std::move(catalysts);
-    Zov::Data::Manager::Module::Arrange({module});
+    // Registered once: a module registered again is a new target, which the
+    // screens' change callbacks no longer follow.
+    if (!_arranged) Zov::Data::Manager::Module::Arrange({module});
+    _arranged = true;
     Zov::Data::Manager::UpdateSourceData({module});
     StepFrames(2);
   }
@@ -166,6 +169,9 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
   Zov::Scene::Ui::Result answer = Zov::Scene::Ui::Result::Yes;
   std::vector<NuclearQuestion> questions;
   std::vector<Zov::Data::EResourceType> stores;
+
+ private:
+  bool _arranged = false;
 };
 
 }  // namespace NuclearCatalystTest
