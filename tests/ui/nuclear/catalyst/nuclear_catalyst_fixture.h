@@ -8,6 +8,7 @@
 // as the test says.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/nuclear/catalyst/nuclear_store_seams.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -95,6 +97,11 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
       if (onResult) onResult(answer);
     };
     seams.OpenResourceStore = [this](Zov::Data::EResourceType resource) { stores.push_back(resource); };
+    auto& framework = Zov::Scene::Ui::FrameworkSeamsOf();
+    savedTrigger = framework.ReportTriggerUI;
+    framework.ReportTriggerUI = [this](const std::string& target, bool open) {
+      facts.push_back(target + (open ? ":Open" : ":Close"));
+    };
   }
   void TearDown() override {
     TB::Manager::skill_buffsp_list.dicData.Clear();
@@ -105,6 +112,7 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     TB::Manager::skill_vip_list.dicData.Clear();
     Engine::PlayerPrefs::DeleteKey("nuclear_favorites");
     Zov::Data::Manager::Reset();
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = savedTrigger;
     CommonFixture::TearDown();
   }
 
@@ -169,8 +177,10 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
   Zov::Scene::Ui::Result answer = Zov::Scene::Ui::Result::Yes;
   std::vector<NuclearQuestion> questions;
   std::vector<Zov::Data::EResourceType> stores;
+  std::vector<std::string> facts;
 
  private:
+  std::function<void(const std::string&, bool)> savedTrigger;
   bool _arranged = false;
 };
 

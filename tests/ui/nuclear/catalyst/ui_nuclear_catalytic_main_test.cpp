@@ -183,6 +183,8 @@ TEST_F(CatalyticMainFixture, EveryOpeningStartsOnTheCraftingTabAndTheMarketTabOp
   Settle();
   page = OpenPage();
   EXPECT_TRUE(Crafting(page)) << "back on the crafting tab";
+  EXPECT_EQ(facts, (V{"UiNuclearCatalyticMain:Open", "UiNuclearCatalyticMain:Close", "UiNuclearCatalyticMain:Open"}))
+      << "once per opening and once per closing";
 }
 
 }  // namespace
