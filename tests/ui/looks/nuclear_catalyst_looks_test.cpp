@@ -39,6 +39,8 @@ namespace NuclearLooksP = Zov::Data::Source::Packet;
 // the module with one of them active and a few catalysts held.
 void NuclearLooksState() {
   namespace TB = Zov::Table;
+  // The pages draw their icons as they open, before they are filled.
+  IconTemplates();
   TB::Manager::str_table.LoadTable(
       R"([{"KEY":990701,"ENG":"Bulwark of the Long Night"},{"KEY":990702,"ENG":"Lance"},{"KEY":990703,"ENG":"Aegis"},)"
       R"({"KEY":990704,"ENG":"Hull armour"},{"KEY":990705,"ENG":"%"},{"KEY":990706,"ENG":"Red shard"},)"

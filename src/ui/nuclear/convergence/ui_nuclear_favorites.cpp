@@ -82,10 +82,9 @@ FavoriteAdd::~UiFrameNuclearFavoriteAdd() { (void)kNuclearFavoritesTypes; }
 void FavoriteAdd::Awake() {
   UiFrame::Awake();
   X::SetLocalized(labelAddFavoriteButton, 100894);
+  // The page opens for the nuclear module's data, or for none without one.
   X::AddClickEvent(buttonAddFavorite, [] {
-    auto module = C::NuclearCatalystModule();
-    if (!module) return;
-    Zov::UI_::OpenContent<UiNuclearCatalyticMain>(std::shared_ptr<T::ModuleData>(module));
+    Zov::UI_::OpenContent<UiNuclearCatalyticMain>(std::shared_ptr<T::ModuleData>(C::NuclearCatalystModule()));
   });
 }
 
