@@ -351,7 +351,7 @@ void SalePage::VisitReferences(Engine::ReferenceVisitor& v) {
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
-namespace X = Zov::Scene::Ui::Extension;
+namespace MarketTabX = Zov::Scene::Ui::Extension;
 
 // ---- market tab ----
 
@@ -368,10 +368,10 @@ UiNuclearCatalyticMarket::~UiNuclearCatalyticMarket() = default;
 
 void UiNuclearCatalyticMarket::Awake() {
   UiFrame::Awake();
-  X::SetLocalized(labelPurchaseTab, 101813);
-  X::SetLocalized(labelSellTab, 102793);
-  X::SetLocalized(labelMarketInformation, 103959);
-  X::SetLocalized(labelResourceTitle, 102990);
+  MarketTabX::SetLocalized(labelPurchaseTab, 101813);
+  MarketTabX::SetLocalized(labelSellTab, 102793);
+  MarketTabX::SetLocalized(labelMarketInformation, 103959);
+  MarketTabX::SetLocalized(labelResourceTitle, 102990);
   Engine::Ref<UiNuclearCatalyticMarket> self(this);
   if (togglegroupMenu) {
     togglegroupMenu->SetOnToggleChangeToTrue([self](int index) {
@@ -380,7 +380,7 @@ void UiNuclearCatalyticMarket::Awake() {
       Catalytic::NuclearShow(self->uiframeSellPage, index == 1);
     });
   }
-  X::SetClickEvent(buttonMoveStore, [] { Catalytic::OpenNuclearMoonStoneStore(); });
+  MarketTabX::SetClickEvent(buttonMoveStore, [] { Catalytic::OpenNuclearMoonStoneStore(); });
   EventHandlerExtensions::BindEvent<Zov::Data::Target::Resources>(
       Engine::Ref<Vantel::Framework::UI::UiFrame>(this), [self](const auto&) { if (self) self->ShowMoonStones(); },
       EventBind::OpenAndClose);
@@ -414,8 +414,7 @@ void UiNuclearCatalyticMarket::VisitReferences(Engine::ReferenceVisitor& v) {
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear::PopUp {
 
-namespace X = Zov::Scene::Ui::Extension;
-using Zov::Extension::ToLocalize;
+namespace MovePopupX = Zov::Scene::Ui::Extension;
 
 // ---- where to get moon stones ----
 
@@ -433,24 +432,24 @@ void UiPopupCatalyticMove::InitializePage() {
   PopupContent::InitializePage();
   if (_built) return;
   _built = true;
-  X::SetLocalized(labelTitle, 101671);
-  X::SetText(labelDesc, Zov::Text::Format(ToLocalize(102420), Zov::Data::EnumExtension::ToText(Zov::Data::EResourceType::moon_stone)) +
-                            "\n" + ToLocalize(102421));
-  X::SetLocalized(labelCatalyst, 100374);
-  X::SetLocalized(labelMonster, 102759);
-  X::SetLocalized(labelCatalystmove, 101854);
-  X::SetLocalized(labelMonstermove, 101854);
-  X::SetLocalized(labelStoremove, 101854);
-  X::SetLocalized(labelButtonOk, 101656);
+  MovePopupX::SetLocalized(labelTitle, 101671);
+  MovePopupX::SetText(labelDesc, Zov::Text::Format(Zov::Extension::ToLocalize(102420), Zov::Data::EnumExtension::ToText(Zov::Data::EResourceType::moon_stone)) +
+                            "\n" + Zov::Extension::ToLocalize(102421));
+  MovePopupX::SetLocalized(labelCatalyst, 100374);
+  MovePopupX::SetLocalized(labelMonster, 102759);
+  MovePopupX::SetLocalized(labelCatalystmove, 101854);
+  MovePopupX::SetLocalized(labelMonstermove, 101854);
+  MovePopupX::SetLocalized(labelStoremove, 101854);
+  MovePopupX::SetLocalized(labelButtonOk, 101656);
   Engine::Ref<UiPopupCatalyticMove> self(this);
-  X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
-  X::SetClickEvent(buttonOk, [self] { if (self) self->Close(); });
+  MovePopupX::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
+  MovePopupX::SetClickEvent(buttonOk, [self] { if (self) self->Close(); });
   const auto go = [self](int32_t shortcut) {
     if (self) self->Close();
     ZOV_CALL_SEAM(Zov::Net::Seams().RunShortcut, shortcut);
   };
-  X::SetClickEvent(buttonCatalystmove, [go] { go(kShortcutCatalyst); });
-  X::SetClickEvent(buttonMonstermove, [go] { go(kShortcutMonster); });
+  MovePopupX::SetClickEvent(buttonCatalystmove, [go] { go(kShortcutCatalyst); });
+  MovePopupX::SetClickEvent(buttonMonstermove, [go] { go(kShortcutMonster); });
 }
 
 void UiPopupCatalyticMove::VisitReferences(Engine::ReferenceVisitor& v) {
