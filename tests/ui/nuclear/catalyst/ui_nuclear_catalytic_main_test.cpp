@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "data/records/guidance_records.h"
 #include "data/state/base/module_data.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -19,6 +20,7 @@
 #include "ui/nuclear/catalyst/ui_nuclear_catalytic_main.h"
 #include "ui/nuclear/catalyst/ui_nuclear_catalytic_market.h"
 #include "ui/nuclear/convergence/ui_nuclear_catalytic_detail_info.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace NuclearCatalystTest {
 namespace {
@@ -167,6 +169,48 @@ TEST_F(CatalyticMainFixture, AFavouritesRowIsReusedForAnotherConvergenceWithItsO
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->ConvergenceKey(), 41);
   EXPECT_TRUE(detail->IsFavorites());
+}
+
+TEST_F(CatalyticMainFixture, ARowsUnlockTakesItsPriceAndAnOpenedGradeRebuildsTheListFolded) {
+  Module();
+  MoonStones(12'344);
+  OpenGrades(1);
+  auto page = OpenPage();
+  auto crafting = Crafting(page);
+  ASSERT_TRUE(crafting);
+  ASSERT_EQ(crafting->CategoryList().size(), 2u);
+  auto grade1 = crafting->CategoryList()[1];
+  Tap(grade1);
+  ASSERT_EQ(Names(grade1), (V{"Bulwark", "Lance", "Aegis"}));
+  TakeCalls();
+
+  // One moon stone short: the question is asked, then where to get them.
+  Tap(grade1->VisibleItems()[2]->buttonUnlock);
+  Settle();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].price, 12'345);
+  EXPECT_EQ(questions[0].message, ToLocalize(102792));
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+  MoonStones(12'345);
+  answers[kUnlock] = Answer(ModuleJson("", R"("5001":1)", R"("43")"), 0);
+  Tap(grade1->VisibleItems()[2]->buttonUnlock);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kUnlock});
+  EXPECT_TRUE(Sent(R"("convergence_key":"43","module_id":"n")")) << bodies.back();
+  EXPECT_TRUE(grade1->IsUnfold()) << "a change of the module keeps the folds";
+  EXPECT_EQ(Controls(grade1->VisibleItems()[2]), "detail lacking") << "unlocked, its catalyst missing";
+
+  // An achievement opens grade 2: the list is built again, all folded.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceSectorAchievementMissionState>(std::vector<P::SectorAchievementMissionRewardStateData>{},
+                                                               std::vector<std::string>{"777"})});
+  StepFrames(2);
+  ASSERT_EQ(crafting->CategoryList().size(), 3u);
+  for (const auto& category : crafting->CategoryList()) EXPECT_FALSE(category->IsUnfold());
+  EXPECT_EQ(crafting->CategoryList()[2]->labelListName[0]->text(), ToLocalize(102785));
 }
 
 TEST_F(CatalyticMainFixture, EveryOpeningStartsOnTheCraftingTabAndTheMarketTabOpensTheMarket) {
