@@ -163,8 +163,11 @@ void DetailPage::OnWakeUp() {
 }
 
 void DetailPage::OnClose() {
-  // A page reopened from its pool shows nothing until it is given a key.
+  // A page reopened from its pool shows nothing until it is given a key:
+  // neither the key nor the lines and catalysts of its last convergence.
   _convergenceKey = 0;
+  C::NuclearParkAll(_visibleEffectItems, _poolEffectItems, DetailTransformOf(widgetPoolEffectList));
+  C::NuclearParkAll(_visibleCatalystsItems, _poolCatalystsItems, DetailTransformOf(widgetItemUnlock));
   UiPageForZov::OnClose();
 }
 

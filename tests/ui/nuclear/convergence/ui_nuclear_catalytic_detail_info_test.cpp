@@ -195,6 +195,8 @@ TEST_F(CatalyticDetailFixture, SteppingWrapsRoundTheGradeOrTheFavouritesAndTheMa
   Settle();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->ConvergenceKey(), 0) << "no key until one is given";
+  EXPECT_TRUE(page->VisibleEffectItems().empty()) << "nothing of an earlier convergence";
+  EXPECT_TRUE(page->VisibleCatalystsItems().empty());
 }
 
 TEST_F(CatalyticDetailFixture, BuyingEveryMissingCatalystNeedsTheVipGradeActiveVipAndTheMoonStones) {
