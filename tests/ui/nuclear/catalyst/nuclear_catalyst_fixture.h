@@ -151,13 +151,13 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({resources});
     StepFrames(2);
   }
-  // The player's VIP grade, active for a day or run out.
-  void Vip(int32_t grade, bool active) {
+  // The player's VIP grade, active for `seconds` more (a day by default) or run out.
+  void Vip(int32_t grade, bool active, int64_t seconds = 86'400) {
     auto commander = std::make_shared<P::Commander>();
     commander->level = 5;
     commander->nickname = "Rook";
     commander->vip_grade = grade;
-    commander->vip_end_time = active ? kNow + 86'400 : kNow - 10;
+    commander->vip_end_time = active ? kNow + seconds : kNow - 10;
     Zov::Data::Manager::UpdateSourceData({commander});
     StepFrames(2);
   }

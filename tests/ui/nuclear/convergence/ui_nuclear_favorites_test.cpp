@@ -90,6 +90,21 @@ TEST_F(NuclearFavoritesFixture, CardsFollowTheStoredOrderAndTheirActionsNeedVip)
   EXPECT_TRUE(TakeCalls().empty()) << "favourites are the device's";
 }
 
+TEST_F(NuclearFavoritesFixture, WhenVipRunsOutUnderThePageTheCardsTakeTheirInactiveLooks) {
+  Module();
+  Favorite(41);
+  Vip(1, true, 3);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Card(page, 41));
+  EXPECT_TRUE(Shown(Card(page, 41)->spriteChangeButton));
+  RunFor(4.0, 0.5);
+  ASSERT_TRUE(Card(page, 41));
+  EXPECT_FALSE(page->IsActiveVIP());
+  EXPECT_FALSE(Shown(Card(page, 41)->spriteChangeButton));
+  EXPECT_TRUE(Shown(Card(page, 41)->spriteChangeInactiveButton)) << "without reopening the page";
+}
+
 TEST_F(NuclearFavoritesFixture, WithoutFavouritesTheAddItemLeadsToTheCatalystPage) {
   Module();
   auto page = OpenPage();
