@@ -448,6 +448,17 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if ((path == "/api/user/station/nuclear/set_convergence" || path == "/api/user/station/nuclear/release_convergence") &&
+      request.is_object()) {
+    // The nuclear module with the convergence the request activated, or none
+    // once released: a fixed sample would show another one active.
+    Json answer = fields;
+    if (answer.contains("module") && answer["module"].is_object()) {
+      answer["module"]["convergence"] =
+          path == "/api/user/station/nuclear/set_convergence" ? TextOf(request, "convergence_key") : std::string();
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (path == "/api/commander/block_user" && request.is_object()) {
     // The block list as the requests left it: an add appends an id not held,
     // a removal takes it out.

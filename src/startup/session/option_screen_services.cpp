@@ -9,6 +9,7 @@
 #include "startup/platform/platform.h"
 #include "startup/platform/platform_interface.h"
 #include "ui/options/option_seams.h"
+#include "ui/nuclear/catalyst/catalyst_frame_types.h"
 #include "ui/options/options_frame_types.h"
 #include "ui/nuclear/nuclear_frame_types.h"
 
@@ -18,6 +19,7 @@ void InstallOptionScreenServices() {
   namespace O = Scene::Ui::Content::Option;
   O::LinkOptionsFrameTypes();
   Scene::Ui::Content::Module::Nuclear::LinkNuclearFrameTypes();
+  Scene::Ui::Content::Module::Nuclear::LinkNuclearCatalystFrameTypes();
   auto& seams = O::OptionSeamsOf();
   // Without a platform (before its initialisation) there is nothing to open
   // and no address to give.

@@ -19,6 +19,7 @@
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/station/support_module_calls.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/protocol/galaxy/galaxy_calls.h"
@@ -100,6 +101,21 @@ TEST_F(DevServerTest, TheCommandersFlagAndSloganChangesAnswerWhatWasAsked) {
   auto slogan = std::make_shared<PProtocol::CommanderTextProfileChange>("[b]Hold the line[/b]", 100);
   ASSERT_TRUE(Run(slogan));
   EXPECT_EQ(slogan->Receive->slogan, "[b]Hold the line[/b]");
+}
+
+// A convergence activated or released answers with the module as the
+// request left it, so the running client shows the one chosen.
+TEST_F(DevServerTest, AConvergenceActivatedOrReleasedAnswersWhatWasAsked) {
+  LogIn();
+  using Convergence = PProtocol::NuclearConvergence;
+  auto set = std::make_shared<Convergence>(Convergence::eAction::set_convergence, 42, "module-nuclear-1");
+  ASSERT_TRUE(Run(set));
+  ASSERT_TRUE(set->Receive->module);
+  EXPECT_EQ(set->Receive->module->convergence, "42");
+  auto release = std::make_shared<Convergence>(Convergence::eAction::release_convergence, 42, "module-nuclear-1");
+  ASSERT_TRUE(Run(release));
+  ASSERT_TRUE(release->Receive->module);
+  EXPECT_EQ(release->Receive->module->convergence, "");
 }
 
 TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
