@@ -111,6 +111,50 @@ std::string VipExperienceText(int32_t experience, int32_t maxExperience) {
   return X::ToNumberWithComma(int64_t{experience}) + " / " + X::ToNumberWithComma(int64_t{maxExperience});
 }
 
+void VipShowGrade(const std::vector<Engine::Ref<Widgets::Sprite>>& vipName,
+                  const std::vector<Engine::Ref<Widgets::Sprite>>& svipName,
+                  const std::vector<Engine::Ref<Widgets::Label>>& grade) {
+  const bool svip = VipData::IsSVIP();
+  for (auto& s : svipName) VipPageShow(s, svip);
+  for (auto& s : vipName) VipPageShow(s, !svip);
+  for (auto& l : grade) X::SetText(l, VipData::GradeName());
+}
+
+void VipShowActive(const Engine::Ref<Widgets::Widget>& active, const Engine::Ref<Widgets::Widget>& inactive) {
+  const bool on = VipData::IsActive();
+  VipPageShow(active, on);
+  VipPageShow(inactive, !on);
+}
+
+void VipShowExperience(const Engine::Ref<Widgets::Label>& label,
+                       const Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt>& bar) {
+  const int32_t max = VipData::MaxExperience();
+  X::SetText(label, VipExperienceText(VipData::Experience(), max));
+  if (bar) {
+    bar->SetMinMax(0, max);
+    bar->SetValue(VipData::Experience());
+  }
+}
+
+void VipRefreshPointReddot(const Engine::Ref<Zov::Scene::Ui::Content::UiReddot>& reddot) {
+  if (!reddot) return;
+  if (VipData::IsMaxGradeAndExperience()) {
+    reddot->Set(std::string("0"));
+    return;
+  }
+  bool held = false;
+  if (auto inventory = Zov::Data::Manager::Common::Inventory()) {
+    for (const auto& [key, item] : inventory->Items) {
+      const auto* row = item ? Zov::Table::Manager::item_base.GetItem(item->Id) : nullptr;
+      if (row && row->CODE == kVipPointItemCode && item->Count > 0) {
+        held = true;
+        break;
+      }
+    }
+  }
+  reddot->Set(held ? std::string("dot") : std::string("0"));
+}
+
 // ---- grade cards ----
 
 VipRow::UiFrameScrollViewHorizontal() { (void)kVipPageTypes; }
@@ -322,41 +366,14 @@ void VipPage::OnSleep() {
 }
 
 void VipPage::UpdateByVIPData() {
-  const bool svip = VipData::IsSVIP();
-  for (auto& s : spriteSvipName) VipPageShow(s, svip);
-  for (auto& s : spriteVipName) VipPageShow(s, !svip);
-  for (auto& l : labelVipGrade) X::SetText(l, VipData::GradeName());
-  const bool active = VipData::IsActive();
-  VipPageShow(widgetVipActive, active);
-  VipPageShow(widgetVipInactive, !active);
-  const int32_t bar = VipData::MaxExperience();
-  X::SetText(labelVipExperience, VipExperienceText(VipData::Experience(), bar));
-  if (progressbarVipExperience) {
-    progressbarVipExperience->SetMinMax(0, bar);
-    progressbarVipExperience->SetValue(VipData::Experience());
-  }
+  VipShowGrade(spriteVipName, spriteSvipName, labelVipGrade);
+  VipShowActive(widgetVipActive, widgetVipInactive);
+  VipShowExperience(labelVipExperience, progressbarVipExperience);
   if (uiframeScrollviewHorizontal) uiframeScrollviewHorizontal->SetCount(VipCardCount(VipData::Grade(), VipData::MaxGrade()));
   RefreshVIPPointItemReddot();
 }
 
-void VipPage::RefreshVIPPointItemReddot() {
-  if (!reddot) return;
-  if (VipData::IsMaxGradeAndExperience()) {
-    reddot->Set(std::string("0"));
-    return;
-  }
-  bool held = false;
-  if (auto inventory = Zov::Data::Manager::Common::Inventory()) {
-    for (const auto& [key, item] : inventory->Items) {
-      const auto* row = item ? Zov::Table::Manager::item_base.GetItem(item->Id) : nullptr;
-      if (row && row->CODE == kVipPointItemCode && item->Count > 0) {
-        held = true;
-        break;
-      }
-    }
-  }
-  reddot->Set(held ? std::string("dot") : std::string("0"));
-}
+void VipPage::RefreshVIPPointItemReddot() { VipRefreshPointReddot(reddot); }
 
 void VipPage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kVipHelpList); }
 

@@ -44,6 +44,18 @@ int32_t VipCardCount(int32_t grade, int32_t maxGrade);
 // "experience / bar" with thousands separators, or "- / -" for a bar of 0.
 std::string VipExperienceText(int32_t experience, int32_t maxExperience);
 
+// The VIP status header as the VIP page and the VIP store draw it: the VIP
+// or SVIP name art and the grade number, the active or the inactive look,
+// the experience text and bar, and the VIP point red dot.
+void VipShowGrade(const std::vector<Engine::Ref<Widgets::Sprite>>& vipName,
+                  const std::vector<Engine::Ref<Widgets::Sprite>>& svipName,
+                  const std::vector<Engine::Ref<Widgets::Label>>& grade);
+void VipShowActive(const Engine::Ref<Widgets::Widget>& active, const Engine::Ref<Widgets::Widget>& inactive);
+void VipShowExperience(const Engine::Ref<Widgets::Label>& label,
+                       const Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt>& bar);
+// "0" at the top grade with a full bar; else "dot" while a VIP point item is held.
+void VipRefreshPointReddot(const Engine::Ref<Zov::Scene::Ui::Content::UiReddot>& reddot);
+
 class UiFrameScrollViewHorizontal : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.VIP.UiFrameScrollViewHorizontal";
