@@ -309,7 +309,7 @@ void VipIndicator::FindParts() {
       auto ia = a ? a->sceneObject()->GetComponent<VipIndicatorItem>() : Engine::Ref<VipIndicatorItem>();
       auto ib = b ? b->sceneObject()->GetComponent<VipIndicatorItem>() : Engine::Ref<VipIndicatorItem>();
       if (!ia || !ib) return static_cast<bool>(ia) && !ib;
-      return ia->Grade <= ib->Grade;
+      return ia->Grade < ib->Grade;
     };
   }
   // A grade chosen on the indicator is selected on it too.
