@@ -547,6 +547,9 @@ void ProductList::Awake() {
 
 void ProductList::OnOpen() {
   UiFrame::OnOpen();
+  // A list taken again from the pool shows nothing of its last page until
+  // its new page names the type.
+  _vipItemType.reset();
   ResetProductList();
 }
 
