@@ -28,8 +28,8 @@ using Slider = Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 using Zov::Data::Target::EnumVIPProductType;
 using V = std::vector<std::string>;
 
-constexpr const char* kBuy = "/api/user/account/store/product/buy";
-constexpr const char* kUse = "/api/commander/vip/use_item";
+constexpr const char* kItemPageBuy = "/api/user/account/store/product/buy";
+constexpr const char* kItemPageUse = "/api/commander/vip/use_item";
 
 class VipItemPageTest : public VipFixture {
  protected:
@@ -106,7 +106,7 @@ TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
   ASSERT_TRUE(bar);
   EXPECT_FLOAT_EQ(bar->Fill(), 0.25f) << "500 of grade 2's 2,000";
   EXPECT_EQ(bar->labelVipExperience->text(), "500 / 2,000");
-  answers[kBuy] = R"({"status":0,"item_info":{"item_id":"7001","amount":1,"expire_time":0}})";
+  answers[kItemPageBuy] = R"({"status":0,"item_info":{"item_id":"7001","amount":1,"expire_time":0}})";
   // One grade up, then three at once: each wraps the bar once.
   struct Case {
     int32_t grade, experience;
@@ -115,14 +115,14 @@ TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "up to grade " << c.grade);
     TakeSent();
-    answers[kUse] = R"({"status":0,"vip_grade":)" + std::to_string(c.grade) + R"(,"vip_exp":)" +
+    answers[kItemPageUse] = R"({"status":0,"vip_grade":)" + std::to_string(c.grade) + R"(,"vip_exp":)" +
                     std::to_string(c.experience) + R"(,"vip_end_time":)" + std::to_string(kNow + 3600) +
                     R"(,"item_info":{"item_id":"7001","amount":0,"expire_time":0}})";
     BuyOnePointItem(page);
     // The purchase, then the use of what it bought.
     for (int i = 0; i < 30 && !bar->IsAnimating(); ++i) StepFrame(0.02);
     const auto sent = TakeSent();
-    ASSERT_EQ(Paths(sent), (V{kBuy, kUse}));
+    ASSERT_EQ(Paths(sent), (V{kItemPageBuy, kItemPageUse}));
     EXPECT_TRUE(Has(sent[0].second, R"("store_type":2)")) << sent[0].second;
     EXPECT_TRUE(Has(sent[0].second, R"("meta_key":"11")")) << sent[0].second;
     EXPECT_TRUE(Has(sent[0].second, R"("item_id":7001)")) << sent[0].second;

@@ -37,9 +37,9 @@ using Slider = Zov::Scene::Ui::Content::Commander::UiPopupItemSliderCount;
 using Zov::Scene::Ui::Result;
 using V = std::vector<std::string>;
 
-constexpr const char* kList = "/api/user/account/store/vip_product/list";
-constexpr const char* kLobby = "/api/user/event/lobby/get";
-constexpr const char* kBuy = "/api/user/account/store/vip_product/buy";
+constexpr const char* kVipStoreList = "/api/user/account/store/vip_product/list";
+constexpr const char* kVipStoreLobby = "/api/user/event/lobby/get";
+constexpr const char* kVipStoreBuy = "/api/user/account/store/vip_product/buy";
 
 class VipStoreTest : public VipFixture {
  protected:
@@ -54,8 +54,8 @@ class VipStoreTest : public VipFixture {
         R"({"KEY":24,"VIP":7,"SORT":4,"ITEM":8002,"NUM":1,"LIMIT":1,"CASH":200,"DISCOUNT_RATE":0}])",
         false));
     ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":23,"_NAME":102364,"_DESC":102364}])", false));
-    answers[kList] = R"({"status":0,"buy_list":{"21":5}})";
-    answers[kLobby] = R"({"status":0,"event_list":[]})";
+    answers[kVipStoreList] = R"({"status":0,"buy_list":{"21":5}})";
+    answers[kVipStoreLobby] = R"({"status":0,"event_list":[]})";
   }
   void TearDown() override {
     Zov::Table::Manager::event_base.dicData.Clear();
@@ -95,7 +95,7 @@ TEST_F(VipStoreTest, EachWakeUpAsksForTheBoughtCountsAndTheEventsAndShowsTheEven
   Player(5, 0, kNow + 3600);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);
-  EXPECT_EQ(Paths(TakeSent()), (V{kList, kLobby})) << "the bought counts, then the events";
+  EXPECT_EQ(Paths(TakeSent()), (V{kVipStoreList, kVipStoreLobby})) << "the bought counts, then the events";
   EXPECT_FALSE(Shown(store->labelListTitleTime)) << "no store event runs";
 
   // The event's record arrives: its time left, every second.
@@ -120,7 +120,7 @@ TEST_F(VipStoreTest, EachWakeUpAsksForTheBoughtCountsAndTheEventsAndShowsTheEven
   Zov::UI_::Back();
   Settle();
   ASSERT_EQ(Zov::UI_::GetTopContent<VipNs::UiVIPStore>(), store);
-  EXPECT_EQ(Paths(TakeSent()), (V{kList, kLobby}));
+  EXPECT_EQ(Paths(TakeSent()), (V{kVipStoreList, kVipStoreLobby}));
 
   // The event gone from the next list: the time hides.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EveneLobby>()});
@@ -215,11 +215,11 @@ TEST_F(VipStoreTest, APurchaseSendsTheGoodAndCountAndTheServersRefusalChangesNot
   } hooks;
   ASSERT_TRUE(Zov::Table::Manager::error_code.LoadTable(
       R"([{"KEY":4601,"MSG_TYPE":1,"_DESC":102366,"INSERT_CODE_NUM":1,"SHORTCUT_KEY":0}])", false));
-  answers[kBuy] = R"({"status":4601})";
+  answers[kVipStoreBuy] = R"({"status":4601})";
   ui->CloseLast(Result::Yes);
   Settle();
   const auto sent = TakeSent();
-  ASSERT_EQ(Paths(sent), V{kBuy});
+  ASSERT_EQ(Paths(sent), V{kVipStoreBuy});
   EXPECT_TRUE(Has(sent[0].second, R"("meta_key":"22")")) << sent[0].second;
   EXPECT_TRUE(Has(sent[0].second, R"("item_id":"8002")")) << sent[0].second;
   EXPECT_TRUE(Has(sent[0].second, R"("count":1)")) << sent[0].second;
