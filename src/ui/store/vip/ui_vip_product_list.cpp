@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -203,6 +204,10 @@ void ProductRow::Awake() {
     if (_pooledIcon && buttonItem) {
       iconitem = _pooledIcon->Target();
       Zov::Scene::Ui::Utility::Extensions::SetParentFit(iconitem, buttonItem->transform());
+      // The button under the icon takes the taps: the icon's own collider would hide it.
+      for (auto& collider : iconitem->sceneObject()->GetComponentsInChildren<Widgets::BoxCollider>(true)) {
+        if (collider) collider->enabled(false);
+      }
     }
   }
   X::SetLocalized(labelUseButton, kVplTextUse);
