@@ -27,6 +27,7 @@
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/nodes/timed_event_nodes.h"
+#include "navigation/shortcut/nodes/vip_store_nodes.h"
 #include "navigation/shortcut/nodes/black_market_node.h"
 #include "navigation/shortcut/shortcut.h"
 
@@ -84,7 +85,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30028", "Zov.Shortcut.Node.CloseAllUI", &Make<Node::CloseAllUI>},
       {"30029", "Zov.Shortcut.Node.Wait", &Make<Node::Wait>},
       {"30030", "Zov.Shortcut.Node.Guild.OpenUiGuildCreateAndList", &Make<Node::Guild::OpenUiGuildCreateAndList>},
-      {"30031", "Zov.Shortcut.Node.OpenUiVipStore", nullptr},
+      {"30031", "Zov.Shortcut.Node.OpenUiVipStore", &Make<Node::OpenUiVipStore>},
       {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", Make<Node::OpenUiOptionAccount>},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
       {"30034", "Zov.Shortcut.Node.OpenUiBank", &Make<Node::OpenUiBank>},
@@ -102,7 +103,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", &Make<Node::OpenUiBlackMarket>},
       {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
-      {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", nullptr},
+      {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", &Make<Node::MoveFocusFundCenterTab>},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", &Make<Node::OpenHelpList>},
       {"30053", "Zov.Shortcut.Node.Guild.OpenUiGuildMission", &Make<Node::Guild::OpenUiGuildMission>},
       {"30054", "Zov.Shortcut.Node.OpenUiRanking", &Make<Node::OpenUiRanking>},

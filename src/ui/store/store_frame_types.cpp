@@ -30,7 +30,10 @@
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
+#include "ui/store/vip/ui_vip_item_buy_and_use.h"
 #include "ui/store/vip/ui_vip_item_slider_count.h"
+#include "ui/store/vip/ui_vip_product_list.h"
+#include "ui/store/vip/ui_vip_store.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -77,6 +80,14 @@ void LinkStoreFrameTypes() {
       &typeid(VIP::UiFrameScrollViewVertical),
       &typeid(VIP::UiFrameVIPBuff),
       &typeid(VIP::UiPopupItemSliderCount),
+      // The VIP store, the VIP item page and their product list.
+      &typeid(VIP::UiFrameIndicatorItem),
+      &typeid(VIP::UiVIPStore),
+      &typeid(VIP::UiVIPItemBuyAndUse),
+      &typeid(VIP::UiFrameVIPExperienceBar),
+      &typeid(VIP::UiFrameVIPProductList),
+      &typeid(VIP::UiFrameScrollViewItemProductFold),
+      &typeid(VIP::UiFrameScrollViewItemProduct),
       &typeid(Module::BlackMarket::UiBlackMarket),
       &typeid(Module::BlackMarket::UiFrameDiscountItemInformation),
       &typeid(Module::BlackMarket::UiFrameScrollViewSellItems),

@@ -28,7 +28,10 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/store/vip/ui_vip_card.h"
+#include "ui/store/vip/ui_vip_item_buy_and_use.h"
+#include "ui/store/vip/ui_vip_store.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::VIP {
@@ -40,23 +43,20 @@ using Zov::Extension::ToLocalize;
 using VipData = Zov::Data::Manager::VIP;
 using VipRow = UiFrameScrollViewHorizontal;
 using VipIndicator = UiFrameIndicator;
+using VipIndicatorItem = UiFrameIndicatorItem;
 using VipPage = UiVIP;
 
 constexpr int32_t kTextActivate = 102361;
 constexpr int32_t kTextPoint = 102362;
-constexpr int32_t kTextStoreTitle = 102364;
 constexpr int32_t kVipHelpList = 30040001;
 constexpr int32_t kVipPointItemCode = 1303;
-// The VIP store and the VIP item page are opened by their class names: they
-// belong to later screens of this area.
-constexpr const char* kVipStorePage = "Zov.Scene.Ui.Content.VIP.UiVIPStore";
-constexpr const char* kVipItemPage = "Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse";
-
 const bool kVipPageTypes = [] {
   Engine::TemplateTypes::Register<VipRow>(VipRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("uiframeScrollviewItemHorizontal", &VipRow::uiframeScrollviewItemHorizontal)
       .Field("table", &VipRow::table);
+  Engine::TemplateTypes::Register<VipIndicatorItem>(VipIndicatorItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>();
   Engine::TemplateTypes::Register<VipIndicator>(VipIndicator::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("uiframeIndicatorItem", &VipIndicator::uiframeIndicatorItem);
@@ -92,16 +92,6 @@ void VipPageShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-// A screen not in the client yet is logged by the facade and nothing opens.
-Engine::Ref<Vantel::Framework::UI::UiFrame> VipOpenNamed(const char* screen, int32_t title) {
-  auto frame = UI_::FrameClassByName(screen);
-  if (!frame) return {};
-  return UI_::OpenContent(*frame, UI_::ContentDataOf(ToLocalize(title)));
-}
-
-// The item page's product type (`Point` or `Active`) comes with that page.
-void VipOpenItemPage() { VipOpenNamed(kVipItemPage, UiVIP::kTextTitle); }
-
 }  // namespace
 
 int32_t VipCardCount(int32_t grade, int32_t maxGrade) { return std::min(grade < 10 ? 10 : 20, maxGrade); }
@@ -109,6 +99,50 @@ int32_t VipCardCount(int32_t grade, int32_t maxGrade) { return std::min(grade < 
 std::string VipExperienceText(int32_t experience, int32_t maxExperience) {
   if (maxExperience == 0) return "- / -";
   return X::ToNumberWithComma(int64_t{experience}) + " / " + X::ToNumberWithComma(int64_t{maxExperience});
+}
+
+void VipShowGrade(const std::vector<Engine::Ref<Widgets::Sprite>>& vipName,
+                  const std::vector<Engine::Ref<Widgets::Sprite>>& svipName,
+                  const std::vector<Engine::Ref<Widgets::Label>>& grade) {
+  const bool svip = VipData::IsSVIP();
+  for (auto& s : svipName) VipPageShow(s, svip);
+  for (auto& s : vipName) VipPageShow(s, !svip);
+  for (auto& l : grade) X::SetText(l, VipData::GradeName());
+}
+
+void VipShowActive(const Engine::Ref<Widgets::Widget>& active, const Engine::Ref<Widgets::Widget>& inactive) {
+  const bool on = VipData::IsActive();
+  VipPageShow(active, on);
+  VipPageShow(inactive, !on);
+}
+
+void VipShowExperience(const Engine::Ref<Widgets::Label>& label,
+                       const Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt>& bar) {
+  const int32_t max = VipData::MaxExperience();
+  X::SetText(label, VipExperienceText(VipData::Experience(), max));
+  if (bar) {
+    bar->SetMinMax(0, max);
+    bar->SetValue(VipData::Experience());
+  }
+}
+
+void VipRefreshPointReddot(const Engine::Ref<Zov::Scene::Ui::Content::UiReddot>& reddot) {
+  if (!reddot) return;
+  if (VipData::IsMaxGradeAndExperience()) {
+    reddot->Set(std::string("0"));
+    return;
+  }
+  bool held = false;
+  if (auto inventory = Zov::Data::Manager::Common::Inventory()) {
+    for (const auto& [key, item] : inventory->Items) {
+      const auto* row = item ? Zov::Table::Manager::item_base.GetItem(item->Id) : nullptr;
+      if (row && row->CODE == kVipPointItemCode && item->Count > 0) {
+        held = true;
+        break;
+      }
+    }
+  }
+  reddot->Set(held ? std::string("dot") : std::string("0"));
 }
 
 // ---- grade cards ----
@@ -205,22 +239,165 @@ void VipRow::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- indicator ----
 
+VipIndicatorItem::UiFrameIndicatorItem() { (void)kVipPageTypes; }
+VipIndicatorItem::UiFrameIndicatorItem(const UiFrameIndicatorItem& other) : UiFrame(other), Grade(other.Grade) {}
+VipIndicatorItem::~UiFrameIndicatorItem() {
+  if (_toggle && _toggleListener != 0) _toggle->OnToggleChange.RemoveListener(_toggleListener);
+}
+
+void VipIndicatorItem::FindParts() {
+  if (_found) return;
+  _found = true;
+  _toggle = GetComponent<DevKit_::Toggle_::ElementToggle>();
+  _widget = GetComponent<Widgets::Widget>();
+  if (!_toggle) return;
+  // A clone of the item template copies the template's listeners: start clean.
+  _toggle->OnToggleChange.RemoveAllListeners();
+  Engine::Ref<VipIndicatorItem> self(this);
+  _toggleListener = _toggle->OnToggleChange.AddListener([self](bool isOn) {
+    if (self && self->OnSelect) self->OnSelect(self->Grade, isOn);
+  });
+}
+
+void VipIndicatorItem::Awake() {
+  UiFrame::Awake();
+  FindParts();
+}
+
+Engine::Ref<VipIndicatorItem> VipIndicatorItem::SetGrade(int32_t grade) {
+  Grade = grade;
+  return Engine::Ref<VipIndicatorItem>(this);
+}
+
+bool VipIndicatorItem::IsSelect() const { return _toggle && _toggle->IsToggle(); }
+
+Engine::Ref<VipIndicatorItem> VipIndicatorItem::SetSelect(bool isSelect) {
+  FindParts();
+  if (_toggle && _toggle->IsToggle() != isSelect) _toggle->SetToggle(isSelect, true);
+  return Engine::Ref<VipIndicatorItem>(this);
+}
+
+Engine::Ref<VipIndicatorItem> VipIndicatorItem::SetSize(int32_t size) {
+  FindParts();
+  if (_widget) {
+    _widget->width(size);
+    _widget->ResizeCollider();
+  }
+  return Engine::Ref<VipIndicatorItem>(this);
+}
+
+void VipIndicatorItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(_toggle);
+  v(_widget);
+}
+
 VipIndicator::UiFrameIndicator() { (void)kVipPageTypes; }
 VipIndicator::UiFrameIndicator(const UiFrameIndicator& other)
     : UiFrame(other), uiframeIndicatorItem(other.uiframeIndicatorItem) {}
 
-// The page never gives the indicator items (the design leaves it empty); it
-// keeps the grade it was told, clamped to the grades there are.
+void VipIndicator::FindParts() {
+  if (_created) return;
+  _created = true;
+  _table = GetComponent<Widgets::Table>();
+  if (auto parent = transform()->parent()) _parentWidget = parent->sceneObject()->GetComponent<Widgets::Widget>();
+  VipPageShow(uiframeIndicatorItem, false);
+  if (_table) {
+    _table->sorting = Widgets::Table::Sorting::Custom;
+    // By grade, ascending.
+    _table->onCustomSort = [](const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine::Transform>& b) {
+      auto ia = a ? a->sceneObject()->GetComponent<VipIndicatorItem>() : Engine::Ref<VipIndicatorItem>();
+      auto ib = b ? b->sceneObject()->GetComponent<VipIndicatorItem>() : Engine::Ref<VipIndicatorItem>();
+      if (!ia || !ib) return static_cast<bool>(ia) && !ib;
+      return ia->Grade < ib->Grade;
+    };
+  }
+  // A grade chosen on the indicator is selected on it too.
+  Engine::Ref<VipIndicator> self(this);
+  OnSelect.AddListener([self](int32_t grade) {
+    if (self) self->SetSelect(grade);
+  });
+}
+
+void VipIndicator::Awake() {
+  UiFrame::Awake();
+  FindParts();
+}
+
+Engine::Ref<VipIndicator> VipIndicator::SetCount(int32_t count) {
+  FindParts();
+  for (auto& item : visibleItems) {
+    if (!item) continue;
+    item->SetSelect(false);
+    item->sceneObject()->SetActive(false);
+    item->OnSelect = nullptr;
+    pool.push_back(item);
+  }
+  visibleItems.clear();
+  count = std::min(count, VipData::MaxGrade() - VipData::MinGrade());
+  const int32_t first = VipData::MinGrade();
+  const float parentWidth = _parentWidget ? static_cast<float>(_parentWidget->width()) : 0.0f;
+  const float padding = _table ? _table->padding.x : 0.0f;
+  Engine::Ref<VipIndicator> self(this);
+  for (int32_t grade = first; grade < first + count && uiframeIndicatorItem; ++grade) {
+    Engine::Ref<VipIndicatorItem> item;
+    if (!pool.empty()) {
+      item = pool.back();
+      pool.pop_back();
+    } else {
+      item = Engine::Instantiate(uiframeIndicatorItem, transform());
+    }
+    if (!item) continue;
+    item->transform()->SetParent(transform(), false);
+    item->transform()->localPosition(Engine::Vector3(0, 0, 0));
+    item->transform()->localScale(Engine::Vector3(1, 1, 1));
+    item->sceneObject()->SetActive(true);
+    item->SetGrade(grade);
+    item->SetSelect(false);
+    const int32_t span = static_cast<int32_t>(parentWidth - 20.0f - padding * static_cast<float>(count - 1));
+    item->SetSize(span / count);
+    item->OnSelect = [self](int32_t g, bool on) {
+      if (self) self->OnSelectAction(g, on);
+    };
+    visibleItems.push_back(item);
+  }
+  SetSelect(VipData::Grade());
+  if (_table) _table->Reposition();
+  return Engine::Ref<VipIndicator>(this);
+}
+
 Engine::Ref<VipIndicator> VipIndicator::SetSelect(int32_t grade) {
   if (grade >= VipData::MaxGrade()) grade = VipData::MaxGrade() - 1;
   if (grade < VipData::MinGrade()) grade = VipData::MinGrade();
-  _selectedGrade = grade;
+  // A copy: a change of one item may select through the event again.
+  const auto items = visibleItems;
+  for (const auto& item : items) {
+    if (item) item->SetSelect(item->Grade == grade);
+  }
   return Engine::Ref<VipIndicator>(this);
+}
+
+void VipIndicator::OnSelectAction(int32_t grade, bool isSelect) {
+  if (isSelect && grade != _selectedGrade) {
+    _selectedGrade = grade;
+    OnSelect.Invoke(grade);
+    return;
+  }
+  if (!isSelect && grade == _selectedGrade) {
+    // The selected item cannot be switched off.
+    for (const auto& item : visibleItems) {
+      if (item && item->Grade == grade) item->SetSelect(true);
+    }
+  }
 }
 
 void VipIndicator::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uiframeIndicatorItem);
+  v(_table);
+  v(_parentWidget);
+  for (auto& item : visibleItems) v(item);
+  for (auto& item : pool) v(item);
 }
 
 // ---- page ----
@@ -250,9 +427,9 @@ void VipPage::InitializePage() {
   X::SetLocalized(labelVipActivateButton, kTextActivate);
   Engine::Ref<VipPage> self(this);
   if (uiframeIndicator && uiframeScrollviewHorizontal) {
-    uiframeIndicator->OnSelect = [self](int32_t grade) {
+    uiframeIndicator->OnSelect.AddListener([self](int32_t grade) {
       if (self && self->uiframeScrollviewHorizontal) self->uiframeScrollviewHorizontal->GoTo(grade);
-    };
+    });
     uiframeScrollviewHorizontal->OnMove = [self](int32_t grade) {
       if (self && self->uiframeIndicator) self->uiframeIndicator->SetSelect(grade);
     };
@@ -263,10 +440,10 @@ void VipPage::InitializePage() {
   X::SetClickEvent(buttonRight, [self] {
     if (self && self->uiframeScrollviewHorizontal) self->uiframeScrollviewHorizontal->GoToNext();
   });
-  X::SetClickEvent(buttonVipShop, [] { VipOpenNamed(kVipStorePage, kTextStoreTitle); });
-  X::SetClickEvent(buttonVipPoint, [] { VipOpenItemPage(); });
-  X::SetClickEvent(buttonVipActivate, [] { VipOpenItemPage(); });
-  X::SetClickEvent(buttonExtendVipTime, [] { VipOpenItemPage(); });
+  X::SetClickEvent(buttonVipShop, [] { OpenVipStore(); });
+  X::SetClickEvent(buttonVipPoint, [] { OpenVipItemPage(Zov::Data::Target::EnumVIPProductType::Point); });
+  X::SetClickEvent(buttonVipActivate, [] { OpenVipItemPage(Zov::Data::Target::EnumVIPProductType::Active); });
+  X::SetClickEvent(buttonExtendVipTime, [] { OpenVipItemPage(Zov::Data::Target::EnumVIPProductType::Active); });
   _bindings = std::make_unique<Bindings>();
   _bindings->deactivate = Zov::Data::MakeCallback<Vantel::Utility::ITimer>([self](const auto&) {
     if (!self || !self->_awake) return;
@@ -322,41 +499,17 @@ void VipPage::OnSleep() {
 }
 
 void VipPage::UpdateByVIPData() {
-  const bool svip = VipData::IsSVIP();
-  for (auto& s : spriteSvipName) VipPageShow(s, svip);
-  for (auto& s : spriteVipName) VipPageShow(s, !svip);
-  for (auto& l : labelVipGrade) X::SetText(l, VipData::GradeName());
-  const bool active = VipData::IsActive();
-  VipPageShow(widgetVipActive, active);
-  VipPageShow(widgetVipInactive, !active);
-  const int32_t bar = VipData::MaxExperience();
-  X::SetText(labelVipExperience, VipExperienceText(VipData::Experience(), bar));
-  if (progressbarVipExperience) {
-    progressbarVipExperience->SetMinMax(0, bar);
-    progressbarVipExperience->SetValue(VipData::Experience());
-  }
-  if (uiframeScrollviewHorizontal) uiframeScrollviewHorizontal->SetCount(VipCardCount(VipData::Grade(), VipData::MaxGrade()));
+  VipShowGrade(spriteVipName, spriteSvipName, labelVipGrade);
+  VipShowActive(widgetVipActive, widgetVipInactive);
+  VipShowExperience(labelVipExperience, progressbarVipExperience);
+  const int32_t cards = VipCardCount(VipData::Grade(), VipData::MaxGrade());
+  if (uiframeScrollviewHorizontal) uiframeScrollviewHorizontal->SetCount(cards);
+  // The indicator gets as many grades as the cards (the design leaves its count open).
+  if (uiframeIndicator) uiframeIndicator->SetCount(cards);
   RefreshVIPPointItemReddot();
 }
 
-void VipPage::RefreshVIPPointItemReddot() {
-  if (!reddot) return;
-  if (VipData::IsMaxGradeAndExperience()) {
-    reddot->Set(std::string("0"));
-    return;
-  }
-  bool held = false;
-  if (auto inventory = Zov::Data::Manager::Common::Inventory()) {
-    for (const auto& [key, item] : inventory->Items) {
-      const auto* row = item ? Zov::Table::Manager::item_base.GetItem(item->Id) : nullptr;
-      if (row && row->CODE == kVipPointItemCode && item->Count > 0) {
-        held = true;
-        break;
-      }
-    }
-  }
-  reddot->Set(held ? std::string("dot") : std::string("0"));
-}
+void VipPage::RefreshVIPPointItemReddot() { VipRefreshPointReddot(reddot); }
 
 void VipPage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(kVipHelpList); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "platform/engine/engine_event.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -43,6 +44,18 @@ class UiFrameScrollViewItemHorizontal;
 int32_t VipCardCount(int32_t grade, int32_t maxGrade);
 // "experience / bar" with thousands separators, or "- / -" for a bar of 0.
 std::string VipExperienceText(int32_t experience, int32_t maxExperience);
+
+// The VIP status header as the VIP page and the VIP store draw it: the VIP
+// or SVIP name art and the grade number, the active or the inactive look,
+// the experience text and bar, and the VIP point red dot.
+void VipShowGrade(const std::vector<Engine::Ref<Widgets::Sprite>>& vipName,
+                  const std::vector<Engine::Ref<Widgets::Sprite>>& svipName,
+                  const std::vector<Engine::Ref<Widgets::Label>>& grade);
+void VipShowActive(const Engine::Ref<Widgets::Widget>& active, const Engine::Ref<Widgets::Widget>& inactive);
+void VipShowExperience(const Engine::Ref<Widgets::Label>& label,
+                       const Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt>& bar);
+// "0" at the top grade with a full bar; else "dot" while a VIP point item is held.
+void VipRefreshPointReddot(const Engine::Ref<Zov::Scene::Ui::Content::UiReddot>& reddot);
 
 class UiFrameScrollViewHorizontal : public Vantel::Framework::UI::UiFrame {
  public:
@@ -79,22 +92,69 @@ class UiFrameScrollViewHorizontal : public Vantel::Framework::UI::UiFrame {
   bool _created = false;
 };
 
+// One grade's toggle of the grade indicator.
+class UiFrameIndicatorItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.VIP.UiFrameIndicatorItem";
+  UiFrameIndicatorItem();
+  UiFrameIndicatorItem(const UiFrameIndicatorItem& other);
+  ~UiFrameIndicatorItem() override;
+
+  int32_t Grade = 0;
+  // Every change of the toggle, with the item's grade.
+  std::function<void(int32_t grade, bool isSelect)> OnSelect;
+
+  Engine::Ref<UiFrameIndicatorItem> SetGrade(int32_t grade);
+  // Sets the toggle; a change runs its change event.
+  Engine::Ref<UiFrameIndicatorItem> SetSelect(bool isSelect);
+  // The width, and the collider to match.
+  Engine::Ref<UiFrameIndicatorItem> SetSize(int32_t size);
+  bool IsSelect() const;
+  const Engine::Ref<DevKit_::Toggle_::ElementToggle>& Toggle() const { return _toggle; }
+  const Engine::Ref<Widgets::Widget>& Widget() const { return _widget; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void FindParts();
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> _toggle;
+  Engine::Ref<Widgets::Widget> _widget;
+  uint64_t _toggleListener = 0;
+  bool _found = false;
+};
+
+// A row of toggles, one per grade; the selected one cannot be switched off.
 class UiFrameIndicator : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.VIP.UiFrameIndicator";
   UiFrameIndicator();
   UiFrameIndicator(const UiFrameIndicator& other);
 
-  Engine::Ref<Vantel::Framework::UI::UiFrame> uiframeIndicatorItem;
-  std::function<void(int32_t)> OnSelect;
+  Engine::Ref<UiFrameIndicatorItem> uiframeIndicatorItem;
+  // A grade chosen on the indicator (the indicator selects it itself too).
+  Engine::EngineEvent<int32_t> OnSelect;
 
-  // Selects the item of the grade (clamped to the grades shown).
+  Engine::Ref<UiFrameIndicator> SetCount(int32_t count);
+  // Selects the item of the grade (clamped to the grades there are).
   Engine::Ref<UiFrameIndicator> SetSelect(int32_t grade);
+  void OnSelectAction(int32_t grade, bool isSelect);
   int32_t SelectedGrade() const { return _selectedGrade; }
+  const std::vector<Engine::Ref<UiFrameIndicatorItem>>& Items() const { return visibleItems; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void Awake() override;
+
  private:
+  void FindParts();
+  std::vector<Engine::Ref<UiFrameIndicatorItem>> visibleItems;
+  std::vector<Engine::Ref<UiFrameIndicatorItem>> pool;
+  Engine::Ref<Widgets::Table> _table;
+  Engine::Ref<Widgets::Widget> _parentWidget;
   int32_t _selectedGrade = 0;
+  bool _created = false;
 };
 
 class UiVIP : public Zov::Scene::Ui::UiPageForZov {
