@@ -74,6 +74,7 @@
 #include "ui/commander/crafting/ui_crafting_captain_production_combine.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
@@ -252,6 +253,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentMoveItem),
       // A captain's next star.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUp),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUpResult),
       // How many experience items a captain is fed.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainUseExpItem),
       // Newly recruitable captains, and sharing a captain.
