@@ -135,6 +135,7 @@ void LinkCommanderFrameTypes() {
       // The recruitment result and its scene.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainRecruitResult),
       &typeid(Module::MotherTower::UiFrameCaptainRecruitEffect),
+      &typeid(Module::MotherTower::Popup::UiFrameResultItem),
       // The captain's skills.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainSkillList),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),

@@ -128,6 +128,17 @@ void AddRecruitLooks(Looks& looks) {
       {"scene", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 10, false); }},
   };
   looks[typeid(RecruitLooksMT::UiFrameCaptainRecruitEffect)] = {{"", Nothing}};
+  looks[typeid(RecruitLooksMT::Popup::UiFrameResultItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":1,"_NAME":500001}])",
+                                                  true);
+         Zov::Data::Source::Packet::ResultItem item;
+         item.KEY = "9000";
+         item.ITEM = "11010001";
+         item.NUM = "1200";
+         f.As<RecruitLooksMT::Popup::UiFrameResultItem>()->Set(item);
+       }},
+  };
 }
 
 const LookArea kRecruitLooks(AddRecruitLooks);
