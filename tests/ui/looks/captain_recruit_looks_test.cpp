@@ -83,7 +83,7 @@ void FillCaptainSkillListLook(const Ref<UiFrame>& f) {
   hero.skills["look_s2"] = 2;
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<Zov::Data::Source::Packet::Heroes>(std::vector<Zov::Data::Source::Packet::hero>{hero})});
-  f.As<RecruitLooksMT::Popup::UiPopupCaptainSkillList>()->SetHeroListKey("lookskill");
+  f.As<RecruitLooksMT::Popup::UiPopupCaptainSkillList>()->SetContent("lookskill");
 }
 
 // A star-up's show as it stands at its end: a recruitment (star 1, its skill
