@@ -75,6 +75,7 @@
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
+#include "ui/commander/crafting/ui_crafting_material_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
@@ -247,6 +248,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::Crafting::UiCraftingCaptainProduction),
       &typeid(Module::Crafting::UiCraftingCaptainProductionCombine),
       &typeid(Module::Crafting::UiConsumeEquipMaterialItem),
+      &typeid(Module::Crafting::UiCraftingMaterialItem),
       // The captain equipment popup of a slot.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipment),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentItem),
