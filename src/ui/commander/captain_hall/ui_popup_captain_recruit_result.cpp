@@ -113,8 +113,8 @@ std::shared_ptr<SceneHandler>& SharedScene() {
   return handler;
 }
 int32_t& OpenSceneFrames() {
-  static int32_t count = 0;
-  return count;
+  static int32_t _openFrameCount = 0;
+  return _openFrameCount;
 }
 std::string& SceneState() {
   static std::string state;
