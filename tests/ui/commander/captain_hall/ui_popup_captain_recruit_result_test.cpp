@@ -285,6 +285,46 @@ TEST_F(CaptainRecruitResultTest, RecruitingAgainShowsTheNewResultInTheSamePopup)
   EXPECT_EQ(popup->VisibleItems().size(), 1u) << "the rows of the last result went back to the pool";
 }
 
+TEST_F(CaptainRecruitResultTest, AResultItemTakenBackFromThePoolShowsTheNextPullsItemUnseenUntilItsTurn) {
+  answers[kGachaPath] =
+      R"({"status":0,"item_info":{"item_id":"31010001","amount":3},
+          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})";
+  FreePulls(0);
+  Hold(kNormal, 8);
+  TakeCalls();
+  Tap(Normal()->buttonMulti);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
+  auto popup = Zov::UI_::GetPopUp<Result>();
+  ASSERT_TRUE(popup);
+  Wait(1.0 + 3.0 + 1.0 + 0.2);
+  ASSERT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  const Ref<MT::Popup::UiFrameCaptainRecruitResultItem> first = popup->VisibleItems()[0];
+  EXPECT_EQ(first->labelName->text(), ToLocalize(102409));
+  EXPECT_EQ(first->GachaKey(), 9001);
+  EXPECT_GT(first->Alpha(), 0.0f);
+
+  // Another pull in the same popup: the spent tickets fly off first, then the
+  // one frame comes back from the pool with the other piece, unseen.
+  answers[kGachaPath] = R"({"status":0,"result_item":[{"KEY":"9002","ITEM":"41000002","NUM":"1","amount":1}]})";
+  ASSERT_TRUE(Shown(popup->buttonUseItem));
+  Tap(popup->buttonUseItem);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
+  Wait(1.1);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  const auto& reused = popup->VisibleItems()[0];
+  EXPECT_EQ(reused.Get(), first.Get()) << "taken back from the pool, not copied";
+  EXPECT_EQ(reused->labelName->text(), ToLocalize(102410)) << "the new piece, not the last one";
+  EXPECT_EQ(reused->GachaKey(), 9002);
+  EXPECT_EQ(reused->Alpha(), 0.0f) << "unseen until its turn";
+  ASSERT_TRUE(Shown(popup->buttonSkip));
+  Tap(popup->buttonSkip);
+  Wait(1.0 + 0.4);
+  EXPECT_GT(reused->Alpha(), 0.0f);
+}
+
 TEST_F(CaptainRecruitResultTest, AResultThatMakesCaptainsRecruitableOpensTheAlarmWithThemAfterTheReveal) {
   // Not held: ada (grade 3) needs 10 pieces, cy (grade 5) 7; the pull brings
   // ada from 8 to 10 and cy from 0 to 7.
