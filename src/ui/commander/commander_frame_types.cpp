@@ -195,7 +195,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::UiFrameCaptainHistory),
       &typeid(Module::MotherTower::UiCaptainExpItemList),
       &typeid(Module::MotherTower::UiFrameScrollViewExpItemList),
-      &typeid(Module::MotherTower::UiFrameScrollViewExpItemListItem),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemExp),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainMountEquip),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainOtherInfo),
       &typeid(Module::MotherTower::Popup::UiFrameCaptainMountInformation),
