@@ -17,6 +17,7 @@
 #include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -82,6 +83,7 @@ const bool kStarUpResultTypes = [] {
       .Field("_durationLoadingProgress", &StarUpResult::_durationLoadingProgress)
       .Field("_startTimeShowStar", &StarUpResult::_startTimeShowStar)
       .Field("_ilustOrthCameraOrthographicSize", &StarUpResult::_ilustOrthCameraOrthographicSize);
+  Engine::Messages::Register<StarUpResult, const std::string&>("SetQueueContent", &StarUpResult::SetQueueContent);
   return true;
 }();
 
@@ -229,6 +231,18 @@ void StarUpResult::InitializePage() {
 StarUpResult& StarUpResult::SetOnCompleteDeductionEffect(std::function<void()> action) {
   _onCompleteDeductionEffect = std::move(action);
   return *this;
+}
+
+void StarUpResult::SetQueueContent(const std::string& content) {
+  std::string heroKey;
+  size_t at = 0;
+  while (at <= content.size()) {
+    const size_t end = std::min(content.find(';', at), content.size());
+    const std::string pair = content.substr(at, end - at);
+    if (pair.rfind("captain=", 0) == 0) heroKey = pair.substr(8);
+    at = end + 1;
+  }
+  SetContent(heroKey, 1, transform()->position(), 2.0f);
 }
 
 bool StarUpResult::Back() {

@@ -110,6 +110,9 @@ class UiPopupCaptainStarUpResult : public PopupContent {
                                          Engine::Vector3 deductionWorldPosition, float delaySkip);
   // Runs once the pieces have flown (not when the show is skipped).
   UiPopupCaptainStarUpResult& SetOnCompleteDeductionEffect(std::function<void()> action);
+  // The developer menu's opening: "captain=<hero_base key>;..." shows that
+  // row at level 1.
+  void SetQueueContent(const std::string& content);
 
   State EffectState() const { return _effectState; }
   int32_t HeroStar() const { return _heroStar; }

@@ -400,5 +400,16 @@ TEST_F(CaptainStarUpResultTest, AKeyWithoutARowClosesTheShowAtOnce) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+TEST_F(CaptainStarUpResultTest, TheDeveloperMenusTextNamesTheCaptainToShow) {
+  // As the developer menu opens it: by class name, with its queue text.
+  auto popup = OpenPopup<StarUpResult>(true, false);
+  ASSERT_TRUE(popup);
+  Engine::Messages::Send(popup->sceneObject(), "SetQueueContent", std::string("list=bo;captain=bo_2;star=2"));
+  StepFrames(2);
+  EXPECT_EQ(popup->EffectState(), StarUpResult::State::EnableSkip);
+  EXPECT_EQ(popup->HeroStar(), 2);
+  EXPECT_TRUE(Shown(popup->widgetStatus));
+}
+
 }  // namespace
 }  // namespace CaptainStarUpTest
