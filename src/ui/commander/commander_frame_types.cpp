@@ -74,6 +74,8 @@
 #include "ui/commander/crafting/ui_crafting_captain_production_combine.h"
 #include "ui/commander/captain_hall/ui_popup_captain_equipment.h"
 #include "ui/commander/captain_hall/ui_popup_captain_star_up.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
+#include "ui/commander/crafting/ui_crafting_material_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/commander/captain_hall/ui_popup_captain_select_position.h"
@@ -134,6 +136,7 @@ void LinkCommanderFrameTypes() {
       // The recruitment result and its scene.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainRecruitResult),
       &typeid(Module::MotherTower::UiFrameCaptainRecruitEffect),
+      &typeid(Module::MotherTower::Popup::UiFrameResultItem),
       // The captain's skills.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainSkillList),
       &typeid(Locker::Popup::UiPopupLockerEquipDecomposeResult),
@@ -192,7 +195,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::UiFrameCaptainHistory),
       &typeid(Module::MotherTower::UiCaptainExpItemList),
       &typeid(Module::MotherTower::UiFrameScrollViewExpItemList),
-      &typeid(Module::MotherTower::UiFrameScrollViewExpItemListItem),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemExp),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainMountEquip),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainOtherInfo),
       &typeid(Module::MotherTower::Popup::UiFrameCaptainMountInformation),
@@ -245,6 +248,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::Crafting::UiCraftingCaptainProduction),
       &typeid(Module::Crafting::UiCraftingCaptainProductionCombine),
       &typeid(Module::Crafting::UiConsumeEquipMaterialItem),
+      &typeid(Module::Crafting::UiCraftingMaterialItem),
       // The captain equipment popup of a slot.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipment),
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentItem),
@@ -252,6 +256,7 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiPopupCaptainEquipmentMoveItem),
       // A captain's next star.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUp),
+      &typeid(Module::MotherTower::Popup::UiPopupCaptainStarUpResult),
       // How many experience items a captain is fed.
       &typeid(Module::MotherTower::Popup::UiPopupCaptainUseExpItem),
       // Newly recruitable captains, and sharing a captain.

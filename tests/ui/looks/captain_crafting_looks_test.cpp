@@ -27,6 +27,7 @@
 #include "ui/commander/captain_hall/ui_popup_captain_use_exp_item.h"
 #include "ui/commander/crafting/ui_crafting_captain_equip_category.h"
 #include "ui/commander/crafting/ui_crafting_captain_production.h"
+#include "ui/commander/crafting/ui_crafting_material_item.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -159,6 +160,13 @@ void AddCaptainCraftingLooks(Looks& looks) {
   };
   looks[typeid(Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainEquipment)] = {
       {"", CaptainEquipmentLook},
+  };
+  looks[typeid(CaptainCraftLooksC::UiCraftingMaterialItem)] = {
+      {"short", [](const Ref<UiFrame>& f) {
+         CaptainCraftLooksTables();
+         f.As<CaptainCraftLooksC::UiCraftingMaterialItem>()->SetMaterialItem(17010003, 1200, 45, 0, nullptr);
+       }},
+      {"locked", [](const Ref<UiFrame>& f) { f.As<CaptainCraftLooksC::UiCraftingMaterialItem>()->SetLock(); }},
   };
   looks[typeid(CaptainCraftLooksC::UiCraftingCaptainEquipCategory)] = {
       {"", [](const Ref<UiFrame>& f) {

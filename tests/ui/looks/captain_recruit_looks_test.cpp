@@ -16,6 +16,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_popup_captain_recruit_result.h"
 #include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -82,10 +83,43 @@ void FillCaptainSkillListLook(const Ref<UiFrame>& f) {
   hero.skills["look_s2"] = 2;
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<Zov::Data::Source::Packet::Heroes>(std::vector<Zov::Data::Source::Packet::hero>{hero})});
-  f.As<RecruitLooksMT::Popup::UiPopupCaptainSkillList>()->SetHeroListKey("lookskill");
+  f.As<RecruitLooksMT::Popup::UiPopupCaptainSkillList>()->SetContent("lookskill");
+}
+
+// A star-up's show as it stands at its end: a recruitment (star 1, its skill
+// opened) or a third star (two held, the status before and after).
+void FillCaptainStarUpResultLook(const Ref<UiFrame>& f, const char* heroKey) {
+  IconTemplates();
+  namespace T = Zov::Table;
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"lookstar","USE":1,"GRADE":4,"_NAME":100200}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"lookstar_1","LIST_KEY":"lookstar","STAR":1,"NEED_ITEM":31010001,"NEED_NUM":10,"ABILITY1":"lookstar_s1"},
+          {"KEY":"lookstar_2","LIST_KEY":"lookstar","STAR":2,"NEED_ITEM":31010001,"NEED_NUM":20,"ABILITY1":"lookstar_s1"},
+          {"KEY":"lookstar_3","LIST_KEY":"lookstar","STAR":3,"NEED_ITEM":31010001,"NEED_NUM":40,"ABILITY1":"lookstar_s1",
+           "ABILITY2":"lookstar_s2"}])",
+      true);
+  T::Manager::hero_status.LoadTable(
+      R"([{"KEY":"lookstar_20","_CMD_2":12500,"_CMD_3":15800,"_SPD_2":24,"_SPD_3":27,"_ATK_2":3600,"_ATK_3":4100,
+           "_DEF_2":1900,"_DEF_3":2250}])",
+      true);
+  T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"lookstar_s1","_NAME":510004,"ICON":"icon_hskill_atk","MAX_LEVEL":5},
+          {"KEY":"lookstar_s2","_NAME":510004,"ICON":"icon_hskill_atk","MAX_LEVEL":5}])",
+      true);
+  Zov::Data::Source::Packet::hero hero;
+  hero.hero_id = heroKey;
+  hero.hero_name = "lookstar";
+  hero.level = 20;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::Heroes>(std::vector<Zov::Data::Source::Packet::hero>{hero})});
+  f.As<RecruitLooksMT::Popup::UiPopupCaptainStarUpResult>()->SetContent(heroKey, 20, {}, 2.0f);
 }
 
 void AddRecruitLooks(Looks& looks) {
+  looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainStarUpResult)] = {
+      {"", [](const Ref<UiFrame>& f) { FillCaptainStarUpResultLook(f, "lookstar_1"); }},
+      {"third star", [](const Ref<UiFrame>& f) { FillCaptainStarUpResultLook(f, "lookstar_3"); }},
+  };
   looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainSkillList)] = {{"", FillCaptainSkillListLook}};
   looks[typeid(RecruitLooksMT::Popup::UiPopupCaptainRecruitResult)] = {
       {"", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 1, true); }},
@@ -94,6 +128,17 @@ void AddRecruitLooks(Looks& looks) {
       {"scene", [](const Ref<UiFrame>& f) { FillCaptainRecruitResultLook(f, 10, false); }},
   };
   looks[typeid(RecruitLooksMT::UiFrameCaptainRecruitEffect)] = {{"", Nothing}};
+  looks[typeid(RecruitLooksMT::Popup::UiFrameResultItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"KIND":11,"CODE":1101,"GRADE":1,"_NAME":500001}])",
+                                                  true);
+         Zov::Data::Source::Packet::ResultItem item;
+         item.KEY = "9000";
+         item.ITEM = "11010001";
+         item.NUM = "1200";
+         f.As<RecruitLooksMT::Popup::UiFrameResultItem>()->Set(item);
+       }},
+  };
 }
 
 const LookArea kRecruitLooks(AddRecruitLooks);

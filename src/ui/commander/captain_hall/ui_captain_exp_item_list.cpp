@@ -34,7 +34,7 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
 namespace {
 
-using ExpItemRow = UiFrameScrollViewExpItemListItem;
+using ExpItemRow = UiFrameScrollViewItemExp;
 using ExpItemListFrame = UiFrameScrollViewExpItemList;
 using ExpItemPage = UiCaptainExpItemList;
 using Zov::Extension::ToLocalize;

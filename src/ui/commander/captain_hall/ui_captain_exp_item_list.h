@@ -32,15 +32,15 @@ class OnNotifyHeroAddExp;
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
 // One owned experience item with its count and use button.
-class UiFrameScrollViewExpItemListItem : public XUITableViewItem {
+class UiFrameScrollViewItemExp : public XUITableViewItem {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameScrollViewExpItemListItem";
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameScrollViewItemExp";
   static constexpr const char* kUsePopup = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainUseExpItem";
   static constexpr int32_t kTextUse = 101668;
   static constexpr int32_t kTextMaxLevel = 100928;
 
-  UiFrameScrollViewExpItemListItem() = default;
-  UiFrameScrollViewExpItemListItem(const UiFrameScrollViewExpItemListItem&) = default;
+  UiFrameScrollViewItemExp() = default;
+  UiFrameScrollViewItemExp(const UiFrameScrollViewItemExp&) = default;
 
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelCount;

@@ -32,6 +32,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/tween/tweener.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -55,6 +56,7 @@ using RecruitEffect = UiFrameCaptainRecruitEffect;
 using RecruitResult = Popup::UiPopupCaptainRecruitResult;
 using ResultItemFrame = Popup::UiFrameCaptainRecruitResultItem;
 using DeductionItem = Popup::UiFrameCaptainRecruitDeductionItem;
+using PlainResultItem = Popup::UiFrameResultItem;
 using Zov::Extension::ToLocalize;
 using SceneHandler = Effect::EffectFrame::EffectHandler<Effect::EffectFrame::Frames::EffectAnimation::PlayData>;
 
@@ -72,6 +74,10 @@ const bool kRecruitResultTypes = [] {
   Engine::TemplateTypes::Register<DeductionItem>(DeductionItem::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("widgetPivot", &DeductionItem::widgetPivot);
+  Engine::TemplateTypes::Register<PlainResultItem>(PlainResultItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("itemSlot", &PlainResultItem::itemSlot)
+      .Field("labelName", &PlainResultItem::labelName);
   Engine::TemplateTypes::Register<RecruitResult>(RecruitResult::FullName)
       .Inherits<PopupContent>()
       .Field("labelPopupName", &RecruitResult::labelPopupName)
@@ -88,7 +94,7 @@ const bool kRecruitResultTypes = [] {
       .Field("widgetCover", &RecruitResult::widgetCover)
       .Field("buttonSkip", &RecruitResult::buttonSkip)
       .Field("uiframeDeductionItem", &RecruitResult::uiframeDeductionItem)
-      .Field("widgetRootEffect", &RecruitResult::widgetRootEffect)
+      .Field("effectanimationRoot", &RecruitResult::effectanimationRoot)
       .Field("widgetSceneRoot", &RecruitResult::widgetSceneRoot)
       .Field("_visibleItemInterval", &RecruitResult::_visibleItemInterval)
       .Field("_visibleItemExtraDelay", &RecruitResult::_visibleItemExtraDelay)
@@ -107,8 +113,8 @@ std::shared_ptr<SceneHandler>& SharedScene() {
   return handler;
 }
 int32_t& OpenSceneFrames() {
-  static int32_t count = 0;
-  return count;
+  static int32_t _openFrameCount = 0;
+  return _openFrameCount;
 }
 std::string& SceneState() {
   static std::string state;
@@ -309,6 +315,42 @@ void DeductionItem::PlayDeductionEffect(Engine::Vector3 worldPosition, int32_t c
   effect->Play();
 }
 
+// ---- a plain result cell ----
+
+PlainResultItem::UiFrameResultItem(const UiFrameResultItem& other)
+    : UiFrame(other), itemSlot(other.itemSlot), labelName(other.labelName) {}
+PlainResultItem::~UiFrameResultItem() = default;
+
+void PlainResultItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(itemSlot), v(labelName);
+}
+
+PlainResultItem& PlainResultItem::Set(const Data::Source::Packet::ResultItem& item) {
+  (void)kRecruitResultTypes;
+  sceneObject()->SetActive(true);
+  const auto id = RecruitToInt(item.ITEM);
+  const auto count = RecruitToInt(item.NUM);
+  if (!id || !count) {
+    // A reused cell does not keep the last item it showed.
+    if (itemSlot) itemSlot->sceneObject()->SetActive(false);
+    Extension::SetText(labelName, std::string());
+    return *this;
+  }
+  if (itemSlot) {
+    itemSlot->sceneObject()->SetActive(true);
+    itemSlot->SetCount(*id, *count);
+  }
+  const auto* row = Table::Manager::item_base.GetItem(*id);
+  Extension::SetText(labelName, row ? row->NAME() : std::string());
+  return *this;
+}
+
+PlainResultItem& PlainResultItem::SetEmpty() {
+  sceneObject()->SetActive(false);
+  return *this;
+}
+
 // ---- the popup ----
 
 RecruitResult::UiPopupCaptainRecruitResult(const UiPopupCaptainRecruitResult& other)
@@ -318,7 +360,7 @@ RecruitResult::UiPopupCaptainRecruitResult(const UiPopupCaptainRecruitResult& ot
       buttonClose(other.buttonClose), buttonUseItem(other.buttonUseItem), labelUseItem(other.labelUseItem),
       labelUseItemCount(other.labelUseItemCount), spriteUseItemIcon(other.spriteUseItemIcon),
       widgetCover(other.widgetCover), buttonSkip(other.buttonSkip), uiframeDeductionItem(other.uiframeDeductionItem),
-      widgetRootEffect(other.widgetRootEffect), widgetSceneRoot(other.widgetSceneRoot),
+      effectanimationRoot(other.effectanimationRoot), widgetSceneRoot(other.widgetSceneRoot),
       _visibleItemInterval(other._visibleItemInterval), _visibleItemExtraDelay(other._visibleItemExtraDelay),
       _delayOpenCaptainAcquirableAlarm(other._delayOpenCaptainAcquirableAlarm),
       _deductionAnimationDuration(other._deductionAnimationDuration),
@@ -329,7 +371,8 @@ void RecruitResult::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(labelPopupName), v(widgetItemList), v(uiframeResultItem), v(widgetAppearEffects), v(widgetBottom), v(buttonClose);
   v(buttonUseItem), v(labelUseItem), v(labelUseItemCount), v(spriteUseItemIcon), v(widgetCover), v(buttonSkip);
-  v(uiframeDeductionItem), v(widgetRootEffect), v(widgetSceneRoot), v(_uiFrameCaptainRecruitEffect);
+  v(uiframeDeductionItem), v(effectanimationRoot), v(widgetSceneRoot), v(_uiFrameCaptainRecruitEffect);
+  v(_tweenAlphaBottom);
   for (auto& grid : gridRows) v(grid);
   for (auto& item : _visibleItems) v(item);
   for (auto& item : _poolItems) v(item);
@@ -339,7 +382,11 @@ void RecruitResult::InitializePage() {
   (void)kRecruitResultTypes;
   PopupContent::InitializePage();
   if (uiframeResultItem) uiframeResultItem->sceneObject()->SetActive(false);
-  RecruitShowPart(widgetRootEffect, false);
+  RecruitShowPart(effectanimationRoot, false);
+  // The fade-in plays only when the reveal ends, not whenever the bottom shows.
+  _tweenAlphaBottom = widgetBottom ? widgetBottom->sceneObject()->GetComponent<Widgets::TweenAlpha>()
+                                   : Engine::Ref<Widgets::TweenAlpha>();
+  if (_tweenAlphaBottom) _tweenAlphaBottom->enabled(false);
   Extension::SetText(labelUseItem, ToLocalize(kTextRecruitAgain));
   Extension::SetText(labelPopupName, ToLocalize(kTextName));
   Engine::Ref<RecruitResult> self(this);
@@ -376,7 +423,8 @@ void RecruitResult::OnClose() {
     _uiFrameCaptainRecruitEffect->Close();
   }
   _uiFrameCaptainRecruitEffect = {};
-  RecruitShowPart(widgetRootEffect, false);
+  if (effectanimationRoot) effectanimationRoot->Kill();
+  RecruitShowPart(effectanimationRoot, false);
   StopRoutines();
   PopupContent::OnClose();
 }
@@ -506,7 +554,7 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
     if (uiframeDeductionItem) uiframeDeductionItem->PlayDeductionEffect(deductionWorldPosition, consumeCount);
     co_await Engine::WaitForSeconds(_deductionAnimationDuration);
   }
-  RecruitShowPart(widgetRootEffect, true);
+  RecruitShowPart(effectanimationRoot, true);
   RecruitShowPart(widgetBottom, false);
   for (const auto& grid : gridRows) RecruitShowPart(grid, false);
   RecruitShowPart(buttonSkip, false);
@@ -564,6 +612,13 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
   } else {
     OnSceneEnd();
   }
+  if (effectanimationRoot && _show == show) {
+    auto data = std::make_shared<Effect::EffectFrame::Frames::EffectAnimation::PlayData>();
+    data->_startStateName = kRootState;
+    effectanimationRoot->Kill();
+    effectanimationRoot->SetPlayData(data);
+    effectanimationRoot->Play();
+  }
   _playEffect = {};
 }
 
@@ -616,6 +671,10 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
   _effectState = State::CompleteAnimation;
   RecruitShowPart(widgetCover, false);
   RecruitShowPart(widgetBottom, true);
+  if (_tweenAlphaBottom) {
+    _tweenAlphaBottom->ResetToBeginning();
+    _tweenAlphaBottom->PlayForward();
+  }
   _playRewardItemEffect = {};
   if (_newHeroListKeys.empty()) co_return;
   // The alarm keeps the background and stays open on a background touch; its

@@ -20,6 +20,7 @@
 
 namespace Widgets {
 class Button;
+class TweenAlpha;
 class Grid;
 class Label;
 class Sprite;
@@ -31,6 +32,9 @@ class Inventory;
 }
 namespace Zov::Scene::Ui::Content {
 class UiItem;
+}
+namespace Zov::Effect::EffectFrame::Frames {
+class EffectAnimation;
 }
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
@@ -124,6 +128,25 @@ class UiFrameCaptainRecruitDeductionItem : public Vantel::Framework::UI::UiFrame
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
+// A plain result cell: the item with its count and its name.
+class UiFrameResultItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiFrameResultItem";
+
+  UiFrameResultItem() = default;
+  UiFrameResultItem(const UiFrameResultItem& other);
+  ~UiFrameResultItem() override;
+
+  Engine::Ref<UiItem> itemSlot;
+  Engine::Ref<Widgets::Label> labelName;
+
+  // Shows the cell; an item or count that is no number leaves it empty.
+  UiFrameResultItem& Set(const Data::Source::Packet::ResultItem& item);
+  // Hides the cell.
+  UiFrameResultItem& SetEmpty();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
 class UiPopupCaptainRecruitResult : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainRecruitResult";
@@ -152,7 +175,7 @@ class UiPopupCaptainRecruitResult : public PopupContent {
   Engine::Ref<Widgets::Widget> widgetCover;
   Engine::Ref<Widgets::Button> buttonSkip;
   Engine::Ref<UiFrameCaptainRecruitDeductionItem> uiframeDeductionItem;
-  Engine::Ref<Widgets::Widget> widgetRootEffect;
+  Engine::Ref<Zov::Effect::EffectFrame::Frames::EffectAnimation> effectanimationRoot;
   Engine::Ref<Widgets::Widget> widgetSceneRoot;
 
   float _visibleItemInterval = 1.5f;
@@ -171,6 +194,8 @@ class UiPopupCaptainRecruitResult : public PopupContent {
   void SetRecruitResult(const UiCaptainGacha::RecruitResult& result);
 
   State EffectState() const { return _effectState; }
+  // The bottom widget's fade-in, looked up when the popup initialises.
+  Engine::Ref<Widgets::TweenAlpha> TweenAlphaBottom() const { return _tweenAlphaBottom; }
   const std::vector<std::string>& NewHeroListKeys() const { return _newHeroListKeys; }
   const std::vector<Engine::Ref<UiFrameCaptainRecruitResultItem>>& VisibleItems() const { return _visibleItems; }
   Engine::Ref<UiFrameCaptainRecruitEffect> RecruitEffect() const { return _uiFrameCaptainRecruitEffect; }
@@ -204,6 +229,7 @@ class UiPopupCaptainRecruitResult : public PopupContent {
   std::vector<Engine::Ref<UiFrameCaptainRecruitResultItem>> _visibleItems;
   std::vector<Engine::Ref<UiFrameCaptainRecruitResultItem>> _poolItems;
   Engine::Ref<UiFrameCaptainRecruitEffect> _uiFrameCaptainRecruitEffect;
+  Engine::Ref<Widgets::TweenAlpha> _tweenAlphaBottom;
   Engine::RoutineHandle _playEffect;
   Engine::RoutineHandle _playRewardItemEffect;
   // Bumped by each new show, so a scene end of an earlier show is ignored.

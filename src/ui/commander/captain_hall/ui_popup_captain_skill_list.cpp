@@ -15,6 +15,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -26,7 +27,9 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -36,6 +39,7 @@ using SkillRow = Popup::UiFrameScrollViewItemSkill;
 using SkillList = Popup::UiFramsScrollViewSkillList;
 using SkillPopup = Popup::UiPopupCaptainSkillList;
 using SkillStrip = UiFrameCaptainSkill;
+using SkillSlot = UiFrameCaptainSkillItem;
 using Zov::Extension::ToLocalize;
 namespace SkillText = Zov::Scene::Ui::Extension;
 
@@ -49,7 +53,6 @@ const bool kSkillListTypes = [] {
       .Field("labelMaxLevel", &SkillRow::labelMaxLevel)
       .Field("spriteRedDot", &SkillRow::spriteRedDot)
       .Field("buttonUpgrade", &SkillRow::buttonUpgrade)
-      .Field("spriteUpgrade", &SkillRow::spriteUpgrade)
       .Field("labelUpgrade", &SkillRow::labelUpgrade);
   Engine::TemplateTypes::Register<SkillList>(SkillList::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
@@ -60,12 +63,22 @@ const bool kSkillListTypes = [] {
       .Inherits<PopupContent>()
       .Field("labelTitle", &SkillPopup::labelTitle)
       .Field("buttonClose", &SkillPopup::buttonClose)
+      .Field("buttonConfirm", &SkillPopup::buttonConfirm)
+      .Field("labelConfirm", &SkillPopup::labelConfirm)
       .Field("uiframeSkillList", &SkillPopup::uiframeSkillList);
+  Engine::TemplateTypes::Register<SkillSlot>(SkillSlot::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("button", &SkillSlot::button)
+      .Field("uiCaptainSkill", &SkillSlot::uiCaptainSkill)
+      .Field("labelLevel", &SkillSlot::labelLevel)
+      .Field("uiReddot", &SkillSlot::uiReddot);
   Engine::TemplateTypes::Register<SkillStrip>(SkillStrip::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("skillPlaces", &SkillStrip::skillPlaces)
-      .Field("spriteRedDots", &SkillStrip::spriteRedDots)
-      .Field("buttonSkillList", &SkillStrip::buttonSkillList);
+      .Field("labelTitle", &SkillStrip::labelTitle)
+      .Field("buttonInformation", &SkillStrip::buttonInformation)
+      .Field("uiReddot", &SkillStrip::uiReddot)
+      .Field("grid", &SkillStrip::grid)
+      .Field("uiframeSkillItems", &SkillStrip::uiframeSkillItems);
   return true;
 }();
 
@@ -88,13 +101,13 @@ namespace Popup {
 SkillRow::UiFrameScrollViewItemSkill(const UiFrameScrollViewItemSkill& other)
     : UiFrame(other), skill(other.skill), labelName(other.labelName), labelDescription(other.labelDescription),
       labelCondition(other.labelCondition), labelMaxLevel(other.labelMaxLevel), spriteRedDot(other.spriteRedDot),
-      buttonUpgrade(other.buttonUpgrade), spriteUpgrade(other.spriteUpgrade), labelUpgrade(other.labelUpgrade) {}
+      buttonUpgrade(other.buttonUpgrade), labelUpgrade(other.labelUpgrade) {}
 SkillRow::~UiFrameScrollViewItemSkill() = default;
 
 void SkillRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(skill), v(labelName), v(labelDescription), v(labelCondition), v(labelMaxLevel), v(spriteRedDot);
-  v(buttonUpgrade), v(spriteUpgrade), v(labelUpgrade);
+  v(buttonUpgrade), v(labelUpgrade);
 }
 
 void SkillRow::Awake() {
@@ -102,18 +115,20 @@ void SkillRow::Awake() {
   UiFrame::Awake();
   SkillText::SetLocalized(labelMaxLevel, kTextMaxLevel);
   SkillText::SetLocalized(labelUpgrade, kTextUpgrade);
-  if (spriteUpgrade) _upgradeColor = spriteUpgrade->color;
   Engine::Ref<SkillRow> self(this);
   SkillText::SetClickEvent(buttonUpgrade, [self] {
     if (self) self->OnClickUpgrade();
   });
 }
 
-void SkillRow::Set(const std::string& heroKey, const std::string& skillKey, int32_t skillStar, int32_t skillLevel,
-                   bool hasSkill, bool isUpgradable) {
-  _upgrade = UpgradeSkill{heroKey, skillKey, skillLevel, skillStar};
-  _hasSkill = hasSkill;
-  const auto* row = Table::Manager::skill_hero.GetItem(skillKey);
+SkillRow& SkillRow::Set(const std::string& heroId, const std::string& skillKey, int32_t skillStar,
+                        int32_t skillLevel, bool hasSkill, bool isUpgradable) {
+  _heroBaseItem = heroId.empty() ? nullptr : Table::Manager::hero_base.GetItem(heroId);
+  _skillHeroItem = skillKey.empty() ? nullptr : Table::Manager::skill_hero.GetItem(skillKey);
+  _skillKey = skillKey;
+  _curSkillLevel = skillLevel;
+  _skillStar = skillStar;
+  const auto* row = _skillHeroItem;
   SkillText::SetText(labelName, Zov::Text::Format(ToLocalize(kTextLevel), skillLevel) + " " +
                                     (row ? ToLocalize(row->NAME_) : std::string()));
   SkillText::SetText(labelDescription, SkillText::ToSkillHeroDescription(row, skillLevel));
@@ -122,19 +137,22 @@ void SkillRow::Set(const std::string& heroKey, const std::string& skillKey, int3
     condition = skillStar == 1 ? ToLocalize(kTextUnlockFirstStar) : Zov::Text::Format(ToLocalize(kTextUnlockStar), skillStar);
   }
   SkillText::SetText(labelCondition, condition);
+  if (skill) skill->SetMyCaptainSkill(row, skillLevel);
   ShowSkillPart(spriteRedDot, isUpgradable);
   // A skill of one level has nothing to upgrade; one at its top shows so.
   const bool oneLevel = row && row->MAX_LEVEL == 1;
   const bool atTop = row && hasSkill && skillLevel >= row->MAX_LEVEL;
   ShowSkillPart(labelMaxLevel, !oneLevel && atTop);
   ShowSkillPart(buttonUpgrade, !oneLevel && !atTop);
-  if (spriteUpgrade) spriteUpgrade->color = hasSkill ? _upgradeColor : Engine::Color(kGreyLevel, kGreyLevel, kGreyLevel);
-  if (skill) skill->SetMyCaptainSkill(row, skillLevel);
+  // Set both ways: a reused row does not keep the last skill's grey.
+  if (buttonUpgrade) buttonUpgrade->SetGrayScaler(!hasSkill);
+  return *this;
 }
 
 void SkillRow::OnClickUpgrade() {
+  if (!_heroBaseItem || !_skillHeroItem) return;
   if (auto popup = UI_::OpenPopUp<UiPopupCaptainUpgradeSkill>()) {
-    popup->SetContent(_upgrade.heroKey, _upgrade.skillKey, _upgrade.skillLevel, _upgrade.skillStar);
+    popup->SetContent(_heroBaseItem->KEY, _skillHeroItem->KEY, _curSkillLevel, _skillStar);
   }
 }
 
@@ -206,22 +224,25 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
 
 SkillPopup::UiPopupCaptainSkillList(const UiPopupCaptainSkillList& other)
     : PopupContent(other), labelTitle(other.labelTitle), buttonClose(other.buttonClose),
-      uiframeSkillList(other.uiframeSkillList) {}
+      buttonConfirm(other.buttonConfirm), labelConfirm(other.labelConfirm), uiframeSkillList(other.uiframeSkillList) {}
 SkillPopup::~UiPopupCaptainSkillList() = default;
 
 void SkillPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(labelTitle), v(buttonClose), v(uiframeSkillList);
+  v(labelTitle), v(buttonClose), v(buttonConfirm), v(labelConfirm), v(uiframeSkillList);
 }
 
 void SkillPopup::InitializePage() {
   (void)kSkillListTypes;
   PopupContent::InitializePage();
   SkillText::SetLocalized(labelTitle, kTextTitle);
+  SkillText::SetLocalized(labelConfirm, kTextConfirm);
   Engine::Ref<SkillPopup> self(this);
-  SkillText::SetClickEvent(buttonClose, [self] {
+  auto close = [self] {
     if (self) self->Close();
-  });
+  };
+  SkillText::SetClickEvent(buttonClose, close);
+  SkillText::SetClickEvent(buttonConfirm, close);
   // A learned or upgraded skill shows at once, where the list was.
   EventHandlerExtensions::BindEvent<Data::Target::DataHero::HeroList>(
       Engine::Ref<UiFrame>(this),
@@ -242,7 +263,7 @@ std::shared_ptr<Data::Target::DataHero::Hero> SkillPopup::FindHero() const {
   return heroes && !_heroListKey.empty() ? heroes->GetHeroByHeroListKey(_heroListKey) : nullptr;
 }
 
-SkillPopup& SkillPopup::SetHeroListKey(const std::string& heroListKey) {
+SkillPopup& SkillPopup::SetContent(const std::string& heroListKey) {
   _heroListKey = heroListKey;
   if (uiframeSkillList) uiframeSkillList->Set(FindHero(), true);
   return *this;
@@ -250,52 +271,118 @@ SkillPopup& SkillPopup::SetHeroListKey(const std::string& heroListKey) {
 
 }  // namespace Popup
 
+// ---- a slot of the strip ----
+
+SkillSlot::UiFrameCaptainSkillItem(const UiFrameCaptainSkillItem& other)
+    : UiFrame(other), button(other.button), uiCaptainSkill(other.uiCaptainSkill), labelLevel(other.labelLevel),
+      uiReddot(other.uiReddot) {}
+SkillSlot::~UiFrameCaptainSkillItem() = default;
+
+void SkillSlot::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(button), v(uiCaptainSkill), v(labelLevel), v(uiReddot);
+}
+
+void SkillSlot::Awake() {
+  (void)kSkillListTypes;
+  UiFrame::Awake();
+  Engine::Ref<SkillSlot> self(this);
+  SkillText::SetClickEvent(button, [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void SkillSlot::Set(const std::string& heroId, const std::string& skillKey, int32_t skillLevel, int32_t skillStar,
+                    bool hasSkill, bool isUpgradable) {
+  _heroId = heroId;
+  _skillKey = skillKey;
+  _skillLevel = skillLevel;
+  _skillStar = skillStar;
+  if (!Table::Manager::skill_hero.GetItem(skillKey)) {
+    // A reused slot does not keep the last captain's skill.
+    if (uiCaptainSkill) uiCaptainSkill->SetEmpty();
+    SkillText::SetText(labelLevel, std::string());
+    if (uiReddot) uiReddot->Set(std::string("0"));
+    return;
+  }
+  if (uiCaptainSkill) uiCaptainSkill->SetMyCaptainSkill(skillKey, skillLevel);
+  SkillText::SetText(labelLevel, hasSkill ? SkillText::ToLevel(skillLevel) : std::string());
+  if (uiReddot) uiReddot->Set(std::string(isUpgradable ? "dot" : "0"));
+}
+
+void SkillSlot::OnClick() {
+  if (_heroId.empty() || _skillKey.empty()) return;
+  if (auto popup = UI_::OpenPopUp<Popup::UiPopupCaptainUpgradeSkill>()) {
+    popup->SetContent(_heroId, _skillKey, _skillLevel, _skillStar);
+  }
+}
+
 // ---- the strip ----
 
 SkillStrip::UiFrameCaptainSkill(const UiFrameCaptainSkill& other)
-    : UiFrame(other), skillPlaces(other.skillPlaces), spriteRedDots(other.spriteRedDots),
-      buttonSkillList(other.buttonSkillList) {}
+    : UiFrame(other), labelTitle(other.labelTitle), buttonInformation(other.buttonInformation),
+      uiReddot(other.uiReddot), grid(other.grid), uiframeSkillItems(other.uiframeSkillItems) {}
 SkillStrip::~UiFrameCaptainSkill() = default;
 
 void SkillStrip::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  for (auto& place : skillPlaces) v(place);
-  for (auto& dot : spriteRedDots) v(dot);
-  v(buttonSkillList);
+  v(labelTitle), v(buttonInformation), v(uiReddot), v(grid);
+  for (auto& slot : uiframeSkillItems) v(slot);
 }
 
 void SkillStrip::Awake() {
   (void)kSkillListTypes;
   UiFrame::Awake();
+  SkillText::SetLocalized(labelTitle, kTextTitle);
   Engine::Ref<SkillStrip> self(this);
-  SkillText::SetClickEvent(buttonSkillList, [self] {
-    if (!self || !self->_hero) return;
-    if (auto popup = UI_::OpenPopUp<SkillPopup>()) popup->SetHeroListKey(CaptainHallOrder::ListKeyOf(*self->_hero));
+  SkillText::SetClickEvent(buttonInformation, [self] {
+    if (!self || self->_heroListKey.empty()) return;
+    if (auto popup = UI_::OpenPopUp<SkillPopup>()) popup->SetContent(self->_heroListKey);
   });
 }
 
-void SkillStrip::SetHero(std::shared_ptr<Data::Target::DataHero::Hero> hero) {
-  _hero = std::move(hero);
-  _shown.clear();
-  std::vector<std::pair<std::string, int32_t>> skills;
-  if (_hero) skills = CaptainHallOrder::SkillUnlockStars(CaptainHallOrder::ListKeyOf(*_hero));
-  for (size_t i = 0; i < skillPlaces.size(); ++i) {
-    const auto& place = skillPlaces[i];
-    const auto dot = i < spriteRedDots.size() ? spriteRedDots[i] : Engine::Ref<Widgets::Sprite>();
-    if (!place) continue;
-    if (i >= skills.size()) {
-      place->SetEmpty();
-      ShowSkillPart(dot, false);
-      continue;
-    }
-    const auto& skillKey = skills[i].first;
-    const bool has = _hero->HasSkill(skillKey);
-    place->SetMyCaptainSkill(skillKey, has ? _hero->GetSkillLevel(skillKey) : 1);
-    ShowSkillPart(dot, _hero->IsUpgradableSkill(skillKey));
-    _shown.push_back(skillKey);
-  }
+void SkillStrip::OnEnable() {
+  UiFrame::OnEnable();
+  Reposition();
 }
 
-std::vector<std::string> SkillStrip::ShownSkills() const { return _shown; }
+void SkillStrip::Reposition() {
+  if (grid) grid->Reposition();
+  if (sceneObject()->activeInHierarchy()) StartCoroutine(RepositionNextFrame());
+}
+
+Engine::Routine SkillStrip::RepositionNextFrame() {
+  co_await Engine::WaitForNextFrame();
+  if (grid) grid->Reposition();
+}
+
+void SkillStrip::SetHero(std::shared_ptr<Data::Target::DataHero::Hero> hero) {
+  _heroListKey = hero ? CaptainHallOrder::ListKeyOf(*hero) : std::string();
+  _skillDictionary = _heroListKey.empty() ? std::vector<std::pair<std::string, int32_t>>{}
+                                          : CaptainHallOrder::SkillUnlockStars(_heroListKey);
+  const std::string heroKey = hero ? SkillListHeroBaseKey(*hero) : std::string();
+  for (size_t i = 0; i < uiframeSkillItems.size(); ++i) {
+    const auto& slot = uiframeSkillItems[i];
+    if (!slot) continue;
+    if (i >= _skillDictionary.size()) {
+      slot->sceneObject()->SetActive(false);
+      continue;
+    }
+    const auto& [skillKey, star] = _skillDictionary[i];
+    const bool has = hero->HasSkill(skillKey);
+    slot->sceneObject()->SetActive(true);
+    slot->Set(heroKey, skillKey, has ? hero->GetSkillLevel(skillKey) : 1, star, has, hero->IsUpgradableSkill(skillKey));
+  }
+  Reposition();
+  if (uiReddot) uiReddot->Set(std::string(hero && hero->IsUpgradableAnySkill() ? "dot" : "0"));
+}
+
+std::vector<std::string> SkillStrip::ShownSkills() const {
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < uiframeSkillItems.size() && i < _skillDictionary.size(); ++i) {
+    if (uiframeSkillItems[i]) shown.push_back(_skillDictionary[i].first);
+  }
+  return shown;
+}
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower

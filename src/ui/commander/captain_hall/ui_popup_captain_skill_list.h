@@ -12,11 +12,13 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
+class Grid;
 class Label;
 class ScrollView;
 class Sprite;
@@ -28,6 +30,14 @@ class Hero;
 }
 namespace Zov::Scene::Ui::Content {
 class UiCaptainSkill;
+class UiReddot;
+}  // namespace Zov::Scene::Ui::Content
+namespace Zov::Table {
+struct hero_baseTableItem;
+struct skill_heroTableItem;
+}  // namespace Zov::Table
+namespace DevKit_::Button_ {
+class ElementButton;
 }
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -41,16 +51,6 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
   static constexpr int32_t kTextUnlockStar = 102428;
   static constexpr int32_t kTextMaxLevel = 102447;
   static constexpr int32_t kTextUpgrade = 100100;
-  // The upgrade button of a skill not learned yet.
-  static constexpr float kGreyLevel = 0.5f;
-
-  // What the upgrade popup is opened with.
-  struct UpgradeSkill {
-    std::string heroKey;
-    std::string skillKey;
-    int32_t skillLevel = 1;
-    int32_t skillStar = 1;
-  };
 
   UiFrameScrollViewItemSkill() = default;
   UiFrameScrollViewItemSkill(const UiFrameScrollViewItemSkill& other);
@@ -62,13 +62,13 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
   Engine::Ref<Widgets::Label> labelCondition;
   Engine::Ref<Widgets::Label> labelMaxLevel;
   Engine::Ref<Widgets::Sprite> spriteRedDot;
-  Engine::Ref<Widgets::Button> buttonUpgrade;
-  Engine::Ref<Widgets::Sprite> spriteUpgrade;
+  // Greyed for a skill not learned yet.
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonUpgrade;
   Engine::Ref<Widgets::Label> labelUpgrade;
 
-  void Set(const std::string& heroKey, const std::string& skillKey, int32_t skillStar, int32_t skillLevel,
-           bool hasSkill, bool isUpgradable);
-  const std::string& SkillKey() const { return _upgrade.skillKey; }
+  UiFrameScrollViewItemSkill& Set(const std::string& heroId, const std::string& skillKey, int32_t skillStar,
+                                  int32_t skillLevel, bool hasSkill, bool isUpgradable);
+  const std::string& SkillKey() const { return _skillKey; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -77,10 +77,11 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
 
  private:
   void OnClickUpgrade();
-  UpgradeSkill _upgrade;
-  bool _hasSkill = false;
-  // The button's own colour, kept for the learned skills.
-  Engine::Color _upgradeColor = Engine::Color::white();
+  const Table::hero_baseTableItem* _heroBaseItem = nullptr;
+  const Table::skill_heroTableItem* _skillHeroItem = nullptr;
+  int32_t _curSkillLevel = 1;
+  int32_t _skillStar = 1;
+  std::string _skillKey;
 };
 
 class UiFramsScrollViewSkillList : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
@@ -117,6 +118,7 @@ class UiPopupCaptainSkillList : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainSkillList";
   static constexpr int32_t kTextTitle = 100560;
+  static constexpr int32_t kTextConfirm = 101656;
 
   UiPopupCaptainSkillList() = default;
   UiPopupCaptainSkillList(const UiPopupCaptainSkillList& other);
@@ -124,9 +126,12 @@ class UiPopupCaptainSkillList : public PopupContent {
 
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<Widgets::Button> buttonClose;
+  Engine::Ref<Widgets::Button> buttonConfirm;
+  Engine::Ref<Widgets::Label> labelConfirm;
   Engine::Ref<UiFramsScrollViewSkillList> uiframeSkillList;
 
-  UiPopupCaptainSkillList& SetHeroListKey(const std::string& heroListKey);
+  // The captain of this list key, the view back at its start.
+  UiPopupCaptainSkillList& SetContent(const std::string& heroListKey);
 
   void InitializePage() override;
   void OnClose() override;
@@ -141,23 +146,25 @@ class UiPopupCaptainSkillList : public PopupContent {
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
-// The skill strip of the captain information page: one place per skill in
-// unlock order; a touch opens the skill list.
-class UiFrameCaptainSkill : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+// One slot of the skill strip: the skill's icon and level and a red dot
+// when it can be upgraded; a touch opens the upgrade popup.
+class UiFrameCaptainSkillItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSkill";
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSkillItem";
 
-  UiFrameCaptainSkill() = default;
-  UiFrameCaptainSkill(const UiFrameCaptainSkill& other);
-  ~UiFrameCaptainSkill() override;
+  UiFrameCaptainSkillItem() = default;
+  UiFrameCaptainSkillItem(const UiFrameCaptainSkillItem& other);
+  ~UiFrameCaptainSkillItem() override;
 
-  std::vector<Engine::Ref<Content::UiCaptainSkill>> skillPlaces;
-  std::vector<Engine::Ref<Widgets::Sprite>> spriteRedDots;
-  Engine::Ref<Widgets::Button> buttonSkillList;
+  Engine::Ref<Widgets::Button> button;
+  Engine::Ref<Content::UiCaptainSkill> uiCaptainSkill;
+  Engine::Ref<Widgets::Label> labelLevel;
+  Engine::Ref<Content::UiReddot> uiReddot;
 
-  void SetHero(std::shared_ptr<Data::Target::DataHero::Hero> hero);
-  // The skill keys shown, in place order.
-  std::vector<std::string> ShownSkills() const;
+  // `heroId` is the captain's `hero_base` key.
+  void Set(const std::string& heroId, const std::string& skillKey, int32_t skillLevel, int32_t skillStar,
+           bool hasSkill, bool isUpgradable);
+  const std::string& SkillKey() const { return _skillKey; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -165,8 +172,47 @@ class UiFrameCaptainSkill : public Vantel::Framework::UI::UiFrame, public DevKit
   void Awake() override;
 
  private:
-  std::shared_ptr<Data::Target::DataHero::Hero> _hero;
-  std::vector<std::string> _shown;
+  void OnClick();
+  std::string _heroId;
+  std::string _skillKey;
+  int32_t _skillLevel = 1;
+  int32_t _skillStar = 1;
+};
+
+// The skill strip of the captain information page: the first skills in
+// unlock order, one slot each, a red dot when any skill can be upgraded, and
+// the button that opens the list of every skill.
+class UiFrameCaptainSkill : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSkill";
+  static constexpr int32_t kTextTitle = 100560;
+
+  UiFrameCaptainSkill() = default;
+  UiFrameCaptainSkill(const UiFrameCaptainSkill& other);
+  ~UiFrameCaptainSkill() override;
+
+  Engine::Ref<Widgets::Label> labelTitle;
+  Engine::Ref<Widgets::Button> buttonInformation;
+  Engine::Ref<Content::UiReddot> uiReddot;
+  Engine::Ref<Widgets::Grid> grid;
+  std::vector<Engine::Ref<UiFrameCaptainSkillItem>> uiframeSkillItems;
+
+  void SetHero(std::shared_ptr<Data::Target::DataHero::Hero> hero);
+  // The skill keys of the shown slots, in slot order.
+  std::vector<std::string> ShownSkills() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void Reposition();
+  Engine::Routine RepositionNextFrame();
+
+  std::vector<std::pair<std::string, int32_t>> _skillDictionary;
+  std::string _heroListKey;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower

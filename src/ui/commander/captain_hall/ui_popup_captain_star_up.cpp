@@ -22,6 +22,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
+#include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -263,20 +264,14 @@ void StarUp::OnClickExchange() {
 }
 
 void StarUp::OnStarUpResult(const Data::Source::Packet::hero& record) {
-  // The presentation is a frame of its own, reached by its class name.
-  auto type = UI_::FrameClassByName(kResultPopup);
-  auto popup = type ? UI_::OpenPopUp(*type, true, false) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+  auto popup = UI_::OpenPopUp<UiPopupCaptainStarUpResult>(true, false);
   if (!popup) return;
+  // The pieces fly off the obtain button; once they have, this popup goes.
+  const Engine::Vector3 from = buttonObtain ? buttonObtain->transform()->position() : Engine::Vector3{};
   Engine::Ref<StarUp> self(this);
-  StarUpResult result;
-  result.heroKey = record.hero_id;
-  result.level = record.level;
-  result.deductionWorldPosition = buttonObtain ? buttonObtain->transform()->position() : Engine::Vector3{};
-  result.delaySkip = 2;
-  result.onCompleteDeductionEffect = [self] {
+  popup->SetContent(record.hero_id, record.level, from, kResultDelaySkip).SetOnCompleteDeductionEffect([self] {
     if (self && self->IsOpened()) self->Close();
-  };
-  Engine::Messages::Send(popup->sceneObject(), kResultMessage, result, Engine::SendMessageOptions::DontRequireReceiver);
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup

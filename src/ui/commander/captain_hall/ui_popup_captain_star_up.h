@@ -2,7 +2,8 @@
 // A captain's next star: the stars now and after, the piece item the next
 // star needs with the count held, and the buttons to star up (to recruit, for
 // a captain not yet acquired), to go and get pieces, or to exchange common
-// pieces. The result presentation follows the store's star-up notice.
+// pieces. The result presentation (`UiPopupCaptainStarUpResult`) follows
+// the store's star-up notice.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,25 +41,14 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 class UiPopupCaptainStarUp : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainStarUp";
-  static constexpr const char* kResultPopup = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainStarUpResult";
-  // The message the result popup answers with a `StarUpResult`.
-  static constexpr const char* kResultMessage = "SetStarUpResult";
   static constexpr int32_t kTextStarUp = 102425;
   static constexpr int32_t kTextObtain = 102307;
   static constexpr int32_t kTextConfirm = 101669;
   static constexpr int32_t kTextMove = 102690;
   static constexpr int32_t kTextExchange = 102802;
 
-  // What the result presentation is given: the `hero_base` key reached, the
-  // captain's level, where the spent pieces fly off, the skip delay, and what
-  // runs once the pieces have flown.
-  struct StarUpResult {
-    std::string heroKey;
-    int32_t level = 0;
-    Engine::Vector3 deductionWorldPosition;
-    float delaySkip = 0;
-    std::function<void()> onCompleteDeductionEffect;
-  };
+  // What the result presentation is given as the skip delay.
+  static constexpr float kResultDelaySkip = 2.0f;
 
   UiPopupCaptainStarUp() = default;
   UiPopupCaptainStarUp(const UiPopupCaptainStarUp& other);

@@ -37,7 +37,7 @@ namespace MT = Zov::Scene::Ui::Content::Module::MotherTower;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Page = MT::UiCaptainExpItemList;
-using Row = MT::UiFrameScrollViewExpItemListItem;
+using Row = MT::UiFrameScrollViewItemExp;
 
 class CaptainExpItemListTest : public CommonWidgetsTest::CommonFixture {
  protected:

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "display/effect/effect_frame.h"
+#include "platform/tween/tweener.h"
 #include "core/util/game/bundle_define.h"
 #include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
@@ -39,6 +41,7 @@
 #include "core/ui/template_file.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace CaptainRecruitResultTest {
@@ -86,7 +89,7 @@ class CaptainRecruitResultTest : public CommonWidgetsTest::CommonFixture {
     });
     Zov::Data::StateSeamsOf().PlaySoundUI = [this](int32_t key) { sounds.push_back(key); };
     Open({"UiCaptainGacha", "UiPopupCaptainRecruitResult", "UiFrameCaptainRecruitEffect", "UiPopupShortcutAcquire",
-          "UiPopupRecruitmentProbabilityInfo", "UiPopupCaptainAcquirableAlarm"});
+          "UiPopupRecruitmentProbabilityInfo", "UiPopupCaptainAcquirableAlarm", "UiFrameResultItem"});
     page = Zov::UI_::OpenContent<Page>(std::string("recruit"));
     StepFrames(10);
     ASSERT_TRUE(page);
@@ -161,9 +164,15 @@ TEST_F(CaptainRecruitResultTest, ARecruitmentByTapsPlaysTheDeductionTheSceneAndT
   EXPECT_FALSE(Shown(popup->widgetBottom));
   ASSERT_EQ(popup->VisibleItems().size(), 2u);
   EXPECT_EQ(Seen(popup), (std::vector<bool>{false, false})) << "the items wait unseen behind the scene";
+  ASSERT_TRUE(popup->effectanimationRoot);
+  EXPECT_TRUE(Shown(popup->effectanimationRoot));
+  EXPECT_TRUE(popup->effectanimationRoot->IsPlaying()) << "the root animation starts with the scene";
+  ASSERT_TRUE(popup->TweenAlphaBottom());
+  EXPECT_FALSE(popup->TweenAlphaBottom()->enabled()) << "the buttons' fade-in waits for the end";
   Zov::UI_::Back();
   StepFrames(2);
   EXPECT_TRUE(popup->IsOpened()) << "the back action is held during the show";
+  EXPECT_TRUE(popup->effectanimationRoot->IsCurrentStateName(Result::kRootState));
 
   // The scene runs out (3 s), then a second before the first item.
   Wait(3.0);
@@ -183,6 +192,9 @@ TEST_F(CaptainRecruitResultTest, ARecruitmentByTapsPlaysTheDeductionTheSceneAndT
   EXPECT_FALSE(Shown(popup->widgetCover));
   EXPECT_EQ(popup->labelUseItemCount->text(), "0") << "no ticket is left for another multi pull";
   EXPECT_FALSE(Shown(popup->buttonUseItem)) << "recruiting again needs a ticket";
+  StepFrames(20);
+  EXPECT_FLOAT_EQ(popup->TweenAlphaBottom()->tweenFactor(), 1.0f) << "the buttons faded in";
+  EXPECT_FLOAT_EQ(popup->widgetBottom->alpha(), 1.0f);
 
   Zov::UI_::Back();
   StepFrames(25);
@@ -271,6 +283,46 @@ TEST_F(CaptainRecruitResultTest, RecruitingAgainShowsTheNewResultInTheSamePopup)
   EXPECT_EQ(Zov::UI_::GetPopUp<Result>().Get(), popup.Get()) << "the open popup takes the new result";
   EXPECT_EQ(popup->EffectState(), Result::State::Play);
   EXPECT_EQ(popup->VisibleItems().size(), 1u) << "the rows of the last result went back to the pool";
+}
+
+TEST_F(CaptainRecruitResultTest, AResultItemTakenBackFromThePoolShowsTheNextPullsItemUnseenUntilItsTurn) {
+  answers[kGachaPath] =
+      R"({"status":0,"item_info":{"item_id":"31010001","amount":3},
+          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})";
+  FreePulls(0);
+  Hold(kNormal, 8);
+  TakeCalls();
+  Tap(Normal()->buttonMulti);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
+  auto popup = Zov::UI_::GetPopUp<Result>();
+  ASSERT_TRUE(popup);
+  Wait(1.0 + 3.0 + 1.0 + 0.2);
+  ASSERT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  const Ref<MT::Popup::UiFrameCaptainRecruitResultItem> first = popup->VisibleItems()[0];
+  EXPECT_EQ(first->labelName->text(), ToLocalize(102409));
+  EXPECT_EQ(first->GachaKey(), 9001);
+  EXPECT_GT(first->Alpha(), 0.0f);
+
+  // Another pull in the same popup: the spent tickets fly off first, then the
+  // one frame comes back from the pool with the other piece, unseen.
+  answers[kGachaPath] = R"({"status":0,"result_item":[{"KEY":"9002","ITEM":"41000002","NUM":"1","amount":1}]})";
+  ASSERT_TRUE(Shown(popup->buttonUseItem));
+  Tap(popup->buttonUseItem);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
+  Wait(1.1);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  const auto& reused = popup->VisibleItems()[0];
+  EXPECT_EQ(reused.Get(), first.Get()) << "taken back from the pool, not copied";
+  EXPECT_EQ(reused->labelName->text(), ToLocalize(102410)) << "the new piece, not the last one";
+  EXPECT_EQ(reused->GachaKey(), 9002);
+  EXPECT_EQ(reused->Alpha(), 0.0f) << "unseen until its turn";
+  ASSERT_TRUE(Shown(popup->buttonSkip));
+  Tap(popup->buttonSkip);
+  Wait(1.0 + 0.4);
+  EXPECT_GT(reused->Alpha(), 0.0f);
 }
 
 TEST_F(CaptainRecruitResultTest, AResultThatMakesCaptainsRecruitableOpensTheAlarmWithThemAfterTheReveal) {
@@ -382,6 +434,39 @@ TEST_F(CaptainRecruitResultTest, OnlyCaptainsThisResultMadeRecruitableAreAnnounc
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Result::NewlyRecruitable(c.items), c.announced);
   }
+}
+
+TEST_F(CaptainRecruitResultTest, APlainResultCellShowsItsItemAndAReusedCellForgetsTheLastOne) {
+  auto cell = Zov::UI_::Controllable()->OpenUiFrame<MT::Popup::UiFrameResultItem>(false);
+  ASSERT_TRUE(cell);
+  StepFrames(2);
+  const auto result = [](const char* item, const char* num) {
+    P::ResultItem r;
+    r.KEY = "9001";
+    r.ITEM = item;
+    r.NUM = num;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    P::ResultItem item;
+    bool slot;
+    std::string name;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"a piece", result("41000001", "2"), true, ToLocalize(102409)},
+           {"an item that is no number", result("piece", "2"), false, ""},
+           {"another piece", result("41000002", "1"), true, ToLocalize(102410)},
+           {"a count that is no number", result("41000001", "many"), false, ""},
+           {"an item without a row", result("41009999", "1"), true, ""}}) {
+    SCOPED_TRACE(c.what);
+    cell->Set(c.item);
+    EXPECT_TRUE(cell->sceneObject()->activeSelf());
+    EXPECT_EQ(Shown(cell->itemSlot), c.slot);
+    EXPECT_EQ(cell->labelName->text(), c.name);
+  }
+  cell->SetEmpty();
+  EXPECT_FALSE(cell->sceneObject()->activeSelf());
 }
 
 }  // namespace

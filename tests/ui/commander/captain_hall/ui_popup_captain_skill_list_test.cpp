@@ -23,10 +23,16 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/commander/captain_hall/ui_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
+#include "ui/commander/captain_hall/ui_popup_captain_upgrade_skill.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -47,7 +53,8 @@ class CaptainSkillListTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
-    Open({"UiCaptainInfo", "UiPopupCaptainSkillList", "UiPopupCaptainStatus"});
+    Open({"UiCaptainInfo", "UiPopupCaptainSkillList", "UiPopupCaptainStatus", "UiPopupCaptainUpgradeSkill",
+          "UiPopupShortcutAcquire", "UiPopupCaptainExchangePiece"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -76,6 +83,7 @@ class CaptainSkillListTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::hero_list.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
     T::Manager::skill_hero.dicData.Clear();
+    T::Manager::skill_hero_skill_need_num.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -90,6 +98,10 @@ class CaptainSkillListTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(2);
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  static bool Dot(const Ref<Zov::Scene::Ui::Content::UiReddot>& r) {
+    const auto icon = r && Shown(r) ? r->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    return icon && Shown(icon->spriteReddot);
+  }
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
 };
 
@@ -103,7 +115,7 @@ TEST_F(CaptainSkillListTest, TheStripOpensTheListOfEverySkillOnceInUnlockOrder) 
   const std::vector<std::string> order{"s_a", "s_b", "s_c", "s_d"};
   EXPECT_EQ(page->uiframeCaptainSkill->ShownSkills(), order);
 
-  Tap(page->uiframeCaptainSkill->buttonSkillList);
+  Tap(page->uiframeCaptainSkill->buttonInformation);
   StepFrames(25);
   auto popup = Zov::UI_::GetTopPopup<Popup>();
   ASSERT_TRUE(popup);
@@ -133,8 +145,8 @@ TEST_F(CaptainSkillListTest, TheStripOpensTheListOfEverySkillOnceInUnlockOrder) 
     EXPECT_EQ(Shown(row->labelMaxLevel), e.maxLevel);
     EXPECT_EQ(Shown(row->buttonUpgrade), e.upgrade);
     if (e.upgrade) {
-      const float grey = Row::kGreyLevel;
-      EXPECT_EQ(row->spriteUpgrade->color == Engine::Color(grey, grey, grey), e.grey);
+      const auto& scaler = row->buttonUpgrade->grayScaler;
+      EXPECT_EQ(scaler && scaler->isGray(), e.grey);
     }
   }
 
@@ -155,14 +167,96 @@ TEST_F(CaptainSkillListTest, TheStripOpensTheListOfEverySkillOnceInUnlockOrder) 
   EXPECT_FALSE(popup->IsOpened());
 }
 
+TEST_F(CaptainSkillListTest, TheStripsSlotsShowLevelAndDotAndATouchOpensThatSkillsUpgrade) {
+  // s_c (level 2) can go up: three of its piece are held for the three it needs.
+  ASSERT_TRUE(T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"s_c","_NAME":500017,"MAX_LEVEL":5,"NEED_ITEM":3005}])", true));
+  ASSERT_TRUE(T::Manager::skill_hero_skill_need_num.LoadTable(
+      R"([{"KEY":"s_c","NEED_NUM_2":3},{"KEY":"s_d","NEED_NUM_1":2}])", false));
+  P::Item piece;
+  piece.item_id = "3005";
+  piece.amount = 3;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{piece})});
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainInfo>(ToLocalize(MT::UiCaptainInfo::kTextTitle));
+  StepFrames(3);
+  ASSERT_TRUE(page);
+  page->SetHeroListKey("ada");
+  StepFrames(3);
+  const auto strip = page->uiframeCaptainSkill;
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->labelTitle->text(), ToLocalize(MT::UiFrameCaptainSkill::kTextTitle));
+  ASSERT_EQ(strip->uiframeSkillItems.size(), 5u);
+  struct Slot {
+    bool shown;
+    std::string level;
+    bool dot;
+  };
+  const Slot expected[] = {{true, Zov::Scene::Ui::Extension::ToLevel(5), false},
+                           {true, "", false},  // not learned: no level
+                           {true, Zov::Scene::Ui::Extension::ToLevel(2), true},
+                           {true, "", false},
+                           {false, "", false}};  // four skills: the fifth slot stays hidden
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto& slot = strip->uiframeSkillItems[i];
+    EXPECT_EQ(Shown(slot), expected[i].shown);
+    if (!expected[i].shown) continue;
+    EXPECT_EQ(slot->labelLevel->text(), expected[i].level);
+    EXPECT_EQ(Dot(slot->uiReddot), expected[i].dot);
+  }
+  EXPECT_TRUE(Dot(strip->uiReddot)) << "one skill can be upgraded";
+
+  using Upgrade = MT::Popup::UiPopupCaptainUpgradeSkill;
+  Tap(strip->uiframeSkillItems[2]->button);
+  StepFrames(25);
+  auto upgrade = Zov::UI_::GetTopPopup<Upgrade>();
+  ASSERT_TRUE(upgrade) << "a touch on a slot opens its upgrade";
+  EXPECT_EQ(upgrade->labelTitle->text(), ToLocalize(102453));
+  EXPECT_EQ(upgrade->labelSkillName->text(), ToLocalize(500017));
+  EXPECT_NE(upgrade->labelCurrentDesc->text().find(ToLocalize(102454) + " : 2"), std::string::npos)
+      << upgrade->labelCurrentDesc->text();
+  upgrade->Close();
+  StepFrames(25);
+  Tap(strip->uiframeSkillItems[3]->button);
+  StepFrames(25);
+  upgrade = Zov::UI_::GetTopPopup<Upgrade>();
+  ASSERT_TRUE(upgrade);
+  EXPECT_EQ(upgrade->labelTitle->text(), ToLocalize(105746)) << "s_d is not learned";
+  EXPECT_EQ(upgrade->labelLock->text(), Zov::Text::Format(ToLocalize(105747), 3)) << "it unlocks at star 3";
+  upgrade->Close();
+  StepFrames(25);
+
+  // The strip given no captain hides every slot and its dot, and opens nothing.
+  strip->SetHero(nullptr);
+  StepFrames(2);
+  EXPECT_TRUE(strip->ShownSkills().empty());
+  for (const auto& slot : strip->uiframeSkillItems) EXPECT_FALSE(Shown(slot));
+  EXPECT_FALSE(Dot(strip->uiReddot));
+  Tap(strip->buttonInformation);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Popup>());
+}
+
+TEST_F(CaptainSkillListTest, TheListsConfirmButtonClosesIt) {
+  auto popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetContent("ada");
+  StepFrames(3);
+  EXPECT_EQ(popup->labelConfirm->text(), ToLocalize(Popup::kTextConfirm));
+  EXPECT_EQ(popup->uiframeSkillList->VisibleSkills().size(), 4u);
+  Tap(popup->buttonConfirm);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
 TEST_F(CaptainSkillListTest, ACaptainWithoutSkillColumnsShowsAnEmptyList) {
   ASSERT_TRUE(T::Manager::hero_base.LoadTable(R"([{"KEY":"ada_2","LIST_KEY":"ada","STAR":2}])", false));
   auto popup = OpenPopup<Popup>();
   ASSERT_TRUE(popup);
-  popup->SetHeroListKey("ada");
+  popup->SetContent("ada");
   StepFrames(3);
   EXPECT_TRUE(popup->uiframeSkillList->VisibleSkills().empty());
-  popup->SetHeroListKey("nobody");
+  popup->SetContent("nobody");
   EXPECT_TRUE(popup->uiframeSkillList->VisibleSkills().empty());
 }
 
