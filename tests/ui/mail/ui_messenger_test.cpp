@@ -56,7 +56,7 @@ constexpr const char* kSendGuild = "/api/user/account/private_message/guild_memb
 constexpr const char* kLockRoom = "/api/user/account/private_message/lock";
 constexpr const char* kLeave = "/api/user/account/private_message/leave";
 constexpr const char* kMe = "dev-account-1";
-const std::vector<std::string> kVegaConversation{"Are you free for the raid tonight?", "Yes, where do we meet?",
+const std::vector<std::string> kVegaConversation{"Are you free for the raid tonight?",
                                                  "Rally at the gate in ten minutes, bring the cruisers."};
 
 class MessengerPageTest : public MailTest::MailFixture {
@@ -202,7 +202,7 @@ TEST_F(MessengerPageTest, APageClosedBeforeItsAnswerShowsNothingOfItWhenOpenedOn
   Settle();
   StepFrames(3);
   EXPECT_FALSE(page->IsOpened());
-  EXPECT_EQ(Zov::Data::Manager::Messenger::GetMessagesByRoomId("acc-vega").size(), 3u) << "the store took the answer";
+  EXPECT_EQ(Zov::Data::Manager::Messenger::GetMessagesByRoomId("acc-vega").size(), 2u) << "the store took the answer";
 
   // Kestrel's room: locked, no messages; nothing of Vega's conversation stays.
   page = OpenRoom("acc-kestrel");
@@ -275,11 +275,12 @@ TEST_F(MessengerPageTest, TheGuildRoomAsksForRanksAndABlockedPartnerGetsNothing)
   answers[kSendGuild] = R"({"status":0,"new_message":{"object_id":"pm-guild-1","account_id":"dev-account-1",)"
                         R"("sender_name":"Dev Commander","time_stamp":1767089100,"message":"Muster at dawn"}})";
   StepFrames(25);
+  Tap(ranks->toggleRank5);
   Tap(ranks->buttonSend);
   Settle();
   EXPECT_EQ(TakeCalls(), (V{kSendGuild, kRooms})) << "the first guild message has the rooms fetched";
   EXPECT_TRUE(Has(BodyOf(kSendGuild), R"("contents":"Muster at dawn")")) << BodyOf(kSendGuild);
-  EXPECT_TRUE(Has(BodyOf(kSendGuild), R"("rank_list":[)")) << BodyOf(kSendGuild);
+  EXPECT_TRUE(Has(BodyOf(kSendGuild), R"("rank_list":[5])")) << "the ranks checked: " << BodyOf(kSendGuild);
   EXPECT_EQ(Texts(page), V{"Muster at dawn"});
   page->Close();
   StepFrames(2);
