@@ -140,6 +140,7 @@ void LinkMailFrameTypes() {
       &typeid(PopupWarDetail::UiMailWarDetailSlot),
       &typeid(PopupWarDetail::UiMailWarDetailShipSlot),
       &typeid(PopupWarDetail::UiMailWarDetailUserNameSlotItem),
+      &typeid(PopupWarDetail::UiMailWarDetailUserSlotItem),
       &typeid(Mail::Report::UiFrameLeftRightLabel),
       &typeid(Mail::Report::UiMailReportItemDefence),
       &typeid(Mail::Report::UiMailReportItemKill),
