@@ -15,6 +15,7 @@
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/state/social/chat_state.h"
+#include "data/state/state_seams.h"
 #include "data/store/categories/messenger.h"
 #include "data/store/local/chat_param.h"
 #include "data/tables/game_config_table.h"
@@ -71,6 +72,10 @@ class MessengerPageTest : public MailTest::MailFixture {
     Zov::Net::Socket::Store().MakeChatParam = [](const std::string& message) {
       return Zov::Data::Local::ChattingMessage::Source::ChatParam::MakeChatParam(message);
     };
+    // The account's facts go to the triggers, which these tests do not run.
+    auto& state = Zov::Data::StateSeamsOf();
+    state.ReportTriggerLevel = [](auto&&...) {};
+    state.ReportTriggerActivated = [](auto&&...) {};
     auto account = std::make_shared<P::Account>();
     account->account_id = kMe;
     Zov::Data::Manager::UpdateSourceData({account});
