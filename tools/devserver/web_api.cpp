@@ -611,6 +611,59 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if (StartsWith(path, "/api/user/account/private_message/") && request.is_object()) {
+    // A conversation answers from its own file (get_list/<partner>.json); a
+    // message sent comes back as the server files it, from the player; a
+    // lock is what the request set; leaving answers the sample rooms without
+    // the ones left. A request that names no room or text answers the plain
+    // sample.
+    const std::string target = TextOf(request, "target_account_id");
+    const std::string contents = TextOf(request, "contents");
+    const bool safeTarget = !target.empty() && target.size() <= 64 &&
+                            target.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+                                std::string::npos;
+    const auto lock = request.find("lock");
+    const auto left = request.find("target_account_ids");
+    Json answer = fields;
+    if (path == "/api/user/account/private_message/get_list" && safeTarget) {
+      answer["message_list"] = Json::array();
+      if (std::optional<Json> list = ReadJsonFile(dataDir_ + "/web" + path + "/" + target + ".json");
+          list && list->is_object()) {
+        answer.merge_patch(*list);
+      }
+      return Envelope(userId, 0, "", answer);
+    }
+    if (!contents.empty() && ((path == "/api/user/account/private_message/send" && safeTarget) ||
+                              path == "/api/user/account/private_message/guild_member")) {
+      answer["new_message"] = Json{{"object_id", "pm-sent-" + std::to_string(++counter_)},
+                                   {"account_id", account->value("account_id", std::string())},
+                                   {"sender_name", "Dev Commander"},
+                                   {"time_stamp", NowSeconds()},
+                                   {"message", contents},
+                                   {"param", TextOf(request, "param")},
+                                   {"chat_type", 0}};
+      return Envelope(userId, 0, "", answer);
+    }
+    if (path == "/api/user/account/private_message/lock" && safeTarget && lock != request.end() &&
+        lock->is_boolean()) {
+      answer["lock"] = lock->get<bool>();
+      return Envelope(userId, 0, "", answer);
+    }
+    if (path == "/api/user/account/private_message/leave" && left != request.end() && left->is_array() &&
+        !left->empty()) {
+      Json rooms = Json::object();
+      if (std::optional<Json> recent = ReadJsonFile(dataDir_ + "/web/api/user/account/private_message/get_recent.json");
+          recent && recent->contains("recent_message") && (*recent)["recent_message"].is_object()) {
+        rooms = (*recent)["recent_message"];
+      }
+      for (const auto& id : *left) {
+        if (id.is_string()) rooms.erase(id.get<std::string>());
+      }
+      answer["recent_message"] = rooms;
+      answer["badge_list"] = Json::object();
+      return Envelope(userId, 0, "", answer);
+    }
+  }
   if (!sample) return WebAnswer{404, "{}"};
   return Envelope(userId, 0, "", fields);
 }

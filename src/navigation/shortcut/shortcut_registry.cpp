@@ -101,7 +101,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", &Make<Node::OpenUiPackageStore>},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", &Make<Node::OpenUiMailList>},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", &Make<Node::OpenUiBlackMarket>},
-      {"30049", "Zov.Shortcut.Node.OpenUiMessenger", nullptr},
+      {"30049", "Zov.Shortcut.Node.OpenUiMessenger", &Make<Node::OpenUiMessenger>},
       {"30050", "Zov.Shortcut.Node.OpenUiPopupMail", &Make<Node::OpenUiPopupMail>},
       {"30051", "Zov.Shortcut.Node.MoveFocusFundCenterTab", &Make<Node::MoveFocusFundCenterTab>},
       {"30052", "Zov.Shortcut.Node.OpenHelpList", &Make<Node::OpenHelpList>},

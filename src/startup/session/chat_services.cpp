@@ -10,6 +10,7 @@
 #include "startup/platform/translation_manager.h"
 #include "ui/chat/chat_frame_types.h"
 #include "ui/chat/chat_ui_seams.h"
+#include "ui/chat/messenger_chat_frames.h"
 #include "ui/content/council/council_seams.h"
 #include "ui/council/council_frame_types.h"
 #include "ui/framework/ui_facade.h"
@@ -32,6 +33,9 @@ void InstallChatServices() {
                           using Select = Scene::Ui::Content::Guild::GuildVote::UiGuildVoteSelect;
                           if (auto page = UI_::OpenContent<Select>(std::string())) page->SetContent(vote);
                         });
+  // The private conversation page shows its messages in the chat's bubble
+  // list and takes its text from the chat's input row.
+  Scene::Ui::Content::Chatting::InstallMessengerChatFrames();
   // The council's position popup writes to a holder through the mail area's popup.
   Engine::KeepOrInstall(Scene::Ui::Content::Council::CouncilSeamsOf().OpenSendMessenger,
                         [](const std::string& nickname, const std::string& accountId) {

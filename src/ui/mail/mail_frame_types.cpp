@@ -32,6 +32,7 @@
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/mail/messenger/ui_messenger.h"
 #include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -116,6 +117,7 @@ void LinkMailFrameTypes() {
       &typeid(Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue),
       &typeid(MessengerRoomList::UiMessengerRoomList),
       &typeid(MessengerRoomList::UiFrameMessengerRoomItem),
+      &typeid(Messenger::UiMessenger),
       &typeid(Mail::UiFrameBattleReport),
       &typeid(Mail::UiframeBattleReportFleetInformation),
       &typeid(Mail::UiFrameBattleReportShipInformation),
@@ -138,6 +140,7 @@ void LinkMailFrameTypes() {
       &typeid(PopupWarDetail::UiMailWarDetailSlot),
       &typeid(PopupWarDetail::UiMailWarDetailShipSlot),
       &typeid(PopupWarDetail::UiMailWarDetailUserNameSlotItem),
+      &typeid(PopupWarDetail::UiMailWarDetailUserSlotItem),
       &typeid(Mail::Report::UiFrameLeftRightLabel),
       &typeid(Mail::Report::UiMailReportItemDefence),
       &typeid(Mail::Report::UiMailReportItemKill),

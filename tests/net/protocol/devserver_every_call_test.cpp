@@ -349,6 +349,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One mail's own contents (named by its id) answer the mail read call.
     const std::string mailReads = "/api/user/account/message/read_message/";
     if (path.rfind(mailReads, 0) == 0) path = mailReads.substr(0, mailReads.size() - 1);
+    // One conversation's messages (named by the partner's account id) answer the message list call.
+    const std::string conversations = "/api/user/account/private_message/get_list/";
+    if (path.rfind(conversations, 0) == 0) path = conversations.substr(0, conversations.size() - 1);
     EXPECT_TRUE(paths.count(path)) << entry.path().generic_string() << " answers no registered call";
   }
   EXPECT_GT(samples, 0u);

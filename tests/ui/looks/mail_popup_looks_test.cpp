@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/account_records.h"
 #include "data/records/mail_records.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/guild_tables.h"
@@ -40,6 +42,8 @@
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
 #include "ui/mail/frames/ui_frame_text_information.h"
 #include "ui/mail/frames/ui_mail_small_frames.h"
+#include "ui/chat/messenger_chat_frames.h"
+#include "ui/mail/messenger/ui_messenger.h"
 #include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/messenger/ui_popup_select_guild_rank.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
@@ -343,6 +347,43 @@ void AddMailMessengerLooks(Looks& looks) {
   looks[typeid(Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList)] = {{"", Nothing}};
   using Rank = Zov::Scene::Ui::Content::Mail::UiPopupSelectGuildRank;
   looks[typeid(Rank)] = {{"", [](const Ref<UiFrame>& f) { f.As<Rank>()->SetContent(nullptr); }}};
+  // A conversation with a long name and long messages from both sides, and
+  // the guild room before its first message. The chat frames are wired as
+  // the start-up wires them.
+  using Messenger = Zov::Scene::Ui::Content::Mail::Messenger::UiMessenger;
+  const auto chatFrames = [] { Zov::Scene::Ui::Content::Chatting::InstallMessengerChatFrames(); };
+  looks[typeid(Messenger)] = {
+      {"",
+       [](const Ref<UiFrame>& f) {
+         auto message = [](const std::string& id, const std::string& account, int64_t time) {
+           P::PacketMessengerMessage m;
+           m.object_id = id;
+           m.account_id = account;
+           m.sender_name = kLongText;
+           m.guild_short_name = "NOVA";
+           m.time_stamp = time;
+           m.message = kLongText;
+           return m;
+         };
+         // The second message is the player's own: the account's facts go to
+         // the triggers, which the look does not run.
+         auto& local = Zov::Data::Local::LocalSeamsOf();
+         if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+         auto account = std::make_shared<P::Account>();
+         account->account_id = "look-me";
+         Zov::Data::Manager::UpdateSourceData({account});
+         const auto first = message("look-pm-1", "look-partner", 1767088000);
+         const auto second = message("look-pm-2", "look-me", 1767089000);
+         Zov::Data::Manager::UpdateSourceData(
+             {std::make_shared<P::SourceMessengerRoomSetAndAdd>("look-partner", second),
+              std::make_shared<P::SourceMessengerMessageSetAndAdd>(
+                  "look-partner", std::vector<P::PacketMessengerMessage>{first, second})});
+         f.As<Messenger>()->SetData("look-partner");
+       },
+       Where::AsListed, chatFrames},
+      {"guild", [](const Ref<UiFrame>& f) { f.As<Messenger>()->SetData(Messenger::kGuildRoomId); }, Where::AsListed,
+       chatFrames},
+  };
 }
 
 const LookArea kMailPopupLooks(AddMailPopupLooks);

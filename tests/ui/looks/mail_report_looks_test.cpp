@@ -155,6 +155,16 @@ void AddMailReportLooks(Looks& looks) {
          popup->ChangeCategory(Zov::Scene::Ui::Content::Mail::PopupWarDetail::Category::DamageInformation);
        }},
   };
+  // A participant's captain skill, and the row with no skill.
+  using Skill = Zov::Scene::Ui::Content::Mail::PopupWarDetail::UiMailWarDetailUserSlotItem;
+  looks[typeid(Skill)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::skill_hero.LoadTable(
+             R"([{"KEY":"look_wd_skill","_NAME":510004,"ICON":"icon_hskill_atk","TYPE":0,"ABILITY_KEY":1}])", true);
+         f.As<Skill>()->Set("look_wd_skill", 120);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) { f.As<Skill>()->Set("", 0); }},
+  };
 }
 
 const LookArea kMailReportLooks(AddMailReportLooks);

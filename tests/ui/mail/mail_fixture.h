@@ -24,9 +24,11 @@ namespace MailTest {
 
 class MailFixture : public CommonWidgetsTest::CommonFixture {
  protected:
+  // Frames of the assets a test opens besides the mail screens' own.
+  virtual std::vector<std::string> MoreFrameNames() const { return {}; }
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
+    std::vector<std::string> frames{"UiMailMain", "UiMailList", "UiMailWarList", "UiPopupMail", "UiMailContentNormal",
           "UiMailContentNormalCenterText", "UiFrameOption", "UiFrameButton", "UiFrameBannerMail", "UiFrameSprite",
           "UiFrameMainText", "UiFrameCoin", "UiFrameShortcut", "UiFrameItemContainer", "UiPopupSendMessengerMessage",
           "UiPopupSelectGuildRank", "UiFrameGuildInfo", "UiMailContentGuildInvite", "UiMailContentGuildDeport",
@@ -37,7 +39,9 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
           "UiFrameBattleTurnInformation", "UiMailContentWar", "UiMailContentWarDefeat", "UiMailWarDetailPopUp",
           "UiMailReportItemDefence", "UiMailReportItemKill", "UiMailContentScout", "UiFrameBattleMonsterResult",
           "UiMailContentKillMonster", "UiMailContentReport", "UiMailReportItemGather",
-          "UiMailContentWreckedShipRescue", "UiMailContentStopWreckedShipRescue"});
+          "UiMailContentWreckedShipRescue", "UiMailContentStopWreckedShipRescue"};
+    for (const auto& name : MoreFrameNames()) frames.push_back(name);
+    Open(frames);
     ASSERT_TRUE(Zov::Table::Manager::mail_base.LoadTable(Asset("assets/tables/mail_base.txt"), false));
     ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(Asset("assets/tables/mail_normal.txt"), false));
     Zov::Data::Manager::Reset();

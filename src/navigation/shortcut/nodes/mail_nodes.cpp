@@ -6,12 +6,16 @@
 #include "core/util/debug/debug.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
+#include "data/store/categories/messenger.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/messenger/messenger_calls.h"
+#include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/mail/contents/ui_mail_content_report.h"
 #include "ui/mail/list/ui_mail_list.h"
 #include "ui/mail/list/ui_mail_war_list.h"
 #include "ui/mail/main/ui_mail_main.h"
+#include "ui/mail/messenger/ui_messenger.h"
 #include "ui/mail/messenger/ui_messenger_room_list.h"
 #include "ui/mail/popup/ui_popup_mail.h"
 
@@ -121,6 +125,36 @@ void OpenUiPopupMail::Process() {
     if (auto popup = UI_::OpenPopUp<UiPopupMail>(false, true)) popup->SetData(mailId, GetValue<bool>(1));
   }
   EndProcess(ResultEndProcess::Success);
+}
+
+OpenUiMessenger& OpenUiMessenger::SetTargetAccountId(const std::string& roomId) {
+  SetValue(0, roomId);
+  return *this;
+}
+
+bool OpenUiMessenger::CheckRefresh() {
+  return UI_::IsTopContent<Scene::Ui::Content::Mail::Messenger::UiMessenger>();
+}
+
+void OpenUiMessenger::Process() {
+  using Scene::Ui::Content::Mail::Messenger::UiMessenger;
+  const std::string roomId = GetValue<std::string>(0);
+  if (Data::Manager::Messenger::GetRoomById(roomId)) {
+    if (auto page = UI_::OpenContent<UiMessenger>()) page->SetData(roomId);
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  // The room may be new (a first message just made it): the recent rooms
+  // come first, and the page opens on the id whether or not it is among them.
+  namespace W = Net::Web::Protocol;
+  auto end = EndLater();
+  Net::Web::Manager::Send(std::make_shared<W::MessengerGetRooms>(),
+                          W::MessengerGetRooms::OnComplete([end, roomId](W::MessengerGetRooms& call) {
+                            if (call.IsSuccess()) {
+                              if (auto page = UI_::OpenContent<UiMessenger>()) page->SetData(roomId);
+                            }
+                            end(ResultEndProcess::Success);
+                          }));
 }
 
 }  // namespace Zov::Shortcut::Node

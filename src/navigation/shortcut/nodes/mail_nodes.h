@@ -1,6 +1,6 @@
 #pragma once
 // The mailbox's nodes: the mailbox page, one category's list above it, and
-// one mail in its popup.
+// one mail in its popup, and one private conversation.
 // The list node loads the category's first page before it opens the list
 // that fits the category; a page request that fails never answers, so the
 // run stays under way (the web pipeline shows the error).
@@ -39,6 +39,19 @@ class OpenUiPopupMail : public BaseShortcutNode_<BaseShortcutNode> {
 
   OpenUiPopupMail& SetMailId(const std::string& mailId);
   OpenUiPopupMail& SetIgnoreRefreshMail(bool ignore);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+};
+
+// One private conversation by its room id (the partner's account id, or
+// "GUILD"). A room the store does not hold yet is asked for with the recent
+// rooms first; the page opens when that call succeeded.
+class OpenUiMessenger : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30049", "Zov.Shortcut.Node.OpenUiMessenger")
+
+  OpenUiMessenger& SetTargetAccountId(const std::string& roomId);
 
  protected:
   void Process() override;

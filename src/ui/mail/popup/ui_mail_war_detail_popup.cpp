@@ -4,7 +4,9 @@
 
 #include "core/util/text/text_parser.h"
 #include "data/records/fleet_records.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -12,9 +14,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
@@ -33,6 +37,12 @@ namespace P = Zov::Data::Source::Packet;
 const bool kWarDetailTypes = [] {
   using N = UiMailWarDetailUserNameSlotItem;
   Engine::TemplateTypes::Register<N>(N::FullName).Inherits<UiFrame>().Field("labelName", &N::labelName);
+  using U = UiMailWarDetailUserSlotItem;
+  Engine::TemplateTypes::Register<U>(U::FullName)
+      .Inherits<UiFrame>()
+      .Field("spriteSkill", &U::spriteSkill)
+      .Field("widgetLevel", &U::widgetLevel)
+      .Field("labelLevel", &U::labelLevel);
   using S = UiMailWarDetailShipSlot;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<UiFrame>()
@@ -102,6 +112,33 @@ UiMailWarDetailUserNameSlotItem& UiMailWarDetailUserNameSlotItem::Set(const std:
     labelName->text(nickname);
     labelName->color = color;
   }
+  return *this;
+}
+
+// ---- a skill row ----
+
+UiMailWarDetailUserSlotItem::UiMailWarDetailUserSlotItem(const UiMailWarDetailUserSlotItem& other)
+    : UiFrame(other),
+      IUiFrameHandler(other),
+      spriteSkill(other.spriteSkill),
+      widgetLevel(other.widgetLevel),
+      labelLevel(other.labelLevel) {}
+UiMailWarDetailUserSlotItem::~UiMailWarDetailUserSlotItem() = default;
+void UiMailWarDetailUserSlotItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(spriteSkill), v(widgetLevel), v(labelLevel);
+}
+UiMailWarDetailUserSlotItem& UiMailWarDetailUserSlotItem::Set(const std::string& skillKey, int32_t level) {
+  if (skillKey.empty()) {
+    WarDetailShow(spriteSkill, false);
+    WarDetailShow(widgetLevel, false);
+    return *this;
+  }
+  const auto* row = Table::Manager::skill_hero.GetItem(skillKey);
+  WarDetailShow(spriteSkill, row != nullptr);
+  if (row && spriteSkill) Extension::SetIconAbility(spriteSkill, *row);
+  WarDetailShow(widgetLevel, true);
+  Extension::SetText(labelLevel, std::to_string(level));
   return *this;
 }
 

@@ -18,6 +18,7 @@
 namespace Widgets {
 class Label;
 class ScrollView;
+class Sprite;
 class Table;
 class Widget;
 }  // namespace Widgets
@@ -53,6 +54,25 @@ class UiMailWarDetailUserNameSlotItem : public Vantel::Framework::UI::UiFrame, p
   Engine::Ref<Widgets::Label> labelName;
 
   UiMailWarDetailUserNameSlotItem& Set(const std::string& nickname, const Engine::Color& color);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+// A captain skill of a participant: its icon and level. The war detail
+// popup does not place it.
+class UiMailWarDetailUserSlotItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Mail.PopupWarDetail.UiMailWarDetailUserSlotItem";
+  UiMailWarDetailUserSlotItem() = default;
+  UiMailWarDetailUserSlotItem(const UiMailWarDetailUserSlotItem& other);
+  ~UiMailWarDetailUserSlotItem() override;
+
+  Engine::Ref<Widgets::Sprite> spriteSkill;
+  Engine::Ref<Widgets::Widget> widgetLevel;
+  Engine::Ref<Widgets::Label> labelLevel;
+
+  // No key: icon and level hidden. A key: the skill's ability icon (none
+  // when the key has no skill_hero row) and the level as plain digits.
+  UiMailWarDetailUserSlotItem& Set(const std::string& skillKey, int32_t level);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
