@@ -12,6 +12,10 @@
 #include "ui/nuclear/catalyst/catalyst_frame_types.h"
 #include "ui/options/options_frame_types.h"
 #include "ui/nuclear/nuclear_frame_types.h"
+#include "ui/nuclear/catalyst/nuclear_store_seams.h"
+#include "ui/nuclear/popup/ui_popup_nuclear_resource_store.h"
+#include "ui/nuclear/store/ui_nuclear_resource_store.h"
+#include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {
 
@@ -20,6 +24,19 @@ void InstallOptionScreenServices() {
   O::LinkOptionsFrameTypes();
   Scene::Ui::Content::Module::Nuclear::LinkNuclearFrameTypes();
   Scene::Ui::Content::Module::Nuclear::LinkNuclearCatalystFrameTypes();
+  // The catalyst screens ask the nuclear store's screens for the moon-stone
+  // question and the resource store.
+  namespace N = Scene::Ui::Content::Module::Nuclear;
+  auto& store = N::NuclearStoreSeamsOf();
+  Engine::KeepOrInstall(store.OpenNuclearBuy, [](const std::string& title, const std::string& message, int64_t price,
+                                                 Scene::Ui::ResultCallback onResult) {
+    if (auto popup = Zov::UI_::OpenPopUp<N::PopUp::UiPopupNuclearBuy>()) {
+      popup->SetContents(title, message, price, std::move(onResult));
+    }
+  });
+  Engine::KeepOrInstall(store.OpenResourceStore, [](Zov::Data::EResourceType resource) {
+    N::UiNuclearResourceStore::Open(resource);
+  });
   auto& seams = O::OptionSeamsOf();
   // Without a platform (before its initialisation) there is nothing to open
   // and no address to give.

@@ -144,7 +144,7 @@ void UiPopupNuclearBuy::InitializePage() {
   });
 }
 
-void UiPopupNuclearBuy::Fill(const std::string& title, const std::string& message, int32_t price,
+void UiPopupNuclearBuy::Fill(const std::string& title, const std::string& message, int64_t price,
                              const std::string& confirm, const std::string& cancel) {
   StorePopupX::SetText(labelTitle, title);
   StorePopupX::SetText(labelMessage, message);
@@ -160,13 +160,13 @@ void UiPopupNuclearBuy::Fill(const std::string& title, const std::string& messag
 }
 
 Rx::Observable<Result> UiPopupNuclearBuy::SetContents(const std::string& title, const std::string& message,
-                                                      int32_t price, const std::string& confirm,
+                                                      int64_t price, const std::string& confirm,
                                                       const std::string& cancel) {
   Fill(title, message, price, confirm, cancel);
   return ResultStream();
 }
 
-void UiPopupNuclearBuy::SetContents(const std::string& title, const std::string& message, int32_t price,
+void UiPopupNuclearBuy::SetContents(const std::string& title, const std::string& message, int64_t price,
                                     ResultCallback callback, const std::string& confirm, const std::string& cancel) {
   Fill(title, message, price, confirm, cancel);
   SubscribeResult(std::move(callback));

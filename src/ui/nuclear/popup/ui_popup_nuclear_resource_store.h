@@ -57,16 +57,16 @@ class UiPopupNuclearBuy : public PopupContent {
   Engine::Ref<Widgets::Widget> widgetBronze, widgetSilver, widgetGold;
 
   // An empty confirm or cancel text stands for the default one.
-  Rx::Observable<Result> SetContents(const std::string& title, const std::string& message, int32_t price,
+  Rx::Observable<Result> SetContents(const std::string& title, const std::string& message, int64_t price,
                                      const std::string& confirm = {}, const std::string& cancel = {});
-  void SetContents(const std::string& title, const std::string& message, int32_t price, ResultCallback callback,
+  void SetContents(const std::string& title, const std::string& message, int64_t price, ResultCallback callback,
                    const std::string& confirm = {}, const std::string& cancel = {});
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  void Fill(const std::string& title, const std::string& message, int32_t price, const std::string& confirm,
+  void Fill(const std::string& title, const std::string& message, int64_t price, const std::string& confirm,
             const std::string& cancel);
 };
 
