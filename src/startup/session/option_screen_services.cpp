@@ -35,7 +35,7 @@ void InstallOptionScreenServices() {
     }
   });
   Engine::KeepOrInstall(store.OpenResourceStore, [](Zov::Data::EResourceType resource) {
-    N::UiNuclearResourceStore::Open(resource);
+    N::ResourceStore::UiNuclearResourceStore::Open(resource);
   });
   auto& seams = O::OptionSeamsOf();
   // Without a platform (before its initialisation) there is nothing to open

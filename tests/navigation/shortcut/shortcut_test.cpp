@@ -235,7 +235,7 @@ TEST_F(ShortcutTest, LookupsByKeyAndId) {
   EXPECT_EQ(Shortcut::GetByBaseKey(8), nullptr);
   EXPECT_TRUE(logs.Contains("99999 : there is no node handle for this id"));
   // A page node whose page is not built yet is known but handed out by nobody.
-  EXPECT_EQ(Shortcut::GetByDefineKey(30051), nullptr);
+  EXPECT_EQ(Shortcut::GetByDefineKey(30012), nullptr);
 
   auto node = Shortcut::GetByBaseKey("7");
   ASSERT_NE(node, nullptr);

@@ -46,7 +46,7 @@ class VipIndicatorTest : public VipFixture {
 };
 
 TEST_F(VipIndicatorTest, TheIndicatorFollowsTheCardsBothWays) {
-  Player(2, 0, kNow + 3600);
+  Player(2, 0, kVipNow + 3600);
   auto page = OpenVip();
   ASSERT_TRUE(page);
   auto indicator = page->uiframeIndicator;
@@ -74,7 +74,7 @@ TEST_F(VipIndicatorTest, TheIndicatorFollowsTheCardsBothWays) {
 }
 
 TEST_F(VipIndicatorTest, FromGradeTenTheIndicatorStopsOneShortOfTheTopGrade) {
-  Player(10, 0, kNow + 3600);
+  Player(10, 0, kVipNow + 3600);
   auto page = OpenVip();
   ASSERT_TRUE(page);
   auto indicator = page->uiframeIndicator;
@@ -87,7 +87,7 @@ TEST_F(VipIndicatorTest, FromGradeTenTheIndicatorStopsOneShortOfTheTopGrade) {
   EXPECT_EQ(Lit(indicator), std::vector<int32_t>{11}) << "the top grade lights the one below it";
 
   // A rebuild for a new grade (every change of the VIP data) keeps one light.
-  Player(3, 0, kNow + 3600);
+  Player(3, 0, kVipNow + 3600);
   StepFrames(3);
   EXPECT_EQ(indicator->Items().size(), 10u);
   EXPECT_EQ(Lit(indicator), std::vector<int32_t>{3});

@@ -73,7 +73,7 @@ class VipItemPageTest : public VipFixture {
 };
 
 TEST_F(VipItemPageTest, EachButtonOpensThePageOnItsProductType) {
-  Player(2, 500, kNow - 10);
+  Player(2, 500, kVipNow - 10);
   Inventory({});
   auto page = OpenFromVipPage(false);
   ASSERT_TRUE(page) << "activate: the VIP item page";
@@ -97,7 +97,7 @@ TEST_F(VipItemPageTest, EachButtonOpensThePageOnItsProductType) {
 }
 
 TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
-  Player(2, 500, kNow + 3600);
+  Player(2, 500, kVipNow + 3600);
   Credits(1'000);
   Inventory({});
   auto page = OpenFromVipPage(true);
@@ -116,7 +116,7 @@ TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
     SCOPED_TRACE(testing::Message() << "up to grade " << c.grade);
     TakeSent();
     answers[kItemPageUse] = R"({"status":0,"vip_grade":)" + std::to_string(c.grade) + R"(,"vip_exp":)" +
-                    std::to_string(c.experience) + R"(,"vip_end_time":)" + std::to_string(kNow + 3600) +
+                    std::to_string(c.experience) + R"(,"vip_end_time":)" + std::to_string(kVipNow + 3600) +
                     R"(,"item_info":{"item_id":"7001","amount":0,"expire_time":0}})";
     BuyOnePointItem(page);
     // The purchase, then the use of what it bought.
@@ -160,7 +160,7 @@ TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
 }
 
 TEST_F(VipItemPageTest, AChangeWhileThePageIsHiddenSetsTheBarWithoutAnimation) {
-  Player(2, 500, kNow + 3600);
+  Player(2, 500, kVipNow + 3600);
   Inventory({});
   auto page = OpenFromVipPage(true);
   ASSERT_TRUE(page);
@@ -169,7 +169,7 @@ TEST_F(VipItemPageTest, AChangeWhileThePageIsHiddenSetsTheBarWithoutAnimation) {
   auto vip = Zov::UI_::OpenContent<VipNs::UiVIP>();
   StepFrames(3);
   ASSERT_FALSE(Shown(bar));
-  Player(3, 1'500, kNow + 3600);
+  Player(3, 1'500, kVipNow + 3600);
   StepFrames(3);
   Zov::UI_::Back();
   StepFrames(3);
@@ -179,7 +179,7 @@ TEST_F(VipItemPageTest, AChangeWhileThePageIsHiddenSetsTheBarWithoutAnimation) {
   EXPECT_EQ(bar->labelVipExperience->text(), "1,500 / 3,000");
 
   // Without a grade change the new fraction is reached without a wrap.
-  Player(3, 2'250, kNow + 3600);
+  Player(3, 2'250, kVipNow + 3600);
   StepFrames(1);
   EXPECT_TRUE(bar->IsAnimating());
   EXPECT_FALSE(bar->IsLevelUp());

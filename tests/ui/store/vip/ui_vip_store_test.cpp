@@ -92,7 +92,7 @@ class VipStoreTest : public VipFixture {
 };
 
 TEST_F(VipStoreTest, EachWakeUpAsksForTheBoughtCountsAndTheEventsAndShowsTheEventsTime) {
-  Player(5, 0, kNow + 3600);
+  Player(5, 0, kVipNow + 3600);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);
   EXPECT_EQ(Paths(TakeSent()), (V{kVipStoreList, kVipStoreLobby})) << "the bought counts, then the events";
@@ -102,8 +102,8 @@ TEST_F(VipStoreTest, EachWakeUpAsksForTheBoughtCountsAndTheEventsAndShowsTheEven
   auto lobby = std::make_shared<P::EveneLobby>();
   P::BaseEventStructure event;
   event.event_code = 23;
-  event.start_time = kNow - 60;
-  event.end_time = kNow + 90'061;
+  event.start_time = kVipNow - 60;
+  event.end_time = kVipNow + 90'061;
   lobby->push_back(event);
   Zov::Data::Manager::UpdateSourceData({lobby});
   StepFrames(2);
@@ -129,7 +129,7 @@ TEST_F(VipStoreTest, EachWakeUpAsksForTheBoughtCountsAndTheEventsAndShowsTheEven
 }
 
 TEST_F(VipStoreTest, GoodsForTheGradeAreRowsInOrderAndHigherGradesWaitInAnOpenFold) {
-  Player(5, 0, kNow + 3600);
+  Player(5, 0, kVipNow + 3600);
   Credits(1'000);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);
@@ -178,7 +178,7 @@ TEST_F(VipStoreTest, GoodsForTheGradeAreRowsInOrderAndHigherGradesWaitInAnOpenFo
 }
 
 TEST_F(VipStoreTest, APurchaseSendsTheGoodAndCountAndTheServersRefusalChangesNothing) {
-  Player(5, 0, kNow + 3600);
+  Player(5, 0, kVipNow + 3600);
   Credits(1'000);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);
@@ -229,7 +229,7 @@ TEST_F(VipStoreTest, APurchaseSendsTheGoodAndCountAndTheServersRefusalChangesNot
 }
 
 TEST_F(VipStoreTest, WithoutActiveVipOrCreditsTheBuyButtonAsksFirst) {
-  Player(5, 0, kNow - 10);
+  Player(5, 0, kVipNow - 10);
   Credits(1'000);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);
@@ -248,7 +248,7 @@ TEST_F(VipStoreTest, WithoutActiveVipOrCreditsTheBuyButtonAsksFirst) {
   // Too few credits: the price is red and the credit store is offered.
   Zov::UI_::Back();
   StepFrames(3);
-  Player(5, 0, kNow + 3600);
+  Player(5, 0, kVipNow + 3600);
   Credits(50);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StoreVIPInformation>(std::map<std::string, int32_t>{})});
   StepFrames(2);
@@ -270,7 +270,7 @@ TEST_F(VipStoreTest, WithoutActiveVipOrCreditsTheBuyButtonAsksFirst) {
 }
 
 TEST_F(VipStoreTest, APooledRowShownForAnotherGoodSetsEveryField) {
-  Player(5, 0, kNow + 3600);
+  Player(5, 0, kVipNow + 3600);
   Credits(1'000);
   auto store = OpenFromVipPage();
   ASSERT_TRUE(store);

@@ -30,7 +30,7 @@ namespace VipScreensTest {
 namespace P = Zov::Data::Source::Packet;
 using Engine::Ref;
 
-inline constexpr int64_t kNow = 1'800'000'000;
+inline constexpr int64_t kVipNow = 1'800'000'000;
 inline constexpr int32_t kPointItem = 7001;
 inline constexpr int32_t kTimeItem = 7002;
 
@@ -47,7 +47,7 @@ class VipFixture : public CommonWidgetsTest::CommonFixture {
                                        "UiPopupRewardGroupInfo", "UiRewardGroupInfo"};
     frames.insert(frames.end(), more.begin(), more.end());
     Open(frames);
-    Vantel::Utility::Timer::Sync(kNow * 10'000'000);
+    Vantel::Utility::Timer::Sync(kVipNow * 10'000'000);
     std::string grades = "[";
     for (int g = 1; g <= 12; ++g) {
       grades += std::string(g > 1 ? "," : "") + R"({"KEY":)" + std::to_string(g) + R"(,"NAME":"VIP )" +
