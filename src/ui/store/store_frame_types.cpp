@@ -21,6 +21,7 @@
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
 #include "ui/fund/voyage/ui_voyage_log_popups.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
+#include "ui/store/broadcast/ui_popup_broadcast_center.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
@@ -107,6 +108,10 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageBuy),
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevel),
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevelItem),
+      // The broadcast centre, the resource store and its product list, the
+      // promotion popup and the more-packages popup.
+      &typeid(Popup::UiPopupBroadcastCenter),
+      &typeid(Popup::UiPopupBroadcastCenterItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
