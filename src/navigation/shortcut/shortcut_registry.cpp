@@ -64,7 +64,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", &Make<Node::OpenUiCommander>},
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", &Make<Node::OpenUiVIP>},
       {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
-      {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
+      {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", &Make<Node::OpenUiResourceStore>},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", &Make<Node::Guild::OpenUiGuildMain>},
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", &Make<Node::OpenUiCaptainGacha>},
       {"30008", "Zov.Shortcut.Node.OpenUiCaptainList", &Make<Node::OpenUiCaptainList>},

@@ -29,6 +29,8 @@
 #include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
+#include "ui/store/product/ui_store_product_list.h"
+#include "ui/store/resource/ui_resource_store.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
 #include "ui/store/vip/ui_vip_item_slider_count.h"
@@ -112,6 +114,10 @@ void LinkStoreFrameTypes() {
       // promotion popup and the more-packages popup.
       &typeid(Popup::UiPopupBroadcastCenter),
       &typeid(Popup::UiPopupBroadcastCenterItem),
+      &typeid(Store::UiStoreProductListItem),
+      &typeid(Store::UiStoreProductListScroller),
+      &typeid(Store::Resource::UiResourceStoreProductListScroller),
+      &typeid(Store::Resource::UiResourceStore),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

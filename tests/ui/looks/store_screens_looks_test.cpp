@@ -1,5 +1,7 @@
 // The stores' smaller screens in the look test: the broadcast centre with a
-// step of every state (done, collect, waiting with its countdown, locked).
+// step of every state (done, collect, waiting with its countdown, locked);
+// the resource store's mineral tab with an owned item and two to buy, one
+// of them dearer than the credits.
 #include "looks.h"
 
 #include <memory>
@@ -11,7 +13,10 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/store_tables.h"
 #include "ui/store/broadcast/ui_popup_broadcast_center.h"
+#include "ui/store/resource/ui_resource_store.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -26,6 +31,23 @@ void StoreScreensLooksBroadcast() {
       false);
 }
 
+void StoreScreensLooksResources() {
+  IconTemplates();
+  Zov::Table::Manager::store_resource.LoadTable(
+      R"([{"KEY":2,"_NAME":100194,"KIND":1,"IS_SELL":1,"ITEM":11010001,"SORT":2,"VALUE":1,"CASH":100},)"
+      R"({"KEY":3,"_NAME":100194,"KIND":1,"IS_SELL":1,"ITEM":11010001,"SORT":1,"VALUE":1,"CASH":1250000}])",
+      false);
+  auto list = std::make_shared<StoreScreensLooksP::StoreResourceProductList>();
+  for (const auto& [key, cash] : {std::pair<const char*, int32_t>{"2", 100}, {"3", 1'250'000}}) {
+    StoreScreensLooksP::ProductInfo info;
+    info.IS_SELL = 1;
+    info.ITEM = 11010001;
+    info.CASH = cash;
+    list->TableItems[key] = info;
+  }
+  Zov::Data::Manager::UpdateSourceData({list, std::make_shared<StoreScreensLooksP::Cash>(5'000)});
+}
+
 void AddStoreScreensLooks(Looks& looks) {
   looks[typeid(StoreScreensLooksPopup::UiPopupBroadcastCenter)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -38,6 +60,12 @@ void AddStoreScreensLooks(Looks& looks) {
          f.As<StoreScreensLooksPopup::UiPopupBroadcastCenter>()->Refresh();
        },
        Where::AsListed, &StoreScreensLooksBroadcast},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Store::Resource::UiResourceStore)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Ui::Content::Store::Resource::UiResourceStore>()->SetContent(Zov::Data::EResourceType::mineral);
+       },
+       Where::AsListed, &StoreScreensLooksResources},
   };
 }
 

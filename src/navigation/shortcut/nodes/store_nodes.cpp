@@ -35,6 +35,8 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/reward_tables.h"
 #include "ui/rewards/ui_reward_popups.h"
+#include "ui/store/resource/ui_resource_store.h"
+#include "data/records/resource_type.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/item_info/ui_popup_item_probability.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
@@ -254,6 +256,31 @@ void OpenUiContinuePay::Process() {
   const auto eventId = GetValue<int32_t>(0);
   centre->SelectTabOnly(eventId);
   if (auto page = centre->OpenUiFrame<StoreNodeFund::ContinuePay::UiContinuePay>(true)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenUiResourceStore& OpenUiResourceStore::SetResource(const std::string& resource) {
+  SetValue(0, resource);
+  return *this;
+}
+
+OpenUiResourceStore& OpenUiResourceStore::SetNeedResourceQuantity(int64_t amount) {
+  SetValue(1, amount);
+  return *this;
+}
+
+void OpenUiResourceStore::Process() {
+  ZOV_LOG(FullName());
+  using Page = Scene::Ui::Content::Store::Resource::UiResourceStore;
+  const auto type = Data::EnumExtension::ToResourceType(GetValue<std::string>(0));
+  const auto amount = GetValue<int64_t>(1);
+  if (auto page = UI_::OpenContent<Page>(Extension::ToLocalize(kTitle))) {
+    if (amount <= 0) {
+      page->SetContent(type);
+    } else {
+      page->SetContent(type, Page::NeedResources{{type, amount}});
+    }
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

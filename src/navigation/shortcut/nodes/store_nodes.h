@@ -128,6 +128,20 @@ class OpenUiContinuePay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+// The resource store on a resource (slot 0: its type name, "metal"; an
+// unknown name is passed on as none) with, when slot 1 is above 0, the one
+// shortfall of that resource.
+class OpenUiResourceStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30005", "Zov.Shortcut.Node.OpenUiResourceStore")
+  static constexpr int32_t kTitle = 100797;
+
+  OpenUiResourceStore& SetResource(const std::string& resource);
+  OpenUiResourceStore& SetNeedResourceQuantity(int64_t amount);
+
+ protected:
+  void Process() override;
+};
+
 // The item store inside the inventory, on a category (slot 0: its kind, 1
 // recommended to 5 others). The inventory reads the store's list and opens on
 // that category when the answer is in; the run ends at once.
