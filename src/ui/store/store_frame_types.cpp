@@ -30,6 +30,7 @@
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/product/ui_store_product_list.h"
+#include "ui/store/promotion/ui_popup_promotion.h"
 #include "ui/store/resource/ui_resource_store.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
@@ -118,6 +119,9 @@ void LinkStoreFrameTypes() {
       &typeid(Store::UiStoreProductListScroller),
       &typeid(Store::Resource::UiResourceStoreProductListScroller),
       &typeid(Store::Resource::UiResourceStore),
+      &typeid(Popup::Promotion::UiPopupPromotion),
+      &typeid(Popup::Promotion::UiFramePromotionBanner),
+      &typeid(Popup::Promotion::UiFramePromotionIndicator),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

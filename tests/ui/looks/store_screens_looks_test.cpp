@@ -1,7 +1,7 @@
 // The stores' smaller screens in the look test: the broadcast centre with a
 // step of every state (done, collect, waiting with its countdown, locked);
 // the resource store's mineral tab with an owned item and two to buy, one
-// of them dearer than the credits.
+// of them dearer than the credits; the promotion popup with three banners.
 #include "looks.h"
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/store_tables.h"
 #include "ui/store/broadcast/ui_popup_broadcast_center.h"
+#include "ui/store/promotion/ui_popup_promotion.h"
 #include "ui/store/resource/ui_resource_store.h"
 
 namespace UiWidgetsTest {
@@ -48,6 +49,16 @@ void StoreScreensLooksResources() {
   Zov::Data::Manager::UpdateSourceData({list, std::make_shared<StoreScreensLooksP::Cash>(5'000)});
 }
 
+void StoreScreensLooksPromotions() {
+  std::vector<StoreScreensLooksP::PromotionData> promotions(3);
+  for (size_t i = 0; i < promotions.size(); ++i) {
+    promotions[i].KEY = std::to_string(i);
+    promotions[i].SORT = static_cast<int32_t>(i);
+    promotions[i].BANNER = "promotion_" + std::to_string(i);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<StoreScreensLooksP::SourcePromotions>(promotions)});
+}
+
 void AddStoreScreensLooks(Looks& looks) {
   looks[typeid(StoreScreensLooksPopup::UiPopupBroadcastCenter)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -66,6 +77,9 @@ void AddStoreScreensLooks(Looks& looks) {
          f.As<Zov::Scene::Ui::Content::Store::Resource::UiResourceStore>()->SetContent(Zov::Data::EResourceType::mineral);
        },
        Where::AsListed, &StoreScreensLooksResources},
+  };
+  looks[typeid(StoreScreensLooksPopup::Promotion::UiPopupPromotion)] = {
+      {"", Nothing, Where::AsListed, &StoreScreensLooksPromotions},
   };
 }
 
