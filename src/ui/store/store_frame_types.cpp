@@ -28,6 +28,7 @@
 #include "ui/store/offers/ui_popup_package_buy.h"
 #include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
+#include "ui/store/package/ui_popup_more_package.h"
 #include "ui/store/package/ui_store_package_list.h"
 #include "ui/store/product/ui_store_product_list.h"
 #include "ui/store/promotion/ui_popup_promotion.h"
@@ -122,6 +123,8 @@ void LinkStoreFrameTypes() {
       &typeid(Popup::Promotion::UiPopupPromotion),
       &typeid(Popup::Promotion::UiFramePromotionBanner),
       &typeid(Popup::Promotion::UiFramePromotionIndicator),
+      &typeid(UiPopupMorePackage),
+      &typeid(UiPopupMorePackageItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

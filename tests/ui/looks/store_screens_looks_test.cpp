@@ -1,7 +1,8 @@
 // The stores' smaller screens in the look test: the broadcast centre with a
 // step of every state (done, collect, waiting with its countdown, locked);
 // the resource store's mineral tab with an owned item and two to buy, one
-// of them dearer than the credits; the promotion popup with three banners.
+// of them dearer than the credits; the promotion popup with three banners;
+// the more-packages popup, which lists nothing yet.
 #include "looks.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/store_tables.h"
 #include "ui/store/broadcast/ui_popup_broadcast_center.h"
+#include "ui/store/package/ui_popup_more_package.h"
 #include "ui/store/promotion/ui_popup_promotion.h"
 #include "ui/store/resource/ui_resource_store.h"
 
@@ -81,6 +83,7 @@ void AddStoreScreensLooks(Looks& looks) {
   looks[typeid(StoreScreensLooksPopup::Promotion::UiPopupPromotion)] = {
       {"", Nothing, Where::AsListed, &StoreScreensLooksPromotions},
   };
+  looks[typeid(Zov::Scene::Ui::Content::StoreBM::UiPopupMorePackage)] = {{"", Nothing}};
 }
 
 const LookArea kStoreScreensLookArea(&AddStoreScreensLooks);
