@@ -13,6 +13,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/store/resource/ui_resource_store.h"
 #include "ui/widgets/inventory/inventory_fixture.h"
 
@@ -28,8 +29,10 @@ class ResourceStoreNodeTest : public InventoryTest::InventoryFixture {
   void SetUp() override {
     extraFrames = {"UiResourceStore", "UiTopResource"};
     InventoryFixture::SetUp();
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = [](const std::string&, bool) {};
   }
   void TearDown() override {
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = nullptr;
     Zov::Data::Manager::Reset();
     InventoryFixture::TearDown();
   }

@@ -14,6 +14,8 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "platform/engine/seam.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/store_tables.h"
 #include "ui/store/broadcast/ui_popup_broadcast_center.h"
@@ -36,6 +38,8 @@ void StoreScreensLooksBroadcast() {
 
 void StoreScreensLooksResources() {
   IconTemplates();
+  // The page tells the triggers it opened; the look has no trigger hub.
+  Engine::KeepOrInstall(Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI, [](const std::string&, bool) {});
   Zov::Table::Manager::store_resource.LoadTable(
       R"([{"KEY":2,"_NAME":100194,"KIND":1,"IS_SELL":1,"ITEM":11010001,"SORT":2,"VALUE":1,"CASH":100},)"
       R"({"KEY":3,"_NAME":100194,"KIND":1,"IS_SELL":1,"ITEM":11010001,"SORT":1,"VALUE":1,"CASH":1250000}])",

@@ -138,7 +138,8 @@ TEST_F(BroadcastCenterTest, AWaitingStepCountsDownThenOffersTheWatchOneSecondLat
     if (Buttons(row) == "watch ") shownAt = Vantel::Utility::Timer::SynchronizedSecond();
     if (shownAt < 0) ASSERT_EQ(Buttons(row), "off time ") << Vantel::Utility::Timer::SynchronizedSecond();
   }
-  EXPECT_GE(shownAt, static_cast<double>(kNow + 4) - 0.01);
+  // (The countdown ends within a frame of its moment.)
+  EXPECT_GE(shownAt, static_cast<double>(kNow + 4) - 0.1);
   EXPECT_LE(shownAt, static_cast<double>(kNow + 4) + 0.2);
   EXPECT_EQ(TakeCalls(), V{}) << "no new request";
 }

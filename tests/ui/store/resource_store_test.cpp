@@ -20,6 +20,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -69,8 +70,12 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
                      R"("4":{"IS_SELL":1,"ITEM":1101003,"SELL_TYPE":1,"CASH":300},)"
                      R"("5":{"IS_SELL":1,"ITEM":1102001,"SELL_TYPE":1,"CASH":100}},"discount_info":[]})";
     SetInventory({});
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = [this](const std::string& target, bool open) {
+      triggers.push_back(target + (open ? " Open" : " Close"));
+    };
   }
   void TearDown() override {
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = nullptr;
     Zov::Table::Manager::store_resource.dicData.Clear();
     Zov::Data::Manager::Reset();
     InventoryFixture::TearDown();
@@ -104,6 +109,7 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
     }
     return out;
   }
+  V triggers;
   // Buys the first row through the buy popup and its confirmation.
   void BuyFirstRow(const Ref<Page>& page) {
     auto row = RowAt(page, 0);
@@ -127,6 +133,7 @@ TEST_F(ResourceStoreTest, TheTabListsOwnedAndForSaleProductsInTheirOrder) {
   ASSERT_TRUE(page);
   const V sent = TakeCalls();
   EXPECT_NE(std::find(sent.begin(), sent.end(), kList), sent.end()) << "opening asks for the store's list";
+  EXPECT_EQ(triggers, V{"UiResourceStore Open"});
   EXPECT_EQ(page->SelectedResourceType(), EResourceType::mineral);
   // 3 is not for sale but owned (first by its order), 2 and 4 are for sale.
   EXPECT_EQ(Rows(page), (V{"1101002 use", "1101001 100", "1101003 300"}));
@@ -140,6 +147,12 @@ TEST_F(ResourceStoreTest, TheTabListsOwnedAndForSaleProductsInTheirOrder) {
   EXPECT_EQ(page->SelectedResourceType(), EResourceType::metal);
   EXPECT_EQ(Rows(page), (V{"1102001 100"}));
   EXPECT_FALSE(page->buttonUseAllSaftyResource->isEnabled());
+
+  // Closing forgets the tab and tells the triggers.
+  Zov::UI_::ContentRoot()->Back();
+  Run(0.5);
+  EXPECT_EQ(page->SelectedResourceType(), EResourceType::none);
+  EXPECT_EQ(triggers, (V{"UiResourceStore Open", "UiResourceStore Close"}));
 }
 
 TEST_F(ResourceStoreTest, ABoughtProductIsSentWithItsKeyItemCountAndPriceAndUsedAtOnce) {
