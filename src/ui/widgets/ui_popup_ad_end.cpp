@@ -81,10 +81,13 @@ void UiPopupAdEnd::OnClickClose() {
   if (action) action();
 }
 
+// Only the close button grants what the advertisement would have: the back
+// key waits out the count, then closes the popup without it.
 bool UiPopupAdEnd::Back() {
   if (_closing) return false;
-  OnClickClose();
-  return true;
+  if (_left > 0) return true;
+  onClosed = nullptr;
+  return false;
 }
 
 void UiPopupAdEnd::OnClose() {

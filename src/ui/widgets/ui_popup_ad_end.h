@@ -2,7 +2,8 @@
 // Shown in place of an advertisement that failed to load or to play: a
 // message and a countdown of the game setting "BROADCASR_BTN_WAIT_TIME"
 // seconds, after which the close button appears. Closing by that button runs
-// the opener's action, which grants what the advertisement would have.
+// the opener's action, which grants what the advertisement would have;
+// closing it any other way grants nothing.
 #include <cstdint>
 #include <functional>
 
@@ -31,7 +32,8 @@ class UiPopupAdEnd : public PopupContent {
 
   void InitializePage() override;
   void SetContent(std::function<void()> onClosed);
-  // The back key waits for the countdown too, then closes as the button does.
+  // The back key waits for the countdown too, then closes the popup without
+  // running the opener's action.
   bool Back() override;
   int32_t SecondsLeft() const { return _left; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -192,6 +192,32 @@ TEST_F(BroadcastCenterTest, OnlyAWatchedAdvertOrTheWaitAfterAFailedOneClaimsTheS
   }
 }
 
+// The back key waits out the count, then closes the advert-end popup
+// without the reward: only its button claims the step.
+TEST_F(BroadcastCenterTest, TheAdvertEndPopupClosedByTheBackKeyClaimsNothing) {
+  auto centre = OpenCentre(State(kNow - 5, 2, "1"));
+  ASSERT_TRUE(centre);
+  TakeCalls();
+  Tap(RowOf(centre, 1)->buttonOn);
+  ASSERT_EQ(adAnswers.size(), 1u);
+  adAnswers[0](1);
+  StepFrames(25);
+  auto wait = Zov::UI_::GetTopPopup<AdEnd>();
+  ASSERT_TRUE(wait);
+  Zov::UI_::Back();
+  StepFrames(2);
+  EXPECT_TRUE(wait->IsOpened()) << "the count is not over";
+  StepFrame(1.0);
+  StepFrame(1.0);
+  StepFrames(2);
+  Zov::UI_::Back();
+  StepFrames(25);
+  Settle();
+  EXPECT_FALSE(wait->IsOpened());
+  EXPECT_EQ(TakeCalls(), V{});
+  EXPECT_EQ(Buttons(RowOf(centre, 1)), "watch ");
+}
+
 TEST_F(BroadcastCenterTest, ARefusedClaimKeepsTheStepsButton) {
   auto centre = OpenCentre(State(kNow - 5, 2, "1"));
   ASSERT_TRUE(centre);
