@@ -142,6 +142,11 @@ std::string ResourceStoreIconName(EResourceType type) {
 
 }  // namespace
 
+int64_t ResourceStoreProtectedCapacity(int64_t safe, float flatBonus, float percentBonus) {
+  const float part = (percentBonus * 0.01f) * static_cast<float>(safe);
+  return safe + static_cast<int64_t>(flatBonus) + static_cast<int64_t>(part);
+}
+
 // ---- list entry ----
 
 RsEntry::UiResourceStoreListItemData(std::shared_ptr<Zov::Data::Target::StoreResource::Product> product,
@@ -387,12 +392,9 @@ void RsPage::RefreshHeader() {
     return;
   }
   namespace Ab = Zov::Data::Ability;
-  const int64_t safe = ResourceStoreSafeColumn(*row, type);
-  const float flat = Zov::Data::Manager::Ability::Get(Ab::Key::storage_protect, Ab::Target::all);
-  const float percent = Zov::Data::Manager::Ability::Get(Ab::Key::storage_protect_p, Ab::Target::all);
-  // The percentage part is worked out in single precision and cut toward zero.
-  const float part = (percent * 0.01f) * static_cast<float>(safe);
-  const int64_t capacity = safe + static_cast<int64_t>(flat) + static_cast<int64_t>(part);
+  const int64_t capacity = ResourceStoreProtectedCapacity(
+      ResourceStoreSafeColumn(*row, type), Zov::Data::Manager::Ability::Get(Ab::Key::storage_protect, Ab::Target::all),
+      Zov::Data::Manager::Ability::Get(Ab::Key::storage_protect_p, Ab::Target::all));
   X::SetText(labelProtectedResourceValue, X::ToNumberWithComma(std::min(record->normal, capacity)) + "\n/" +
                                               X::ToNumberWithComma(capacity));
   X::SetText(labelUnsafeResourceValue, X::ToNumberWithComma(std::max<int64_t>(0, record->normal - capacity)));

@@ -39,6 +39,11 @@ class IProtocol;
 
 namespace Zov::Scene::Ui::Content::Store::Resource {
 
+// The protected capacity of a resource: the storage row's safe amount, the
+// flat bonus cut toward zero, and the percentage bonus of the safe amount
+// worked out in single precision and cut toward zero.
+int64_t ResourceStoreProtectedCapacity(int64_t safe, float flatBonus, float percentBonus);
+
 class UiResourceStore : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Store.Resource.UiResourceStore";
