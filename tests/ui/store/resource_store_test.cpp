@@ -175,6 +175,18 @@ TEST_F(ResourceStoreTest, ABoughtProductIsSentWithItsKeyItemCountAndPriceAndUsed
     EXPECT_NE(bodies[1].find(field), std::string::npos) << field << " in " << bodies[1];
   }
   EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks) << "the input lock is lowered again";
+
+  // Owned now: the same row shows the use button, and a tap uses rather than buys.
+  Zov::UI_::CloseAllPopUp();
+  Run(0.5);
+  ASSERT_EQ(Rows(page), (V{"1101001 use", "1101003 300"}));
+  auto row = RowAt(page, 0);
+  EXPECT_FALSE(Shown(row->ButtonBuyAndUse));
+  Tap(row->ButtonUse);
+  Run(0.5);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<BuyPopup>() && Zov::UI_::GetPopUp<BuyPopup>()->IsOpened());
+  EXPECT_TRUE(Zov::UI_::IsOpenedPopup()) << "the item's use popup";
+  EXPECT_EQ(TakeCalls(), V{});
 }
 
 TEST_F(ResourceStoreTest, ARefusedPurchaseUsesNothingAndLowersTheLock) {

@@ -13,6 +13,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/commander/store_targets.h"
+#include "data/state/social/council_targets.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
@@ -277,6 +278,13 @@ void RsPage::InitializePage() {
         self->RefreshHeader();
         if (self->ProductListScroller) self->ProductListScroller->Refresh();
         self->OpenTab();
+      },
+      EventBind::WakeUpAndSleep);
+  // The council's buffs can change what the storage protects.
+  Bind::BindEvent<Zov::Data::Target::CouncilInfo>(
+      frame,
+      [self](const auto&) {
+        if (self) self->OpenTab();
       },
       EventBind::WakeUpAndSleep);
   Bind::BindEvent<Zov::Data::Target::StoreResource>(
