@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/rx/disposable.h"
+#include "platform/rx/observable.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -26,12 +27,19 @@ class UiPopupAdEnd : public PopupContent {
   UiPopupAdEnd() = default;
   UiPopupAdEnd(const UiPopupAdEnd&) = default;
 
-  Engine::Ref<Widgets::Label> labelMessage;
-  Engine::Ref<Widgets::Label> labelCount;
+  Engine::Ref<Widgets::Label> labelAdEnd;
+  Engine::Ref<Widgets::Label> labelWaitTime;
   Engine::Ref<Widgets::Button> buttonClose;
 
+  // The message and the wait (read once); the close button.
   void InitializePage() override;
+  // Every opening hides the close button and counts the wait down again.
+  void OnOpen() override;
+  // What the close button runs after the popup has closed.
   void SetContent(std::function<void()> onClosed);
+  // The seconds left: `count` at once, then one less every second of the
+  // real clock; the stream ends at the first value that is not above 0.
+  static Rx::Observable<int32_t> CreateCountDownObservable(int32_t count);
   // The back key waits for the countdown too, then closes the popup without
   // running the opener's action.
   bool Back() override;
@@ -42,11 +50,12 @@ class UiPopupAdEnd : public PopupContent {
   void OnClose() override;
 
  private:
-  void ShowLeft();
   void OnClickClose();
-  std::function<void()> onClosed;
+  std::function<void()> _onClosed;
+  int32_t _waitTime = 0;
   int32_t _left = 0;
   bool _closing = false;
+  bool _built = false;
   Rx::Disposable _countdown;
 };
 

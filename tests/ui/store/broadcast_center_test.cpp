@@ -88,6 +88,26 @@ class BroadcastCenterTest : public CommonWidgetsTest::CommonFixture {
     if (Shown(row->widgetTime)) shown += "time ";
     return shown;
   }
+  // What the advert-end popup shows each second after a failed advert, with
+  // this wait: the number, and whether its close button shows.
+  V AdvertEndCount(const char* wait) {
+    EXPECT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":")") + wait + R"("}])", false));
+    auto centre = OpenCentre(State(kNow - 5, 2, "1"));
+    if (!centre) return {"no centre"};
+    Tap(RowOf(centre, 1)->buttonOn);
+    if (adAnswers.empty()) return {"no advert"};
+    adAnswers.back()(2);
+    StepFrames(2);
+    auto popup = Zov::UI_::GetTopPopup<AdEnd>();
+    if (!popup) return {"no popup"};
+    V shown;
+    for (int i = 0; i < 6; ++i) {
+      shown.push_back(popup->labelWaitTime->text() + (popup->buttonClose->sceneObject()->activeSelf() ? " close" : ""));
+      StepFrame(1.0);
+    }
+    return shown;
+  }
   std::vector<std::function<void(int32_t)>> adAnswers;
 };
 
@@ -216,6 +236,17 @@ TEST_F(BroadcastCenterTest, TheAdvertEndPopupClosedByTheBackKeyClaimsNothing) {
   EXPECT_FALSE(wait->IsOpened());
   EXPECT_EQ(TakeCalls(), V{});
   EXPECT_EQ(Buttons(RowOf(centre, 1)), "watch ");
+}
+
+// The advert-end popup shows the seconds left, one a second, then its close
+// button; with no wait it shows the button at once and no number. (The wait
+// is read when the popup is first set up, so each wait has its own test.)
+TEST_F(BroadcastCenterTest, TheAdvertEndPopupCountsFiveSecondsDown) {
+  EXPECT_EQ(AdvertEndCount("5"), (V{"5", "4", "3", "2", "1", " close"}));
+}
+
+TEST_F(BroadcastCenterTest, TheAdvertEndPopupWithNoWaitShowsItsCloseButtonAtOnce) {
+  EXPECT_EQ(AdvertEndCount("0").front(), " close");
 }
 
 TEST_F(BroadcastCenterTest, ARefusedClaimKeepsTheStepsButton) {
