@@ -118,7 +118,8 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
     Run(0.5);
     auto buy = Zov::UI_::GetPopUp<BuyPopup>();
     ASSERT_TRUE(buy) << "the buy popup";
-    Tap(buy->buttonUse);
+    // Its buy button (the template shows the one with the credit price).
+    Tap(buy->buttonUse->sceneObject()->activeInHierarchy() ? buy->buttonUse : buy->buttonGold);
     auto confirm = Zov::UI_::GetTopPopup<Box>();
     ASSERT_TRUE(confirm) << "the buy popup asks first";
     Tap(confirm->buttonOk);
