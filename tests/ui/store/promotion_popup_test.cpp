@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/timer.h"
 #include "data/records/skin_records.h"
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
@@ -49,6 +50,8 @@ class PromotionPopupTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupPromotion"});
+    // A day well after the epoch: a cleared choice is stored as the epoch.
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'800'000'000}));
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PROMOTION_POPUP_AD_CHANGE_TIME","VALUE":"10"}])",
                                                            false));
   }
