@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "data/records/module_records.h"
 #include "data/records/skin_records.h"
+#include "data/records/task_records.h"
+#include "data/store/categories/module.h"
+#include "data/tables/module_tables.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -77,6 +81,7 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
   void TearDown() override {
     Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = nullptr;
     Zov::Table::Manager::store_resource.dicData.Clear();
+    Zov::Table::Manager::module_storage.dicData.Clear();
     Zov::Data::Manager::Reset();
     InventoryFixture::TearDown();
   }
@@ -217,6 +222,38 @@ TEST_F(ResourceStoreTest, ShortCreditsAtTheTimeTheListIsBuiltLeadToTheCreditStor
   EXPECT_FALSE(Zov::UI_::GetPopUp<BuyPopup>());
   EXPECT_TRUE(Zov::UI_::GetPopUp<Box>()) << "the credit store's prompt";
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+// With a storage module the protected amount is the smaller of the normal
+// amount and the capacity, over the capacity; the rest is unprotected.
+TEST_F(ResourceStoreTest, TheStorageModuleProtectsUpToItsSafeAmount) {
+  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
+      R"([{"KEY":"storage_03","SAFE1":20000,"SAFE2":500,"SAFE3":0,"SAFE4":0}])", false));
+  auto storage = std::make_shared<Zov::Data::Source::Packet::storage_module>();
+  storage->module_id = "storage-1";
+  storage->module_type = "storage";
+  storage->level = 3;
+  Zov::Data::Manager::Module::Resister(storage);
+  Zov::Data::Manager::UpdateSourceData({storage});
+  struct Case {
+    int64_t normal;
+    const char* shownProtected;
+    const char* shownUnprotected;
+  } cases[] = {{50'000, "20,000\n/20,000", "30,000"}, {10'000, "10,000\n/20,000", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.normal);
+    auto resources = std::make_shared<Zov::Data::Source::Packet::Resource>();
+    resources->mineral.normal = c.normal;
+    resources->mineral.protection = 1'234;
+    Zov::Data::Manager::UpdateSourceData({resources});
+    auto page = OpenStore(EResourceType::mineral);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->labelSafeResourceValue->text(), "1,234");
+    EXPECT_EQ(page->labelProtectedResourceValue->text(), c.shownProtected);
+    EXPECT_EQ(page->labelUnsafeResourceValue->text(), c.shownUnprotected);
+    Zov::UI_::ContentRoot()->Back();
+    Run(0.5);
+  }
 }
 
 }  // namespace
