@@ -32,6 +32,7 @@
 #include "ui/store/resource/ui_resource_store.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/inventory/inventory_fixture.h"
+#include "ui/widgets/item_info/ui_popup_icon_count.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 
 namespace ResourceStoreTest {
@@ -82,6 +83,7 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
     Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = nullptr;
     Zov::Table::Manager::store_resource.dicData.Clear();
     Zov::Table::Manager::module_storage.dicData.Clear();
+    Zov::Table::Manager::item_use.dicData.Clear();
     Zov::Data::Manager::Reset();
     InventoryFixture::TearDown();
   }
@@ -253,6 +255,31 @@ TEST_F(ResourceStoreTest, TheStorageModuleProtectsUpToItsSafeAmount) {
     EXPECT_EQ(page->labelUnsafeResourceValue->text(), c.shownUnprotected);
     Zov::UI_::ContentRoot()->Back();
     Run(0.5);
+  }
+}
+
+// Using every owned safety item of the tab: the popup shows what they give
+// together, and its button sends each item with its count in one request.
+TEST_F(ResourceStoreTest, UsingAllSafetyItemsSendsEveryOwnedItemWithItsCount) {
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":1101001,"KIND":2,"VALUE":1000},{"KEY":1101002,"KIND":2,"VALUE":500}])", false));
+  SetInventory({{1101001, 2}, {1101002, 3}});
+  auto page = OpenStore(EResourceType::mineral);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(Rows(page), (V{"1101002 use", "1101001 use", "1101003 300"}));
+  TakeCalls();
+  bodies.clear();
+  Tap(page->buttonUseAllSaftyResource);
+  Run(0.5);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelAmount->text(), "3,500") << "2 x 1,000 + 3 x 500";
+  EXPECT_EQ(TakeCalls(), V{}) << "nothing before the popup's button";
+  Tap(popup->buttonUse);
+  Run(0.5);
+  ASSERT_EQ(TakeCalls(), V{"/api/user/account/item/inventory/resource/use_multiple"});
+  for (const char* field : {"\"1101001\":2", "\"1101002\":3"}) {
+    EXPECT_NE(bodies.back().find(field), std::string::npos) << field << " in " << bodies.back();
   }
 }
 
