@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
+#include "data/store/signal_targets.h"
 #include "data/tables/module_tables.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
@@ -281,6 +285,42 @@ TEST_F(ResourceStoreTest, UsingAllSafetyItemsSendsEveryOwnedItemWithItsCount) {
   for (const char* field : {"\"1101001\":2", "\"1101002\":3"}) {
     EXPECT_NE(bodies.back().find(field), std::string::npos) << field << " in " << bodies.back();
   }
+}
+
+// A guild member with a built exchange module asks the guild once: the
+// request names the tab's resource, the guild chat opens, and the store's
+// button is disabled from the next tab opening on.
+TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
+  auto exchange = std::make_shared<Zov::Data::Source::Packet::exchange_module>();
+  exchange->module_id = "exchange-1";
+  exchange->module_type = "exchange";
+  exchange->level = 1;
+  Zov::Data::Manager::Module::Resister(exchange);
+  auto extra = std::make_shared<Zov::Data::Source::Packet::AccountExtraInfo>();
+  extra->resource_help_request_count = 0;
+  Zov::Data::Manager::UpdateSourceData({exchange, std::make_shared<Zov::Data::Source::Packet::MyGuild>(7, 1), extra});
+  auto page = OpenStore(EResourceType::metal);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page->buttonRequestSupport));
+  ASSERT_TRUE(page->buttonRequestSupport->isEnabled());
+  TakeCalls();
+  bodies.clear();
+  Tap(page->buttonRequestSupport);
+  auto ask = Zov::UI_::GetTopPopup<Box>();
+  ASSERT_TRUE(ask) << "the question first";
+  Tap(ask->buttonOk);
+  Run(0.5);
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/resource_support"});
+  EXPECT_NE(bodies.back().find("\"resource_type\":\"metal\""), std::string::npos) << bodies.back();
+  EXPECT_EQ(shortcuts, V{"Zov.Shortcut.Node.OpenUiChatting(Guild)"});
+  auto held = Zov::Data::Manager::Common::AccountExtraInfo();
+  ASSERT_TRUE(held && held->Source);
+  EXPECT_EQ(held->Source->resource_help_request_count, 1);
+
+  Tap(page->toggleMineral);
+  Run(0.2);
+  EXPECT_TRUE(Shown(page->buttonRequestSupport));
+  EXPECT_FALSE(page->buttonRequestSupport->isEnabled()) << "asked once already";
 }
 
 }  // namespace

@@ -496,7 +496,7 @@ void RsPage::UseAllSafetyResources() {
 
 void RsPage::RequestSupport() {
   const EResourceType type = _selectedResourceType;
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103185), [type](Zov::Scene::Ui::Result result) {
+  Zov::UI_::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103185), [type](Zov::Scene::Ui::Result result) {
     if (result != Zov::Scene::Ui::Result::Yes) return;
     Zov::Net::Web::Manager::Send(
         std::make_shared<RsW::GuildRequestResourceSupport>(type),
@@ -513,7 +513,7 @@ void RsPage::RequestSupport() {
           }
         },
         nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
-  });
+  }, std::string(), std::string(), false, true, 0, 0);
 }
 
 void RsPage::VisitReferences(Engine::ReferenceVisitor& v) {
