@@ -79,8 +79,9 @@ class ResourceStoreTest : public InventoryTest::InventoryFixture {
                      R"("4":{"IS_SELL":1,"ITEM":1101003,"SELL_TYPE":1,"CASH":300},)"
                      R"("5":{"IS_SELL":1,"ITEM":1102001,"SELL_TYPE":1,"CASH":100}},"discount_info":[]})";
     SetInventory({});
+    // The page's own facts (the content shell reports its own as well).
     Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = [this](const std::string& target, bool open) {
-      triggers.push_back(target + (open ? " Open" : " Close"));
+      if (target == Page::kTriggerName) triggers.push_back(target + (open ? " Open" : " Close"));
     };
   }
   void TearDown() override {
