@@ -21,13 +21,18 @@
 #include "ui/fund/voyage/ui_voyage_log_mission.h"
 #include "ui/fund/voyage/ui_voyage_log_popups.h"
 #include "ui/fund/reward/ui_popup_reward_subtitle_group_info.h"
+#include "ui/store/broadcast/ui_popup_broadcast_center.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/image/ui_package_web_image.h"
 #include "ui/store/offers/ui_popup_package_buy.h"
 #include "ui/store/offers/ui_popup_vip1_special_package.h"
 #include "ui/store/package/ui_store_package.h"
+#include "ui/store/package/ui_popup_more_package.h"
 #include "ui/store/package/ui_store_package_list.h"
+#include "ui/store/product/ui_store_product_list.h"
+#include "ui/store/promotion/ui_popup_promotion.h"
+#include "ui/store/resource/ui_resource_store.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_card.h"
 #include "ui/store/vip/ui_vip_item_buy_and_use.h"
@@ -118,6 +123,19 @@ void LinkStoreFrameTypes() {
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageBuy),
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevel),
       &typeid(Module::FundCenter::VoyageLog::UiPopupVoyageLevelItem),
+      // The broadcast centre, the resource store and its product list, the
+      // promotion popup and the more-packages popup.
+      &typeid(Popup::UiPopupBroadcastCenter),
+      &typeid(Popup::UiPopupBroadcastCenterItem),
+      &typeid(Store::UiStoreProductListItem),
+      &typeid(Store::UiStoreProductListScroller),
+      &typeid(Store::Resource::UiResourceStoreProductListScroller),
+      &typeid(Store::Resource::UiResourceStore),
+      &typeid(Popup::Promotion::UiPopupPromotion),
+      &typeid(Popup::Promotion::UiFramePromotionBanner),
+      &typeid(Popup::Promotion::UiFramePromotionIndicator),
+      &typeid(UiPopupMorePackage),
+      &typeid(UiPopupMorePackageItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_popup_ad_end.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/rx/observer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
@@ -21,8 +23,8 @@ namespace {
 const bool kAdEndTypes = [] {
   Engine::TemplateTypes::Register<UiPopupAdEnd>(UiPopupAdEnd::FullName)
       .Inherits<PopupContent>()
-      .Field("labelMessage", &UiPopupAdEnd::labelMessage)
-      .Field("labelCount", &UiPopupAdEnd::labelCount)
+      .Field("labelAdEnd", &UiPopupAdEnd::labelAdEnd)
+      .Field("labelWaitTime", &UiPopupAdEnd::labelWaitTime)
       .Field("buttonClose", &UiPopupAdEnd::buttonClose);
   return true;
 }();
@@ -33,47 +35,72 @@ double PopupAdEndNow() { return Engine::FrameLoop::Main().Time().realtimeSinceSt
 
 void UiPopupAdEnd::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(labelMessage), v(labelCount), v(buttonClose);
+  v(labelAdEnd), v(labelWaitTime), v(buttonClose);
 }
 
 void UiPopupAdEnd::InitializePage() {
   PopupContent::InitializePage();
+  if (_built) return;
+  _built = true;
+  Extension::SetLocalized(labelAdEnd, kTextMessage);
+  _waitTime = Table::Manager::game_config.GetInt(kWaitSetting);
   Engine::Ref<UiPopupAdEnd> self(this);
   Extension::SetClickEvent(buttonClose, [self] {
     if (self) self->OnClickClose();
   });
 }
 
-void UiPopupAdEnd::SetContent(std::function<void()> onClosedAction) {
-  onClosed = std::move(onClosedAction);
-  Extension::SetLocalized(labelMessage, kTextMessage);
-  _left = Table::Manager::game_config.GetInt(kWaitSetting);
-  _countdown.Dispose();
-  ShowLeft();
-  if (_left < 1) return;
-  // Counted on the real clock, so that neither a long frame nor the game's
-  // time scale stretches the wait.
-  const double end = PopupAdEndNow() + _left;
-  Engine::Ref<UiPopupAdEnd> self(this);
-  _countdown = Rx::IntervalFrame(1).Subscribe([self, end](const int64_t&) {
-    if (!self) return;
-    const int32_t left = static_cast<int32_t>(std::ceil(end - PopupAdEndNow()));
-    if (left == self->_left) return;
-    self->_left = left;
-    self->ShowLeft();
-    if (self->_left < 1) self->_countdown.Dispose();
+void UiPopupAdEnd::SetContent(std::function<void()> onClosedAction) { _onClosed = std::move(onClosedAction); }
+
+// Counted on the real clock, so that neither a long frame nor the game's time
+// scale stretches the wait.
+Rx::Observable<int32_t> UiPopupAdEnd::CreateCountDownObservable(int32_t count) {
+  return Rx::Observable<int32_t>([count](const Rx::ObserverPtr<int32_t>& down) -> Rx::Disposable {
+    if (count < 1) {
+      down->OnCompleted();
+      return Rx::Disposable();
+    }
+    down->OnNext(count);
+    const double end = PopupAdEndNow() + count;
+    auto last = std::make_shared<int32_t>(count);
+    return Rx::IntervalFrame(1).Subscribe([down, end, last](const int64_t&) {
+      if (*last < 1) return;
+      const int32_t left = static_cast<int32_t>(std::ceil(end - PopupAdEndNow()));
+      if (left >= *last) return;
+      *last = left;
+      if (left > 0) {
+        down->OnNext(left);
+      } else {
+        down->OnCompleted();
+      }
+    });
   });
 }
 
-void UiPopupAdEnd::ShowLeft() {
-  const bool done = _left < 1;
-  Extension::SetText(labelCount, done ? std::string() : std::to_string(_left));
-  if (buttonClose) buttonClose->sceneObject()->SetActive(done);
+void UiPopupAdEnd::OnOpen() {
+  PopupContent::OnOpen();
+  _countdown.Dispose();
+  _left = _waitTime;
+  if (buttonClose) buttonClose->sceneObject()->SetActive(false);
+  Engine::Ref<UiPopupAdEnd> self(this);
+  _countdown = CreateCountDownObservable(_waitTime)
+                   .Subscribe(
+                       [self](const int32_t& left) {
+                         if (!self) return;
+                         self->_left = left;
+                         Extension::SetText(self->labelWaitTime, std::to_string(left));
+                       },
+                       [self] {
+                         if (!self) return;
+                         self->_left = 0;
+                         Extension::SetText(self->labelWaitTime, std::string());
+                         if (self->buttonClose) self->buttonClose->sceneObject()->SetActive(true);
+                       });
 }
 
 void UiPopupAdEnd::OnClickClose() {
   if (_left > 0 || _closing) return;
-  auto action = std::exchange(onClosed, nullptr);
+  auto action = std::exchange(_onClosed, nullptr);
   // Closing goes through the page's back handling, which asks Back again.
   _closing = true;
   Close();
@@ -81,14 +108,18 @@ void UiPopupAdEnd::OnClickClose() {
   if (action) action();
 }
 
+// Only the close button grants what the advertisement would have: the back
+// key waits out the count, then closes the popup without it.
 bool UiPopupAdEnd::Back() {
   if (_closing) return false;
-  OnClickClose();
-  return true;
+  if (_left > 0) return true;
+  _onClosed = nullptr;
+  return false;
 }
 
 void UiPopupAdEnd::OnClose() {
   _countdown.Dispose();
+  _countdown = Rx::Disposable();
   PopupContent::OnClose();
 }
 

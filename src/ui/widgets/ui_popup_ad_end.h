@@ -2,11 +2,13 @@
 // Shown in place of an advertisement that failed to load or to play: a
 // message and a countdown of the game setting "BROADCASR_BTN_WAIT_TIME"
 // seconds, after which the close button appears. Closing by that button runs
-// the opener's action, which grants what the advertisement would have.
+// the opener's action, which grants what the advertisement would have;
+// closing it any other way grants nothing.
 #include <cstdint>
 #include <functional>
 
 #include "platform/rx/disposable.h"
+#include "platform/rx/observable.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -25,13 +27,21 @@ class UiPopupAdEnd : public PopupContent {
   UiPopupAdEnd() = default;
   UiPopupAdEnd(const UiPopupAdEnd&) = default;
 
-  Engine::Ref<Widgets::Label> labelMessage;
-  Engine::Ref<Widgets::Label> labelCount;
+  Engine::Ref<Widgets::Label> labelAdEnd;
+  Engine::Ref<Widgets::Label> labelWaitTime;
   Engine::Ref<Widgets::Button> buttonClose;
 
+  // The message and the wait (read once); the close button.
   void InitializePage() override;
+  // Every opening hides the close button and counts the wait down again.
+  void OnOpen() override;
+  // What the close button runs after the popup has closed.
   void SetContent(std::function<void()> onClosed);
-  // The back key waits for the countdown too, then closes as the button does.
+  // The seconds left: `count` at once, then one less every second of the
+  // real clock; the stream ends at the first value that is not above 0.
+  static Rx::Observable<int32_t> CreateCountDownObservable(int32_t count);
+  // The back key waits for the countdown too, then closes the popup without
+  // running the opener's action.
   bool Back() override;
   int32_t SecondsLeft() const { return _left; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -40,11 +50,12 @@ class UiPopupAdEnd : public PopupContent {
   void OnClose() override;
 
  private:
-  void ShowLeft();
   void OnClickClose();
-  std::function<void()> onClosed;
+  std::function<void()> _onClosed;
+  int32_t _waitTime = 0;
   int32_t _left = 0;
   bool _closing = false;
+  bool _built = false;
   Rx::Disposable _countdown;
 };
 

@@ -135,5 +135,20 @@ TEST_F(InventoryNodeTest, OnTopOfTheStoreItBringsTheItemsBackAndWithoutAnItemItE
   EXPECT_EQ(page->SelectedCategory(), Inv::InventoryTabType::All);
 }
 
+// The item store's row: the run ends in the frame it starts, and the
+// inventory opens on its store once the store's list is in.
+TEST_F(InventoryNodeTest, TheItemStoreRowEndsAtOnceAndOpensTheInventoryOnItsStore) {
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":5703,"DEFINE_KEY":30033,"PARAMETER1":"4","PARAMETER2":"","PARAMETER3":"","PARAMETER4":"","PARAMETER5":"","PARAMETER6":""}])",
+      false));
+  Shortcut::RunShortcut(1, 5703);
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+  Run(0.3);
+  auto shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
+  ASSERT_TRUE(shell);
+  EXPECT_TRUE(shell->GetOpened<Inv::UiInventoryStore>());
+  EXPECT_FALSE(shell->GetOpened<Inv::UiInventory>());
+}
+
 }  // namespace
 }  // namespace InventoryNodeTest

@@ -6,6 +6,7 @@
 #include "data/records/skin_records.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/purchase/store_purchase.h"
+#include "ui/store/resource/ui_resource_store.h"
 
 namespace StorePricesTest {
 namespace {
@@ -58,6 +59,24 @@ TEST(StorePrices, TheFirstPurchaseBonusCountsOnlyBeforeTheFirstPurchase) {
   big.BONUS_CREDIT = 2'000'000'000;
   big.BONUS_TYPE = 1;
   EXPECT_EQ(S::CreditedAmount(big), 4'000'000'000);
+}
+
+// The resource store's protected capacity: the percentage part in single
+// precision, cut toward zero (10% of 20,000 is 1,999.9998 there).
+TEST(StorePrices, TheProtectedCapacityCutsTheSinglePrecisionPercentage) {
+  struct Case {
+    int64_t safe;
+    float flat, percent;
+    int64_t capacity;
+  };
+  const Case cases[] = {
+      {20'000, 1'000, 10, 22'999}, {20'000, 1'000, 50, 31'000}, {20'000, 0, 0, 20'000}, {20'000, 2.9f, 0, 20'002},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.safe << " + " << c.flat << " + " << c.percent << "%");
+    EXPECT_EQ(Zov::Scene::Ui::Content::Store::Resource::ResourceStoreProtectedCapacity(c.safe, c.flat, c.percent),
+              c.capacity);
+  }
 }
 
 }  // namespace

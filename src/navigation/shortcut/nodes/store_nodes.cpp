@@ -32,6 +32,14 @@
 #include "ui/fund/term/ui_term_bonus.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
 #include "ui/framework/ui_content_page.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
+#include "ui/rewards/ui_reward_popups.h"
+#include "ui/store/resource/ui_resource_store.h"
+#include "data/records/resource_type.h"
+#include "ui/widgets/inventory/ui_inventory.h"
+#include "ui/widgets/item_info/ui_popup_item_probability.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -248,6 +256,61 @@ void OpenUiContinuePay::Process() {
   const auto eventId = GetValue<int32_t>(0);
   centre->SelectTabOnly(eventId);
   if (auto page = centre->OpenUiFrame<StoreNodeFund::ContinuePay::UiContinuePay>(true)) page->SetContent(eventId);
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenUiResourceStore& OpenUiResourceStore::SetResource(const std::string& resource) {
+  SetValue(0, resource);
+  return *this;
+}
+
+OpenUiResourceStore& OpenUiResourceStore::SetNeedResourceQuantity(int64_t amount) {
+  SetValue(1, amount);
+  return *this;
+}
+
+void OpenUiResourceStore::Process() {
+  ZOV_LOG(FullName());
+  using Page = Scene::Ui::Content::Store::Resource::UiResourceStore;
+  const auto type = Data::EnumExtension::ToResourceType(GetValue<std::string>(0));
+  const auto amount = GetValue<int64_t>(1);
+  if (auto page = UI_::OpenContent<Page>(Extension::ToLocalize(kTitle))) {
+    if (amount <= 0) {
+      page->SetContent(type);
+    } else {
+      page->SetContent(type, Page::NeedResources{{type, amount}});
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiInventoryStore::Process() {
+  ZOV_LOG(FullName());
+  Scene::Ui::Content::Inventory::UiInventoryMain::OpenWithStore(GetValue<int32_t>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenUiPopupPackageItemInfo& OpenUiPopupPackageItemInfo::SetItemId(int32_t itemKey) {
+  SetValue(0, itemKey);
+  return *this;
+}
+
+OpenUiPopupPackageItemInfo& OpenUiPopupPackageItemInfo::SetAmount(int32_t amount) {
+  SetValue(1, amount);
+  return *this;
+}
+
+void OpenUiPopupPackageItemInfo::Process() {
+  const auto itemId = GetValue<int32_t>(0);
+  const auto amount = GetValue<int32_t>(1);
+  const auto* row = Table::Manager::item_base.GetItem(itemId);
+  if (Table::Manager::item_group_define.GetGroupDefineKind(itemId) == kRandomBoxKind) {
+    if (auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::UiPopupItemProbability>()) popup->SetContents(itemId, amount);
+  } else if (row && row->UseInInventoryType() == Table::item_baseTableItem::InventoryUseType::UseOnSelect) {
+    if (auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::UiPopupSelectItem>()) popup->SetContentShowItem(itemId);
+  } else if (auto popup = UI_::OpenPopUp<Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo>()) {
+    popup->SetContents(itemId, amount);
+  }
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -128,4 +128,42 @@ class OpenUiContinuePay : public BaseShortcutNode_<OpenUiFundCenter> {
   void Process() override;
 };
 
+// The resource store on a resource (slot 0: its type name, "metal"; an
+// unknown name is passed on as none) with, when slot 1 is above 0, the one
+// shortfall of that resource.
+class OpenUiResourceStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30005", "Zov.Shortcut.Node.OpenUiResourceStore")
+  static constexpr int32_t kTitle = 100797;
+
+  OpenUiResourceStore& SetResource(const std::string& resource);
+  OpenUiResourceStore& SetNeedResourceQuantity(int64_t amount);
+
+ protected:
+  void Process() override;
+};
+
+// The item store inside the inventory, on a category (slot 0: its kind, 1
+// recommended to 5 others). The inventory reads the store's list and opens on
+// that category when the answer is in; the run ends at once.
+class OpenUiInventoryStore : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30033", "Zov.Shortcut.Node.OpenUiInventoryStore")
+
+ protected:
+  void Process() override;
+};
+
+// The information popup of one item of a package or reward cell (slot 0:
+// the item id, slot 1: the amount): the probability list for a random box,
+// the choice list for a box to choose from, else the plain item popup.
+class OpenUiPopupPackageItemInfo : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("OpenUiPopupPackageItemInfo", "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo")
+  static constexpr int32_t kRandomBoxKind = 6;
+
+  OpenUiPopupPackageItemInfo& SetItemId(int32_t itemKey);
+  OpenUiPopupPackageItemInfo& SetAmount(int32_t amount);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

@@ -170,18 +170,18 @@ TEST_F(FleetBoostTest, AFailedAdGrantsItsSpeedUpOnlyWhenItsWaitingPopupIsClosed)
     } else {
       auto wait = Zov::UI_::GetTopPopup<AdEnd>();
       ASSERT_TRUE(wait);
-      EXPECT_EQ(wait->labelMessage->text(), ToLocalize(AdEnd::kTextMessage));
-      EXPECT_EQ(wait->labelCount->text(), "3");
+      EXPECT_EQ(wait->labelAdEnd->text(), ToLocalize(AdEnd::kTextMessage));
+      EXPECT_EQ(wait->labelWaitTime->text(), "3");
       EXPECT_FALSE(wait->buttonClose->sceneObject()->activeSelf());
       // Neither the back key nor the wait itself grants anything before the button.
       EXPECT_TRUE(wait->Back());
       StepFrame(1.0);
       StepFrame(1.0);
-      EXPECT_EQ(wait->labelCount->text(), "1");
+      EXPECT_EQ(wait->labelWaitTime->text(), "1");
       Settle();
       EXPECT_TRUE(TakeCalls().empty());
       StepFrame(1.0);
-      EXPECT_EQ(wait->labelCount->text(), "");
+      EXPECT_EQ(wait->labelWaitTime->text(), "");
       ASSERT_TRUE(wait->buttonClose->sceneObject()->activeSelf());
       Tap(wait->buttonClose);
       Settle();

@@ -95,7 +95,7 @@ TEST_F(ManufacturePopupTest, AFailedAdvertFinishesOnlyWhenItsWaitingPopupIsClose
     StepFrames(2);
     auto wait = Zov::UI_::GetTopPopup<AdEnd>();
     ASSERT_TRUE(wait) << "the advert-end popup";
-    EXPECT_EQ(wait->labelCount->text(), "3");
+    EXPECT_EQ(wait->labelWaitTime->text(), "3");
     EXPECT_FALSE(wait->buttonClose->sceneObject()->activeSelf());
     EXPECT_TRUE(wait->Back());
     StepFrame(1.0);
