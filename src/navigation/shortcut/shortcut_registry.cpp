@@ -150,7 +150,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60006", "Zov.Shortcut.Node.OpenUiEventJourneyWarPages", &Make<Node::OpenUiEventJourneyWarPages>},
       {"60007", "Zov.Shortcut.Node.OpenUiEventSector", &Make<Node::OpenUiEventSector>},
       {"60008", "Zov.Shortcut.Node.OpenUiEventDarkZone", &Make<Node::OpenUiEventDarkZone>},
-      {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", nullptr},
+      {"60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory", &Make<Node::OpenUiEventAbandonedFactory>},
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", &Make<Node::OpenUiGuideBookList>},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", &Make<Node::OpenUiEventRebelStrikesBack>},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},

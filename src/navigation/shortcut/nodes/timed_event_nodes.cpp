@@ -12,6 +12,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
@@ -141,6 +142,22 @@ void OpenUiEventSector::Process() {
   if (auto page = UI_::OpenContent<UiEventSectorPages>(TimedEventTitle(UiEventSectorPages::kEventCode),
                                                        UI_::EContentType::information)) {
     page->SetContents(UiEventSectorPages::kEventCode);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventAbandonedFactory ----
+
+using Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+
+bool OpenUiEventAbandonedFactory::InspectProcess() {
+  return TimedEventLevelGate(UiEventAbandonedFactoryPages::kEventCode);
+}
+
+void OpenUiEventAbandonedFactory::Process() {
+  if (auto page = UI_::OpenContent<UiEventAbandonedFactoryPages>(TimedEventTitle(UiEventAbandonedFactoryPages::kEventCode))) {
+    page->SetContent(UiEventAbandonedFactoryPages::kEventCode, UiEventAbandonedFactoryPages::kTargetSprite,
+                     UiEventAbandonedFactoryPages::kTextTarget);
   }
   EndProcess(ResultEndProcess::Success);
 }
