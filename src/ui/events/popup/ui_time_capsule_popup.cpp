@@ -159,8 +159,12 @@ void UiTimeCapsulePopup::SetNeesCredit(int64_t credit) {
 
 void UiTimeCapsulePopup::OnClickSpeedUp() {
   if (!_info) return;
-  if (TimeCapsulePopupGold() >= needgold) {
-    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::TimeBoxReward>(_info->slot, true),
+  const int32_t slot = _info->slot;
+  const int64_t need = needgold;
+  // The popup goes first in every case: what follows stands on its own.
+  Close();
+  if (TimeCapsulePopupGold() >= need) {
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::TimeBoxReward>(slot, true),
                                  Zov::Scene::Ui::LockType::Delayed);
   } else if (Zov::Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") == 1) {
     Zov::UI_::OpenMessageBoxOk(ToLocalize(kTextNotEnough));
@@ -172,7 +176,6 @@ void UiTimeCapsulePopup::OnClickSpeedUp() {
         },
         ToLocalize(kTextGoToStore), ToLocalize(kTextCancel), true, true, 0, 0);
   }
-  Close();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Popup
