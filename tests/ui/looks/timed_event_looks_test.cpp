@@ -18,15 +18,20 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/store_tables.h"
 #include "looks.h"
+#include "data/records/skin_records.h"
+#include "data/store/categories/store.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/popup/ui_time_capsule_popup.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/timecapsule/ui_time_capsule.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -207,6 +212,60 @@ void TimedEventLooksRescueSignal(const Ref<UiFrame>& f) {
   page->OnOpen();
 }
 
+// A finished, a running and an empty capsule slot. The capsules have no
+// item_timebox row here, so no grade effect is asked of the effect bundles.
+std::shared_ptr<P::TimeBoxList> TimedEventLooksCapsules() {
+  namespace T = Zov::Table;
+  T::Manager::item_base.LoadTable(
+      R"([{"KEY":13100001,"CODE":1310,"_NAME":103091},{"KEY":13100002,"CODE":1311,"_NAME":190175},
+          {"KEY":13100003,"CODE":1311,"_NAME":190176}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  std::vector<P::TimeBox> boxes(3);
+  boxes[0].slot = 1;
+  boxes[0].time_box_start = now - 29400;
+  boxes[0].time_box_end = boxes[0].time_box_origin_end = now - 600;
+  boxes[0].origin_item = 13100003;
+  boxes[1].slot = 2;
+  boxes[1].time_box_start = now - 1800;
+  boxes[1].time_box_end = boxes[1].time_box_origin_end = now + 1800;
+  boxes[1].origin_item = 13100002;
+  boxes[2].slot = 3;
+  return std::make_shared<P::TimeBoxList>(boxes);
+}
+
+void TimedEventLooksTimeCapsule(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  Zov::Data::Manager::UpdateSourceData({TimedEventLooksCapsules()});
+  using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
+  f.As<UiTimeCapsule>()->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
+}
+
+void TimedEventLooksTimeCapsulePopup(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  const auto list = TimedEventLooksCapsules();
+  using Zov::Scene::Ui::Content::Event::Popup::UiTimeCapsulePopup;
+  f.As<UiTimeCapsulePopup>()->SetContens((*list)[1]);
+}
+
+void TimedEventLooksAbandonedFactory(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":111,"_NAME":190171}])", true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  auto& record = lobby->emplace_back();
+  record.event_code = 111;
+  record.start_time = now - 3600;
+  record.end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({lobby, TimedEventLooksCapsules()});
+  using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+  auto page = f.As<UiEventAbandonedFactoryPages>();
+  page->SetContent(UiEventAbandonedFactoryPages::kEventCode, UiEventAbandonedFactoryPages::kTargetSprite,
+                   UiEventAbandonedFactoryPages::kTextTarget);
+  page->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -226,6 +285,12 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventSectorPages)] = {{"", TimedEventLooksSector}};
   using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
   looks[typeid(UiEventRescueSignal)] = {{"", TimedEventLooksRescueSignal}};
+  using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
+  looks[typeid(UiTimeCapsule)] = {{"", TimedEventLooksTimeCapsule}};
+  using Zov::Scene::Ui::Content::Event::Popup::UiTimeCapsulePopup;
+  looks[typeid(UiTimeCapsulePopup)] = {{"", TimedEventLooksTimeCapsulePopup}};
+  using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+  looks[typeid(UiEventAbandonedFactoryPages)] = {{"", TimedEventLooksAbandonedFactory}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);
