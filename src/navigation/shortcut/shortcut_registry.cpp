@@ -154,7 +154,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60011", "Zov.Shortcut.Node.OpenUiGuideBookList", &Make<Node::OpenUiGuideBookList>},
       {"60010", "Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", &Make<Node::OpenUiEventRebelStrikesBack>},
       {"60012", "Zov.Shortcut.Node.OpenUiEventCommunityFage", &Make<Node::OpenUiEventCommunityFage>},
-      {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", nullptr},
+      {"60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", &Make<Node::OpenUiEventUnidentifiedSignal>},
       {"60014", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWar", &Make<Node::OpenUiEventOccupationPlanetWar>},
       {"60015", "Zov.Shortcut.Node.OpenUiEventCouncilWar", &Make<Node::OpenUiEventCouncilWar>},
       {"60016", "Zov.Shortcut.Node.OpenUiEventCollect", &Make<Node::OpenUiEventCollect>},

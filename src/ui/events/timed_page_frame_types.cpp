@@ -20,6 +20,7 @@
 #include "ui/events/sector/ui_event_sector_pages.h"
 #include "ui/events/slot/ui_time_capsule_slot.h"
 #include "ui/events/timecapsule/ui_time_capsule.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -42,6 +43,7 @@ void LinkTimedPageFrameTypes() {
       &typeid(Slot::UiTimeCapsuleSlot),
       &typeid(Popup::UiTimeCapsulePopup),
       &typeid(UiEventAbandonedFactoryPages),
+      &typeid(UiEventUnidentifiedSignal),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

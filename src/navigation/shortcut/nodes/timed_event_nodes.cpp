@@ -20,6 +20,7 @@
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -159,6 +160,24 @@ void OpenUiEventAbandonedFactory::Process() {
     page->SetContent(UiEventAbandonedFactoryPages::kEventCode, UiEventAbandonedFactoryPages::kTargetSprite,
                      UiEventAbandonedFactoryPages::kTextTarget);
   }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventUnidentifiedSignal ----
+
+using Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+
+bool OpenUiEventUnidentifiedSignal::InspectProcess() { return TimedEventLevelGate(UiEventUnidentifiedSignal::kEventCode); }
+
+void OpenUiEventUnidentifiedSignal::Process() {
+  UI_::OpenContent<UiEventUnidentifiedSignal>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventUnidentifiedSignal::CheckRefresh() { return UI_::IsTopContent<UiEventUnidentifiedSignal>(); }
+
+void OpenUiEventUnidentifiedSignal::Refresh() {
+  if (auto page = UI_::GetTopContent<UiEventUnidentifiedSignal>()) page->Refresh();
   EndProcess(ResultEndProcess::Success);
 }
 
