@@ -32,6 +32,7 @@
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
 #include "ui/events/timecapsule/ui_time_capsule.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -266,6 +267,32 @@ void TimedEventLooksAbandonedFactory(const Ref<UiFrame>& f) {
   page->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
 }
 
+void TimedEventLooksUnidentifiedSignal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":118,"_NAME":190177}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":190175}])", true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":11801,"EVENT_CODE":118,"POINT1":100,"REWARD_GROUP":1},{"KEY":11802,"EVENT_CODE":118,"POINT1":200,"REWARD_GROUP":1},
+          {"KEY":11803,"EVENT_CODE":118,"POINT1":300,"REWARD_GROUP":1}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto record = std::make_shared<P::EventStructureForUnidentifiedSignal>();
+  record->event_code = 118;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 250;
+  record->reward_index = {11801};
+  record->now_price = 1500;
+  record->next_refresh_time = now + 3600;
+  record->submit_item_id = "11010001";
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+  f.As<UiEventUnidentifiedSignal>()->OnUpdateByEventStructureForUnidentifiedSignalData(
+      Zov::Data::Manager::Event::EventStructureForUnidentifiedSignal());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -291,6 +318,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiTimeCapsulePopup)] = {{"", TimedEventLooksTimeCapsulePopup}};
   using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
   looks[typeid(UiEventAbandonedFactoryPages)] = {{"", TimedEventLooksAbandonedFactory}};
+  using Zov::Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+  looks[typeid(UiEventUnidentifiedSignal)] = {{"", TimedEventLooksUnidentifiedSignal}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);
