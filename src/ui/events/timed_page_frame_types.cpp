@@ -13,6 +13,7 @@
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/onlinereward/ui_event_online_reward_captain.h"
 #include "ui/events/popup/ui_time_capsule_popup.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
@@ -44,6 +45,12 @@ void LinkTimedPageFrameTypes() {
       &typeid(Popup::UiTimeCapsulePopup),
       &typeid(UiEventAbandonedFactoryPages),
       &typeid(UiEventUnidentifiedSignal),
+      &typeid(UiEventOnlineRewardCaptain),
+      &typeid(UiFrameOnlineRewardEventPointInfo),
+      &typeid(UiFrameOnlineRewardEventCaptainInfo),
+      &typeid(UiFrameOnlineRewardEventRewardInfo),
+      &typeid(UiOnlineRewardEventRewardListViewItem),
+      &typeid(UiScrollViewItemSkillInfo),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
