@@ -19,13 +19,17 @@
 #include "data/tables/store_tables.h"
 #include "looks.h"
 #include "data/records/skin_records.h"
+#include "data/store/categories/mission.h"
 #include "data/store/categories/store.h"
+#include "data/tables/captain_tables.h"
+#include "data/records/guidance_records.h"
 #include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/onlinereward/ui_event_online_reward_captain.h"
 #include "ui/events/popup/ui_time_capsule_popup.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
@@ -293,6 +297,28 @@ void TimedEventLooksUnidentifiedSignal(const Ref<UiFrame>& f) {
       Zov::Data::Manager::Event::EventStructureForUnidentifiedSignal());
 }
 
+// The second of four steps counting down, the first taken.
+void TimedEventLooksOnlineReward(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_config.LoadTable(R"([{"KEY":"ONLINE_CAPTAIN_REWARD","VALUE":"online_captain"}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"online_captain_1","LIST_KEY":"online_captain","STAR":1,"ABILITY1":"look_s1","NEED_ITEM":21010001,"NEED_NUM":120},
+          {"KEY":"online_captain_3","LIST_KEY":"online_captain","STAR":3,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","NEED_ITEM":21010001,"NEED_NUM":120}])",
+      true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"online_captain","_NAME":190179}])", true);
+  T::Manager::event_online_reward.LoadTable(
+      R"([{"KEY":101,"KIND":1,"STEP":1,"TIME":600,"_DESC":190181,"REWARD_GROUP":0},{"KEY":102,"KIND":1,"STEP":2,"TIME":1200,"_DESC":190182,"REWARD_GROUP":0},
+          {"KEY":103,"KIND":1,"STEP":3,"TIME":1800,"_DESC":190183,"REWARD_GROUP":0},{"KEY":104,"KIND":1,"STEP":4,"TIME":2400,"_DESC":190184,"REWARD_GROUP":0}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::OnlineRewardCaptainData>("online-1", 1, now + 600, 2, std::vector<int32_t>{1})});
+  using Zov::Scene::Ui::Content::Event::UiEventOnlineRewardCaptain;
+  f.As<UiEventOnlineRewardCaptain>()->RefreshInfo(Zov::Data::Manager::Mission::OnlineRewardCaptain());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -320,6 +346,8 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventAbandonedFactoryPages)] = {{"", TimedEventLooksAbandonedFactory}};
   using Zov::Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
   looks[typeid(UiEventUnidentifiedSignal)] = {{"", TimedEventLooksUnidentifiedSignal}};
+  using Zov::Scene::Ui::Content::Event::UiEventOnlineRewardCaptain;
+  looks[typeid(UiEventOnlineRewardCaptain)] = {{"", TimedEventLooksOnlineReward}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);
