@@ -238,8 +238,10 @@ void UiTimeCapsuleSlot::UpdateSlotState() {
       _cancelableEndTimer = timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
         if (self) self->OnEndTimer();
       });
-    } else if (labelProgress && !_timeCapsuleItem) {
-      labelProgress->text("");
+    } else {
+      // No countdown to write them: a reused frame keeps nothing of its last capsule.
+      CapsuleSlotText(labelProgress, std::string());
+      CapsuleSlotText(labelTimer, std::string());
     }
     RefreshGradeEffect();
     return;
