@@ -132,10 +132,17 @@ void UiScrollViewItemSkillInfo::SetContents(const std::string& skillKey, int32_t
   (void)kOnlineRewardTypes;
   _skillKey = skillKey;
   const auto* row = Zov::Table::Manager::skill_hero.GetItem(skillKey);
-  Zov::Scene::Ui::Extension::SetIconSkill(spriteSkill, skillKey);
+  if (row) {
+    Zov::Scene::Ui::Extension::SetIconAbility(spriteSkill, *row);
+  } else if (spriteSkill) {
+    spriteSkill->spriteName.clear();
+  }
   OnlineText(labelName, row ? ToLocalize(row->NAME_) : std::string());
   OnlineText(labelDesc, row ? ToLocalize(row->DESC1_) : std::string());
-  for (size_t i = 0; i < spriteStars.size(); ++i) OnlineShow(spriteStars[i], static_cast<int32_t>(i) < starCount);
+  // Lit stars up to the count, dim ones after.
+  for (size_t i = 0; i < spriteStars.size(); ++i) {
+    if (spriteStars[i]) spriteStars[i]->spriteName = static_cast<int32_t>(i) < starCount ? "Img_starbg_02" : "Img_starbg_03";
+  }
 }
 
 // ---- point info ----

@@ -142,8 +142,9 @@ TEST_F(OnlineRewardCaptainTest, TheCheckDrawsTheItemsTheCaptainAndTheStepsInThei
   V skills;
   for (const auto& skill : captain->skillInfos) skills.push_back(Shown(skill) ? skill->SkillKey() : "-");
   EXPECT_EQ(skills, (V{"s1", "s2", "s3", "-", "-"}));
-  EXPECT_TRUE(Shown(captain->skillInfos[2]->spriteStars[2]));
-  EXPECT_FALSE(Shown(captain->skillInfos[2]->spriteStars[3]));
+  EXPECT_EQ(captain->skillInfos[2]->spriteStars[2]->spriteName, "Img_starbg_02") << "the third skill: three stars lit";
+  EXPECT_EQ(captain->skillInfos[2]->spriteStars[3]->spriteName, "Img_starbg_03");
+  EXPECT_EQ(captain->skillInfos[0]->spriteStars[1]->spriteName, "Img_starbg_03");
 
   // Steps by STEP of the kind; a taken step after the current one is taken.
   EXPECT_EQ(States(page), (std::vector<State>{State::Complete, State::Process, State::Lock, State::Complete}));
