@@ -17,6 +17,7 @@
 #include "data/state/target_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/event.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -25,6 +26,7 @@
 #include "net/protocol/event/period_event_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -36,6 +38,8 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/events/timed_page_seams.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
@@ -70,6 +74,10 @@ constexpr int32_t kSignalTextPoint = 103970;
 constexpr int32_t kSignalTextHeld = 104441;
 constexpr int32_t kSignalTextSubmitted = 103975;
 constexpr int32_t kSignalTextRemain = 101562;
+constexpr int32_t kSignalTextRankingValue = 101547;
+constexpr int32_t kSignalTextRankingReward = 101549;
+constexpr int32_t kSignalTextRankingRewardTitle = 101576;
+constexpr int32_t kSignalTextMyGuild = 103979;
 
 const bool kUnidentifiedSignalTypes = [] {
   using Page = UiEventUnidentifiedSignal;
@@ -544,9 +552,35 @@ void UiEventUnidentifiedSignal::RefreshTimer() {
 }
 
 void UiEventUnidentifiedSignal::OnUpdateByRankingData() {
-  // The council area's ranking list, found by its class name, shows the
-  // guild ranking the answer brought.
-  if (auto page = Zov::UI_::FrameClassByName(kRankingPage)) Zov::UI_::OpenContent(*page, nullptr);
+  TimedPageRankingList content;
+  content.data = Zov::Data::Manager::Ranking::RankingUnidentifiedSignalGuild();
+  content.columnValueName = ToLocalize(kSignalTextRankingValue);
+  content.bottomButtonText = ToLocalize(kSignalTextRankingReward);
+  content.onClickBottomButton = [] {
+    // The first reward-rank row of the event; none leaves the button idle.
+    for (const auto entry : Zov::Table::Manager::event_reward_rank.dicData) {
+      if (!entry.value || entry.value->EVENT_CODE != kEventCode) continue;
+      if (auto popup = Zov::UI_::OpenPopUp<Popup::UiEventRankingRewardPopup>()) {
+        popup->SetContens(ToLocalize(kSignalTextRankingRewardTitle), entry.value->CODE);
+      }
+      return;
+    }
+  };
+  content.showMyGuildButton = true;
+  content.myGuildButtonText = ToLocalize(kSignalTextMyGuild);
+  content.onClickMyGuildButton = [] {
+    if (!Zov::Data::Manager::Guild::IsGuildJoined()) return;
+    Zov::Net::Web::Manager::Send(
+        std::make_shared<Zov::Net::Web::Protocol::EventUnidentifiedSignalRankingGuildMemberPoint>(), nullptr,
+        [](Zov::Net::Web::Protocol::EventUnidentifiedSignalRankingGuildMemberPoint&) {
+          TimedPageRankingList members;
+          members.data = Zov::Data::Manager::Ranking::RankingUnidentifiedSignalMemberPoint();
+          members.columnValueName = ToLocalize(kSignalTextRankingValue);
+          members.pageTitle = ToLocalize(kSignalTextMyGuild);
+          ZOV_CALL_SEAM(TimedPageSeamsOf().OpenRankingList, members);
+        });
+  };
+  ZOV_CALL_SEAM(TimedPageSeamsOf().OpenRankingList, content);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event

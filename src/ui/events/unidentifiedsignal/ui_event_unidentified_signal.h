@@ -47,7 +47,6 @@ class UiEventUnidentifiedSignal : public Zov::Scene::Ui::UiPageForZov {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.UiEventUnidentifiedSignal";
   static constexpr int32_t kEventCode = 118;
   static constexpr int32_t kHelpList = 30100010;
-  static constexpr const char* kRankingPage = "Zov.Scene.Ui.Content.Ranking.UiRankingList";
   using RewardItem = Frame::UiFrameEventUnidentifiedSignalRewardItem;
 
   UiEventUnidentifiedSignal() = default;

@@ -14,6 +14,9 @@
 
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
+#include "data/records/guild_records.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/item_tables.h"
@@ -23,6 +26,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
+#include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/events/timed_page_seams.h"
 #include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -41,12 +46,18 @@ using V = std::vector<std::string>;
 
 constexpr const char* kInfoPath = "/api/user/period_event/unidentified_signal/info";
 constexpr const char* kSubmitPath = "/api/user/period_event/unidentified_signal/submit";
+constexpr const char* kRankingPath = "/api/user/period_event/unidentified_signal/ranking";
+constexpr const char* kMemberPath = "/api/user/period_event/unidentified_signal/member_point";
 
 class UnidentifiedSignalTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiEventUnidentifiedSignal"});
+    Open({"UiEventUnidentifiedSignal", "UiEventRankingRewardPopup"});
+    saved_ = Zov::Scene::Ui::Content::Event::TimedPageSeamsOf();
+    // The council area's ranking list, as the start-up wiring opens it.
+    Zov::Scene::Ui::Content::Event::TimedPageSeamsOf().OpenRankingList =
+        [this](const Zov::Scene::Ui::Content::Event::TimedPageRankingList& content) { rankingLists.push_back(content); };
     Zov::Data::Manager::Reset();
     ASSERT_TRUE(T::Manager::event_base.LoadTable(R"([{"KEY":118,"_NAME":190177}])", false));
     ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":190175}])", false));
@@ -57,6 +68,8 @@ class UnidentifiedSignalTest : public CommonWidgetsTest::CommonFixture {
         false));
   }
   void TearDown() override {
+    Zov::Scene::Ui::Content::Event::TimedPageSeamsOf() = saved_;
+    T::Manager::event_reward_rank.dicData.Clear();
     T::Manager::event_base.dicData.Clear();
     T::Manager::item_base.dicData.Clear();
     T::Manager::event_reward_point.dicData.Clear();
@@ -89,6 +102,9 @@ class UnidentifiedSignalTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& item : page->VisibleRewardItems(templateIndex)) points.push_back(item->Point());
     return points;
   }
+
+  Zov::Scene::Ui::Content::Event::TimedPageSeams saved_;
+  std::vector<Zov::Scene::Ui::Content::Event::TimedPageRankingList> rankingLists;
 };
 
 TEST_F(UnidentifiedSignalTest, TheRecordDrawsThePageAndTheFirstOpeningScrollsToTheFirstClaimableReward) {
@@ -237,6 +253,53 @@ TEST_F(UnidentifiedSignalTest, AnAnswerAfterThePageClosedShowsNothingAndRowsCome
   EXPECT_EQ(page->PooledRewardItemCount(0), 2u) << "a sleeping page keeps its rows in their pools";
   EXPECT_EQ(page->PooledRewardItemCount(1), 1u);
   for (const auto& item : first) EXPECT_FALSE(Shown(item));
+}
+
+TEST_F(UnidentifiedSignalTest, TheGuildRankingOpensTheRankingListWithTheEventsCaptionsAndButtons) {
+  ASSERT_TRUE(T::Manager::event_reward_rank.LoadTable(
+      R"([{"KEY":1,"EVENT_CODE":104,"CODE":9},{"KEY":2,"EVENT_CODE":118,"CODE":77},{"KEY":3,"EVENT_CODE":118,"CODE":78}])",
+      false));
+  answers[kInfoPath] = Record(250, "1", 30, 3600, 86400, 12);
+  auto page = OpenPage();
+  TakeCalls();
+  answers[kRankingPath] = R"({"status":0,"ranking_data":[],"server_id":1})";
+  Tap(page->buttonGuildRanking);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kRankingPath});
+  EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":""})");
+  ASSERT_EQ(rankingLists.size(), 1u) << "the ranking's answer opens the list";
+  const auto guilds = rankingLists[0];
+  EXPECT_EQ(guilds.data, std::static_pointer_cast<Zov::Data::Target::Ranking::IRanking>(
+                             Zov::Data::Manager::Ranking::RankingUnidentifiedSignalGuild()));
+  EXPECT_EQ(guilds.columnValueName, ToLocalize(101547));
+  EXPECT_EQ(guilds.pageTitle, "");
+  EXPECT_EQ(guilds.rankingTypeName, "");
+  EXPECT_EQ(guilds.bottomButtonText, ToLocalize(101549));
+  EXPECT_TRUE(guilds.showMyGuildButton);
+  EXPECT_EQ(guilds.myGuildButtonText, ToLocalize(103979));
+
+  // The list's my-guild button: nothing outside a guild, the members' points inside one.
+  guilds.onClickMyGuildButton();
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  auto guild = std::make_shared<Zov::Data::Source::Packet::Guild>();
+  guild->guild_id = 7;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::MyGuild>(7, 5), guild});
+  answers[kMemberPath] = R"({"status":0,"member_point_data":[]})";
+  guilds.onClickMyGuildButton();
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kMemberPath});
+  ASSERT_EQ(rankingLists.size(), 2u);
+  EXPECT_EQ(rankingLists[1].pageTitle, ToLocalize(103979));
+  EXPECT_EQ(rankingLists[1].columnValueName, ToLocalize(101547));
+  EXPECT_FALSE(rankingLists[1].showMyGuildButton);
+
+  // The list's bottom button: the rewards of the event's first reward-rank row.
+  guilds.onClickBottomButton();
+  StepFrames(25);
+  auto rewards = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Event::Popup::UiEventRankingRewardPopup>();
+  ASSERT_TRUE(rewards);
+  EXPECT_EQ(rewards->labelTitle->text(), ToLocalize(101576));
 }
 
 }  // namespace
