@@ -83,10 +83,6 @@ bool CapsuleSlotRunning(const TimeBox& box) {
   return box.time_box_origin_end != 0 && !Zov::Data::Target::IsPassedEpochSeconds(box.time_box_end);
 }
 
-bool CapsuleSlotFinished(const TimeBox& box) {
-  return box.time_box_origin_end != 0 && Zov::Data::Target::IsPassedEpochSeconds(box.time_box_end) && box.gained != 1;
-}
-
 }  // namespace
 
 UiTimeCapsuleSlot::UiTimeCapsuleSlot(const UiTimeCapsuleSlot& other)
@@ -170,6 +166,10 @@ void UiTimeCapsuleSlot::EndTimers() {
   _cancelableTimer = {};
   _cancelableEndTimer.Dispose();
   _cancelableEndTimer = {};
+  _cancelableNotify.Dispose();
+  _cancelableNotify = {};
+  if (_notifyTimer) _notifyTimer->Stop();
+  _notifyTimer.reset();
 }
 
 void UiTimeCapsuleSlot::KillGradeEffect() {
@@ -179,6 +179,7 @@ void UiTimeCapsuleSlot::KillGradeEffect() {
 
 void UiTimeCapsuleSlot::Set(const TimeBox& info, int32_t itemNumber) {
   _timeBoxInformation = info;
+  _timerEnded = false;
   _itemNumber = itemNumber;
   CapsuleSlotText(labelSlotName, Zov::Text::Format(ToLocalize(kTextSlotName), info.slot != 0 ? info.slot : itemNumber));
   UpdateSlotState();
@@ -186,6 +187,7 @@ void UiTimeCapsuleSlot::Set(const TimeBox& info, int32_t itemNumber) {
 
 void UiTimeCapsuleSlot::Release() {
   _timeBoxInformation.reset();
+  _timerEnded = false;
   _timeCapsuleItem = nullptr;
   EndTimers();
 }
@@ -213,7 +215,7 @@ void UiTimeCapsuleSlot::UpdateSlotState() {
   CapsuleSlotShow(widgetTimer, false);
   CapsuleSlotShow(spriteCapsuleOff, false);
   CapsuleSlotShow(spriteCapsuleOn, false);
-  if (_timeBoxInformation && CapsuleSlotRunning(*_timeBoxInformation)) {
+  if (_timeBoxInformation && !_timerEnded && CapsuleSlotRunning(*_timeBoxInformation)) {
     const TimeBox& info = *_timeBoxInformation;
     ShowCapsule(info);
     CapsuleSlotShow(widgetIngState, true);
@@ -246,7 +248,10 @@ void UiTimeCapsuleSlot::UpdateSlotState() {
     RefreshGradeEffect();
     return;
   }
-  if (_timeBoxInformation && CapsuleSlotFinished(*_timeBoxInformation)) {
+  const bool finished = _timeBoxInformation && _timeBoxInformation->time_box_origin_end != 0 &&
+                        _timeBoxInformation->gained != 1 &&
+                        (_timerEnded || Zov::Data::Target::IsPassedEpochSeconds(_timeBoxInformation->time_box_end));
+  if (finished) {
     ShowCapsule(*_timeBoxInformation);
     CapsuleSlotShow(widgetPossibleState, true);
     RefreshGradeEffect();
@@ -262,8 +267,19 @@ void UiTimeCapsuleSlot::UpdateSlotState() {
 }
 
 void UiTimeCapsuleSlot::OnEndTimer() {
+  _timerEnded = true;
   if (auto list = Zov::Data::Manager::Store::TimeBoxListData()) list->ShowCompletedNotify();
   UpdateSlotState();
+  // The notice counts a capsule once the clock is past its end: when the
+  // countdown ended a step early, it is asked again a second later (it shows
+  // at most once per capsule).
+  if (_timeBoxInformation && !Zov::Data::Target::IsPassedEpochSeconds(_timeBoxInformation->time_box_end)) {
+    _notifyTimer = Vantel::Utility::Timer::CreateFromSeconds(int64_t{1}, int64_t{0}, false);
+    _notifyTimer->Start();
+    _cancelableNotify = _notifyTimer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
+      if (auto list = Zov::Data::Manager::Store::TimeBoxListData()) list->ShowCompletedNotify();
+    });
+  }
 }
 
 void UiTimeCapsuleSlot::RefreshGradeEffect() {

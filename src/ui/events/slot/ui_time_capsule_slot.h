@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
 #include "data/records/skin_records.h"
 #include "platform/rx/disposable.h"
@@ -95,6 +96,11 @@ class UiTimeCapsuleSlot : public Vantel::Framework::UI::UiFrame {
   const Zov::Table::item_timeboxTableItem* _timeCapsuleItem = nullptr;
   int32_t _itemNumber = 0;
   Rx::Disposable _cancelableTimer, _cancelableEndTimer;
+  // The capsule's countdown ended: it is finished even while the clock is a
+  // step short of its end time (a countdown ends on the step that reaches it).
+  bool _timerEnded = false;
+  Vantel::Utility::ITimerPtr _notifyTimer;
+  Rx::Disposable _cancelableNotify;
   std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _effectHandlerGrade;
 };
 
