@@ -43,7 +43,7 @@ namespace {
 
 using Zov::Data::Target::OnlineRewardCaptainInfo;
 using Zov::Extension::ToLocalize;
-using Row = UiOnlineRewardEventRewardListViewItem;
+using OnlineRewardRow = UiOnlineRewardEventRewardListViewItem;
 
 const bool kOnlineRewardTypes = [] {
   using Skill = UiScrollViewItemSkillInfo;
@@ -69,19 +69,19 @@ const bool kOnlineRewardTypes = [] {
       .Field("scrollviewSkill", &Captain::scrollviewSkill)
       .Field("gridSkill", &Captain::gridSkill)
       .Field("skillInfos", &Captain::skillInfos);
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<OnlineRewardRow>(OnlineRewardRow::FullName)
       .Inherits<XUIListViewItem>()
-      .Field("labelTitle", &Row::labelTitle)
-      .Field("labelStep", &Row::labelStep)
-      .Field("widgetRemainTime", &Row::widgetRemainTime)
-      .Field("labelRemainTime", &Row::labelRemainTime)
-      .Field("buttonReceive", &Row::buttonReceive)
-      .Field("labelReceive", &Row::labelReceive)
-      .Field("widgetDisable", &Row::widgetDisable)
-      .Field("spriteDisable", &Row::spriteDisable)
-      .Field("labelDisable", &Row::labelDisable)
-      .Field("uiItem", &Row::uiItem)
-      .Field("spriteOverlay", &Row::spriteOverlay);
+      .Field("labelTitle", &OnlineRewardRow::labelTitle)
+      .Field("labelStep", &OnlineRewardRow::labelStep)
+      .Field("widgetRemainTime", &OnlineRewardRow::widgetRemainTime)
+      .Field("labelRemainTime", &OnlineRewardRow::labelRemainTime)
+      .Field("buttonReceive", &OnlineRewardRow::buttonReceive)
+      .Field("labelReceive", &OnlineRewardRow::labelReceive)
+      .Field("widgetDisable", &OnlineRewardRow::widgetDisable)
+      .Field("spriteDisable", &OnlineRewardRow::spriteDisable)
+      .Field("labelDisable", &OnlineRewardRow::labelDisable)
+      .Field("uiItem", &OnlineRewardRow::uiItem)
+      .Field("spriteOverlay", &OnlineRewardRow::spriteOverlay);
   using Info = UiFrameOnlineRewardEventRewardInfo;
   Engine::TemplateTypes::Register<Info>(Info::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
@@ -228,7 +228,7 @@ void UiFrameOnlineRewardEventCaptainInfo::SetContents(const std::string& firstCa
 
 // ---- step row ----
 
-Row::UiOnlineRewardEventRewardListViewItem(const UiOnlineRewardEventRewardListViewItem& other)
+OnlineRewardRow::UiOnlineRewardEventRewardListViewItem(const UiOnlineRewardEventRewardListViewItem& other)
     : XUIListViewItem(other),
       labelTitle(other.labelTitle),
       labelStep(other.labelStep),
@@ -242,18 +242,18 @@ Row::UiOnlineRewardEventRewardListViewItem(const UiOnlineRewardEventRewardListVi
       uiItem(other.uiItem),
       spriteOverlay(other.spriteOverlay) {}
 
-Row::~UiOnlineRewardEventRewardListViewItem() { EndCountdown(); }
+OnlineRewardRow::~UiOnlineRewardEventRewardListViewItem() { EndCountdown(); }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void OnlineRewardRow::VisitReferences(Engine::ReferenceVisitor& v) {
   XUIListViewItem::VisitReferences(v);
   v(labelTitle), v(labelStep), v(widgetRemainTime), v(labelRemainTime), v(buttonReceive), v(labelReceive);
   v(widgetDisable), v(spriteDisable), v(labelDisable), v(uiItem), v(spriteOverlay);
 }
 
-void Row::Awake() {
+void OnlineRewardRow::Awake() {
   XUIListViewItem::Awake();
   OnlineText(labelReceive, ToLocalize(kTextReceive));
-  const Engine::Ref<Row> self(this);
+  const Engine::Ref<OnlineRewardRow> self(this);
   if (buttonReceive) {
     buttonReceive->onClick.Set([self] {
       if (self && self->_onClickReceive) self->_onClickReceive();
@@ -261,24 +261,24 @@ void Row::Awake() {
   }
 }
 
-void Row::OnDestroy() {
+void OnlineRewardRow::OnDestroy() {
   EndCountdown();
   XUIListViewItem::OnDestroy();
 }
 
-void Row::OnClose() {
+void OnlineRewardRow::OnClose() {
   EndCountdown();
   _onClickReceive = nullptr;
 }
 
-void Row::EndCountdown() {
+void OnlineRewardRow::EndCountdown() {
   _disposable.Dispose();
   _disposable = {};
 }
 
-void Row::SetClickReceive(std::function<void()> action) { _onClickReceive = std::move(action); }
+void OnlineRewardRow::SetClickReceive(std::function<void()> action) { _onClickReceive = std::move(action); }
 
-Engine::Ref<Row> Row::SetItem(const Zov::Table::event_online_rewardTableItem* row, State state) {
+Engine::Ref<OnlineRewardRow> OnlineRewardRow::SetItem(const Zov::Table::event_online_rewardTableItem* row, State state) {
   EndCountdown();
   if (!row) return {};
   _state = state;
@@ -313,7 +313,7 @@ Engine::Ref<Row> Row::SetItem(const Zov::Table::event_online_rewardTableItem* ro
     }
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
-  return Engine::Ref<Row>(this);
+  return Engine::Ref<OnlineRewardRow>(this);
 }
 
 // ---- step list ----
@@ -341,17 +341,17 @@ UiFrameOnlineRewardEventRewardInfo& UiFrameOnlineRewardEventRewardInfo::SetConte
   listView->RemoveAll();
   for (size_t i = 0; i < rows.size(); ++i) {
     const int32_t position = static_cast<int32_t>(i) + 1;
-    auto row = Engine::Ref<XUIListViewItem>(listView->NewItem()).As<Row>();
+    auto row = Engine::Ref<XUIListViewItem>(listView->NewItem()).As<OnlineRewardRow>();
     if (!row) continue;
-    auto state = Row::State::Lock;
+    auto state = OnlineRewardRow::State::Lock;
     row->SetClickReceive(nullptr);
     if (std::find(taken.begin(), taken.end(), position) != taken.end()) {
-      state = Row::State::Complete;
+      state = OnlineRewardRow::State::Complete;
     } else if (position == step) {
       if (OnlineNextRewardRunning()) {
-        state = Row::State::Process;
+        state = OnlineRewardRow::State::Process;
       } else {
-        state = Row::State::ReadyToReward;
+        state = OnlineRewardRow::State::ReadyToReward;
         const int32_t stepNumber = step;
         row->SetClickReceive([kind, stepNumber] {
           Zov::Net::Web::Manager::Send(
@@ -382,11 +382,11 @@ void UiFrameOnlineRewardEventRewardInfo::OnRecvReward(Zov::Net::Web::Protocol::O
   }
 }
 
-std::vector<Engine::Ref<Row>> UiFrameOnlineRewardEventRewardInfo::Rows() const {
-  std::vector<Engine::Ref<Row>> rows;
+std::vector<Engine::Ref<OnlineRewardRow>> UiFrameOnlineRewardEventRewardInfo::Rows() const {
+  std::vector<Engine::Ref<OnlineRewardRow>> rows;
   if (!listView) return rows;
   for (const auto& item : listView->ItemList()) {
-    if (auto row = Engine::Ref<XUIListViewItem>(item).As<Row>()) rows.push_back(row);
+    if (auto row = Engine::Ref<XUIListViewItem>(item).As<OnlineRewardRow>()) rows.push_back(row);
   }
   return rows;
 }

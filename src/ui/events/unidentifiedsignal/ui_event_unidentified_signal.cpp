@@ -56,10 +56,8 @@ namespace Zov::Scene::Ui::Content::Event {
 namespace {
 
 using Zov::Data::Target::EventStructureForUnidentifiedSignalData;
-using Zov::Data::Target::Inventory;
 using Zov::Data::Target::Ranking::RankingUnidentifiedSignalGuild;
 using Zov::Extension::ToLocalize;
-using RewardItem = UiEventUnidentifiedSignal::RewardItem;
 
 constexpr int32_t kSignalTextRanking = 103120;
 constexpr int32_t kSignalTextRefreshTitle = 103972;
@@ -156,7 +154,7 @@ bool SignalRenewalPassed(const EventStructureForUnidentifiedSignalData& data) {
 
 struct UiEventUnidentifiedSignal::Bindings {
   Zov::Data::Callback<EventStructureForUnidentifiedSignalData> record;
-  Zov::Data::Callback<Inventory> inventory;
+  Zov::Data::Callback<Zov::Data::Target::Inventory> inventory;
   Zov::Data::Callback<RankingUnidentifiedSignalGuild> ranking;
 };
 
@@ -319,7 +317,7 @@ void UiEventUnidentifiedSignal::OnWakeUp() {
       [self](const std::shared_ptr<EventStructureForUnidentifiedSignalData>& data) {
         if (self) self->OnUpdateByEventStructureForUnidentifiedSignalData(data);
       });
-  _bindings->inventory = Zov::Data::MakeCallback<Inventory>([self](const std::shared_ptr<Inventory>& data) {
+  _bindings->inventory = Zov::Data::MakeCallback<Zov::Data::Target::Inventory>([self](const std::shared_ptr<Zov::Data::Target::Inventory>& data) {
     if (self) self->OnUpdateByInventoryData(data);
   });
   _bindings->ranking = Zov::Data::MakeCallback<RankingUnidentifiedSignalGuild>(
@@ -327,7 +325,7 @@ void UiEventUnidentifiedSignal::OnWakeUp() {
         if (self) self->OnUpdateByRankingData();
       });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<EventStructureForUnidentifiedSignalData>(_bindings->record);
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<Inventory>(_bindings->inventory);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::Inventory>(_bindings->inventory);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<RankingUnidentifiedSignalGuild>(_bindings->ranking);
   Refresh();
 }
@@ -348,7 +346,7 @@ void UiEventUnidentifiedSignal::OnClose() {
 void UiEventUnidentifiedSignal::Unbind() {
   if (!_bindings) return;
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<EventStructureForUnidentifiedSignalData>(_bindings->record);
-  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Inventory>(_bindings->inventory);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::Inventory>(_bindings->inventory);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<RankingUnidentifiedSignalGuild>(_bindings->ranking);
   _bindings.reset();
 }
@@ -386,7 +384,7 @@ void UiEventUnidentifiedSignal::OnUpdateByEventStructureForUnidentifiedSignalDat
   Zov::Scene::Ui::Extension::SetIconItem(spriteReportItem, data->ReportItemId);
 
   const auto rows = Zov::Table::Manager::event_reward_point.GetPointList(kEventCode);
-  const Engine::Ref<RewardItem> templates[2] = {uiframeRewardItem1, uiframeRewardItem2};
+  const Engine::Ref<UiEventUnidentifiedSignal::RewardItem> templates[2] = {uiframeRewardItem1, uiframeRewardItem2};
   const auto parent = tableReward ? tableReward->transform() : transform();
   for (size_t n = 0; n < rows.size(); ++n) {
     const size_t t = n % 2;
@@ -435,7 +433,7 @@ void UiEventUnidentifiedSignal::OnUpdateByEventStructureForUnidentifiedSignalDat
   Vantel::Framework::UI::Widget::UiFrameExtension::DelayedAdjustUIPanelDepth(transform(), true);
 }
 
-void UiEventUnidentifiedSignal::OnUpdateByInventoryData(const std::shared_ptr<Inventory>&) {
+void UiEventUnidentifiedSignal::OnUpdateByInventoryData(const std::shared_ptr<Zov::Data::Target::Inventory>&) {
   const auto data = EventData();
   const int32_t count = data ? data->CurrentReportItemCount() : 0;
   SignalText(labelCurrentCount, "[8B9EB4]" + ToLocalize(kSignalTextHeld) + ": [-][C8D8EA]" + SignalComma(count) + "[-]");
