@@ -1,9 +1,9 @@
 // The abandoned factory page as the player meets it: the capsule block
 // hidden until the capsule list answers, the three compact slots in their
 // states, a running capsule counting down on the game clock and asking for
-// the list again at its end (or at once without a countdown), the way to the
-// player's station while the event runs and the notice once it has ended,
-// and the slots' way to the time-capsule page.
+// the list again at its end, an answer after the page closed drawing
+// nothing, the way to the player's station while the event runs and the
+// notice once it has ended, and the slots' way to the time-capsule page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -166,6 +166,13 @@ TEST_F(AbandonedFactoryTest, ClosingThePageStopsTheSlotCountdownsAndReopeningAsk
   Lobby(86400);
   answers[kStatusPath] = List({Box(1, 3)});
   auto page = OpenPage();
+  page->Close();  // before the answer is in
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kStatusPath});
+  EXPECT_FALSE(page->widgetTimeCapsule->sceneObject()->activeSelf()) << "the closed page drew nothing";
+  EXPECT_FALSE(page->Slots()[0].SlotOn->sceneObject()->activeSelf());
+
+  page = OpenPage();
   Settle();
   TakeCalls();
   const std::string before = page->Slots()[0].StatusOnLabel->text();
