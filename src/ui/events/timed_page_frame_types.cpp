@@ -6,16 +6,22 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/adventuregate/ui_event_item.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/onlinereward/ui_event_online_reward_captain.h"
+#include "ui/events/popup/ui_time_capsule_popup.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/slot/ui_time_capsule_slot.h"
+#include "ui/events/timecapsule/ui_time_capsule.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -34,6 +40,17 @@ void LinkTimedPageFrameTypes() {
       &typeid(UiEventSectorPages),
       &typeid(RescueSignal::UiEventRescueSignal),
       &typeid(RescueSignal::UiFrameRescueSignalReward),
+      &typeid(TimeCapsule::UiTimeCapsule),
+      &typeid(Slot::UiTimeCapsuleSlot),
+      &typeid(Popup::UiTimeCapsulePopup),
+      &typeid(UiEventAbandonedFactoryPages),
+      &typeid(UiEventUnidentifiedSignal),
+      &typeid(UiEventOnlineRewardCaptain),
+      &typeid(UiFrameOnlineRewardEventPointInfo),
+      &typeid(UiFrameOnlineRewardEventCaptainInfo),
+      &typeid(UiFrameOnlineRewardEventRewardInfo),
+      &typeid(UiOnlineRewardEventRewardListViewItem),
+      &typeid(UiScrollViewItemSkillInfo),
   };
   for (const std::type_info* type : kTimedPageTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

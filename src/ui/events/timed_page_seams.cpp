@@ -16,6 +16,7 @@ void ListTimedPageSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = TimedPageSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutFromThis);
   ZOV_SEAM_MEMBER(visitor, seams, OpenItemInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenRankingList);
 }
 const Engine::SeamGroup kTimedPageSeamsGroup("Zov::Scene::Ui::Content::Event::TimedPageSeamsOf()",
                                              &ListTimedPageSeams, sizeof(TimedPageSeams),

@@ -15,11 +15,13 @@
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/nodes/timed_event_nodes.h"
 #include "navigation/shortcut/shortcut.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -38,11 +40,12 @@ class TimedEventNodesTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiEventCenter", "MessageBox", "UiEventCommunityPage", "UiEventCouncilWar", "UiEventRebelStrikesBackPages",
           "UiFrameRebelInfo", "UiFrameRebelPointInfo", "UiFrameRebelRewardInfo", "UiEventRescuePrisoner",
-          "UiEventSectorPages", "UiFrameSectorPageBanner", "UiFrameEventInfo", "UiFrameGrade", "UiFrameSectortPointItem"});
+          "UiEventSectorPages", "UiFrameSectorPageBanner", "UiFrameEventInfo", "UiFrameGrade", "UiFrameSectortPointItem",
+          "UiEventAbandonedFactoryPages", "UiEventUnidentifiedSignal"});
     Zov::Data::Manager::Reset();
     ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
         R"([{"KEY":116,"_NAME":190101},{"KEY":7,"_NAME":190103},{"KEY":112,"_NAME":190105},
-            {"KEY":104,"_NAME":190107},{"KEY":109,"_NAME":190109}])",
+            {"KEY":104,"_NAME":190107},{"KEY":109,"_NAME":190109},{"KEY":111,"_NAME":190111},{"KEY":118,"_NAME":190113}])",
         false));
   }
   void TearDown() override {
@@ -88,6 +91,10 @@ TEST_F(TimedEventNodesTest, EachNodeOpensItsPageTitledWithItsEventWhichAsksForIt
       {"Zov.Shortcut.Node.OpenUiEventRescuePrisoner", {"104"}, typeid(E::UiEventRescuePrisoner), 0,
        "/api/user/period_event/saving_prisoner_variation/info"},
       {"Zov.Shortcut.Node.OpenUiEventSector", {}, typeid(E::UiEventSectorPages), 190109, "/api/user/event/sector/get"},
+      {"Zov.Shortcut.Node.OpenUiEventAbandonedFactory", {}, typeid(E::UiEventAbandonedFactoryPages), 190111,
+       "/api/user/account/store/time_box/status"},
+      {"Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal", {}, typeid(E::UiEventUnidentifiedSignal), 0,
+       "/api/user/period_event/unidentified_signal/info"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);

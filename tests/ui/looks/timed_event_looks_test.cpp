@@ -18,15 +18,25 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/store_tables.h"
 #include "looks.h"
+#include "data/records/skin_records.h"
+#include "data/store/categories/mission.h"
+#include "data/store/categories/store.h"
+#include "data/tables/captain_tables.h"
+#include "data/records/guidance_records.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/adventuregate/ui_adventure_gate.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/events/onlinereward/ui_event_online_reward_captain.h"
+#include "ui/events/popup/ui_time_capsule_popup.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/timecapsule/ui_time_capsule.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -207,6 +217,108 @@ void TimedEventLooksRescueSignal(const Ref<UiFrame>& f) {
   page->OnOpen();
 }
 
+// A finished, a running and an empty capsule slot. The capsules have no
+// item_timebox row here, so no grade effect is asked of the effect bundles.
+std::shared_ptr<P::TimeBoxList> TimedEventLooksCapsules() {
+  namespace T = Zov::Table;
+  T::Manager::item_base.LoadTable(
+      R"([{"KEY":13100001,"CODE":1310,"_NAME":103091},{"KEY":13100002,"CODE":1311,"_NAME":190175},
+          {"KEY":13100003,"CODE":1311,"_NAME":190176}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  std::vector<P::TimeBox> boxes(3);
+  boxes[0].slot = 1;
+  boxes[0].time_box_start = now - 29400;
+  boxes[0].time_box_end = boxes[0].time_box_origin_end = now - 600;
+  boxes[0].origin_item = 13100003;
+  boxes[1].slot = 2;
+  boxes[1].time_box_start = now - 1800;
+  boxes[1].time_box_end = boxes[1].time_box_origin_end = now + 1800;
+  boxes[1].origin_item = 13100002;
+  boxes[2].slot = 3;
+  return std::make_shared<P::TimeBoxList>(boxes);
+}
+
+void TimedEventLooksTimeCapsule(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  Zov::Data::Manager::UpdateSourceData({TimedEventLooksCapsules()});
+  using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
+  f.As<UiTimeCapsule>()->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
+}
+
+void TimedEventLooksTimeCapsulePopup(const Ref<UiFrame>& f) {
+  Zov::Table::InstallCoreTextServices();
+  const auto list = TimedEventLooksCapsules();
+  using Zov::Scene::Ui::Content::Event::Popup::UiTimeCapsulePopup;
+  f.As<UiTimeCapsulePopup>()->SetContens((*list)[1]);
+}
+
+void TimedEventLooksAbandonedFactory(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":111,"_NAME":190171}])", true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto lobby = std::make_shared<P::EveneLobby>();
+  auto& record = lobby->emplace_back();
+  record.event_code = 111;
+  record.start_time = now - 3600;
+  record.end_time = now + 90000;
+  Zov::Data::Manager::UpdateSourceData({lobby, TimedEventLooksCapsules()});
+  using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+  auto page = f.As<UiEventAbandonedFactoryPages>();
+  page->SetContent(UiEventAbandonedFactoryPages::kEventCode, UiEventAbandonedFactoryPages::kTargetSprite,
+                   UiEventAbandonedFactoryPages::kTextTarget);
+  page->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
+}
+
+void TimedEventLooksUnidentifiedSignal(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_base.LoadTable(R"([{"KEY":118,"_NAME":190177}])", true);
+  T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":190175}])", true);
+  T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":11801,"EVENT_CODE":118,"POINT1":100,"REWARD_GROUP":1},{"KEY":11802,"EVENT_CODE":118,"POINT1":200,"REWARD_GROUP":1},
+          {"KEY":11803,"EVENT_CODE":118,"POINT1":300,"REWARD_GROUP":1}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto record = std::make_shared<P::EventStructureForUnidentifiedSignal>();
+  record->event_code = 118;
+  record->start_time = now - 3600;
+  record->end_time = now + 90000;
+  record->point = 250;
+  record->reward_index = {11801};
+  record->now_price = 1500;
+  record->next_refresh_time = now + 3600;
+  record->submit_item_id = "11010001";
+  Zov::Data::Manager::UpdateSourceData({record});
+  using Zov::Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+  f.As<UiEventUnidentifiedSignal>()->OnUpdateByEventStructureForUnidentifiedSignalData(
+      Zov::Data::Manager::Event::EventStructureForUnidentifiedSignal());
+}
+
+// The second of four steps counting down, the first taken.
+void TimedEventLooksOnlineReward(const Ref<UiFrame>& f) {
+  namespace T = Zov::Table;
+  IconTemplates();
+  T::InstallCoreTextServices();
+  T::Manager::event_config.LoadTable(R"([{"KEY":"ONLINE_CAPTAIN_REWARD","VALUE":"online_captain"}])", true);
+  T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"online_captain_1","LIST_KEY":"online_captain","STAR":1,"ABILITY1":"look_s1","NEED_ITEM":21010001,"NEED_NUM":120},
+          {"KEY":"online_captain_3","LIST_KEY":"online_captain","STAR":3,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3","NEED_ITEM":21010001,"NEED_NUM":120}])",
+      true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"online_captain","_NAME":190179}])", true);
+  T::Manager::event_online_reward.LoadTable(
+      R"([{"KEY":101,"KIND":1,"STEP":1,"TIME":600,"_DESC":190181,"REWARD_GROUP":0},{"KEY":102,"KIND":1,"STEP":2,"TIME":1200,"_DESC":190182,"REWARD_GROUP":0},
+          {"KEY":103,"KIND":1,"STEP":3,"TIME":1800,"_DESC":190183,"REWARD_GROUP":0},{"KEY":104,"KIND":1,"STEP":4,"TIME":2400,"_DESC":190184,"REWARD_GROUP":0}])",
+      true);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::OnlineRewardCaptainData>("online-1", 1, now + 600, 2, std::vector<int32_t>{1})});
+  using Zov::Scene::Ui::Content::Event::UiEventOnlineRewardCaptain;
+  f.As<UiEventOnlineRewardCaptain>()->RefreshInfo(Zov::Data::Manager::Mission::OnlineRewardCaptain());
+}
+
 void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::AdventureGate::UiAdventureGate;
   looks[typeid(UiAdventureGate)] = {{"", [](const Ref<UiFrame>&) { TimedEventLooksGate(); }}};
@@ -226,6 +338,16 @@ void AddTimedEventLooks(Looks& looks) {
   looks[typeid(UiEventSectorPages)] = {{"", TimedEventLooksSector}};
   using Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal;
   looks[typeid(UiEventRescueSignal)] = {{"", TimedEventLooksRescueSignal}};
+  using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
+  looks[typeid(UiTimeCapsule)] = {{"", TimedEventLooksTimeCapsule}};
+  using Zov::Scene::Ui::Content::Event::Popup::UiTimeCapsulePopup;
+  looks[typeid(UiTimeCapsulePopup)] = {{"", TimedEventLooksTimeCapsulePopup}};
+  using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+  looks[typeid(UiEventAbandonedFactoryPages)] = {{"", TimedEventLooksAbandonedFactory}};
+  using Zov::Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+  looks[typeid(UiEventUnidentifiedSignal)] = {{"", TimedEventLooksUnidentifiedSignal}};
+  using Zov::Scene::Ui::Content::Event::UiEventOnlineRewardCaptain;
+  looks[typeid(UiEventOnlineRewardCaptain)] = {{"", TimedEventLooksOnlineReward}};
 }
 
 const LookArea kTimedEventArea(AddTimedEventLooks);

@@ -12,6 +12,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
+#include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
@@ -19,6 +20,7 @@
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
+#include "ui/events/unidentifiedsignal/ui_event_unidentified_signal.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -142,6 +144,40 @@ void OpenUiEventSector::Process() {
                                                        UI_::EContentType::information)) {
     page->SetContents(UiEventSectorPages::kEventCode);
   }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventAbandonedFactory ----
+
+using Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
+
+bool OpenUiEventAbandonedFactory::InspectProcess() {
+  return TimedEventLevelGate(UiEventAbandonedFactoryPages::kEventCode);
+}
+
+void OpenUiEventAbandonedFactory::Process() {
+  if (auto page = UI_::OpenContent<UiEventAbandonedFactoryPages>(TimedEventTitle(UiEventAbandonedFactoryPages::kEventCode))) {
+    page->SetContent(UiEventAbandonedFactoryPages::kEventCode, UiEventAbandonedFactoryPages::kTargetSprite,
+                     UiEventAbandonedFactoryPages::kTextTarget);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiEventUnidentifiedSignal ----
+
+using Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
+
+bool OpenUiEventUnidentifiedSignal::InspectProcess() { return TimedEventLevelGate(UiEventUnidentifiedSignal::kEventCode); }
+
+void OpenUiEventUnidentifiedSignal::Process() {
+  UI_::OpenContent<UiEventUnidentifiedSignal>();
+  EndProcess(ResultEndProcess::Success);
+}
+
+bool OpenUiEventUnidentifiedSignal::CheckRefresh() { return UI_::IsTopContent<UiEventUnidentifiedSignal>(); }
+
+void OpenUiEventUnidentifiedSignal::Refresh() {
+  if (auto page = UI_::GetTopContent<UiEventUnidentifiedSignal>()) page->Refresh();
   EndProcess(ResultEndProcess::Success);
 }
 

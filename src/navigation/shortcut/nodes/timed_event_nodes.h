@@ -88,6 +88,29 @@ class OpenUiEventSector : public BaseShortcutNode_<OpenUiEventCenter> {
   void Process() override;
 };
 
+// The abandoned factory event's page, for a command centre of the event's
+// level, titled with the event's name and set to its target.
+class OpenUiEventAbandonedFactory : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60009", "Zov.Shortcut.Node.OpenUiEventAbandonedFactory")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+// The unidentified signal event's page (it titles itself), for a command
+// centre of the event's level; with the page on top it asks for the event's
+// information again instead.
+class OpenUiEventUnidentifiedSignal : public BaseShortcutNode_<OpenUiEventCenter> {
+  ZOV_SHORTCUT_NODE("60013", "Zov.Shortcut.Node.OpenUiEventUnidentifiedSignal")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+};
+
 // The rescue signal event's information screen (slot 0 the event code); a
 // top node that always passes.
 class OpenUiEventRescueSignal : public BaseShortcutNode_<BaseShortcutNode> {
