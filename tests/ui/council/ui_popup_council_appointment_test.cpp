@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/common/ui_user_search.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "support/recording_ui.h"
 
 namespace CouncilPositionTest {
@@ -128,9 +129,12 @@ TEST_F(CouncilPositionTest, TheBonusLinesFollowThePositionsAbilitiesWithTheirSig
   EXPECT_EQ(popup->uiframeEffect[1]->labelValue->color, notEnough) << "a penalty";
   EXPECT_EQ(popup->uiframeEffect[0]->labelValue->color, enough) << "a bonus";
 
-  // The position's name in its group's colour; the holder's name as typed.
+  // The position's name in its group's colour; the holder's name as typed
+  // and the holder's portrait in place of the position's icon.
   EXPECT_EQ(popup->labelPosition->text(), "[89CCFFFF]" + Job::GetJobString(2) + "[-]");
   EXPECT_EQ(popup->labelGuild->processedText(), "[ST]");
+  EXPECT_TRUE(Shown(popup->commanderProfile));
+  EXPECT_FALSE(Shown(popup->widgetIcon));
 
   // A position without bonuses reused from the same popup shows no line.
   popup->Set(nullptr, Job::GetJobTableItem(3));
@@ -138,6 +142,7 @@ TEST_F(CouncilPositionTest, TheBonusLinesFollowThePositionsAbilitiesWithTheirSig
   for (const auto& line : popup->uiframeEffect) EXPECT_FALSE(Shown(line));
   EXPECT_TRUE(popup->labelName->text().empty()) << "the last holder is not left behind";
   EXPECT_TRUE(Shown(popup->widgetIcon));
+  EXPECT_FALSE(Shown(popup->commanderProfile)) << "nor the last holder's portrait";
 
   struct Case {
     float value;
