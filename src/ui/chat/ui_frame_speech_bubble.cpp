@@ -42,6 +42,8 @@
 #include "ui/chat/chat_ui_seams.h"
 #include "ui/chat/chatting_frames.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
+#include "core/ui/ui_frame_extension.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_small_behaviours.h"
@@ -70,6 +72,7 @@ const bool kBubbleTypes = [] {
       .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
       .Field("widgetSize", &Bubble::widgetSize)
       .Field("spriteBackground", &Bubble::spriteBackground)
+      .Field("skinview", &Bubble::skinview)
       .Field("iconprofile", &Bubble::iconprofile)
       .Field("TableNameZone", &Bubble::TableNameZone)
       .Field("labelName", &Bubble::labelName)
@@ -91,6 +94,7 @@ const bool kBubbleTypes = [] {
       .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
       .Field("widgetSize", &Translated::widgetSize)
       .Field("spriteBackground", &Translated::spriteBackground)
+      .Field("skinview", &Translated::skinview)
       .Field("iconprofile", &Translated::iconprofile)
       .Field("TableNameZone", &Translated::TableNameZone)
       .Field("labelName", &Translated::labelName)
@@ -408,6 +412,15 @@ void BubbleHoldMention(const DC::Message& message) {
       {std::make_shared<LS::SourceHashTag>(message.senderName, message.accountID)});
 }
 
+// The bubble's look in the sender's chat-bubble skin (the view falls back to
+// its kind's default skin), its parts renumbered over the skin.
+template <class B>
+void BubbleSkin(B& b, const std::string& key) {
+  if (!b.skinview) return;
+  b.skinview->Set(key, std::string());
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(b.transform());
+}
+
 template <class B>
 void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdForGm) {
   if (!b.iconprofile) return;
@@ -452,9 +465,10 @@ std::string BubbleParsedOrRaw(const DC::Message& message, const std::string& tex
 
 Bubble::UiFrameSpeechBubble(const UiFrameSpeechBubble& other)
     : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
-      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
-      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
-      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents), buttonSendFail(other.buttonSendFail),
+      skinview(other.skinview), iconprofile(other.iconprofile), TableNameZone(other.TableNameZone),
+      labelName(other.labelName), labelVip(other.labelVip), labelTitleName(other.labelTitleName),
+      widgetClanLeader(other.widgetClanLeader), labelClanLeader(other.labelClanLeader),
+      labelContents(other.labelContents), buttonSendFail(other.buttonSendFail),
       spriteWaiting(other.spriteWaiting), buttonTranslate(other.buttonTranslate),
       buttonChangeTranslate(other.buttonChangeTranslate), labelTouch(other.labelTouch), labelTime(other.labelTime),
       WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone),
@@ -510,6 +524,7 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
     BubbleShow(buttonTranslate, message->language != "ALL" && !message->isTranslated());
     BubbleShow(buttonChangeTranslate, message->isTranslated());
   }
+  BubbleSkin(*this, message->accountID + message->id);
   if (spriteBackground) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
@@ -539,6 +554,10 @@ Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::strin
 void Bubble::CalcBubbleSize(const DC::Message& message) {
   X::SetText(labelContents, ChatDisplayText(message));
   BubbleLayout(*this, {labelContents});
+}
+
+void Bubble::SetSkin(const std::string& accountId) {
+  if (!accountId.empty()) BubbleSkin(*this, accountId);
 }
 
 void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
@@ -579,6 +598,7 @@ void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItemSize::VisitReferences(v);
   v(widgetSize);
   v(spriteBackground);
+  v(skinview);
   v(iconprofile);
   v(TableNameZone);
   for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTouch, &labelTime,
@@ -598,10 +618,10 @@ void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
 
 Translated::UiFrameSpeechBubbleTranslate(const UiFrameSpeechBubbleTranslate& other)
     : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
-      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
-      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
-      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents),
-      labelTranslate(other.labelTranslate), buttonChangeTranslate(other.buttonChangeTranslate),
+      skinview(other.skinview), iconprofile(other.iconprofile), TableNameZone(other.TableNameZone),
+      labelName(other.labelName), labelVip(other.labelVip), labelTitleName(other.labelTitleName),
+      widgetClanLeader(other.widgetClanLeader), labelClanLeader(other.labelClanLeader),
+      labelContents(other.labelContents), labelTranslate(other.labelTranslate), buttonChangeTranslate(other.buttonChangeTranslate),
       labelTime(other.labelTime), WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone) {}
 
 int Translated::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
@@ -627,6 +647,7 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   message->isRead = true;
   BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
   if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
+  BubbleSkin(*this, message->accountID + message->id);
   if (spriteBackground) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
@@ -650,6 +671,10 @@ void Translated::CalcBubbleSize(const DC::Message& message) {
   BubbleLayout(*this, {labelTranslate, labelContents});
 }
 
+void Translated::SetSkin(const std::string& accountId) {
+  if (!accountId.empty()) BubbleSkin(*this, accountId);
+}
+
 void Translated::OnClickBubble(const std::optional<std::string>& data) {
   if (data) {
     BubbleOnLink(*data);
@@ -662,6 +687,7 @@ void Translated::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItemSize::VisitReferences(v);
   v(widgetSize);
   v(spriteBackground);
+  v(skinview);
   v(iconprofile);
   v(TableNameZone);
   for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTranslate,

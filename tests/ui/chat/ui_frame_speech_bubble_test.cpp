@@ -16,6 +16,7 @@
 #include "ui/chat/chat_ui_seams.h"
 #include "data/store/local/local_seams.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_small_behaviours.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
@@ -105,6 +106,24 @@ TEST_F(BubbleTest, AGmLineOpensNoMenuAndAnotherCommandersPictureAsksForThem) {
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
   EXPECT_NE(bodies.back().find("acc-Bo"), std::string::npos) << bodies.back();
+}
+
+// Each bubble wears its sender's chat-bubble skin, looked up by the sender and
+// the message; a reused bubble takes the next message's.
+TEST_F(BubbleTest, ABubbleWearsItsSendersChatSkin) {
+  auto page = OpenChat();
+  Say("s1", 0, "hi", "Ann");
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->skinview);
+  EXPECT_EQ(bubble->skinview->SkinTypeKey(), 4) << "the chat-bubble kind of skin";
+  EXPECT_EQ(bubble->skinview->accountId(), "acc-Anns1");
+  EXPECT_EQ(bubble->skinview->suffix(), "");
+  Say("s2", 0, "me again", "Bo");
+  StepFrames(2);
+  bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->skinview);
+  EXPECT_EQ(bubble->skinview->accountId(), "acc-Bos2");
 }
 
 TEST_F(BubbleTest, AMapPositionInTheTextMovesTheMapThere) {
