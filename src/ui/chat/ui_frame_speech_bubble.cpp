@@ -27,7 +27,12 @@
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "data/records/resource_type.h"
+#include "data/state/base/module_data.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
 #include "data/state/social/guild_targets.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -300,6 +305,23 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
   }
 }
 
+// A guild mate asks for resources: the exchange sends them, so without a
+// built exchange the player is told which module it takes; the supply page
+// opens on that mate while a fleet slot is free.
+void BubbleResourceSupport(const std::string& sender) {
+  using Zov::Data::EModuleType;
+  auto exchange = Zov::Data::Manager::Module::GetUnique(EModuleType::exchange);
+  if (!exchange || !exchange->IsConstructed()) {
+    Zov::UI::OpenMessageBoxOk(
+        Zov::Text::Format(ToLocalize(103186), Zov::Data::EnumExtension::ToText(EModuleType::exchange)));
+    return;
+  }
+  if (!Zov::Data::Helper::CheckFieldSlot()) return;
+  auto members = Zov::Data::Manager::Guild::GuildMemberList();
+  if (!members || !members->IsGuildMemeber(sender)) return;
+  BubbleRunNodeTo("Zov.Shortcut.Node.OpenUiExchangeSupply", sender);
+}
+
 void BubbleOpenTouchMenu(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor) {
   auto popup = Zov::UI_::OpenPopUp<UiPopupChattingBubbleTouch>(true, true);
   if (popup) popup->SetContent(message, anchor ? anchor->transform() : Engine::Ref<Engine::Transform>());
@@ -326,6 +348,9 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
     case MessageType::GuildShopItemRequest:
     case MessageType::GuildShopItemRecharge:
       BubbleRunPlainNode(kOpenGuildStoreNode);
+      return;
+    case MessageType::GuildResourceSupportRequest:
+      if (!message->isMine()) BubbleResourceSupport(message->accountID);
       return;
     default:
       BubbleShareClick(*message, gmMenu);

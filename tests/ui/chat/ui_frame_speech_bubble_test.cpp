@@ -9,6 +9,9 @@
 
 #include "chat_fixture.h"
 #include "data/records/guild_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "support/recording_ui.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
@@ -106,6 +109,64 @@ TEST_F(BubbleTest, AGmLineOpensNoMenuAndAnotherCommandersPictureAsksForThem) {
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
   EXPECT_NE(bodies.back().find("acc-Bo"), std::string::npos) << bodies.back();
+}
+
+// A guild mate's request for resources opens the exchange's supply page on
+// that mate, once the player has built an exchange and a fleet slot is free;
+// without the exchange a box names the module it takes. The player's own
+// request, and one of a player outside the guild, open nothing.
+TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
+  JoinGuild(true);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHAT_MAX_COUNT","VALUE":"99"},{"KEY":"CHAT_MIN_LEVEL","VALUE":"0"},
+          {"KEY":"CHAT_WARNING_MIN_TIME","VALUE":"3"},{"KEY":"CHAT_CANCEL_TIME","VALUE":"120"},
+          {"KEY":"CHAT_WARNING_TOTAL_COOLTIME","VALUE":"30"},{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"2"}])",
+      false));
+  P::AccountSummary mate;
+  mate.account_id = "acc-Ann";
+  mate.name = "Ann";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{mate})});
+  auto exchange = std::make_shared<P::exchange_module>();
+  exchange->module_id = "ex";
+  exchange->module_type = "exchange";
+  exchange->level = 0;
+  Zov::Data::Manager::Module::Resister(exchange);
+  Zov::Data::Manager::UpdateSourceData({exchange});
+  SayWith("rq1", 1006, "need metal", "{}");
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+
+  Tap(bubble->spriteBackground);
+  EXPECT_TRUE(nodes.empty()) << "no exchange built";
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_NE(ui->boxes.back().message.find("not built"), std::string::npos) << ui->boxes.back().message;
+  ui->boxes.clear();
+
+  exchange->level = 3;
+  Zov::Data::Manager::UpdateSourceData({exchange});
+  StepFrames(2);
+  bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiExchangeSupply acc-Ann"});
+  EXPECT_TRUE(ui->boxes.empty());
+  nodes.clear();
+
+  // A stranger's request and the player's own ask for nothing.
+  auto stranger = Notice("rq2", 1006, "need gas", "Zed");
+  stranger->param = "{}";
+  auto own = Notice("rq3", 1006, "need gas too", "me");
+  own->param = "{}";
+  for (const auto& n : {stranger, own}) {
+    Zov::Data::Manager::UpdateSourceData({n});
+    StepFrames(2);
+    bubble = LastBubble(page);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->spriteBackground);
+  }
+  EXPECT_TRUE(nodes.empty());
+  EXPECT_TRUE(ui->boxes.empty());
 }
 
 // Each bubble wears its sender's chat-bubble skin, looked up by the sender and
