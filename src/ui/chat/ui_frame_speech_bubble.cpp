@@ -46,6 +46,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/chat/chat_ui_seams.h"
 #include "ui/chat/chatting_frames.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "core/ui/ui_frame_extension.h"
@@ -273,8 +274,21 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
     case MessageType::GuildAssembleAttack:
     case MessageType::GuildSuperAssembleAttack:
       if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
-        BubbleSendThen(std::make_shared<W::GetAssembleMemberList>(p->assemble_id),
-                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleStatus", 101662); });
+        auto call = std::make_shared<W::GetAssembleMemberList>(p->assemble_id);
+        std::weak_ptr<W::GetAssembleMemberList> weak = call;
+        BubbleSendThen(call, [weak] {
+          auto done = weak.lock();
+          if (!done) return;
+          // The rally's page shows the fleets and the rally the answer brought.
+          namespace CC = Zov::Scene::Ui::Content::Module::ControlCenter;
+          auto page = Zov::UI_::OpenContent<CC::UiAssembleStatus>(ToLocalize(CC::UiAssembleStatus::kTextTitle));
+          if (!page) return;
+          CC::UiAssembleStatus::FleetList fleets;
+          for (const auto& fleet : done->team_list) {
+            fleets.push_back(std::make_shared<Zov::Data::Source::Packet::FleetInfo>(fleet));
+          }
+          page->SetContent(fleets, done->assemble_info);
+        });
       }
       return true;
     case MessageType::GuildVoteResult:

@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "ui/chat/chat_ui_seams.h"
 #include "data/store/local/local_seams.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_small_behaviours.h"
@@ -167,6 +168,23 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   }
   EXPECT_TRUE(nodes.empty());
   EXPECT_TRUE(ui->boxes.empty());
+}
+
+// A shared rally asks for its members by the rally's id; a refused answer
+// opens no rally page.
+TEST_F(BubbleTest, ASharedRallyAsksForItsMembersByTheRallysId) {
+  JoinGuild(true);
+  SayWith("as1", 1007, "join the rally", R"({"assemble_id":"rally-3"})");
+  answers["/api/user/account/battle/get_assemble_member_list"] = R"({"status":5})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/account/battle/get_assemble_member_list"});
+  EXPECT_NE(bodies.back().find(R"("event_id":"rally-3")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus>());
 }
 
 // Each bubble wears its sender's chat-bubble skin, looked up by the sender and
