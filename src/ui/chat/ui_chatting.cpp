@@ -144,13 +144,13 @@ Page::~UiChatting() {
   Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<LC::Target::TargetReuseMessage>(_bindings->reuse);
 }
 
-std::shared_ptr<DC::MessageGroup> Page::SelectedGroup() const {
+std::shared_ptr<DC::MessageGroup> Page::_selectMessages() const {
   if (_selectIndex < 0 || static_cast<size_t>(_selectIndex) >= _messageGroup.size()) return nullptr;
   return _messageGroup[static_cast<size_t>(_selectIndex)];
 }
 
 std::string Page::SelectedGroupId() const {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   return group ? group->Id() : std::string();
 }
 
@@ -249,7 +249,7 @@ void Page::TabClear() {
 
 void Page::SetMessageView() {
   ReadGroups();
-  auto selected = SelectedGroup();
+  auto selected = _selectMessages();
   PageShow(widgetNoGuild, selected && selected->Id() == kGroupGuild && !PageInGuild());
   for (const auto& tab : visibleTabItem) {
     if (tab && tab->Group() != selected) tab->SetMessages(tab->Group());
@@ -295,7 +295,7 @@ void Page::OnWakeUp() {
   const std::string lastId = last ? last->Id() : std::string(kGroupAll);
   SetVieMessageGroup(lastId);
   OnSelectChatType(lastId);
-  if (auto group = SelectedGroup()) SetTitle(group->name());
+  if (auto group = _selectMessages()) SetTitle(group->name());
   // The grid lays the tabs out in child order: the channels' order, whatever
   // order the pool gave them back in.
   std::vector<Engine::Ref<UiFrameTabItemByChatType>> ordered = visibleTabItem;
@@ -319,7 +319,7 @@ void Page::OnWakeUp() {
 }
 
 void Page::OnSleep() {
-  if (auto group = SelectedGroup()) {
+  if (auto group = _selectMessages()) {
     group->SetUnNew();
     group->SetRead();
   }
@@ -371,7 +371,7 @@ void Page::OnChangeTab(int index) {
 
 void Page::OnSelectChatType(const std::string& groupId) {
   const std::string typed = inputZone ? inputZone->InputValue() : std::string();
-  auto current = SelectedGroup();
+  auto current = _selectMessages();
   if (!typed.empty()) {
     Zov::Data::Local::Manager::UpdateSourceData<LC::Source::SourceStandByChatMessage>(
         {std::make_shared<LC::Source::SourceStandByChatMessage>(current ? current->Id() : std::string(), typed)});
@@ -384,7 +384,7 @@ void Page::OnSelectChatType(const std::string& groupId) {
   for (size_t i = 0; i < _messageGroup.size(); ++i) {
     if (_messageGroup[i] && _messageGroup[i]->Id() == groupId) _selectIndex = static_cast<int>(i);
   }
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   PageShow(widgetNoGuild, groupId == kGroupGuild && !PageInGuild());
   if (group) group->SetUnNew();
   if (auto chat = PageChat(); chat && group) chat->SetLastMessageGroup(group);
@@ -408,7 +408,7 @@ void Page::OnSelectChatType(const std::string& groupId) {
 }
 
 void Page::OnUpdateNotice() {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if (!group) return;
   const int64_t max = Zov::Table::Manager::game_config.GetInt("CHAT_MAX_COUNT");
   const bool guildShown = group->Id() == kGroupGuild && PageInGuild();
@@ -453,7 +453,7 @@ void Page::OnUpdateNotice() {
 }
 
 bool Page::SendChat(const std::string& message) {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if ((group && group->Id() == kGroupGuild && !PageInGuild()) || message.empty()) return false;
   if (PageCharacters(message) > kMaxMessageLength) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextTooLong));
@@ -520,7 +520,7 @@ void Page::SendMegaphone(const std::string& message) {
 }
 
 void Page::OnSendTimeout() {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if (!group) return;
   for (const auto& m : *group) {
     if (m && m->messageType == DC::MessageType::ReceiveWaitMessage) m->isSendFail = true;
@@ -600,7 +600,7 @@ void Page::OnTopScroll() {
 
 void Page::RefreshMessageNotify() {
   ReadGroups();
-  auto selected = SelectedGroup();
+  auto selected = _selectMessages();
   for (const auto& tab : visibleTabItem) {
     if (tab && tab->Group() != selected) tab->SetMessages(tab->Group());
   }
@@ -623,7 +623,7 @@ void Page::RefreshAccount() {
   }
   if (SelectedGroupId() == kGroupGuild) {
     PageShow(widgetNoGuild, true);
-    if (chattingList) chattingList->Set(SelectedGroup());
+    if (chattingList) chattingList->Set(_selectMessages());
   }
 }
 

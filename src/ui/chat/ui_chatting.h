@@ -115,7 +115,8 @@ class UiChatting : public Zov::Scene::Ui::UiPageForZov {
 
  private:
   struct Bindings;
-  std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> SelectedGroup() const;
+  // The selected group: the one at `_selectIndex`, none past the end.
+  std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> _selectMessages() const;
   void ReadGroups();
   void TabClear();
   void SetMessageView();
