@@ -42,6 +42,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/input_keyboard_height_tracer.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
@@ -86,7 +87,8 @@ const bool kChattingTypes = [] {
       .Field("spriteUpperNoticeBubble", &Page::spriteUpperNoticeBubble)
       .Field("labelUpperNotice", &Page::labelUpperNotice)
       .Field("buttonNewNotice", &Page::buttonNewNotice)
-      .Field("labelNewNotice", &Page::labelNewNotice);
+      .Field("labelNewNotice", &Page::labelNewNotice)
+      .Field("inputKeyboardHeightTracer", &Page::inputKeyboardHeightTracer);
   return true;
 }();
 
@@ -136,7 +138,7 @@ Page::UiChatting(const UiChatting& other)
       labelJoinGuild(other.labelJoinGuild), tableNotice(other.tableNotice), timelinePreview(other.timelinePreview),
       buttonUpperNotice(other.buttonUpperNotice), spriteUpperNoticeBubble(other.spriteUpperNoticeBubble),
       labelUpperNotice(other.labelUpperNotice), buttonNewNotice(other.buttonNewNotice),
-      labelNewNotice(other.labelNewNotice) {}
+      labelNewNotice(other.labelNewNotice), inputKeyboardHeightTracer(other.inputKeyboardHeightTracer) {}
 
 Page::~UiChatting() {
   if (!_bindings) return;
@@ -168,6 +170,11 @@ void Page::InitializePage() {
   (void)kChattingTypes;
   _bindings = std::make_unique<Bindings>();
   Engine::Ref<Page> self(this);
+  if (inputKeyboardHeightTracer) {
+    inputKeyboardHeightTracer->onChangeEvent.AddListener([self] {
+      if (self) self->OnKeyboardChange();
+    });
+  }
   if (tabTemplate) tabTemplate->sceneObject()->SetActive(false);
   if (inputZone) {
     inputZone->Set(
@@ -627,9 +634,24 @@ void Page::RefreshAccount() {
   }
 }
 
+void Page::Update() {
+  UiPageForZov::Update();
+  if (!inputKeyboardHeightTracer || !inputKeyboardHeightTracer->IsActive() || !chattingList) return;
+  chattingList->ResizeScrollview();
+  chattingList->RefreshScrollView(false);
+}
+
+void Page::OnKeyboardChange() {
+  if (!chattingList) return;
+  chattingList->ResizeScrollview();
+  // Once the keyboard is down, a list that stood at its end goes back there.
+  chattingList->RefreshScrollView(!(inputKeyboardHeightTracer && inputKeyboardHeightTracer->IsActive()));
+}
+
 void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(widgetRoot);
+  v(inputKeyboardHeightTracer);
   v(tabGroup);
   v(tabGrid);
   v(tabTemplate);
