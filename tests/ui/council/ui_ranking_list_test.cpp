@@ -355,6 +355,8 @@ TEST_F(RankingListTest, TappingTheOwnRowBringsTheEntryToTheListsMiddleWithinItsE
     for (int i = 0; i < c.swipes; ++i) Swipe(page, 600.0f);
     const auto clip = ClipOf(page);
     const float clipMiddle = (clip[1].y + clip[3].y) * 0.5f;
+    // Held within its ends, the list may stop inside the clip's soft edge.
+    const float soft = page->frameRankingList->uiscrollview->panel()->clipSoftness.y + 1.0f;
     const float firstTopBefore = SidesOf(page, rows.front())[1].y;
     if (c.swipes > 0) {
       ASSERT_GT(firstTopBefore, clip[1].y + 100.0f) << "the finger moved the list";
@@ -376,10 +378,10 @@ TEST_F(RankingListTest, TappingTheOwnRowBringsTheEntryToTheListsMiddleWithinItsE
         break;
       }
       case Lands::LastAtBottomEdge:
-        EXPECT_NEAR(SidesOf(page, rows.back())[3].y, clip[3].y, 2.0f) << "the list's end stops at the bottom edge";
+        EXPECT_NEAR(SidesOf(page, rows.back())[3].y, clip[3].y, soft) << "the list's end stops at the bottom edge";
         break;
       case Lands::FirstAtTopEdge:
-        EXPECT_NEAR(SidesOf(page, rows.front())[1].y, clip[1].y, 2.0f) << "the list's start stops at the top edge";
+        EXPECT_NEAR(SidesOf(page, rows.front())[1].y, clip[1].y, soft) << "the list's start stops at the top edge";
         break;
       case Lands::Stays:
         EXPECT_NEAR(SidesOf(page, rows.front())[1].y, firstTopBefore, 0.5f) << "the view did not move";
