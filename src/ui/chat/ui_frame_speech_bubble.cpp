@@ -176,8 +176,14 @@ void BubbleOpenNamed(const char* page, int32_t title) {
   }
 }
 
-void BubbleOpenPopupNamed(const char* popup) {
-  if (auto type = Zov::UI_::FrameClassByName(popup)) Zov::UI_::OpenPopUp(*type);
+// The guild's join page on the guild a message names (titled 101300).
+void BubbleOpenGuildJoinInfo(int32_t guildId) {
+  auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo");
+  if (!type) return;
+  auto page = Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101300)));
+  if (page) {
+    Engine::Messages::Send(page->sceneObject(), "SetContent", guildId, Engine::SendMessageOptions::DontRequireReceiver);
+  }
 }
 
 template <class TCall>
@@ -245,15 +251,22 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       return true;
     case MessageType::EquipmentShare:
     case MessageType::GuildTimeLineEquipmentShare:
-      if (BubbleParam<LS::ChatParamEquipmentShare>(message)) {
-        BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+      if (const auto* p = BubbleParam<LS::ChatParamEquipmentShare>(message)) {
+        // The item popup lives in another area: it takes the item and its
+        // grade by the message of its own operation.
+        auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+        auto popup = type ? Zov::UI_::OpenPopUp(*type) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+        if (popup) {
+          Engine::Messages::Send(popup->sceneObject(), "SetContent", std::make_pair(p->item_key, p->grade),
+                                 Engine::SendMessageOptions::DontRequireReceiver);
+        }
       }
       return true;
     case MessageType::GuildAd:
       if (const auto* p = BubbleParam<LS::ChatParamGuildAD>(message)) {
         const int32_t mine = Zov::Data::Source::Packet::RecordContext::MyGuildId();
         if (translated || mine <= 0) {
-          BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+          BubbleOpenGuildJoinInfo(p->guild_id);
         } else if (mine == p->guild_id) {
           BubbleRunPlainNode("Zov.Shortcut.Node.Guild.OpenUiGuildMain");
         } else {
@@ -263,9 +276,9 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       }
       return true;
     case MessageType::GuildCreate:
-      if (BubbleParam<LS::ChatParamGuildCreate>(message) &&
-          Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
-        BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+      if (const auto* p = BubbleParam<LS::ChatParamGuildCreate>(message);
+          p && Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
+        BubbleOpenGuildJoinInfo(p->guild_id);
       }
       return true;
     case MessageType::SectorAchievement:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat_fixture.h"
@@ -21,6 +22,9 @@
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
+#include "platform/engine/messages.h"
+#include "ui/framework/popup_content.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_small_behaviours.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
@@ -260,6 +264,81 @@ TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVot
   EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
   EXPECT_EQ(opened, std::vector<int32_t>{42});
   seams.OpenGuildVoteResult = saved;
+}
+
+// The guild's join page and the crafting item popup live in other areas;
+// these stand-ins under their class names record what a bubble hands them.
+class GuildJoinInfoStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void SetContent(int32_t guildId) { guilds.push_back(guildId); }
+  std::vector<int32_t> guilds;
+};
+class CraftingItemInfoStandIn : public Zov::Scene::Ui::PopupContent {
+ public:
+  void SetContent(const std::pair<std::string, int32_t>& item) {
+    items.push_back(item.first + " " + std::to_string(item.second));
+  }
+  std::vector<std::string> items;
+};
+const bool kBubbleShareStandIns = [] {
+  Engine::TemplateTypes::Register<GuildJoinInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<GuildJoinInfoStandIn, int32_t>("SetContent", &GuildJoinInfoStandIn::SetContent);
+  Engine::TemplateTypes::Register<CraftingItemInfoStandIn>(
+      "Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo")
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  Engine::Messages::Register<CraftingItemInfoStandIn, const std::pair<std::string, int32_t>&>(
+      "SetContent", &CraftingItemInfoStandIn::SetContent);
+  return true;
+}();
+
+class BubbleShareTest : public BubbleTest {
+ protected:
+  std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const override {
+    (void)kBubbleShareStandIns;
+    return {UiFacadeTest::Frame<GuildJoinInfoStandIn>("UiGuildJoinInfo"),
+            UiFacadeTest::Frame<CraftingItemInfoStandIn>("UiPopupCraftingItemInfo")};
+  }
+};
+
+// A guild advertisement or a new guild's notice, for a player without a
+// guild, opens the join page on that guild; a shared piece of equipment
+// opens the item popup on that item and grade.
+TEST_F(BubbleShareTest, AGuildNoticeOpensTheJoinPageOnItsGuildAndASharedItemItsPopup) {
+  SayWith("ad1", 14, "join us", R"({"guild_id":55})");
+  SayWith("gc1", 17, "a new guild", R"({"guild_id":66})");
+  SayWith("eq1", 1, "look at this", R"({"item_key":"gun_01","grade":4})");
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto bubbleOf = [&page](const std::string& id) {
+    Ref<Ch::UiFrameSpeechBubble> found;
+    for (const auto& row : Rows(page)) {
+      if (auto b = row.As<Ch::UiFrameSpeechBubble>(); b && b->MessageId() == id) found = b;
+    }
+    return found;
+  };
+  std::vector<int32_t> opened;
+  for (const char* id : {"ad1", "gc1"}) {
+    SCOPED_TRACE(id);
+    auto bubble = bubbleOf(id);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->spriteBackground);
+    StepFrames(3);
+    auto join = Zov::UI_::GetTopContent<GuildJoinInfoStandIn>();
+    ASSERT_TRUE(join) << "the join page opens as content";
+    for (int32_t g : join->guilds) opened.push_back(g);
+    join->Close();
+    StepFrames(3);
+  }
+  EXPECT_EQ(opened, (std::vector<int32_t>{55, 66}));
+
+  auto bubble = bubbleOf("eq1");
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<CraftingItemInfoStandIn>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->items, V{"gun_01 4"});
 }
 
 }  // namespace
