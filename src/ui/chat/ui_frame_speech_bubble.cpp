@@ -270,8 +270,25 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
         } else if (mine == p->guild_id) {
           BubbleRunPlainNode("Zov.Shortcut.Node.Guild.OpenUiGuildMain");
         } else {
-          BubbleSendThen(std::make_shared<W::GuildInfo>(p->guild_id),
-                         [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildInfo", 101300); });
+          auto call = std::make_shared<W::GuildInfo>(p->guild_id);
+          std::weak_ptr<W::GuildInfo> weak = call;
+          BubbleSendThen(call, [weak] {
+            auto done = weak.lock();
+            if (!done) return;
+            // The advertised guild as the answer stored it, in the player's sector.
+            const int64_t sector = Zov::Data::Source::Packet::RecordContext::MyServerId();
+            const int32_t guildId = done->Receive && done->Receive->guild ? done->Receive->guild->guild_id
+                                                                          : done->Send.target_guild_id;
+            auto others = Zov::Data::Manager::Guild::OtherGuildInfo();
+            auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildInfo");
+            auto page = type ? Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101300)))
+                             : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+            if (page) {
+              Engine::Messages::Send(page->sceneObject(), "SetContent",
+                                     std::make_pair(sector, others ? others->GetOtherGuild(guildId, sector) : nullptr),
+                                     Engine::SendMessageOptions::DontRequireReceiver);
+            }
+          });
         }
       }
       return true;

@@ -10,6 +10,7 @@
 
 #include "chat_fixture.h"
 #include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "support/recording_ui.h"
@@ -280,7 +281,18 @@ class CraftingItemInfoStandIn : public Zov::Scene::Ui::PopupContent {
   }
   std::vector<std::string> items;
 };
+class GuildInfoStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void SetContent(const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>& guild) {
+    shown.push_back(std::to_string(guild.first) + " " + (guild.second ? std::to_string(guild.second->guild_id) : "none"));
+  }
+  std::vector<std::string> shown;
+};
 const bool kBubbleShareStandIns = [] {
+  Engine::TemplateTypes::Register<GuildInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildInfo")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<GuildInfoStandIn, const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>&>(
+      "SetContent", &GuildInfoStandIn::SetContent);
   Engine::TemplateTypes::Register<GuildJoinInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo")
       .Inherits<Zov::Scene::Ui::UiPageForZov>();
   Engine::Messages::Register<GuildJoinInfoStandIn, int32_t>("SetContent", &GuildJoinInfoStandIn::SetContent);
@@ -297,7 +309,8 @@ class BubbleShareTest : public BubbleTest {
   std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const override {
     (void)kBubbleShareStandIns;
     return {UiFacadeTest::Frame<GuildJoinInfoStandIn>("UiGuildJoinInfo"),
-            UiFacadeTest::Frame<CraftingItemInfoStandIn>("UiPopupCraftingItemInfo")};
+            UiFacadeTest::Frame<CraftingItemInfoStandIn>("UiPopupCraftingItemInfo"),
+            UiFacadeTest::Frame<GuildInfoStandIn>("UiGuildInfo")};
   }
 };
 
@@ -339,6 +352,32 @@ TEST_F(BubbleShareTest, AGuildNoticeOpensTheJoinPageOnItsGuildAndASharedItemItsP
   auto popup = Zov::UI_::GetPopUp<CraftingItemInfoStandIn>();
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->items, V{"gun_01 4"});
+}
+
+// Another guild's advertisement, for a player in a guild, asks for that guild
+// and opens its information page on the guild the answer brought, of the
+// player's own sector; a refused answer opens nothing.
+TEST_F(BubbleShareTest, AnotherGuildsAdvertisementAsksForItAndShowsTheGuildTheAnswerBrought) {
+  JoinGuild(true);
+  SayWith("ad2", 14, "join us instead", R"({"guild_id":55})");
+  auto page = OpenChat();
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  answers["/api/guild/info"] = R"({"status":3})";
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/info"});
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":55)"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(Zov::UI_::GetTopContent<GuildInfoStandIn>()) << "a refused answer opens nothing";
+
+  answers["/api/guild/info"] = R"({"status":0,"guild":{"guild_id":55,"server_id":3,"guild_name":"Far","short_name":"FR"}})";
+  Tap(bubble->spriteBackground);
+  Settle();
+  StepFrames(3);
+  auto info = Zov::UI_::GetTopContent<GuildInfoStandIn>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->shown, V{"3 55"});
 }
 
 }  // namespace
