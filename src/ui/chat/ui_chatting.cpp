@@ -322,7 +322,7 @@ void Page::OnWakeUp() {
   }
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<LC::Target::TargetHashTag>(_bindings->hashTag);
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<LC::Target::TargetReuseMessage>(_bindings->reuse);
-  if (widgetRoot) widgetRootBottomAnchorOrigin = static_cast<int32_t>(widgetRoot->transform()->localPosition().y);
+  if (widgetRoot) widgetRootBottomAnchorOrigin = widgetRoot->bottomAnchor.absolute;
 }
 
 void Page::OnSleep() {
@@ -563,10 +563,10 @@ void Page::OnInputChange() {
   const std::string text = inputZone->InputValue();
   if (SelectedGroupId() != kGroupGuild || !PageInGuild() || text.empty() || text.back() != '@') return;
   inputZone->RemoveInputFocus();
+  // The input zone back on its resting offset above the keyboard's place.
   if (widgetRoot) {
-    auto p = widgetRoot->transform()->localPosition();
-    p.y = static_cast<float>(widgetRootBottomAnchorOrigin);
-    widgetRoot->transform()->localPosition(p);
+    widgetRoot->bottomAnchor.absolute = widgetRootBottomAnchorOrigin;
+    widgetRoot->ResetAndUpdateAnchors();
   }
   if (chattingList) chattingList->RefreshScrollView(false);
   Engine::Ref<Page> self(this);
