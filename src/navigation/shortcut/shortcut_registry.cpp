@@ -7,6 +7,7 @@
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
 #include "navigation/shortcut/nodes/captain_hall_nodes.h"
+#include "navigation/shortcut/nodes/chat_nodes.h"
 #include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
@@ -170,7 +171,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", &Make<Node::FindBuildedModule>},
       {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", &Make<Node::MissionSelect>},
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", &Make<Node::OpenUiBroadcastCenter>},
-      {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},
+      {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", &Make<Node::OpenUiChatting>},
       {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", &Make<Node::OpenUiEventCalendar>},
       {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", &Make<Node::OpenUiExchange>},
       {"OpenUiExchangeSupply", "Zov.Shortcut.Node.OpenUiExchangeSupply", &Make<Node::OpenUiExchangeSupply>},

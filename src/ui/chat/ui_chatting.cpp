@@ -42,6 +42,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/input_keyboard_height_tracer.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
@@ -86,7 +87,8 @@ const bool kChattingTypes = [] {
       .Field("spriteUpperNoticeBubble", &Page::spriteUpperNoticeBubble)
       .Field("labelUpperNotice", &Page::labelUpperNotice)
       .Field("buttonNewNotice", &Page::buttonNewNotice)
-      .Field("labelNewNotice", &Page::labelNewNotice);
+      .Field("labelNewNotice", &Page::labelNewNotice)
+      .Field("inputKeyboardHeightTracer", &Page::inputKeyboardHeightTracer);
   return true;
 }();
 
@@ -136,7 +138,7 @@ Page::UiChatting(const UiChatting& other)
       labelJoinGuild(other.labelJoinGuild), tableNotice(other.tableNotice), timelinePreview(other.timelinePreview),
       buttonUpperNotice(other.buttonUpperNotice), spriteUpperNoticeBubble(other.spriteUpperNoticeBubble),
       labelUpperNotice(other.labelUpperNotice), buttonNewNotice(other.buttonNewNotice),
-      labelNewNotice(other.labelNewNotice) {}
+      labelNewNotice(other.labelNewNotice), inputKeyboardHeightTracer(other.inputKeyboardHeightTracer) {}
 
 Page::~UiChatting() {
   if (!_bindings) return;
@@ -144,13 +146,13 @@ Page::~UiChatting() {
   Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<LC::Target::TargetReuseMessage>(_bindings->reuse);
 }
 
-std::shared_ptr<DC::MessageGroup> Page::SelectedGroup() const {
+std::shared_ptr<DC::MessageGroup> Page::_selectMessages() const {
   if (_selectIndex < 0 || static_cast<size_t>(_selectIndex) >= _messageGroup.size()) return nullptr;
   return _messageGroup[static_cast<size_t>(_selectIndex)];
 }
 
 std::string Page::SelectedGroupId() const {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   return group ? group->Id() : std::string();
 }
 
@@ -168,6 +170,11 @@ void Page::InitializePage() {
   (void)kChattingTypes;
   _bindings = std::make_unique<Bindings>();
   Engine::Ref<Page> self(this);
+  if (inputKeyboardHeightTracer) {
+    inputKeyboardHeightTracer->onChangeEvent.AddListener([self] {
+      if (self) self->OnKeyboardChange();
+    });
+  }
   if (tabTemplate) tabTemplate->sceneObject()->SetActive(false);
   if (inputZone) {
     inputZone->Set(
@@ -249,7 +256,7 @@ void Page::TabClear() {
 
 void Page::SetMessageView() {
   ReadGroups();
-  auto selected = SelectedGroup();
+  auto selected = _selectMessages();
   PageShow(widgetNoGuild, selected && selected->Id() == kGroupGuild && !PageInGuild());
   for (const auto& tab : visibleTabItem) {
     if (tab && tab->Group() != selected) tab->SetMessages(tab->Group());
@@ -295,7 +302,7 @@ void Page::OnWakeUp() {
   const std::string lastId = last ? last->Id() : std::string(kGroupAll);
   SetVieMessageGroup(lastId);
   OnSelectChatType(lastId);
-  if (auto group = SelectedGroup()) SetTitle(group->name());
+  if (auto group = _selectMessages()) SetTitle(group->name());
   // The grid lays the tabs out in child order: the channels' order, whatever
   // order the pool gave them back in.
   std::vector<Engine::Ref<UiFrameTabItemByChatType>> ordered = visibleTabItem;
@@ -315,11 +322,11 @@ void Page::OnWakeUp() {
   }
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<LC::Target::TargetHashTag>(_bindings->hashTag);
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<LC::Target::TargetReuseMessage>(_bindings->reuse);
-  if (widgetRoot) widgetRootBottomAnchorOrigin = static_cast<int32_t>(widgetRoot->transform()->localPosition().y);
+  if (widgetRoot) widgetRootBottomAnchorOrigin = widgetRoot->bottomAnchor.absolute;
 }
 
 void Page::OnSleep() {
-  if (auto group = SelectedGroup()) {
+  if (auto group = _selectMessages()) {
     group->SetUnNew();
     group->SetRead();
   }
@@ -371,7 +378,7 @@ void Page::OnChangeTab(int index) {
 
 void Page::OnSelectChatType(const std::string& groupId) {
   const std::string typed = inputZone ? inputZone->InputValue() : std::string();
-  auto current = SelectedGroup();
+  auto current = _selectMessages();
   if (!typed.empty()) {
     Zov::Data::Local::Manager::UpdateSourceData<LC::Source::SourceStandByChatMessage>(
         {std::make_shared<LC::Source::SourceStandByChatMessage>(current ? current->Id() : std::string(), typed)});
@@ -384,7 +391,7 @@ void Page::OnSelectChatType(const std::string& groupId) {
   for (size_t i = 0; i < _messageGroup.size(); ++i) {
     if (_messageGroup[i] && _messageGroup[i]->Id() == groupId) _selectIndex = static_cast<int>(i);
   }
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   PageShow(widgetNoGuild, groupId == kGroupGuild && !PageInGuild());
   if (group) group->SetUnNew();
   if (auto chat = PageChat(); chat && group) chat->SetLastMessageGroup(group);
@@ -408,7 +415,7 @@ void Page::OnSelectChatType(const std::string& groupId) {
 }
 
 void Page::OnUpdateNotice() {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if (!group) return;
   const int64_t max = Zov::Table::Manager::game_config.GetInt("CHAT_MAX_COUNT");
   const bool guildShown = group->Id() == kGroupGuild && PageInGuild();
@@ -453,7 +460,7 @@ void Page::OnUpdateNotice() {
 }
 
 bool Page::SendChat(const std::string& message) {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if ((group && group->Id() == kGroupGuild && !PageInGuild()) || message.empty()) return false;
   if (PageCharacters(message) > kMaxMessageLength) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextTooLong));
@@ -520,7 +527,7 @@ void Page::SendMegaphone(const std::string& message) {
 }
 
 void Page::OnSendTimeout() {
-  auto group = SelectedGroup();
+  auto group = _selectMessages();
   if (!group) return;
   for (const auto& m : *group) {
     if (m && m->messageType == DC::MessageType::ReceiveWaitMessage) m->isSendFail = true;
@@ -556,10 +563,10 @@ void Page::OnInputChange() {
   const std::string text = inputZone->InputValue();
   if (SelectedGroupId() != kGroupGuild || !PageInGuild() || text.empty() || text.back() != '@') return;
   inputZone->RemoveInputFocus();
+  // The input zone back on its resting offset above the keyboard's place.
   if (widgetRoot) {
-    auto p = widgetRoot->transform()->localPosition();
-    p.y = static_cast<float>(widgetRootBottomAnchorOrigin);
-    widgetRoot->transform()->localPosition(p);
+    widgetRoot->bottomAnchor.absolute = widgetRootBottomAnchorOrigin;
+    widgetRoot->ResetAndUpdateAnchors();
   }
   if (chattingList) chattingList->RefreshScrollView(false);
   Engine::Ref<Page> self(this);
@@ -600,7 +607,7 @@ void Page::OnTopScroll() {
 
 void Page::RefreshMessageNotify() {
   ReadGroups();
-  auto selected = SelectedGroup();
+  auto selected = _selectMessages();
   for (const auto& tab : visibleTabItem) {
     if (tab && tab->Group() != selected) tab->SetMessages(tab->Group());
   }
@@ -623,13 +630,28 @@ void Page::RefreshAccount() {
   }
   if (SelectedGroupId() == kGroupGuild) {
     PageShow(widgetNoGuild, true);
-    if (chattingList) chattingList->Set(SelectedGroup());
+    if (chattingList) chattingList->Set(_selectMessages());
   }
+}
+
+void Page::Update() {
+  UiPageForZov::Update();
+  if (!inputKeyboardHeightTracer || !inputKeyboardHeightTracer->IsActive() || !chattingList) return;
+  chattingList->ResizeScrollview();
+  chattingList->RefreshScrollView(false);
+}
+
+void Page::OnKeyboardChange() {
+  if (!chattingList) return;
+  chattingList->ResizeScrollview();
+  // Once the keyboard is down, a list that stood at its end goes back there.
+  chattingList->RefreshScrollView(!(inputKeyboardHeightTracer && inputKeyboardHeightTracer->IsActive()));
 }
 
 void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(widgetRoot);
+  v(inputKeyboardHeightTracer);
   v(tabGroup);
   v(tabGrid);
   v(tabTemplate);

@@ -40,6 +40,10 @@ template <class... TSource>
 class ITargetData;
 }
 
+namespace DevKit_::Script::Element::Input_::Script::Util {
+class InputKeyboardHeightTracer;
+}
+
 namespace Zov::Scene::Ui::Content::Chatting {
 
 class UiFrameChattingInputZone;
@@ -93,6 +97,9 @@ class UiChatting : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::Label> labelUpperNotice;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonNewNotice;
   Engine::Ref<Widgets::Label> labelNewNotice;
+  // The on-screen keyboard's height under the input zone: the zone rides on
+  // it and the list's view ends above the zone.
+  Engine::Ref<DevKit_::Script::Element::Input_::Script::Util::InputKeyboardHeightTracer> inputKeyboardHeightTracer;
 
   UiChatting& SetVieMessageGroup(UiEnumMessageGroup group);
   UiChatting& SetVieMessageGroup(const std::string& groupId);
@@ -113,9 +120,15 @@ class UiChatting : public Zov::Scene::Ui::UiPageForZov {
   void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // While the keyboard moves, the list's view follows it every frame.
+  void Update() override;
+
  private:
   struct Bindings;
-  std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> SelectedGroup() const;
+  void OnKeyboardChange();
+  // The selected group: the one at `_selectIndex`, none past the end.
+  std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> _selectMessages() const;
   void ReadGroups();
   void TabClear();
   void SetMessageView();

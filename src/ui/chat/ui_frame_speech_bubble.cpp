@@ -27,7 +27,12 @@
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "data/records/resource_type.h"
+#include "data/state/base/module_data.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
 #include "data/state/social/guild_targets.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -41,7 +46,10 @@
 #include "platform/widgets/widget.h"
 #include "ui/chat/chat_ui_seams.h"
 #include "ui/chat/chatting_frames.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
+#include "core/ui/ui_frame_extension.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_small_behaviours.h"
@@ -70,6 +78,7 @@ const bool kBubbleTypes = [] {
       .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
       .Field("widgetSize", &Bubble::widgetSize)
       .Field("spriteBackground", &Bubble::spriteBackground)
+      .Field("skinview", &Bubble::skinview)
       .Field("iconprofile", &Bubble::iconprofile)
       .Field("TableNameZone", &Bubble::TableNameZone)
       .Field("labelName", &Bubble::labelName)
@@ -91,6 +100,7 @@ const bool kBubbleTypes = [] {
       .Inherits<DevKit_::ScrollView_::IScrollViewItemSize>()
       .Field("widgetSize", &Translated::widgetSize)
       .Field("spriteBackground", &Translated::spriteBackground)
+      .Field("skinview", &Translated::skinview)
       .Field("iconprofile", &Translated::iconprofile)
       .Field("TableNameZone", &Translated::TableNameZone)
       .Field("labelName", &Translated::labelName)
@@ -166,8 +176,14 @@ void BubbleOpenNamed(const char* page, int32_t title) {
   }
 }
 
-void BubbleOpenPopupNamed(const char* popup) {
-  if (auto type = Zov::UI_::FrameClassByName(popup)) Zov::UI_::OpenPopUp(*type);
+// The guild's join page on the guild a message names (titled 101300).
+void BubbleOpenGuildJoinInfo(int32_t guildId) {
+  auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo");
+  if (!type) return;
+  auto page = Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101300)));
+  if (page) {
+    Engine::Messages::Send(page->sceneObject(), "SetContent", guildId, Engine::SendMessageOptions::DontRequireReceiver);
+  }
 }
 
 template <class TCall>
@@ -235,27 +251,51 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       return true;
     case MessageType::EquipmentShare:
     case MessageType::GuildTimeLineEquipmentShare:
-      if (BubbleParam<LS::ChatParamEquipmentShare>(message)) {
-        BubbleOpenPopupNamed("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+      if (const auto* p = BubbleParam<LS::ChatParamEquipmentShare>(message)) {
+        // The item popup lives in another area: it takes the item and its
+        // grade by the message of its own operation.
+        auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo");
+        auto popup = type ? Zov::UI_::OpenPopUp(*type) : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+        if (popup) {
+          Engine::Messages::Send(popup->sceneObject(), "SetContent", std::make_pair(p->item_key, p->grade),
+                                 Engine::SendMessageOptions::DontRequireReceiver);
+        }
       }
       return true;
     case MessageType::GuildAd:
       if (const auto* p = BubbleParam<LS::ChatParamGuildAD>(message)) {
         const int32_t mine = Zov::Data::Source::Packet::RecordContext::MyGuildId();
         if (translated || mine <= 0) {
-          BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+          BubbleOpenGuildJoinInfo(p->guild_id);
         } else if (mine == p->guild_id) {
           BubbleRunPlainNode("Zov.Shortcut.Node.Guild.OpenUiGuildMain");
         } else {
-          BubbleSendThen(std::make_shared<W::GuildInfo>(p->guild_id),
-                         [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildInfo", 101300); });
+          auto call = std::make_shared<W::GuildInfo>(p->guild_id);
+          std::weak_ptr<W::GuildInfo> weak = call;
+          BubbleSendThen(call, [weak] {
+            auto done = weak.lock();
+            if (!done) return;
+            // The advertised guild as the answer stored it, in the player's sector.
+            const int64_t sector = Zov::Data::Source::Packet::RecordContext::MyServerId();
+            const int32_t guildId = done->Receive && done->Receive->guild ? done->Receive->guild->guild_id
+                                                                          : done->Send.target_guild_id;
+            auto others = Zov::Data::Manager::Guild::OtherGuildInfo();
+            auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Guild.UiGuildInfo");
+            auto page = type ? Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101300)))
+                             : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+            if (page) {
+              Engine::Messages::Send(page->sceneObject(), "SetContent",
+                                     std::make_pair(sector, others ? others->GetOtherGuild(guildId, sector) : nullptr),
+                                     Engine::SendMessageOptions::DontRequireReceiver);
+            }
+          });
         }
       }
       return true;
     case MessageType::GuildCreate:
-      if (BubbleParam<LS::ChatParamGuildCreate>(message) &&
-          Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
-        BubbleOpenNamed("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo", 101300);
+      if (const auto* p = BubbleParam<LS::ChatParamGuildCreate>(message);
+          p && Zov::Data::Source::Packet::RecordContext::MyGuildId() <= 0) {
+        BubbleOpenGuildJoinInfo(p->guild_id);
       }
       return true;
     case MessageType::SectorAchievement:
@@ -264,8 +304,21 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
     case MessageType::GuildAssembleAttack:
     case MessageType::GuildSuperAssembleAttack:
       if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
-        BubbleSendThen(std::make_shared<W::GetAssembleMemberList>(p->assemble_id),
-                       [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleStatus", 101662); });
+        auto call = std::make_shared<W::GetAssembleMemberList>(p->assemble_id);
+        std::weak_ptr<W::GetAssembleMemberList> weak = call;
+        BubbleSendThen(call, [weak] {
+          auto done = weak.lock();
+          if (!done) return;
+          // The rally's page shows the fleets and the rally the answer brought.
+          namespace CC = Zov::Scene::Ui::Content::Module::ControlCenter;
+          auto page = Zov::UI_::OpenContent<CC::UiAssembleStatus>(ToLocalize(CC::UiAssembleStatus::kTextTitle));
+          if (!page) return;
+          CC::UiAssembleStatus::FleetList fleets;
+          for (const auto& fleet : done->team_list) {
+            fleets.push_back(std::make_shared<Zov::Data::Source::Packet::FleetInfo>(fleet));
+          }
+          page->SetContent(fleets, done->assemble_info);
+        });
       }
       return true;
     case MessageType::GuildVoteResult:
@@ -296,6 +349,23 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
   }
 }
 
+// A guild mate asks for resources: the exchange sends them, so without a
+// built exchange the player is told which module it takes; the supply page
+// opens on that mate while a fleet slot is free.
+void BubbleResourceSupport(const std::string& sender) {
+  using Zov::Data::EModuleType;
+  auto exchange = Zov::Data::Manager::Module::GetUnique(EModuleType::exchange);
+  if (!exchange || !exchange->IsConstructed()) {
+    Zov::UI::OpenMessageBoxOk(
+        Zov::Text::Format(ToLocalize(103186), Zov::Data::EnumExtension::ToText(EModuleType::exchange)));
+    return;
+  }
+  if (!Zov::Data::Helper::CheckFieldSlot()) return;
+  auto members = Zov::Data::Manager::Guild::GuildMemberList();
+  if (!members || !members->IsGuildMemeber(sender)) return;
+  BubbleRunNodeTo("Zov.Shortcut.Node.OpenUiExchangeSupply", sender);
+}
+
 void BubbleOpenTouchMenu(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor) {
   auto popup = Zov::UI_::OpenPopUp<UiPopupChattingBubbleTouch>(true, true);
   if (popup) popup->SetContent(message, anchor ? anchor->transform() : Engine::Ref<Engine::Transform>());
@@ -322,6 +392,9 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
     case MessageType::GuildShopItemRequest:
     case MessageType::GuildShopItemRecharge:
       BubbleRunPlainNode(kOpenGuildStoreNode);
+      return;
+    case MessageType::GuildResourceSupportRequest:
+      if (!message->isMine()) BubbleResourceSupport(message->accountID);
       return;
     default:
       BubbleShareClick(*message, gmMenu);
@@ -408,6 +481,15 @@ void BubbleHoldMention(const DC::Message& message) {
       {std::make_shared<LS::SourceHashTag>(message.senderName, message.accountID)});
 }
 
+// The bubble's look in the sender's chat-bubble skin (the view falls back to
+// its kind's default skin), its parts renumbered over the skin.
+template <class B>
+void BubbleSkin(B& b, const std::string& key) {
+  if (!b.skinview) return;
+  b.skinview->Set(key, std::string());
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(b.transform());
+}
+
 template <class B>
 void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdForGm) {
   if (!b.iconprofile) return;
@@ -452,9 +534,10 @@ std::string BubbleParsedOrRaw(const DC::Message& message, const std::string& tex
 
 Bubble::UiFrameSpeechBubble(const UiFrameSpeechBubble& other)
     : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
-      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
-      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
-      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents), buttonSendFail(other.buttonSendFail),
+      skinview(other.skinview), iconprofile(other.iconprofile), TableNameZone(other.TableNameZone),
+      labelName(other.labelName), labelVip(other.labelVip), labelTitleName(other.labelTitleName),
+      widgetClanLeader(other.widgetClanLeader), labelClanLeader(other.labelClanLeader),
+      labelContents(other.labelContents), buttonSendFail(other.buttonSendFail),
       spriteWaiting(other.spriteWaiting), buttonTranslate(other.buttonTranslate),
       buttonChangeTranslate(other.buttonChangeTranslate), labelTouch(other.labelTouch), labelTime(other.labelTime),
       WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone),
@@ -510,6 +593,7 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
     BubbleShow(buttonTranslate, message->language != "ALL" && !message->isTranslated());
     BubbleShow(buttonChangeTranslate, message->isTranslated());
   }
+  BubbleSkin(*this, message->accountID + message->id);
   if (spriteBackground) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
@@ -539,6 +623,10 @@ Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::strin
 void Bubble::CalcBubbleSize(const DC::Message& message) {
   X::SetText(labelContents, ChatDisplayText(message));
   BubbleLayout(*this, {labelContents});
+}
+
+void Bubble::SetSkin(const std::string& accountId) {
+  if (!accountId.empty()) BubbleSkin(*this, accountId);
 }
 
 void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
@@ -579,6 +667,7 @@ void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItemSize::VisitReferences(v);
   v(widgetSize);
   v(spriteBackground);
+  v(skinview);
   v(iconprofile);
   v(TableNameZone);
   for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTouch, &labelTime,
@@ -598,10 +687,10 @@ void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
 
 Translated::UiFrameSpeechBubbleTranslate(const UiFrameSpeechBubbleTranslate& other)
     : IScrollViewItemSize(other), widgetSize(other.widgetSize), spriteBackground(other.spriteBackground),
-      iconprofile(other.iconprofile), TableNameZone(other.TableNameZone), labelName(other.labelName),
-      labelVip(other.labelVip), labelTitleName(other.labelTitleName), widgetClanLeader(other.widgetClanLeader),
-      labelClanLeader(other.labelClanLeader), labelContents(other.labelContents),
-      labelTranslate(other.labelTranslate), buttonChangeTranslate(other.buttonChangeTranslate),
+      skinview(other.skinview), iconprofile(other.iconprofile), TableNameZone(other.TableNameZone),
+      labelName(other.labelName), labelVip(other.labelVip), labelTitleName(other.labelTitleName),
+      widgetClanLeader(other.widgetClanLeader), labelClanLeader(other.labelClanLeader),
+      labelContents(other.labelContents), labelTranslate(other.labelTranslate), buttonChangeTranslate(other.buttonChangeTranslate),
       labelTime(other.labelTime), WidgetTouchPopup(other.WidgetTouchPopup), iconMegaphone(other.iconMegaphone) {}
 
 int Translated::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
@@ -627,6 +716,7 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   message->isRead = true;
   BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
   if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
+  BubbleSkin(*this, message->accountID + message->id);
   if (spriteBackground) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
@@ -650,6 +740,10 @@ void Translated::CalcBubbleSize(const DC::Message& message) {
   BubbleLayout(*this, {labelTranslate, labelContents});
 }
 
+void Translated::SetSkin(const std::string& accountId) {
+  if (!accountId.empty()) BubbleSkin(*this, accountId);
+}
+
 void Translated::OnClickBubble(const std::optional<std::string>& data) {
   if (data) {
     BubbleOnLink(*data);
@@ -662,6 +756,7 @@ void Translated::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItemSize::VisitReferences(v);
   v(widgetSize);
   v(spriteBackground);
+  v(skinview);
   v(iconprofile);
   v(TableNameZone);
   for (auto* l : {&labelName, &labelVip, &labelTitleName, &labelClanLeader, &labelContents, &labelTranslate,

@@ -33,6 +33,9 @@ class Message;
 namespace Zov::Scene::Ui {
 class UiIconProfile;
 }
+namespace Zov::Scene::Ui::Content::Skin {
+class UiFrameSkinView;
+}
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -52,6 +55,8 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
 
   Engine::Ref<Widgets::Widget> widgetSize;
   Engine::Ref<Widgets::Sprite> spriteBackground;
+  // The sender's chat-bubble skin (optional: a template may leave it out).
+  Engine::Ref<Zov::Scene::Ui::Content::Skin::UiFrameSkinView> skinview;
   Engine::Ref<Zov::Scene::Ui::UiIconProfile> iconprofile;
   Engine::Ref<Widgets::Table> TableNameZone;
   Engine::Ref<Widgets::Label> labelName, labelVip, labelTitleName;
@@ -71,6 +76,8 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
   UiFrameSpeechBubble& SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick);
   void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
   int Size() const override;
+  // The skin view on an account's chat-bubble skin (nothing for an empty id).
+  void SetSkin(const std::string& accountId);
   void SetWaitStatus(bool enableSprite, bool enableButton);
   void SetReceiveWaitTimer(int32_t seconds, bool enableSprite,
                            const std::shared_ptr<Zov::Data::Target::DataChat::Message>& message);
@@ -102,6 +109,7 @@ class UiFrameSpeechBubbleTranslate : public DevKit_::ScrollView_::IScrollViewIte
 
   Engine::Ref<Widgets::Widget> widgetSize;
   Engine::Ref<Widgets::Sprite> spriteBackground;
+  Engine::Ref<Zov::Scene::Ui::Content::Skin::UiFrameSkinView> skinview;
   Engine::Ref<Zov::Scene::Ui::UiIconProfile> iconprofile;
   Engine::Ref<Widgets::Table> TableNameZone;
   Engine::Ref<Widgets::Label> labelName, labelVip, labelTitleName;
@@ -117,6 +125,7 @@ class UiFrameSpeechBubbleTranslate : public DevKit_::ScrollView_::IScrollViewIte
   UiFrameSpeechBubbleTranslate& SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick);
   void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
   int Size() const override;
+  void SetSkin(const std::string& accountId);
   const std::string& MessageId() const { return message_id; }
   void OnClickBubble(const std::optional<std::string>& data);
 

@@ -14,7 +14,10 @@
 #include "ui/chat/ui_chatting.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/chat/ui_frame_chatting_preview.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/widget.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/input_keyboard_height_tracer.h"
 
 namespace ChatTest {
 namespace {
@@ -233,6 +236,44 @@ TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   page->OnUpdateNotice();
   EXPECT_EQ(page->labelUpperNotice->text(), ToLocalize(Ch::UiChatting::kTextUnread) + " 99");
   EXPECT_EQ(page->labelNewNotice->text(), ToLocalize(Ch::UiChatting::kTextNew) + " 99");
+}
+
+// The on-screen keyboard lifts the input zone to sit on it and the list's
+// view ends above the zone; when it goes down, both return and a list that
+// stood at its newest message still does.
+TEST_F(ChatPageTest, TheInputZoneRidesOnTheKeyboardAndTheListsViewEndsAboveIt) {
+  auto page = OpenChat();
+  ASSERT_TRUE(page && page->inputKeyboardHeightTracer && page->widgetRoot);
+  for (int i = 0; i < 30; ++i) Say("k" + std::to_string(i), 0, "line " + std::to_string(i), "Ann", kChatNow + i);
+  StepFrames(5);
+  auto sv = page->chattingList->ScrollView();
+  ASSERT_TRUE(sv);
+  ASSERT_TRUE(sv->IsBottomPosition()) << "the list shows its newest message";
+  const auto space = page->transform();
+  auto zoneBottom = [&] { return page->widgetRoot->GetSides(space)[3].y; };
+  auto zoneTop = [&] { return page->widgetRoot->GetSides(space)[1].y; };
+  auto viewBottom = [&] { return page->chattingList->GetComponent<Widgets::Panel>()->GetSides(space)[3].y; };
+  const float zoneBefore = zoneBottom(), viewBefore = viewBottom();
+  const float keyboardTop = page->inputKeyboardHeightTracer->GetComponent<Widgets::Widget>()->GetSides(space)[1].y;
+  EXPECT_NEAR(zoneBefore, keyboardTop, 0.5f) << "the zone sits on the (closed) keyboard";
+  EXPECT_GE(viewBefore, zoneTop() - 0.5f) << "the view ends above the zone";
+
+  // A keyboard a third of the screen high.
+  auto tracer = page->inputKeyboardHeightTracer;
+  tracer->MaxTestHeight = 0.3f;
+  tracer->Speed = 3.0f;
+  tracer->IsTest = true;
+  StepFrames(20);
+  ASSERT_TRUE(tracer->IsActive());
+  EXPECT_GT(zoneBottom(), zoneBefore + 300.0f) << "the zone rides on the keyboard";
+  EXPECT_GE(viewBottom(), zoneTop() - 0.5f) << "the view still ends above the zone";
+  EXPECT_GT(viewBottom(), viewBefore + 300.0f);
+
+  StepFrames(120);
+  EXPECT_FALSE(tracer->IsActive());
+  EXPECT_NEAR(zoneBottom(), zoneBefore, 0.5f);
+  EXPECT_NEAR(viewBottom(), viewBefore, 0.5f);
+  EXPECT_TRUE(sv->IsBottomPosition()) << "back at the newest message";
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/content/council/ui_council_appointment.h"
 #include "ui/content/council/ui_popup_council_appointment.h"
 #include "ui/framework/ui_extension_label.h"
@@ -30,6 +32,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/common/ui_user_search.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "support/recording_ui.h"
 
 namespace CouncilPositionTest {
@@ -128,9 +131,12 @@ TEST_F(CouncilPositionTest, TheBonusLinesFollowThePositionsAbilitiesWithTheirSig
   EXPECT_EQ(popup->uiframeEffect[1]->labelValue->color, notEnough) << "a penalty";
   EXPECT_EQ(popup->uiframeEffect[0]->labelValue->color, enough) << "a bonus";
 
-  // The position's name in its group's colour; the holder's name as typed.
+  // The position's name in its group's colour; the holder's name as typed
+  // and the holder's portrait in place of the position's icon.
   EXPECT_EQ(popup->labelPosition->text(), "[89CCFFFF]" + Job::GetJobString(2) + "[-]");
   EXPECT_EQ(popup->labelGuild->processedText(), "[ST]");
+  EXPECT_TRUE(Shown(popup->commanderProfile));
+  EXPECT_FALSE(Shown(popup->widgetIcon));
 
   // A position without bonuses reused from the same popup shows no line.
   popup->Set(nullptr, Job::GetJobTableItem(3));
@@ -138,6 +144,7 @@ TEST_F(CouncilPositionTest, TheBonusLinesFollowThePositionsAbilitiesWithTheirSig
   for (const auto& line : popup->uiframeEffect) EXPECT_FALSE(Shown(line));
   EXPECT_TRUE(popup->labelName->text().empty()) << "the last holder is not left behind";
   EXPECT_TRUE(Shown(popup->widgetIcon));
+  EXPECT_FALSE(Shown(popup->commanderProfile)) << "nor the last holder's portrait";
 
   struct Case {
     float value;
@@ -412,6 +419,37 @@ TEST_F(CouncilPositionTest, TheSlotsShowTheOwnSectorsOfficesAndOpenTheirPopup) {
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_TRUE(popup->labelName->text().empty()) << "the empty office has no holder";
   EXPECT_EQ(popup->labelPosition->text(), "[89CCFFFF]" + Job::GetJobString(2) + "[-]");
+}
+
+// The two sections scroll in one view whose panel draws above the page's
+// shell; every office, down to the last wanted one, lies inside the view and
+// takes a tap.
+TEST_F(CouncilPositionTest, EveryOfficeLiesInsideTheSectionsViewAndTakesATap) {
+  Council("acc-c", "acc-e");
+  auto page = Zov::UI_::OpenContent<C::UiCouncilAppointment>(std::string("Vega#12"));
+  ASSERT_TRUE(page);
+  answers["/api/council/information/get"] = R"({"status":1})";
+  page->SetContent(kOwnSector);
+  Settle();
+  StepFrames(25);
+  ASSERT_TRUE(page->uiscrollview && page->uiscrollview->panel());
+  const auto view = page->uiscrollview->panel();
+  const auto shell = page->ParentPage() ? page->ParentPage()->GetComponent<Widgets::Panel>() : Ref<Widgets::Panel>();
+  ASSERT_TRUE(shell);
+  EXPECT_GT(view->depth(), shell->depth()) << "the offices draw above the page";
+  std::vector<Ref<Engine::Transform>> offices;
+  for (const auto& slot : page->LawmakerSlots()) offices.push_back(slot->transform());
+  for (const auto& slot : page->WantedSlots()) offices.push_back(slot->transform());
+  ASSERT_EQ(offices.size(), 16u);
+  for (size_t i = 0; i < offices.size(); ++i) {
+    EXPECT_TRUE(view->IsVisible(offices[i]->position())) << "office " << i + 2 << " is outside the view";
+  }
+
+  Tap(page->WantedSlots().back()->uiframeEmpty);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<C::UiPopupCouncilAppointment>();
+  ASSERT_TRUE(popup && popup->IsOpened()) << "the last wanted office opens its popup";
+  EXPECT_TRUE(popup->labelName->text().empty()) << "an empty office";
 }
 
 }  // namespace

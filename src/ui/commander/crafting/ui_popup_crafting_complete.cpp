@@ -117,6 +117,8 @@ const bool kCraftResultTypes = [] {
       .Field("labelConfirm", &MovePopup::labelConfirm);
   Engine::Messages::Register<Complete, std::string>("SetQueueContent", &Complete::SetQueueContent);
   Engine::Messages::Register<CaptainComplete, std::string>("SetQueueContent", &CaptainComplete::SetQueueContent);
+  Engine::Messages::Register<ItemInfo, const std::pair<std::string, int32_t>&>("SetContent",
+                                                                              &ItemInfo::SetContentByMessage);
   return true;
 }();
 #undef ZOV_CRAFT_RESULT_COMMON
@@ -370,6 +372,10 @@ void ItemInfo::OnClose() {
   // Kept hidden between uses, so its height is set before it shows.
   ShowResultPart(widgetRoot, false);
   PopupContent::OnClose();
+}
+
+void ItemInfo::SetContentByMessage(const std::pair<std::string, int32_t>& itemAndGrade) {
+  SetContent(itemAndGrade.first, itemAndGrade.second);
 }
 
 void ItemInfo::SetContent(const std::string& item_key, int32_t grade) {

@@ -5,6 +5,7 @@
 // set blocks are shared by the three equipment popups.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/framework/popup_content.h"
@@ -166,6 +167,9 @@ class UiPopupCraftingItemInfo : public PopupContent {
   Engine::Ref<Widgets::Label> labelConfirm;
 
   void SetContent(const std::string& item_key, int32_t grade);
+  // The same from a screen of another area (a shared item in the chat), by
+  // the message "SetContent" with the item key and grade.
+  void SetContentByMessage(const std::pair<std::string, int32_t>& itemAndGrade);
 
   void InitializePage() override;
   void OnClose() override;

@@ -15,8 +15,12 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "core/ui/ui_frame_extension.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "platform/engine/template.h"
@@ -60,7 +64,11 @@ const bool kAppointmentTypes = [] {
       .Field("labelLawmaker", &C::labelLawmaker)
       .Field("labelWanted", &C::labelWanted)
       .Field("gridLawmaker", &C::gridLawmaker)
-      .Field("gridWanted", &C::gridWanted);
+      .Field("gridWanted", &C::gridWanted)
+      .Field("uiscrollview", &C::uiscrollview)
+      .Field("table", &C::table)
+      .Field("gridLawmakerTrans", &C::gridLawmakerTrans)
+      .Field("gridWantedTrans", &C::gridWantedTrans);
   using LU = UiCouncilAppointmentLawmakerUser;
   Engine::TemplateTypes::Register<LU>(LU::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
@@ -231,6 +239,10 @@ void UiCouncilAppointment::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelWanted);
   v(gridLawmaker);
   v(gridWanted);
+  v(uiscrollview);
+  v(table);
+  v(gridLawmakerTrans);
+  v(gridWantedTrans);
   for (auto& slot : _lawmakerList) v(slot);
   for (auto& slot : _wantedList) v(slot);
 }
@@ -257,6 +269,7 @@ void UiCouncilAppointment::InitializePage() {
     if (uiframeWanted) uiframeWanted->sceneObject()->SetActive(false);
     if (gridLawmaker) gridLawmaker->Reposition();
     if (gridWanted) gridWanted->Reposition();
+    if (table) table->Reposition();
   }
   if (buttonConsul) {
     Zov::Scene::Ui::Extension::SetClickEvent(Engine::Ref<Widgets::Button>(buttonConsul.Get()), [self] {
@@ -328,6 +341,13 @@ void UiCouncilAppointment::Refresh() {
     const auto job = static_cast<int32_t>(10 + i);
     if (_wantedList[i]) _wantedList[i]->Set(councils ? councils->GetCouncilAppointment(job, -1) : nullptr, job);
   }
+  // Back to the sections' top once the refilled slots are laid out, and the
+  // scroll view's panel numbered in the page's place, above the page's own
+  // drawing (the page itself has no panel: it draws in its shell's).
+  ExtensionUIScrollView::ResetPositionDelayed(uiscrollview);
+  Engine::Ref<Vantel::Framework::UI::UiPage> host = ParentPage();
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(
+      host ? Engine::Ref<UiFrame>(host.Get()) : Engine::Ref<UiFrame>(this));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Council

@@ -13,7 +13,9 @@
 namespace Widgets {
 class Grid;
 class Label;
+class ScrollView;
 class Sprite;
+class Table;
 class Widget;
 }  // namespace Widgets
 namespace Zov::Scene::Ui {
@@ -128,6 +130,10 @@ class UiCouncilAppointment : public UiPageForZov {
   Engine::Ref<UiCouncilAppointmentWanted> uiframeWanted;
   Engine::Ref<Widgets::Label> labelLawmaker, labelWanted;
   Engine::Ref<Widgets::Grid> gridLawmaker, gridWanted;
+  // The two sections scroll together; the table stacks them.
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
+  Engine::Ref<Widgets::Table> table;
+  Engine::Ref<Engine::Transform> gridLawmakerTrans, gridWantedTrans;
 
   void SetContent(int64_t serverId);
   const std::vector<Engine::Ref<UiCouncilAppointmentLawmaker>>& LawmakerSlots() const { return _lawmakerList; }

@@ -40,6 +40,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/ui_user_search.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -76,6 +77,7 @@ const bool kPositionTypes = [] {
       .Field("labelTitle", &PositionPopup::labelTitle)
       .Field("widgetIcon", &PositionPopup::widgetIcon)
       .Field("spriteIcon", &PositionPopup::spriteIcon)
+      .Field("commanderProfile", &PositionPopup::commanderProfile)
       .Field("labelPosition", &PositionPopup::labelPosition)
       .Field("labelGuild", &PositionPopup::labelGuild)
       .Field("labelName", &PositionPopup::labelName)
@@ -156,8 +158,8 @@ void PositionEffect::VisitReferences(Engine::ReferenceVisitor& v) {
 
 PositionPopup::UiPopupCouncilAppointment(const UiPopupCouncilAppointment& other)
     : PopupContent(other), buttonClose(other.buttonClose), labelTitle(other.labelTitle), widgetIcon(other.widgetIcon),
-      spriteIcon(other.spriteIcon), labelPosition(other.labelPosition), labelGuild(other.labelGuild),
-      labelName(other.labelName), tableEffectList(other.tableEffectList), uiframeEffect(other.uiframeEffect),
+      spriteIcon(other.spriteIcon), commanderProfile(other.commanderProfile), labelPosition(other.labelPosition),
+      labelGuild(other.labelGuild), labelName(other.labelName), tableEffectList(other.tableEffectList), uiframeEffect(other.uiframeEffect),
       labelSystemShutdown(other.labelSystemShutdown), widgetAppointment(other.widgetAppointment),
       buttonAppointment(other.buttonAppointment), labelAppointment(other.labelAppointment),
       buttonAppointmentTime(other.buttonAppointmentTime), labelAppointmentTime(other.labelAppointmentTime),
@@ -234,9 +236,12 @@ void PositionPopup::RefreshInfo() {
   // Names are what players typed: shown as text.
   if (_user) {
     ShowPositionPart(widgetIcon, false);
+    ShowPositionPart(commanderProfile, true);
+    if (commanderProfile) commanderProfile->Set(_user->profile_image, _user->account_id);
     PositionX::SetText(labelName, Widgets::EscapeMarkup(_user->name));
     PositionX::SetText(labelGuild, PositionGuild(*_user));
   } else {
+    ShowPositionPart(commanderProfile, false);
     ShowPositionPart(widgetIcon, true);
     PositionX::SetText(labelName, std::string());
     PositionX::SetText(labelGuild, std::string());
@@ -383,6 +388,7 @@ void PositionPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelTitle);
   v(widgetIcon);
   v(spriteIcon);
+  v(commanderProfile);
   v(labelPosition);
   v(labelGuild);
   v(labelName);

@@ -29,6 +29,9 @@ struct AccountSummary;
 namespace Zov::Table {
 struct council_jobTableItem;
 }
+namespace Zov::Scene::Ui {
+class UiCommanderProfile;
+}
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -60,6 +63,8 @@ class UiPopupCouncilAppointment : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<Widgets::Widget> widgetIcon;
   Engine::Ref<Widgets::Sprite> spriteIcon;
+  // The holder's portrait, hidden while the position is empty.
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderProfile;
   Engine::Ref<Widgets::Label> labelPosition, labelGuild, labelName;
   Engine::Ref<Widgets::Table> tableEffectList;
   std::vector<Engine::Ref<UiPopupCouncilAppointmentEffect>> uiframeEffect;

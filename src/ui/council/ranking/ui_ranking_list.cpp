@@ -25,7 +25,9 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -93,8 +96,6 @@ const bool kRankingListTypes = [] {
     mine(reg);
     reg.Field("commanderSlot", &UiFrameRankingMyUserItem::commanderSlot);
   }
-  Engine::Messages::Register<UiFrameRankingMyGuildItem>("OnClick", &UiFrameRankingMyGuildItem::OnClick);
-  Engine::Messages::Register<UiFrameRankingMyUserItem>("OnClick", &UiFrameRankingMyUserItem::OnClick);
   Engine::TemplateTypes::Register<UiFrameRankingGuildJoin>(UiFrameRankingGuildJoin::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelTitle", &UiFrameRankingGuildJoin::labelTitle)
@@ -303,6 +304,12 @@ void UiFrameRankingMyItemBase::Awake() {
   X::SetClickEvent(button, [self] {
     if (self && self->_onClickButton) self->_onClickButton();
   });
+  // The row's own button (on the row object, under its parts) is a tap on
+  // the row; the parts with taps of their own (the button, the portrait)
+  // sit above it and keep theirs.
+  X::SetClickEvent(GetComponent<Widgets::Button>(), [self] {
+    if (self) self->OnClick();
+  });
 }
 
 UiFrameRankingMyItemBase& UiFrameRankingMyItemBase::SetShowButton(bool show) {
@@ -510,18 +517,29 @@ void UiFrameRankingList::Set(const std::shared_ptr<IRanking>& data) {
   if (uiscrollview) uiscrollview->ResetPosition();
 }
 
+Engine::Ref<Widgets::Widget> UiFrameRankingList::ListWidget() {
+  if (!_cachedWidget) _cachedWidget = GetComponent<Widgets::Widget>();
+  return _cachedWidget;
+}
+
 void UiFrameRankingList::RepositionTopAndBottomAnchor(int32_t top, int32_t bottom) {
-  _top = top;
-  _bottom = bottom;
+  Engine::Ref<Widgets::Widget> widget = ListWidget();
+  if (!widget) return;
+  // The template anchors the list's top and bottom to the page's frame; the
+  // offsets make room for the captions above and the bottom area below.
+  widget->topAnchor.absolute = top;
+  widget->bottomAnchor.absolute = bottom;
+  widget->ResetAndUpdateAnchors();
+  // The scroll view's clip region is anchored to the list and follows it.
+  Engine::Ref<Widgets::Panel> panel = uiscrollview ? uiscrollview->panel() : Engine::Ref<Widgets::Panel>();
+  if (panel && panel->isAnchored()) panel->ResetAndUpdateAnchors();
 }
 
 void UiFrameRankingList::CenterOn(const Engine::Ref<Engine::Transform>& row) {
   if (!row || !uiscrollview) return;
-  // The row's height in the view's space: the view moves it to the centre.
-  const float tableY = table ? table->transform()->localPosition().y : 0.0f;
-  const float rowY = tableY + row->localPosition().y;
-  const float shown = uiscrollview->transform()->localPosition().y;
-  uiscrollview->MoveRelative(Engine::Vector3(0.0f, -(rowY + shown) + shown, 0.0f));
+  // From wherever the view stands, a spring brings the row to the middle of
+  // the list, held within the list's ends.
+  ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollview, row, false, ExtensionUIScrollView::Location::Center);
 }
 
 void UiFrameRankingList::Focus(const RP::RankingBase* entry) {
@@ -557,6 +575,7 @@ void UiFrameRankingList::VisitReferences(Engine::ReferenceVisitor& v) {
   v(uiframeGuildRanking);
   v(uiscrollview);
   v(table);
+  v(_cachedWidget);
   for (auto* rows : {&_visibleUserItems, &_poolUserItems}) {
     for (auto& row : *rows) v(row);
   }
@@ -684,7 +703,16 @@ void UiRankingList::Refresh() {
   int32_t bottom = 0;
   if (own && widgetMyRanking) bottom += widgetMyRanking->height();
   if (widgetBottomButton && widgetBottomButton->sceneObject()->activeSelf()) bottom += widgetBottomButton->height();
-  if (frameRankingList) frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
+  if (frameRankingList) {
+    frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
+    // The bottom area (own row, bottom button) starts where the list ends.
+    Engine::Ref<Widgets::Widget> list = frameRankingList->ListWidget();
+    if (tableBottom && list) {
+      Engine::Ref<Engine::Transform> t = tableBottom->transform();
+      const Engine::Vector3 p = t->localPosition();
+      t->localPosition(Engine::Vector3(p.x, list->GetSides(t->parent())[3].y, p.z));
+    }
+  }
   const RP::RankingBase* mine = _rankingData->MyRankingBase();
   if (_rankingData->IsGuildRanking()) {
     const bool inGuild = RP::RecordContext::MyGuildId() > 0;

@@ -111,6 +111,7 @@ class UiFrameRankingMyItemBase : public UiFrameRankingRowBase {
   UiFrameRankingMyItemBase& SetButtonText(const std::string& text);
   UiFrameRankingMyItemBase& SetOnClickButton(std::function<void()> onClick);
   UiFrameRankingMyItemBase& SetOnClickItem(std::function<void()> onClick);
+  // A tap on the row (anywhere but its button and portrait) runs the item callback.
   void OnClick();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -186,8 +187,8 @@ class UiFrameRankingList : public Vantel::Framework::UI::UiFrame {
   void AllPush();
   const std::vector<Engine::Ref<UiFrameRankingUserItem>>& VisibleUserItems() const { return _visibleUserItems; }
   const std::vector<Engine::Ref<UiFrameRankingGuildItem>>& VisibleGuildItems() const { return _visibleGuildItems; }
-  int32_t TopAnchor() const { return _top; }
-  int32_t BottomAnchor() const { return _bottom; }
+  // The list's own widget: its area on the page (looked up on first use).
+  Engine::Ref<Widgets::Widget> ListWidget();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -199,7 +200,7 @@ class UiFrameRankingList : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<UiFrameRankingUserItem>> _visibleUserItems, _poolUserItems;
   std::vector<Engine::Ref<UiFrameRankingGuildItem>> _visibleGuildItems, _poolGuildItems;
   std::shared_ptr<Zov::Data::Target::Ranking::IRanking> _rankingInfo;
-  int32_t _top = 0, _bottom = 0;
+  Engine::Ref<Widgets::Widget> _cachedWidget;
 };
 
 class UiRankingList : public Zov::Scene::Ui::UiPageForZov {

@@ -25,6 +25,7 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/response_code.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -68,6 +69,9 @@ const bool kJoinInfoTypes = [] {
       .Field("labelJoin", &JoinPage::labelJoin)
       .Field("labelSignup", &JoinPage::labelSignup)
       .Field("labelCancel", &JoinPage::labelCancel);
+  // Screens of other areas (the chat's guild advertisements) hand the guild
+  // over by message.
+  Engine::Messages::Register<JoinPage, int32_t>("SetContent", &JoinPage::SetContent);
   Engine::TemplateTypes::Register<Reward>(Reward::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("spriteResource", &Reward::spriteResource)

@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -59,6 +60,8 @@ const bool kGuildInfoTypes = [] {
       ZOV_INFO_FIELD(labelIntroTitle) ZOV_INFO_FIELD(labelIntro) ZOV_INFO_FIELD(scrollviewIntro)
       ZOV_INFO_FIELD(buttonTranslate) ZOV_INFO_FIELD(buttonRevert) ZOV_INFO_FIELD(labelTranslate);
   Engine::TemplateTypes::Register<UiGuildInfo>(UiGuildInfo::FullName).Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<UiGuildInfo, const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>&>(
+      "SetContent", &UiGuildInfo::SetContentByMessage);
   return true;
 }();
 #undef ZOV_INFO_FIELD
@@ -228,6 +231,11 @@ void UiGuildInfo::SetContent(const std::shared_ptr<Zov::Data::Target::Guild>& gu
 void UiGuildInfo::SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Target::Guild>& guild) {
   _detail = OpenUiFrame<UiGuildInfoDetail>(true);
   if (_detail) _detail->SetContent(sectorId, guild);
+}
+
+void UiGuildInfo::SetContentByMessage(
+    const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>& sectorAndGuild) {
+  SetContent(sectorAndGuild.first, sectorAndGuild.second);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild

@@ -7,6 +7,7 @@
 // frame inside itself.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -74,6 +75,9 @@ class UiGuildInfo : public Zov::Scene::Ui::UiPageForZov {
 
   void SetContent(const std::shared_ptr<Zov::Data::Target::Guild>& guild);
   void SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Target::Guild>& guild);
+  // The same from a screen of another area (a guild advertisement in the
+  // chat), by the message "SetContent" with the sector and the guild.
+  void SetContentByMessage(const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>& sectorAndGuild);
   Engine::Ref<UiGuildInfoDetail> Detail() const { return _detail; }
 
  private:
