@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/nuclear/popup/ui_popup_nuclear_resource_store.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -83,6 +84,19 @@ const bool kNuclearResourceStoreTypes = [] {
 template <class C>
 void ResourceStoreShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
+}
+
+// The use-all button's grey is a look only: the scaler the button would add
+// by itself switches its collider off while grey, so it gets one that keeps it.
+void ResourceStoreGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
+  if (!button) return;
+  if (grey && !button->grayScaler) {
+    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
+    scaler->colliderActivate = true;
+    scaler->MakeList();
+    button->grayScaler = scaler;
+  }
+  button->SetGrayScaler(grey);
 }
 
 ResourceStoreItemCode ResourceStoreCode(EResourceType type) {
@@ -294,7 +308,7 @@ void UiNuclearResourceStore::RefreshList() {
   if (uiscrollviewItems)
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(uiscrollviewItems->transform());
   ResourceStoreShow(widgetNotice, _visibleItems.empty());
-  if (buttonUseAll) buttonUseAll->SetGrayScaler(ResourceStoreYield(items) < 1);
+  ResourceStoreGreyLook(buttonUseAll, ResourceStoreYield(items) < 1);
 }
 
 void UiNuclearResourceStore::OnUseAll() {

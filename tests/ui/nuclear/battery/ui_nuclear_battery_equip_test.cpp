@@ -108,10 +108,10 @@ TEST_F(BatteryEquipFixture, NineOwnedBatteriesAndTheBuyEntryMakeRowsOfEightAndTw
   EXPECT_EQ(grid[0]->Cells().size(), 8u);
   EXPECT_EQ(grid[1]->Cells().size(), 2u);
   // A change redraws the rows afresh rather than adding to them.
-  owned.pop_back();
+  owned.resize(7);
   Update("", owned);
   const auto again = page->ReuseListview->Rows();
-  ASSERT_EQ(again.size(), 1u) << "eight owned and the buy entry: one row";
+  ASSERT_EQ(again.size(), 1u) << "seven owned and the buy entry: one row";
   EXPECT_EQ(again[0]->Cells().size(), 8u);
 }
 

@@ -227,7 +227,11 @@ TEST_F(CatalyticMainFixture, EveryOpeningStartsOnTheCraftingTabAndTheMarketTabOp
   Settle();
   page = OpenPage();
   EXPECT_TRUE(Crafting(page)) << "back on the crafting tab";
-  EXPECT_EQ(facts, (V{"UiNuclearCatalyticMain:Open", "UiNuclearCatalyticMain:Close", "UiNuclearCatalyticMain:Open"}))
+  // The content page that hosts it reports its own "Page" facts beside the page's.
+  V own;
+  for (const auto& fact : facts)
+    if (fact.rfind("UiNuclearCatalyticMain:", 0) == 0) own.push_back(fact);
+  EXPECT_EQ(own, (V{"UiNuclearCatalyticMain:Open", "UiNuclearCatalyticMain:Close", "UiNuclearCatalyticMain:Open"}))
       << "once per opening and once per closing";
 }
 

@@ -134,10 +134,13 @@ TEST_F(CatalyticMarketFixture, EachHeldUnitIsForSaleButTheActiveConvergencesUnit
   Module("", {{"5001", 2}});
   EXPECT_EQ(Tiles(market), (std::vector<Tile>{{5001, false}, {5001, false}}));
 
-  // The tab opened again starts on the purchase sub-page.
-  TapTab(page->togglegroupMenu, 0);
-  TapTab(page->togglegroupMenu, 1);
-  market = page->CurrentOpenFrame().As<N::UiNuclearCatalyticMarket>();
+  // The tab opened again starts on the purchase sub-page. A switch to the
+  // crafting tab only hides the market frame and a switch back brings it
+  // back; it is opened again on a later opening of the page.
+  ASSERT_TRUE(Shown(market->uiframeSellPage));
+  page->Close();
+  Settle();
+  market = OpenMarket();
   ASSERT_TRUE(market);
   EXPECT_TRUE(Shown(market->uiframePurchasePage));
   EXPECT_FALSE(Shown(market->uiframeSellPage));
