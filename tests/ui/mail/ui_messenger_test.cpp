@@ -152,8 +152,8 @@ TEST_F(MessengerPageTest, APrivateMessageSentIsShownInItsRoomOnceTheServerFilesI
   EXPECT_EQ(Zone(page)->InputValue(), "") << "the input empties as the message goes";
   Settle();
   StepFrames(2);
-  EXPECT_EQ(TakeCalls(), V{kSend});
   const std::string sent = BodyOf(kSend);
+  EXPECT_EQ(TakeCalls(), V{kSend});
   EXPECT_TRUE(Has(sent, R"("target_account_id":"acc-vega")")) << sent;
   EXPECT_TRUE(Has(sent, R"("contents":"On my way [b]now[/b]")")) << sent;
   EXPECT_TRUE(Has(sent, R"("param":")")) << "the line's chat parameter goes with it: " << sent;
@@ -227,9 +227,9 @@ TEST_F(MessengerPageTest, TheLockBoxSendsTheNewStateAndLeavingClosesOnlyOnceTheS
   TakeCalls();
   Tap(page->toggleLock);
   Settle();
-  EXPECT_EQ(TakeCalls(), V{kLockRoom});
   EXPECT_TRUE(Has(BodyOf(kLockRoom), R"("target_account_id":"acc-vega")")) << BodyOf(kLockRoom);
   EXPECT_TRUE(Has(BodyOf(kLockRoom), R"("lock":true)")) << BodyOf(kLockRoom);
+  EXPECT_EQ(TakeCalls(), V{kLockRoom});
   EXPECT_TRUE(Zov::Data::Manager::Messenger::GetRoomById("acc-vega")->IsLock);
   EXPECT_TRUE(page->toggleLock->IsToggle());
 
@@ -244,8 +244,8 @@ TEST_F(MessengerPageTest, TheLockBoxSendsTheNewStateAndLeavingClosesOnlyOnceTheS
   Tap(page->buttonDelete);
   ui->CloseLast(Result::Ok);
   Settle();
-  EXPECT_EQ(TakeCalls(), V{kLeave});
   EXPECT_TRUE(Has(BodyOf(kLeave), R"("target_account_ids":["acc-vega"])")) << BodyOf(kLeave);
+  EXPECT_EQ(TakeCalls(), V{kLeave});
   EXPECT_TRUE(page->IsOpened()) << "a refused leave keeps the page";
 
   answers[kLeave] = R"({"status":0,"recent_message":{},"badge_list":{}})";
@@ -283,9 +283,9 @@ TEST_F(MessengerPageTest, TheGuildRoomAsksForRanksAndABlockedPartnerGetsNothing)
   Tap(ranks->toggleRank5);
   Tap(ranks->buttonSend);
   Settle();
-  EXPECT_EQ(TakeCalls(), (V{kSendGuild, kRooms})) << "the first guild message has the rooms fetched";
   EXPECT_TRUE(Has(BodyOf(kSendGuild), R"("contents":"Muster at dawn")")) << BodyOf(kSendGuild);
   EXPECT_TRUE(Has(BodyOf(kSendGuild), R"("rank_list":[5])")) << "the ranks checked: " << BodyOf(kSendGuild);
+  EXPECT_EQ(TakeCalls(), (V{kSendGuild, kRooms})) << "the first guild message has the rooms fetched";
   EXPECT_EQ(Texts(page), V{"Muster at dawn"});
   page->Close();
   StepFrames(2);
