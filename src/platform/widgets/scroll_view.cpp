@@ -89,10 +89,6 @@ void ScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
   Engine::Ref<Panel> p = panel();
   if (!p) return;
   const Bounds b = bounds();
-  // No content (a list emptied before it is filled again) has no edge to
-  // place: moving by its empty bounds would push the rows added next out of
-  // the view.
-  if (b.min.x == b.max.x || b.min.y == b.max.y) return;
   const View v = ViewOf(*p.Get());
   Engine::Vector3 offset{};
   if (canMoveHorizontally()) {

@@ -576,6 +576,7 @@ void ProductList::PushAll() {
 Engine::Ref<ProductList> ProductList::ResetProductList() {
   PushAll();
   if (uiscrollview) uiscrollview->ResetPosition();
+  _resetPending = true;
   return Engine::Ref<ProductList>(this);
 }
 
@@ -655,6 +656,10 @@ void ProductList::UpdateTable() {
     if (anyRow) _productLastIndex = largest + 1;
   }
   table->Reposition();
+  if (_resetPending && uiscrollview && (!visibleProduct.empty() || !visibleProductFold.empty())) {
+    _resetPending = false;
+    uiscrollview->ResetPosition();
+  }
 }
 
 void ProductList::VisitReferences(Engine::ReferenceVisitor& v) {

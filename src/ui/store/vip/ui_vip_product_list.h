@@ -166,6 +166,9 @@ class UiFrameVIPProductList : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<UiFrameScrollViewItemProductFold>> poolProductFold;
   int32_t _productLastIndex = 0;
   bool _created = false;
+  // A reset asked for while the list is empty waits for its rows: an empty
+  // content has no edge for the scroll view to place.
+  bool _resetPending = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::VIP
