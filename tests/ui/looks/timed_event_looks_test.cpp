@@ -241,6 +241,9 @@ std::shared_ptr<P::TimeBoxList> TimedEventLooksCapsules() {
 
 void TimedEventLooksTimeCapsule(const Ref<UiFrame>& f) {
   Zov::Table::InstallCoreTextServices();
+  // The finished capsule's notice was given before: a look draws the page,
+  // and the toast belongs to the running client's own layer.
+  if (auto data = Zov::Data::Manager::Store::TimeBoxListData()) data->CompletedSlots = {1};
   Zov::Data::Manager::UpdateSourceData({TimedEventLooksCapsules()});
   using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
   f.As<UiTimeCapsule>()->OnTimeBoxListData(Zov::Data::Manager::Store::TimeBoxListData());
