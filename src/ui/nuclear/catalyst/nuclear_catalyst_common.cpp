@@ -10,6 +10,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -17,6 +18,10 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/nuclear/catalyst/nuclear_store_seams.h"
+#include "ui/nuclear/catalyst/ui_popup_catalytic_buy_sell.h"
+#include "core/ui/ui_seam.h"
+#include "net/protocol/station/support_module_calls.h"
+#include "net/web_manager.h"
 #include "ui/nuclear/convergence/ui_nuclear_catalytic_detail_info.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -66,5 +71,25 @@ void OpenNuclearConvergenceDetail(int32_t convergenceKey, bool isFavoriteCategor
 }
 
 void OpenNuclearMoonStoneStore() { OpenResourceStore(Zov::Data::EResourceType::moon_stone); }
+
+void BuyNuclearCatalystAfterQuestion(int32_t catalystKey) {
+  namespace W = Zov::Net::Web::Protocol;
+  using Zov::Scene::Ui::Content::Module::Nuclear::PopUp::UiPopupCatalyticBuySell;
+  auto popup = Zov::UI_::OpenPopUp<UiPopupCatalyticBuySell>();
+  if (!popup) return;
+  popup->SetContents(UiPopupCatalyticBuySell::eType::eBUY, catalystKey, [catalystKey](Zov::Scene::Ui::Result result) {
+    if (result != Zov::Scene::Ui::Result::Yes) return;
+    if (NuclearCatalystMoonStones() < Zov::Table::Manager::store_parts.GetPrice(catalystKey)) {
+      OpenNuclearMoonStoneWhereToGet();
+      return;
+    }
+    auto module = NuclearCatalystModule();
+    if (!module) return;
+    Net::Web::Manager::Send(
+        std::make_shared<W::NuclearCatalyst>(W::NuclearCatalyst::eAction::buy_catalyst, catalystKey, module->ModuleId()),
+        nullptr, [](W::NuclearCatalyst&) { Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(102138)); }, nullptr,
+        Zov::Scene::Ui::LockType::Delayed);
+  });
+}
 
 }  // namespace Zov::Scene::Ui::Content::Module::Nuclear::Catalytic

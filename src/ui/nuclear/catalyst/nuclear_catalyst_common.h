@@ -52,6 +52,10 @@ void OpenNuclearMoonStoneWhereToGet();
 void OpenNuclearConvergenceDetail(int32_t convergenceKey, bool isFavoriteCategory);
 // The nuclear resource store of moon stones.
 void OpenNuclearMoonStoneStore();
+// A catalyst bought after its question: a yes with too few moon stones opens
+// where to get them; one with enough sends the purchase, whose success is
+// told by toast 102138. Every buy button of the catalyst screens runs it.
+void BuyNuclearCatalystAfterQuestion(int32_t catalystKey);
 
 // Shown or hidden, by the scene object; a missing one is skipped.
 template <class C>

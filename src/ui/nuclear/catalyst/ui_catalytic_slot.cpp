@@ -404,24 +404,7 @@ Engine::Ref<CatalyticNeed> CatalyticNeed::Set(int32_t catalystKey) {
   return Engine::Ref<CatalyticNeed>(this);
 }
 
-void CatalyticNeed::OnClickBuy() {
-  const int32_t key = _catalystsKey;
-  auto popup = Zov::UI_::OpenPopUp<PopUp::UiPopupCatalyticBuySell>();
-  if (!popup) return;
-  popup->SetContents(PopUp::UiPopupCatalyticBuySell::eType::eBUY, key, [key](Result result) {
-    if (result != Result::Yes) return;
-    if (NuclearCatalystMoonStones() < Zov::Table::Manager::store_parts.GetPrice(key)) {
-      OpenNuclearMoonStoneWhereToGet();
-      return;
-    }
-    auto module = NuclearCatalystModule();
-    if (!module) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::NuclearCatalyst>(W::NuclearCatalyst::eAction::buy_catalyst, key, module->ModuleId()),
-        nullptr, [](W::NuclearCatalyst&) { Zov::UI::ShowToastMessage(ToLocalize(102138)); }, nullptr,
-        LockType::Delayed);
-  });
-}
+void CatalyticNeed::OnClickBuy() { BuyNuclearCatalystAfterQuestion(_catalystsKey); }
 
 void CatalyticNeed::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);

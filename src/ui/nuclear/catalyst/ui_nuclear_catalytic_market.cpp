@@ -162,24 +162,7 @@ Engine::Ref<PurchaseRow> PurchaseRow::Set(int32_t catalystKey) {
   return Engine::Ref<PurchaseRow>(this);
 }
 
-void PurchaseRow::OnClickBuy() {
-  const int32_t key = _catalystsKey;
-  auto popup = Zov::UI_::OpenPopUp<BuySell>();
-  if (!popup) return;
-  popup->SetContents(BuySell::eType::eBUY, key, [key](Result result) {
-    if (result != Result::Yes) return;
-    if (NuclearCatalystMoonStones() < Zov::Table::Manager::store_parts.GetPrice(key)) {
-      OpenNuclearMoonStoneWhereToGet();
-      return;
-    }
-    auto module = NuclearCatalystModule();
-    if (!module) return;
-    Net::Web::Manager::Send(
-        std::make_shared<W::NuclearCatalyst>(W::NuclearCatalyst::eAction::buy_catalyst, key, module->ModuleId()),
-        nullptr, [](W::NuclearCatalyst&) { Zov::UI::ShowToastMessage(ToLocalize(102138)); }, nullptr,
-        LockType::Delayed);
-  });
-}
+void PurchaseRow::OnClickBuy() { BuyNuclearCatalystAfterQuestion(_catalystsKey); }
 
 void PurchaseRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
