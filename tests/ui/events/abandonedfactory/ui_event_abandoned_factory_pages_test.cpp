@@ -42,6 +42,7 @@ using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
 using V = std::vector<std::string>;
 
+constexpr int64_t kClockNow = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 constexpr const char* kStatusPath = "/api/user/account/store/time_box/status";
 
 class AbandonedFactoryTest : public CommonWidgetsTest::CommonFixture {
@@ -49,6 +50,10 @@ class AbandonedFactoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiEventAbandonedFactoryPages", "UiTimeCapsule"});
+    // The game clock on a present-day date, as the server's time sets it:
+    // capsule times are then positive epoch seconds, and no time near "now"
+    // is the 0 that stands for an empty slot.
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kClockNow));
     Zov::Data::Manager::Reset();
     saved_ = Zov::Data::Local::LocalSeamsOf();
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node, const V& values) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/x/x_date_time.h"
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
@@ -43,6 +44,7 @@ using Zov::Scene::Ui::Content::Event::Slot::UiTimeCapsuleSlot;
 using Zov::Scene::Ui::Content::Event::TimeCapsule::UiTimeCapsule;
 using V = std::vector<std::string>;
 
+constexpr int64_t kClockNow = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 constexpr const char* kStatusPath = "/api/user/account/store/time_box/status";
 constexpr const char* kRewardPath = "/api/user/account/store/time_box/reward";
 
@@ -51,6 +53,12 @@ class TimeCapsuleTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiTimeCapsule", "UiTimeCapsulePopup", "MessageBox"});
+    // Both clocks on a present-day date, as the server's time sets them at
+    // sign-in: the game clock of the countdowns and the one the popup's time
+    // bar reads. Capsule times are then positive epoch seconds, and no time
+    // near "now" is the 0 that stands for an empty slot.
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kClockNow));
+    XDateTime::Init(XDateTime::EpochToDateTime(kClockNow));
     Zov::Data::Manager::Reset();
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
         R"([{"KEY":13100001,"CODE":1310,"_NAME":103091},{"KEY":13100002,"CODE":1311,"_NAME":101825}])", false));

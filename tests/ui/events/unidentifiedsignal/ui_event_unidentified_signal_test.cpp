@@ -22,6 +22,8 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "net/auth_manager.h"
+#include "net/net_seams.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -152,6 +154,19 @@ TEST_F(UnidentifiedSignalTest, TheCountToHandInStaysBetweenOneAndWhatIsHeldAndTh
   Tap(page->buttonMax);
   EXPECT_EQ(page->CurrentSubmitCount(), 12);
 
+  // The session's web hooks, as the client installs them at sign-in: they
+  // show a refused call's error (here a code the error table has no row for).
+  struct Hooks {
+    Hooks() : kept(Zov::Net::Seams().UpdateSourceData) {
+      Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
+      Zov::Net::Auth::AuthManager::InitializeNetEvents();
+    }
+    ~Hooks() {
+      Zov::Net::Auth::AuthManager::ClearNetEvents();
+      Zov::Net::Seams().UpdateSourceData = kept;
+    }
+    decltype(Zov::Net::NetSeams::UpdateSourceData) kept;
+  } hooks;
   answers[kSubmitPath] = R"({"status":1001})";
   Tap(page->buttonSubmit);
   Settle();
