@@ -37,7 +37,8 @@ class ItemInfoNodeTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiPopupItemProbability", "UiPopupSelectItem", "UiPopupItemInfo"});
     // 900 draws from a group defined as a random box (kind 6); 901 is used
     // by choosing (INVEN_BTN 5) and draws from a group of kind 1; 902 is a
-    // plain item.
+    // plain item. The choice box offers two items (group 32): the choice
+    // popup closes itself on a box with nothing in it.
     ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
         R"([{"KEY":900,"_NAME":100001,"INVEN_BTN":1},{"KEY":901,"_NAME":100001,"INVEN_BTN":5},)"
         R"({"KEY":902,"_NAME":100001,"INVEN_BTN":1}])",
@@ -47,12 +48,15 @@ class ItemInfoNodeTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(
         R"([{"KEY":77,"GROUP1":31},{"KEY":78,"GROUP1":32}])", false));
     ASSERT_TRUE(Zov::Table::Manager::item_group_define.LoadTable(R"([{"KEY":31,"KIND":6},{"KEY":32,"KIND":1}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(
+        R"([{"KEY":32001,"CODE":32,"ITEM":902,"NUM":1},{"KEY":32002,"CODE":32,"ITEM":903,"NUM":2}])", false));
   }
   void TearDown() override {
     Zov::Table::Manager::item_base.LoadTable("[]", false);
     Zov::Table::Manager::item_use.LoadTable("[]", false);
     Zov::Table::Manager::item_group_reward.LoadTable("[]", false);
     Zov::Table::Manager::item_group_define.LoadTable("[]", false);
+    Zov::Table::Manager::item_group.LoadTable("[]", false);
     Zov::UI_::CloseAllPopUp();
     StepFrames(25);
     CommonFixture::TearDown();

@@ -358,8 +358,8 @@ TEST_F(ModuleNodesWebTest, TheStationBuffNodeAsksTheBuffsThenTheStoreAndEndsWith
 
 // The game's own run asks for the banners only at the level they need; with
 // none there is nothing to open, and only the player's own tap says so. With
-// banners the popup is opened, and a client without it ends the run at once
-// (logging the missing popup once) so that the login queue goes on.
+// banners the popup's class is found; this fixture has no popup layer, so
+// nothing opens and the run ends at once, which lets the login queue go on.
 TEST_F(ModuleNodesWebTest, ThePromotionBannersAreAskedForAtTheirLevelAndAnEmptyListOpensNothing) {
   using Node = Zov::Shortcut::Node::OpenUiPopupPromotion;
   const std::string path = "/api/user/account/store/bm/promotion/info";
@@ -378,7 +378,7 @@ TEST_F(ModuleNodesWebTest, ThePromotionBannersAreAskedForAtTheirLevelAndAnEmptyL
       {"the game's run below the level", "99", false, R"({"status":0,"promotion":[]})", 1, false, false},
       {"the game's run, no banners", "0", false, R"({"status":0,"promotion":[]})", 1, true, false},
       {"the player's tap below the level, no banners", "99", true, R"({"status":0,"promotion":[]})", 1, true, true},
-      {"banners, no popup in this client", "0", false, banners, 1, true, false},
+      {"banners, no popup layer to open it on", "0", false, banners, 1, true, false},
       {"the server refuses", "0", true, R"({"status":1})", 100, true, false},
   };
   for (const auto& c : cases) {
@@ -401,7 +401,7 @@ TEST_F(ModuleNodesWebTest, ThePromotionBannersAreAskedForAtTheirLevelAndAnEmptyL
       const auto promotion = Zov::Data::Manager::Common::Promotion();
       ASSERT_TRUE(promotion);
       EXPECT_EQ(promotion->Promotions.size(), 2u);
-      EXPECT_TRUE(log.Contains(std::string("UI: the frame class ") + Node::kPopupClass + " is not built yet"));
+      EXPECT_FALSE(log.Contains(std::string("UI: the frame class ") + Node::kPopupClass + " is not built yet"));
     }
   }
 }
