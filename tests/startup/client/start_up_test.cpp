@@ -520,6 +520,11 @@ TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
     // the login over ten seconds of a busy machine's time).
     if (!skipShown && Zov::Scene::Ui::Helper_::LoadingRefCount() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    // Between two calls no lock is held while the socket's threads still
+    // work: the frames, which take far less time than a loaded machine gives
+    // those threads, give them a little real time too until the skip shows.
+    else if (!skipShown)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     auto page = root ? root->GetOpened<UiPatchSkip>() : Engine::Ref<UiPatchSkip>();
     if (!page || !page->SkipButton() || !page->SkipButton()->sceneObject()->activeInHierarchy()) return;
     skipShown = true;
