@@ -69,6 +69,7 @@
 #include "data/state/signal_records.h"
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
@@ -122,6 +123,7 @@
 #include "ui/framework/ui_game_view_input.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_roots.h"
 #include "platform/engine/camera.h"
 #include "data/state/base/radar_data.h"
@@ -2307,6 +2309,20 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
     if (!briefing || !briefing->sceneObject()->activeInHierarchy()) return true;
     briefing->Close();
     return false;
+  }));
+  // The notices queued behind the briefing (the finished time capsule's
+  // toast) scroll over the middle of the screen for their few seconds; they
+  // are no piece of the HUD's layout, which is measured once they have gone.
+  namespace OT = Zov::Data::Local::OrderedToast;
+  namespace Toasts = Zov::Data::Local::ToastMessage;
+  ASSERT_TRUE(FramesUntil([] {
+    const auto ordered = OT::OrderedToast::GetTarget();
+    for (const auto& process : ordered ? ordered->Processes() : std::vector<OT::ProcessPtr>{}) {
+      if (std::dynamic_pointer_cast<OT::Process::NotifyCompletedTimeCapsule>(process)) return false;
+    }
+    const auto lanes = Toasts::ToastMessage::GetTarget();
+    if (lanes && !lanes->Messages().empty()) return false;
+    return !Engine::FindObjectOfType<Zov::Scene::Ui::Content::ToastMessage::ScrollToastView>();
   }));
   Frames(2);
   struct Size {

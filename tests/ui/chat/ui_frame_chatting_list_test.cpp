@@ -5,6 +5,7 @@
 // answer for a channel no longer shown changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,20 @@ TEST_F(ChatListTest, OlderMessagesGoInFrontWithoutMovingTheLinesInView) {
   Fill(100);
   auto page = OpenChat();
   auto sv = page->chattingList->ScrollView();
-  const std::vector<std::string> before = Texts(page);
+  // Each live line and its height on the page. The live rows are those in the
+  // clip plus one row of margin on either side, so which rows are live is no
+  // measure of what the player reads; where the lines stand is.
+  auto placed = [&page] {
+    std::vector<std::pair<std::string, float>> out;
+    for (const auto& row : Rows(page)) {
+      if (auto b = row.As<Ch::UiFrameSpeechBubble>()) {
+        out.emplace_back(Plain(b->labelContents),
+                         page->transform()->InverseTransformPoint(b->transform()->position()).y);
+      }
+    }
+    return out;
+  };
+  const auto before = placed();
   ASSERT_FALSE(before.empty());
   std::vector<P::ChattingMessage_S> older(5);
   for (size_t i = 0; i < older.size(); ++i) {
@@ -82,7 +96,16 @@ TEST_F(ChatListTest, OlderMessagesGoInFrontWithoutMovingTheLinesInView) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ChattingMessages>(older, 40)});
   StepFrames(2);
   ASSERT_EQ(static_cast<int>(sv->ViewData().size()), 105);
-  EXPECT_EQ(Texts(page), before) << "the lines the player reads stay in view";
+  // The content moves by the new rows' lengths while the rows after them move
+  // one unit further each (the unit between two records), so a line may sit
+  // at most one unit lower per older message.
+  const auto after = placed();
+  for (const auto& [text, y] : before) {
+    auto it = std::find_if(after.begin(), after.end(), [&text](const auto& line) { return line.first == text; });
+    ASSERT_NE(it, after.end()) << text << ": the lines the player reads stay in view";
+    EXPECT_LE(y - it->second, static_cast<float>(older.size()) + 0.01f) << text;
+    EXPECT_GE(y - it->second, -0.01f) << text;
+  }
   auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
   EXPECT_EQ(group->PrevCount(), 0) << "the list took the older messages";
   sv->To(DevKit_::ScrollView_::ElementScrollView::Location::Front);

@@ -339,7 +339,10 @@ TEST_F(BubbleShareTest, AGuildNoticeOpensTheJoinPageOnItsGuildAndASharedItemItsP
     StepFrames(3);
     auto join = Zov::UI_::GetTopContent<GuildJoinInfoStandIn>();
     ASSERT_TRUE(join) << "the join page opens as content";
+    // The page is pooled: the second tap reuses the first one's stand-in,
+    // so each tap takes what it handed and leaves the record empty.
     for (int32_t g : join->guilds) opened.push_back(g);
+    join->guilds.clear();
     join->Close();
     StepFrames(3);
   }
