@@ -24,4 +24,6 @@ const bool kPreviewControllerTypes = [] {
 
 }  // namespace
 
+UiFrameChattingPreviewController::~UiFrameChattingPreviewController() = default;
+
 }  // namespace Zov::Scene::Ui::Content::Chatting

@@ -13,6 +13,9 @@ class UiFrameChattingPreviewController : public MainFrame::UiMainFrameChat {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Chatting.UiFrameChattingPreviewController";
   UiFrameChattingPreviewController() = default;
   UiFrameChattingPreviewController(const UiFrameChattingPreviewController&) = default;
+  // Defined in its own source, so that naming the class (the chat's frame
+  // list does) links the source that registers it in a static build.
+  ~UiFrameChattingPreviewController() override;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Chatting

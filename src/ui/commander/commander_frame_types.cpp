@@ -1,5 +1,7 @@
 #include "ui/commander/commander_frame_types.h"
 
+#include "ui/commander/captain_hall/ui_frame_scroll_view_item_gacha.h"
+
 #include <typeindex>
 #include <typeinfo>
 
@@ -272,6 +274,8 @@ void LinkCommanderFrameTypes() {
       &typeid(Module::MotherTower::Popup::UiFrameScrollViewItemSkill),
       // The recruitment page.
       &typeid(Module::MotherTower::UiCaptainGacha),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemGachaNormal),
+      &typeid(Module::MotherTower::UiFrameScrollViewItemGachaAdvanced),
       &typeid(Module::MotherTower::Popup::UiFramePathList),
       &typeid(Module::MotherTower::Popup::UiFramePathItem),
   };
