@@ -8,6 +8,7 @@
 #include "navigation/shortcut/mission_banner_nodes.h"
 #include "navigation/shortcut/nodes/captain_hall_nodes.h"
 #include "navigation/shortcut/nodes/chat_nodes.h"
+#include "navigation/shortcut/nodes/reward_center_nodes.h"
 #include "navigation/shortcut/nodes/commander_nodes.h"
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
@@ -116,7 +117,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", &Make<Node::OpenUiCreditStore>},
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", &Make<Node::OpenUiCraftingCommander>},
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", &Make<Node::OpenUiCraftingCaptain>},
-      {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},
+      {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", &Make<Node::OpenUiRewardCenter>},
       {"30064", "Zov.Shortcut.Node.OpenUiManufacture", &Make<Node::OpenUiManufacture>},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", &Make<Node::OpenUiSpaceMap>},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
