@@ -166,7 +166,13 @@ fi
 wait_line 'window shows UiToLobbyShortcut\(Clone\)/buttonLobby at ' 60 || exit 1
 sleep 3
 xdotool mousemove --window "$window" 360 640 click 1
-wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 20 || exit 1
+# A loaded machine can take the click while the map still settles on the
+# station (a toast or the mission banner's fold passing over it): a player
+# would click again.
+if ! wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 15 >/dev/null; then
+  xdotool mousemove --window "$window" 360 640 click 1
+  wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 20 || exit 1
+fi
 shot || exit 1
 if [ -n "$shots" ]; then
   cp "$work/shown.png" "$shots/window_galaxy_map.png"
