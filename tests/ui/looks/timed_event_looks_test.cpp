@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/time/timer.h"
+#include "data/state/commander/store_targets.h"
 #include "data/records/event_records.h"
 #include "data/records/person.h"
 #include "data/records/term.h"
