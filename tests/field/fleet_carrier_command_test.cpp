@@ -34,6 +34,7 @@
 #include "field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/widgets/world/ui_follow_target_in_game.h"
 
 namespace FleetCarrierCommandTest {
 namespace {
@@ -215,6 +216,28 @@ TEST_F(FleetCarrierCommandTest, TappingTheOwnTravellingFleetOpensItsMenuItsHudAn
   StepFrames(3);
   TapButton(Kind::ship_back);
   EXPECT_EQ(opened.back(), "return p1");
+}
+
+// A fleet's HUD opens by the rule every map object's does: over its HUD
+// pivot (the ships' own), set back by half the object's edge, and the same
+// frame again with the menu open.
+TEST_F(FleetCarrierCommandTest, TheFleetsHudStandsBackFromItsPivotAsEveryMapObjectsDoes) {
+  auto path = ShowCarrier<Object::Path>(Travel("p1", "me", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(path);
+  auto hud = path->CurrentHud();
+  ASSERT_TRUE(hud) << "the HUD opens with the record";
+  ASSERT_TRUE(hud->FollowTargetInGame());
+  EXPECT_EQ(hud->FollowTargetInGame()->FollowTarget(), path->HudPivot());
+  const float back = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.5f;
+  EXPECT_EQ(hud->FollowTargetInGame()->Offset, Engine::Vector3(-back, 0.0f, -back));
+  EXPECT_EQ(path->HudOffset(), Engine::Vector3(-back, 0.0f, -back));
+
+  path->Selected(true);
+  StepFrames(3);
+  EXPECT_EQ(path->CurrentHud(), hud) << "the command keeps the HUD it has";
+  path->Selected(false);
+  StepFrames(3);
+  EXPECT_EQ(path->CurrentHud(), hud);
 }
 
 TEST_F(FleetCarrierCommandTest, TheMenusButtonsFollowOwnerCommandAndSector) {

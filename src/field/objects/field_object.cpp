@@ -11,7 +11,10 @@
 #include "field/objects/battle_manager.h"
 #include "data/records/map_entity_records.h"
 #include "display/display_manager.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "field/hud/ui_field_object_hud.h"
+#include "field/world/sector_manager.h"
+#include "ui/framework/ui_facade.h"
 #include "field/objects/field_object_manager.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/seam.h"
@@ -64,7 +67,6 @@ std::string EffectInfo::GetHPEffectName(float hpRate) const {
   return std::string();
 }
 
-Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud> FieldObject::OpenHudOnBattle() { return {}; }
 IFieldObjectPicker::~IFieldObjectPicker() = default;
 
 Engine::Ref<IFieldObjectSelectable> IFieldObjectPicker::Picked() const {
@@ -278,6 +280,10 @@ bool FieldObject::OnSetEntity(bool) {
 }
 
 void FieldObject::Deactivate() {
+  CloseCommand(false);
+  FieldObjectExtension::CloseHud(Id);
+  _hud = {};
+  CloseStatusIcon();
   ReleaseRenderingObject();
   OnDeactivate();
   _entityData.reset();
@@ -351,5 +357,85 @@ void FieldObject::CloseCommand(bool isOnCloseRestoreHud) {
   if (isOnCloseRestoreHud) RefreshHud();
 }
 
+// ---- the HUD ----
+
+std::string FieldObject::Name() const {
+  auto entity = EntityData();
+  return entity ? entity->Name() : std::string();
+}
+
+bool FieldObject::IsEnableViewUi() const {
+  auto entity = EntityData();
+  return entity && Sector::Manager::IsOpenArea(entity->FieldPosition());
+}
+
+std::function<Engine::Ref<FieldObject::ObjectHud>()> FieldObject::FuncOpenHud() {
+  // A fight the display has begun over the object counts before the battle
+  // record names it, so a record arriving in between keeps the battle card.
+  if (IsInBattleState() || IsInBattle()) return [this] { return OpenHudOnBattle(); };
+  if (_hudOnCommand) return [this] { return OpenHudOnCommand(); };
+  return [this] { return OpenHud(); };
+}
+
+void FieldObject::RefreshHud() {
+  if (!IsEnableViewUi()) return;
+  if (auto open = FuncOpenHud()) _hud = open();
+}
+
+void FieldObject::OpenHudDefault() {
+  if (!IsEnableViewUi()) return;
+  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+}
+
+Engine::Ref<FieldObject::ObjectHud> FieldObject::GetHud() {
+  if (!EntityData()) return {};
+  return FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), HudOffset());
+}
+
+Engine::Ref<FieldObject::ObjectHud> FieldObject::TakeHud() {
+  auto hud = _hud ? _hud : GetHud();
+  if (hud) hud->Init();
+  return hud;
+}
+
+Engine::Ref<FieldObject::ObjectHud> FieldObject::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), NameCard())->Complete();
+  return hud;
+}
+
+Engine::Ref<FieldObject::ObjectHud> FieldObject::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (_hud) {
+    // The name tag is hidden while the fight lasts.
+    _hud->HideName();
+    _hud->Complete();
+    return _hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+void FieldObject::SetStatusIcon(Engine::Vector3 offset, const std::string& iconName) {
+  if (!_statusIcon) {
+    auto root = Zov::UI_::FieldObjectHudRoot();
+    if (!root) return;
+    _statusIcon = root->OpenNewUiFrame<ObjectIcon>(false);
+    if (!_statusIcon) return;
+  }
+  _statusIcon->SetTarget(HudPivot(), offset);
+  _statusIcon->SetIcon(iconName);
+}
+
+void FieldObject::CloseStatusIcon() {
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_statusIcon);
+  _statusIcon = {};
+}
+
+void FieldObject::ShowStatusIcon(bool show) {
+  if (_statusIcon) _statusIcon->sceneObject()->SetActive(show);
+}
 
 }  // namespace Zov::Scene::Field::Object

@@ -5,6 +5,7 @@
 // and tells it when its entity was destroyed on the map (Destroy). The
 // record belongs to the client data store; the object holds it weakly.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class IFollowable;
 }
 namespace Zov::Scene::Ui::Content::Field::Hud {
 class UiFieldObjectHud;
+class UiFieldObjectIcon;
 class UiFieldObjectCommand;
 }
 
@@ -252,16 +254,45 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   void ShowRenderingObject(bool show);
   bool IsRenderingObjectShown() const { return _renderingShown; }
 
-  // Refreshes what the object's HUD shows (names, relations); the base has
-  // no HUD. While the object fights the kinds show their battle HUD.
-  virtual void RefreshHud() {}
+  // ---- the HUD over the object ----
+  using ObjectHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
+  using ObjectIcon = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon;
+  // The record's name; the empty text without record.
+  virtual std::string Name() const;
+  virtual std::string GuildShortName() const { return std::string(); }
+  // The name tag the HUD shows.
+  virtual std::string NameCard() const { return Name(); }
+  // The level the name tag shows; the kinds set it.
+  virtual int32_t Level() const { return _level; }
+  virtual void Level(int32_t value) { _level = value; }
+  // A record is held and the area under it is open: only then is a HUD shown.
+  virtual bool IsEnableViewUi() const;
+  // The HUD shown now, or none.
+  Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
+  // How the HUD opens now: the battle card while a fight runs over the
+  // object, else the normal HUD or, while the command is open, the command's.
+  std::function<Engine::Ref<ObjectHud>()> FuncOpenHud();
+  // Shows the HUD again as FuncOpenHud says (names, relations, a fight).
+  void RefreshHud();
   // Opens the HUD the object shows outside a fight (its normal one, or the
   // one of its open command): how a battle's end gives it back.
-  virtual void OpenHudDefault() {}
+  void OpenHudDefault();
   // The battle display holds a battle this object defends or fights in.
   bool IsInBattle() const;
-  // The HUD a fight over the object shows; none for a kind without HUD.
-  virtual Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud> OpenHudOnBattle();
+  // The HUD root's frame for the object at its HUD pivot, set back by half
+  // the object's edge; none without record.
+  Engine::Ref<ObjectHud> GetHud();
+  // The normal HUD: the status icon shown, the name tag with the level.
+  virtual Engine::Ref<ObjectHud> OpenHud();
+  // The battle card: the status icon and the name tag hidden.
+  virtual Engine::Ref<ObjectHud> OpenHudOnBattle();
+  // The HUD while the command is open: by default the normal one.
+  virtual Engine::Ref<ObjectHud> OpenHudOnCommand() { return OpenHud(); }
+  // The status icon, opened once in the HUD root over the HUD pivot.
+  Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
+  void SetStatusIcon(Engine::Vector3 offset, const std::string& iconName);
+  void CloseStatusIcon();
+  void ShowStatusIcon(bool show);
   // The effects the model on show carries, or none.
   Engine::Ref<EffectInfo> GetEffectInfo() const { return _effectInfo; }
 
@@ -307,6 +338,8 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   // A new record: the open menu's refresh, and whether the HUD to show is
   // the command one. The kinds call it before refreshing their HUD.
   void RefreshOpenCommand();
+  // The current HUD, or a new one, after Init; none without either.
+  Engine::Ref<ObjectHud> TakeHud();
 
  private:
   // Plays the model's appearance effect for an entity made moments ago.
@@ -324,6 +357,9 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   bool _renderingShown = true;
   Engine::Ref<CommandMenu> _command;
   bool _hudOnCommand = false;
+  int32_t _level = 0;
+  Engine::Ref<ObjectHud> _hud;
+  Engine::Ref<ObjectIcon> _statusIcon;
 };
 
 }  // namespace Zov::Scene::Field::Object

@@ -206,9 +206,6 @@ void FleetCarrierBase::ReleaseFleet(float delay) {
 }
 
 void FleetCarrierBase::OnDeactivate() {
-  CloseCommand(false);
-  FieldObjectExtension::CloseHud(Id);
-  _hud = {};
   StopListeningToGuildInfo();
   ReleaseFleet(1.0f);
   Zov::Scene::Ui::Content::Field::CloseFieldFrame(icon_captain);
@@ -232,14 +229,8 @@ Engine::Ref<Engine::Transform> FleetCarrierBase::HudPivot() const {
   return FollowPivot();
 }
 
-Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::TakeHud() {
-  if (_hud) return _hud;
-  if (!EntityData()) return {};
-  return FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), Engine::Vector3());
-}
-
 Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHud() {
-  auto hud = TakeHud();
+  auto hud = CurrentHud() ? CurrentHud() : GetHud();
   if (hud) hud->Init()->Complete();
   return hud;
 }
@@ -259,32 +250,13 @@ Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHudOnCommand() {
       _stopCommandSound = [stop] { stop(0.0f, 0.0f); };
     }
   }
-  if (_hud) return _hud;
-  auto hud = TakeHud();
+  if (auto hud = CurrentHud()) return hud;
+  auto hud = GetHud();
   if (hud) hud->Init()->Complete();
   return hud;
 }
 
 void FleetCarrierBase::OnCloseCommand(bool) { StopCommandSound(); }
-
-void FleetCarrierBase::RefreshHud() {
-  if (IsInBattleState() || IsInBattle()) {
-    auto record = EntityData();
-    // A fleet in a closed area shows nothing over it.
-    if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
-    _hud = OpenHudOnBattle();
-    if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
-  } else {
-    OpenHudDefault();
-  }
-}
-
-void FleetCarrierBase::OpenHudDefault() {
-  auto record = EntityData();
-  if (!record || !Sector::Manager::IsOpenArea(record->FieldPosition())) return;
-  _hud = IsHudOnCommand() ? OpenHudOnCommand() : OpenHud();
-  if (icon_captain) icon_captain->SetTarget(HudPivot(), Engine::Vector3());
-}
 
 void FleetCarrierBase::OnEntityChanged() {
   RefreshOpenCommand();

@@ -45,8 +45,8 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
 
   std::shared_ptr<Zov::Data::Source::Packet::FleetCarrierEntity> CarrierEntity() const;
   int32_t GuildID() const;
-  std::string GuildShortName() const;
-  std::string Name() const;
+  std::string GuildShortName() const override;
+  std::string Name() const override;
   std::string AccountId() const override;
   // A fleet under way is marked without the touch wave.
   bool IsSelectableOnEffect() const override { return false; }
@@ -57,7 +57,7 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   // "[FFBA00][tag]name" for the player's own in a guild, "[89D8FF][tag]name"
   // for the guild's, "[FFFFFF][tag]name" or "[FFFFFF]name" for others, the
   // bare name for the player's own without guild.
-  std::string NameCard() const;
+  std::string NameCard() const override;
   int32_t AudioKeyOpenHud() const;
 
   // The fleet's battle card over the ships (none without a fleet or outside
@@ -88,16 +88,10 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   // The shown text of what the fleet does: "rally attack" for a rally on an
   // attack, else the command's own text.
   std::string StatusText() const;
-  // The object HUD of the carrier over its HUD pivot (none outside the field
-  // mode or without record).
-  Engine::Ref<CarrierHud> CurrentHud() const { return _hud; }
-  void RefreshHud() override;
-  void OpenHudDefault() override;
   // Where the HUD follows the carrier: the "hud_pivot" of the ships, else
   // where the camera follows them.
   Engine::Ref<Engine::Transform> HudPivot() const override;
-  // A captain icon a kind may attach: it follows the HUD pivot whenever the
-  // HUD is refreshed and closes when the carrier leaves use.
+  // A captain icon a kind may attach: it closes when the carrier leaves use.
   Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconCaptain> icon_captain;
 
   // Whether the looping command sound plays (between the HUD opened from the
@@ -108,14 +102,13 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
   void OnDeactivate() override;
   // A new record while the menu is open refreshes the menu; the HUD follows.
   void OnEntityChanged() override;
-  virtual Engine::Ref<CarrierHud> OpenHud();
+  // The HUD held or a new one, without name tag or status icon.
+  Engine::Ref<CarrierHud> OpenHud() override;
   Engine::Ref<CarrierHud> OpenHudOnBattle() override { return OpenHud(); }
   // Starts the command sound; the HUD as it stands, else a new one completed.
-  virtual Engine::Ref<CarrierHud> OpenHudOnCommand();
+  Engine::Ref<CarrierHud> OpenHudOnCommand() override;
   // Stops the command sound.
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
-  // The HUD held, else a new one over the HUD pivot; none without record.
-  Engine::Ref<CarrierHud> TakeHud();
   void StopCommandSound();
   // Follows the guild's tag: a notice about the fleet's guild renames it and
   // refreshes the HUD. Registered once per record applied, dropped when the
@@ -127,7 +120,6 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier, public IField
  private:
   struct GuildInfoListener;
   std::shared_ptr<GuildInfoListener> _guildInfo;
-  Engine::Ref<CarrierHud> _hud;
   std::function<void()> _stopCommandSound;
 };
 

@@ -228,11 +228,6 @@ void FixedFieldObjectBase::StopListeningToGuildInfo() {
   _guildInfo.reset();
 }
 
-std::string FixedFieldObjectBase::Name() const {
-  auto entity = EntityData();
-  return entity ? entity->Name() : std::string();
-}
-
 std::string FixedFieldObjectBase::TypeName() const {
   auto entity = EntityData();
   return TypeText(entity ? entity->EnumType() : P::MapEntity::Type::none);
@@ -254,10 +249,6 @@ Zov::FieldPosition FixedFieldObjectBase::FieldPosition() const {
   return entity ? entity->FieldPosition() : Zov::FieldPosition();
 }
 
-bool FixedFieldObjectBase::IsEnableViewUi() const {
-  auto entity = EntityData();
-  return entity && Sector::Manager::IsOpenArea(entity->FieldPosition());
-}
 
 
 // A structure stands at the centre of its footprint, placed when its record
@@ -284,67 +275,6 @@ void FixedFieldObjectBase::OnEntityChanged() {
   RefreshHud();
 }
 
-// A record, a guild rename or a command that arrives while the object fights
-// keeps its battle card up: the normal HUD comes back when the battle ends.
-void FixedFieldObjectBase::RefreshHud() {
-  if (!IsEnableViewUi()) return;
-  if (IsInBattle()) {
-    _hud = OpenHudOnBattle();
-  } else {
-    OpenHudDefault();
-  }
-}
-
-void FixedFieldObjectBase::OpenHudDefault() {
-  if (!IsEnableViewUi()) return;
-  _hud = IsHudOnCommand() ? OpenHudOnCommand() : OpenHud();
-}
-
-Engine::Ref<ObjectHud> FixedFieldObjectBase::TakeHud() {
-  if (!_hud && !EntityData()) return {};
-  auto hud = _hud ? _hud : FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), HudOffset());
-  if (hud) hud->Init();
-  return hud;
-}
-
-Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHud() {
-  ShowStatusIcon(true);
-  auto hud = TakeHud();
-  if (hud) hud->SetName(Level(), NameCard())->Complete();
-  return hud;
-}
-
-Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHudOnBattle() {
-  ShowStatusIcon(false);
-  if (_hud) {
-    _hud->HideName();
-    return _hud->Complete(), _hud;
-  }
-  auto hud = TakeHud();
-  if (hud) hud->Complete();
-  return hud;
-}
-
-void FixedFieldObjectBase::SetStatusIcon(Engine::Vector3 offset, const std::string& iconName) {
-  if (!_statusIcon) {
-    auto root = UI_::FieldObjectHudRoot();
-    if (!root) return;
-    _statusIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon>(false);
-    if (!_statusIcon) return;
-  }
-  _statusIcon->SetTarget(HudPivot(), offset);
-  _statusIcon->SetIcon(iconName);
-}
-
-void FixedFieldObjectBase::CloseStatusIcon() {
-  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_statusIcon);
-  _statusIcon = {};
-}
-
-void FixedFieldObjectBase::ShowStatusIcon(bool show) {
-  if (_statusIcon) _statusIcon->sceneObject()->SetActive(show);
-}
-
 void FixedFieldObjectBase::RefreshAssembleIcon() {
   auto entity = EntityData();
   const int32_t guild = MyGuildId();
@@ -365,10 +295,6 @@ void FixedFieldObjectBase::CloseAssembleIcon() {
 
 void FixedFieldObjectBase::OnDeactivate() {
   StopListeningToGuildInfo();
-  CloseCommand(false);
-  FieldObjectExtension::CloseHud(Id);
-  _hud = {};
-  CloseStatusIcon();
   CloseAssembleIcon();
   FieldObject::OnDeactivate();
 }
@@ -376,13 +302,6 @@ void FixedFieldObjectBase::OnDeactivate() {
 void FixedFieldObjectBase::PlayTouchSound(int32_t audioKey) {
   const auto& play = StructureSeams().PlaySoundUI;
   if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(audioKey);
-}
-
-void FixedFieldObjectBase::RefreshCommand() {
-  auto command = OpenedCommand();
-  if (!command) return;
-  OnRefreshCommand(command);
-  OnRefreshCommandButtons(command);
 }
 
 void FixedFieldObjectBase::OnRefreshCommandButtons(const Engine::Ref<CommandPage>& command) {

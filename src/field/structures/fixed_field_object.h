@@ -288,29 +288,13 @@ class FixedFieldObjectBase : public FieldObject {
   FixedFieldObjectBase(const FixedFieldObjectBase& other) : FieldObject(other) {}
   ~FixedFieldObjectBase() override;
 
-  virtual std::string Name() const;
-  virtual std::string GuildShortName() const { return std::string(); }
   virtual std::string TypeName() const;
-  virtual std::string NameCard() const { return StripColorMarkup(Name()); }
-  virtual int32_t Level() const { return _level; }
-  virtual void Level(int32_t value) { _level = value; }
+  std::string NameCard() const override { return StripColorMarkup(Name()); }
   virtual std::string BattleLimitTableKey() const;
   virtual int32_t Radius() const;
-  virtual bool IsEnableViewUi() const;
   bool IsSelectableOnEffect() const { return true; }
   Zov::FieldPosition FieldPosition() const;
 
-  // The HUD shown now, or none.
-  Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
-  Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
-  void RefreshHud() override;
-  void OpenHudDefault() override;
-  // The status icon, opened once in the HUD root over the HUD pivot.
-  void SetStatusIcon(Engine::Vector3 offset, const std::string& iconName);
-  void CloseStatusIcon();
-  void ShowStatusIcon(bool show);
-  // The ring's buttons again (a new record while the ring is open).
-  void RefreshCommand();
   // The buttons of the object's state and relation, in ring order.
   virtual std::vector<ButtonContent> GetCommandButtons() { return {}; }
   // The share button: bookmarks the position (refused outside the player's sector).
@@ -338,11 +322,6 @@ class FixedFieldObjectBase : public FieldObject {
   void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnEntityChanged() override;
   void OnDeactivate() override;
-  virtual Engine::Ref<ObjectHud> OpenHud();
-  virtual Engine::Ref<ObjectHud> OpenHudOnBattle();
-  virtual Engine::Ref<ObjectHud> OpenHudOnCommand() { return OpenHud(); }
-  // The current HUD, or a new one, after Init.
-  Engine::Ref<ObjectHud> TakeHud();
   // The rally icon: open while the player's guild rallies against the object.
   void RefreshAssembleIcon();
   void CloseAssembleIcon();
@@ -354,9 +333,6 @@ class FixedFieldObjectBase : public FieldObject {
   Engine::Ref<FixedFieldObjectBase> Self() { return Engine::Ref<FixedFieldObjectBase>(this); }
 
  private:
-  int32_t _level = 0;
-  Engine::Ref<ObjectHud> _hud;
-  Engine::Ref<ObjectIcon> _statusIcon;
   Engine::Ref<AssembleIconFrame> _assembleIcon;
   struct GuildInfoListener;
   std::shared_ptr<GuildInfoListener> _guildInfo;
