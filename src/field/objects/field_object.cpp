@@ -382,6 +382,11 @@ void FieldObject::RefreshHud() {
   if (auto open = FuncOpenHud()) _hud = open();
 }
 
+void FieldObject::RefreshUi() {
+  RefreshOpenCommand();
+  RefreshHud();
+}
+
 void FieldObject::OpenHudDefault() {
   if (!IsEnableViewUi()) return;
   _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();

@@ -274,6 +274,8 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   std::function<Engine::Ref<ObjectHud>()> FuncOpenHud();
   // Shows the HUD again as FuncOpenHud says (names, relations, a fight).
   void RefreshHud();
+  // A new record: the open menu's refresh, then the HUD.
+  void RefreshUi();
   // Opens the HUD the object shows outside a fight (its normal one, or the
   // one of its open command): how a battle's end gives it back.
   void OpenHudDefault();

@@ -259,8 +259,7 @@ Engine::Ref<FleetCarrierBase::CarrierHud> FleetCarrierBase::OpenHudOnCommand() {
 void FleetCarrierBase::OnCloseCommand(bool) { StopCommandSound(); }
 
 void FleetCarrierBase::OnEntityChanged() {
-  RefreshOpenCommand();
-  RefreshHud();
+  RefreshUi();
 }
 
 }  // namespace Zov::Scene::Field::Object

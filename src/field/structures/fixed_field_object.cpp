@@ -271,8 +271,7 @@ void FixedFieldObjectBase::OnEntityChanged() {
   auto entity = EntityData();
   if (!entity) return;
   if (auto t = transform()) t->position(entity->CenterPosition());
-  RefreshOpenCommand();
-  RefreshHud();
+  RefreshUi();
 }
 
 void FixedFieldObjectBase::RefreshAssembleIcon() {
