@@ -37,6 +37,7 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/lobby_ring_fixture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
@@ -58,107 +59,12 @@ namespace CommonWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-using Zov::Scene::Lobby::Module::LobbyModule;
 using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
 using BT = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
 
-// A module whose ring holds the buttons the test gives it.
-class ScriptedModule : public LobbyModule {
- public:
-  std::function<std::vector<BT>()> buttons;
-  // A ring of its own instead, for buttons that take values.
-  std::function<void(UiLobbyModuleCommand&)> menu;
-
- protected:
-  void SetCommandMenu(UiLobbyModuleCommand& ring) override {
-    if (menu) {
-      menu(ring);
-      return;
-    }
-    for (BT t : buttons ? buttons() : std::vector<BT>{}) ring.SetNextButton(t);
-  }
-};
-
-constexpr int64_t kNow = 1'700'000'000;
-
-class UiLobbyModuleCommandTest : public CommonFixture {
- protected:
-  void SetUp() override {
-    // As the start-up wiring does: the HUD's frame classes are registered.
-    Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
-    CommonFixture::SetUp();
-    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
-    Zov::Data::Manager::Reset();
-    Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
-    Open({"MessageBox", "UiPopupShortcutAcquire", "UiRoot3dContentsRoot", "UiLobbyModuleCommandRoot",
-          "UiLobbyModuleCommand", "UiModuleCouncilMain", "UiGuildBuildingMaintenance", "UiPopupGuildMaintenance"});
-    AddModule<P::storage_module>("module-storage-1", "storage");
-    AddModule<P::radar_module>("module-radar-1", "radar");
-    StepFrame();
-    auto object = Engine::SceneObject::Create("storage");
-    module = object->AddComponent<ScriptedModule>();
-    auto data = Zov::Data::Manager::Module::Get("module-storage-1");
-    ASSERT_TRUE(data);
-    ASSERT_EQ(data->ModuleId(), "module-storage-1");
-    module->SetModuleData(data);
-    module->buttons = [this] { return shown; };
-  }
-  void TearDown() override {
-    Zov::Data::Manager::Reset();
-    CommonFixture::TearDown();
-  }
-  // The record of the module's own kind, as the server sends it.
-  template <class R>
-  static void AddModule(const std::string& id, const std::string& type) {
-    auto record = std::make_shared<R>();
-    record->module_id = id;
-    record->module_type = type;
-    record->level = 1;
-    Zov::Data::Manager::Module::Resister(record);
-    Zov::Data::Manager::UpdateSourceData({record});
-  }
-  // As a tap on the module opens it: the ring root on the 3D contents root,
-  // the ring on it, shown for the module.
-  Ref<UiLobbyModuleCommand> OpenRing() {
-    module->OpenCommand();
-    StepFrames(2);
-    auto root = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
-    return root ? root->GetOpened<UiLobbyModuleCommand>() : Ref<UiLobbyModuleCommand>();
-  }
-  // The index of the one layout shown, or none.
-  static std::optional<size_t> ShownLayout(const Ref<UiLobbyModuleCommand>& ring) {
-    std::optional<size_t> shown;
-    for (size_t i = 0; i < ring->MenuTypes.size(); ++i) {
-      if (ring->MenuTypes[i]->sceneObject()->activeSelf()) {
-        if (shown) return std::nullopt;
-        shown = i;
-      }
-    }
-    return shown;
-  }
-  static std::string Caption(const Ref<UiLobbyModuleCommand>& ring, BT type) {
-    auto object = ring->FindButtonSceneObject(type);
-    if (!object) return "(none)";
-    auto button = object->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
-    return button ? button->ShownText() : "(no button)";
-  }
-  void Tap(BT type) {
-    auto object = ring->FindButtonSceneObject(type);
-    ASSERT_TRUE(object);
-    auto button = object->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
-    ASSERT_TRUE(button && button->Button);
-    // A finger on the button, through the 3D interface's camera.
-    const Engine::Vector3 p = Zov::UI_::Root3d()->UiCamera->WorldToScreenPoint(button->Button->transform()->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrame(0.05);
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrames(3);
-  }
-
-  Ref<ScriptedModule> module;
-  Ref<UiLobbyModuleCommand> ring;
-  std::vector<BT> shown;
-};
+// The ring's fixture, shared with the test of the pages its buttons open.
+using LobbyRingTest::kLobbyRingNow;
+class UiLobbyModuleCommandTest : public LobbyRingTest::LobbyRingFixture {};
 
 TEST_F(UiLobbyModuleCommandTest, TheRingShowsTheLayoutOfItsButtonCountWithEachTypesCaption) {
   struct Case {
@@ -356,7 +262,7 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
     SCOPED_TRACE(c.state);
     // The list resets in 100 s and reopens 600 s after that.
     answers["/api/planet/trade_list"] = R"({"status":0,"trade_avail_state":)" + std::to_string(c.state) +
-                                        R"(,"trade_list_reset_time":)" + std::to_string(kNow + 100) + "}";
+                                        R"(,"trade_list_reset_time":)" + std::to_string(kLobbyRingNow + 100) + "}";
     ui->toasts.clear();
     TakeCalls();
     ring = OpenRing();
@@ -422,7 +328,7 @@ TEST_F(UiLobbyModuleCommandTest, TheGuildRepairButtonAsksForTheRunningRepairFirs
   const Case cases[] = {
       {"no station", false, 0, {}, Opens::Nothing},
       {"no repair running", true, 0, {kStatus}, Opens::DockPage},
-      {"a repair running", true, kNow + 90, {kStatus}, Opens::RepairPopup},
+      {"a repair running", true, kLobbyRingNow + 90, {kStatus}, Opens::RepairPopup},
   };
   shown = {BT::Info, BT::GuildRepairShip};
   for (const auto& c : cases) {
@@ -532,8 +438,8 @@ TEST_F(UiLobbyModuleCommandTest, TheBoostAllButtonAsksAboutTheIdleUnboostedMines
     record->resource_type = resource;
     if (boosted) {
       record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
-      record->buff_info->start_time = kNow - 10;
-      record->buff_info->end_time = kNow + 3600;
+      record->buff_info->start_time = kLobbyRingNow - 10;
+      record->buff_info->end_time = kLobbyRingNow + 3600;
     }
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
