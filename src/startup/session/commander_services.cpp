@@ -26,7 +26,11 @@
 #include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/guild/membership/membership_seams.h"
 #include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/audio_clip.h"
+#include "sound/sound_helper.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/events/planet_war/planet_war_seams.h"
 #include "ui/widgets/payment.h"
@@ -52,6 +56,13 @@ void InstallCommanderServices() {
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t) {
     using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
     if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
+  });
+  // A captain's spoken line keeps its bubble for the clip's own length.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().VoiceLineSeconds, [](int32_t stringKey) {
+    const auto* row = Table::Manager::sound_voice.GetItem(stringKey);
+    if (!row || row->BASE_KEY == 0) return 0.0;
+    const auto clip = Sound::SoundHelper::GetAudioClip(row->BASE_KEY, false);
+    return clip ? static_cast<double>(clip->length()) : 0.0;
   });
   // The captain equipment popup's last row runs the captain crafting node;
   // without the node nothing more happens.

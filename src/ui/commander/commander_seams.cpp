@@ -18,6 +18,7 @@ void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>&
   ZOV_CALL_SEAM(CommanderSeamsOf().OpenGuildInfo, sectorId, guild);
 }
 void OpenCraftingCaptain() { ZOV_CALL_SEAM(CommanderSeamsOf().OpenCraftingCaptain); }
+double VoiceLineSeconds(int32_t stringKey) { return ZOV_CALL_SEAM(CommanderSeamsOf().VoiceLineSeconds, stringKey); }
 
 namespace {
 
@@ -27,6 +28,7 @@ void ListCommanderSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, OpenSendMessenger);
   ZOV_SEAM_MEMBER(visitor, seams, OpenGuildInfo);
   ZOV_SEAM_MEMBER(visitor, seams, OpenCraftingCaptain);
+  ZOV_SEAM_MEMBER(visitor, seams, VoiceLineSeconds);
 }
 const Engine::SeamGroup kCommanderSeamsGroup("Zov::Scene::Ui::Content::Commander::CommanderSeamsOf()",
                                              &ListCommanderSeams, sizeof(CommanderSeams),

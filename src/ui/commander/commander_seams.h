@@ -24,6 +24,9 @@ struct CommanderSeams {
   // Runs the shortcut node that opens the captain equipment crafting
   // (`Zov.Shortcut.Node.OpenUiCraftingCaptain`); nothing without the node.
   std::function<void()> OpenCraftingCaptain;
+  // The length in seconds of the voice line of a text key (the clip of its
+  // `sound_voice` row); 0 without a row or a clip that loads.
+  std::function<double(int32_t stringKey)> VoiceLineSeconds;
 };
 
 CommanderSeams& CommanderSeamsOf();
@@ -33,5 +36,6 @@ void OpenCraftingCommander(int32_t equipCode);
 void OpenSendMessenger(const std::string& nickname, const std::string& accountId);
 void OpenGuildInfo(int64_t sectorId, const std::shared_ptr<Data::Target::Guild>& guild);
 void OpenCraftingCaptain();
+double VoiceLineSeconds(int32_t stringKey);
 
 }  // namespace Zov::Scene::Ui::Content::Commander

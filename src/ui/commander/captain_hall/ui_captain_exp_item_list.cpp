@@ -143,15 +143,23 @@ void ExpItemListFrame::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void ExpItemListFrame::SetHero(const Data::Target::DataHero::Hero& hero) {
   const auto* base = hero.BaseItem();
-  _heroListKey = base ? base->LIST_KEY : std::string();
-  _isMaxLevel = hero.IsMaxLevel();
+  heroListKey = base ? base->LIST_KEY : std::string();
+  isMaxLevel = hero.IsMaxLevel();
+  if (hasItemKeyList) BuildRows();
 }
 
 void ExpItemListFrame::SetInventory(const std::vector<int32_t>& itemKeys) {
+  hasItemKeyList = itemKeys;
+  BuildRows();
+}
+
+void ExpItemListFrame::BuildRows() {
   if (!tableView) return;
   tableView->RemoveAll();
-  for (const int32_t key : itemKeys) {
-    if (auto row = tableView->NewItem().As<ExpItemRow>()) row->Set(_heroListKey, key, _isMaxLevel);
+  if (hasItemKeyList) {
+    for (const int32_t key : *hasItemKeyList) {
+      if (auto row = tableView->NewItem().As<ExpItemRow>()) row->Set(heroListKey, key, isMaxLevel);
+    }
   }
   tableView->Refresh();
 }

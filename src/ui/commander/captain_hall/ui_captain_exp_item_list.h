@@ -6,6 +6,7 @@
 // page once nothing more can be fed.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,20 @@ class UiFrameScrollViewExpItemList : public Vantel::Framework::UI::UiFrame {
 
   Engine::Ref<XUITableView> tableView;
 
+  // A captain that changes under kept rows sets them again, so a use tapped
+  // later reads whether the captain is at its level cap now.
   void SetHero(const Data::Target::DataHero::Hero& hero);
   void SetInventory(const std::vector<int32_t>& itemKeys);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  std::string _heroListKey;
-  bool _isMaxLevel = false;
+  void BuildRows();
+
+  std::string heroListKey;
+  // The owned experience items shown; none before the first SetInventory.
+  std::optional<std::vector<int32_t>> hasItemKeyList;
+  bool isMaxLevel = false;
 };
 
 class UiCaptainExpItemList : public UiPageForZov {

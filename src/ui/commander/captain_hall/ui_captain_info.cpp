@@ -1,5 +1,6 @@
 #include "ui/commander/captain_hall/ui_captain_info.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/ui/ui_seam.h"
@@ -35,6 +36,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/commander/commander_seams.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
@@ -273,8 +275,10 @@ void Info::ShowSpeechBubble() {
   InfoShow(widgetSpeechBubble, true);
   _speaking = true;
   Engine::Ref<Info> self(this);
-  // The bubble stays for the line's minimum time; the voice plays on.
-  _routineSpeechBubble = Rx::Timer(kSpeechSeconds).Subscribe([self](int64_t) {
+  // The bubble stays while the line is spoken, and at least its minimum
+  // time; then it goes and the voice plays on.
+  const double seconds = std::max(kSpeechSeconds, Zov::Scene::Ui::Content::Commander::VoiceLineSeconds(key));
+  _routineSpeechBubble = Rx::Timer(seconds).Subscribe([self](int64_t) {
     if (!self) return;
     self->_speaking = false;
     InfoShow(self->widgetSpeechBubble, false);

@@ -119,7 +119,7 @@ void SlotList::VisitReferences(Engine::ReferenceVisitor& v) {
 void SlotList::Awake() {
   UiFrame::Awake();
   EnsurePools();
-  _firstStarUp.clear();
+  _firstStarUpHeroListKey.clear();
   // Every rebuild shows the top of the list.
   if (table) {
     Engine::Ref<Widgets::ScrollView> view = scrollView;
@@ -173,17 +173,17 @@ void SlotList::Set(const std::vector<CaptainHeroPtr>& accquired, const std::vect
   AddGroup(true, accquired);
   AddGroup(false, notAccquired);
   if (table) table->Reposition();
-  _firstStarUp.clear();
+  _firstStarUpHeroListKey.clear();
   for (const auto& hero : accquired) {
     if (hero && hero->IsUpgradable()) {
-      _firstStarUp = Order::ListKeyOf(*hero);
+      _firstStarUpHeroListKey = Order::ListKeyOf(*hero);
       break;
     }
   }
 }
 
 Engine::Ref<Engine::SceneObject> SlotList::FindSceneObject(const std::string&, const std::string& id) {
-  const std::string key = id == "StarUp" ? _firstStarUp : id;
+  const std::string key = id == "StarUp" ? _firstStarUpHeroListKey : id;
   if (key.empty()) return {};
   for (const auto& line : Lines()) {
     if (auto found = line ? line->FindCaptainSlot(key) : Engine::Ref<Engine::SceneObject>()) return found;

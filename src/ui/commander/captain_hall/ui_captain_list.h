@@ -92,7 +92,7 @@ class UiFrameScrollViewCaptainSlotList
   void Focus(const std::string& heroListKey);
   // Takes every line out of use.
   void AllPush();
-  const std::string& FirstStarUpListKey() const { return _firstStarUp; }
+  const std::string& FirstStarUpListKey() const { return _firstStarUpHeroListKey; }
   std::vector<Engine::Ref<UiFrameScrollViewItemCaptainSlotLine>> Lines() const;
   std::vector<Engine::Ref<UiFrameScrollViewItemLineTitle>> Titles() const;
   // A captain's card by list key; "StarUp" stands for the first captain
@@ -110,7 +110,7 @@ class UiFrameScrollViewCaptainSlotList
 
   std::unique_ptr<Utility::UiFrameItemPool<UiFrameScrollViewItemLineTitle>> _titles;
   std::unique_ptr<Utility::UiFrameItemPool<UiFrameScrollViewItemCaptainSlotLine>> _lines;
-  std::string _firstStarUp;
+  std::string _firstStarUpHeroListKey;
 };
 
 class UiCaptainList : public UiPageForZov {

@@ -190,10 +190,14 @@ void GachaNormal::InitializeOffer() {
   Engine::Ref<GachaNormal> self(this);
   OfferText::SetClickEvent(buttonAD, [self] { if (self) self->OnClickAD(); });
   _gachaSubscription = EventHandlerExtensions::BindEvent<Data::Target::Gacha>(
-      Engine::Ref<UiFrame>(), [self](const auto&) { if (self) self->RefreshFreeGacha(); }, EventBind::None);
+      Engine::Ref<UiFrame>(), [self](const auto& gacha) { if (self) self->OnUpdateGachaData(gacha); }, EventBind::None);
   _adSubscription = EventHandlerExtensions::BindEvent<Data::Target::AdInfo>(
-      Engine::Ref<UiFrame>(), [self](const auto&) { if (self) self->RefreshFreeGacha(); }, EventBind::None);
+      Engine::Ref<UiFrame>(), [self](const auto& adInfo) { if (self) self->OnUpdateAdInfo(adInfo); }, EventBind::None);
 }
+
+void GachaNormal::OnUpdateGachaData(const std::shared_ptr<Data::Target::Gacha>&) { RefreshFreeGacha(); }
+
+void GachaNormal::OnUpdateAdInfo(const std::shared_ptr<Data::Target::AdInfo>&) { RefreshFreeGacha(); }
 
 void GachaNormal::ShowOnceContent(bool isFree) {
   GachaOfferShowPart(widgetOnceFree, isFree);

@@ -22,6 +22,8 @@ class Sprite;
 class Widget;
 }  // namespace Widgets
 namespace Zov::Data::Target {
+class AdInfo;
+class Gacha;
 class Inventory;
 }
 namespace Zov::Table {
@@ -109,6 +111,9 @@ class UiFrameScrollViewItemGachaNormal : public UiFrameScrollViewItemGachaOffer 
   Engine::Ref<Widgets::Label> labelAD;
 
   void RefreshFreeGacha();
+  // The free pull's changes and the ad's view counts both redraw the free state.
+  void OnUpdateGachaData(const std::shared_ptr<Data::Target::Gacha>& gacha);
+  void OnUpdateAdInfo(const std::shared_ptr<Data::Target::AdInfo>& adInfo);
   void OnClickAD();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -135,8 +135,7 @@ void CaptainRename::OnOpen() {
 }
 
 void CaptainRename::SetContent(const std::string& heroId, int32_t heroNameChangeCount) {
-  const auto* row = Table::Manager::hero_base.GetItem(heroId);
-  _heroKey = row ? row->KEY : std::string();
+  _heroBaseItem = Table::Manager::hero_base.GetItem(heroId);
   ShowRenamePart(buttonFree, heroNameChangeCount < 1);
   ShowRenamePart(buttonChange, heroNameChangeCount > 0);
 }
@@ -186,7 +185,7 @@ void CaptainRename::ChangeName(bool isFree) {
     }
   }
   Close();
-  auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroKey, name);
+  auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem ? _heroBaseItem->KEY : std::string(), name);
   Net::Web::Manager::Send(call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });

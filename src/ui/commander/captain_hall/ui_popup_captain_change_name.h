@@ -16,6 +16,10 @@ namespace DevKit_::Input_ {
 class ElementInput;
 }
 
+namespace Zov::Table {
+struct hero_baseTableItem;
+}
+
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
 class UiPopupCaptainChangeName : public PopupContent {
@@ -57,12 +61,13 @@ class UiPopupCaptainChangeName : public PopupContent {
   void SetContent(const std::string& heroId, int32_t heroNameChangeCount);
   void ChangeName(bool isFree);
   void CheckNameRule();
-  const std::string& HeroKey() const { return _heroKey; }
+  const Table::hero_baseTableItem* HeroBaseItem() const { return _heroBaseItem; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  std::string _heroKey;
+  // The captain renamed; none when its key names no row.
+  const Table::hero_baseTableItem* _heroBaseItem = nullptr;
   int32_t _minLengthNickname = 0;
   int32_t _maxLengthNickname = 0;
 };

@@ -297,7 +297,11 @@ void OtherPopup::SetContent(const Data::Source::Packet::OtherHero& otherHero) {
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(transform());
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
-  if (table) table->Reposition();
+  // Laid out now and once more when the parts have measured themselves.
+  if (table) {
+    table->Reposition();
+    table->repositionNow = true;
+  }
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup

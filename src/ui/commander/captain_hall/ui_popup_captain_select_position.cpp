@@ -15,6 +15,7 @@
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
@@ -90,7 +91,8 @@ void PositionRow::Awake() {
 PositionRow& PositionRow::Set(const Hero& hero, bool isPosition) {
   HeroListKey = PositionListKey(hero);
   if (captain) captain->SetMyCaptain(hero.BaseItem(), true, false);
-  SelectPositionText::SetText(labelName, hero.NickOrDefaultName());
+  // A custom name is typed by the player: shown as text, never as markup.
+  SelectPositionText::SetText(labelName, Widgets::EscapeMarkup(hero.NickOrDefaultName()));
   ShowPositionPart(widgetPosition, isPosition);
   ShowPositionPart(spriteCover, !isPosition);
   return *this;

@@ -19,6 +19,7 @@
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/captain_hall/ui_popup_captain_exchange_piece.h"
@@ -200,7 +201,8 @@ void StarUp::SetContent(const std::string& heroListKey) {
     }
   }
   StarUpText::SetLocalized(labelTitle, acquired ? kTextStarUp : kTextObtain);
-  StarUpText::SetText(labelName, hero ? hero->NickOrDefaultName() : std::string());
+  // A custom name is the player's text: shown as typed, never as markup.
+  StarUpText::SetText(labelName, hero ? Widgets::EscapeMarkup(hero->NickOrDefaultName()) : std::string());
   if (hero && !(acquired && hero->IsMaxStar())) {
     const size_t stars = acquired ? static_cast<size_t>(std::max(hero->Star(), 0)) : 0;
     for (size_t i = 0; i < spriteStarBefore.size(); ++i) ShowStarUpPart(spriteStarBefore[i], i < stars);

@@ -24,6 +24,7 @@
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
@@ -368,7 +369,8 @@ void StarUpResult::SetUI(const Table::hero_baseTableItem& row, int32_t level) {
   SetIlust(icon);
   const auto heroes = Data::Manager::Common::HeroList();
   const auto hero = heroes ? heroes->GetHeroByHeroListKey(row.LIST_KEY) : nullptr;
-  Extension::SetText(labelName, hero ? hero->NickOrDefaultName() : std::string());
+  // A custom name is the player's text: shown as typed, never as markup.
+  Extension::SetText(labelName, hero ? Widgets::EscapeMarkup(hero->NickOrDefaultName()) : std::string());
 
   // A skill is told as opened only when this star brings it.
   const std::string skill = StarUpResultLastSkill(row);

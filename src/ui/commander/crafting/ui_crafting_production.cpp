@@ -46,6 +46,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
@@ -106,6 +107,17 @@ void ShowProductionPart(const Engine::Ref<T>& part, bool show) {
 
 void GreyProductionButton(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
   if (button) button->SetGrayScaler(grey);
+}
+
+// The craft buttons' grey is a look only: the server answers a craft that
+// falls short. The scaler a button adds by itself switches its collider off
+// while grey, so these buttons bring their own that keeps it.
+void KeepProductionButtonTappable(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (!button || button->grayScaler) return;
+  auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
+  scaler->colliderActivate = true;
+  scaler->MakeList();
+  button->grayScaler = scaler;
 }
 
 int64_t PlayerTitanium() {
@@ -209,6 +221,8 @@ void Production::InitializePage() {
   UiPageForZov::InitializePage();
   (void)kProductionTypes;
   Engine::Ref<Production> self(this);
+  KeepProductionButtonTappable(buttonProduct);
+  KeepProductionButtonTappable(buttonGold);
   ProductionText::SetClickEvent(buttonProduct, [self] {
     if (self) self->CraftingProduct(0);
   });

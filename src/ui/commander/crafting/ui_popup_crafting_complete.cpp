@@ -327,7 +327,12 @@ CaptainComplete& CaptainComplete::SetEquipItem(const std::string& equipId) {
 void CaptainComplete::Refresh() {
   auto heroInventory = Data::Manager::Common::HeroInventory();
   const auto* piece = heroInventory ? heroInventory->GetEquipItem(_equipId) : nullptr;
-  if (!piece) return;
+  // A piece no longer held keeps nothing of the last one's row, so the equip
+  // button does not offer a piece the player does not have.
+  if (!piece) {
+    _baseItem = nullptr;
+    return;
+  }
   _baseItem = Table::Manager::item_base.GetItem(piece->item_key);
   if (item) item->SetGrade(piece->item_key, piece->grade);
   ResultText::SetText(labelName, _baseItem ? _baseItem->NAME() : std::string());

@@ -348,7 +348,9 @@ void UiSkin::BuildMenu() {
   if (tableMenu) tableMenu->Reposition();
   if (!togglegroupMenu) return;
   togglegroupMenu->Refresh();
-  togglegroupMenu->SelectFirst(false);
+  // The first category is shown until the opener names another one.
+  togglegroupMenu->SelectFirst(true);
+  togglegroupMenu->ExecuteOnToggleChangeOfSelectToggle();
 }
 
 void UiSkin::OnOpen() {

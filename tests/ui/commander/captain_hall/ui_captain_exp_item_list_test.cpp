@@ -151,6 +151,34 @@ TEST_F(CaptainExpItemListTest, AtTheLevelCapAnItemIsRefused) {
   EXPECT_EQ(ui->toasts.back(), ToLocalize(Row::kTextMaxLevel));
 }
 
+// A captain that reaches its level cap while the page is open (a change of
+// the captain list, the items unchanged) has its use refused from then on.
+TEST_F(CaptainExpItemListTest, ACaptainThatReachesItsCapWhileOpenIsRefusedAtTheNextUse) {
+  auto page = OpenPage("rin");
+  ASSERT_TRUE(page);
+  std::vector<P::hero> heroes;
+  for (const char* base : {"rin_2", "top_2"}) {
+    P::hero h;
+    h.hero_id = base;
+    h.hero_name = std::string(base).substr(0, 3);
+    h.level = 10;
+    h.exp = 60000;
+    heroes.push_back(h);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  StepFrames(25);
+  EXPECT_EQ(page->labelLevel->text(), "Lv.10");
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 3u);
+  Tap(rows[0]->buttonUse);
+  StepFrames(25);
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(Row::kTextMaxLevel));
+  if (const auto type = Zov::UI_::FrameClassByName(Row::kUsePopup)) {
+    EXPECT_FALSE(Zov::UI_::GetPopUp(*type)) << "no count popup opens";
+  }
+}
+
 TEST_F(CaptainExpItemListTest, NoItemShowsTheEmptyTextAndTheMoveButtonWhereToGetOne) {
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::Items>(Held({{13020001, 0}, {13020002, 0}, {13020003, 0}}))});

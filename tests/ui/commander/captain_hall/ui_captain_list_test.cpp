@@ -33,6 +33,7 @@
 #include "ui/commander/captain_hall/ui_captain_list.h"
 #include "ui/commander/captain_hall/ui_frame_captain_info.h"
 #include "ui/commander/captain_hall/ui_popup_captain_status.h"
+#include "ui/commander/commander_seams.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -257,6 +258,32 @@ TEST_F(CaptainHallPagesTest, ATouchOnTheIllustrationSpeaksOneLineAtATime) {
   EXPECT_FALSE(Shown(page->widgetSpeechBubble));
   T::Manager::hero_lines.dicData.Clear();
   voice = keptVoice;
+}
+
+// A voice line longer than the minimum keeps its bubble until it is spoken.
+TEST_F(CaptainHallPagesTest, ALongVoiceLineKeepsTheBubbleForItsLength) {
+  ASSERT_TRUE(T::Manager::hero_lines.LoadTable(R"([{"KEY":1,"HERO_KEY":"bo","_LINES":100200}])", false));
+  auto& voice = Zov::Scene::Ui::FrameworkSeamsOf().PlayVoiceSound;
+  auto& length = Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().VoiceLineSeconds;
+  const auto keptVoice = voice;
+  const auto keptLength = length;
+  voice = [](int32_t) -> std::function<void(float, float)> { return [](float, float) {}; };
+  std::vector<int32_t> asked;
+  length = [&asked](int32_t key) {
+    asked.push_back(key);
+    return 5.0;
+  };
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page);
+  Tap(page->textureIlust);
+  EXPECT_EQ(asked, std::vector<int32_t>{100200}) << "the length of the line spoken";
+  StepFrames(static_cast<int>(3.0 / 0.02));
+  EXPECT_TRUE(Shown(page->widgetSpeechBubble)) << "still spoken after 3 s";
+  StepFrames(static_cast<int>(2.0 / 0.02) + 10);
+  EXPECT_FALSE(Shown(page->widgetSpeechBubble)) << "gone once the 5 s line is over";
+  T::Manager::hero_lines.dicData.Clear();
+  voice = keptVoice;
+  length = keptLength;
 }
 
 TEST_F(CaptainHallPagesTest, TheEntrancePlaysOutThenTheTransitionOrJumpsToItsEnd) {

@@ -129,6 +129,23 @@ TEST_F(CaptainSelectPositionTest, TheHolderIsMarkedAndChosenFirstAndATapChoosesA
   EXPECT_EQ(chosen, std::vector<std::string>{"bo"});
 }
 
+// A captain's custom name is the player's text: the row shows it as typed,
+// never as colour or link markup.
+TEST_F(CaptainSelectPositionTest, ACustomNameShowsAsTyped) {
+  P::hero named;
+  named.hero_id = "bo_2";
+  named.hero_name = "bo";
+  named.level = 10;
+  named.custom_name = "[ff0000]Red[url=x]";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{named})});
+  StepFrames(2);
+  std::vector<std::string> chosen;
+  auto popup = OpenFor("", &chosen);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  EXPECT_EQ(popup->VisibleItems()[0]->labelName->processedText(), "[ff0000]Red[url=x]");
+}
+
 TEST_F(CaptainSelectPositionTest, NoCandidateShowsTheEmptyTextAndConfirmPassesNoChoice) {
   Post({{"dee_1", "dee", 30, 0, 2}, {"eve_1", "eve", 30, 3, 0}});
   std::vector<std::string> chosen;

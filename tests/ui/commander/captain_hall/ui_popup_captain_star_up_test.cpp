@@ -180,6 +180,20 @@ TEST_F(CaptainStarUpTest, TheCaptainCardShowsNeitherLevelNorStar) {
   }
 }
 
+// A captain's custom name is the player's text: the popup shows it as typed.
+TEST_F(CaptainStarUpTest, ACustomNameShowsAsTyped) {
+  P::hero h;
+  h.hero_id = "bo_1";
+  h.hero_name = "bo";
+  h.level = 30;
+  h.custom_name = "[ff0000]Red[b]";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
+  StepFrames(2);
+  auto popup = OpenOn("bo");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelName->processedText(), "[ff0000]Red[b]");
+}
+
 TEST_F(CaptainStarUpTest, ACaptainNotYetOwnedIsRecruitedWithItsFirstStarsPieces) {
   Hold(3002, 10);
   auto popup = OpenOn("cy");
@@ -309,6 +323,20 @@ TEST_F(CaptainStarUpResultTest, AStarUpPlaysThePiecesTheNewStarAndTheLoadingCoun
   Tap(popup->buttonClose);
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// The show names the captain by its custom name as the player typed it.
+TEST_F(CaptainStarUpResultTest, TheShowsCustomNameShowsAsTyped) {
+  Hold(3001, 5);
+  auto starUp = OpenOn("bo");
+  ASSERT_TRUE(starUp);
+  answers[kStarUpPath] =
+      R"({"status":0,"hero":{"hero_id":"bo_2","hero_name":"bo","level":30,"custom_name":"[ff0000]Red"},"item":{"item_id":"3001","amount":0}})";
+  Tap(starUp->buttonStarUp);
+  Settle();
+  auto popup = Zov::UI_::GetPopUp<StarUpResult>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelName->processedText(), "[ff0000]Red");
 }
 
 TEST_F(CaptainStarUpResultTest, ATapDuringTheShowJumpsToItsEndAndLeavesTheStarUpPopupOpen) {

@@ -37,6 +37,8 @@
 #include "ui/commander/crafting/ui_crafting_captain_production_combine.h"
 #include "ui/commander/crafting/ui_crafting_production_combine.h"
 #include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "ui/commander/crafting/ui_popup_crafting_complete.h"
+#include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -429,6 +431,54 @@ TEST_F(CraftingCaptainTest, ARunningCraftingGreysBothButtonsCountsDownAndClosesT
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 125));
   StepFrames(70);
   EXPECT_FALSE(page->IsOpened());
+}
+
+// ---- the crafted piece's popup ----
+
+class CraftingCaptainCompleteTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(kItems, false));
+    Open({"UiPopupCraftingCaptainComplete", "UiPopupCaptainMountEquip"});
+    P::EquipItem piece;
+    piece.id = "p1";
+    piece.item_key = 16010101;
+    piece.grade = 3;
+    P::HeroInventory inventory;
+    inventory.equips["p1"] = piece;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+    StepFrames(2);
+  }
+  void TearDown() override {
+    T::Manager::item_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+};
+
+// The popup reused for a piece the player no longer holds keeps nothing of
+// the last piece: its equip button opens no mounting for the missing piece.
+TEST_F(CraftingCaptainCompleteTest, AReusedPopupForAPieceNotHeldOffersNoMounting) {
+  using Complete = C::Popup::UiPopupCraftingCaptainComplete;
+  using Mount = Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainMountEquip;
+  auto popup = OpenPopup<Complete>(true, true);
+  ASSERT_TRUE(popup);
+  popup->SetEquipItem("p1");
+  StepFrames(2);
+  EXPECT_EQ(popup->labelName->text(), ToLocalize(100201));
+  Tap(popup->buttonEquip);
+  StepFrames(25);
+  ASSERT_TRUE(Zov::UI_::GetPopUp<Mount>()) << "a held piece is offered for mounting";
+  Zov::UI_::GetPopUp<Mount>()->Close();
+  StepFrames(25);
+
+  popup->SetEquipItem("gone");
+  StepFrames(2);
+  Tap(popup->buttonEquip);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Mount>());
 }
 
 }  // namespace

@@ -318,6 +318,22 @@ TEST_F(CraftingCommanderTest, AMaterialNotHeldGivesNoChanceOnTheHighestTab) {
   EXPECT_TRUE(Grey(page->buttonGold));
 }
 
+// Grey is a look only on the craft buttons: short of titanium the grey
+// product button still sends the craft, and the server answers it.
+TEST_F(CraftingCommanderTest, AGreyProductButtonStillSendsTheCraft) {
+  Titanium(400, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Grey(page->buttonProduct));
+  TakeCalls();
+  Tap(page->buttonProduct);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010002,17020001])"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":false)"), std::string::npos) << bodies.back();
+}
+
 TEST_F(CraftingCommanderTest, AHighGradeMaterialAsksFirstThenTheRequestGoesOutAndTheMainScreenReturns) {
   Titanium(5000);
   Hold({{17010005, 2}, {17020001, 1}});

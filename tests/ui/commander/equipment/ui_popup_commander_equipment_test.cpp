@@ -158,6 +158,39 @@ TEST_F(CommanderEquipmentPopupTest, ReplacingAsksFirstAndOnlyOkSends) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// A take-off or a replace the server refuses changes nothing shown: no toast,
+// the popup stays open on the same pieces with the same one worn, and the
+// next tap sends the same request again. The refusal's equipment is not taken.
+TEST_F(CommanderEquipmentPopupTest, ARefusedTakeOffOrReplaceKeepsThePopupAndItsPieces) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  const std::string taken =
+      R"(,"commander_equip_info":{"2301":"w-low"},"equip":{"id":"w-low","item_key":230101,"grade":2,"equip_hero_id":"commander"},"released_equip_item":{"id":"w-mid","item_key":230105,"grade":2,"equip_hero_id":""}})";
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers["/api/commander/equip/un_equip"] = R"({"status":)" + std::string(status) + taken;
+    answers["/api/commander/equip/equip"] = R"({"status":)" + std::string(status) + taken;
+    Tap(Entry(popup, "w-mid")->buttonRelease);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/un_equip"}));
+    EXPECT_NE(bodies.back().find(R"("equip_id":"w-mid")"), std::string::npos) << bodies.back();
+
+    Tap(Entry(popup, "w-low")->buttonEquip);
+    ui->CloseLast(Result::Ok);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/equip"}));
+    EXPECT_NE(bodies.back().find(R"("equip_id":"w-low")"), std::string::npos) << bodies.back();
+
+    EXPECT_TRUE(ui->toasts.empty());
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-low", "w-high"}));
+    EXPECT_TRUE(Shown(Entry(popup, "w-mid")->buttonRelease));
+    EXPECT_TRUE(Shown(Entry(popup, "w-low")->buttonEquip));
+  }
+}
+
 TEST_F(CommanderEquipmentPopupTest, ACodeWithoutPiecesShowsOnlyTheCraftingEntryWhichLeadsToCrafting) {
   auto popup = OpenFor(Code::CommanderHelmet);
   ASSERT_TRUE(popup);

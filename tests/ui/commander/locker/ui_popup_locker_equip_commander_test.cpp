@@ -198,5 +198,27 @@ TEST_F(LockerEquipCommanderTest, DecomposingAsksWithThePiecesCountAndShowsWhatCa
   EXPECT_FALSE(Shown(result->item)) << "the template stays hidden";
 }
 
+// A decompose the server refuses leaves the piece's popup open and opens no
+// result; the next Yes asks the server again for the same piece.
+TEST_F(LockerEquipCommanderTest, ARefusedDecomposeKeepsThePopupAndOpensNoResult) {
+  auto popup = OpenOn("w-spare");
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers["/api/user/station/crafting/dissolve"] =
+        R"({"status":)" + std::string(status) + R"(,"hero_inventory":{"equips":{}},"dissolve_list":{"230205":3}})";
+    Tap(popup->buttonDecompose);
+    ui->CloseLast(Result::Yes);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/dissolve"});
+    Has(bodies.back(), R"("equip_id":"w-spare")");
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_FALSE(Zov::UI_::GetPopUp<DecomposeResult>());
+    EXPECT_TRUE(Shown(popup->buttonDecompose));
+  }
+}
+
 }  // namespace
 }  // namespace CommanderLockerTest

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/util/text/string_format.h"
@@ -178,6 +179,39 @@ TEST_F(LockerComposeTest, PickingFillsTheSlotsAndComposeSendsTheFourIds) {
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/share/equip"});
   EXPECT_NE(bodies.back().find(R"("equip_id":"new")"), std::string::npos);
   EXPECT_NE(bodies.back().find(R"("guild":0)"), std::string::npos);
+}
+
+// A compose the server refuses changes nothing shown: the popup stays open
+// with its four pieces and a usable button, no result opens, and the next tap
+// sends the same four ids again.
+TEST_F(LockerComposeTest, ARefusedComposeKeepsTheFilledSlotsAndOpensNoResult) {
+  auto popup = OpenPopup<Compose>();
+  ASSERT_TRUE(popup);
+  popup->SetContent("base");
+  StepFrames(2);
+  for (const auto& [slot, id] : std::vector<std::pair<size_t, std::string>>{{1, "w2"}, {2, "w3"}, {3, "helm"}}) {
+    auto pick = OpenSlot(popup, slot);
+    ASSERT_TRUE(pick);
+    Choose(pick, id);
+  }
+  ASSERT_EQ(popup->PickedEquipList(), (std::vector<std::string>{"base", "w2", "w3", "helm"}));
+  TakeCalls();
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers["/api/user/station/crafting/combine"] =
+        R"({"status":)" + std::string(status) +
+        R"(,"hero_equip":{"new":{"id":"new","item_key":230105,"grade":3,"equip_hero_id":""}}})";
+    Tap(popup->buttonCompose);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/combine"});
+    EXPECT_NE(bodies.back().find(R"("equip_id_4":"helm")"), std::string::npos) << bodies.back();
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(Zov::UI_::GetTopPopup<Compose>(), popup);
+    EXPECT_FALSE(Zov::UI_::GetPopUp<ComposeResult>());
+    EXPECT_EQ(popup->PickedEquipList(), (std::vector<std::string>{"base", "w2", "w3", "helm"}));
+    EXPECT_FALSE(Grey(popup));
+  }
 }
 
 TEST_F(LockerComposeTest, APieceWithoutMatchesShowsTheEmptyNoticeAndLowGradesAreNotShared) {

@@ -253,6 +253,73 @@ TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion)
   T::Manager::ability_base.dicData.Clear();
 }
 
+// A set change the server refuses changes nothing shown: no toast 103404,
+// the chosen set stays chosen and not active (the apply button usable), and
+// the next apply asks and sends again. The refusal's skill data is not taken.
+TEST_F(SkillPageTest, ARefusedSetChangeKeepsTheActiveSetAndShowsNoToast) {
+  constexpr int64_t kNow = 4'000'000;
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":77,"TYPE":"all","ABILITY":"leader_skillset_max","TARGET":"none"},
+          {"KEY":78,"TYPE":"all","ABILITY":"leader_skillset_quick_change","TARGET":"none"}])",
+      false));
+  std::vector<P::StationBuff> buffs;
+  for (int32_t key : {77, 78}) {
+    P::StationBuff buff;
+    buff.id = "buff-" + std::to_string(key);
+    buff.ability_key = key;
+    buff.ability_value = 1.0f;
+    buff.end_time = kNow + 100000;
+    buffs.push_back(buff);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(buffs)});
+  auto skills = std::make_shared<P::CommanderSkillInfo>();
+  skills->selected_skill_set = "1";
+  skills->skill_set_list["1"].skills = {11};
+  skills->skill_set_list["1"].used_sp = 4;
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  commander->nickname = "Rook";
+  commander->skill = skills;
+  commander->vip_end_time = kNow + 100000;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto menu = page->uiframeSkillMenu;
+  Tap(menu->uiframeSkillSetSlot[1]);
+  ASSERT_EQ(menu->SelectSkillSetKey(), "2");
+  ASSERT_FALSE(page->IsApplyGrey());
+  ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
+  const std::string grade = page->uiframeSkillTree->Icons().front()->labelSkillPoint->text();
+  const std::string points = menu->labelSkillPoint->text();
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers["/api/commander/skill/change_set"] =
+        R"({"status":)" + std::string(status) +
+        R"(,"commander_skill":{"selected_skill_set":"2","skill_set_list":{"1":{"skills":[11],"used_sp":4},"2":{"skills":[],"used_sp":0}}}})";
+    ui->toasts.clear();
+    Tap(page->buttonApply);
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    ASSERT_TRUE(box);
+    Tap(box->buttonOk);
+    StepFrames(25);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/skill/change_set"}));
+    EXPECT_NE(bodies.back().find(R"("skill_set_num":"2")"), std::string::npos) << bodies.back();
+    EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103404)), 0);
+    EXPECT_EQ(menu->SelectSkillSetKey(), "2");
+    EXPECT_FALSE(page->IsApplyGrey()) << "the chosen set is still not the active one";
+    ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
+    EXPECT_EQ(page->uiframeSkillTree->Icons().front()->labelSkillPoint->text(), grade);
+    EXPECT_EQ(menu->labelSkillPoint->text(), points);
+    ASSERT_EQ(Zov::UI_::GetTopContent<C::UiCommanderSkill>(), page);
+  }
+  T::Manager::ability_base.dicData.Clear();
+}
+
 // A reset the server refuses changes nothing shown, even when the refusal
 // carries skill data; the same data in a successful answer does redraw.
 TEST_F(SkillPageTest, ARefusedResetKeepsThePointsAndTheLearnedSkills) {

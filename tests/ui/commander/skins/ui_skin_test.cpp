@@ -175,6 +175,17 @@ TEST_F(SkinPageTest, OpeningOnACategoryShowsItsTypesFromTheSmallestAndSelectsThe
   EXPECT_EQ(ListedGroups(page), (std::vector<int32_t>{41}));
 }
 
+// The menu starts on the first category when it is built, so a category key
+// the table does not hold still shows the first one's type tabs and type,
+// even while the skin list (which brings the groups) is refused.
+TEST_F(SkinPageTest, AnUnknownCategoryShowsTheFirstCategory) {
+  answers["/api/user/skin/list"] = R"({"status":1})";
+  auto page = OpenOn(999);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->TypeTabs().size(), 2u);
+  EXPECT_EQ(page->labelCurrentType->text(), ToLocalize(591011));
+}
+
 TEST_F(SkinPageTest, EachOwnershipStateOffersItsButtonAndTheTimeLeftOnlyForARunningTimedSkin) {
   auto page = OpenOn(101);
   ASSERT_TRUE(page);
