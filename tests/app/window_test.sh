@@ -124,7 +124,6 @@ click_shown() {
 # The briefing opens after the home base's start-up calls; a clean sanitized
 # build takes half a minute to get there.
 wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 90 || exit 1
-sleep 3
 click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
 # A loaded machine can take the click while the popup still opens (its
 # buttons take no touch then): a player would click again.
@@ -133,18 +132,17 @@ if ! wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 15 >/dev
   wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
 fi
 
-# The home base as the player now sees it: its modules drawn under the HUD.
-sleep 2
+# The home base as the player now sees it: its modules drawn under the HUD
+# (the ship factory standing still where the window draws it).
+wait_line 'window shows shipfactory_1\(Clone\) at ' 20 || exit 1
 shot || exit 1
 if [ -n "$shots" ]; then
   mkdir -p "$shots" && cp "$work/shown.png" "$shots/window_home_base.png"
 fi
-sleep 2
 
 # A click where the window draws a module reaches that module: the ship factory
 # (the storage lies under the mission banner once a mission is ready)
 # opens its command ring.
-wait_line 'window shows shipfactory_1\(Clone\) at ' 20 || exit 1
 click_shown 'shipfactory_1(Clone)' || exit 1
 if ! wait_line 'window shows UiLobbyModuleCommand\(Clone\) at ' 10 >/dev/null; then
   click_shown 'shipfactory_1(Clone)' || exit 1
@@ -177,13 +175,10 @@ shot || exit 1
 if [ -n "$shots" ]; then
   cp "$work/shown.png" "$shots/window_galaxy_map.png"
 fi
-sleep 2
 
 # Then a HUD button: the items button of the bottom-left menu opens the
 # inventory page, which the window then shows.
 wait_line 'window shows UiMainFrameItem\(Clone\)/buttonItem at ' 20 || exit 1
-# The briefing's closing takes its moment; a click during it goes nowhere.
-sleep 2
 click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
 if ! wait_line 'window shows UiInventoryMain\(Clone\) at ' 15 >/dev/null; then
   click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
@@ -192,7 +187,6 @@ fi
 
 # The same frame, twice: the client writes what it shows and keeps it on
 # screen for two seconds, in which the window's pixels are dumped.
-sleep 1
 shot || exit 1
 xwd -silent -id "$window" >"$work/window.xwd" || { echo "window test: xwd failed"; exit 1; }
 python3 tests/app/compare_window_shot.py "$work/window.xwd" "$work/shown.png" 0.001 || exit 1

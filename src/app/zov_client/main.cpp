@@ -104,8 +104,8 @@ struct Options {
   // there and stays on screen for two seconds, so that a screenshot of the
   // window taken then shows the same picture.
   std::optional<std::string> windowShot;
-  // --window-find PATH: prints where the window shows that object when it
-  // shows and when it hides again, so a script can click it as a player
+  // --window-find PATH: prints where the window shows that object once it
+  // stands still and when it hides again, so a script can click it as a player
   // would and see the click's effect.
   std::vector<std::string> windowFind;
   // --script FILE: the steps run once the game is reached (docs/architecture/scripted-runs.md).
@@ -163,7 +163,8 @@ const char kHelp[] =
     "                          the session lives until the window closes; needs a display\n"
     "  --window-size WxH       the window's screen size in pixels (default 720x1280)\n"
     "  --window-shot FILE      on SIGUSR1 the window's picture is written to FILE (PNG)\n"
-    "  --window-find PATH      prints where the window shows the object at PATH, as it shows and hides\n"
+    "  --window-find PATH      prints where the window shows the object at PATH once it stands still\n"
+    "                          (again when it settles elsewhere), and when it hides\n"
     "  --help, -h              this text\n"
     "\n"
     "Exit codes: 0 the game was reached; 1 a failed step of --dev or no display for --window;\n"
@@ -184,9 +185,19 @@ std::unique_ptr<Engine::GameWindow> g_window;
 std::optional<std::string> g_windowShot;
 // Real time until which the window keeps the picture it wrote.
 std::chrono::steady_clock::time_point g_holdUntil{};
-// The objects whose window position is printed when they show and hide:
-// each path, and whether the window shows it now.
-std::vector<std::pair<std::string, bool>> g_windowFind;
+// The objects whose window position is printed when they show and hide.
+// An object counts as shown once it has stood still for a few frames, so a
+// script clicks it where it stays, not where an opening popup's tween or a
+// settling camera passes it; one that moves and settles again is printed
+// again at its new place.
+struct WindowFind {
+  std::string path;
+  bool shown = false;
+  std::optional<std::pair<int, int>> at;
+  int steadyFrames = 0;
+};
+constexpr int kWindowFindSteadyFrames = 10;
+std::vector<WindowFind> g_windowFind;
 
 // The window's picture goes out after the frame, and its input in for the next.
 void WindowFrame() {
@@ -205,11 +216,26 @@ void WindowFrame() {
       std::printf("zov-client: window picture not written to %s\n", g_windowShot->c_str());
     }
   }
-  for (auto& [path, shown] : g_windowFind) {
-    const auto at = g_window->WindowPointOf(path);
-    if (at && !shown) std::printf("zov-client: window shows %s at %d %d\n", path.c_str(), at->first, at->second);
-    if (!at && shown) std::printf("zov-client: window hides %s\n", path.c_str());
-    shown = at.has_value();
+  for (auto& find : g_windowFind) {
+    const auto at = g_window->WindowPointOf(find.path);
+    if (!at) {
+      if (find.shown) std::printf("zov-client: window hides %s\n", find.path.c_str());
+      find.shown = false;
+      find.at.reset();
+      find.steadyFrames = 0;
+      continue;
+    }
+    if (find.at == at) {
+      ++find.steadyFrames;
+    } else {
+      // Moved: a place printed before no longer holds until it settles.
+      find.at = at;
+      find.steadyFrames = 0;
+    }
+    if (find.steadyFrames == kWindowFindSteadyFrames) {
+      std::printf("zov-client: window shows %s at %d %d\n", find.path.c_str(), at->first, at->second);
+      find.shown = true;
+    }
   }
   g_window->PumpEvents();
 }
@@ -585,7 +611,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     g_windowShot = options.windowShot;
-    for (const std::string& path : options.windowFind) g_windowFind.emplace_back(path, false);
+    for (const std::string& path : options.windowFind) g_windowFind.emplace_back().path = path;
     if (g_windowShot) std::signal(SIGUSR1, OnShotSignal);
     std::printf("zov-client: window %dx%d\n", options.windowWidth, options.windowHeight);
   }
