@@ -36,6 +36,9 @@ HAND_MADE = {
     "skill_guild", "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "sound_base", "sound_group",
     "sound_voice", "store_guild", "string", "string_help",
     "store_bank", "string_push", "string_quiz", "string_tool", "trigger_base", "unit_ship",
+    # Sample rows the store screens' running client reads (the broadcast
+    # steps, the resource store's goods, the VIP store's limits and event 23).
+    "broad_list", "event_base", "store_resource", "store_vip_limit",
 }
 
 # Rows of the hand-made set that generated rows point at.

@@ -169,5 +169,35 @@ TEST_F(AttendanceBookTest, OneBookShowsNoTabsAndAReadyDayHidesTheBuyBar) {
   EXPECT_FALSE(Shown(page->widgetBottom)) << "a claimable day hides the bar even unbought";
 }
 
+// The banner sits under the tab bar while there are tabs and takes the bar's
+// place when a single book is left; the day list always starts under the
+// banner, down to the buy bar or the page's foot.
+TEST_F(AttendanceBookTest, TheBannerMovesUpToTheTabBarsTopWhenOneBookIsLeft) {
+  auto page = OpenPage(Book(1, 0, {0, 0}) + "," + Book(2, 0, {0}));
+  ASSERT_TRUE(page);
+  auto root = page->widgetRoot->transform();
+  auto top = [&](const auto& w) { return w->GetSides(root)[1].y; };
+  auto bottom = [&](const auto& w) { return w->GetSides(root)[3].y; };
+  ASSERT_TRUE(Shown(page->widgetTabBar));
+  const float barTop = top(page->widgetTabBar), barBottom = bottom(page->widgetTabBar);
+  ASSERT_LT(barBottom, barTop);
+  EXPECT_FLOAT_EQ(top(page->widgetBanner), barBottom);
+  EXPECT_FLOAT_EQ(top(page->widgetBanner) - bottom(page->widgetBanner), 140.0f);
+  EXPECT_FLOAT_EQ(top(page->widgetItemList), bottom(page->widgetBanner));
+  EXPECT_FLOAT_EQ(bottom(page->widgetItemList), bottom(page->widgetRoot) + page->widgetBottom->height())
+      << "down to the buy bar";
+
+  answers[kList] = R"({"status":0,"fund_list":[)" + Book(3, 1, {2, 0}) + "]}";
+  page->SetContent(200003);
+  Settle();
+  EXPECT_FALSE(Shown(page->widgetTabBar));
+  EXPECT_EQ(page->SelectedProductId(), 3);
+  EXPECT_FLOAT_EQ(top(page->widgetBanner), barTop) << "moved up into the bar's place";
+  EXPECT_FLOAT_EQ(top(page->widgetBanner) - bottom(page->widgetBanner), 140.0f);
+  EXPECT_FLOAT_EQ(top(page->widgetItemList), bottom(page->widgetBanner));
+  EXPECT_FALSE(Shown(page->widgetBottom));
+  EXPECT_FLOAT_EQ(bottom(page->widgetItemList), bottom(page->widgetRoot)) << "no buy bar: to the foot";
+}
+
 }  // namespace
 }  // namespace AttendanceBookTest

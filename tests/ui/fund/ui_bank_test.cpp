@@ -4,12 +4,16 @@
 // and the shell's tabs in the events' fund order.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/pool/storage.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "core/util/scene/find_scene_object.h"
 #include "data/records/fund_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -20,7 +24,10 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/bank/ui_bank.h"
 #include "ui/fund/bank/ui_popup_invest.h"
@@ -130,6 +137,42 @@ TEST_F(BankTest, ADepositWhoseTimeIsOverIsCollectedWithItsCallsInOrder) {
   Settle();
   EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/withdraw", "/api/user/account/fund/reward",
                             "/api/user/account/fund/list", "/api/user/account/refresh/flag"}));
+}
+
+// The credits a withdrawal pays back fly in at the page's pivot; an answer
+// that pays nothing back plays nothing.
+TEST_F(BankTest, TheCreditsPaidBackFlyInAtThePivotAndNothingPlaysForNone) {
+  std::map<std::string, std::shared_ptr<Engine::Template>> effects;
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&effects](int, const std::string& name) {
+    auto& t = effects[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  });
+  const auto playing = [](const Ref<B::UiBank>& page) {
+    std::vector<std::string> values;
+    auto pivot = page->widgetFxPivot->transform();
+    for (int i = 0; i < pivot->childCount(); ++i) {
+      auto child = pivot->GetChild(i)->sceneObject();
+      if (!child->activeSelf() || child->name().find("fx_ui_common_resources_item_get_e01") == std::string::npos) continue;
+      auto label = child->transform()->Find("labelValue");
+      values.push_back(label ? label->sceneObject()->GetComponent<Widgets::Label>()->text() : "?");
+    }
+    return values;
+  };
+  for (const auto& [paid, shown] : std::vector<std::pair<int, V>>{{0, V{}}, {1068, V{"+1,068"}}}) {
+    SCOPED_TRACE(paid);
+    auto page = OpenBank(Product(2, true, kNow - 5, 999));
+    ASSERT_TRUE(page && page->widgetFxPivot);
+    answers["/api/user/account/fund/bank/withdraw"] =
+        R"({"status":0,"result":true,"return_gold":)" + std::to_string(paid) + "}";
+    Tap(page->Slots()[0]->buttonSituation);
+    Settle();
+    StepFrame();
+    EXPECT_EQ(playing(page), shown);
+    page->Close();
+    Settle();
+  }
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
 // The deposit popup, opened from a product's button as the player does.
@@ -276,6 +319,21 @@ TEST_F(FundCentreTest, TheTabsFollowTheMenuAndATabRunsItsEventsShortcut) {
   StepFrames(3);
   EXPECT_EQ(runs, std::vector<int32_t>{3102});
   EXPECT_FALSE(shell->Back()) << "the shell never takes the back key";
+}
+
+// A guide points at a fund tab through the scene look-up by its event id.
+TEST_F(FundCentreTest, AGuideFindsATabByItsEventIdThroughTheSceneLookUp) {
+  answers["/api/user/account/fund/menu_reward"] =
+      R"({"status":0,"menu":["200004","200001"],"date":{},"reward":[],"menu_init":200004})";
+  auto shell = Zov::UI_::OpenContent<F::UiFundCenter>(std::string("Fund"));
+  ASSERT_TRUE(shell);
+  Settle();
+  ASSERT_EQ(shell->TabButtons().size(), 2u);
+  using Look = Zov::Scene::FindSceneObject::FindSceneObject;
+  EXPECT_EQ(Look::Get("200004", "Event"), shell->TabButtons()[1]->sceneObject());
+  EXPECT_EQ(Look::Get("200001", "Event"), shell->TabButtons()[0]->sceneObject());
+  EXPECT_FALSE(Look::Get("200009", "Event")) << "no tab of that event";
+  EXPECT_FALSE(Look::Get("2000x1", "Event")) << "not an event id";
 }
 
 }  // namespace

@@ -9,16 +9,24 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/beginner/ui_beginner_pay.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/purchase/store_purchase.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace BeginnerPayTest {
@@ -49,7 +57,7 @@ class BeginnerPayTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiBeginnerPay", "UiPopupBeginnerPay", "UiPopupBeginnerPayBuyComplete", "MessageBox"});
+    Open({"UiBeginnerPay", "UiPopupBeginnerPay", "UiPopupBeginnerPayBuyComplete", "UiPopupItemInfo", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":101939}])", false));
     Vantel::Utility::Timer::Sync(kNow * 10'000'000);
     S::StorePurchaseSeamsOf().OpenUiBeginnerPay = [this](int32_t id) { fundCentreRuns.push_back(id); };
@@ -133,6 +141,46 @@ TEST_F(BeginnerPayTest, TheFundCentrePageShowsWhatIsMissingAndCollectsOnce) {
   EXPECT_EQ(done->labelDesc1->text(), "Starter offer");
   ASSERT_EQ(done->Items().size(), 1u);
   EXPECT_EQ(done->Items()[0].AMOUNT, 5);
+}
+
+// Each reward of the list tells about its own item, also on a row the list
+// reuses for another entry.
+TEST_F(BeginnerPayTest, EachRewardOpensTheInformationOfItsItemAndCount) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":11010001,"_NAME":101939},{"KEY":11010002,"_NAME":100560}])", false));
+  answers[kList] = R"({"status":0,"fund_list":[{"ID":31,"NAME":"Starter offer","STATE":0,"END_TIME":1900000000,)"
+                   R"("ITEM":[{"ITEM_ID":11010001,"AMOUNT":5},{"ITEM_ID":11010002,"AMOUNT":3}]}]})";
+  auto page = Zov::UI_::OpenContent<B::UiBeginnerPay>(std::string("Beginner"));
+  ASSERT_TRUE(page);
+  page->SetContent(200004, false);
+  Settle();
+  StepFrames(3);
+  using RewardInfo = Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo;
+  // The information's item icon comes from its template of the assets, kept for the pool.
+  static std::shared_ptr<Engine::Template> iconTemplate;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+  };
+  for (int index : {1, 0}) {
+    SCOPED_TRACE(index);
+    Ref<B::UiBeginnerPayItem> row;
+    for (const auto& entry : page->scrollview->ActivateItems()) {
+      if (entry.Index == index && entry.Instance) row = entry.Instance.As<B::UiBeginnerPayItem>();
+    }
+    ASSERT_TRUE(row && row->item);
+    Tap(row->item);
+    StepFrames(25);
+    auto info = Zov::UI_::GetPopUp<RewardInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->labelItemName->text(), Zov::Extension::ToLocalize(index == 0 ? 101939 : 100560));
+    auto icon = info->itemIcon ? info->itemIcon->IconItem() : Ref<Zov::Scene::Ui::UiIconItem>();
+    ASSERT_TRUE(icon && icon->labelCount);
+    EXPECT_EQ(icon->labelCount->text(), index == 0 ? "5" : "3");
+    info->Close();
+    StepFrames(25);
+  }
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
 }
 
 TEST_F(BeginnerPayTest, AnAnswerWithoutAnOfferLeavesThePageHidden) {

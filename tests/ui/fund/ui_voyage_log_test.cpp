@@ -22,6 +22,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/voyage/ui_voyage_log.h"
@@ -35,6 +37,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/store/purchase/store_purchase.h"
@@ -263,6 +266,36 @@ TEST_F(VoyageLogTest, ReceiveAllAtTheTopLevelTakesTheFinalRewardToo) {
   Tap(frame->buttonReceiveAll);
   Settle();
   EXPECT_EQ(TakeCalls(), (V{kReceiveAll, kList, kReward}));
+}
+
+// The receive-all bar takes its height off the list's view while there is
+// something to claim; once the last reward is taken the view reaches down to
+// the frame's foot again.
+TEST_F(VoyageLogTest, TheListsViewReachesTheFootOnceNothingIsLeftToClaim) {
+  answers[kList] = Season(1, 0, 0, "", "");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame && frame->scrollview && frame->scrollview->ScrollView());
+  auto panel = frame->scrollview->ScrollView()->panel();
+  ASSERT_TRUE(panel);
+  auto root = frame->transform();
+  auto local = [&](Engine::Vector3 world) { return root->InverseTransformPoint(world).y; };
+  auto viewBottom = [&] { return local(panel->worldCorners()[0]); };
+  auto viewTop = [&] { return local(panel->worldCorners()[1]); };
+  ASSERT_TRUE(Shown(frame->widgetBottom)) << "level 1's free reward is open";
+  const float barTop = local(frame->widgetBottom->worldCorners()[1]);
+  const float top = viewTop();
+  EXPECT_GE(viewBottom(), barTop - 0.5f) << "the bar is not under the list";
+
+  answers[kReceiveAll] = R"({"status":0})";
+  answers[kList] = Season(1, 0, 0, "1", "");
+  Tap(frame->buttonReceiveAll);
+  Settle();
+  StepFrames(2);
+  EXPECT_FALSE(Shown(frame->widgetBottom));
+  EXPECT_LT(viewBottom(), barTop - 30.0f) << "the view takes the bar's place";
+  EXPECT_FLOAT_EQ(viewTop(), top) << "the top edge stays";
 }
 
 TEST_F(VoyageLogTest, ThePremiumPassIsBoughtThroughThePlatformAndOnlyASuccessAsksAgain) {

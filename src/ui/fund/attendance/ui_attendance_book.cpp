@@ -24,6 +24,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
@@ -270,6 +271,7 @@ void BookPage::Draw() {
   auto list = Zov::Data::Manager::FundCenter::AttendanceBookList();
   const auto books = list ? list->Products() : std::vector<AttendanceProduct>{};
   BookShow(widgetTabBar, books.size() >= 2);
+  LayOut();
   if (books.size() >= 2 && toggleGroupTab) {
     const int held = static_cast<int>(toggleGroupTab->Toggles().size());
     const int wanted = static_cast<int>(books.size());
@@ -287,6 +289,10 @@ void BookPage::Draw() {
         tab->Set(books[i].ID, BookParsed(books[i].NAME))->SetReddot(books[i].IsLeftReward());
       }
     }
+    if (auto panel = toggleGroupTab->sceneObject()->GetComponentInParent<Widgets::Panel>(true)) {
+      Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(panel->transform());
+    }
+    toggleGroupTab->Refresh();
     if (auto table = toggleGroupTab->sceneObject()->GetComponent<Widgets::Table>()) table->Reposition();
     if (_selectedProductId == 0) _selectedProductId = books.front().ID;
     int index = 0;
@@ -306,7 +312,22 @@ void BookPage::Draw() {
     AllPush();
     StopTimer();
   }
+  if (scrollviewTab) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(scrollviewTab->transform());
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
+}
+
+// The banner hangs from the tab bar's lower edge, or from where the bar's top
+// would be when it is hidden (one book), and the day list starts under it.
+void BookPage::LayOut() {
+  if (!widgetTabBar || !widgetBanner) return;
+  const bool tabs = widgetTabBar->sceneObject()->activeSelf();
+  widgetBanner->topAnchor.absolute = tabs ? widgetTabBar->bottomAnchor.absolute : widgetTabBar->topAnchor.absolute;
+  widgetBanner->bottomAnchor.absolute = widgetBanner->topAnchor.absolute - widgetBanner->height();
+  widgetBanner->UpdateAnchors();
+  if (widgetItemList) {
+    widgetItemList->topAnchor.absolute = widgetBanner->bottomAnchor.absolute;
+    widgetItemList->UpdateAnchors();
+  }
 }
 
 void BookPage::OnTab(int index) {
@@ -414,6 +435,7 @@ void BookPage::ClearAttendanceBookPage() {
   StopTimer();
   BookShow(widgetTabBar, false);
   BookShow(widgetBottom, false);
+  LayOut();
   if (widgetItemList) {
     widgetItemList->bottomAnchor.absolute = 0;
     widgetItemList->UpdateAnchors();

@@ -119,6 +119,7 @@ class UiAttendanceBook : public Zov::Scene::Ui::UiPageForZov {
 
  private:
   void OnTab(int index);
+  void LayOut();
   void StopTimer();
   void Buy();
   int32_t _eventId = 0;

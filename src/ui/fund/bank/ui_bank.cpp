@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/time/task_timer.h"
+#include "core/ui/ui_frame_extension.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/categories/fund_center.h"
 #include "data/records/resource_type.h"
@@ -14,6 +15,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/web_manager.h"
@@ -49,6 +53,7 @@ using Button = UiBankSlot::ButtonType;
 
 constexpr int32_t kBankTextNotice = 101671;
 constexpr int32_t kBankHelpList = 30060012;
+constexpr const char* kBankWithdrawEffect = "fx_ui_common_resources_item_get_e01";
 
 const bool kBankTypes = [] {
   Engine::TemplateTypes::Register<BankSlot>(BankSlot::FullName)
@@ -298,14 +303,23 @@ void BankPage::Draw() {
     ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollviewItemScroll, _activatedBankSlots.front()->transform(), true,
                                                     ExtensionUIScrollView::Location::Front);
   }
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
 }
 
-// The collected credits: a toast of the gold returned (the effect of the
-// resource that flies in belongs to the display's effect pool, which this
-// page does not reach).
+// The collected credits fly in as an effect at the page's pivot, and a toast
+// tells how many came back and whether the deposit had matured.
 void BankPage::OnWithdraw() {
   auto withdraw = Zov::Data::Manager::GetTargetData<Zov::Data::Target::OnFundCenterBankWithdraw>();
   if (!withdraw || withdraw->return_gold == 0) return;
+  namespace Fx = Zov::Effect::EffectFrame;
+  auto effect = Fx::EffectPool::Get<Fx::Frames::EffectAnimation::PlayData>(kBankWithdrawEffect, true);
+  if (effect && effect->IsValid() && widgetFxPivot) {
+    effect->SetParent(widgetFxPivot->transform());
+    effect->Play();
+    if (auto frame = effect->GetEffectFrameData<Fx::FrameData::FxUiCommonResourcesItemGetE01>()) {
+      frame->SetIcon(withdraw->return_gold, static_cast<int32_t>(Zov::Data::EResourceType::gold));
+    }
+  }
   const std::string text = "X " + X::ToNumberWithComma(int64_t{withdraw->return_gold}) + "   " +
                            Zov::Data::EnumExtension::ToText(Zov::Data::EResourceType::gold) + " " +
                            ToLocalize(withdraw->result ? 102307 : 102946);

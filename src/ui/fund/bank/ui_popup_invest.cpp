@@ -118,7 +118,10 @@ void InvestPopup::InitializePage() {
   PopupContent::InitializePage();
   Engine::Ref<InvestPopup> self(this);
   if (sliderCredit && sliderCredit->Input()) {
-    sliderCredit->Input()->AddFocusButton({buttonClose, buttonCancel, buttonGetCredit, buttonInvest});
+    // Every button of the popup, the slider's own steps included, keeps the
+    // typed amount when it takes the focus from the input.
+    sliderCredit->Input()->AddFocusButton(
+        sceneObject()->GetComponentsInChildren<DevKit_::Button_::ElementButton>(true));
   }
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
   X::SetLocalized(labelTitle, 102353);

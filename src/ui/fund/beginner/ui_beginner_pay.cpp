@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/complete/ui_popup_package_buy_complete.h"
 #include "ui/store/image/ui_package_web_image.h"
 #include "ui/store/purchase/store_purchase.h"
@@ -114,7 +115,15 @@ BeginnerItem::UiBeginnerPayItem() { (void)kBeginnerPayTypes; }
 BeginnerItem::UiBeginnerPayItem(const UiBeginnerPayItem& other) : IScrollViewItem(other), item(other.item) {}
 
 void BeginnerItem::Set(int32_t itemKey, int32_t count) {
-  if (item) item->SetCount(itemKey, count);
+  if (!item) return;
+  item->SetCount(itemKey, count);
+  // A reused row answers for the item it shows now.
+  item->OnClickAction([itemKey, count](int32_t) {
+    if (auto info = UI_::OpenPopUp<Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo>()) {
+      info->SetContents(itemKey, count);
+    }
+  });
+  if (auto widget = item->sceneObject()->GetComponent<Widgets::Widget>()) widget->ResizeCollider();
 }
 
 void BeginnerItem::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -45,6 +45,7 @@ const bool kFundCenterTypes = [] {
       .Field("uiframeTapButtonSample", &FundShell::uiframeTapButtonSample)
       .Field("togglegroupTopMenu", &FundShell::togglegroupTopMenu)
       .Field("gridTopMenu", &FundShell::gridTopMenu);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<FundShell>();
   return true;
 }();
 
@@ -180,7 +181,7 @@ void FundShell::SetContent(int32_t eventId) {
   if (!ran) Zov::UI::ShowToastMessage(ToLocalize(kTextNoShortcut));
 }
 
-Engine::Ref<Engine::SceneObject> FundShell::FindSceneObject(const std::string&, const std::string& id) const {
+Engine::Ref<Engine::SceneObject> FundShell::FindSceneObject(const std::string&, const std::string& id) {
   try {
     size_t used = 0;
     const int value = std::stoi(id, &used);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/util/scene/find_scene_object.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -26,7 +27,9 @@ class UiTabButton;
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter {
 
-class UiFundCenter : public Zov::Scene::Ui::UiShellPageForZov {
+// Guides and the tutorial's focus find a tab by its event id (look-up type Event).
+class UiFundCenter : public Zov::Scene::Ui::UiShellPageForZov,
+                     public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::Event> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.FundCenter.UiFundCenter";
   UiFundCenter();
@@ -46,7 +49,7 @@ class UiFundCenter : public Zov::Scene::Ui::UiShellPageForZov {
   const std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>>& TabToggles() const;
   const std::vector<Engine::Ref<Zov::Scene::Ui::UiTabButton>>& TabButtons() const { return _tabButtons; }
   int32_t SelectedEventId() const { return _selectedEventId; }
-  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) const;
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) override;
 
   void BuildTabs();
   void ApplyRewardMarks();

@@ -309,6 +309,8 @@ void FrameVoyageLogRewards::Refresh() {
     }
     widgetList->bottomAnchor.absolute = _listBottom + (hasReward && widgetBottom ? widgetBottom->height() : 0);
     widgetList->UpdateAnchors();
+    // The list's clip follows its widget at once.
+    if (scrollview) scrollview->ResizeScrollView();
   }
   const int32_t effectLevel = Zov::Table::Manager::game_config.GetInt(kEffectLevelKey);
   const bool effects = season && season->LEVEL >= effectLevel;
@@ -323,7 +325,16 @@ void FrameVoyageLogRewards::Refresh() {
   } else {
     scrollview->To(VoyageLocation::Front);
   }
+  StartCoroutine(RestrictListLater());
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));
+}
+
+// Once the rows of this refresh are laid out (the bottom bar may have come or
+// gone under the list), the list is pulled back inside its panel vertically.
+Engine::Routine FrameVoyageLogRewards::RestrictListLater() {
+  co_await Engine::WaitForNextFrame{};
+  if (!scrollview) co_return;
+  if (auto view = scrollview->ScrollView()) view->RestrictWithinBounds(true, false, true);
 }
 
 RewardState FrameVoyageLogRewards::GetNormalRewardState(int32_t rewardKey) const {

@@ -10,6 +10,7 @@
 
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
+#include "platform/engine/routine.h"
 #include "data/records/fund_records.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "platform/rx/disposable.h"
@@ -99,6 +100,7 @@ class FrameVoyageLogRewards : public Vantel::Framework::UI::UiFrame, public DevK
 
  private:
   void SetUp();
+  Engine::Routine RestrictListLater();
   bool _setUp = false;
   int32_t _eventId = 0;
   std::vector<VoyageRewardData> _rewards;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/social/guild_targets.h"
@@ -22,11 +23,15 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -51,17 +56,31 @@ int64_t BoxClamp(int64_t value, int64_t low, int64_t high) {
 const bool kGuildStoreBoxTypes = [] {
   Engine::TemplateTypes::Register<StoreBox>(StoreBox::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
-      .Field("labelTitle", &StoreBox::labelTitle)
-      .Field("labelName", &StoreBox::labelName)
-      .Field("labelInfo", &StoreBox::labelInfo)
-      .Field("labelUse", &StoreBox::labelUse)
-      .Field("labelTotal", &StoreBox::labelTotal)
-      .Field("spriteCurrency", &StoreBox::spriteCurrency)
       .Field("buttonClose", &StoreBox::buttonClose)
+      .Field("labelTitle", &StoreBox::labelTitle)
+      .Field("widgetItem", &StoreBox::widgetItem)
+      .Field("labelName", &StoreBox::labelName)
+      .Field("labelDetail", &StoreBox::labelDetail)
+      .Field("slider", &StoreBox::slider)
+      .Field("widgetStaffNum", &StoreBox::widgetStaffNum)
+      .Field("labelNeedStaff", &StoreBox::labelNeedStaff)
+      .Field("labelNeedStaffValue", &StoreBox::labelNeedStaffValue)
+      .Field("widgetCostNum", &StoreBox::widgetCostNum)
+      .Field("labelResourcePoint", &StoreBox::labelResourcePoint)
+      .Field("spriteResource", &StoreBox::spriteResource)
+      .Field("widgetBuyLimit", &StoreBox::widgetBuyLimit)
+      .Field("labelBuyLimit", &StoreBox::labelBuyLimit)
+      .Field("buttonCancel", &StoreBox::buttonCancel)
+      .Field("labelCancel", &StoreBox::labelCancel)
       .Field("buttonUse", &StoreBox::buttonUse)
-      .Field("slider", &StoreBox::slider);
+      .Field("labelUse", &StoreBox::labelUse);
   return true;
 }();
+
+template <class W_>
+void BoxShow(const Engine::Ref<W_>& w, bool on) {
+  if (w) w->sceneObject()->SetActive(on);
+}
 
 }  // namespace
 
@@ -72,71 +91,108 @@ bool GuildStoreRefusedFor(int32_t code, int64_t responseCode) {
 }
 
 StoreBox::UiPopupGuildStoreItem(const UiPopupGuildStoreItem& other)
-    : PopupContent(other), labelTitle(other.labelTitle), labelName(other.labelName), labelInfo(other.labelInfo),
-      labelUse(other.labelUse), labelTotal(other.labelTotal), spriteCurrency(other.spriteCurrency),
-      buttonClose(other.buttonClose), buttonUse(other.buttonUse), slider(other.slider) {}
+    : PopupContent(other), labelTitle(other.labelTitle), labelName(other.labelName), labelDetail(other.labelDetail),
+      labelNeedStaff(other.labelNeedStaff), labelNeedStaffValue(other.labelNeedStaffValue),
+      labelResourcePoint(other.labelResourcePoint), labelBuyLimit(other.labelBuyLimit),
+      labelCancel(other.labelCancel), labelUse(other.labelUse), widgetItem(other.widgetItem),
+      widgetStaffNum(other.widgetStaffNum), widgetCostNum(other.widgetCostNum), widgetBuyLimit(other.widgetBuyLimit),
+      spriteResource(other.spriteResource), buttonClose(other.buttonClose), buttonCancel(other.buttonCancel),
+      buttonUse(other.buttonUse), slider(other.slider) {}
+
+Engine::Ref<Zov::Scene::Ui::UiIconItem> StoreBox::IconItem() const {
+  return _pooledIconItem ? _pooledIconItem->Target() : Engine::Ref<Zov::Scene::Ui::UiIconItem>();
+}
 
 void StoreBox::InitializePage() {
   PopupContent::InitializePage();
-  X::SetLocalized(labelTitle, 101671);
+  if (slider && slider->Input()) {
+    slider->Input()->AddFocusButton(sceneObject()->GetComponentsInChildren<DevKit_::Button_::ElementButton>(true));
+  }
+  if (!_pooledIconItem) {
+    _pooledIconItem = Zov::Scene::Ui::UiIconItem::Get();
+    if (auto icon = IconItem(); icon && widgetItem) {
+      Zov::Scene::Ui::Utility::Extensions::SetParentFit(icon, widgetItem->transform());
+    }
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  }
   Engine::Ref<StoreBox> self(this);
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
+  X::SetClickEvent(buttonCancel, [self] { if (self) self->OnReceiveEvent(Result::No); });
   X::SetClickEvent(buttonUse, [self] { if (self) self->OnUse(); });
+  X::SetLocalized(labelTitle, 101671);
+  X::SetLocalized(labelCancel, 101654);
+  X::SetLocalized(labelNeedStaff, 103363);
   if (slider) {
     _sliderHandle = slider->AddOnChange([self](int64_t value) { if (self) self->ShowTotal(value); });
   }
 }
 
-void StoreBox::SetBuyContent(const P::GuildStoreItemInfoData& entry, int32_t count) {
-  _entry = entry;
+void StoreBox::ShowItem(const P::GuildStoreItemInfoData& item) {
+  const auto* row = Zov::Table::Manager::store_guild.GetItem(item.key);
+  if (auto icon = IconItem()) icon->SetHideDetail(item.item);
+  X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
+  X::SetText(labelDetail, row ? ToLocalize(row->DESC_) : std::string());
+}
+
+Rx::Observable<Result> StoreBox::SetBuyContent(const P::GuildStoreItemInfoData& item, int32_t count) {
+  _entry = item;
   _isOrder = false;
-  const auto* row = Zov::Table::Manager::store_guild.GetItem(entry.key);
+  const auto* row = Zov::Table::Manager::store_guild.GetItem(item.key);
   _price = row ? row->GP2 : 0;
   X::SetLocalized(labelUse, 101813);
-  X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
-  auto resources = Zov::Data::Manager::Common::Resources();
-  const int64_t honor = resources ? resources->honor_point : 0;
-  // Honor points are 64-bit: the count is divided in 64 bits, never cut.
-  int64_t affordable = _price > 0 ? honor / _price : int64_t{entry.quantity};
-  int64_t start = count;
-  if (row && row->HasLimit()) {
-    affordable = BoxClamp(affordable, 1, int64_t{row->BUY_LIMIT} - entry.buy_count);
-    _max = BoxClamp(affordable, 1, entry.quantity);
-    start = _max;
-    X::SetText(labelInfo, Zov::Text::Format(ToLocalize(105273), row->BUY_LIMIT - entry.buy_count, row->BUY_LIMIT));
-  } else {
-    _max = BoxClamp(affordable, 1, entry.quantity);
-    X::SetText(labelInfo, "");
+  BoxShow(widgetStaffNum, false);
+  const bool limited = row && row->BUY_LIMIT > 0;
+  BoxShow(widgetBuyLimit, limited);
+  if (limited) {
+    X::SetText(labelBuyLimit, Zov::Text::Format(ToLocalize(105273), row->BUY_LIMIT - item.buy_count, row->BUY_LIMIT));
   }
-  if (spriteCurrency) spriteCurrency->spriteName = "icon_guild_honorpoint";
+  ShowItem(item);
+  if (spriteResource) spriteResource->spriteName = "icon_guild_honorpoint";
+  auto resources = Zov::Data::Manager::Common::Resources();
+  // Kept in 64 bits: a 32-bit cut of a large balance would turn negative.
+  const int64_t honor = resources ? resources->honor_point : 0;
+  int64_t affordable = _price > 0 ? honor / _price : int64_t{item.quantity};
+  int64_t start = count;
+  if (limited) {
+    affordable = BoxClamp(affordable, 1, int64_t{row->BUY_LIMIT} - item.buy_count);
+    _max = BoxClamp(affordable, 1, item.quantity);
+    start = _max;
+  } else {
+    _max = BoxClamp(affordable, 1, item.quantity);
+  }
   if (slider) {
     slider->SetMinimumValueOne(true);
     slider->SetMinMaxValue(0, _max, start, true);
   }
   ShowTotal(slider ? slider->value() : start);
+  return ResultStream();
 }
 
-void StoreBox::SetOrderContent(const P::GuildStoreItemInfoData& entry, int32_t /*needStaff*/, int32_t count) {
-  _entry = entry;
+Rx::Observable<Result> StoreBox::SetOrderContent(const P::GuildStoreItemInfoData& item, int32_t /*needStaff*/,
+                                                 int32_t count) {
+  _entry = item;
   _isOrder = true;
-  const auto* row = Zov::Table::Manager::store_guild.GetItem(entry.key);
+  const auto* row = Zov::Table::Manager::store_guild.GetItem(item.key);
   _price = row ? row->GP3 : 0;
   X::SetLocalized(labelUse, 103362);
-  X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
-  X::SetText(labelInfo, std::to_string(entry.request_count));
+  BoxShow(widgetStaffNum, true);
+  BoxShow(widgetBuyLimit, false);
+  ShowItem(item);
+  X::SetText(labelNeedStaffValue, std::to_string(item.request_count));
+  if (spriteResource) spriteResource->spriteName = "icon_guild_honorpoint_01";
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const int64_t points = guild ? guild->point : 0;
   _max = _price > 0 ? points / _price : 1;
-  if (row && row->ORDER_LIMIT != 0) _max = BoxClamp(_max, 1, int64_t{row->ORDER_LIMIT} - entry.quantity);
-  if (spriteCurrency) spriteCurrency->spriteName = "icon_guild_honorpoint_01";
+  if (row && row->ORDER_LIMIT != 0) _max = BoxClamp(_max, 1, int64_t{row->ORDER_LIMIT} - item.quantity);
   if (slider) {
     slider->SetMinimumValueOne(true);
     slider->SetMinMaxValue(0, _max, count, true);
   }
   ShowTotal(slider ? slider->value() : count);
+  return ResultStream();
 }
 
-void StoreBox::ShowTotal(int64_t count) { X::SetComma(labelTotal, count * _price); }
+void StoreBox::ShowTotal(int64_t count) { X::SetComma(labelResourcePoint, count * _price); }
 
 void StoreBox::OnUse() {
   const int32_t quantity = static_cast<int32_t>(slider ? slider->value() : 1);
@@ -180,10 +236,13 @@ void StoreBox::OnUse() {
 
 void StoreBox::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  for (auto* ref : {&labelTitle, &labelName, &labelInfo, &labelUse, &labelTotal}) v(*ref);
-  v(spriteCurrency);
-  v(buttonClose);
-  v(buttonUse);
+  for (auto* ref : {&labelTitle, &labelName, &labelDetail, &labelNeedStaff, &labelNeedStaffValue, &labelResourcePoint,
+                    &labelBuyLimit, &labelCancel, &labelUse}) {
+    v(*ref);
+  }
+  for (auto* ref : {&widgetItem, &widgetStaffNum, &widgetCostNum, &widgetBuyLimit}) v(*ref);
+  v(spriteResource);
+  for (auto* ref : {&buttonClose, &buttonCancel, &buttonUse}) v(*ref);
   v(slider);
 }
 

@@ -6,17 +6,24 @@
 #include <cstdint>
 
 #include "data/records/guild_records.h"
+#include "platform/rx/observable.h"
 #include "ui/framework/popup_content.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace Widgets
 namespace DevKit_::Button_ {
 class ElementButton;
 }
 namespace DevKit_::Slider_ {
 class ElementSlider;
+}
+
+namespace Zov::Scene::Ui {
+class UiIconItem;
 }
 
 namespace Zov::Scene::Ui::Content::Popup {
@@ -34,16 +41,19 @@ class UiPopupGuildStoreItem : public Zov::Scene::Ui::PopupContent {
   UiPopupGuildStoreItem() = default;
   UiPopupGuildStoreItem(const UiPopupGuildStoreItem& other);
 
-  Engine::Ref<Widgets::Label> labelTitle, labelName, labelInfo, labelUse, labelTotal;
-  Engine::Ref<Widgets::Sprite> spriteCurrency;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose, buttonUse;
+  Engine::Ref<Widgets::Label> labelTitle, labelName, labelDetail, labelNeedStaff, labelNeedStaffValue,
+      labelResourcePoint, labelBuyLimit, labelCancel, labelUse;
+  Engine::Ref<Widgets::Widget> widgetItem, widgetStaffNum, widgetCostNum, widgetBuyLimit;
+  Engine::Ref<Widgets::Sprite> spriteResource;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose, buttonCancel, buttonUse;
   Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
 
-  // A member's purchase, paid in honor points.
-  void SetBuyContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& entry, int32_t count);
+  // A member's purchase, paid in honor points. The stream gives the answer.
+  Rx::Observable<Result> SetBuyContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& item, int32_t count);
   // An officer's stocking, paid in guild points.
-  void SetOrderContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& entry, int32_t needStaff,
-                       int32_t count);
+  Rx::Observable<Result> SetOrderContent(const Zov::Data::Source::Packet::GuildStoreItemInfoData& item,
+                                         int32_t needStaff, int32_t count);
+  Engine::Ref<Zov::Scene::Ui::UiIconItem> IconItem() const;
   bool IsOrder() const { return _isOrder; }
   int64_t MaxCount() const { return _max; }
 
@@ -52,6 +62,7 @@ class UiPopupGuildStoreItem : public Zov::Scene::Ui::PopupContent {
 
  private:
   void ShowTotal(int64_t count);
+  void ShowItem(const Zov::Data::Source::Packet::GuildStoreItemInfoData& item);
   void OnUse();
 
   Zov::Data::Source::Packet::GuildStoreItemInfoData _entry;
@@ -59,6 +70,7 @@ class UiPopupGuildStoreItem : public Zov::Scene::Ui::PopupContent {
   int64_t _price = 0;
   int64_t _max = 0;
   int32_t _sliderHandle = 0;
+  IconHandle<Zov::Scene::Ui::UiIconItem> _pooledIconItem;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/template_file.h"
 #include "core/ui/ui_seam.h"
 #include "data/records/guild_records.h"
 #include "data/records/task_records.h"
@@ -20,16 +21,22 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/to_localize.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_history.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "platform/engine/template.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/store/ui_guild_store.h"
 #include "ui/guild/cooperation/store/ui_popup_guild_store_item.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildStoreTest {
@@ -191,7 +198,7 @@ TEST_F(GuildStoreTest, ExactlyEnoughHonorBuysThroughTheCountBox) {
   ASSERT_TRUE(box) << "200 honor for a price of 200";
   EXPECT_FALSE(box->IsOrder());
   EXPECT_EQ(box->MaxCount(), 1) << "min(200 / 200, 2 - 0, 5)";
-  EXPECT_EQ(box->labelTotal->text(), "200");
+  EXPECT_EQ(box->labelResourcePoint->text(), "200");
   answers["/api/guild/action/store/buy"] =
       R"({"status":0,"store_item_info":{"key":1,"item":11010001,"quantity":4,"buy_count":1}})";
   TakeCalls();
@@ -311,6 +318,57 @@ TEST_F(GuildStoreTest, TheCountBoxStartsAtWhatTheBuyLimitLeavesAndStopsAtZeroWit
   EXPECT_EQ(box->slider->value(), 1) << "without a limit the given count";
   box->SetOrderContent(Entry(6, 2), 1, 1);
   EXPECT_EQ(box->MaxCount(), 0) << "50 guild points buy no stocking of 100";
+}
+
+// One count box serves purchases and stockings in turn: each use shows only
+// its own rows, and the cancel button answers No without sending anything.
+TEST_F(GuildStoreTest, TheReusedCountBoxShowsOnlyItsOwnRowsAndItsCancelAnswersNo) {
+  ASSERT_TRUE(Zov::Table::Manager::store_guild.LoadTable(
+      R"([{"KEY":5,"ITEM":11010001,"_NAME":101661,"_DESC":100335,"GP2":10,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":5,"PLANET_KEY":"0"},)"
+      R"({"KEY":6,"ITEM":11010001,"_NAME":100337,"_DESC":101661,"GP2":30,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":0,"PLANET_KEY":"0"}])",
+      false));
+  Player(0, 450, 100);
+  // The item icon comes from its template of the assets, kept for the pool.
+  static std::shared_ptr<Engine::Template> iconTemplate;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto box = OpenPopup<Box>();
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(box->IconItem()) << "the icon is taken once, at set-up";
+  EXPECT_EQ(box->labelCancel->text(), Zov::Extension::ToLocalize(101654));
+  EXPECT_EQ(box->labelNeedStaff->text(), Zov::Extension::ToLocalize(103363));
+
+  box->SetBuyContent(Entry(5, 10, 0, false, 2), 1);
+  EXPECT_TRUE(Shown(box->widgetBuyLimit));
+  EXPECT_EQ(box->labelBuyLimit->text(), "Can buy 3/5");
+  EXPECT_FALSE(Shown(box->widgetStaffNum));
+  EXPECT_EQ(box->labelName->text(), Zov::Extension::ToLocalize(101661));
+  EXPECT_EQ(box->labelDetail->text(), Zov::Extension::ToLocalize(100335));
+  EXPECT_EQ(box->IconItem()->ItemKey(), 11010001);
+  EXPECT_EQ(box->spriteResource->spriteName, "icon_guild_honorpoint");
+  EXPECT_EQ(box->labelResourcePoint->text(), "30") << "3 at 10 honor";
+
+  box->SetOrderContent(Entry(6, 2, 4), 1, 2);
+  EXPECT_FALSE(Shown(box->widgetBuyLimit));
+  EXPECT_TRUE(Shown(box->widgetStaffNum));
+  EXPECT_EQ(box->labelNeedStaffValue->text(), "4");
+  EXPECT_EQ(box->labelDetail->text(), Zov::Extension::ToLocalize(101661));
+  EXPECT_EQ(box->spriteResource->spriteName, "icon_guild_honorpoint_01");
+  EXPECT_EQ(box->labelResourcePoint->text(), "200") << "2 at 100 guild points";
+
+  std::vector<Result> answered;
+  auto watch = box->SetBuyContent(Entry(6, 2), 1).Subscribe([&](Result r) { answered.push_back(r); });
+  EXPECT_FALSE(Shown(box->widgetBuyLimit)) << "no limit on this item";
+  EXPECT_FALSE(Shown(box->widgetStaffNum));
+  TakeCalls();
+  Tap(box->buttonCancel);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(answered, std::vector<Result>{Result::No});
+  EXPECT_FALSE(box->IsOpened());
 }
 
 TEST_F(GuildStoreTest, TheStockingRefusalsTheErrorTableLeavesToTheScreenAreTold) {
