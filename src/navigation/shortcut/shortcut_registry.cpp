@@ -29,6 +29,7 @@
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/nodes/timed_event_nodes.h"
+#include "navigation/shortcut/nodes/video_player_node.h"
 #include "navigation/shortcut/nodes/vip_store_nodes.h"
 #include "navigation/shortcut/nodes/black_market_node.h"
 #include "navigation/shortcut/shortcut.h"
@@ -120,7 +121,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", &Make<Node::OpenUiRewardCenter>},
       {"30064", "Zov.Shortcut.Node.OpenUiManufacture", &Make<Node::OpenUiManufacture>},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", &Make<Node::OpenUiSpaceMap>},
-      {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
+      {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", &Make<Node::OpenUiVideoPlayer>},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", &Make<Node::OpenUiSectorAchievement>},
       {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},

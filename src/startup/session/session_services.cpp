@@ -92,6 +92,7 @@
 #include "platform/rx/frame_sources.h"
 #include "startup/assetbundle/asset_manager.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "platform/engine/texture2d.h"
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
@@ -299,6 +300,19 @@ void InstallNavigation() {
                     watch->Dispose();
                     if (done) done(op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>());
                   });
+                });
+  // The stand-in pictures of the UI textures (the event and guide pictures'
+  // fallbacks): the bundle's PNG bytes, decoded; none when it lacks them.
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().LoadUiTexture,
+                [](const std::string& name) -> std::shared_ptr<Engine::Texture> {
+                  auto manager = Assetbundle::ResourceManager::Instance();
+                  const auto bytes = manager ? manager->LoadText(::BundleDefine::bundleKind::ui_texture, name + ".png")
+                                             : std::nullopt;
+                  if (!bytes) return nullptr;
+                  auto texture = std::make_shared<Engine::Texture2D>(2, 2);
+                  if (!texture->LoadImage(*bytes)) return nullptr;
+                  texture->name = name;
+                  return texture;
                 });
   // The go-to-coordinates popup's camera move, on the galaxy map when it is shown.
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().SmoothMoveFieldCamera,

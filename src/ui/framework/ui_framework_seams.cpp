@@ -59,6 +59,10 @@ void SetUpItemUseSliderCount(const Engine::Ref<Vantel::Framework::UI::UiFrame>& 
   ZOV_CALL_SEAM(FrameworkSeamsOf().SetUpItemUseSliderCount, popup, itemId, defaultCount);
 }
 
+std::shared_ptr<Engine::Texture> LoadUiTexture(const std::string& assetName) {
+  return ZOV_CALL_SEAM(FrameworkSeamsOf().LoadUiTexture, assetName);
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -76,6 +80,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ModuleHudPivotPosition);
   ZOV_SEAM_MEMBER(visitor, seams, SmoothMoveFieldCamera);
   ZOV_SEAM_MEMBER(visitor, seams, SetUpItemUseSliderCount);
+  ZOV_SEAM_MEMBER(visitor, seams, LoadUiTexture);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

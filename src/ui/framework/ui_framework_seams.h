@@ -3,6 +3,7 @@
 // installed by the start-up wiring.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace Engine {
 class SceneObject;
+class Texture;
 }
 namespace Zov {
 class FieldPosition;
@@ -64,6 +66,9 @@ struct FrameworkSeams {
   // count configurations of its code), starting at `defaultCount`.
   std::function<void(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId, int32_t defaultCount)>
       SetUpItemUseSliderCount;
+  // A texture of the UI texture bundle by asset name (the resource manager's
+  // load with the bundle kind for UI textures); none when the bundle lacks it.
+  std::function<std::shared_ptr<Engine::Texture>(const std::string& assetName)> LoadUiTexture;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -84,5 +89,6 @@ std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleI
 void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget);
 void SetUpItemUseSliderCount(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup, int32_t itemId,
                              int32_t defaultCount);
+std::shared_ptr<Engine::Texture> LoadUiTexture(const std::string& assetName);
 
 }  // namespace Zov::Scene::Ui

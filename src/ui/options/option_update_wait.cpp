@@ -12,7 +12,7 @@ OptionUpdateWait::~OptionUpdateWait() {
 }
 
 void OptionUpdateWait::Begin(OptionUpdateSync& sync, std::function<void()> synced) {
-  if (!sync.isWaitingResponse) {
+  if (!sync._isWaitingResponse) {
     if (synced) synced();
     return;
   }
@@ -20,7 +20,7 @@ void OptionUpdateWait::Begin(OptionUpdateSync& sync, std::function<void()> synce
   _lockRaised = true;
   Helper_::ActivateLock(LockType::Force);
   _wait.Dispose();
-  _wait = sync.syncOptionWithServer.Take(1).Subscribe([this, synced = std::move(synced)](const Rx::Unit&) {
+  _wait = sync._syncOptionWithServer.Take(1).Subscribe([this, synced = std::move(synced)](const Rx::Unit&) {
     _lockRaised = false;
     if (synced) synced();
     Helper_::DeactivateLock();

@@ -13,8 +13,8 @@ namespace Zov::Scene::Ui::Content::Option {
 // The call's state, shared by every instance of one page and kept across
 // closings: the call outlives the page that sent it.
 struct OptionUpdateSync {
-  bool isWaitingResponse = false;
-  Rx::Subject<Rx::Unit> syncOptionWithServer;
+  bool _isWaitingResponse = false;
+  Rx::Subject<Rx::Unit> _syncOptionWithServer;
 };
 
 // Opened while the update of its last closing is still out, a page's

@@ -18,6 +18,7 @@
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -83,7 +84,8 @@ void AccountInfoFrame::RefreshProfile(const T::AccountProfile& profile) {
 }
 
 void AccountInfoFrame::RefreshCommanderInformation(const T::CommanderInformation& information) {
-  X::SetText(labelNickname, information.nickname);
+  // The name is typed by the player: shown as typed, no markup in it read.
+  X::SetText(labelNickname, Widgets::EscapeMarkup(information.nickname));
   const auto council = Zov::Data::Manager::Council::CouncilInfo();
   X::SetText(labelSectornum, Zov::Text::Format(ToLocalize(106564), council ? council->GetSectorName() : std::string()));
 }

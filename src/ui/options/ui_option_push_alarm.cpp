@@ -241,8 +241,8 @@ PushPage::UiOptionPushAlarm(const UiOptionPushAlarm& other)
 
 PushPage::~UiOptionPushAlarm() { _scrollReset.Dispose(); }
 
-bool PushPage::IsWaitingResponse() { return gPushAlarmSync->isWaitingResponse; }
-Rx::Subject<Rx::Unit>& PushPage::SyncOptionWithServer() { return gPushAlarmSync->syncOptionWithServer; }
+bool PushPage::IsWaitingResponse() { return gPushAlarmSync->_isWaitingResponse; }
+Rx::Subject<Rx::Unit>& PushPage::SyncOptionWithServer() { return gPushAlarmSync->_syncOptionWithServer; }
 
 void PushPage::InitializePage() {
   UiPageForZov::InitializePage();
@@ -346,7 +346,7 @@ void PushPage::OnOpen() {
 void PushPage::OnClose() {
   _scrollReset.Dispose();
   if (_hasSnapshot && _oldOptions != PushAlarmFlags()) {
-    gPushAlarmSync->isWaitingResponse = true;
+    gPushAlarmSync->_isWaitingResponse = true;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::OptionUpdated>()});
     const auto on = [](PushFlag flag) { return OptionExtension::IsOn(flag); };
     Zov::Data::SystemData::SetReceiveAdsAgree(on(PushFlag::app_night));
@@ -357,8 +357,8 @@ void PushPage::OnClose() {
                                                   on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),
                                                   on(PushFlag::system_chatingtag)),
         [](W::Option::Push::Update&) {
-          gPushAlarmSync->isWaitingResponse = false;
-          gPushAlarmSync->syncOptionWithServer.OnNext(Rx::Unit{});
+          gPushAlarmSync->_isWaitingResponse = false;
+          gPushAlarmSync->_syncOptionWithServer.OnNext(Rx::Unit{});
         },
         nullptr, nullptr, LockType::None);
   }

@@ -209,8 +209,8 @@ SysPage::~UiOptionSystem() {
   _scrollReset.Dispose();
 }
 
-bool SysPage::IsWaitingResponse() { return gOptionSystemSync->isWaitingResponse; }
-Rx::Subject<Rx::Unit>& SysPage::SyncOptionWithServer() { return gOptionSystemSync->syncOptionWithServer; }
+bool SysPage::IsWaitingResponse() { return gOptionSystemSync->_isWaitingResponse; }
+Rx::Subject<Rx::Unit>& SysPage::SyncOptionWithServer() { return gOptionSystemSync->_syncOptionWithServer; }
 
 void SysPage::initalizeData() {
   const auto group = [this](SysFlag type, int32_t text) { titles.push_back(SysData{type, ToLocalize(text), SysData::etype::none}); };
@@ -302,13 +302,13 @@ void SysPage::OnClose() {
   // A page closed before the server answered its opening never took a
   // snapshot of its own: it has nothing to report.
   if (_hasSnapshot && _oldOptions != OptionSystemFlags()) {
-    gOptionSystemSync->isWaitingResponse = true;
+    gOptionSystemSync->_isWaitingResponse = true;
     PostOptionUpdated();
     const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
     const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
     Net::Web::Manager::Send(std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
-      gOptionSystemSync->isWaitingResponse = false;
-      gOptionSystemSync->syncOptionWithServer.OnNext(Rx::Unit{});
+      gOptionSystemSync->_isWaitingResponse = false;
+      gOptionSystemSync->_syncOptionWithServer.OnNext(Rx::Unit{});
     }, nullptr, nullptr, LockType::None);
   }
   _hasSnapshot = false;

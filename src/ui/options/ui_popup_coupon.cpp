@@ -2,6 +2,7 @@
 #include "ui/options/ui_popup_coupon.h"
 
 #include <memory>
+#include <string>
 
 #include "data/tables/to_localize.h"
 #include "net/protocol/common/common_calls.h"
@@ -48,7 +49,11 @@ void UiPopupCoupon::InitializePage() {
 
 void UiPopupCoupon::OnOpen() {
   PopupContent::OnOpen();
-  if (input) input->DefaultText(ToLocalize(101062));
+  if (input) {
+    input->DefaultText(ToLocalize(101062));
+    // A popup reused from its pool starts empty, not with the last code typed.
+    input->SetValue(std::string(), false);
+  }
 }
 
 void UiPopupCoupon::OnClickConfirm() {

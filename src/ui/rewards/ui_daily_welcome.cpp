@@ -18,6 +18,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -59,6 +60,27 @@ void WelcomeShow(const Engine::Ref<C>& c, bool shown) {
 eOverlay WelcomeOverlayOf(int32_t day, const Welcome::RewardInfo& info) {
   if (day == info.check_day) return info.reward_flag == 1 ? eOverlay::WAS_REWARD : eOverlay::READY;
   return day < info.check_day ? eOverlay::WAS_REWARD : eOverlay::NONE;
+}
+
+// The receive button's grey is a look only: the server decides whether a
+// claim is allowed. The scaler the button would add by itself switches its
+// collider off while grey, so it gets one that keeps the collider.
+void WelcomeReceiveGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
+  if (!button) return;
+  if (grey && !button->grayScaler) {
+    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
+    scaler->colliderActivate = true;
+    scaler->MakeList();
+    button->grayScaler = scaler;
+  }
+  button->SetGrayScaler(grey);
+}
+
+// The press and release of a tap tint the button's face back to its plain
+// colours; a grey button that was tapped takes its grey look again, so a
+// claim the server refuses leaves it as it was.
+void WelcomeReceiveKeepLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (button && button->grayScaler && button->grayScaler->isGray()) button->grayScaler->SetGrayScale(true);
 }
 
 }  // namespace
@@ -120,7 +142,9 @@ void Welcome::Awake() {
   X::SetLocalized(desclabel, 101021);
   Engine::Ref<Welcome> self(this);
   X::SetClickEvent(receiveButton, [self] {
-    if (self) Net::Web::Manager::Send(std::make_shared<W::welcomereward>(self->_rewardInfo.check_day), LockType::Delayed);
+    if (!self) return;
+    WelcomeReceiveKeepLook(self->receiveButton);
+    Net::Web::Manager::Send(std::make_shared<W::welcomereward>(self->_rewardInfo.check_day), LockType::Delayed);
   });
   X::SetClickEvent(_helpButton, [] { UI_::OpenMessageBoxOk(ToLocalize(101671), ToLocalize(101019), nullptr); });
   EventHandlerExtensions::BindEvent<T::OnRewardWelcomeCheck>(
@@ -157,7 +181,7 @@ void Welcome::SetContent(int32_t checkday, int32_t rewardflag) {
     if (key == 0 || !SlotItems[i]) continue;
     SlotItems[i]->Set(static_cast<int32_t>(i), key, WelcomeOverlayOf(day, _rewardInfo));
   }
-  if (receiveButton) receiveButton->SetGrayScaler(rewardflag != 0);
+  WelcomeReceiveGreyLook(receiveButton, rewardflag != 0);
   X::SetText(TitleLabel, Zov::Text::Format(ToLocalize(101020), rewardflag != 0 ? checkday : checkday - 1));
 }
 

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/rewards/ui_reward_popups.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -92,6 +93,29 @@ int32_t QueueField(std::string_view content, std::string_view name) {
   int32_t value = 0;
   auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() ? value : 0;
+}
+
+// The receive button's grey is a look only: it stays clickable and the
+// server decides. The scaler the button would add by itself switches its
+// collider off while grey, so it gets one that keeps the collider.
+void AttendanceReceiveGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
+  if (!button) return;
+  if (grey && !button->grayScaler) {
+    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
+    scaler->colliderActivate = true;
+    scaler->MakeList();
+    button->grayScaler = scaler;
+  }
+  button->SetGrayScaler(grey);
+}
+
+// The press and release of a tap tint the button's face back to its plain
+// colours; a grey button that was tapped takes its grey look again, so a
+// claim the server refuses leaves it as it was.
+void AttendanceReceiveKeepLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (!button || !button->grayScaler || !button->grayScaler->isGray()) return;
+  button->grayScaler->SetGrayScale(true);
+  button->SetState(Widgets::Button::State::Disabled);
 }
 
 }  // namespace
@@ -215,6 +239,7 @@ void Board::OnSleep() {
 }
 
 void Board::OnClickReceive() {
+  AttendanceReceiveKeepLook(buttonReceive);
   _checkDayBeforeReward = _attendanceInfo.check_day;
   auto later = _lobbyCheckLater;
   Net::Web::Manager::Send(
@@ -256,7 +281,7 @@ void Board::SetContent(int32_t checkday, int32_t checkweek, int32_t rewardflag, 
   }
   if (buttonReceive) {
     const bool taken = rewardflag != 0;
-    buttonReceive->SetGrayScaler(taken);
+    AttendanceReceiveGreyLook(buttonReceive, taken);
     buttonReceive->SetState(taken ? Widgets::Button::State::Disabled : Widgets::Button::State::Normal);
   }
 }

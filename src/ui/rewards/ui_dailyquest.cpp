@@ -128,6 +128,7 @@ UiFrameQuestProgressItem::~UiFrameQuestProgressItem() { StopEffect(); }
 void UiFrameQuestProgressItem::Awake() {
   UiFrame::Awake();
   QuestShow(spriteOverlay, false);
+  _tweenBox = QuestTween(widgetIconRoot);
   Engine::Ref<UiFrameQuestProgressItem> self(this);
   X::SetClickEvent(buttonBox, [self] { if (self) self->OnClickBox(); });
 }
@@ -135,8 +136,8 @@ void UiFrameQuestProgressItem::Awake() {
 int32_t UiFrameQuestProgressItem::Point() const { return _missionDailyRewardItem ? _missionDailyRewardItem->POINT : 0; }
 
 void UiFrameQuestProgressItem::StopEffect() {
-  if (_boxEffect) _boxEffect->Kill();
-  _boxEffect.reset();
+  if (_boxEffectHandler) _boxEffectHandler->Kill();
+  _boxEffectHandler.reset();
 }
 
 Engine::Ref<UiFrameQuestProgressItem> UiFrameQuestProgressItem::Set(const Zov::Table::mission_daily_rewardTableItem* row,
@@ -145,23 +146,22 @@ Engine::Ref<UiFrameQuestProgressItem> UiFrameQuestProgressItem::Set(const Zov::T
   _missionDailyRewardItem = row;
   const int32_t point = Point();
   X::SetText(labelPoint, Zov::Text::Format(ToLocalize(101006), point));
-  const auto tween = QuestTween(widgetIconRoot);
   if (!claimed && myPoint >= point) {
     _state = BoxState::eCANOPEN;
     QuestShow(spriteOverlay, false);
     if (spriteBox) spriteBox->spriteName = "icon_box_open";
     X::SetLocalized(labelValue, 101875);
     // A refresh of an openable box keeps the one effect it plays.
-    if (!_boxEffect || !_boxEffect->IsPlaying()) {
+    if (!_boxEffectHandler || !_boxEffectHandler->IsPlaying()) {
       auto effect = Zov::Effect::EffectFrame::EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectParticlePlayData>(
           "fx_ui_reward_box_e01", true);
       if (effect && effect->IsValid() && widgetEffectPivot) {
         effect->SetParent(widgetEffectPivot->transform());
         effect->Play();
-        _boxEffect = effect;
+        _boxEffectHandler = effect;
       }
     }
-    if (tween) tween->enabled(true);
+    if (_tweenBox) _tweenBox->enabled(true);
     return self;
   }
   if (claimed) {
@@ -176,7 +176,7 @@ Engine::Ref<UiFrameQuestProgressItem> UiFrameQuestProgressItem::Set(const Zov::T
     X::SetText(labelValue, Zov::Text::Format(ToLocalize(101006), point));
   }
   StopEffect();
-  if (tween) tween->enabled(false);
+  if (_tweenBox) _tweenBox->enabled(false);
   if (widgetIconRoot) widgetIconRoot->transform()->localScale(Engine::Vector3{1, 1, 1});
   return self;
 }
@@ -211,6 +211,7 @@ void UiFrameQuestProgressItem::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetEffectPivot);
   v(spriteBox);
   v(spriteOverlay);
+  v(_tweenBox);
 }
 
 // ---- point bar ----

@@ -18,6 +18,7 @@ class Label;
 class ScrollView;
 class Sprite;
 class Table;
+class Tweener;
 class Widget;
 }  // namespace Widgets
 namespace DevKit_::Button_ {
@@ -61,7 +62,7 @@ class UiFrameQuestProgressItem : public Vantel::Framework::UI::UiFrame {
   bool IsLocked() const { return _state == eState::eLOCK; }
   int32_t Point() const;
   eState State() const { return _state; }
-  bool IsEffectPlaying() const { return _boxEffect != nullptr; }
+  bool IsEffectPlaying() const { return _boxEffectHandler != nullptr; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -74,7 +75,9 @@ class UiFrameQuestProgressItem : public Vantel::Framework::UI::UiFrame {
   eState _state = eState::eLOCK;
   const Zov::Table::mission_daily_rewardTableItem* _missionDailyRewardItem = nullptr;
   // The box's effect while it plays.
-  std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _boxEffect;
+  std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _boxEffectHandler;
+  // The icon root's scale tween, looked up on creation.
+  Engine::Ref<Widgets::Tweener> _tweenBox;
 };
 
 class UiFrameQuestProgress : public Vantel::Framework::UI::UiFrame {

@@ -68,7 +68,9 @@ const bool kComebackAttendanceTypes = [] {
       .Inherits<ComebackBase>()
       .Field("widgetOverlay", &ComebackWeekend::widgetOverlay)
       .Field("buttonReward", &ComebackWeekend::buttonReward)
-      .Field("labelResultReward", &ComebackWeekend::labelResultReward);
+      .Field("labelResultReward", &ComebackWeekend::labelResultReward)
+      .Field("widgetReward7day", &ComebackWeekend::widgetReward7day)
+      .Field("spriteButton", &ComebackWeekend::spriteButton);
   TemplateTypes::Register<Comeback>(Comeback::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
       .Field("widgetRoot", &Comeback::widgetRoot)
@@ -182,7 +184,8 @@ void ComebackDay::VisitReferences(Engine::ReferenceVisitor& v) {
 
 ComebackWeekend::UiFrameComebackAttendanceWeekendItem(const UiFrameComebackAttendanceWeekendItem& other)
     : UiFrameComebackAttendanceItemBase(other), widgetOverlay(other.widgetOverlay), buttonReward(other.buttonReward),
-      labelResultReward(other.labelResultReward) {}
+      labelResultReward(other.labelResultReward), widgetReward7day(other.widgetReward7day),
+      spriteButton(other.spriteButton) {}
 
 void ComebackWeekend::Awake() {
   UiFrameComebackAttendanceItemBase::Awake();
@@ -198,6 +201,8 @@ void ComebackWeekend::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetOverlay);
   v(buttonReward);
   v(labelResultReward);
+  v(widgetReward7day);
+  v(spriteButton);
 }
 
 }  // namespace SlotItem

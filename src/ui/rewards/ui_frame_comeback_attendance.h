@@ -97,6 +97,9 @@ class UiFrameComebackAttendanceWeekendItem : public UiFrameComebackAttendanceIte
   Engine::Ref<Widgets::Widget> widgetOverlay;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonReward;
   Engine::Ref<Widgets::Label> labelResultReward;
+  // Template parts the item does not drive.
+  Engine::Ref<Widgets::Widget> widgetReward7day;
+  Engine::Ref<Widgets::Sprite> spriteButton;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -142,7 +142,13 @@ void FriendQuest::Set(const P::FriendInfo& friendInfo, const P::InvitationMissio
     }
     X::SetText(labelGauge, X::ToNumberWithComma(missionInfo.value) + "/" + X::ToNumberWithComma(missionInfo.goal));
   } else {
+    // No row: no title, progress or gauge text, even on a cell that showed
+    // another mission before.
     X::SetText(labelTitle, std::string());
+    if (progressbarGauge) {
+      progressbarGauge->SetMinMax(0, 1);
+      progressbarGauge->SetValue(0);
+    }
     X::SetText(labelGauge, std::string());
   }
   if (reddot) reddot->Set(missionInfo.flags == 2 ? std::string("dot") : std::string());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/time/itimer.h"
@@ -28,6 +29,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/kit/element_toggle_group.h"
@@ -175,6 +177,13 @@ void MissionsPage::InitializePage() {
 void MissionsPage::OnOpen() {
   _focusMissionId = 0;
   UiPageForZov::OnOpen();
+  // The page titles its shell itself, whoever opened it and with whatever title.
+  if (auto shell = FindParentUpwards<Zov::Scene::Ui::UiContentPage>()) {
+    if (!shell->Contents) shell->Contents = std::make_shared<Zov::Scene::Ui::UiContentPage::ContentData>();
+    shell->Contents->ContentType = Zov::Scene::Ui::UiContentPage::EContentType::close;
+    shell->Contents->Title = ToLocalize(kTextTitle);
+    shell->SetContent(shell->Contents);
+  }
 }
 
 void MissionsPage::OnWakeUp() {

@@ -10,8 +10,10 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
+#include "data/tables/to_localize.h"
 #include "navigation/shortcut/nodes/progress_nodes.h"
 #include "navigation/shortcut/shortcut.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/rewards/ui_sector_achievement_missions.h"
@@ -65,6 +67,10 @@ TEST_F(SectorAchievementNodesTest, TheValueChoosesTheGroupsTheListOpensAt) {
     const auto& page = pages.back();
     EXPECT_EQ(page->togglegroupMenu->SelectIndex(), c.mainTab);
     EXPECT_EQ(page->togglegroupSubMenuList->SelectIndex(), c.subTab);
+    // The node opens the page untitled; the page titles its shell.
+    auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+    ASSERT_TRUE(shell && shell->labelTitle);
+    EXPECT_EQ(shell->labelTitle->text(), Zov::Extension::ToLocalize(Page::kTextTitle));
   }
   auto node = std::make_shared<Node>();
   node->SetMissionKey(42);

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
+#include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -115,6 +118,12 @@ TEST_F(OptionMainFixture, AGuestAccountCarriesTheBadgeAndTheSummaryOpensTheAccou
   auto info = page->GetOpened<O::UiOptionAccountInfo>();
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->ButtonOnTouch->isEnabled());
+  // The commander's name is shown as typed: its brackets read no markup.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("[ff0000]Rex")});
+  Settle();
+  EXPECT_EQ(info->labelNickname->text(), Widgets::EscapeMarkup("[ff0000]Rex"));
+  EXPECT_NE(info->labelNickname->text(), "[ff0000]Rex");
 }
 
 TEST_F(OptionMainFixture, ACouponGoesAsTypedAndOnlyARedeemedOneClosesThePopup) {
@@ -146,6 +155,16 @@ TEST_F(OptionMainFixture, ACouponGoesAsTypedAndOnlyARedeemedOneClosesThePopup) {
   auto box = Zov::UI_::GetPopUp<Box>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelMessage->text(), ToLocalize(101064));
+  // Opened again, the popup shows no code of the last redemption.
+  Tap(box->buttonOk);
+  StepFrames(25);
+  Tap(page->buttonCoupon);
+  StepFrames(25);
+  auto again = Zov::UI_::GetPopUp<Coupon>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.Get(), popup.Get()) << "reused from the pool";
+  EXPECT_EQ(again->input->Value(), "");
+  EXPECT_EQ(again->input->DefaultText(), ToLocalize(101062));
 }
 
 }  // namespace

@@ -26,11 +26,13 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/progress/chapter/ui_popup_chapter_mission.h"
 #include "ui/progress/chapter/ui_popup_chapter_reward.h"
@@ -320,6 +322,36 @@ TEST_F(ChapterMissionFixture, AReadyMissionsPopupClaimsItAloneAndClosesOnSuccess
   Settle();
   EXPECT_NE(bodies.back().find(R"("mission_keys":[1])"), std::string::npos) << bodies.back();
   EXPECT_FALSE(missionPopup->IsOpened());
+}
+
+// The grey reward button of an unfinished chapter is a look only: a tap still
+// claims, and the server's refusal leaves the popup as it was.
+TEST_F(ChapterMissionFixture, TheGreyRewardButtonOfAnUnfinishedChapterStillClaimsAndARefusalChangesNothing) {
+  Post(2, {{1, 2, 1}});
+  auto popup = OpenChapter();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->buttonReward->grayScaler);
+  EXPECT_TRUE(popup->buttonReward->grayScaler->isGray());
+  // The widget the button tints: its tween target, else its own widget.
+  const auto face =
+      popup->buttonReward->tweenTarget ? popup->buttonReward->tweenTarget : popup->buttonReward->sceneObject()->GetComponent<Widgets::Widget>();
+  ASSERT_TRUE(face);
+  const Engine::Color grey = face->color;
+  TakeCalls();
+  answers[kChapterReward] = R"({"status":1105})";
+  Tap(popup->buttonReward);
+  Settle();
+  StepFrames(5);
+  EXPECT_EQ(TakeCalls(), V{kChapterReward});
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<C::UiPopupChapterReward>());
+  EXPECT_TRUE(popup->buttonReward->grayScaler->isGray());
+  EXPECT_TRUE(face->color == grey) << "the tap leaves the grey face as it was";
+
+  // Once the chapter is complete the button shows plain.
+  Post(2, {{1, 5, 3}});
+  Settle();
+  EXPECT_FALSE(popup->buttonReward->grayScaler->isGray());
 }
 
 TEST_F(ChapterMissionFixture, TheChapterClaimOpensItsRewardWhoseClosingRunsTheEndingAndThenMarksTheCutScene) {

@@ -226,9 +226,19 @@ TEST_F(FriendInviteFixture, AFriendsMissionsAreOrderedReadyFirstAndAReadyOneIsCl
   EXPECT_TRUE(Shown(ready->buttonBoxOn));
   EXPECT_FALSE(Shown(ready->buttonBoxOff));
   EXPECT_TRUE(Shown(popup->VisibleSlots().at(3)->spriteBoxCheck));
+  answers[kReward] = R"({"status":0,"mission_list":{"x":{"mission_id":7,"value":4,"flags":1,"goal":5}}})";
   Tap(ready->buttonBoxOn);
   Settle();
   EXPECT_EQ(TakeCalls(), (V{kReward, kCheck}));
+  // The claim's answer re-sorts the open popup; the reused first cell now
+  // holds a mission with no table row: no title, progress or gauge text.
+  ASSERT_EQ(popup->VisibleSlots().size(), 1u);
+  const auto reused = popup->VisibleSlots().at(0);
+  EXPECT_EQ(reused, ready);
+  EXPECT_EQ(reused->labelGauge->text(), "");
+  EXPECT_EQ(reused->labelTitle->text(), "");
+  EXPECT_EQ(reused->progressbarGauge->value(), 0);
+  EXPECT_TRUE(Shown(reused->buttonBoxOff));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_tab_button.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/rewards/ui_daily_welcome.h"
@@ -287,6 +288,16 @@ TEST_F(RewardCenterFixture, ATakenLastDayShowsEveryDayTakenAndGreysTheButton) {
     EXPECT_FALSE(Shown(slot->widgetLastSlotFx));
   }
   EXPECT_EQ(board->buttonReceive->state(), Widgets::Button::State::Disabled);
+  // The grey is a look only: a tap still claims, and the server's refusal
+  // leaves the board as it was.
+  TakeCalls();
+  answers[kAttendanceReward] = R"({"status":1105})";
+  Tap(board->buttonReceive);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kAttendanceReward});
+  EXPECT_NE(bodies.back().find(R"("reward_day":"14")"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_EQ(board->buttonReceive->state(), Widgets::Button::State::Disabled);
 }
 
 TEST_F(RewardCenterFixture, TheLoginPopupClosesOneAndAHalfSecondsAfterItsClaim) {
@@ -356,6 +367,22 @@ TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefresh
   ASSERT_TRUE(welcome);
   for (const auto& slot : welcome->SlotItems) EXPECT_TRUE(slot->OverlaySprite->sceneObject()->activeSelf());
   EXPECT_EQ(welcome->TitleLabel->text(), "8 days received");
+  // Today's reward taken greys the button, a look only: a tap still claims
+  // and the server decides.
+  ASSERT_TRUE(welcome->receiveButton->grayScaler);
+  EXPECT_TRUE(welcome->receiveButton->grayScaler->isGray());
+  // The widget the button tints: its tween target, else its own widget.
+  const auto face =
+      welcome->receiveButton->tweenTarget ? welcome->receiveButton->tweenTarget : welcome->receiveButton->sceneObject()->GetComponent<Widgets::Widget>();
+  ASSERT_TRUE(face);
+  const Engine::Color grey = face->color;
+  TakeCalls();
+  answers["/api/user/reward/welcome/reward"] = R"({"status":1105})";
+  Tap(welcome->receiveButton);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/user/reward/welcome/reward"});
+  EXPECT_NE(bodies.back().find(R"("reward_day":"8")"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(face->color == grey) << "a refused claim leaves the grey face as it was";
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ OpenUiSectorAchievementMissions& OpenUiSectorAchievementMissions::SetMissionKey(
 
 void OpenUiSectorAchievementMissions::Process() {
   using Page = Scene::Ui::Content::Module::SectorAchievement::UiSectorAchievementMissions;
-  auto page = UI_::OpenContent<Page>(Zov::Extension::ToLocalize(Page::kTextTitle));
+  // Untitled: the page titles its shell when it opens.
+  auto page = UI_::OpenContent<Page>();
   if (!page) {
     EndProcess(ResultEndProcess::Fail);
     return;

@@ -3,6 +3,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
 #include "ui/content/event/web_image.h"
+#include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -30,6 +31,8 @@ std::string UiWebImage::ImageFileName() const {
   if (_mainName.empty()) return {};
   return _mainName + "_" + _part + ".png";
 }
+
+std::string UiWebImage::FallbackTextureName() const { return "default_" + _part; }
 
 Engine::Ref<Widgets::TextureWidget> UiWebImage::Texture() {
   if (!_textureLooked) {
@@ -66,9 +69,15 @@ void UiWebImage::Load() {
   Engine::Ref<UiWebImage> self(this);
   _pending = WebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
     if (!self) return;
-    // Without a picture the "default_<part>" texture would show; the
-    // client's bundles hold none, so the widget keeps what it shows.
-    if (picture && self->_texture) self->_texture->mainTexture(picture);
+    if (picture) {
+      if (self->_texture) self->_texture->mainTexture(picture);
+      return;
+    }
+    // No picture on the network: the UI textures' stand-in for this part,
+    // when the bundle has one; else the widget keeps what it shows.
+    if (auto fallback = LoadUiTexture(self->FallbackTextureName()); fallback && self->_texture) {
+      self->_texture->mainTexture(fallback);
+    }
   });
 }
 

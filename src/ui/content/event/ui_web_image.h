@@ -8,9 +8,8 @@
 // The picture comes from the event pictures of the content network
 // (WebImage): from memory when it was decoded before, else through the
 // picture list and the data folder. When no picture can be had the widget
-// falls back to the "default_<part>" texture of the client's UI textures;
-// the client's bundles hold no such texture, so it keeps what its template
-// gives it. Each load is kept (the file asked for and a count) for its
+// falls back to the "default_<part>" texture of the client's UI textures,
+// and keeps what it shows when the bundle has none. Each load is kept (the file asked for and a count) for its
 // owners to read. Disabling the widget ends a pending load.
 #include <string>
 
@@ -38,6 +37,8 @@ class UiWebImage : public Engine::Component {
   void MainName(const std::string& value);
   // "<main name>_<part>.png"; empty without a main name.
   std::string ImageFileName() const;
+  // "default_<part>": the UI texture shown when the network has no picture.
+  std::string FallbackTextureName() const;
 
   // The file of the last load (empty before one) and the number of loads.
   const std::string& LoadedFileName() const { return _loadedFileName; }

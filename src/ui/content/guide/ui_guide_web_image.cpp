@@ -3,6 +3,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
 #include "ui/content/guide/guide_web_image.h"
+#include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Scene::Ui::Content::Guide {
 
@@ -60,7 +61,13 @@ void UiGuideWebImage::GetImage() {
   Engine::Ref<UiGuideWebImage> self(this);
   _cancelableGetTexture = GuideWebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
     if (!self) return;
-    if (picture && self->_uiTexture) self->_uiTexture->mainTexture(picture);
+    if (picture) {
+      if (self->_uiTexture) self->_uiTexture->mainTexture(picture);
+      return;
+    }
+    if (auto fallback = LoadUiTexture(kFallbackTexture); fallback && self->_uiTexture) {
+      self->_uiTexture->mainTexture(fallback);
+    }
   });
 }
 

@@ -4,9 +4,9 @@
 // when the component is enabled, else when it next becomes enabled; setting
 // the same name again loads nothing. The picture comes from memory when it
 // was decoded before, else through the guide pictures' list and the data
-// folder. Without a picture the widget would fall back to the UI textures'
-// "img_commandbook_default"; the client's bundles hold no such texture, so
-// it keeps what its template gives it. A widget holds one load at a time:
+// folder. Without a picture the widget falls back to the UI textures'
+// "img_commandbook_default", and keeps what it shows when the bundle has
+// none. A widget holds one load at a time:
 // a new name or disabling it ends the pending one, so a late answer for an
 // old name never replaces a newer picture.
 #include <string>

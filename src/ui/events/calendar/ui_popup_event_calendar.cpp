@@ -89,13 +89,14 @@ void UiFrameDayOfTheWeekAndDate::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelDayOfTheWeek), v(labelDate);
 }
 
-void UiFrameDayOfTheWeekAndDate::Set(const Engine::DateTime& date) {
+UiFrameDayOfTheWeekAndDate& UiFrameDayOfTheWeekAndDate::Set(const Engine::DateTime& date) {
   (void)kCalendarTypes;
   const std::chrono::sys_days day{std::chrono::year{date.Year()} / date.Month() / date.Day()};
   if (labelDayOfTheWeek) labelDayOfTheWeek->text(DevKit_::ExtensionDayOfWeek::GetText(std::chrono::weekday{day}));
   char text[8];
   std::snprintf(text, sizeof text, "%02d.%02d", date.Month() % 100, date.Day() % 100);
   if (labelDate) labelDate->text(text);
+  return *this;
 }
 
 // ---- row ----
@@ -126,14 +127,17 @@ void UiFrameEventCalendarItem::Awake() {
   }
 }
 
-void UiFrameEventCalendarItem::SetOnClose(std::function<void()> onClose) { _onClose = std::move(onClose); }
+UiFrameEventCalendarItem& UiFrameEventCalendarItem::SetOnClose(std::function<void()> onClose) {
+  _onClose = std::move(onClose);
+  return *this;
+}
 
-void UiFrameEventCalendarItem::Set(const Information& event) {
+UiFrameEventCalendarItem& UiFrameEventCalendarItem::Set(const Information& event) {
   _event = event;
   if (labelEventTitle) labelEventTitle->text(event ? event->Name() : std::string());
   if (spriteIcon) spriteIcon->spriteName = event ? event->CalendarIcon : std::string();
   _leftDays = _rightDays = 0;
-  if (!event) return;
+  if (!event) return *this;
   const int64_t now = CalendarNow();
   const int64_t first = CalendarDateOf(now - kWindowDays * kDay);
   const int64_t last = CalendarDateOf(now + kWindowDays * kDay);
@@ -145,6 +149,7 @@ void UiFrameEventCalendarItem::Set(const Information& event) {
                                 -static_cast<int>(_rightDays * cell), 0);
   }
   if (spriteArrow) spriteArrow->color = CalendarColor(event->IsIng() ? kColorIng : kColorOther);
+  return *this;
 }
 
 void UiFrameEventCalendarItem::OnClick() {
@@ -265,8 +270,7 @@ void UiPopupEventCalendar::OnUpdateEventInformation() {
       auto row = _rowPool->Pop(parent);
       if (!row) continue;
       row->transform()->SetAsLastSibling();
-      row->Set(event);
-      row->SetOnClose([self] {
+      row->Set(event).SetOnClose([self] {
         if (self) self->Close();
       });
     }

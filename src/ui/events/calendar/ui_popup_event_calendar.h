@@ -43,7 +43,7 @@ class UiFrameDayOfTheWeekAndDate : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelDayOfTheWeek, labelDate;
 
   // The day's weekday name and its date as "MM.dd".
-  void Set(const Engine::DateTime& date);
+  UiFrameDayOfTheWeekAndDate& Set(const Engine::DateTime& date);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
@@ -62,8 +62,8 @@ class UiFrameEventCalendarItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Widget> widgetEventItem, widgetEventArrow;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonEventItem;
 
-  void Set(const Zov::Data::Target::EveneCenter::InformationPtr& event);
-  void SetOnClose(std::function<void()> onClose);
+  UiFrameEventCalendarItem& Set(const Zov::Data::Target::EveneCenter::InformationPtr& event);
+  UiFrameEventCalendarItem& SetOnClose(std::function<void()> onClose);
   int32_t Order() const { return _event ? _event->SortOrderEvent : 0; }
   const Zov::Data::Target::EveneCenter::InformationPtr& Event() const { return _event; }
   // The whole days the bar leaves free on the left and on the right.

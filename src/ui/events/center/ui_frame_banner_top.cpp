@@ -208,7 +208,7 @@ void UiFrameBannerTopItem::ShowTimeLeft(double seconds) {
                                     Zov::Utility::String::Format::ToTimeText(seconds, Zov::Utility::String::Format::Time::DHMS)));
 }
 
-void UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)> onDurationEnd) {
+UiFrameBannerTopItem& UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)> onDurationEnd) {
   EndTimer();
   ResetCycleDelay();
   _event = event;
@@ -238,16 +238,18 @@ void UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)
   if (labelProgressValue) labelProgressValue->text(value);
   if (labelProgressMission) labelProgressMission->text(mission);
   if (tableEventInformation) tableEventInformation->Reposition();
+  return *this;
 }
 
-void UiFrameBannerTopItem::ResetCycleDelay() {
+UiFrameBannerTopItem& UiFrameBannerTopItem::ResetCycleDelay() {
   BannerEnd(_cycleDelayRoutine);
   _cycling = false;
   _elapsed = 0;
   if (spriteProgressNextView) spriteProgressNextView->fillAmount(0.0f);
+  return *this;
 }
 
-void UiFrameBannerTopItem::StartCycleDelay() {
+UiFrameBannerTopItem& UiFrameBannerTopItem::StartCycleDelay() {
   ResetCycleDelay();
   _cycling = true;
   Engine::Ref<UiFrameBannerTopItem> self(this);
@@ -269,6 +271,7 @@ void UiFrameBannerTopItem::StartCycleDelay() {
     BannerEnd(self->_cycleDelayRoutine);
     if (self->_onDurationEnd) self->_onDurationEnd(self->Index());
   });
+  return *this;
 }
 
 int UiFrameBannerTopItem::Index() const {
@@ -331,10 +334,10 @@ std::vector<Engine::Ref<UiFrameBannerTopItem>> UiFrameBannerTop::Banners() const
   return banners;
 }
 
-void UiFrameBannerTop::Set(const std::vector<Information>& events) {
+UiFrameBannerTop& UiFrameBannerTop::Set(const std::vector<Information>& events) {
   if (auto parent = transform()->parent()) Utility::Extensions::SetParentFit(Engine::Ref<Engine::Component>(this), parent);
   if (uiframeBannerIndicator) uiframeBannerIndicator->Set(events);
-  if (!_bannaerPool) return;
+  if (!_bannaerPool) return *this;
   for (const auto& banner : _bannaerPool->PopItem()) {
     if (banner) banner->ResetCycleDelay();
   }
@@ -352,6 +355,7 @@ void UiFrameBannerTop::Set(const std::vector<Information>& events) {
   }
   if (tableBanner) tableBanner->Reposition();
   SetBanner(_currentIndex < static_cast<int>(events.size()) ? _currentIndex : 0);
+  return *this;
 }
 
 void UiFrameBannerTop::SetBanner(int index) {

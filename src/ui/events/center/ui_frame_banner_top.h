@@ -95,11 +95,11 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
 
   // Keeps the event and the callback that runs with this banner's index when
   // its display time is up; stops the display routine.
-  void Set(const Zov::Data::Target::EveneCenter::InformationPtr& event, std::function<void(int)> onDurationEnd);
+  UiFrameBannerTopItem& Set(const Zov::Data::Target::EveneCenter::InformationPtr& event, std::function<void(int)> onDurationEnd);
   // Stops the display routine and empties the progress sprite.
-  void ResetCycleDelay();
+  UiFrameBannerTopItem& ResetCycleDelay();
   // Starts the display routine from nothing.
-  void StartCycleDelay();
+  UiFrameBannerTopItem& StartCycleDelay();
   bool IsCycling() const { return _cycling; }
   // The banner's position among its siblings.
   int Index() const;
@@ -137,7 +137,7 @@ class UiFrameBannerTop : public Vantel::Framework::UI::UiFrame {
 
   // One banner per event, in the events' order; centres the banner of the
   // last index when there still is one, else the first.
-  void Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
+  UiFrameBannerTop& Set(const std::vector<Zov::Data::Target::EveneCenter::InformationPtr>& events);
   // Centres the banner at that index (past the last: the first).
   void SetBanner(int index);
   int CurrentIndex() const { return _currentIndex; }

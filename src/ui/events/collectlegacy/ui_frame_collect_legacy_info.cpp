@@ -6,6 +6,8 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 
@@ -20,7 +22,17 @@ const bool kCollectLegacyInfoTypes = [] {
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("buttonInfoPriate", &Info::buttonInfoPriate)
       .Field("buttonInfoNocturn", &Info::buttonInfoNocturn)
-      .Field("buttonInfoResouce", &Info::buttonInfoResouce);
+      .Field("buttonInfoResouce", &Info::buttonInfoResouce)
+      .Field("labelTitle1", &Info::labelTitle1)
+      .Field("labelInfo1", &Info::labelInfo1)
+      .Field("labelTitle2", &Info::labelTitle2)
+      .Field("labelInfo2", &Info::labelInfo2)
+      .Field("labelInfoPirate", &Info::labelInfoPirate)
+      .Field("labelInfoNocturn", &Info::labelInfoNocturn)
+      .Field("labelInfoResource", &Info::labelInfoResource)
+      .Field("spriteIcon01", &Info::spriteIcon01)
+      .Field("spriteIcon02", &Info::spriteIcon02)
+      .Field("spriteIcon03", &Info::spriteIcon03);
   return true;
 }();
 
@@ -30,13 +42,25 @@ UiFrameCollectLegacyInfo::UiFrameCollectLegacyInfo(const UiFrameCollectLegacyInf
     : UiFrame(other),
       buttonInfoPriate(other.buttonInfoPriate),
       buttonInfoNocturn(other.buttonInfoNocturn),
-      buttonInfoResouce(other.buttonInfoResouce) {}
+      buttonInfoResouce(other.buttonInfoResouce),
+      labelTitle1(other.labelTitle1),
+      labelInfo1(other.labelInfo1),
+      labelTitle2(other.labelTitle2),
+      labelInfo2(other.labelInfo2),
+      labelInfoPirate(other.labelInfoPirate),
+      labelInfoNocturn(other.labelInfoNocturn),
+      labelInfoResource(other.labelInfoResource),
+      spriteIcon01(other.spriteIcon01),
+      spriteIcon02(other.spriteIcon02),
+      spriteIcon03(other.spriteIcon03) {}
 
 UiFrameCollectLegacyInfo::~UiFrameCollectLegacyInfo() = default;
 
 void UiFrameCollectLegacyInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonInfoPriate), v(buttonInfoNocturn), v(buttonInfoResouce);
+  v(labelTitle1), v(labelInfo1), v(labelTitle2), v(labelInfo2), v(labelInfoPirate), v(labelInfoNocturn);
+  v(labelInfoResource), v(spriteIcon01), v(spriteIcon02), v(spriteIcon03);
 }
 
 void UiFrameCollectLegacyInfo::Awake() {

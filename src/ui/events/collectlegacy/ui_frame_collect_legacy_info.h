@@ -8,6 +8,10 @@
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Widgets {
+class Label;
+class Sprite;
+}  // namespace Widgets
 namespace Zov::Table {
 struct event_ui_collectionTableItem;
 }
@@ -22,6 +26,10 @@ class UiFrameCollectLegacyInfo : public Vantel::Framework::UI::UiFrame {
   ~UiFrameCollectLegacyInfo() override;
 
   Engine::Ref<DevKit_::Button_::ElementButton> buttonInfoPriate, buttonInfoNocturn, buttonInfoResouce;
+  // The frame's captions and icons, as its template fills them.
+  Engine::Ref<Widgets::Label> labelTitle1, labelInfo1, labelTitle2, labelInfo2;
+  Engine::Ref<Widgets::Label> labelInfoPirate, labelInfoNocturn, labelInfoResource;
+  Engine::Ref<Widgets::Sprite> spriteIcon01, spriteIcon02, spriteIcon03;
 
   // The event whose explanation texts the buttons show: the
   // "event_ui_collection" row of the event code.

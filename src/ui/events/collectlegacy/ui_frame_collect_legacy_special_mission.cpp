@@ -19,7 +19,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "core/ui/ui_frame_extension.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/framework/ui_content_page.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
@@ -51,9 +54,11 @@ const bool kCollectSpecialMissionTypes = [] {
       .Field("table", &Row::table)
       .Field("widgetReward", &Row::widgetReward);
   using List = UiFrameCollectLegacySpecialMission;
+  TemplateTypes::Register<UiFrameCollectLegacySpecialMissionRow>(UiFrameCollectLegacySpecialMissionRow::FullName)
+      .Inherits<DevKit_::ScrollView_::IScrollViewItem>();
   TemplateTypes::Register<List>(List::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("tableMission", &List::tableMission)
+      .Field("scrollviewMission", &List::scrollviewMission)
       .Field("uiframeMissionItem", &List::uiframeMissionItem);
   return true;
 }();
@@ -121,6 +126,12 @@ void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const Daily
   _eventCode = event_code;
   _mission = mission;
   RefreshItem();
+  // The buttons pass drags on to the list's scroll view.
+  const auto scroll = sceneObject()->GetComponentInParent<Widgets::ScrollView>();
+  for (const auto& button : {buttonMove, buttonRecieve, buttonComplete}) {
+    if (!button || !scroll) continue;
+    if (auto drag = button->sceneObject()->GetOrAddComponent<Widgets::DragScrollView>()) drag->scrollView = scroll;
+  }
   switch (mission.State()) {
     case Flag::Processing:
       CsmShow(buttonMove, true), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, false);
@@ -165,21 +176,65 @@ void UiFrameCollectLegacySpecialMissionList::RefreshItem() {
 
 // ---- the mission list ----
 
-UiFrameCollectLegacySpecialMission::UiFrameCollectLegacySpecialMission(const UiFrameCollectLegacySpecialMission& other)
-    : UiFrame(other), tableMission(other.tableMission), uiframeMissionItem(other.uiframeMissionItem) {}
+Engine::Ref<UiFrameCollectLegacySpecialMissionList> UiFrameCollectLegacySpecialMissionRow::Item() {
+  return GetComponent<UiFrameCollectLegacySpecialMissionList>();
+}
 
-UiFrameCollectLegacySpecialMission::~UiFrameCollectLegacySpecialMission() = default;
+UiFrameCollectLegacySpecialMission::UiFrameCollectLegacySpecialMission(const UiFrameCollectLegacySpecialMission& other)
+    : UiFrame(other), scrollviewMission(other.scrollviewMission), uiframeMissionItem(other.uiframeMissionItem) {}
+
+UiFrameCollectLegacySpecialMission::~UiFrameCollectLegacySpecialMission() {
+  if (scrollviewMission) scrollviewMission->SetController(nullptr);
+}
 
 void UiFrameCollectLegacySpecialMission::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(tableMission), v(uiframeMissionItem);
-  _rows.Visit(v);
+  v(scrollviewMission), v(uiframeMissionItem);
 }
 
 void UiFrameCollectLegacySpecialMission::Awake() {
   UiFrame::Awake();
   (void)kCollectSpecialMissionTypes;
   CsmShow(uiframeMissionItem, false);
+  if (scrollviewMission) scrollviewMission->Initialize(this);
+}
+
+void UiFrameCollectLegacySpecialMission::OnDestroy() {
+  if (scrollviewMission) scrollviewMission->SetController(nullptr);
+  UiFrame::OnDestroy();
+}
+
+std::vector<Engine::Ref<UiFrameCollectLegacySpecialMissionList>> UiFrameCollectLegacySpecialMission::Rows() const {
+  std::vector<Engine::Ref<UiFrameCollectLegacySpecialMissionList>> rows;
+  if (!scrollviewMission) return rows;
+  for (int i = 0; i < scrollviewMission->ItemCount(); ++i) {
+    auto object = scrollviewMission->GetSceneObjectByIndex(i);
+    if (auto row = object ? object->GetComponent<UiFrameCollectLegacySpecialMissionList>()
+                          : Engine::Ref<UiFrameCollectLegacySpecialMissionList>()) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+void UiFrameCollectLegacySpecialMission::OnBuildScrollViewData(
+    std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
+  const auto row = uiframeMissionItem ? uiframeMissionItem->GetComponent<UiFrameCollectLegacySpecialMissionRow>()
+                                      : Engine::Ref<UiFrameCollectLegacySpecialMissionRow>();
+  if (!row) return;
+  for (size_t i = 0; i < _eventMissionTableItemList.size(); ++i) buildMeta.push_back(row);
+}
+
+void UiFrameCollectLegacySpecialMission::OnUpdateScrollViewInstance(
+    int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
+  const auto row = item.As<UiFrameCollectLegacySpecialMissionRow>();
+  const auto mission = row ? row->Item() : Engine::Ref<UiFrameCollectLegacySpecialMissionList>();
+  if (!mission || index < 0 || static_cast<size_t>(index) >= _eventMissionTableItemList.size()) return;
+  mission->Set(_eventCode, _eventMissionTableItemList[static_cast<size_t>(index)]);
+  // A row made now draws in order with the rest of the page.
+  if (auto shell = sceneObject()->GetComponentInParent<UiContentPage>()) {
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(shell->transform());
+  }
 }
 
 std::vector<UiFrameCollectLegacySpecialMission::DailyMission> UiFrameCollectLegacySpecialMission::Listed(
@@ -208,12 +263,7 @@ void UiFrameCollectLegacySpecialMission::Refresh() {
     const auto it = data.find(_eventCode);
     if (it != data.end() && it->second.Missions) _eventMissionTableItemList = Listed(*it->second.Missions);
   }
-  _rows.Reset(uiframeMissionItem);
-  const auto parent = tableMission ? tableMission->transform() : Engine::Ref<Engine::Transform>();
-  for (const auto& mission : _eventMissionTableItemList) {
-    if (auto row = _rows.Next(uiframeMissionItem, parent)) row->Set(_eventCode, mission);
-  }
-  if (tableMission) tableMission->Reposition();
+  if (scrollviewMission) scrollviewMission->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::None);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

@@ -9,6 +9,7 @@
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/collect_sector_journey.h"
 #include "ui/events/slot/event_slot_rows.h"
+#include "ui/kit/element_scroll_view.h"
 
 namespace Widgets {
 class Label;
@@ -58,7 +59,20 @@ class UiFrameCollectLegacySpecialMissionList : public Vantel::Framework::UI::UiF
   Slot::EventSlotRows<Widgets::Widget> _poolReward;
 };
 
-class UiFrameCollectLegacySpecialMission : public Vantel::Framework::UI::UiFrame {
+// The scroll view's row: it carries the mission row on the same object.
+class UiFrameCollectLegacySpecialMissionRow : public DevKit_::ScrollView_::IScrollViewItem {
+ public:
+  static constexpr const char* FullName =
+      "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectLegacySpecialMissionRow";
+  UiFrameCollectLegacySpecialMissionRow() = default;
+  UiFrameCollectLegacySpecialMissionRow(const UiFrameCollectLegacySpecialMissionRow&) = default;
+  Engine::Ref<UiFrameCollectLegacySpecialMissionList> Item();
+};
+
+// Virtualised: only the rows near the visible region exist, each filled again
+// for whichever mission it shows.
+class UiFrameCollectLegacySpecialMission : public Vantel::Framework::UI::UiFrame,
+                                           public DevKit_::ScrollView_::IScrollViewController {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectLegacySpecialMission";
   using DailyMission = Zov::Data::Target::TargetEventCollect::DailyMission;
@@ -66,26 +80,29 @@ class UiFrameCollectLegacySpecialMission : public Vantel::Framework::UI::UiFrame
   UiFrameCollectLegacySpecialMission(const UiFrameCollectLegacySpecialMission& other);
   ~UiFrameCollectLegacySpecialMission() override;
 
-  Engine::Ref<Widgets::Table> tableMission;
+  Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollviewMission;
   Engine::Ref<UiFrameCollectLegacySpecialMissionList> uiframeMissionItem;
 
   UiFrameCollectLegacySpecialMission& Set(int32_t event_code);
   void Refresh();
   // The missions listed, in order.
   const std::vector<DailyMission>& Missions() const { return _eventMissionTableItemList; }
-  std::vector<Engine::Ref<UiFrameCollectLegacySpecialMissionList>> Rows() const { return _rows.Shown(); }
+  // The rows that exist now, in list order.
+  std::vector<Engine::Ref<UiFrameCollectLegacySpecialMissionList>> Rows() const;
 
   // Of each kind, the mission of the lowest step not yet complete, by kind.
   static std::vector<DailyMission> Listed(const std::vector<DailyMission>& missions);
 
+  void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
+  void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   std::vector<DailyMission> _eventMissionTableItemList;
-  Slot::EventSlotRows<UiFrameCollectLegacySpecialMissionList> _rows;
   int32_t _eventCode = 0;
 };
 

@@ -11,6 +11,8 @@
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_small_behaviours.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 
 namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
@@ -28,7 +30,9 @@ const bool kCollectRewardListTypes = [] {
       .Field("uiframeRewardItem", &List::uiframeRewardItem)
       .Field("uiscrollviewReward", &List::uiscrollviewReward)
       .Field("tableReward", &List::tableReward)
-      .Field("uicenteronchildReward", &List::uicenteronchildReward);
+      .Field("uicenteronchildReward", &List::uicenteronchildReward)
+      .Field("scrollscalefocusReward", &List::scrollscalefocusReward)
+      .Field("wrapcontentReward", &List::wrapcontentReward);
   return true;
 }();
 
@@ -46,14 +50,17 @@ UiFrameCollectRewardList::UiFrameCollectRewardList(const UiFrameCollectRewardLis
       uiframeRewardItem(other.uiframeRewardItem),
       uiscrollviewReward(other.uiscrollviewReward),
       tableReward(other.tableReward),
-      uicenteronchildReward(other.uicenteronchildReward) {}
+      uicenteronchildReward(other.uicenteronchildReward),
+      scrollscalefocusReward(other.scrollscalefocusReward),
+      wrapcontentReward(other.wrapcontentReward) {}
 
 UiFrameCollectRewardList::~UiFrameCollectRewardList() = default;
 
 void UiFrameCollectRewardList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uiframeRewardItem), v(uiscrollviewReward), v(tableReward), v(uicenteronchildReward);
-  v(_centeredObject), v(_centerPossibleItem);
+  v(scrollscalefocusReward), v(wrapcontentReward);
+  v(_centeredObject), v(_centerPossibleItem), v(*_scaledRows);
   _itemPool.Visit(v);
 }
 
@@ -126,6 +133,16 @@ void UiFrameCollectRewardList::Refresh(bool /*is_view_refresh*/) {
       if (!row) continue;
       if (auto item = _itemPool.Next(uiframeRewardItem, parent)) item->Set(row->SUB_KEY, row->KEY);
     }
+  }
+  _scaledRows->clear();
+  for (const auto& row : _itemPool.Shown()) {
+    if (row) _scaledRows->push_back(row->transform());
+  }
+  if (scrollscalefocusReward) scrollscalefocusReward->Set(uiscrollviewReward, _scaledRows);
+  if (wrapcontentReward) {
+    const auto rowWidget = uiframeRewardItem ? uiframeRewardItem->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
+    if (rowWidget) wrapcontentReward->itemSize = rowWidget->width();
+    wrapcontentReward->SortBasedOnScrollMovement();
   }
   if (tableReward) tableReward->Reposition();
   if (uiscrollviewReward) uiscrollviewReward->ResetPosition();

@@ -5,6 +5,7 @@
 // filled. A change of the event while such a row is centred only redraws the
 // rows, so the list keeps its place.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
@@ -12,12 +13,17 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
 }
 namespace Widgets {
 class CenterOnChild;
 class ScrollView;
 class Table;
+class WrapContent;
 }  // namespace Widgets
+namespace Zov::Scene::Ui {
+class UiScrollScaleFocus;
+}
 
 namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
 
@@ -34,6 +40,10 @@ class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::ScrollView> uiscrollviewReward;
   Engine::Ref<Widgets::Table> tableReward;
   Engine::Ref<Widgets::CenterOnChild> uicenteronchildReward;
+  // Rows grow towards the centre of the view; the content wraps, one row
+  // template's width from row to row.
+  Engine::Ref<Zov::Scene::Ui::UiScrollScaleFocus> scrollscalefocusReward;
+  Engine::Ref<Widgets::WrapContent> wrapcontentReward;
 
   UiFrameCollectRewardList& Set(int32_t event_code);
   // The argument is not read: a rebuild or a redraw follows from what is centred.
@@ -55,6 +65,9 @@ class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame {
   Slot::EventSlotRows<UiFrameCollectRewardListItem> _itemPool;
   Engine::Ref<Engine::SceneObject> _centeredObject;
   std::vector<Engine::Ref<UiFrameCollectRewardListItem>> _centerPossibleItem;
+  // The rows in use as the scale component sees them.
+  std::shared_ptr<std::vector<Engine::Ref<Engine::Transform>>> _scaledRows =
+      std::make_shared<std::vector<Engine::Ref<Engine::Transform>>>();
   // Frames left before the pending centring; negative when none is pending.
   int _centerDelay = -1;
 };

@@ -42,6 +42,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
@@ -99,15 +100,9 @@ void DarkZoneDisposeOne(Rx::Disposable& d) {
   running.Dispose();
 }
 
-// The pages of other areas, and this event's pages not built yet, by name.
-void DarkZoneOpenByName(const char* fullName, bool popup) {
-  auto type = Zov::UI_::FrameClassByName(fullName);
-  if (!type) return;
-  if (popup) {
-    Zov::UI_::OpenPopUp(*type, true, true);
-  } else {
-    Zov::UI_::OpenContent(*type, nullptr);
-  }
+// The fleet screens' dispatch page, titled for the dark zone.
+Engine::Ref<Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting> DarkZoneOpenDispatchPage() {
+  return Zov::UI_::OpenContent<Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting>(ToLocalize(kDzPageTextDispatch));
 }
 
 }  // namespace
@@ -194,7 +189,13 @@ void UiDarkZone::Awake() {
       }
     });
   }
-  if (buttonDefenseFleet) SetClickEvent(buttonDefenseFleet, [] { DarkZoneOpenByName(kDispatchPage, false); });
+  if (buttonDefenseFleet) {
+    SetClickEvent(buttonDefenseFleet, [self] {
+      if (!self) return;
+      // The settings open on this edition's defence fleet.
+      if (auto page = DarkZoneOpenDispatchPage()) page->SetDarkZoneFleet(static_cast<int32_t>(self->_darkZoneType));
+    });
+  }
   if (buttonRanking) {
     SetClickEvent(buttonRanking, [self] {
       if (!self) return;
@@ -496,7 +497,12 @@ void UiDarkZone::OnClickChallengeButton(const std::string& accountId) {
 }
 
 // The battle is sent from the fleet screens' dispatch page.
-void UiDarkZone::OpenDispatch(const std::string&) { DarkZoneOpenByName(kDispatchPage, false); }
+void UiDarkZone::OpenDispatch(const std::string& accountId) {
+  // The target as the state holds it now (after a ticket purchase too).
+  const auto* target = _baseDarkZoneData ? _baseDarkZoneData->GetTargetData(accountId) : nullptr;
+  const std::string name = target ? target->FullNameWithServerId() : std::string();
+  if (auto page = DarkZoneOpenDispatchPage()) page->SetDarkZoneBattle(accountId, name, static_cast<int32_t>(_darkZoneType));
+}
 
 void UiDarkZone::OpenPopupMessageBuyChallengeTicket(const std::string& targetAccountId) {
   const auto state = _baseDarkZoneData;

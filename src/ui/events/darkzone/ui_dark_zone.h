@@ -38,7 +38,6 @@ using EventDarkZoneType = Zov::Data::Target::EventDarkZoneType;
 class UiDarkZone : public Zov::Scene::Ui::UiPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.DarkZone.UiDarkZone";
-  static constexpr const char* kDispatchPage = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
 
   UiDarkZone() = default;
   UiDarkZone(const UiDarkZone& other);

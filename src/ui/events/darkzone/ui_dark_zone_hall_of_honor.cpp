@@ -100,7 +100,7 @@ void UiFrameHallOfHonorItem::Awake() {
   }
 }
 
-void UiFrameHallOfHonorItem::SetUser(const RP::BaseRankingDarkZoneHallOfHonor& entry, bool deep, int32_t remainLikes) {
+UiFrameHallOfHonorItem& UiFrameHallOfHonorItem::SetUser(const RP::BaseRankingDarkZoneHallOfHonor& entry, bool deep, int32_t remainLikes) {
   _accountId = entry.account_id;
   _deep = deep;
   _remainLikes = remainLikes;
@@ -121,14 +121,16 @@ void UiFrameHallOfHonorItem::SetUser(const RP::BaseRankingDarkZoneHallOfHonor& e
   if (labelServer) labelServer->text(deep && deepEntry ? Zov::Text::Format("#{0}", deepEntry->server_id) : std::string());
   // Grey only looks disabled: the tap still lands, and with no likes left it sends nothing.
   if (buttonLike) buttonLike->SetGrayScaler(remainLikes < 1);
+  return *this;
 }
 
-void UiFrameHallOfHonorItem::SetNoneUser() {
+UiFrameHallOfHonorItem& UiFrameHallOfHonorItem::SetNoneUser() {
   _accountId.clear();
   if (commanderbigProfile) commanderbigProfile->sceneObject()->SetActive(false);
   if (widgetInformation) widgetInformation->sceneObject()->SetActive(false);
   if (labelName) labelName->text(ToLocalize(kHallTextNone));
   if (labelServer) labelServer->text("");
+  return *this;
 }
 
 void UiFrameHallOfHonorItem::OnClickLike() {

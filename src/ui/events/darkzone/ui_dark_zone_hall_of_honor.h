@@ -47,8 +47,9 @@ class UiFrameHallOfHonorItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<DevKit_::Button_::ElementButton> buttonLike;
 
   // `deep`: the deep edition's entry (a sector after the name, its own like call).
-  void SetUser(const Zov::Data::Source::Packet::BaseRankingDarkZoneHallOfHonor& entry, bool deep, int32_t remainLikes);
-  void SetNoneUser();
+  UiFrameHallOfHonorItem& SetUser(const Zov::Data::Source::Packet::BaseRankingDarkZoneHallOfHonor& entry, bool deep,
+                                  int32_t remainLikes);
+  UiFrameHallOfHonorItem& SetNoneUser();
   const std::string& AccountId() const { return _accountId; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -174,12 +174,12 @@ void UiFrameRewardRankingListItem::Awake() {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonReward, [self] {
       if (!self) return;
       Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(101549),
-                                    std::vector<int32_t>{0, 0, 0, 0, 0, self->_gp3, self->_rewardGroup});
+                                    std::vector<int32_t>{0, 0, 0, 0, _gp2, self->_gp3, self->_rewardGroup});
     });
   }
 }
 
-void UiFrameRewardRankingListItem::Set(const RP::BaseRankingDarkZone& entry, bool isMine) {
+UiFrameRewardRankingListItem& UiFrameRewardRankingListItem::Set(const RP::BaseRankingDarkZone& entry, bool isMine) {
   const auto* deep = RankingDeepEntry(entry);
   const auto account = Zov::Data::Manager::Common::Account();
   _rank = entry.rank;
@@ -225,6 +225,7 @@ void UiFrameRewardRankingListItem::Set(const RP::BaseRankingDarkZone& entry, boo
       break;
     }
   }
+  return *this;
 }
 
 void UiFrameRewardRankingListItem::OnClickRow() {
@@ -262,7 +263,7 @@ void UiFrameRewardRankingList::Awake() {
 
 Engine::Ref<Widgets::Widget> UiFrameRewardRankingList::Widget() const { return GetComponent<Widgets::Widget>(); }
 
-void UiFrameRewardRankingList::Set(const std::vector<const RP::BaseRankingDarkZone*>& entries) {
+UiFrameRewardRankingList& UiFrameRewardRankingList::Set(const std::vector<const RP::BaseRankingDarkZone*>& entries) {
   _rows.Reset(itemTemplate);
   const auto account = Zov::Data::Manager::Common::Account();
   for (const auto* entry : entries) {
@@ -271,12 +272,17 @@ void UiFrameRewardRankingList::Set(const std::vector<const RP::BaseRankingDarkZo
     if (row) row->Set(*entry, account && account->IsMe(entry->account_id));
   }
   if (table) table->Reposition();
+  return *this;
 }
 
-void UiFrameRewardRankingList::SetEmpty() { _rows.Reset(itemTemplate); }
+UiFrameRewardRankingList& UiFrameRewardRankingList::SetEmpty() {
+  _rows.Reset(itemTemplate);
+  return *this;
+}
 
-void UiFrameRewardRankingList::ResetScrollView() {
+UiFrameRewardRankingList& UiFrameRewardRankingList::ResetScrollView() {
   if (scrollView) scrollView->ResetPosition();
+  return *this;
 }
 
 // ---- own standing ----

@@ -50,7 +50,7 @@ class UiFrameRewardRankingListItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Zov::Scene::Ui::UiCommanderProfile> commanderSlot;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonRow, buttonReward;
 
-  void Set(const Zov::Data::Source::Packet::BaseRankingDarkZone& entry, bool isMine);
+  UiFrameRewardRankingListItem& Set(const Zov::Data::Source::Packet::BaseRankingDarkZone& userRanking, bool isMyRank);
   int32_t Rank() const { return _rank; }
   int32_t RewardGroup() const { return _rewardGroup; }
 
@@ -66,6 +66,8 @@ class UiFrameRewardRankingListItem : public Vantel::Framework::UI::UiFrame {
   int64_t _serverId = 0;
   bool _isMine = false;
   int32_t _rewardGroup = 0, _gp3 = 0;
+  // The preview's second reward value: these rows never give one.
+  static constexpr int32_t _gp2 = 0;
 };
 
 class UiFrameRewardRankingList : public Vantel::Framework::UI::UiFrame {
@@ -79,9 +81,9 @@ class UiFrameRewardRankingList : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Table> table;
   Engine::Ref<UiFrameRewardRankingListItem> itemTemplate;
 
-  void Set(const std::vector<const Zov::Data::Source::Packet::BaseRankingDarkZone*>& entries);
-  void SetEmpty();
-  void ResetScrollView();
+  UiFrameRewardRankingList& Set(const std::vector<const Zov::Data::Source::Packet::BaseRankingDarkZone*>& ranking);
+  UiFrameRewardRankingList& SetEmpty();
+  UiFrameRewardRankingList& ResetScrollView();
   Engine::Ref<Widgets::Widget> Widget() const;
   std::vector<Engine::Ref<UiFrameRewardRankingListItem>> Rows() const { return _rows.Shown(); }
 

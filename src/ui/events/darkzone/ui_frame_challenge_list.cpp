@@ -15,6 +15,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int32_t kChallengeTextPrestige = 105034, kChallengeTextForce = 101925, kChallengeTextScout = 100761, kChallengeTextChallenge = 104559;
 constexpr int32_t kChallengeTextNoDefense = 101805, kChallengeTextNoDefenseButton = 102767;
-constexpr const char* kDispatchPage = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
+constexpr int32_t kChallengeTextDispatchTitle = 102513;
 
 const bool kChallengeListTypes = [] {
   using Engine::TemplateTypes;
@@ -90,21 +91,28 @@ void UiFrameChallengeListItem::Awake() {
   Engine::Ref<UiFrameChallengeListItem> self(this);
   if (buttonScout) {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonScout, [self] {
-      if (self && self->_onScout) self->_onScout(self->_accountId);
+      if (self && self->_onClickScoutButton) self->_onClickScoutButton(self->_accountId);
     });
   }
   if (buttonChallenge) {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonChallenge, [self] {
-      if (self && self->_onChallenge) self->_onChallenge(self->_accountId);
+      if (self && self->_onClickChallengeButton) self->_onClickChallengeButton(self->_accountId);
     });
   }
 }
 
-void UiFrameChallengeListItem::Set(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target, bool deep,
-                                   OnTarget onScout, OnTarget onChallenge) {
+UiFrameChallengeListItem& UiFrameChallengeListItem::SetOnClickScoutButton(OnTarget onClickScoutButton) {
+  _onClickScoutButton = std::move(onClickScoutButton);
+  return *this;
+}
+
+UiFrameChallengeListItem& UiFrameChallengeListItem::SetOnClickChallengeButton(OnTarget onClickChallengeButton) {
+  _onClickChallengeButton = std::move(onClickChallengeButton);
+  return *this;
+}
+
+UiFrameChallengeListItem& UiFrameChallengeListItem::SetItem(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target) {
   _accountId = target.account_id;
-  _onScout = std::move(onScout);
-  _onChallenge = std::move(onChallenge);
   Zov::Scene::Ui::Extension::SetIconCaptain(spriteProfile, target.profile_image);
   // Names and tags are typed by players (or come as the server's text for a
   // computer opponent): shown as text, never as markup.
@@ -112,14 +120,13 @@ void UiFrameChallengeListItem::Set(const Zov::Data::Source::Packet::BaseDarkZone
   if (!target.guild_short_name.empty()) {
     name = "[FFA400FF][" + Widgets::EscapeMarkup(target.guild_short_name) + "][-] " + name;
   }
-  if (deep) {
-    if (const auto* d = dynamic_cast<const Zov::Data::Source::Packet::DarkZoneDeepTarget*>(&target)) {
-      name += Zov::Text::Format(" #{0}", d->server_id);
-    }
+  if (const auto* d = dynamic_cast<const Zov::Data::Source::Packet::DarkZoneDeepTarget*>(&target)) {
+    name += Zov::Text::Format(" #{0}", d->server_id);
   }
   if (labelName) labelName->text(name);
   Zov::Scene::Ui::Extension::SetComma(labelPrestige, target.point);
   Zov::Scene::Ui::Extension::SetComma(labelForce, target.force);
+  return *this;
 }
 
 // ---- list ----
@@ -151,33 +158,43 @@ void UiFrameChallengeList::Awake() {
   if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
   if (buttonNoDefense) {
     // The dispatch page belongs to the fleet screens, found by its class name.
-    Zov::Scene::Ui::Extension::SetClickEvent(buttonNoDefense, [] {
-      if (auto page = Zov::UI_::FrameClassByName(kDispatchPage)) Zov::UI_::OpenContent(*page, nullptr);
+    Engine::Ref<UiFrameChallengeList> self(this);
+    Zov::Scene::Ui::Extension::SetClickEvent(buttonNoDefense, [self] {
+      if (!self) return;
+      // The fleet screens' dispatch settings, on this edition's defence fleet.
+      using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+      if (auto page = Zov::UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(kChallengeTextDispatchTitle))) {
+        page->SetDarkZoneFleet(self->IsDeep() ? 1 : 0);
+      }
     });
   }
 }
 
-void UiFrameChallengeList::Set(const std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData>& state,
-                               OnTarget onScout, OnTarget onChallenge) {
+bool UiFrameChallengeList::IsDeep() const {
+  return static_cast<bool>(std::dynamic_pointer_cast<Zov::Data::Target::EventStructureForDarkZoneDeepData>(_baseDarkZoneData));
+}
+
+UiFrameChallengeList& UiFrameChallengeList::Set(
+    const std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData>& baseDarkZoneData,
+    OnTarget onClickScoutButton, OnTarget onClickChallengeButton) {
+  _baseDarkZoneData = baseDarkZoneData;
   _rows.Reset(itemTemplate);
-  if (!state) {
-    SetEmpty();
-    return;
-  }
-  _deep = static_cast<bool>(std::dynamic_pointer_cast<Zov::Data::Target::EventStructureForDarkZoneDeepData>(state));
-  for (const auto* target : state->TargetBaseList()) {
+  if (!baseDarkZoneData) return SetEmpty();
+  for (const auto* target : baseDarkZoneData->TargetBaseList()) {
     if (!target) continue;
     auto row = _rows.Next(itemTemplate, table ? table->transform() : transform());
-    if (row) row->Set(*target, _deep, onScout, onChallenge);
+    if (row) row->SetItem(*target).SetOnClickScoutButton(onClickScoutButton).SetOnClickChallengeButton(onClickChallengeButton);
   }
   if (table) table->Reposition();
   if (scrollView) scrollView->ResetPosition();
-  if (widgetNoDefense) widgetNoDefense->sceneObject()->SetActive(!state->IsSettingFleetDefense());
+  if (widgetNoDefense) widgetNoDefense->sceneObject()->SetActive(!baseDarkZoneData->IsSettingFleetDefense());
+  return *this;
 }
 
-void UiFrameChallengeList::SetEmpty() {
+UiFrameChallengeList& UiFrameChallengeList::SetEmpty() {
   _rows.Reset(itemTemplate);
   if (widgetNoDefense) widgetNoDefense->sceneObject()->SetActive(false);
+  return *this;
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::DarkZone

@@ -4,6 +4,7 @@
 // buttons, and the notice that asks for a defence fleet while none is set.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ class UiFrameChallengeListItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelScoutButton, labelChallengeButton;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonScout, buttonChallenge;
 
-  void Set(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target, bool deep, OnTarget onScout,
-           OnTarget onChallenge);
+  // The target's portrait, name (with " #<server>" for a deep-zone target),
+  // prestige and force.
+  UiFrameChallengeListItem& SetItem(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target);
+  // Each button's action, given the row's account id.
+  UiFrameChallengeListItem& SetOnClickScoutButton(OnTarget onClickScoutButton);
+  UiFrameChallengeListItem& SetOnClickChallengeButton(OnTarget onClickChallengeButton);
   const std::string& AccountId() const { return _accountId; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -54,7 +59,7 @@ class UiFrameChallengeListItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   std::string _accountId;
-  OnTarget _onScout, _onChallenge;
+  OnTarget _onClickScoutButton, _onClickChallengeButton;
 };
 
 class UiFrameChallengeList : public Vantel::Framework::UI::UiFrame {
@@ -72,9 +77,11 @@ class UiFrameChallengeList : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelNoDefense, labelNoDefenseButton;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonNoDefense;
 
-  void Set(const std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData>& state, OnTarget onScout,
-           OnTarget onChallenge);
-  void SetEmpty();
+  UiFrameChallengeList& Set(const std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData>& baseDarkZoneData,
+                            OnTarget onClickScoutButton, OnTarget onClickChallengeButton);
+  UiFrameChallengeList& SetEmpty();
+  // Deep while the kept state is the deep edition's, else (also without one) normal.
+  bool IsDeep() const;
   std::vector<Engine::Ref<UiFrameChallengeListItem>> Rows() const { return _rows.Shown(); }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -84,7 +91,7 @@ class UiFrameChallengeList : public Vantel::Framework::UI::UiFrame {
 
  private:
   Slot::EventSlotRows<UiFrameChallengeListItem> _rows;
-  bool _deep = false;
+  std::shared_ptr<Zov::Data::Target::BaseEventStructureForDarkZoneData> _baseDarkZoneData;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::DarkZone

@@ -40,20 +40,30 @@ UiFrameDarkZoneResultPrestige& UiFrameDarkZoneResultPrestige::SetDuration(float 
 }
 
 UiFrameDarkZoneResultPrestige& UiFrameDarkZoneResultPrestige::SetPrestigePoint(int32_t before, int32_t after) {
-  _before = before;
-  _after = after;
+  _beforeValue = before;
+  _afterValue = after;
   const int64_t diff = static_cast<int64_t>(after) - before;
   if (labelAdd) {
     labelAdd->text("[" + std::string(diff >= 0 ? kColorGain : kColorLoss) + "]" + (diff > 0 ? "+" : "") +
                    std::to_string(diff) + "[-]");
   }
-  if (sceneObject()->activeInHierarchy()) StartCounting();
+  if (sceneObject()->activeInHierarchy()) PlayAnimation();
   return *this;
 }
 
 void UiFrameDarkZoneResultPrestige::OnEnable() {
   UiFrame::OnEnable();
-  StartCounting();
+  PlayAnimation();
+}
+
+void UiFrameDarkZoneResultPrestige::OnDisable() {
+  StopAnimation();
+  UiFrame::OnDisable();
+}
+
+void UiFrameDarkZoneResultPrestige::PlayAnimation() {
+  StopAnimation();
+  _counting = StartCoroutine(Counting());
   if (labelAdd) {
     if (auto tween = labelAdd->sceneObject()->GetComponent<Widgets::Tweener>()) {
       tween->ResetToBeginning();
@@ -62,23 +72,13 @@ void UiFrameDarkZoneResultPrestige::OnEnable() {
   }
 }
 
-void UiFrameDarkZoneResultPrestige::OnDisable() {
-  StopCounting();
-  UiFrame::OnDisable();
-}
-
-void UiFrameDarkZoneResultPrestige::StartCounting() {
-  StopCounting();
-  _counting = StartCoroutine(Counting());
-}
-
-void UiFrameDarkZoneResultPrestige::StopCounting() {
+void UiFrameDarkZoneResultPrestige::StopAnimation() {
   if (_counting.IsValid()) StopCoroutine(_counting);
   _counting = {};
 }
 
 Engine::Routine UiFrameDarkZoneResultPrestige::Counting() {
-  const int32_t before = _before, after = _after;
+  const int32_t before = _beforeValue, after = _afterValue;
   const float duration = _duration;
   auto show = [this](int64_t value) {
     if (labelValue) labelValue->text(Zov::Scene::Ui::Extension::ToNumberWithComma(value));

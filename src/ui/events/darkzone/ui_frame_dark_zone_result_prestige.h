@@ -28,7 +28,10 @@ class UiFrameDarkZoneResultPrestige : public Vantel::Framework::UI::UiFrame {
 
   UiFrameDarkZoneResultPrestige& SetDuration(float seconds);
   // Shows the difference and, while shown, counts again from `before`.
-  UiFrameDarkZoneResultPrestige& SetPrestigePoint(int32_t before, int32_t after);
+  UiFrameDarkZoneResultPrestige& SetPrestigePoint(int32_t beforeValue, int32_t afterValue);
+  // Counts again from the value before and plays the difference's tween forward.
+  void PlayAnimation();
+  void StopAnimation();
   bool IsCounting() const { return _counting.IsValid(); }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -38,13 +41,11 @@ class UiFrameDarkZoneResultPrestige : public Vantel::Framework::UI::UiFrame {
   void OnDisable() override;
 
  private:
-  void StartCounting();
-  void StopCounting();
   Engine::Routine Counting();
 
   float _duration = 2.0f;
-  int32_t _before = 0;
-  int32_t _after = 0;
+  int32_t _beforeValue = 0;
+  int32_t _afterValue = 0;
   Engine::RoutineHandle _counting;
 };
 

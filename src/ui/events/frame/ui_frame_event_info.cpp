@@ -1,9 +1,12 @@
 #include "ui/events/frame/ui_frame_event_info.h"
 
 #include "data/state/progress/event_structures.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
@@ -107,9 +110,17 @@ void UiFrameEventInfo::OnClickRanking() {
   // found by its class name, shows it from there.
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventSectorRank>(), nullptr,
                                [](Zov::Net::Web::Protocol::EventSectorRank&) {
-                                 if (auto page = Zov::UI_::FrameClassByName(kRankingPage)) {
-                                   Zov::UI_::OpenContent(*page, nullptr);
-                                 }
+                                 const auto type = Zov::UI_::FrameClassByName(kRankingPage);
+                                 if (!type) return;
+                                 auto page = Zov::UI_::OpenContent(*type, nullptr);
+                                 if (!page) return;
+                                 // The list shows the sector ranking under its points caption.
+                                 std::shared_ptr<Zov::Data::Target::Ranking::IRanking> ranking =
+                                     Zov::Data::Manager::Ranking::RankingSector();
+                                 Engine::Messages::Send(
+                                     page->sceneObject(), "SetData",
+                                     std::pair<std::shared_ptr<Zov::Data::Target::Ranking::IRanking>, std::string>(
+                                         ranking, Zov::Extension::ToLocalize(kTextRankValue)));
                                });
 }
 

@@ -30,6 +30,7 @@ class UiFrameEventInfo : public Vantel::Framework::UI::UiFrame {
   static constexpr int32_t kTextSectorPoint = 100612;
   static constexpr int32_t kTextSectorGrade = 100613;
   static constexpr int32_t kTextFirstPlace = 100618;
+  static constexpr int32_t kTextRankValue = 101547;
   static constexpr int32_t kSectorRewardRankCode = 104;
   static constexpr int32_t kFactoryRewardRankCode = 107;
 

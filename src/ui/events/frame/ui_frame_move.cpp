@@ -97,7 +97,9 @@ void UiFrameMove::OnClickMoveField() {
 void UiFrameMove::OnClickMoveStore() {
   if (Ended()) return;
   if (_data->event_code != Data::ToEventCode(MovePages::eFesta)) return;
-  if (auto page = Zov::UI_::FrameClassByName(kStorePage)) Zov::UI_::OpenContent(*page, nullptr);
+  if (auto page = Zov::UI_::FrameClassByName(kStorePage)) {
+    Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(Zov::Extension::ToLocalize(kTextMoveStore)));
+  }
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Frame

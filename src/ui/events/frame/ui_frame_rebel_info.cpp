@@ -52,21 +52,21 @@ const bool kFrameRebelInfoTypes = [] {
       .Field("widgetTimer", &F::widgetTimer)
       .Field("labelReadyTitle", &F::labelReadyTitle)
       .Field("labelReadyDesc", &F::labelReadyDesc)
-      .Field("labelReadyButton", &F::labelReadyButton)
-      .Field("labelStatusTitle", &F::labelStatusTitle)
-      .Field("labelStatus", &F::labelStatus)
-      .Field("labelRoundTitle", &F::labelRoundTitle)
-      .Field("labelRound", &F::labelRound)
+      .Field("labelReady", &F::labelReady)
+      .Field("labelBattleStatus", &F::labelBattleStatus)
+      .Field("labelBattleStatusValue", &F::labelBattleStatusValue)
+      .Field("labelBattleRound", &F::labelBattleRound)
+      .Field("labelBattleRoundValue", &F::labelBattleRoundValue)
       .Field("labelBattleTime", &F::labelBattleTime)
-      .Field("labelLoseTitle", &F::labelLoseTitle)
-      .Field("labelLose", &F::labelLose)
-      .Field("labelRebelTitle", &F::labelRebelTitle)
-      .Field("labelRebel", &F::labelRebel)
-      .Field("labelCoordinateTitle", &F::labelCoordinateTitle)
-      .Field("labelCoordinate", &F::labelCoordinate)
-      .Field("labelBattleInfoButton", &F::labelBattleInfoButton)
+      .Field("labelBattleLose", &F::labelBattleLose)
+      .Field("labelBattleLoseValue", &F::labelBattleLoseValue)
+      .Field("labelBattleRebel", &F::labelBattleRebel)
+      .Field("labelBattleRebelValue", &F::labelBattleRebelValue)
+      .Field("labelBattleCoord", &F::labelBattleCoord)
+      .Field("labelBattleCoordValue", &F::labelBattleCoordValue)
+      .Field("labelBattleInfo", &F::labelBattleInfo)
       .Field("buttonReady", &F::buttonReady)
-      .Field("buttonCoordinate", &F::buttonCoordinate)
+      .Field("buttonInfoCoordinate", &F::buttonInfoCoordinate)
       .Field("buttonBattleInfo", &F::buttonBattleInfo);
   return true;
 }();
@@ -88,31 +88,31 @@ UiFrameRebelInfo::UiFrameRebelInfo(const UiFrameRebelInfo& other)
       widgetTimer(other.widgetTimer),
       labelReadyTitle(other.labelReadyTitle),
       labelReadyDesc(other.labelReadyDesc),
-      labelReadyButton(other.labelReadyButton),
-      labelStatusTitle(other.labelStatusTitle),
-      labelStatus(other.labelStatus),
-      labelRoundTitle(other.labelRoundTitle),
-      labelRound(other.labelRound),
+      labelReady(other.labelReady),
+      labelBattleStatus(other.labelBattleStatus),
+      labelBattleStatusValue(other.labelBattleStatusValue),
+      labelBattleRound(other.labelBattleRound),
+      labelBattleRoundValue(other.labelBattleRoundValue),
       labelBattleTime(other.labelBattleTime),
-      labelLoseTitle(other.labelLoseTitle),
-      labelLose(other.labelLose),
-      labelRebelTitle(other.labelRebelTitle),
-      labelRebel(other.labelRebel),
-      labelCoordinateTitle(other.labelCoordinateTitle),
-      labelCoordinate(other.labelCoordinate),
-      labelBattleInfoButton(other.labelBattleInfoButton),
+      labelBattleLose(other.labelBattleLose),
+      labelBattleLoseValue(other.labelBattleLoseValue),
+      labelBattleRebel(other.labelBattleRebel),
+      labelBattleRebelValue(other.labelBattleRebelValue),
+      labelBattleCoord(other.labelBattleCoord),
+      labelBattleCoordValue(other.labelBattleCoordValue),
+      labelBattleInfo(other.labelBattleInfo),
       buttonReady(other.buttonReady),
-      buttonCoordinate(other.buttonCoordinate),
+      buttonInfoCoordinate(other.buttonInfoCoordinate),
       buttonBattleInfo(other.buttonBattleInfo) {}
 
 UiFrameRebelInfo::~UiFrameRebelInfo() = default;
 
 void UiFrameRebelInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(widgetReady), v(widgetBattle), v(widgetTimer), v(labelReadyTitle), v(labelReadyDesc), v(labelReadyButton);
-  v(labelStatusTitle), v(labelStatus), v(labelRoundTitle), v(labelRound), v(labelBattleTime), v(labelLoseTitle);
-  v(labelLose), v(labelRebelTitle), v(labelRebel), v(labelCoordinateTitle), v(labelCoordinate);
-  v(labelBattleInfoButton), v(buttonReady), v(buttonCoordinate), v(buttonBattleInfo);
+  v(widgetReady), v(widgetBattle), v(widgetTimer), v(labelReadyTitle), v(labelReadyDesc), v(labelReady);
+  v(labelBattleStatus), v(labelBattleStatusValue), v(labelBattleRound), v(labelBattleRoundValue), v(labelBattleTime), v(labelBattleLose);
+  v(labelBattleLoseValue), v(labelBattleRebel), v(labelBattleRebelValue), v(labelBattleCoord), v(labelBattleCoordValue);
+  v(labelBattleInfo), v(buttonReady), v(buttonInfoCoordinate), v(buttonBattleInfo);
 }
 
 void UiFrameRebelInfo::Awake() {
@@ -120,13 +120,13 @@ void UiFrameRebelInfo::Awake() {
   (void)kFrameRebelInfoTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelReadyButton, kRebelInfoTextReady);
-  SetLocalized(labelCoordinateTitle, kRebelInfoTextCoordinate);
-  SetLocalized(labelStatusTitle, kRebelInfoTextStatus);
-  SetLocalized(labelRoundTitle, kRebelInfoTextRound);
-  SetLocalized(labelLoseTitle, kRebelInfoTextLose);
-  SetLocalized(labelRebelTitle, kRebelInfoTextRebels);
-  SetLocalized(labelBattleInfoButton, kRebelInfoTextBattleInfo);
+  SetLocalized(labelReady, kRebelInfoTextReady);
+  SetLocalized(labelBattleCoord, kRebelInfoTextCoordinate);
+  SetLocalized(labelBattleStatus, kRebelInfoTextStatus);
+  SetLocalized(labelBattleRound, kRebelInfoTextRound);
+  SetLocalized(labelBattleLose, kRebelInfoTextLose);
+  SetLocalized(labelBattleRebel, kRebelInfoTextRebels);
+  SetLocalized(labelBattleInfo, kRebelInfoTextBattleInfo);
   Engine::Ref<UiFrameRebelInfo> self(this);
   if (buttonBattleInfo) {
     SetClickEvent(buttonBattleInfo, [] {
@@ -134,8 +134,8 @@ void UiFrameRebelInfo::Awake() {
                     std::function<void()>());
     });
   }
-  if (buttonCoordinate) {
-    SetClickEvent(buttonCoordinate, [self] {
+  if (buttonInfoCoordinate) {
+    SetClickEvent(buttonInfoCoordinate, [self] {
       if (self) self->OnClickCoordinate();
     });
   }
@@ -171,6 +171,12 @@ void UiFrameRebelInfo::ShowBattleTime(double seconds) {
                 Zov::Text::Format(ToLocalize(kRebelInfoTextNextWave), Zov::Scene::Ui::Extension::ToDHMS(left)));
 }
 
+void UiFrameRebelInfo::ShowRebel(RebelsState state) {
+  const bool ready = state == RebelsState::Ready || state == RebelsState::End;
+  RebelInfoShow(widgetReady, ready);
+  RebelInfoShow(widgetBattle, !ready);
+}
+
 void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&, const std::shared_ptr<Rebel>& rebel,
                            std::function<void()> onStart) {
   EndTimer();
@@ -178,9 +184,7 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
   _onStart = std::move(onStart);
   if (!rebel) return;
   const RebelsState state = rebel->state;
-  const bool ready = state == RebelsState::Ready || state == RebelsState::End;
-  RebelInfoShow(widgetReady, ready);
-  RebelInfoShow(widgetBattle, !ready);
+  ShowRebel(state);
   RebelInfoShow(widgetTimer, rebel->now_round < rebel->last_round);
 
   // The next wave on the game clock, from now to rebel_next_time.
@@ -203,14 +207,14 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
       if (buttonReady) buttonReady->SetGrayScaler(false);
       break;
     case RebelsState::Started:
-      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextStarted));
-      RebelInfoText(labelRound, rounds);
+      RebelInfoText(labelBattleStatusValue, ToLocalize(kRebelInfoTextStarted));
+      RebelInfoText(labelBattleRoundValue, rounds);
       RebelInfoShow(widgetTimer, true);
       break;
     case RebelsState::Failed:
-      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextFailed));
+      RebelInfoText(labelBattleStatusValue, ToLocalize(kRebelInfoTextFailed));
       RebelInfoShow(widgetTimer, false);
-      RebelInfoText(labelRound, "-");
+      RebelInfoText(labelBattleRoundValue, "-");
       break;
     case RebelsState::End:
       RebelInfoText(labelReadyTitle, ToLocalize(kRebelInfoTextEndTitle));
@@ -218,16 +222,16 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
       if (buttonReady) buttonReady->SetGrayScaler(true);
       break;
     case RebelsState::MyStageEnd:
-      RebelInfoText(labelStatus, ToLocalize(kRebelInfoTextMyStageEnd));
-      RebelInfoText(labelRound, "-");
+      RebelInfoText(labelBattleStatusValue, ToLocalize(kRebelInfoTextMyStageEnd));
+      RebelInfoText(labelBattleRoundValue, "-");
       RebelInfoShow(widgetTimer, false);
       break;
   }
-  RebelInfoText(labelLose, Zov::Text::Format("{0} / {1}", rebel->lose_count,
+  RebelInfoText(labelBattleLoseValue, Zov::Text::Format("{0} / {1}", rebel->lose_count,
                                              Zov::Table::Manager::event_config.GetInt(kRetireCountKey)));
-  RebelInfoText(labelRebel, std::to_string(rebel->rebel_count));
+  RebelInfoText(labelBattleRebelValue, std::to_string(rebel->rebel_count));
   const auto& at = rebel->rebel_location;
-  RebelInfoText(labelCoordinate, at.size() >= 2 ? Zov::Text::Format("X{0}:Y{1}", at[0], at[1]) : std::string());
+  RebelInfoText(labelBattleCoordValue, at.size() >= 2 ? Zov::Text::Format("X{0}:Y{1}", at[0], at[1]) : std::string());
 }
 
 void UiFrameRebelInfo::OnClickCoordinate() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/ui/ui_frame.h"
+#include "data/state/progress/event_structures.h"
 #include "platform/rx/disposable.h"
 
 namespace Widgets {
@@ -37,17 +38,19 @@ class UiFrameRebelInfo : public Vantel::Framework::UI::UiFrame {
   ~UiFrameRebelInfo() override;
 
   Engine::Ref<Widgets::Widget> widgetReady, widgetBattle, widgetTimer;
-  Engine::Ref<Widgets::Label> labelReadyTitle, labelReadyDesc, labelReadyButton;
-  Engine::Ref<Widgets::Label> labelStatusTitle, labelStatus, labelRoundTitle, labelRound, labelBattleTime;
-  Engine::Ref<Widgets::Label> labelLoseTitle, labelLose, labelRebelTitle, labelRebel;
-  Engine::Ref<Widgets::Label> labelCoordinateTitle, labelCoordinate, labelBattleInfoButton;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonReady, buttonCoordinate, buttonBattleInfo;
+  Engine::Ref<Widgets::Label> labelReadyTitle, labelReadyDesc, labelReady;
+  Engine::Ref<Widgets::Label> labelBattleStatus, labelBattleStatusValue, labelBattleRound, labelBattleRoundValue, labelBattleTime;
+  Engine::Ref<Widgets::Label> labelBattleLose, labelBattleLoseValue, labelBattleRebel, labelBattleRebelValue;
+  Engine::Ref<Widgets::Label> labelBattleCoord, labelBattleCoordValue, labelBattleInfo;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonReady, buttonInfoCoordinate, buttonBattleInfo;
 
   // `pageInfo` is the page's own event record, unused here; `onStart` runs
   // when the player confirms the start.
   void Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& pageInfo, const std::shared_ptr<Rebel>& rebel,
            std::function<void()> onStart);
 
+  // The ready box for Ready and End, the battle box for the other states.
+  void ShowRebel(Zov::Data::Target::EventStructureForRebelStrikesBackData::RebelsState state);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

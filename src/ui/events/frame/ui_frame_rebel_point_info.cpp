@@ -1,12 +1,16 @@
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 
 #include "data/state/progress/event_structures.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/ranking/ranking_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
+#include "ui/events/timed_page_seams.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -19,36 +23,41 @@ constexpr int32_t kRebelPointTextPersonal = 100463, kRebelPointTextPersonalPoint
 constexpr int32_t kRebelPointTextRanking = 101543, kRebelPointTextRewards = 101549;
 constexpr int32_t kRebelPointTextAlliance = 100366, kRebelPointTextAlliancePoint = 101328, kRebelPointTextAllianceRank = 103120;
 constexpr int32_t kRebelPointTextPersonalRewards = 101575, kRebelPointTextAllianceRewards = 101576;
+constexpr int32_t kRebelPointTextRankValue = 101547;
 
 const bool kFrameRebelPointInfoTypes = [] {
   using F = UiFrameRebelPointInfo;
   Engine::TemplateTypes::Register<F>(F::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelPersonalTitle", &F::labelPersonalTitle)
-      .Field("labelPersonalPointTitle", &F::labelPersonalPointTitle)
-      .Field("labelPersonalRankTitle", &F::labelPersonalRankTitle)
-      .Field("labelAllianceTitle", &F::labelAllianceTitle)
-      .Field("labelAlliancePointTitle", &F::labelAlliancePointTitle)
-      .Field("labelAllianceRankTitle", &F::labelAllianceRankTitle)
-      .Field("labelPersonalPoint", &F::labelPersonalPoint)
-      .Field("labelPersonalRank", &F::labelPersonalRank)
-      .Field("labelAlliancePoint", &F::labelAlliancePoint)
-      .Field("labelAllianceRank", &F::labelAllianceRank)
-      .Field("labelPersonalRankButton", &F::labelPersonalRankButton)
-      .Field("labelAllianceRankButton", &F::labelAllianceRankButton)
-      .Field("labelPersonalRewardButton", &F::labelPersonalRewardButton)
-      .Field("labelAllianceRewardButton", &F::labelAllianceRewardButton)
-      .Field("buttonPersonalRank", &F::buttonPersonalRank)
-      .Field("buttonAllianceRank", &F::buttonAllianceRank)
-      .Field("buttonPersonalReward", &F::buttonPersonalReward)
-      .Field("buttonAllianceReward", &F::buttonAllianceReward);
+      .Field("labelPersonal", &F::labelPersonal)
+      .Field("labelRankPersonalPoint", &F::labelRankPersonalPoint)
+      .Field("labelRankPersonal", &F::labelRankPersonal)
+      .Field("labelAliance", &F::labelAliance)
+      .Field("labelRankAliancePoint", &F::labelRankAliancePoint)
+      .Field("labelRankAliance", &F::labelRankAliance)
+      .Field("labelRankPersonalPointValue", &F::labelRankPersonalPointValue)
+      .Field("labelRankPersonalValue", &F::labelRankPersonalValue)
+      .Field("labelRankAliancePointValue", &F::labelRankAliancePointValue)
+      .Field("labelRankAlianceValue", &F::labelRankAlianceValue)
+      .Field("labelRankTitle", &F::labelRankTitle)
+      .Field("labelRank", &F::labelRank)
+      .Field("labelReward", &F::labelReward)
+      .Field("buttonRankPersonal", &F::buttonRankPersonal)
+      .Field("buttonRankAliance", &F::buttonRankAliance)
+      .Field("buttonRewardPersonal", &F::buttonRewardPersonal)
+      .Field("buttonRewardAliance", &F::buttonRewardAliance);
   return true;
 }();
 
-// The ranking page belongs to the rankings' screens, found by its class
-// name; it shows the ranking the answer posted to the data store.
-void RebelPointOpenRanking() {
-  if (auto page = Zov::UI_::FrameClassByName(UiFrameRebelPointInfo::kRankingPage)) Zov::UI_::OpenContent(*page, nullptr);
+// The ranking page belongs to the council area's screens, above these: it
+// shows the ranking the answer posted to the data store, under the points
+// caption, no page title and the side's ranking caption.
+void RebelPointOpenRanking(std::shared_ptr<Zov::Data::Target::Ranking::IRanking> ranking, int32_t rankingTypeName) {
+  TimedPageRankingList content;
+  content.data = std::move(ranking);
+  content.columnValueName = Zov::Extension::ToLocalize(kRebelPointTextRankValue);
+  content.rankingTypeName = Zov::Extension::ToLocalize(rankingTypeName);
+  ZOV_CALL_SEAM(TimedPageSeamsOf().OpenRankingList, content);
 }
 
 void RebelPointOpenRewards(int32_t title, int32_t code) {
@@ -60,34 +69,33 @@ void RebelPointOpenRewards(int32_t title, int32_t code) {
 
 UiFrameRebelPointInfo::UiFrameRebelPointInfo(const UiFrameRebelPointInfo& other)
     : UiFrame(other),
-      labelPersonalTitle(other.labelPersonalTitle),
-      labelPersonalPointTitle(other.labelPersonalPointTitle),
-      labelPersonalRankTitle(other.labelPersonalRankTitle),
-      labelAllianceTitle(other.labelAllianceTitle),
-      labelAlliancePointTitle(other.labelAlliancePointTitle),
-      labelAllianceRankTitle(other.labelAllianceRankTitle),
-      labelPersonalPoint(other.labelPersonalPoint),
-      labelPersonalRank(other.labelPersonalRank),
-      labelAlliancePoint(other.labelAlliancePoint),
-      labelAllianceRank(other.labelAllianceRank),
-      labelPersonalRankButton(other.labelPersonalRankButton),
-      labelAllianceRankButton(other.labelAllianceRankButton),
-      labelPersonalRewardButton(other.labelPersonalRewardButton),
-      labelAllianceRewardButton(other.labelAllianceRewardButton),
-      buttonPersonalRank(other.buttonPersonalRank),
-      buttonAllianceRank(other.buttonAllianceRank),
-      buttonPersonalReward(other.buttonPersonalReward),
-      buttonAllianceReward(other.buttonAllianceReward) {}
+      labelPersonal(other.labelPersonal),
+      labelRankPersonalPoint(other.labelRankPersonalPoint),
+      labelRankPersonal(other.labelRankPersonal),
+      labelAliance(other.labelAliance),
+      labelRankAliancePoint(other.labelRankAliancePoint),
+      labelRankAliance(other.labelRankAliance),
+      labelRankPersonalPointValue(other.labelRankPersonalPointValue),
+      labelRankPersonalValue(other.labelRankPersonalValue),
+      labelRankAliancePointValue(other.labelRankAliancePointValue),
+      labelRankAlianceValue(other.labelRankAlianceValue),
+      labelRankTitle(other.labelRankTitle),
+      labelRank(other.labelRank),
+      labelReward(other.labelReward),
+      buttonRankPersonal(other.buttonRankPersonal),
+      buttonRankAliance(other.buttonRankAliance),
+      buttonRewardPersonal(other.buttonRewardPersonal),
+      buttonRewardAliance(other.buttonRewardAliance) {}
 
 UiFrameRebelPointInfo::~UiFrameRebelPointInfo() = default;
 
 void UiFrameRebelPointInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelPersonalTitle), v(labelPersonalPointTitle), v(labelPersonalRankTitle), v(labelAllianceTitle);
-  v(labelAlliancePointTitle), v(labelAllianceRankTitle), v(labelPersonalPoint), v(labelPersonalRank);
-  v(labelAlliancePoint), v(labelAllianceRank), v(labelPersonalRankButton), v(labelAllianceRankButton);
-  v(labelPersonalRewardButton), v(labelAllianceRewardButton), v(buttonPersonalRank), v(buttonAllianceRank);
-  v(buttonPersonalReward), v(buttonAllianceReward);
+  v(labelPersonal), v(labelRankPersonalPoint), v(labelRankPersonal), v(labelAliance);
+  v(labelRankAliancePoint), v(labelRankAliance), v(labelRankPersonalPointValue), v(labelRankPersonalValue);
+  v(labelRankAliancePointValue), v(labelRankAlianceValue), v(labelRankTitle);
+  v(labelRank), v(labelReward), v(buttonRankPersonal), v(buttonRankAliance);
+  v(buttonRewardPersonal), v(buttonRewardAliance);
 }
 
 void UiFrameRebelPointInfo::Awake() {
@@ -95,42 +103,49 @@ void UiFrameRebelPointInfo::Awake() {
   (void)kFrameRebelPointInfoTypes;
   using Zov::Scene::Ui::Extension::SetClickEvent;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelPersonalTitle, kRebelPointTextPersonal);
-  SetLocalized(labelPersonalPointTitle, kRebelPointTextPersonalPoint);
-  SetLocalized(labelPersonalRankTitle, kRebelPointTextPersonalRank);
-  SetLocalized(labelAllianceTitle, kRebelPointTextAlliance);
-  SetLocalized(labelAlliancePointTitle, kRebelPointTextAlliancePoint);
-  SetLocalized(labelAllianceRankTitle, kRebelPointTextAllianceRank);
-  SetLocalized({labelPersonalRankButton, labelAllianceRankButton}, kRebelPointTextRanking);
-  SetLocalized({labelPersonalRewardButton, labelAllianceRewardButton}, kRebelPointTextRewards);
+  SetLocalized(labelPersonal, kRebelPointTextPersonal);
+  SetLocalized(labelRankPersonalPoint, kRebelPointTextPersonalPoint);
+  SetLocalized(labelRankPersonal, kRebelPointTextPersonalRank);
+  SetLocalized(labelAliance, kRebelPointTextAlliance);
+  SetLocalized(labelRankAliancePoint, kRebelPointTextAlliancePoint);
+  SetLocalized(labelRankAliance, kRebelPointTextAllianceRank);
+  SetLocalized(labelRankTitle, kRebelPointTextRanking);
+  SetLocalized(labelRank, kRebelPointTextRanking);
+  SetLocalized(labelReward, kRebelPointTextRewards);
   namespace W = Zov::Net::Web::Protocol;
-  if (buttonPersonalRank) {
-    SetClickEvent(buttonPersonalRank, [] {
+  if (buttonRankPersonal) {
+    SetClickEvent(buttonRankPersonal, [] {
       Zov::Net::Web::Manager::Send(std::make_shared<W::RankingeRebelStrikesBack>(), nullptr,
-                                   [](W::RankingeRebelStrikesBack&) { RebelPointOpenRanking(); });
+                                   [](W::RankingeRebelStrikesBack&) {
+                                     RebelPointOpenRanking(Zov::Data::Manager::Ranking::Rankingerebelstrikesback(),
+                                                           kRebelPointTextPersonalRank);
+                                   });
     });
   }
-  if (buttonAllianceRank) {
-    SetClickEvent(buttonAllianceRank, [] {
+  if (buttonRankAliance) {
+    SetClickEvent(buttonRankAliance, [] {
       Zov::Net::Web::Manager::Send(std::make_shared<W::RankingeRebelStrikesBackGuild>(), nullptr,
-                                   [](W::RankingeRebelStrikesBackGuild&) { RebelPointOpenRanking(); });
+                                   [](W::RankingeRebelStrikesBackGuild&) {
+                                     RebelPointOpenRanking(Zov::Data::Manager::Ranking::Rankingerebelstrikesbackguild(),
+                                                           kRebelPointTextAllianceRank);
+                                   });
     });
   }
-  if (buttonPersonalReward) {
-    SetClickEvent(buttonPersonalReward, [] { RebelPointOpenRewards(kRebelPointTextPersonalRewards, kPersonalRewardRankCode); });
+  if (buttonRewardPersonal) {
+    SetClickEvent(buttonRewardPersonal, [] { RebelPointOpenRewards(kRebelPointTextPersonalRewards, kPersonalRewardRankCode); });
   }
-  if (buttonAllianceReward) {
-    SetClickEvent(buttonAllianceReward, [] { RebelPointOpenRewards(kRebelPointTextAllianceRewards, kAllianceRewardRankCode); });
+  if (buttonRewardAliance) {
+    SetClickEvent(buttonRewardAliance, [] { RebelPointOpenRewards(kRebelPointTextAllianceRewards, kAllianceRewardRankCode); });
   }
 }
 
 void UiFrameRebelPointInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
                                 const std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData>& rebel) {
   using Zov::Scene::Ui::Extension::SetComma;
-  SetComma(labelPersonalPoint, rebel ? rebel->personal_point : 0);
-  SetComma(labelPersonalRank, rebel ? rebel->personal_rank : 0);
-  SetComma(labelAlliancePoint, rebel ? rebel->guild_point : 0);
-  SetComma(labelAllianceRank, rebel ? rebel->guild_rank : 0);
+  SetComma(labelRankPersonalPointValue, rebel ? rebel->personal_point : 0);
+  SetComma(labelRankPersonalValue, rebel ? rebel->personal_rank : 0);
+  SetComma(labelRankAliancePointValue, rebel ? rebel->guild_point : 0);
+  SetComma(labelRankAlianceValue, rebel ? rebel->guild_rank : 0);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Frame

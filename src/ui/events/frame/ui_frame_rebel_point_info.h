@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
+
 #include "core/ui/ui_frame.h"
 
 namespace Widgets {
@@ -29,13 +31,14 @@ class UiFrameRebelPointInfo : public Vantel::Framework::UI::UiFrame {
   UiFrameRebelPointInfo(const UiFrameRebelPointInfo& other);
   ~UiFrameRebelPointInfo() override;
 
-  Engine::Ref<Widgets::Label> labelPersonalTitle, labelPersonalPointTitle, labelPersonalRankTitle;
-  Engine::Ref<Widgets::Label> labelAllianceTitle, labelAlliancePointTitle, labelAllianceRankTitle;
-  Engine::Ref<Widgets::Label> labelPersonalPoint, labelPersonalRank, labelAlliancePoint, labelAllianceRank;
-  Engine::Ref<Widgets::Label> labelPersonalRankButton, labelAllianceRankButton;
-  Engine::Ref<Widgets::Label> labelPersonalRewardButton, labelAllianceRewardButton;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonPersonalRank, buttonAllianceRank;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonPersonalReward, buttonAllianceReward;
+  Engine::Ref<Widgets::Label> labelPersonal, labelRankPersonalPoint, labelRankPersonal;
+  Engine::Ref<Widgets::Label> labelAliance, labelRankAliancePoint, labelRankAliance;
+  Engine::Ref<Widgets::Label> labelRankPersonalPointValue, labelRankPersonalValue, labelRankAliancePointValue, labelRankAlianceValue;
+  Engine::Ref<Widgets::Label> labelRankTitle;
+  // The captions of both ranking buttons and of both reward buttons.
+  std::vector<Engine::Ref<Widgets::Label>> labelRank, labelReward;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonRankPersonal, buttonRankAliance;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonRewardPersonal, buttonRewardAliance;
 
   void Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& pageInfo,
            const std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData>& rebel);

@@ -32,20 +32,20 @@ const bool kFrameRebelRewardInfoTypes = [] {
   using F = UiFrameRebelRewardInfo;
   TemplateTypes::Register<Item>(Item::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelTitle", &Item::labelTitle)
+      .Field("labelReward", &Item::labelReward)
       .Field("buttonLock", &Item::buttonLock)
       .Field("buttonEmpty", &Item::buttonEmpty)
       .Field("widgetOpen", &Item::widgetOpen);
   TemplateTypes::Register<F>(F::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelRule", &F::labelRule)
-      .Field("labelRuleDesc", &F::labelRuleDesc)
+      .Field("labelRewardRule", &F::labelRewardRule)
+      .Field("labelRewardRuleDesc", &F::labelRewardRuleDesc)
       .Field("labelRewardList", &F::labelRewardList)
-      .Field("labelMailDesc", &F::labelMailDesc)
-      .Field("scrollView", &F::scrollView)
-      .Field("table", &F::table)
-      .Field("itemOdd", &F::itemOdd)
-      .Field("itemEven", &F::itemEven);
+      .Field("labelRewardMailDesc", &F::labelRewardMailDesc)
+      .Field("uiscrollview", &F::uiscrollview)
+      .Field("tableReward", &F::tableReward)
+      .Field("uiframeType1", &F::uiframeType1)
+      .Field("uiframeType2", &F::uiframeType2);
   return true;
 }();
 
@@ -60,7 +60,7 @@ void RebelRewardShow(const Engine::Ref<T>& part, bool show) {
 
 UiFrameRebelRewardInfoItem::UiFrameRebelRewardInfoItem(const UiFrameRebelRewardInfoItem& other)
     : UiFrame(other),
-      labelTitle(other.labelTitle),
+      labelReward(other.labelReward),
       buttonLock(other.buttonLock),
       buttonEmpty(other.buttonEmpty),
       widgetOpen(other.widgetOpen) {}
@@ -69,7 +69,11 @@ UiFrameRebelRewardInfoItem::~UiFrameRebelRewardInfoItem() = default;
 
 void UiFrameRebelRewardInfoItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelTitle), v(buttonLock), v(buttonEmpty), v(widgetOpen);
+  v(labelReward), v(buttonLock), v(buttonEmpty), v(widgetOpen);
+}
+
+void UiFrameRebelRewardInfoItem::OpenRewardGroup() {
+  if (_onPreview) _onPreview(_key);
 }
 
 void UiFrameRebelRewardInfoItem::Awake() {
@@ -77,7 +81,7 @@ void UiFrameRebelRewardInfoItem::Awake() {
   (void)kFrameRebelRewardInfoTypes;
   Engine::Ref<UiFrameRebelRewardInfoItem> self(this);
   auto preview = [self] {
-    if (self && self->_onPreview) self->_onPreview(self->_key);
+    if (self) self->OpenRewardGroup();
   };
   if (buttonLock) Zov::Scene::Ui::Extension::SetClickEvent(buttonLock, preview);
   if (buttonEmpty) Zov::Scene::Ui::Extension::SetClickEvent(buttonEmpty, preview);
@@ -87,7 +91,10 @@ void UiFrameRebelRewardInfoItem::Set(int32_t index, int32_t key, State state, st
   _key = key;
   _state = state;
   _onPreview = std::move(onPreview);
-  if (labelTitle) labelTitle->text(Zov::Text::Format(Zov::Extension::ToLocalize(kRebelRewardTextRewardRow), index));
+  const std::string title = Zov::Text::Format(Zov::Extension::ToLocalize(kRebelRewardTextRewardRow), index);
+  for (const auto& label : labelReward) {
+    if (label) label->text(title);
+  }
   RebelRewardShow(buttonLock, state == State::lock);
   RebelRewardShow(widgetOpen, state == State::open);
   RebelRewardShow(buttonEmpty, state == State::complete);
@@ -97,20 +104,20 @@ void UiFrameRebelRewardInfoItem::Set(int32_t index, int32_t key, State state, st
 
 UiFrameRebelRewardInfo::UiFrameRebelRewardInfo(const UiFrameRebelRewardInfo& other)
     : UiFrame(other),
-      labelRule(other.labelRule),
-      labelRuleDesc(other.labelRuleDesc),
+      labelRewardRule(other.labelRewardRule),
+      labelRewardRuleDesc(other.labelRewardRuleDesc),
       labelRewardList(other.labelRewardList),
-      labelMailDesc(other.labelMailDesc),
-      scrollView(other.scrollView),
-      table(other.table),
-      itemOdd(other.itemOdd),
-      itemEven(other.itemEven) {}
+      labelRewardMailDesc(other.labelRewardMailDesc),
+      uiscrollview(other.uiscrollview),
+      tableReward(other.tableReward),
+      uiframeType1(other.uiframeType1),
+      uiframeType2(other.uiframeType2) {}
 
 UiFrameRebelRewardInfo::~UiFrameRebelRewardInfo() = default;
 
 void UiFrameRebelRewardInfo::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelRule), v(labelRuleDesc), v(labelRewardList), v(labelMailDesc), v(scrollView), v(table), v(itemOdd), v(itemEven);
+  v(labelRewardRule), v(labelRewardRuleDesc), v(labelRewardList), v(labelRewardMailDesc), v(uiscrollview), v(tableReward), v(uiframeType1), v(uiframeType2);
   _odd.Visit(v);
   _even.Visit(v);
   v(_shown);
@@ -120,12 +127,12 @@ void UiFrameRebelRewardInfo::Awake() {
   UiFrame::Awake();
   (void)kFrameRebelRewardInfoTypes;
   using Zov::Scene::Ui::Extension::SetLocalized;
-  SetLocalized(labelRule, kRebelRewardTextRule);
-  SetLocalized(labelRuleDesc, kRebelRewardTextRuleDesc);
+  SetLocalized(labelRewardRule, kRebelRewardTextRule);
+  SetLocalized(labelRewardRuleDesc, kRebelRewardTextRuleDesc);
   SetLocalized(labelRewardList, kRebelRewardTextRewardList);
-  SetLocalized(labelMailDesc, kRebelRewardTextMailDesc);
-  RebelRewardShow(itemOdd, false);
-  RebelRewardShow(itemEven, false);
+  SetLocalized(labelRewardMailDesc, kRebelRewardTextMailDesc);
+  RebelRewardShow(uiframeType1, false);
+  RebelRewardShow(uiframeType2, false);
 }
 
 std::vector<Engine::Ref<UiFrameRebelRewardInfoItem>> UiFrameRebelRewardInfo::Rows() const { return _shown; }
@@ -144,10 +151,10 @@ void UiFrameRebelRewardInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEv
 }
 
 void UiFrameRebelRewardInfo::Refresh() {
-  _odd.Reset(itemOdd);
-  _even.Reset(itemEven);
+  _odd.Reset(uiframeType1);
+  _even.Reset(uiframeType2);
   _shown.clear();
-  const auto parent = table ? table->transform() : transform();
+  const auto parent = tableReward ? tableReward->transform() : transform();
   using State = UiFrameRebelRewardInfoItem::State;
   auto rebel = _rebel;
   // The two-threshold preview: the player's points against POINT1, the
@@ -162,11 +169,11 @@ void UiFrameRebelRewardInfo::Refresh() {
   };
   int32_t index = 0;
   for (int32_t key : _rowKeys) {
-    // Looked up again: a reloaded table never leaves a freed row here.
+    // Looked up again: a reloaded tableReward never leaves a freed row here.
     const auto* row = Zov::Table::Manager::event_reward_point.GetItem(key);
     if (!row) continue;
     ++index;
-    auto item = index % 2 == 1 ? _odd.Next(itemOdd, parent) : _even.Next(itemEven, parent);
+    auto item = index % 2 == 1 ? _odd.Next(uiframeType1, parent) : _even.Next(uiframeType2, parent);
     if (!item) continue;
     State state = State::lock;
     if (rebel && std::find(rebel->reward_index.begin(), rebel->reward_index.end(), row->KEY) != rebel->reward_index.end()) {
@@ -177,8 +184,8 @@ void UiFrameRebelRewardInfo::Refresh() {
     item->Set(index, row->KEY, state, preview);
     _shown.push_back(item);
   }
-  if (table) table->Reposition();
-  if (scrollView) scrollView->ResetPosition();
+  if (tableReward) tableReward->Reposition();
+  if (uiscrollview) uiscrollview->ResetPosition();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Frame

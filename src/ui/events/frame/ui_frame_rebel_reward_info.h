@@ -34,7 +34,8 @@ class UiFrameRebelRewardInfoItem : public Vantel::Framework::UI::UiFrame {
   UiFrameRebelRewardInfoItem(const UiFrameRebelRewardInfoItem& other);
   ~UiFrameRebelRewardInfoItem() override;
 
-  Engine::Ref<Widgets::Label> labelTitle;
+  // Every label shows the row's title.
+  std::vector<Engine::Ref<Widgets::Label>> labelReward;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonLock, buttonEmpty;
   Engine::Ref<Widgets::Widget> widgetOpen;
 
@@ -42,6 +43,8 @@ class UiFrameRebelRewardInfoItem : public Vantel::Framework::UI::UiFrame {
   void Set(int32_t index, int32_t key, State state, std::function<void(int32_t)> onPreview);
   State CurrentState() const { return _state; }
   int32_t Key() const { return _key; }
+  // Opens the row's reward group preview (what the lock and empty buttons do).
+  void OpenRewardGroup();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -62,11 +65,11 @@ class UiFrameRebelRewardInfo : public Vantel::Framework::UI::UiFrame {
   UiFrameRebelRewardInfo(const UiFrameRebelRewardInfo& other);
   ~UiFrameRebelRewardInfo() override;
 
-  Engine::Ref<Widgets::Label> labelRule, labelRuleDesc, labelRewardList, labelMailDesc;
-  Engine::Ref<Widgets::ScrollView> scrollView;
-  Engine::Ref<Widgets::Table> table;
+  Engine::Ref<Widgets::Label> labelRewardRule, labelRewardRuleDesc, labelRewardList, labelRewardMailDesc;
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
+  Engine::Ref<Widgets::Table> tableReward;
   // Odd rows from the first, even rows from the second.
-  Engine::Ref<UiFrameRebelRewardInfoItem> itemOdd, itemEven;
+  Engine::Ref<UiFrameRebelRewardInfoItem> uiframeType1, uiframeType2;
 
   void Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>& pageInfo,
            const std::shared_ptr<Zov::Data::Target::EventStructureForRebelStrikesBackData>& rebel);

@@ -40,9 +40,9 @@ const bool kRankingRewardTypes = [] {
       .Inherits<Vantel::Framework::UI::UiPage>()
       .Field("labelTitle", &UiEventRankingRewardPopup::labelTitle)
       .Field("buttonClose", &UiEventRankingRewardPopup::buttonClose)
-      .Field("tableSlot", &UiEventRankingRewardPopup::tableSlot)
-      .Field("scrollView", &UiEventRankingRewardPopup::scrollView)
-      .Field("slotTemplate", &UiEventRankingRewardPopup::slotTemplate);
+      .Field("table", &UiEventRankingRewardPopup::table)
+      .Field("uiscrollview", &UiEventRankingRewardPopup::uiscrollview)
+      .Field("uiframeEventRankingRewardSlot", &UiEventRankingRewardPopup::uiframeEventRankingRewardSlot);
   return true;
 }();
 
@@ -138,22 +138,22 @@ UiEventRankingRewardPopup::UiEventRankingRewardPopup(const UiEventRankingRewardP
     : PopupContent(other),
       labelTitle(other.labelTitle),
       buttonClose(other.buttonClose),
-      tableSlot(other.tableSlot),
-      scrollView(other.scrollView),
-      slotTemplate(other.slotTemplate) {}
+      table(other.table),
+      uiscrollview(other.uiscrollview),
+      uiframeEventRankingRewardSlot(other.uiframeEventRankingRewardSlot) {}
 
 UiEventRankingRewardPopup::~UiEventRankingRewardPopup() = default;
 
 void UiEventRankingRewardPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(labelTitle), v(buttonClose), v(tableSlot), v(scrollView), v(slotTemplate);
+  v(labelTitle), v(buttonClose), v(table), v(uiscrollview), v(uiframeEventRankingRewardSlot);
 }
 
 void UiEventRankingRewardPopup::InitializePage() {
   PopupContent::InitializePage();
-  if (slotTemplate) {
-    slotTemplate->sceneObject()->SetActive(false);
-    _pool = std::make_shared<Utility::UiFrameItemPool<UiEventRankingRewardSlot>>(slotTemplate);
+  if (uiframeEventRankingRewardSlot) {
+    uiframeEventRankingRewardSlot->sceneObject()->SetActive(false);
+    _pool = std::make_shared<Utility::UiFrameItemPool<UiEventRankingRewardSlot>>(uiframeEventRankingRewardSlot);
   }
   Engine::Ref<UiEventRankingRewardPopup> self(this);
   if (buttonClose) {
@@ -171,11 +171,13 @@ void UiEventRankingRewardPopup::SetContens(const std::string& title, int32_t rew
   if (_pool) _pool->PushAll();
   if (labelTitle) labelTitle->text(title);
   const Engine::Ref<Engine::Component> parent =
-      tableSlot ? tableSlot.As<Engine::Component>() : Engine::Ref<Engine::Component>();
+      table ? table.As<Engine::Component>() : Engine::Ref<Engine::Component>();
   // The table's rows in file order.
+  _itemLists.clear();
   for (const auto entry : Zov::Table::Manager::event_reward_rank.dicData) {
     const auto* row = entry.value;
     if (!row || row->CODE != rewardRankCode) continue;
+    _itemLists.push_back(row);
     const auto rewards = RankingRewardItems(row->REWARD_GROUP);
     if (rewards.empty() || !_pool) continue;
     auto slot = _pool->Pop(parent);
@@ -183,8 +185,8 @@ void UiEventRankingRewardPopup::SetContens(const std::string& title, int32_t rew
     slot->transform()->SetAsLastSibling();
     slot->Set(row->RANK_MIN, row->RANK_MAX, rewards);
   }
-  if (tableSlot) tableSlot->Reposition();
-  if (scrollView) scrollView->ResetPosition();
+  if (table) table->Reposition();
+  if (uiscrollview) uiscrollview->ResetPosition();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Popup

@@ -25,6 +25,9 @@ class ElementButton;
 namespace Zov::Scene::Ui {
 class UiIconItem;
 }
+namespace Zov::Table {
+struct event_reward_rankTableItem;
+}
 namespace Zov::Scene::Ui::Utility {
 template <class TItem>
 class UiFrameItemPool;
@@ -80,19 +83,22 @@ class UiEventRankingRewardPopup : public Zov::Scene::Ui::PopupContent {
 
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
-  Engine::Ref<Widgets::Table> tableSlot;
-  Engine::Ref<Widgets::ScrollView> scrollView;
-  Engine::Ref<UiEventRankingRewardSlot> slotTemplate;
+  Engine::Ref<Widgets::Table> table;
+  Engine::Ref<Widgets::ScrollView> uiscrollview;
+  Engine::Ref<UiEventRankingRewardSlot> uiframeEventRankingRewardSlot;
 
   // The title's text and the bands of that reward-rank code.
   void SetContens(const std::string& title, int32_t rewardRankCode);
   std::vector<Engine::Ref<UiEventRankingRewardSlot>> Slots() const;
+  // The event_reward_rank rows of the last fill, in the table's order.
+  const std::vector<const Zov::Table::event_reward_rankTableItem*>& ItemLists() const { return _itemLists; }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiEventRankingRewardSlot>> _pool;
+  std::vector<const Zov::Table::event_reward_rankTableItem*> _itemLists;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::Popup

@@ -35,6 +35,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/progress/chapter/ui_popup_chapter_reward.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -123,6 +124,27 @@ const char* ChapterFlagName(Flag flag) {
 std::string ChapterProgressText(const T::Mission& mission, int32_t current, int32_t target) {
   return X::ToNumberWithComma(X::MissionDisplayValue(mission, current)) + "/" +
          X::ToNumberWithComma(X::MissionDisplayValue(mission, target));
+}
+
+// The reward button's grey is a look only: the claim is sent in any state and
+// the server decides. The scaler the button would add by itself switches its
+// collider off while grey, so it gets one that keeps the collider.
+void ChapterRewardGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
+  if (!button) return;
+  if (grey && !button->grayScaler) {
+    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
+    scaler->colliderActivate = true;
+    scaler->MakeList();
+    button->grayScaler = scaler;
+  }
+  button->SetGrayScaler(grey);
+}
+
+// The press and release of a tap tint the button's face back to its plain
+// colours; a grey button that was tapped takes its grey look again, so a
+// claim the server refuses leaves it as it was.
+void ChapterRewardKeepLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (button && button->grayScaler && button->grayScaler->isGray()) button->grayScaler->SetGrayScale(true);
 }
 
 }  // namespace
@@ -332,7 +354,7 @@ void ChapterPopup::Refresh() {
         },
         nullptr, LockType::None);
   }
-  if (buttonReward) buttonReward->SetGrayScaler(!chapter->IsChapterComplete());
+  ChapterRewardGreyLook(buttonReward, !chapter->IsChapterComplete());
 }
 
 void ChapterPopup::AddRewardItem(int64_t count, const std::string& key, bool isItem) {
@@ -389,6 +411,7 @@ void ChapterPopup::OnClickMove(const std::shared_ptr<T::ChapterMission>& mission
 }
 
 void ChapterPopup::OnClickReward() {
+  ChapterRewardKeepLook(buttonReward);
   auto chapter = Zov::Data::Manager::Chapter::ChapterInfo();
   const int32_t number = chapter ? chapter->ChapterNumber() : 0;
   if (number == 3 || number == 4) {

@@ -104,8 +104,10 @@ UiFrameBackground& UiFrameBackground::SetBackground(const std::vector<RectInt>& 
     _beforeRects.swap(_currentRects);
     _currentRects.clear();
     for (const RectInt& piece : _beforeRects) {
-      for (const RectInt& part : Divide(piece, cut)) _currentRects.push_back(part);
+      _dividedRect = Divide(piece, cut);
+      _currentRects.insert(_currentRects.end(), _dividedRect.begin(), _dividedRect.end());
     }
+    _dividedRect.clear();
     _beforeRects.clear();
   }
   for (const RectInt& piece : _currentRects) {

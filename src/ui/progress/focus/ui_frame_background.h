@@ -76,6 +76,8 @@ class UiFrameBackground : public Vantel::Framework::UI::UiFrame, public DevKit_:
   std::vector<RectInt> _undrawRects;
   std::vector<RectInt> _currentRects;
   std::vector<RectInt> _beforeRects;
+  // The pieces one division gave, before they join the current build.
+  std::vector<RectInt> _dividedRect;
   std::vector<Engine::Ref<UiFrameBackgroundItem>> _visibleItems;
   std::vector<Engine::Ref<UiFrameBackgroundItem>> _poolItems;
 };

@@ -29,6 +29,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectSpecialMissionTest {
@@ -175,6 +176,38 @@ TEST_F(CollectSpecialMissionTest, ARowShowsItsMissionsRewardsAndAReusedRowOnlyTh
   none.RewardGroup = 3;
   rows[1]->Set(121, none);
   EXPECT_TRUE(rows[1]->Rewards().empty());
+}
+
+TEST_F(CollectSpecialMissionTest, OnlyTheRowsNearTheViewExistAndAScrolledToRowShowsItsOwnMission) {
+  // Eight kinds of one step each, all running: more rows than the view holds.
+  std::string table = "[";
+  std::vector<P::CollectLegacyDailyMission> missions;
+  for (int kind = 1; kind <= 8; ++kind) {
+    const int key = kind * 10 + 1;
+    table += (table.size() > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) +
+             ",\"SUB_KEY\":121,\"KIND\":" + std::to_string(kind) + ",\"STEP\":1,\"NEXT\":0,\"REWARD_GROUP\":2}";
+    missions.push_back(CsmDaily(key, kind, 100, 1));
+  }
+  T::Manager::event_collect_mission.dicData.Clear();
+  ASSERT_TRUE(T::Manager::event_collect_mission.LoadTable(table + "]", false));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacyMission>("121", missions)});
+  list->Refresh();
+  StepFrames(2);
+  ASSERT_EQ(list->Missions().size(), 8u);
+  auto rows = list->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 8u) << "a row exists only near the visible region";
+  EXPECT_EQ(rows[0]->Mission().ID, 11);
+
+  list->scrollviewMission->Focus(7, DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(2);
+  auto last = list->scrollviewMission->GetSceneObjectByIndex(7);
+  ASSERT_TRUE(last) << "the last row exists once scrolled to";
+  auto row = last->GetComponent<CL::UiFrameCollectLegacySpecialMissionList>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Mission().ID, 81);
+  EXPECT_EQ(row->labelProgressValue->text(), "8/100");
+  EXPECT_EQ(RewardKeys(row), (std::vector<int32_t>{21010001})) << "a reused row shows only its own rewards";
 }
 
 }  // namespace

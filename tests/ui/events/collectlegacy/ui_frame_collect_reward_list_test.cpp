@@ -15,7 +15,11 @@
 #include "data/tables/manager_decl.h"
 #include "platform/engine/animator.h"
 #include "platform/widgets/center_on_child.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_small_behaviours.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -110,6 +114,27 @@ TEST_F(CollectRewardListTest, OnceACentringArrivesTheCentredRowOpensAndTheOthers
   EXPECT_EQ(state(rows[2]), "Open");
   EXPECT_EQ(state(rows[0]), "Close");
   EXPECT_EQ(state(rows[1]), "");
+}
+
+TEST_F(CollectRewardListTest, RowsGrowTowardsTheCentreAndTheContentStepsByTheRowTemplatesWidth) {
+  ASSERT_TRUE(list->scrollscalefocusReward);
+  ASSERT_TRUE(list->wrapcontentReward);
+  list->Set(121);
+  EXPECT_EQ(list->wrapcontentReward->itemSize, list->uiframeRewardItem->GetComponent<Widgets::Widget>()->width());
+  const auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_TRUE(list->scrollscalefocusReward->_scrollviewItemsTrans);
+  EXPECT_EQ(list->scrollscalefocusReward->_scrollviewItemsTrans->size(), 4u) << "every row in use is scaled";
+  for (int i = 0; i < 300 && CenteredKey() != 5; ++i) StepFrames(1);
+  StepFrames(60);
+  const float centred = rows[0]->transform()->localScale().x;
+  const float far = rows[3]->transform()->localScale().x;
+  EXPECT_GT(centred, far) << "level 1 is centred, level 4 three rows away";
+
+  // A rebuild for another state hands the scale component the new rows only.
+  State(50, {5});
+  list->Refresh(false);
+  EXPECT_EQ(list->scrollscalefocusReward->_scrollviewItemsTrans->size(), list->Rows().size());
 }
 
 }  // namespace

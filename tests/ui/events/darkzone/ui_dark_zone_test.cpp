@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "core/time/task_timer.h"
@@ -22,6 +23,8 @@
 #include "platform/widgets/label.h"
 #include "ui/events/darkzone/ui_dark_zone.h"
 #include "ui/events/darkzone/ui_frame_challenge_list.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -45,11 +48,15 @@ std::string DarkZoneSample(const std::string& file) {
   return text.str();
 }
 
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+
 class DarkZonePageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiDarkZone"});
+    // The dispatch settings of the fleet screens, bare: only what the dark
+    // zone gives them is read here.
+    Open({"UiDarkZone"}, {UiFacadeTest::Frame<UiDepartSetting>("UiDepartSetting")});
     ASSERT_TRUE(T::Manager::event_config.LoadTable(
         R"([{"KEY":"DARKZONE_EVENT_INFO_FREE_COUNT","VALUE":"3"},{"KEY":"DARKZONE_EVENT_INFO_CREDIT","VALUE":"50"},
             {"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_COUNT","VALUE":"5"},{"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_CREDIT","VALUE":"100"},
@@ -152,7 +159,66 @@ TEST_F(DarkZonePageTest, AScoutAsksFirstAndAChallengeWithoutTicketsOffersOne) {
   EXPECT_EQ(ui->boxes[0].message, Zov::Text::Format(ToLocalize(101794), 5));
   ui->Close(0, Zov::Scene::Ui::Result::Yes);
   Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/period_event/dark_zone/battle_ticket/buy"});
+  const auto calls = TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "/api/user/period_event/dark_zone/battle_ticket/buy");
+  // The bought ticket goes to the chosen target: the dispatch opens on it.
+  auto settings = Zov::UI_::GetTopContent<UiDepartSetting>();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(settings->target());
+  EXPECT_EQ(settings->target()->id, std::optional<std::string>("dz-target-2"));
+  EXPECT_EQ(settings->target()->name, "Iris Kade");
+}
+
+TEST_F(DarkZonePageTest, WithoutADefenceFleetTheHintOpensTheDispatchSettingsOnThisEditionsFleet) {
+  std::string noFleet = DarkZoneSample("info.json");
+  const size_t from = noFleet.find("\"target_list\": [");
+  const size_t to = noFleet.find(']', from);
+  ASSERT_NE(from, std::string::npos);
+  noFleet.replace(from, to + 1 - from, "\"target_list\": []");
+  answers[kInfo] = noFleet;
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->uiframeChallengeList->Rows().empty());
+  ASSERT_TRUE(Shown(page->uiframeChallengeList->widgetNoDefense)) << "no defence fleet set";
+  EXPECT_EQ(page->uiframeChallengeList->labelNoDefense->text(), ToLocalize(101805));
+  Tap(page->uiframeChallengeList->buttonNoDefense);
+  auto settings = Zov::UI_::GetTopContent<UiDepartSetting>();
+  ASSERT_TRUE(settings) << "the dispatch settings are the top content";
+  auto shell = settings->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, ToLocalize(102513));
+  EXPECT_EQ(settings->ActionType(), UiDepartSetting::EActionType::darkzone_defense) << "the normal edition's fleet";
+  shell->Close();
+  Settle();
+
+  // The list emptied by its page hides the hint as well.
+  page->uiframeChallengeList->SetEmpty();
+  EXPECT_FALSE(Shown(page->uiframeChallengeList->widgetNoDefense));
+}
+
+TEST_F(DarkZonePageTest, AChallengeWithATicketAndTheDefenceButtonOpenTheDispatchForThisEdition) {
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  auto rows = page->uiframeChallengeList->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  Tap(rows[0]->buttonChallenge);
+  auto settings = Zov::UI_::GetTopContent<UiDepartSetting>();
+  ASSERT_TRUE(settings) << "two tickets held: the dispatch opens at once";
+  auto shell = settings->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, ToLocalize(102513));
+  EXPECT_EQ(settings->ActionType(), UiDepartSetting::EActionType::darkzone_challenge);
+  ASSERT_TRUE(settings->target());
+  EXPECT_EQ(settings->target()->id, std::optional<std::string>("dz-target-1"));
+  EXPECT_EQ(settings->target()->name, "[ORB] Vega Rook") << "the target's full name";
+
+  shell->Close();
+  Settle();
+  Tap(page->buttonDefenseFleet);
+  settings = Zov::UI_::GetTopContent<UiDepartSetting>();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->ActionType(), UiDepartSetting::EActionType::darkzone_defense);
 }
 
 }  // namespace

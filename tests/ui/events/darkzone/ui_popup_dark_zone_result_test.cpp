@@ -5,6 +5,7 @@
 // and the rewards of the report.
 #include <gtest/gtest.h>
 
+#include "platform/tween/tweener.h"
 #include "platform/engine/messages.h"
 
 #include <cstdlib>
@@ -276,8 +277,16 @@ TEST_F(DarkZoneResultTest, PrestigeCountsToItsNewValueBesideTheDifference) {
   Wait(1.2);
   EXPECT_EQ(gained->labelValue->text(), "1,200");
   EXPECT_EQ(lost->labelValue->text(), "1,150");
+  // A new difference on the shown frame counts again and plays its tween again.
+  auto tween = gained->labelAdd->sceneObject()->GetComponent<Widgets::Tweener>();
+  ASSERT_TRUE(tween) << "the difference fades in";
+  EXPECT_FLOAT_EQ(tween->tweenFactor(), 1.0f) << "the first fade has run";
   gained->SetPrestigePoint(300, 300);
   EXPECT_EQ(gained->labelAdd->text(), "[FF8E00FF]0[-]");
+  EXPECT_LT(tween->tweenFactor(), 1.0f) << "the fade starts over";
+  EXPECT_TRUE(gained->IsCounting());
+  Wait(2.2);
+  EXPECT_EQ(gained->labelValue->text(), "300");
 }
 
 }  // namespace

@@ -27,6 +27,9 @@
 #include "ui/events/frame/ui_frame_sector_page_banner.h"
 #include "ui/kit/element_button.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace EventPageHeaderTest {
@@ -41,7 +44,7 @@ class EventPageHeaderTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameBanner", "UiFrameSectorPageBanner", "UiFrameMove"});
+    Open({"UiFrameBanner", "UiFrameSectorPageBanner", "UiFrameMove", "UiNocturnFestaStore", "UiTopResource"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -168,6 +171,29 @@ TEST_F(EventPageHeaderTest, TheMoveButtonsGoWhereTheEventIsPlayedAndNowhereOnceI
     Tap(move->buttonMoveField);
     EXPECT_EQ(runs, std::vector<std::string>{c.run}) << c.code;
   }
+  seams.RunShortcutByPush = nullptr;
+  seams.RunShortcutNode = nullptr;
+}
+
+TEST_F(EventPageHeaderTest, TheFestivalsStoreButtonOpensItsStoreUnderItsTitle) {
+  using Zov::Scene::Ui::Content::Event::Frame::UiFrameMove;
+  auto move = mode->OpenUiFrame<UiFrameMove>(false);
+  ASSERT_TRUE(move);
+  StepFrames(2);
+  std::vector<std::string> runs;
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  seams.RunShortcutByPush = [&runs](int32_t key) { runs.push_back(std::to_string(key)); };
+  seams.RunShortcutNode = [&runs](const std::string& node, bool, std::function<void()>) { runs.push_back(node); };
+  // The festival's store button opens its store under the button's title.
+  move->Set(Event(106, 3600));
+  StepFrames(2);
+  Tap(move->buttonMoveStore);
+  EXPECT_TRUE(runs.empty()) << "the store button runs no shortcut";
+  auto store = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore>();
+  ASSERT_TRUE(store) << "the festival store is the top content";
+  auto shell = store->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->Contents);
+  EXPECT_EQ(shell->Contents->Title, Zov::Extension::ToLocalize(105403));
   seams.RunShortcutByPush = nullptr;
   seams.RunShortcutNode = nullptr;
 }

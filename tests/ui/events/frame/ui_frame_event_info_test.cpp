@@ -15,12 +15,17 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -33,11 +38,29 @@ using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
 
+// The council screens' ranking list as the event frames reach it: by class
+// name, given the ranking and its value caption in one message.
+class EventInfoRankingListFake : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  using Data = std::pair<std::shared_ptr<Zov::Data::Target::Ranking::IRanking>, std::string>;
+  static inline std::vector<Data> received;
+  void SetData(Data data) { received.push_back(std::move(data)); }
+};
+const bool kEventInfoRankingListFakeTypes = [] {
+  Engine::TemplateTypes::Register<EventInfoRankingListFake>("Zov.Scene.Ui.Content.Ranking.UiRankingList")
+      .Inherits<Vantel::Framework::UI::UiPage>();
+  Engine::Messages::Register<EventInfoRankingListFake, EventInfoRankingListFake::Data>(
+      "SetData", &EventInfoRankingListFake::SetData);
+  return true;
+}();
+
 class FrameEventInfoTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameEventInfo", "UiEventRankingRewardPopup"});
+    (void)kEventInfoRankingListFakeTypes;
+    EventInfoRankingListFake::received.clear();
+    Open({"UiFrameEventInfo", "UiEventRankingRewardPopup"}, {UiFacadeTest::Frame<EventInfoRankingListFake>("UiRankingList")});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -79,10 +102,6 @@ TEST_F(FrameEventInfoTest, TheSectorEventShowsItsPointsAndGradeAndAsksForItsRank
   EXPECT_EQ(info->labelGradeTitle->text(), ToLocalize(100613));
   EXPECT_EQ(info->labelPoint->text(), "1,234,567");
   EXPECT_EQ(info->labelGrade->text(), "1042") << "the grade as plain digits";
-  Tap(info->buttonRanking);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/event/sector/rank"});
-  EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":""})");
 
   auto other = std::make_shared<Zov::Data::Target::BaseEvent>();
   other->event_code = 111;
@@ -90,6 +109,18 @@ TEST_F(FrameEventInfoTest, TheSectorEventShowsItsPointsAndGradeAndAsksForItsRank
   Tap(info->buttonRanking);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "only the sector event has a ranking here";
+
+  info->Set(sector);
+  Tap(info->buttonRanking);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/event/sector/rank"});
+  EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":""})");
+  ASSERT_TRUE(Zov::UI_::GetTopContent<EventInfoRankingListFake>()) << "the ranking list opens on the answer";
+  ASSERT_EQ(EventInfoRankingListFake::received.size(), 1u);
+  EXPECT_EQ(EventInfoRankingListFake::received[0].first,
+            std::static_pointer_cast<Zov::Data::Target::Ranking::IRanking>(Zov::Data::Manager::Ranking::RankingSector()))
+      << "the sector ranking";
+  EXPECT_EQ(EventInfoRankingListFake::received[0].second, ToLocalize(101547));
 }
 
 TEST_F(FrameEventInfoTest, TheRankingRewardButtonOpensTheBandsOfTheEventsCode) {

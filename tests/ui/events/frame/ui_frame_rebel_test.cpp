@@ -14,6 +14,8 @@
 #include "core/util/text/string_format.h"
 #include "data/records/guild_records.h"
 #include "data/state/progress/event_structures.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/ranking.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -26,6 +28,7 @@
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
 #include "ui/events/frame/ui_frame_rebel_reward_info.h"
 #include "ui/events/reward_preview_fake.h"
+#include "ui/events/timed_page_seams.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -114,13 +117,13 @@ TEST_F(FrameRebelTest, TheStatusFollowsTheRebelsStateAndCountsDownToTheNextWave)
     if (c.ready) {
       EXPECT_EQ(info->labelReadyTitle->text(), ToLocalize(c.title));
     } else {
-      EXPECT_EQ(info->labelStatus->text(), ToLocalize(c.title));
-      EXPECT_EQ(info->labelRound->text(), c.round);
+      EXPECT_EQ(info->labelBattleStatusValue->text(), ToLocalize(c.title));
+      EXPECT_EQ(info->labelBattleRoundValue->text(), c.round);
       EXPECT_EQ(Shown(info->widgetTimer), c.timer);
     }
   }
-  EXPECT_EQ(info->labelLose->text(), "1 / 5") << "against the event's retire limit";
-  EXPECT_EQ(info->labelRebel->text(), "30");
+  EXPECT_EQ(info->labelBattleLoseValue->text(), "1 / 5") << "against the event's retire limit";
+  EXPECT_EQ(info->labelBattleRebelValue->text(), "30");
 
   info->Set(nullptr, Make(RebelsState::Started), nullptr);
   const std::string first = info->labelBattleTime->text();
@@ -128,7 +131,7 @@ TEST_F(FrameRebelTest, TheStatusFollowsTheRebelsStateAndCountsDownToTheNextWave)
   StepFrames(60, 0.05);
   EXPECT_NE(info->labelBattleTime->text(), first) << "the countdown moves on the game clock";
 
-  Tap(info->buttonCoordinate);
+  Tap(info->buttonInfoCoordinate);
   // Three slots: x, y and no entity id.
   EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.SelectFieldPosition=|120|345|"});
 }
@@ -180,13 +183,32 @@ TEST_F(FrameRebelTest, TheStandingsShowBothSidesAndAskForTheirRankings) {
   rebel->guild_point = 2000000000;
   rebel->guild_rank = 1001;
   points->Set(nullptr, rebel);
-  EXPECT_EQ(points->labelPersonalPoint->text(), "1,234,567");
-  EXPECT_EQ(points->labelAlliancePoint->text(), "2,000,000,000");
-  EXPECT_EQ(points->labelAllianceRank->text(), "1,001");
-  Tap(points->buttonPersonalRank);
-  Tap(points->buttonAllianceRank);
+  EXPECT_EQ(points->labelRankPersonalPointValue->text(), "1,234,567");
+  EXPECT_EQ(points->labelRankAliancePointValue->text(), "2,000,000,000");
+  EXPECT_EQ(points->labelRankAlianceValue->text(), "1,001");
+  std::vector<Zov::Scene::Ui::Content::Event::TimedPageRankingList> lists;
+  Zov::Scene::Ui::Content::Event::TimedPageSeamsOf().OpenRankingList =
+      [&lists](const Zov::Scene::Ui::Content::Event::TimedPageRankingList& content) { lists.push_back(content); };
+  Tap(points->buttonRankPersonal);
+  Tap(points->buttonRankAliance);
   Settle();
+  Zov::Scene::Ui::Content::Event::TimedPageSeamsOf().OpenRankingList = nullptr;
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/event/rebels/rank/user", "/api/user/event/rebels/rank/guild"}));
+  // Each answer opens the ranking list with its side's ranking and captions.
+  ASSERT_EQ(lists.size(), 2u);
+  using Zov::Extension::ToLocalize;
+  const std::shared_ptr<Zov::Data::Target::Ranking::IRanking> personal =
+      Zov::Data::Manager::Ranking::Rankingerebelstrikesback();
+  const std::shared_ptr<Zov::Data::Target::Ranking::IRanking> guild =
+      Zov::Data::Manager::Ranking::Rankingerebelstrikesbackguild();
+  EXPECT_EQ(lists[0].data, personal);
+  EXPECT_EQ(lists[1].data, guild);
+  for (const auto& list : lists) {
+    EXPECT_EQ(list.columnValueName, ToLocalize(101547));
+    EXPECT_EQ(list.pageTitle, "");
+  }
+  EXPECT_EQ(lists[0].rankingTypeName, ToLocalize(101572));
+  EXPECT_EQ(lists[1].rankingTypeName, ToLocalize(103120));
 }
 
 TEST_F(FrameRebelTest, ARewardOpensWhenBothPointsReachItsThresholds) {
@@ -211,7 +233,8 @@ TEST_F(FrameRebelTest, ARewardOpensWhenBothPointsReachItsThresholds) {
   EXPECT_EQ(rows[0]->CurrentState(), State::complete);
   EXPECT_EQ(rows[1]->CurrentState(), State::lock) << "one point short of the threshold";
   EXPECT_EQ(rows[2]->CurrentState(), State::lock);
-  EXPECT_EQ(rows[1]->labelTitle->text(), Zov::Text::Format(ToLocalize(101483), 2));
+  ASSERT_FALSE(rows[1]->labelReward.empty());
+  EXPECT_EQ(rows[1]->labelReward[0]->text(), Zov::Text::Format(ToLocalize(101483), 2));
   EXPECT_TRUE(Shown(rows[0]->buttonEmpty));
   EXPECT_TRUE(Shown(rows[1]->buttonLock));
 
