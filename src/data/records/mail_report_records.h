@@ -298,14 +298,14 @@ struct MailWarTurnInfo : Zov::X::XObject {
 };
 
 // A battle: which side is the player's (`friend`), the outcome, the loot, both
-// sides and the turns. The loot block always exists, so a report without it
-// shows four zero entries.
+// sides and the turns. The loot block is left out of reports where nothing
+// changed hands, and then stays null.
 struct MailWarInfo : Zov::X::XObject {
   ZOV_RECORD_DECLARE(MailWarInfo, Zov::X::XObject, "Zov.Data.Source.Packet.MailWarInfo")
   ZOV_FIELDS(
     (std::string, friend_, Zov::X::Wire{"friend"})
     (bool, is_attacker_win)
-    (MaillootingResource, looting)
+    (std::shared_ptr<MaillootingResource>, looting)
     (std::vector<MailWarUserInfo>, attackers)
     (std::vector<MailWarUserInfo>, defenders)
     (std::vector<MailWarTurnInfo>, turn_info))

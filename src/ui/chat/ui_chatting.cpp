@@ -32,6 +32,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/chat/chatting_frames.h"
@@ -396,6 +397,10 @@ void Page::OnSelectChatType(const std::string& groupId) {
   if (group) group->SetUnNew();
   if (auto chat = PageChat(); chat && group) chat->SetLastMessageGroup(group);
   if (chattingList) {
+    // The guild channel keeps room above its list for the timeline's line.
+    if (auto panel = chattingList->GetComponent<Widgets::Panel>()) {
+      panel->topAnchor.absolute = groupId == kGroupGuild ? kListTopGuild : kListTopOther;
+    }
     chattingList->ResizeScrollview();
     chattingList->Set(group);
   }

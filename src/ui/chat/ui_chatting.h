@@ -65,6 +65,10 @@ class UiChatting : public Zov::Scene::Ui::UiPageForZov {
   static constexpr int32_t kTextJoinGuild = 100350;
   static constexpr int32_t kTextGuildPageTitle = 101691;
   static constexpr int32_t kTextTimelineClose = 101778;
+  // The list's top edge below the page's top: lower in the guild channel,
+  // where the timeline's line stands above the list.
+  static constexpr int32_t kListTopGuild = -177;
+  static constexpr int32_t kListTopOther = -97;
   static constexpr int32_t kTextMegaphoneTitle = 101671;
   static constexpr int32_t kTextMegaphoneAsk = 102498;
   static constexpr int32_t kTextMentionTitle = 101296;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "data/records/account_records.h"
 #include "data/state/social/guild_targets.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
@@ -206,6 +208,9 @@ void Picker::SetContent(std::function<void(const std::string&, const std::string
   for (int32_t rank = kRanks; rank >= 1; --rank) {
     auto header = rankItems->Pop(parent);
     if (!header) continue;
+    // A reused row keeps its old place among the table's children: each row
+    // goes last, so the table reads rank 5 and its members down to rank 1.
+    header->transform()->SetAsLastSibling();
     const size_t at = static_cast<size_t>(rank - 1);
     const std::string name = guild && at < guild->rank_names.size() ? guild->rank_names[at] : std::string();
     header->SetContent(rank, name, [self, rank] {
@@ -218,6 +223,7 @@ void Picker::SetContent(std::function<void(const std::string&, const std::string
         if (!m) continue;
         auto row = memberInfoItems->Pop(parent);
         if (!row) continue;
+        row->transform()->SetAsLastSibling();
         const std::string memberName = m->name;
         const std::string id = m->account_id;
         row->SetContent(m->profile_image, id, memberName, [self, memberName, id] {
@@ -232,7 +238,12 @@ void Picker::SetContent(std::function<void(const std::string&, const std::string
     dic_memberlist[rank] = std::move(rows);
   }
   std::reverse(rank_list.begin(), rank_list.end());
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   Layout();
+  // Laid out once more a frame later, when the rows have taken their sizes.
+  Rx::TimerFrame(1).Subscribe([self](const int64_t&) {
+    if (self) self->Layout();
+  });
 }
 
 void Picker::Layout() {

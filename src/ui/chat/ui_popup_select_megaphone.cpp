@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -14,6 +15,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/grid.h"
@@ -23,6 +25,8 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/hud/hud_seams.h"
+#include "ui/hud/toast/toast_message_frame_megaphone.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_toggle_button.h"
 
@@ -84,14 +88,38 @@ Row& Row::SetContent(const std::string& prefabName, int32_t itemKey, const std::
                      std::function<void()> click) {
   ItemName = itemName;
   ItemKey = itemKey;
-  // Each kind's banner look is named by its template; the icon follows it.
-  IconName = prefabName;
-  X::SetText(labelBanner, ItemName + " " + CountText());
+  if (!MegaphoneItem) LoadBanner(prefabName);
+  ShowBannerText();
   onClick = std::move(click);
   return *this;
 }
 
-void Row::Refresh() { X::SetText(labelBanner, ItemName + " " + CountText()); }
+void Row::LoadBanner(const std::string& prefabName) {
+  const auto prototype = ZOV_CALL_SEAM(HudSeamsOf().LoadMegaphoneTemplate, prefabName);
+  if (!prototype) return;
+  const auto parent = WidgetMegaphoneItem ? WidgetMegaphoneItem->transform() : transform();
+  auto object = Engine::ObjectOps::Instantiate(prototype, parent);
+  if (!object) return;
+  object->SetActive(true);
+  object->transform()->localPosition(Engine::Vector3{0, 0, 0});
+  object->name(prefabName);
+  MegaphoneItem = object->GetComponent<ToastMessage::Frame::ToastMessageFrameMegaphone>();
+  if (!MegaphoneItem) return;
+  MegaphoneItem->SetContent(ItemName + " " + CountText(), false);
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+}
+
+// The banner carries the name and count; the plain line stands in only for a
+// kind without a banner.
+void Row::ShowBannerText() {
+  const std::string text = ItemName + " " + CountText();
+  IconName = MegaphoneItem ? MegaphoneItem->IconName() : std::string();
+  if (MegaphoneItem) MegaphoneItem->SetContent(text, false);
+  MegaphoneShow(labelBanner, !MegaphoneItem);
+  X::SetText(labelBanner, text);
+}
+
+void Row::Refresh() { ShowBannerText(); }
 
 void Row::SetCheck(bool on) {
   if (ToggleCheck) ToggleCheck->Set(on);
@@ -106,6 +134,7 @@ void Row::VisitReferences(Engine::ReferenceVisitor& v) {
   v(WidgetMegaphoneItem);
   v(ToggleCheck);
   v(labelBanner);
+  v(MegaphoneItem);
 }
 
 // ---- popup ----

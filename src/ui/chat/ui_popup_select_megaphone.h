@@ -21,6 +21,9 @@ class Sprite;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
+class ToastMessageFrameMegaphone;
+}
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -35,6 +38,9 @@ class UiFrameSelectMegaphoneItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Widget> WidgetMegaphoneItem;
   Engine::Ref<XUIToggleButton> ToggleCheck;
   Engine::Ref<Widgets::Label> labelBanner;
+  // The kind's own banner, made from its template once; none when the
+  // template is missing or has no banner.
+  Engine::Ref<ToastMessage::Frame::ToastMessageFrameMegaphone> MegaphoneItem;
   std::function<void()> onClick;
   int32_t ItemKey = 0;
   std::string ItemName;
@@ -49,6 +55,8 @@ class UiFrameSelectMegaphoneItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   std::string CountText() const;
+  void LoadBanner(const std::string& prefabName);
+  void ShowBannerText();
 };
 
 class UiPopupSelectMegaphone : public Zov::Scene::Ui::PopupContent {

@@ -64,8 +64,8 @@ TEST(MailReportRecordsJsonTest, BattleReportWithTurnsAndFleets) {
   ASSERT_NE(body->battle_info, nullptr);
   const auto& war = *body->battle_info;
   EXPECT_EQ(war.friend_, "attacker");
-  EXPECT_EQ(war.looting.gas.amount, 30);
-  EXPECT_EQ(war.looting.silver.total, 0);
+  EXPECT_EQ(war.looting->gas.amount, 30);
+  EXPECT_EQ(war.looting->silver.total, 0);
   ASSERT_EQ(war.attackers.size(), 1u);
   ASSERT_NE(war.attackers[0].fleet_info, nullptr);
   const auto& fleet = *war.attackers[0].fleet_info;
@@ -84,9 +84,12 @@ TEST(MailReportRecordsJsonTest, BattleReportWithTurnsAndFleets) {
   EXPECT_EQ(body->scout_info, nullptr);
 }
 
-TEST(MailReportRecordsJsonTest, ReportWithoutLootStillHasFourZeroEntries) {
+TEST(MailReportRecordsJsonTest, ReportWithoutLootHasNoLootBlockAndAnEmptyOneHasFourZeroEntries) {
   auto war = Read<MailWarInfo>(R"({"is_attacker_win": false})");
-  for (const auto* item : {&war->looting.mineral, &war->looting.metal, &war->looting.gas, &war->looting.silver}) {
+  EXPECT_EQ(war->looting, nullptr);
+  war = Read<MailWarInfo>(R"({"is_attacker_win": false, "looting": {}})");
+  ASSERT_NE(war->looting, nullptr);
+  for (const auto* item : {&war->looting->mineral, &war->looting->metal, &war->looting->gas, &war->looting->silver}) {
     EXPECT_EQ(item->amount, 0);
     EXPECT_EQ(item->total, 0);
   }

@@ -160,7 +160,12 @@ TEST_F(MailNodesTest, TheReportCategoryOpensItsPageWithTheCategory) {
   EXPECT_EQ(page->CategoryId(), "report");
   TakeCalls();
   EXPECT_EQ(RunList("report"), std::vector<std::string>{"ok"});
-  EXPECT_TRUE(TakeCalls().empty()) << "its own page on top";
+  const auto again = TakeCalls();
+  EXPECT_NE(std::find(again.begin(), again.end(), kReports), again.end())
+      << "its own page on top still asks for the first page again";
+  page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->CategoryId(), "report");
 }
 
 TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {

@@ -12,6 +12,9 @@
 #include "data/store/local/chat_state.h"
 #include "data/store/local_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/table.h"
 #include "ui/chat/ui_chatting_guild_member_select.h"
 
 namespace ChatTest {
@@ -32,6 +35,22 @@ class MentionTest : public ChatFixture {
       list[i].guild_rank = ranks[i];
     }
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(list)});
+  }
+  // The rows the table shows, in the order it lays them out: "#5" for the
+  // header of rank 5, a member by name.
+  static V TableOrder(const Ref<Picker>& picker) {
+    V out;
+    const auto root = picker->TableRoot->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+      const auto child = root->GetChild(i);
+      if (!child->sceneObject()->activeSelf()) continue;
+      if (auto header = child->sceneObject()->GetComponent<Ch::UiFrameGuildMemberGrade>()) {
+        out.push_back("#" + header->LabelRank->text());
+      } else if (auto member = child->sceneObject()->GetComponent<Ch::UiFrameGuildMemberInfo>()) {
+        out.push_back(member->MemberName());
+      }
+    }
+    return out;
   }
   static V ShownNames(const Ref<Picker>& picker, int32_t rank) {
     V out;
@@ -69,6 +88,29 @@ TEST_F(MentionTest, TypingAnAtInTheGuildChannelOpensThePickerAndAPickWritesTheNa
   auto tags = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::ChattingMessage::Target::TargetHashTag>();
   ASSERT_TRUE(tags);
   EXPECT_EQ(tags->LastUserName().value_or(""), "Bo");
+}
+
+TEST_F(MentionTest, AReopenedPickerListsEachRankAboveItsMembersFromTheHighestRankDown) {
+  JoinGuild(true);
+  Members();
+  auto page = OpenChat("guild");
+  const V expected{"#5", "#4", "Ann", "ANNA", "#3", "#2", "#1", "Bo"};
+  Type(page->inputZone->inputChat, "@");
+  StepFrames(3);
+  auto picker = Engine::FindObjectOfType<Picker>();
+  ASSERT_TRUE(picker && picker->IsOpened());
+  EXPECT_EQ(TableOrder(picker), expected);
+  Tap(picker->MembersOf(1)[0]);
+  StepFrames(3);
+  ASSERT_FALSE(picker->IsOpened());
+  // Opened again, its rows come back from the pools in another order.
+  Type(page->inputZone->inputChat, "@Bo @");
+  StepFrames(3);
+  picker = Engine::FindObjectOfType<Picker>();
+  ASSERT_TRUE(picker && picker->IsOpened());
+  EXPECT_EQ(TableOrder(picker), expected);
+  ASSERT_EQ(picker->RankList().size(), 5u);
+  EXPECT_EQ(picker->RankList()[4]->LabelRank->text(), "5");
 }
 
 TEST_F(MentionTest, MentioningTheWholeGuildNeedsThePermission) {

@@ -192,6 +192,34 @@ TEST_F(ChatPageTest, TextTypedInOneChannelWaitsThereWhileAnotherIsShown) {
   EXPECT_EQ(page->inputZone->InputValue(), "half a thought");
 }
 
+TEST_F(ChatPageTest, TheGuildChannelsListStartsLowerThanTheOthersToLeaveTheTimelineItsLine) {
+  JoinGuild(true);
+  Say("t1", 2000, "a guild event", "Bo");
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  const auto space = page->transform();
+  auto panel = page->chattingList->GetComponent<Widgets::Panel>();
+  // The page's frame, which the list is anchored to.
+  Ref<Widgets::Widget> frame;
+  for (int i = 0; i < space->childCount() && !frame; ++i) {
+    if (space->GetChild(i)->sceneObject()->name() == "bg") frame = space->GetChild(i)->sceneObject()->GetComponent<Widgets::Widget>();
+  }
+  ASSERT_TRUE(frame);
+  auto pageTop = [&] { return frame->GetSides(space)[1].y; };
+  auto listTop = [&] { return panel->GetSides(space)[1].y; };
+  auto listBottom = [&] { return panel->GetSides(space)[3].y; };
+  const float bottom = listBottom();
+  EXPECT_NEAR(listTop(), pageTop() - 97.0f, 0.5f) << "the world channel";
+  Tap(page->VisibleTabs()[1]->Toggle()->button);
+  ASSERT_EQ(page->SelectedGroupId(), "guild");
+  EXPECT_NEAR(listTop(), pageTop() - 177.0f, 0.5f) << "the guild channel, under the timeline's line";
+  EXPECT_NEAR(listBottom(), bottom, 0.5f) << "the bottom stays above the input";
+  EXPECT_LE(listTop(), page->timelinePreview->GetComponent<Widgets::Widget>()->GetSides(space)[3].y + 0.5f)
+      << "the timeline's line is not over the list";
+  Tap(page->VisibleTabs()[0]->Toggle()->button);
+  EXPECT_NEAR(listTop(), pageTop() - 97.0f, 0.5f);
+}
+
 TEST_F(ChatPageTest, LeavingTheGuildEmptiesItsChannelAndTheNextOpeningFallsBackToAll) {
   JoinGuild(true);
   Say("g1", 1000, "for members", "Bo");

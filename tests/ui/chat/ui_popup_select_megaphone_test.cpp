@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
 #include "data/tables/item_tables.h"
 #include "platform/widgets/sprite.h"
 #include "ui/chat/ui_popup_select_megaphone.h"
+#include "ui/hud/hud_seams.h"
+#include "ui/hud/toast/toast_message_frame_megaphone.h"
 
 namespace ChatTest {
 namespace {
@@ -24,14 +27,22 @@ class MegaphoneTest : public ChatFixture {
  protected:
   void SetUp() override {
     ChatFixture::SetUp();
+    // The megaphone banners come from their own templates, as the bundle gives them.
+    Zov::Scene::Ui::Content::HudSeamsOf().LoadMegaphoneTemplate = [this](const std::string& name) {
+      auto t = Vantel::Framework::TemplateFile::LoadTemplate("ui_megaphone/" + name);
+      if (!t) return Engine::Ref<Engine::SceneObject>();
+      megaphoneTemplates.push_back(t);
+      return t->Prototype();
+    };
     ASSERT_TRUE(Zov::Table::Manager::item_megaphone.LoadTable(
-        R"([{"KEY":1,"PREFAB_NAME":"mega_a","_NAME":103381,"ITEM":5001},
+        R"([{"KEY":1,"PREFAB_NAME":"megaphone_001","_NAME":103381,"ITEM":5001},
             {"KEY":2,"PREFAB_NAME":"mega_b","_NAME":103381,"ITEM":5002}])",
         false));
     ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
         R"([{"KEY":5001,"CASH":1500,"_NAME":103381},{"KEY":5002,"CASH":12000,"_NAME":103381}])", false));
   }
   void TearDown() override {
+    Zov::Scene::Ui::Content::HudSeamsOf().LoadMegaphoneTemplate = nullptr;
     Zov::Table::Manager::item_megaphone.dicData.Clear();
     Zov::Table::Manager::item_base.dicData.Clear();
     ChatFixture::TearDown();
@@ -41,7 +52,46 @@ class MegaphoneTest : public ChatFixture {
     StepFrames(25);
     return Zov::UI_::GetPopUp<Mega>();
   }
+  std::vector<std::shared_ptr<Engine::Template>> megaphoneTemplates;
 };
+
+TEST_F(MegaphoneTest, EachKindWearsItsOwnBannerWithItsNameAndCountAndAKindWithoutOneKeepsThePlainLine) {
+  P::Item held;
+  held.item_id = "5001";
+  held.amount = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  auto page = OpenChat();
+  auto choice = OpenChoice(page);
+  ASSERT_TRUE(choice);
+  ASSERT_EQ(choice->Items().size(), 2u);
+  const auto first = choice->Items()[0];
+  ASSERT_TRUE(first->MegaphoneItem) << "the first kind's template holds a banner";
+  EXPECT_EQ(first->MegaphoneItem->sceneObject()->name(), "megaphone_001");
+  EXPECT_TRUE(Shown(first->MegaphoneItem));
+  const std::string text = first->MegaphoneItem->LabelMessage->text();
+  EXPECT_NE(text.find(Zov::Extension::ToLocalize(103381)), std::string::npos) << text;
+  EXPECT_NE(text.find('2'), std::string::npos) << "the count held: " << text;
+  EXPECT_FALSE(Shown(first->labelBanner)) << "the banner carries the line";
+  EXPECT_EQ(first->IconName, "icon_megaphone_001");
+  EXPECT_EQ(choice->SpriteItem->spriteName, "icon_megaphone_001") << "the chosen kind's icon";
+  const auto second = choice->Items()[1];
+  EXPECT_FALSE(second->MegaphoneItem) << "no template: no banner";
+  EXPECT_TRUE(Shown(second->labelBanner));
+  EXPECT_TRUE(second->IconName.empty());
+  // A second opening refreshes the count on the same banner.
+  choice->Close();
+  StepFrames(3);
+  held.amount = 7;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  page->Close();
+  StepFrames(3);
+  page = OpenChat();
+  choice = OpenChoice(page);
+  ASSERT_TRUE(choice);
+  ASSERT_TRUE(choice->Items()[0]->MegaphoneItem);
+  EXPECT_NE(choice->Items()[0]->MegaphoneItem->LabelMessage->text().find('7'), std::string::npos)
+      << choice->Items()[0]->MegaphoneItem->LabelMessage->text();
+}
 
 TEST_F(MegaphoneTest, APurchaseAnsweredAfterTheChoiceClosedTurnsTheMegaphoneOnForTheNextLine) {
   auto page = OpenChat();

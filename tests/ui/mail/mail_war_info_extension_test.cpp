@@ -369,8 +369,10 @@ TEST_F(MailWarInfoExtensionTest, TheLootIsTitledByTheOwnersSideAndOnlyADarkZoneC
   ASSERT_TRUE(loot && notice);
   P::MailWarInfo war;
   war.friend_ = "defender";
-  war.looting.silver.amount = 3'000'000'000;
-  war.looting.silver.total = 6'000'000'000;
+  EXPECT_FALSE(M::War::MailWarInfoExtension::FillUi(war, *loot.Get())) << "no loot block, no loot frame";
+  war.looting = std::make_shared<P::MaillootingResource>();
+  war.looting->silver.amount = 3'000'000'000;
+  war.looting->silver.total = 6'000'000'000;
   EXPECT_TRUE(M::War::MailWarInfoExtension::FillUi(war, *loot.Get()));
   EXPECT_EQ(loot->uiframeResource->labelTitle->text(), "Resources lost");
   EXPECT_FLOAT_EQ(loot->uiframeResource->barSilver->fillAmount(), 0.5f);

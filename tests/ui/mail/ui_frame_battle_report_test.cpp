@@ -235,7 +235,7 @@ TEST_F(MailBattleReportTest, RecordsOfOneTurnFormOneRowWithTheLastFiguresAndLoss
   ASSERT_EQ(rows[1].Lines.size(), 2u);
   EXPECT_EQ(rows[1].Lines[0].rfind("[87BFE9FF]", 0), 0u) << rows[1].Lines[0];
   EXPECT_NE(rows[1].Lines[0].find("[FF0000FF]" + Text(510001)), std::string::npos) << "the defender's line";
-  EXPECT_EQ(rows[1].Lines[1], SkillLine(Log::kLeftTeamLogColor) + " / [FF0000FF]40 damage[-]");
+  EXPECT_EQ(rows[1].Lines[1], SkillLine(Log::_leftTeamLogColor) + " / [FF0000FF]40 damage[-]");
 
   EXPECT_TRUE(Log::BuildTurns(&turns, &defenders, "", "D").empty());
   EXPECT_TRUE(Log::BuildTurns(&turns, nullptr, "A", "D").empty());
@@ -273,7 +273,7 @@ TEST_F(MailBattleReportTest, ASkillLineShowsTheLeftColumnsPartFirstAndTheOpponen
     P::MailWarTriggerSkill trigger;
     std::string line;
   };
-  const std::string a = Log::kLeftTeamLogColor, b = Log::kRightTeamLogColor;
+  const std::string a = Log::_leftTeamLogColor, b = Log::_rightTeamLogColor;
   const std::string turns3 = " for 3 turns";
   const Case cases[] = {
       {"attacker on the left", "A", "D", true, Trigger("ATK_DAMAGE", 12.5f, "7001"),

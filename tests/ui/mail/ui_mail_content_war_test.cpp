@@ -26,6 +26,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/frames/ui_frame_option.h"
+#include "ui/mail/frames/ui_frame_resource.h"
 #include "ui/mail/mail_fixture.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
 #include "ui/mail/popup/ui_popup_mail.h"
@@ -67,8 +68,14 @@ class MailContentWarTest : public MailTest::MailFixture {
     MailFixture::TearDown();
   }
   // The read answer of the sample defence report with its battle record.
-  Ref<Page> OpenReport() {
-    const std::string body = Asset("assets/devserver/web/api/user/account/message/read_message/mail-battle-2.json");
+  Ref<Page> OpenReport(bool withoutLoot = false) {
+    std::string body = Asset("assets/devserver/web/api/user/account/message/read_message/mail-battle-2.json");
+    if (withoutLoot) {
+      // The server leaves the block out of a report where nothing changed hands.
+      const size_t from = body.find("\"looting\"");
+      const size_t to = body.find("\"attackers\"");
+      if (from != std::string::npos && to != std::string::npos) body.erase(from, to - from);
+    }
     const size_t open = body.find('{'), close = body.rfind('}');
     answers[kRead] = R"({"status":0,"badge":{"unread":0,"total":2},"read_message":{"message_id":"mail-battle-2",)"
                      R"("message_type":"war_defence","send_time":1767086000,"is_read":true,"title":"Held",)" +
@@ -113,6 +120,28 @@ TEST_F(MailContentWarTest, TheReadersSideIsOnTheLeftAndTheRallyOnTheRightTeamFir
   EXPECT_EQ(chart->EndItems().size(), 2u);
 }
 
+TEST_F(MailContentWarTest, AReportWithoutLootHidesTheLootFrameAndFillsTheRest) {
+  auto page = OpenReport(true);
+  ASSERT_TRUE(page);
+  Ref<M::UiFrameResource> hidden;
+  const auto table = page->tableContent->transform();
+  for (int i = 0; i < table->childCount() && !hidden; ++i)
+    hidden = table->GetChild(i)->sceneObject()->GetComponent<M::UiFrameResource>();
+  ASSERT_TRUE(hidden) << "the loot frame was taken for the page";
+  EXPECT_FALSE(Shown(hidden)) << "no loot block: no loot frame";
+  EXPECT_TRUE(Shown(page->BattleInformationFrame()));
+  EXPECT_EQ(page->BattleTurnInformationFrame()->graph->Lines().size(), 2u);
+  EXPECT_EQ(page->RightProfiles().size(), 3u);
+  // The same page refilled from a report with its loot shows the frame again.
+  popup->Close();
+  Settle();
+  page = OpenReport();
+  ASSERT_TRUE(page);
+  auto loot = page->ResourceFrame();
+  EXPECT_TRUE(Shown(loot));
+  EXPECT_EQ(loot->uiframeResource->labelTitle->text(), Zov::Extension::ToLocalize(103438)) << "the reader defended";
+}
+
 TEST_F(MailContentWarTest, TheArrowsStepThroughTheRallyAndDimTheChartForNoOther) {
   auto page = OpenReport();
   ASSERT_TRUE(page);
@@ -153,7 +182,7 @@ TEST_F(MailContentWarTest, TheBattleLogOfTheSampleReadsTurnByTurn) {
   EXPECT_EQ(rows[2]->labelDestoryShipCount[0]->text(), "200") << "the rally's losses of the turn under the left";
   EXPECT_EQ(rows[2]->labelDestoryShipCount[1]->text(), "150");
   ASSERT_EQ(rows[0]->VisibleLines().size(), 1u) << "the rally's opening skill";
-  EXPECT_EQ(rows[0]->VisibleLines()[0]->text().rfind("[" + std::string(M::UiFrameBattleReportBattleLog::kLeftTeamLogColor) + "]", 0),
+  EXPECT_EQ(rows[0]->VisibleLines()[0]->text().rfind("[" + std::string(M::UiFrameBattleReportBattleLog::_leftTeamLogColor) + "]", 0),
             0u)
       << "the opponent's part (the reader's column) first: " << rows[0]->VisibleLines()[0]->text();
 }

@@ -62,10 +62,9 @@ bool OpenUiMailList::CheckRefresh() {
       auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::MailWarList::UiMailWarList>();
       return top && top->CategoryId() == category->CategoryId;
     }
-    case Classification::Report: {
-      auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport>();
-      return top && top->CategoryId() == category->CategoryId;
-    }
+    // A report category is always asked for again: its page shows the
+    // latest reports, not the ones it opened with.
+    case Classification::Report: return false;
   }
   return false;
 }

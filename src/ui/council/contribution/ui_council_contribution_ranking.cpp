@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/ui_frame_extension.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/record_context.h"
@@ -182,6 +183,8 @@ void ContribRankPage::InitializePage() {
 
 void ContribRankPage::SetContent() {
   if (scrollview) scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::None);
+  // The rows just made draw above the page's own widgets.
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   SetMyRanking();
 }
 

@@ -185,7 +185,8 @@ void WarInfoIconLooks(TurnTeamIconData& icon, const WarInfoPackets::MailWarFleet
 namespace War {
 
 bool MailWarInfoExtension::FillUi(const WarInfoPackets::MailWarInfo& war, UiFrameResource& frame) {
-  const auto& loot = war.looting;
+  if (!war.looting) return false;
+  const auto& loot = *war.looting;
   ResourceAmounts amounts;
   amounts.mineral = loot.mineral.amount;
   amounts.mineralTotal = loot.mineral.total;

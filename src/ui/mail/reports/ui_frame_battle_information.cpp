@@ -309,12 +309,41 @@ UiFrameBattleInformation& UiFrameBattleInformation::SetCommanderStateIcon(Locate
 UiFrameBattleInformation& UiFrameBattleInformation::SetBottomInformation(
     Locate side, const std::string& killRate, const std::string& departure, const std::string& damaged,
     const std::string& restore, const std::string& disrepair, const std::string& destroy) {
-  BattleInfoText(BattleInfoAt(labelDestructionValue, side), killRate);
-  BattleInfoText(BattleInfoAt(labelDepartureValue, side), departure);
-  BattleInfoText(BattleInfoAt(labelDamagedValue, side), damaged);
-  BattleInfoText(BattleInfoAt(labelRestoreValue, side), restore);
-  BattleInfoText(BattleInfoAt(labelDisrepairValue, side), disrepair);
-  BattleInfoText(BattleInfoAt(labelDestroyValue, side), destroy);
+  return SetKillRate(side, killRate)
+      .SetDeartureShipCount(side, departure)
+      .SetDamagedShipCount(side, damaged)
+      .SetRestoreShipCount(side, restore)
+      .SetDisrepairShipCount(side, disrepair)
+      .SetDestoryShipCount(side, destroy);
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetKillRate(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelDestructionValue, side), text);
+  return *this;
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetDeartureShipCount(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelDepartureValue, side), text);
+  return *this;
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetDamagedShipCount(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelDamagedValue, side), text);
+  return *this;
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetRestoreShipCount(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelRestoreValue, side), text);
+  return *this;
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetDisrepairShipCount(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelDisrepairValue, side), text);
+  return *this;
+}
+
+UiFrameBattleInformation& UiFrameBattleInformation::SetDestoryShipCount(Locate side, const std::string& text) {
+  BattleInfoText(BattleInfoAt(labelDestroyValue, side), text);
   return *this;
 }
 

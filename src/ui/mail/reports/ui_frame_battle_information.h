@@ -127,6 +127,12 @@ class UiFrameBattleInformation : public Vantel::Framework::UI::UiFrame {
   UiFrameBattleInformation& SetLostPower(Locate side, int64_t lostPower);
   UiFrameBattleInformation& SetMember(Locate side, int32_t index, int32_t count);
   UiFrameBattleInformation& SetCommanderStateIcon(Locate side, CommanderState state);
+  UiFrameBattleInformation& SetKillRate(Locate side, const std::string& text);
+  UiFrameBattleInformation& SetDeartureShipCount(Locate side, const std::string& text);
+  UiFrameBattleInformation& SetDamagedShipCount(Locate side, const std::string& text);
+  UiFrameBattleInformation& SetRestoreShipCount(Locate side, const std::string& text);
+  UiFrameBattleInformation& SetDisrepairShipCount(Locate side, const std::string& text);
+  UiFrameBattleInformation& SetDestoryShipCount(Locate side, const std::string& text);
   UiFrameBattleInformation& SetBottomInformation(Locate side, const std::string& killRate,
                                                  const std::string& departure, const std::string& damaged,
                                                  const std::string& restore, const std::string& disrepair,

@@ -278,8 +278,8 @@ std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::v
   const std::string& attackerTeamId = leftDefends ? rightTeamId : leftTeamId;
   const std::string& defenderTeamId = leftDefends ? leftTeamId : rightTeamId;
   BattleLogActor attacker, defender;
-  defender.color = leftDefends ? kLeftTeamLogColor : kRightTeamLogColor;
-  attacker.color = leftDefends ? kRightTeamLogColor : kLeftTeamLogColor;
+  defender.color = leftDefends ? _leftTeamLogColor : _rightTeamLogColor;
+  attacker.color = leftDefends ? _rightTeamLogColor : _leftTeamLogColor;
   attacker.opponentColor = defender.color, defender.opponentColor = attacker.color;
   attacker.isLeft = !leftDefends, defender.isLeft = leftDefends;
 

@@ -89,8 +89,8 @@ class UiFrameBattleReportBattleLog : public Vantel::Framework::UI::UiFrame, publ
   static constexpr int32_t kTextShips = 102584;
   static constexpr int32_t kTextDestroyed = 102750;
   static constexpr int32_t kTextTurn = 105665;
-  static constexpr const char* kLeftTeamLogColor = "87BFE9FF";
-  static constexpr const char* kRightTeamLogColor = "FF0000FF";
+  static constexpr const char* _leftTeamLogColor = "87BFE9FF";
+  static constexpr const char* _rightTeamLogColor = "FF0000FF";
 
   UiFrameBattleReportBattleLog();
   UiFrameBattleReportBattleLog(const UiFrameBattleReportBattleLog& other);
