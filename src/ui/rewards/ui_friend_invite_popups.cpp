@@ -190,7 +190,7 @@ void FriendQuest::VisitReferences(Engine::ReferenceVisitor& v) {
 // ---- the friend ----
 
 FriendPopup::UiPopupFriendsinfo(const UiPopupFriendsinfo& other)
-    : PopupContent(other), labelTitle(other.labelTitle), buttonClose(other.buttonClose), FriendCardWidgets(other),
+    : PopupContent(other), FriendCardWidgets(other), labelTitle(other.labelTitle), buttonClose(other.buttonClose),
       uiframeQuestItem(other.uiframeQuestItem), uiscrollview(other.uiscrollview), grid(other.grid) {}
 
 void FriendPopup::InitializePage() {
@@ -282,9 +282,9 @@ void FriendPopup::VisitReferences(Engine::ReferenceVisitor& v) {
 // ---- the code's owner ----
 
 CodePopup::UiPopupCodeinfo(const UiPopupCodeinfo& other)
-    : PopupContent(other), labelTitle(other.labelTitle), labelContents(other.labelContents),
+    : PopupContent(other), FriendCardWidgets(other), labelTitle(other.labelTitle), labelContents(other.labelContents),
       labelCancel(other.labelCancel), labelConfirm(other.labelConfirm), buttonClose(other.buttonClose),
-      buttonCancel(other.buttonCancel), buttonConfirm(other.buttonConfirm), FriendCardWidgets(other) {}
+      buttonCancel(other.buttonCancel), buttonConfirm(other.buttonConfirm) {}
 
 void CodePopup::InitializePage() {
   PopupContent::InitializePage();

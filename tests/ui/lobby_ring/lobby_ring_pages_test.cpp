@@ -28,7 +28,9 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "data/tables/commander_tables.h"
 #include "ui/base/lobby/lobby_ring_fixture.h"
+#include "ui/commander/skins/ui_skin.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
@@ -60,12 +62,15 @@ constexpr const char* kLobbyRingPagesMembers = "/api/guild/members";
 class LobbyRingPagesTest : public LobbyRingFixture {
  protected:
   std::vector<std::string> RingPageFrames() const override {
-    return {"UiNuclearBatteryEquip", "UiGuildSupport", "UiGuildCreateAndList", "UiGuildSearch", "UiGuildMember"};
+    return {"UiNuclearBatteryEquip", "UiGuildSupport", "UiGuildCreateAndList", "UiGuildSearch", "UiGuildMember",
+            "UiSkin"};
   }
   void TearDown() override {
     DrainToasts();
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::skill_buffsp2_list.dicData.Clear();
+    Zov::Table::Manager::skin_category.dicData.Clear();
+    Zov::Table::Manager::skin_kind.dicData.Clear();
     LobbyRingFixture::TearDown();
   }
   // The title the content shell shows over a page.
@@ -303,6 +308,30 @@ TEST_F(LobbyRingPagesTest, TheSupplyButtonOpensTheMemberPageOnTheMembersTheServe
     page->Close();
     StepFrames(25);
   }
+}
+
+// The decoration button opens the skin page on the station decorations'
+// category (101), not on the page's first one.
+TEST_F(LobbyRingPagesTest, TheDecorationButtonOpensTheSkinPageOnTheStationsCategory) {
+  ASSERT_TRUE(Zov::Table::Manager::skin_category.LoadTable(
+      R"([{"KEY":100,"_NAME":591000},{"KEY":101,"_NAME":591001}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skin_kind.LoadTable(
+      R"([{"KEY":1,"CATEGORY":100,"_NAME":591010,"RESOURCE_NAME":"skin_chat"},)"
+      R"({"KEY":2,"CATEGORY":101,"_NAME":591011,"RESOURCE_NAME":"skin_base"}])",
+      false));
+  answers["/api/user/skin/list"] = R"({"status":0,"activate_skin_list":[]})";
+  shown = {LobbyRingPagesBT::Info, LobbyRingPagesBT::Deco};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(Caption(ring, LobbyRingPagesBT::Deco), ToLocalize(103340));
+  Tap(LobbyRingPagesBT::Deco);
+  Settle();
+  StepFrames(25);
+  EXPECT_FALSE(ring->IsOpened());
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Skin::UiSkin>();
+  ASSERT_TRUE(IsOpen(page));
+  ASSERT_TRUE(page->labelCurrentType);
+  EXPECT_EQ(page->labelCurrentType->text(), ToLocalize(591011)) << "the station decorations' type, not the first category's";
 }
 
 }  // namespace

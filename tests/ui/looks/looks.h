@@ -35,7 +35,7 @@ struct Variant {
   std::string name;  // "" for the frame's plain drawing
   std::function<void(const Ref<UiFrame>&)> fill;
   Where where = Where::AsListed;
-  std::function<void()> before;
+  std::function<void()> before = nullptr;
 };
 
 // Every frame class's drawings.

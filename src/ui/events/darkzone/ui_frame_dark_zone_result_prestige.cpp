@@ -77,13 +77,16 @@ void UiFrameDarkZoneResultPrestige::StopAnimation() {
   _counting = {};
 }
 
+void UiFrameDarkZoneResultPrestige::ShowPrestige(int64_t value) {
+  if (labelValue) labelValue->text(Zov::Scene::Ui::Extension::ToNumberWithComma(value));
+}
+
+// The shown value is written through a member, not a lambda: a routine's
+// frame holding a lambda of an included source warns of its linkage.
 Engine::Routine UiFrameDarkZoneResultPrestige::Counting() {
   const int32_t before = _beforeValue, after = _afterValue;
   const float duration = _duration;
-  auto show = [this](int64_t value) {
-    if (labelValue) labelValue->text(Zov::Scene::Ui::Extension::ToNumberWithComma(value));
-  };
-  show(before);
+  ShowPrestige(before);
   double elapsed = 0;
   int64_t current = before;
   do {
@@ -93,10 +96,10 @@ Engine::Routine UiFrameDarkZoneResultPrestige::Counting() {
     const auto value = static_cast<int64_t>(std::floor(before + (static_cast<double>(after) - before) * t));
     if (value != current) {
       current = value;
-      show(value);
+      ShowPrestige(value);
     }
   } while (elapsed < duration);
-  show(after);
+  ShowPrestige(after);
   _counting = {};
 }
 

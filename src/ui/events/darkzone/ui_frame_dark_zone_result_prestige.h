@@ -42,6 +42,7 @@ class UiFrameDarkZoneResultPrestige : public Vantel::Framework::UI::UiFrame {
 
  private:
   Engine::Routine Counting();
+  void ShowPrestige(int64_t value);
 
   float _duration = 2.0f;
   int32_t _beforeValue = 0;

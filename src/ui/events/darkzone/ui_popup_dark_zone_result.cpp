@@ -46,15 +46,6 @@ const bool kDarkZoneResultTypes = [] {
 InfoSide ToInfo(Popup::Location side) { return static_cast<InfoSide>(side); }
 BattleSide ToBattle(Popup::Location side) { return static_cast<BattleSide>(side); }
 
-// The player's and the opponent's entries of one turn; none for a missing side.
-struct TurnSides {
-  std::shared_ptr<P::MailWarTurnUserInfo> mine, theirs;
-};
-TurnSides SidesOf(const P::MailWarTurnInfo& turn, bool playerAttacked) {
-  return playerAttacked ? TurnSides{turn.attacker_info, turn.defender_info}
-                        : TurnSides{turn.defender_info, turn.attacker_info};
-}
-
 Rx::Observable<Rx::Unit> Done() { return Rx::Return(Rx::Unit{}); }
 
 // Heals, buffs, evasions and the rest show their second effect on the user's own side.
@@ -64,6 +55,26 @@ bool SecondStepAtUser(Fx::Type type) {
 }
 
 }  // namespace
+
+// Outside the anonymous namespace: the turns routine keeps these in its
+// coroutine frame, whose type has linkage.
+namespace DarkZoneResultTurns {
+// The player's and the opponent's entries of one turn; none for a missing side.
+struct TurnSides {
+  std::shared_ptr<Zov::Data::Source::Packet::MailWarTurnUserInfo> mine, theirs;
+};
+TurnSides SidesOf(const Zov::Data::Source::Packet::MailWarTurnInfo& turn, bool playerAttacked) {
+  return playerAttacked ? TurnSides{turn.attacker_info, turn.defender_info}
+                        : TurnSides{turn.defender_info, turn.attacker_info};
+}
+// The ships one side lost in a turn, against the turn before.
+int64_t DestroyedSince(const std::shared_ptr<Zov::Data::Source::Packet::MailWarTurnUserInfo>& now,
+                       const std::shared_ptr<Zov::Data::Source::Packet::MailWarTurnUserInfo>& before) {
+  return static_cast<int64_t>(now ? now->destroy : 0) - (before ? before->destroy : 0);
+}
+}  // namespace DarkZoneResultTurns
+using DarkZoneResultTurns::SidesOf;
+using DarkZoneResultTurns::TurnSides;
 
 Popup::UiPopupDarkZoneResult(const UiPopupDarkZoneResult& other)
     : PopupContent(other),
@@ -263,13 +274,9 @@ Engine::Routine Popup::PlayingTurns() {
       for (const auto& trigger : current.theirs->trigger) UseTriggerSkill(trigger, Location::Right, Location::Left);
     }
     if (_durationTurn - 1.0f > 0.0f) co_await Engine::WaitForSeconds(_durationTurn - 1.0f);
-    auto damage = [](const std::shared_ptr<P::MailWarTurnUserInfo>& now,
-                     const std::shared_ptr<P::MailWarTurnUserInfo>& before) {
-      return static_cast<int64_t>(now ? now->destroy : 0) - (before ? before->destroy : 0);
-    };
     if (uiframeInformation) {
-      uiframeInformation->SetTurnData(InfoSide::Left, shipsLeft, hpLeft, damage(current.mine, previous.mine));
-      uiframeInformation->SetTurnData(InfoSide::Right, shipsRight, hpRight, damage(current.theirs, previous.theirs));
+      uiframeInformation->SetTurnData(InfoSide::Left, shipsLeft, hpLeft, DarkZoneResultTurns::DestroyedSince(current.mine, previous.mine));
+      uiframeInformation->SetTurnData(InfoSide::Right, shipsRight, hpRight, DarkZoneResultTurns::DestroyedSince(current.theirs, previous.theirs));
     }
     if (_effectFrameData) {
       _effectFrameData->SetHp(BattleSide::Left, hpLeft);

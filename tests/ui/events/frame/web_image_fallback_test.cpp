@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -85,9 +86,15 @@ class WebImageFallbackTest : public ZovTest::LoopFixture {
     if constexpr (std::is_same_v<TImage, UiWebImage>) image->Part(part);
     return {widget, image};
   }
-  // Steps the loop until the fallback was asked for `count` times (or a while passed).
+  // Steps the loop until the fallback was asked for `count` times (or ten
+  // seconds passed): the loopback answer's arrival depends on the machine's
+  // load, not on a number of frames.
   void StepUntilAsked(size_t count) {
-    for (int i = 0; i < 400 && asked_.size() < count; ++i) StepFrames(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (asked_.size() < count && std::chrono::steady_clock::now() < until) {
+      StepFrames(1);
+      usleep(1000);
+    }
     StepFrames(2);
   }
 
