@@ -204,8 +204,14 @@ void AddDispatchLooks(Looks& looks) {
           R"([{"KEY":"look_a","USE":1,"GRADE":5},{"KEY":"look_b","USE":1,"GRADE":3}])", true);
       Zov::Table::Manager::hero_base.LoadTable(
           R"([{"KEY":"look_a_1","LIST_KEY":"look_a","STAR":5,"ABILITY1":"look_s1","ABILITY2":"look_s2","ABILITY3":"look_s3",
-               "ABILITY4":"look_s4","ABILITY5":"look_s5"},{"KEY":"look_b_1","LIST_KEY":"look_b","STAR":2}])",
+               "ABILITY4":"look_s4","ABILITY5":"look_s5"},{"KEY":"look_b_1","LIST_KEY":"look_b","STAR":2},
+              {"KEY":"look_a_5","LIST_KEY":"look_a","STAR":5,"ABILITY1":"look_s1","ABILITY2":"look_s2",
+               "ABILITY3":"look_s3","ABILITY4":"look_s4","ABILITY5":"look_s5"},
+              {"KEY":"look_b_5","LIST_KEY":"look_b","STAR":5,"ABILITY1":"look_s1"}])",
           true);
+      Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"}])", true);
+      Zov::Table::Manager::hero_status.LoadTable(
+          R"([{"KEY":"look_a_60","_CMD_5":1880,"_ATK_5":1234567,"_DEF_5":98765,"_SPD_5":42}])", true);
       std::vector<P::hero> heroes(2);
       heroes[0].hero_id = "look_a_1";
       heroes[0].hero_name = "look_a";
@@ -218,6 +224,7 @@ void AddDispatchLooks(Looks& looks) {
       heroes[1].hero_id = "look_b_1";
       heroes[1].hero_name = "look_b";
       heroes[1].level = 7;
+      heroes[1].position = 2;
       P::HeroInventory inventory;
       for (const char* id : {"look-eq-1", "look-eq-6"}) {
         P::EquipItem piece;

@@ -143,7 +143,15 @@ Engine::Ref<Cell> Cell::Set(const Hero& hero) {
     MountShow(widgetLevel, true);
     MountShow(widgetLock, false);
     MountText::SetText(labelLevel, MountText::ToLevel(row ? row->LEVEL : 0));
-    if (itemSlot && piece) itemSlot->SetGrade(piece->item_key, piece->grade);
+    if (itemSlot) {
+      // A worn id the inventory does not hold shows an empty item, not the
+      // piece of the captain this pooled cell showed before.
+      if (piece) {
+        itemSlot->SetGrade(piece->item_key, piece->grade);
+      } else {
+        itemSlot->Clear();
+      }
+    }
     if (reddot) reddot->Set(UiReddot::State::None, 0);
   } else if (hero.IsUnlcokEquipSlot(EquipCode)) {
     MountShow(spriteEmpty, true);
@@ -431,16 +439,16 @@ void Mount::OnClickConfirm() {
                                });
 }
 
+void Mount::OnSuccessHeroEquip(Net::Web::Protocol::HeroEquip& call) {
+  const auto* equip = call.Receive ? call.Receive->equip.get() : nullptr;
+  const auto* row = equip ? Zov::Table::Manager::item_base.GetItem(equip->item_key) : nullptr;
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextMounted), row ? row->NAME() : std::string()));
+}
+
 void Mount::SendEquip(const std::string& heroListKey, const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
   Net::Web::Manager::Send(std::make_shared<Call>(heroListKey, equipId), nullptr,
-                          Call::OnComplete([](Call& call) {
-                            const auto* equip = call.Receive ? call.Receive->equip.get() : nullptr;
-                            const auto* row = equip ? Zov::Table::Manager::item_base.GetItem(equip->item_key) : nullptr;
-                            Zov::UI::ShowToastMessage(
-                                Zov::Text::Format(ToLocalize(kTextMounted), row ? row->NAME() : std::string()));
-                          }),
-                          nullptr, LockType::Delayed);
+                          Call::OnComplete([](Call& call) { OnSuccessHeroEquip(call); }), nullptr, LockType::Delayed);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup

@@ -22,6 +22,9 @@ class Sprite;
 class Table;
 class Widget;
 }  // namespace Widgets
+namespace Zov::Net::Web::Protocol {
+class HeroEquip;
+}
 namespace Zov::Data::Target::DataHero {
 class Hero;
 }
@@ -126,6 +129,9 @@ class UiPopupCaptainMountEquip : public PopupContent {
   void Refresh();
   void AllPush();
   void OnSelectEquipSlot(const std::string& heroListKey);
+  // The equip call's success: a toast with the mounted piece's name. Static:
+  // the popup may be closed by the time the answer comes.
+  static void OnSuccessHeroEquip(Net::Web::Protocol::HeroEquip& call);
   const std::string& SelectedHeroListKey() const { return _selectedHeroListKey; }
   const std::vector<Engine::Ref<UiFrameCaptainMountInformation>>& Rows() const { return _visibleItems; }
 

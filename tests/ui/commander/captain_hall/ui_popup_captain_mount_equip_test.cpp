@@ -28,6 +28,8 @@
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace CaptainMountTest {
 namespace {
@@ -168,6 +170,40 @@ TEST_F(CaptainMountTest, AFreePieceForACaptainWearingOneAsksFirstAndKeepsThePopu
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
   EXPECT_NE(bodies.back().find(R"("item_id":"free")"), std::string::npos) << bodies.back();
   EXPECT_TRUE(popup->IsOpened()) << "the data change refreshes it";
+}
+
+// The rows are pooled: a captain whose worn id the inventory does not hold
+// shows an empty item, never the piece the reused row showed before.
+TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
+  auto popup = OpenOn("free");
+  ASSERT_TRUE(popup);
+  auto weaponKey = [&](const std::string& key) {
+    auto row = RowOf(popup, key);
+    if (!row || !row->uiframeWeapon || !row->uiframeWeapon->itemSlot) return -1;
+    auto icon = row->uiframeWeapon->itemSlot->IconItem();
+    return icon ? icon->ItemKey() : -1;
+  };
+  ASSERT_EQ(weaponKey("bo"), 160103);
+  ASSERT_EQ(weaponKey("cy"), 160103);
+  std::vector<P::hero> heroes;
+  for (const auto& [base, list, level, worn] : std::vector<std::tuple<const char*, const char*, int, const char*>>{
+           {"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"}, {"dee_1", "dee", 2, "gone"},
+           }) {
+    P::hero h;
+    h.hero_id = base;
+    h.hero_name = list;
+    h.level = level;
+    if (*worn) h.equips["1601"] = worn;
+    heroes.push_back(h);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  StepFrames(3);
+  ASSERT_EQ(Listed(popup), (std::vector<std::string>{"ada", "dee", "bo", "cy"}));
+  EXPECT_EQ(weaponKey("dee"), 0);
+  EXPECT_EQ(weaponKey("ada"), 0);
+  EXPECT_EQ(weaponKey("bo"), 160103);
+  auto dee = RowOf(popup, "dee");
+  EXPECT_TRUE(Shown(dee->uiframeWeapon->widgetLevel)) << "worn: the level is shown";
 }
 
 TEST_F(CaptainMountTest, TheLockersMountOpensThePopupOnItsPiece) {

@@ -10,6 +10,8 @@
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/tables/captain_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/sprite.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/kit/element_toggle.h"
@@ -139,6 +141,11 @@ TEST_F(DepartCaptainsTest, AClosedSubSlotTellsItsLevelAndADarkZoneFleetMayTakeAw
   auto picker = TapSlot(dark, false);
   ASSERT_TRUE(picker);
   EXPECT_EQ(Listed(picker), (std::vector<std::string>{"cal", "ann", "ben"}));
+  // The away captain's cell shows no position icon; one at home its flag's.
+  ASSERT_EQ(picker->VisibleItems().size(), 3u);
+  EXPECT_FALSE(picker->VisibleItems()[0]->spritePosition->sceneObject()->activeSelf());
+  EXPECT_TRUE(picker->VisibleItems()[1]->spritePosition->sceneObject()->activeSelf());
+  EXPECT_EQ(picker->VisibleItems()[1]->spritePosition->spriteName, "icon_commander_normal");
   Tap(picker->buttonCancel);
   dark->OnChangeSortType(Zov::Scene::Ui::Content::Field::Depart::SortType::Loadge);
   picker = TapSlot(dark, false);

@@ -18,6 +18,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -30,6 +31,11 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_extension_widget.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_item.h"
+#include "data/tables/item_tables.h"
+#include "data/records/commander_records.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -39,26 +45,49 @@ using Zov::Extension::ToLocalize;
 using CaptainSelectRow = UiFrameCaptainSelectItem;
 using CaptainSelectPage = UiCaptainSelect;
 using CaptainSelectHero = Data::Target::DataHero::Hero;
+using CaptainSelectSkillCell = UiFrameCaptainSelectSkillItem;
+using CaptainSelectEquipCell = UiFrameCaptainSelectEquipmentItem;
 
 const bool kCaptainSelectTypes = [] {
+  Engine::TemplateTypes::Register<CaptainSelectSkillCell>(CaptainSelectSkillCell::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("captainSkill", &CaptainSelectSkillCell::captainSkill);
+  Engine::TemplateTypes::Register<CaptainSelectEquipCell>(CaptainSelectEquipCell::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("widgetRoot", &CaptainSelectEquipCell::widgetRoot)
+      .Field("spriteSilhouette", &CaptainSelectEquipCell::spriteSilhouette)
+      .Field("spriteEmpty", &CaptainSelectEquipCell::spriteEmpty)
+      .Field("itemSlot", &CaptainSelectEquipCell::itemSlot)
+      .Field("widgetLock", &CaptainSelectEquipCell::widgetLock)
+      .Field("widgetLevel", &CaptainSelectEquipCell::widgetLevel)
+      .Field("labelLevel", &CaptainSelectEquipCell::labelLevel);
   Engine::TemplateTypes::Register<CaptainSelectRow>(CaptainSelectRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("button", &CaptainSelectRow::button)
       .Field("spriteIcon", &CaptainSelectRow::spriteIcon)
+      .Field("spriteCardFrame", &CaptainSelectRow::spriteCardFrame)
       .Field("spriteGrade", &CaptainSelectRow::spriteGrade)
+      .Field("spriteKind", &CaptainSelectRow::spriteKind)
+      .Field("spriteStars", &CaptainSelectRow::spriteStars)
+      .Field("spritePosition", &CaptainSelectRow::spritePosition)
       .Field("labelName", &CaptainSelectRow::labelName)
+      .Field("labelLevelTitle", &CaptainSelectRow::labelLevelTitle)
       .Field("labelLevel", &CaptainSelectRow::labelLevel)
-      .Field("labelStar", &CaptainSelectRow::labelStar)
       .Field("widgetStatus", &CaptainSelectRow::widgetStatus)
+      .Field("labelPower", &CaptainSelectRow::labelPower)
+      .Field("labelCommandTitle", &CaptainSelectRow::labelCommandTitle)
       .Field("labelCommand", &CaptainSelectRow::labelCommand)
+      .Field("labelAttackTitle", &CaptainSelectRow::labelAttackTitle)
       .Field("labelAttack", &CaptainSelectRow::labelAttack)
+      .Field("labelDefenceTitle", &CaptainSelectRow::labelDefenceTitle)
       .Field("labelDefence", &CaptainSelectRow::labelDefence)
+      .Field("labelSpeedTitle", &CaptainSelectRow::labelSpeedTitle)
       .Field("labelSpeed", &CaptainSelectRow::labelSpeed)
       .Field("widgetSkill", &CaptainSelectRow::widgetSkill)
-      .Field("spriteSkills", &CaptainSelectRow::spriteSkills)
-      .Field("labelSkillLevels", &CaptainSelectRow::labelSkillLevels)
+      .Field("uiframeSkills", &CaptainSelectRow::uiframeSkills)
       .Field("widgetEquipment", &CaptainSelectRow::widgetEquipment)
-      .Field("spriteEquips", &CaptainSelectRow::spriteEquips)
+      .Field("labelEquipmentTitle", &CaptainSelectRow::labelEquipmentTitle)
+      .Field("uiframeEquipments", &CaptainSelectRow::uiframeEquipments)
       .Field("markMain", &CaptainSelectRow::markMain)
       .Field("markSub", &CaptainSelectRow::markSub)
       .Field("markSelected", &CaptainSelectRow::markSelected);
@@ -83,9 +112,87 @@ void CaptainSelectShow(const Engine::Ref<Widgets::Widget>& widget, bool on) {
 
 }  // namespace
 
+// ---- the skill and equipment cells --------------------------------------------------------
+
+void CaptainSelectSkillCell::Set(const std::string& skillKey, int32_t skillLevel) {
+  if (!captainSkill) return;
+  captainSkill->SetMyCaptainSkill(skillKey, skillLevel);
+  Content::ExtensionUiCaptainSkill::AttachTooltip(captainSkill, skillKey, skillLevel);
+}
+
+void CaptainSelectSkillCell::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(captainSkill);
+}
+
+void CaptainSelectEquipCell::SetEquipCode(CodeType code) {
+  _equipCode = code;
+  if (spriteSilhouette) spriteSilhouette->spriteName = Extension::ToEquipmentIconName(static_cast<int32_t>(code));
+}
+
+Engine::Ref<Widgets::BoxCollider> CaptainSelectEquipCell::colliderRoot() {
+  if (!_colliderRoot && widgetRoot) _colliderRoot = widgetRoot->GetComponent<Widgets::BoxCollider>();
+  return _colliderRoot;
+}
+
+void CaptainSelectEquipCell::Set(const CaptainSelectHero& hero) {
+  const auto code = static_cast<int32_t>(_equipCode);
+  const auto collider = colliderRoot();
+  if (hero.HasEquipItem(code)) {
+    const std::string id = hero.GetEquipItem(code);
+    if (collider) collider->enabled(true);
+    ExtensionUIWidget::AttachTooltipEquip(widgetRoot, id);
+    const auto inventory = Data::Manager::Common::HeroInventory();
+    const auto* piece = inventory ? inventory->GetEquipItem(id) : nullptr;
+    const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
+    CaptainSelectShow(spriteEmpty, false);
+    CaptainSelectShow(spriteSilhouette, false);
+    CaptainSelectShow(widgetLevel, true);
+    CaptainSelectShow(widgetLock, false);
+    Extension::SetText(labelLevel, Extension::ToLevel(row ? row->LEVEL : 0));
+    if (itemSlot) {
+      // A worn id the inventory does not hold shows an empty item.
+      if (piece) {
+        itemSlot->SetGrade(piece->item_key, piece->grade);
+      } else {
+        itemSlot->Clear();
+      }
+    }
+    return;
+  }
+  if (collider) collider->enabled(false);
+  const bool open = hero.IsUnlcokEquipSlot(code);
+  CaptainSelectShow(spriteEmpty, open);
+  CaptainSelectShow(spriteSilhouette, true);
+  CaptainSelectShow(widgetLevel, !open);
+  CaptainSelectShow(widgetLock, !open);
+  if (!open) Extension::SetText(labelLevel, Extension::ToLevel(CaptainSelectHero::GetEquipSlotOpenLevel(code)));
+  if (itemSlot) itemSlot->Clear();
+}
+
+void CaptainSelectEquipCell::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(widgetRoot), v(spriteSilhouette), v(spriteEmpty), v(itemSlot), v(widgetLock), v(widgetLevel), v(labelLevel);
+  v(_colliderRoot);
+}
+
 // ---- the row -------------------------------------------------------------------------------
 
-void CaptainSelectRow::Awake() { UiFrame::Awake(); }
+void CaptainSelectRow::Awake() {
+  UiFrame::Awake();
+  Extension::SetLocalized(labelCommandTitle, kTextCommand);
+  Extension::SetLocalized(labelAttackTitle, kTextAttack);
+  Extension::SetLocalized(labelDefenceTitle, kTextDefence);
+  Extension::SetLocalized(labelSpeedTitle, kTextSpeed);
+  Extension::SetLocalized(labelLevelTitle, kTextLevel);
+  Extension::SetLocalized(labelEquipmentTitle, kTextEquipment);
+  for (size_t i = 0; i < uiframeEquipments.size(); ++i) {
+    if (uiframeEquipments[i]) {
+      uiframeEquipments[i]->SetEquipCode(static_cast<CaptainSelectEquipCell::CodeType>(
+          static_cast<int32_t>(CaptainSelectHero::CodeType::CaptainWeapon) + static_cast<int32_t>(i)));
+    }
+  }
+}
 
 void CaptainSelectRow::SetOnClickCaptain(OnClick onClick) {
   _onClick = std::move(onClick);
@@ -93,66 +200,75 @@ void CaptainSelectRow::SetOnClickCaptain(OnClick onClick) {
   // every copy and answer with the template's (empty) key.
   Engine::Ref<CaptainSelectRow> self(this);
   Extension::SetClickEvent(button, [self] {
-    if (self && self->_onClick) self->_onClick(self->_listKey);
+    if (self && !self->_listKey.empty() && self->_onClick) self->_onClick(self->_listKey);
   });
 }
 
 void CaptainSelectRow::Set(const std::shared_ptr<CaptainSelectHero>& hero) {
   const auto* list = hero ? hero->ListItem() : nullptr;
-  _listKey = list ? list->KEY : std::string();
+  const auto* base = hero ? hero->BaseItem() : nullptr;
+  // The list key as the base row names it: the key the pickers hand back.
+  _listKey = base ? base->LIST_KEY : (list ? list->KEY : std::string());
+  const int32_t grade = list ? list->GRADE : 1;
   Extension::SetIconCaptain(spriteIcon, list ? list->ICON : std::string());
-  Extension::SetIconCaptainGrade(spriteGrade, hero ? hero->Grade() : 1);
+  Extension::SetIconCaptainCardFrame(spriteCardFrame, grade);
+  Extension::SetIconCaptainGradeBig(spriteGrade, grade);
+  Extension::SetIconCaptainKind(spriteKind, list ? list->KIND : 0);
   // A captain's custom name is the player's text.
   Extension::SetText(labelName, hero ? Widgets::EscapeMarkup(hero->NickOrDefaultName()) : std::string());
-  Extension::SetText(labelLevel, Extension::ToLevel(hero ? hero->Level() : 0));
-  Extension::SetText(labelStar, std::to_string(hero ? hero->Star() : 0));
-  if (!hero) return;
+  Extension::SetText(labelLevel, std::to_string(hero ? hero->Level() : 0));
+  // A position's icon; none while away with a fleet; else the record's flag.
+  const int32_t position = hero ? hero->Position() : 0;
+  const int32_t flags = hero && hero->Record() ? hero->Record()->flags : 0;
+  using Flags = Data::Source::Packet::hero::HeroFlags;
+  if (position >= 1) {
+    CaptainSelectShow(spritePosition, true);
+    Extension::SetIconCaptainPosition(spritePosition, position);
+  } else if ((flags & static_cast<int32_t>(Flags::depart)) != 0) {
+    CaptainSelectShow(spritePosition, false);
+  } else {
+    CaptainSelectShow(spritePosition, true);
+    Extension::SetIconCaptainFlags(spritePosition, static_cast<Flags>(flags));
+  }
+  const int32_t star = hero ? hero->Star() : 0;
+  for (size_t i = 0; i < spriteStars.size(); ++i) {
+    CaptainSelectShow(spriteStars[i], static_cast<int32_t>(i) <= star - 1);
+  }
+  if (!hero) {
+    SetSkills(CaptainSelectHero(), std::string());
+    return;
+  }
   const float cmdScale = Table::Manager::game_config.GetFloat("CMD");
   const float spdScale = Table::Manager::game_config.GetFloat("SPD");
+  Extension::SetText(labelPower, "+" + Extension::ToNumberWithComma(hero->INF()));
   Extension::SetText(labelCommand,
                      Zov::Text::Format("+{0}", static_cast<int64_t>(std::floor(hero->CMD() * cmdScale))));
-  Extension::SetText(labelAttack, "+" + std::to_string(hero->ATKInt()));
-  Extension::SetText(labelDefence, "+" + std::to_string(hero->DEFInt()));
+  Extension::SetText(labelAttack, "+" + Extension::ToNumberWithComma(hero->ATKInt()));
+  Extension::SetText(labelDefence, "+" + Extension::ToNumberWithComma(hero->DEFInt()));
   // "+{0:0.#}": one decimal at most, none for a whole number.
   const double speed = std::round(static_cast<double>(hero->SPD() * spdScale) * 10.0) / 10.0;
   std::string speedText = Zov::Text::Format("{0}", speed);
   if (speed == std::floor(speed)) speedText = std::to_string(static_cast<int64_t>(speed));
   Extension::SetText(labelSpeed, "+" + speedText + ToLocalize(kTextSpeedUnit));
-  SetSkillsAndEquipment(*hero, list ? list->KEY : std::string());
+  SetSkills(*hero, _listKey);
+  for (const auto& slot : uiframeEquipments) {
+    if (slot) slot->Set(*hero);
+  }
 }
 
-void CaptainSelectRow::SetSkillsAndEquipment(const CaptainSelectHero& hero, const std::string& listKey) {
-  // Every skill the captain can ever have: its highest star's row lists them all.
-  const Table::hero_baseTableItem* top = nullptr;
-  if (!listKey.empty()) {
-    if (const auto rows = Table::Manager::hero_base.GetItemsByListKey(listKey)) {
-      for (const auto* row : *rows) {
-        if (row && (!top || row->STAR > top->STAR)) top = row;
-      }
-    }
-  }
+void CaptainSelectRow::SetSkills(const CaptainSelectHero& hero, const std::string& listKey) {
+  // The row at the highest star lists every skill the captain can ever have.
+  const Table::hero_baseTableItem* top =
+      listKey.empty() ? nullptr
+                      : Table::Manager::hero_base.GetItemByListKeyAndStar(listKey, CaptainSelectHero::MaxStar());
   const std::vector<std::string> none;
   const auto& skills = top ? top->Skills() : none;
-  for (size_t i = 0; i < spriteSkills.size(); ++i) {
-    const auto& icon = spriteSkills[i];
-    const auto level = i < labelSkillLevels.size() ? labelSkillLevels[i] : Engine::Ref<Widgets::Label>();
+  for (size_t i = 0; i < uiframeSkills.size(); ++i) {
+    const auto& cell = uiframeSkills[i];
+    if (!cell) continue;
     const bool shown = i < skills.size();
-    CaptainSelectShow(icon, shown);
-    CaptainSelectShow(level, shown);
-    if (!shown) continue;
-    const int32_t at = hero.GetSkillLevel(skills[i]);
-    Extension::SetIconSkill(icon, skills[i]);
-    if (icon) icon->alpha(at > 0 ? 1.0f : 0.35f);
-    Extension::SetText(level, Extension::ToLevel(at));
-  }
-  using Code = CaptainSelectHero::CodeType;
-  const auto inventory = Data::Manager::Common::HeroInventory();
-  for (size_t i = 0; i < spriteEquips.size(); ++i) {
-    const int32_t code = static_cast<int32_t>(Code::CaptainWeapon) + static_cast<int32_t>(i);
-    const std::string id = code <= static_cast<int32_t>(Code::CaptainAccessory) ? hero.GetEquipItem(code) : "";
-    const auto* piece = id.empty() || !inventory ? nullptr : inventory->GetEquipItem(id);
-    CaptainSelectShow(spriteEquips[i], piece != nullptr);
-    if (piece) Extension::SetIconItem(spriteEquips[i], piece->item_key);
+    cell->sceneObject()->SetActive(shown);
+    if (shown) cell->Set(skills[i], hero.GetSkillLevel(skills[i]));
   }
 }
 
@@ -172,12 +288,13 @@ void CaptainSelectRow::SetHighlight(const std::string& mainKey, const std::strin
 
 void CaptainSelectRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(button), v(spriteIcon), v(spriteGrade), v(labelName), v(labelLevel), v(labelStar);
-  v(widgetStatus), v(labelCommand), v(labelAttack), v(labelDefence), v(labelSpeed);
-  v(widgetSkill), v(widgetEquipment), v(markMain), v(markSub), v(markSelected);
-  for (auto& r : spriteSkills) v(r);
-  for (auto& r : labelSkillLevels) v(r);
-  for (auto& r : spriteEquips) v(r);
+  v(button), v(spriteIcon), v(spriteCardFrame), v(spriteGrade), v(spriteKind), v(spritePosition), v(labelName);
+  v(labelLevelTitle), v(labelLevel), v(widgetStatus), v(labelPower), v(labelCommandTitle), v(labelCommand);
+  v(labelAttackTitle), v(labelAttack), v(labelDefenceTitle), v(labelDefence), v(labelSpeedTitle), v(labelSpeed);
+  v(widgetSkill), v(widgetEquipment), v(labelEquipmentTitle), v(markMain), v(markSub), v(markSelected);
+  for (auto& r : spriteStars) v(r);
+  for (auto& r : uiframeSkills) v(r);
+  for (auto& r : uiframeEquipments) v(r);
 }
 
 // ---- the page ------------------------------------------------------------------------------

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/state/commander/hero.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
+class BoxCollider;
 class Button;
 class Grid;
 class Label;
@@ -23,19 +25,76 @@ class ScrollView;
 class Sprite;
 class Widget;
 }  // namespace Widgets
-namespace Zov::Data::Target::DataHero {
-class Hero;
-}
+namespace Zov::Scene::Ui::Content {
+class UiCaptainSkill;
+class UiItem;
+}  // namespace Zov::Scene::Ui::Content
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
-// One captain of the picker: portrait, grade, name, level and the part of
-// the current tab (status figures, skills or equipment), with a mark for the
-// main slot, the sub slot and the slot being edited.
+// One skill of a selection cell: the skill's icon as the player's captain
+// has it (locked and grey while not learnt), with its tooltip.
+class UiFrameCaptainSelectSkillItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSelectSkillItem";
+  UiFrameCaptainSelectSkillItem() = default;
+  UiFrameCaptainSelectSkillItem(const UiFrameCaptainSelectSkillItem&) = default;
+
+  Engine::Ref<Content::UiCaptainSkill> captainSkill;
+
+  void Set(const std::string& skillKey, int32_t skillLevel);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+// A read-only equipment slot of a selection cell: the worn piece with its
+// level and a tooltip, an open empty slot, or a locked slot with its opening
+// level. It has no touch action of its own; only a worn piece takes touches
+// (for its tooltip).
+class UiFrameCaptainSelectEquipmentItem : public Vantel::Framework::UI::UiFrame,
+                                          public DevKit_::UI_::IUiFrameHandler {
+ public:
+  static constexpr const char* FullName =
+      "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSelectEquipmentItem";
+  using CodeType = Data::Target::DataHero::Hero::CodeType;
+  UiFrameCaptainSelectEquipmentItem() = default;
+  UiFrameCaptainSelectEquipmentItem(const UiFrameCaptainSelectEquipmentItem&) = default;
+
+  Engine::Ref<Widgets::Widget> widgetRoot;
+  Engine::Ref<Widgets::Sprite> spriteSilhouette;
+  Engine::Ref<Widgets::Sprite> spriteEmpty;
+  Engine::Ref<Content::UiItem> itemSlot;
+  Engine::Ref<Widgets::Widget> widgetLock;
+  Engine::Ref<Widgets::Widget> widgetLevel;
+  Engine::Ref<Widgets::Label> labelLevel;
+
+  // The slot's code, with its silhouette.
+  void SetEquipCode(CodeType code);
+  void Set(const Data::Target::DataHero::Hero& hero);
+  // The touch area of the root widget, found on first use.
+  Engine::Ref<Widgets::BoxCollider> colliderRoot();
+  CodeType EquipCode() const { return _equipCode; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  Engine::Ref<Widgets::BoxCollider> _colliderRoot;
+  CodeType _equipCode = CodeType::CaptainWeapon;
+};
+
+// One captain of the picker: portrait with card frame, grade, kind, stars,
+// position (or flag) icon and level, and the part of the current tab (status
+// figures, skills or equipment), with a mark for the main slot, the sub slot
+// and the slot being edited.
 class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainSelectItem";
   static constexpr int32_t kTextSpeedUnit = 100111;
+  static constexpr int32_t kTextCommand = 105807;
+  static constexpr int32_t kTextAttack = 105805;
+  static constexpr int32_t kTextDefence = 105806;
+  static constexpr int32_t kTextSpeed = 105808;
+  static constexpr int32_t kTextLevel = 105861;
+  static constexpr int32_t kTextEquipment = 105043;
   using OnClick = std::function<void(const std::string& listKey)>;
 
   UiFrameCaptainSelectItem() = default;
@@ -43,24 +102,32 @@ class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame, public D
 
   Engine::Ref<Widgets::Button> button;
   Engine::Ref<Widgets::Sprite> spriteIcon;
+  Engine::Ref<Widgets::Sprite> spriteCardFrame;
   Engine::Ref<Widgets::Sprite> spriteGrade;
+  Engine::Ref<Widgets::Sprite> spriteKind;
+  std::vector<Engine::Ref<Widgets::Sprite>> spriteStars;
+  Engine::Ref<Widgets::Sprite> spritePosition;
   Engine::Ref<Widgets::Label> labelName;
+  Engine::Ref<Widgets::Label> labelLevelTitle;
   Engine::Ref<Widgets::Label> labelLevel;
-  Engine::Ref<Widgets::Label> labelStar;
   Engine::Ref<Widgets::Widget> widgetStatus;
+  Engine::Ref<Widgets::Label> labelPower;
+  Engine::Ref<Widgets::Label> labelCommandTitle;
   Engine::Ref<Widgets::Label> labelCommand;
+  Engine::Ref<Widgets::Label> labelAttackTitle;
   Engine::Ref<Widgets::Label> labelAttack;
+  Engine::Ref<Widgets::Label> labelDefenceTitle;
   Engine::Ref<Widgets::Label> labelDefence;
+  Engine::Ref<Widgets::Label> labelSpeedTitle;
   Engine::Ref<Widgets::Label> labelSpeed;
   Engine::Ref<Widgets::Widget> widgetSkill;
-  // The skills of the captain's highest-star row, each with the level the
-  // captain has it at (0: not learnt, shown dimmed); unused slots hidden.
-  std::vector<Engine::Ref<Widgets::Sprite>> spriteSkills;
-  std::vector<Engine::Ref<Widgets::Label>> labelSkillLevels;
+  // The skills of the captain's row at the highest star, each at the level
+  // the captain has it; unused cells hidden.
+  std::vector<Engine::Ref<UiFrameCaptainSelectSkillItem>> uiframeSkills;
   Engine::Ref<Widgets::Widget> widgetEquipment;
-  // The six equipment slots, weapon to accessory: the mounted piece's icon,
-  // hidden for an empty slot.
-  std::vector<Engine::Ref<Widgets::Sprite>> spriteEquips;
+  Engine::Ref<Widgets::Label> labelEquipmentTitle;
+  // The six equipment slots, codes 1601 to 1606 in order.
+  std::vector<Engine::Ref<UiFrameCaptainSelectEquipmentItem>> uiframeEquipments;
   Engine::Ref<Widgets::Widget> markMain;
   Engine::Ref<Widgets::Widget> markSub;
   Engine::Ref<Widgets::Widget> markSelected;
@@ -77,7 +144,7 @@ class UiFrameCaptainSelectItem : public Vantel::Framework::UI::UiFrame, public D
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  void SetSkillsAndEquipment(const Data::Target::DataHero::Hero& hero, const std::string& listKey);
+  void SetSkills(const Data::Target::DataHero::Hero& hero, const std::string& listKey);
   std::string _listKey;
   OnClick _onClick;
 };

@@ -24,6 +24,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
+#include "platform/widgets/sprite.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "data/tables/captain_tables.h"
 #include "data/records/commander_records.h"
@@ -316,6 +317,9 @@ TEST_F(HarbourTest, TheMainSlotPicksACaptainAtHomeThroughThePicker) {
   ASSERT_TRUE(picker);
   ASSERT_EQ(picker->VisibleItems().size(), 1u) << "only captains at home";
   EXPECT_EQ(picker->SelectedCaptainListKeys()[0], "ben");
+  // The cell: the level as a plain number, the flag icon of a captain at home.
+  EXPECT_EQ(picker->VisibleItems()[0]->labelLevel->text(), "0");
+  EXPECT_EQ(picker->VisibleItems()[0]->spritePosition->spriteName, "icon_commander_normal");
   Tap(picker->buttonSelect);
   EXPECT_EQ(creator->captainKey(), "ben_1");
   EXPECT_EQ(creator->subCaptainKey(), "");

@@ -26,6 +26,11 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "platform/widgets/box_collider.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/skill_tables.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace {
@@ -77,6 +82,11 @@ class CaptainSelectTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::game_config.dicData.Clear();
     T::Manager::hero_list.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::hero_status.dicData.Clear();
+    T::Manager::hero_exp.dicData.Clear();
+    T::Manager::skill_job_list.dicData.Clear();
+    T::Manager::skill_hero.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void CommandCentre(int32_t level) {
@@ -109,7 +119,10 @@ class CaptainSelectTest : public CommonWidgetsTest::CommonFixture {
     }
     return {};
   }
-  static bool On(const Ref<Widgets::Widget>& w) { return w && w->sceneObject()->activeInHierarchy(); }
+  template <class W>
+  static bool On(const Ref<W>& w) {
+    return w && w->sceneObject()->activeInHierarchy();
+  }
   void TapRow(const Ref<Picker>& picker, const std::string& key) {
     auto row = RowOf(picker, key);
     ASSERT_TRUE(row) << key;
@@ -155,12 +168,20 @@ TEST_F(CaptainSelectTest, ListsFreeCaptainsByGradeStarAndLevelAndPreselectsAnEmp
   EXPECT_TRUE(results.empty());
 }
 
-// The skill tab lists every skill of the captain's highest-star row with the
-// level the captain has it at (an unlearnt one dimmed), the equipment tab the
-// six slots with the mounted pieces the inventory knows.
+// The skill tab lists the skills of the captain's row at the highest star
+// (not the last row the table holds), each at the captain's level and with a
+// tooltip; the equipment tab shows each slot worn, open or locked.
 TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"},{"KEY":"HERO_EQUIP_SLOT_6_OPEN_LEVEL","VALUE":"30"}])", true));
   ASSERT_TRUE(T::Manager::hero_base.LoadTable(
-      R"([{"KEY":"ada_5","LIST_KEY":"ada","STAR":5,"ABILITY1":"sk_fire","ABILITY2":"sk_shield","ABILITY3":"none"}])",
+      R"([{"KEY":"ada_5","LIST_KEY":"ada","STAR":5,"ABILITY1":"sk_fire","ABILITY2":"sk_shield","ABILITY3":"none"},
+          {"KEY":"ada_6","LIST_KEY":"ada","STAR":6,"ABILITY1":"sk_beyond"}])",
+      true));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":160101,"CODE":1601,"LEVEL":20}])", true));
+  ASSERT_TRUE(T::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"sk_fire","ICON":"icon_hskill_atk","MAX_LEVEL":5},{"KEY":"sk_shield","ICON":"icon_hskill_def","MAX_LEVEL":5},
+          {"KEY":"sk_beyond","ICON":"icon_hskill_atk","MAX_LEVEL":5}])",
       true));
   P::hero ada;
   ada.hero_id = "ada_1";
@@ -168,7 +189,7 @@ TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
   ada.level = 2;
   ada.skills["sk_fire"] = 3;
   ada.equips["1601"] = "eq-blade";
-  ada.equips["1603"] = "eq-unknown";  // not in the inventory: shown empty
+  ada.equips["1603"] = "eq-unknown";  // not in the inventory
   P::EquipItem blade;
   blade.id = "eq-blade";
   blade.item_key = 160101;
@@ -186,26 +207,151 @@ TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
   ASSERT_TRUE(picker);
   auto row = RowOf(picker, "ada");
   ASSERT_TRUE(row);
-  ASSERT_EQ(row->spriteSkills.size(), 5u);
-  ASSERT_EQ(row->spriteEquips.size(), 6u);
+  ASSERT_EQ(row->uiframeSkills.size(), 5u);
+  ASSERT_EQ(row->uiframeEquipments.size(), 6u);
   Tap(picker->buttonTabs[1]);
   EXPECT_TRUE(On(row->widgetSkill));
-  EXPECT_TRUE(On(row->spriteSkills[0]) && On(row->spriteSkills[1]));
-  EXPECT_FALSE(On(row->spriteSkills[2])) << "\"none\" is no skill";
-  EXPECT_EQ(row->labelSkillLevels[0]->text(), "Lv.3");
-  EXPECT_EQ(row->labelSkillLevels[1]->text(), "Lv.0");
-  EXPECT_FLOAT_EQ(row->spriteSkills[0]->alpha(), 1.0f);
-  EXPECT_LT(row->spriteSkills[1]->alpha(), 1.0f);
+  const auto& skills = row->uiframeSkills;
+  ASSERT_TRUE(On(skills[0]) && On(skills[1]));
+  for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(On(skills[i])) << "\"none\" and the star-6 skill are not shown: " << i;
+  EXPECT_EQ(skills[0]->captainSkill->SkillKey(), "sk_fire");
+  EXPECT_EQ(skills[0]->captainSkill->SkillLevel(), 3);
+  EXPECT_EQ(skills[1]->captainSkill->SkillKey(), "sk_shield");
+  EXPECT_EQ(skills[1]->captainSkill->SkillLevel(), 0);
+  for (size_t i = 0; i < 2; ++i) {
+    auto root = skills[i]->captainSkill->IconRootWidget();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>()) << i;
+  }
 
   Tap(picker->buttonTabs[2]);
   EXPECT_TRUE(On(row->widgetEquipment));
-  EXPECT_TRUE(On(row->spriteEquips[0]));
-  for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(On(row->spriteEquips[i])) << i;
+  EXPECT_EQ(row->labelEquipmentTitle->text(), Zov::Extension::ToLocalize(Row::kTextEquipment));
+  const auto& slots = row->uiframeEquipments;
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(static_cast<int32_t>(slots[i]->EquipCode()), 1601 + static_cast<int32_t>(i));
+  // Worn: its level, no lock, touches on for the tooltip.
+  EXPECT_TRUE(On(slots[0]->widgetLevel));
+  EXPECT_FALSE(On(slots[0]->widgetLock));
+  EXPECT_FALSE(On(slots[0]->spriteEmpty));
+  EXPECT_EQ(slots[0]->labelLevel->text(), "Lv.20");
+  ASSERT_TRUE(slots[0]->colliderRoot());
+  EXPECT_TRUE(slots[0]->colliderRoot()->enabled());
+  EXPECT_TRUE(slots[0]->widgetRoot->sceneObject()->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>());
+  // Worn under an id the inventory lacks: level 0.
+  EXPECT_EQ(slots[2]->labelLevel->text(), "Lv.0");
+  // Open and empty: the empty look, no level, no lock, no touches.
+  EXPECT_TRUE(On(slots[1]->spriteEmpty));
+  EXPECT_TRUE(On(slots[1]->spriteSilhouette));
+  EXPECT_FALSE(On(slots[1]->widgetLevel));
+  EXPECT_FALSE(On(slots[1]->widgetLock));
+  EXPECT_FALSE(slots[1]->colliderRoot()->enabled());
+  // Locked below its opening level: the lock and that level.
+  EXPECT_FALSE(On(slots[5]->spriteEmpty));
+  EXPECT_TRUE(On(slots[5]->widgetLock));
+  EXPECT_TRUE(On(slots[5]->widgetLevel));
+  EXPECT_EQ(slots[5]->labelLevel->text(), "Lv.30");
+  EXPECT_FALSE(slots[5]->colliderRoot()->enabled());
 
-  // A captain whose rows list no skill shows none.
+  // A captain without a row at the highest star shows no skill.
   auto boRow = RowOf(picker, "bo");
   ASSERT_TRUE(boRow);
-  for (const auto& icon : boRow->spriteSkills) EXPECT_FALSE(On(icon));
+  for (const auto& cell : boRow->uiframeSkills) EXPECT_FALSE(On(cell));
+}
+
+// The header and the status part: the level as a plain number under its
+// title, one star per star, the position or flag icon, and the figures with
+// thousands separators.
+TEST_F(CaptainSelectTest, TheHeaderAndStatusShowLevelStarsPositionAndGroupedFigures) {
+  ASSERT_TRUE(T::Manager::hero_status.LoadTable(R"([{"KEY":"bo_05","_ATK_4":1234567,"_DEF_4":45678}])", false));
+  ASSERT_TRUE(T::Manager::hero_exp.LoadTable(R"([{"LEVEL":5,"INF_3":2500000}])", false));
+  ASSERT_TRUE(T::Manager::skill_job_list.LoadTable(R"([{"KEY":2,"ICON":"job_gunner"}])", false));
+  std::vector<P::hero> heroes(3);
+  for (auto& [h, base, list, level, position, flags] :
+       std::vector<std::tuple<P::hero*, const char*, const char*, int, int, int>>{
+           {&heroes[0], "bo_4", "bo", 5, 2, 0}, {&heroes[1], "cy_2", "cy", 9, 0, 2}, {&heroes[2], "eve_3", "eve", 8, 0, 0}}) {
+    h->hero_id = base;
+    h->hero_name = list;
+    h->level = level;
+    h->position = position;
+    h->flags = flags;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  auto picker = OpenPicker("", "", Picker::CaptainSlotType::Main, nullptr);
+  ASSERT_TRUE(picker);
+  auto bo = RowOf(picker, "bo");
+  ASSERT_TRUE(bo);
+  EXPECT_EQ(bo->labelLevel->text(), "5");
+  EXPECT_EQ(bo->labelLevelTitle->text(), Zov::Extension::ToLocalize(Row::kTextLevel));
+  EXPECT_EQ(bo->labelCommandTitle->text(), Zov::Extension::ToLocalize(Row::kTextCommand));
+  EXPECT_EQ(bo->labelAttackTitle->text(), Zov::Extension::ToLocalize(Row::kTextAttack));
+  EXPECT_EQ(bo->labelDefenceTitle->text(), Zov::Extension::ToLocalize(Row::kTextDefence));
+  EXPECT_EQ(bo->labelSpeedTitle->text(), Zov::Extension::ToLocalize(Row::kTextSpeed));
+  EXPECT_EQ(bo->labelPower->text(), "+2,500,000");
+  EXPECT_EQ(bo->labelAttack->text(), "+1,234,567");
+  EXPECT_EQ(bo->labelDefence->text(), "+45,678");
+  ASSERT_EQ(bo->spriteStars.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(On(bo->spriteStars[i]), i < 4) << "4 stars, star " << i;
+  EXPECT_TRUE(On(bo->spritePosition));
+  EXPECT_EQ(bo->spritePosition->spriteName, "job_gunner");
+  // Away with a fleet and holding no position: no icon; at home: the flag's icon.
+  EXPECT_FALSE(On(RowOf(picker, "cy")->spritePosition));
+  auto eve = RowOf(picker, "eve");
+  EXPECT_TRUE(On(eve->spritePosition));
+  EXPECT_EQ(eve->spritePosition->spriteName, "icon_commander_normal");
+  EXPECT_EQ(eve->labelLevel->text(), "8");
+
+  // A row reused for another captain keeps nothing of the last one.
+  P::hero dee;
+  dee.hero_id = "dee_3";
+  dee.hero_name = "dee";
+  dee.level = 3;
+  dee.flags = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{dee})});
+  StepFrames(2);
+  ASSERT_EQ(picker->VisibleItems().size(), 1u);
+  auto reused = picker->VisibleItems()[0];
+  EXPECT_EQ(reused->CaptainListKey(), "dee");
+  EXPECT_EQ(reused->labelLevel->text(), "3");
+  EXPECT_EQ(reused->labelAttack->text(), "+0");
+  EXPECT_EQ(reused->labelPower->text(), "+0");
+  EXPECT_FALSE(On(reused->spritePosition));
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(On(reused->spriteStars[i]), i < 3) << i;
+}
+
+// A row reused for a captain without skills or pieces clears both parts.
+TEST_F(CaptainSelectTest, AReusedRowClearsTheLastCaptainsSkillsAndPieces) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"}])", true));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ada_5","LIST_KEY":"ada","STAR":5,"ABILITY1":"sk_fire","ABILITY2":"sk_shield"}])", true));
+  P::hero ada;
+  ada.hero_id = "ada_1";
+  ada.hero_name = "ada";
+  ada.level = 2;
+  ada.equips["1601"] = "eq-blade";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{ada})});
+  auto picker = OpenPicker("", "", Picker::CaptainSlotType::Main);
+  ASSERT_TRUE(picker);
+  auto row = RowOf(picker, "ada");
+  ASSERT_TRUE(row);
+  Tap(picker->buttonTabs[1]);
+  EXPECT_TRUE(On(row->uiframeSkills[0]));
+  EXPECT_TRUE(row->uiframeEquipments[0]->colliderRoot()->enabled());
+
+  P::hero bo;
+  bo.hero_id = "bo_4";
+  bo.hero_name = "bo";
+  bo.level = 5;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{bo})});
+  StepFrames(2);
+  ASSERT_EQ(picker->VisibleItems().size(), 1u);
+  EXPECT_EQ(picker->VisibleItems()[0], row) << "the pooled row is reused";
+  EXPECT_EQ(row->CaptainListKey(), "bo");
+  for (const auto& cell : row->uiframeSkills) EXPECT_FALSE(On(cell));
+  Tap(picker->buttonTabs[2]);
+  const auto& weapon = row->uiframeEquipments[0];
+  EXPECT_FALSE(weapon->colliderRoot()->enabled());
+  EXPECT_TRUE(On(weapon->spriteEmpty));
+  EXPECT_FALSE(On(weapon->widgetLevel));
 }
 
 TEST_F(CaptainSelectTest, TapsMoveOneCaptainBetweenTheSlotsAndConfirmHandsBothKeys) {
