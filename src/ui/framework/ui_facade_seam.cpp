@@ -3,6 +3,9 @@
 #include "platform/engine/messages.h"
 
 #include <charconv>
+#include <memory>
+#include <typeindex>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "ui/content/fx/ui_popup_first_kill_result.h"
 #include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
 #include "ui/content/fx/ui_popup_vip_level_up.h"
+#include "ui/framework/ui_content_openers.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_lock.h"
@@ -130,10 +134,47 @@ bool UiFacadeSeam::IsTopContent(const std::string& contentClass) {
   return type && UI_::IsTopContent(*type);
 }
 
+namespace {
+std::map<std::type_index, UiContentOpeners::Opener>& UiContentOpenersByClass() {
+  static std::map<std::type_index, UiContentOpeners::Opener> openers;
+  return openers;
+}
+}  // namespace
+
+void UiContentOpeners::Register(std::type_index screen, Opener opener) {
+  UiContentOpenersByClass()[screen] = std::move(opener);
+}
+
+const UiContentOpeners::Opener* UiContentOpeners::Find(std::type_index screen) {
+  const auto& openers = UiContentOpenersByClass();
+  const auto found = openers.find(screen);
+  return found == openers.end() || !found->second ? nullptr : &found->second;
+}
+
 bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& content,
                              Scene::Ui::ResultCallback onClosed) {
   auto type = UI_::FrameClassByName(popupClass);
   if (!type) return false;
+  // A content screen opens on its shell, never as a popup.
+  if (const auto* opener = UiContentOpeners::Find(*type)) {
+    auto screen = (*opener)(content);
+    if (!screen) return false;
+    if (onClosed) {
+      auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
+      auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+      Engine::Ref<Vantel::Framework::UI::UiFrame> frame = screen;
+      *handle = screen->OnCloseEvent.AddListener([pending, handle, frame] {
+        if (!*pending) return;
+        auto run = std::move(*pending);
+        *pending = nullptr;
+        const auto self = frame;
+        const auto id = *handle;
+        if (self) self->OnCloseEvent.RemoveListener(id);
+        run(Scene::Ui::Result::Closed);
+      });
+    }
+    return true;
+  }
   // The review question waits for one of its own buttons: a stray tap beside
   // it does not count as an answer.
   const bool closeOnBackground = *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview));

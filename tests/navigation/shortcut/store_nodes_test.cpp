@@ -1,7 +1,8 @@
 // The paid stores' nodes as a banner or a table row runs them: the platform's
 // product list first, then the page opened on what the node was told to show;
 // a page already on top only shows that again; a failed product list shows
-// the platform's message; the credit store stays shut in a closed-beta build.
+// the platform's message; the credit store stays shut in a closed-beta build,
+// and the fund centre while the station has no usable fund-centre module.
 #include "navigation/shortcut/nodes/store_nodes.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "core/util/text/string_format.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/fund/center/ui_fund_center.h"
 #include "ui/store/credit/ui_store_credit.h"
 #include "ui/store/package/ui_store_package.h"
 #include "ui/store/purchase/store_purchase.h"
@@ -27,6 +35,8 @@ using Zov::Shortcut::ResultEndProcess;
 using Zov::Shortcut::Shortcut;
 namespace Node = Zov::Shortcut::Node;
 namespace S = Zov::Scene::Ui::Content::StoreBM;
+namespace P = Zov::Data::Source::Packet;
+using FundCentrePage = Zov::Scene::Ui::Content::Module::FundCenter::UiFundCenter;
 using V = std::vector<std::string>;
 
 constexpr const char* kList = "/api/user/account/store/bm/product/list";
@@ -36,7 +46,7 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "MessageBox"});
+    Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "UiFundCenter", "MessageBox"});
     auto& purchase = S::StorePurchaseSeamsOf();
     purchase.GetPurchaseItemPriceDecimal = [](int32_t) { return 1.0f; };
     purchase.GetPurchasePriceStringByCulture = [](int32_t) { return std::string("$1.00"); };
@@ -54,6 +64,8 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
     S::StorePurchaseSeamsOf() = S::StorePurchaseSeams{};
     Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable = nullptr;
     Zov::Table::Manager::game_config.LoadTable("[]", false);
+    Zov::Table::Manager::module_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
   // 1 for a success, 100 for a failure, 0 when the run never ended.
@@ -63,6 +75,15 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
     Settle();
     StepFrames(4);
     return ends;
+  }
+  template <class R>
+  static void StationModule(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
   }
   int platformLists = 0;
   bool listOk = true;
@@ -116,6 +137,57 @@ TEST_F(StoreNodesTest, TheCreditStoreOpensAfterTheProductListExceptInAClosedBeta
   ASSERT_TRUE(page->Frame());
   EXPECT_EQ(page->Frame()->Slots().size(), 1u);
   EXPECT_EQ(TakeCalls(), V{kList});
+}
+
+TEST_F(StoreNodesTest, TheFundCentreIsRefusedWithoutItsModuleOrBelowItsOpeningLevel) {
+  struct Case {
+    const char* name;
+    bool hasModule;
+    int32_t openLevel;  // the command centre stands at level 3
+    std::string toast;  // none: the fund centre opens
+  };
+  const Case cases[] = {
+      {"no fund-centre module", false, 0, "OpenUiFundCenter : there is no selectable module : fundcenter"},
+      {"command centre one level short", true, 4, Zov::Text::Format(Zov::Extension::ToLocalize(102181), 4)},
+      {"command centre at the opening level", true, 3, ""},
+  };
+  ASSERT_EQ(cases[1].toast, "Opens at Command Center Lv.4.");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(
+        R"([{"KEY":"fundcenter","_NAME":109103,"OPEN_LEVEL":)" + std::to_string(c.openLevel) + "}]", false));
+    StationModule<P::commandcenter_module>("cc", "commandcenter", 3);
+    if (c.hasModule) StationModule<P::fundcenter_module>("fc", "fundcenter", 1);
+    // A fund page's node runs the fund centre's inspection first: a refusal
+    // stops it as well, before the platform is asked.
+    for (const bool tabNode : {true, false}) {
+      SCOPED_TRACE(tabNode ? "OpenUiBank" : "OpenUiFundCenter");
+      if (tabNode && c.toast.empty()) continue;
+      ui->toasts.clear();
+      platformLists = 0;
+      TakeCalls();
+      std::shared_ptr<Zov::Shortcut::BaseShortcutNode> node;
+      if (tabNode) {
+        node = Shortcut::Create<Node::OpenUiBank>();
+      } else {
+        node = Shortcut::Create<Node::OpenUiFundCenter>();
+      }
+      const int ends = Run(*node);
+      if (c.toast.empty()) {
+        EXPECT_EQ(ends, 1);
+        EXPECT_TRUE(ui->toasts.empty());
+        EXPECT_EQ(platformLists, 1);
+        EXPECT_TRUE(Zov::UI_::GetTopContent<FundCentrePage>());
+      } else {
+        EXPECT_EQ(ends, 0) << "refused: the run goes no further";
+        EXPECT_EQ(ui->toasts, V{c.toast});
+        EXPECT_EQ(platformLists, 0);
+        EXPECT_FALSE(Zov::UI_::GetTopContent<FundCentrePage>());
+        EXPECT_EQ(TakeCalls(), V{});
+      }
+    }
+  }
 }
 
 }  // namespace

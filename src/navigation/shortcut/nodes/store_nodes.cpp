@@ -4,7 +4,11 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "core/data/module_type.h"
+#include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/store/categories/vip.h"
 #include "data/store/local/ordered_processes.h"
@@ -153,6 +157,19 @@ void OpenUiVIP::Process() {
     }
     end(ResultEndProcess::Success);
   });
+}
+
+bool OpenUiFundCenter::InspectProcess() {
+  auto module = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
+  if (!module) {
+    UI::ShowToastMessage("OpenUiFundCenter : there is no selectable module : " +
+                         std::string(Data::ModuleTypeName(Data::EModuleType::fundcenter)));
+    return false;
+  }
+  if (module->IsInteractable()) return true;
+  auto* fixed = dynamic_cast<Data::Target::ModuleFixFakeData*>(module.get());
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(kTextLocked), fixed ? fixed->FakeModuleUnlockLevel() : -1));
+  return false;
 }
 
 void OpenUiFundCenter::Process() {

@@ -52,10 +52,14 @@ class OpenUiVIP : public BaseShortcutNode_<BaseShortcutNode> {
 
 // The fund centre: after the platform's product list, the shell as the
 // content of the fund-centre module (opened once: a shell on top stays).
+// Refused with a toast while the station has no fund-centre module or the
+// command centre has not reached the module's opening level.
 class OpenUiFundCenter : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30027", "Zov.Shortcut.Node.OpenUiFundCenter")
+  static constexpr int32_t kTextLocked = 102181;
 
  protected:
+  bool InspectProcess() override;
   void Process() override;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_content_openers.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -64,6 +66,16 @@ const bool kVipItemPageTypes = [] {
       .Field("labelListTitle", &ItemPage::labelListTitle)
       .Field("widgetScrollview", &ItemPage::widgetScrollview);
   Engine::Messages::Register<ItemPage, std::string>("SetQueueContent", &ItemPage::SetQueueContent);
+  // The expiry question and the field-slot check open the page by its class
+  // name ("type=Active" or "type=Point"): as content with its title, then the
+  // type, like the VIP screens' own buttons.
+  Zov::UiContentOpeners::Register(
+      std::type_index(typeid(ItemPage)),
+      [](const std::string& content) -> Engine::Ref<Vantel::Framework::UI::UiFrame> {
+        if (content.find("type=Active") != std::string::npos) return OpenVipItemPage(T::EnumVIPProductType::Active);
+        if (content.find("type=Point") != std::string::npos) return OpenVipItemPage(T::EnumVIPProductType::Point);
+        return Zov::UI_::OpenContent<ItemPage>(ToLocalize(kItemPageTextTitle));
+      });
   return true;
 }();
 

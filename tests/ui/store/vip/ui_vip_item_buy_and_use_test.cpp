@@ -12,7 +12,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/kit/element_button.h"
 #include "ui/store/vip/ui_vip.h"
 #include "ui/store/vip/ui_vip_item_buy_and_use.h"
@@ -94,6 +96,52 @@ TEST_F(VipItemPageTest, EachButtonOpensThePageOnItsProductType) {
   auto again = Zov::UI_::GetTopContent<ItemPage>();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->ProductList()->VipItemType(), EnumVIPProductType::Active);
+}
+
+// The VIP expiry question and the field-slot check open the page by its
+// class name through the UI facade: it comes as content on a shell titled
+// 102360, on the type they name, and no popup opens.
+TEST_F(VipItemPageTest, OpenedByClassNameThePageIsContentWithItsTitleAndType) {
+  Player(2, 500, kVipNow - 10);
+  Inventory({});
+  Zov::UiFacadeSeam facade;
+  struct Case {
+    const char* content;
+    EnumVIPProductType type;
+    bool activateShown;
+  };
+  const Case cases[] = {
+      {"title=x;type=Active", EnumVIPProductType::Active, false},
+      {"title=x;type=Point", EnumVIPProductType::Point, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    ASSERT_TRUE(facade.OpenPopup("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse", c.content, nullptr));
+    StepFrames(3);
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<ItemPage>()) << "not a popup";
+    auto page = Zov::UI_::GetTopContent<ItemPage>();
+    ASSERT_TRUE(page);
+    auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+    ASSERT_TRUE(shell && shell->labelTitle);
+    EXPECT_EQ(shell->labelTitle->text(), Text(102360));
+    ASSERT_TRUE(page->ProductList());
+    EXPECT_EQ(page->ProductList()->VipItemType(), c.type);
+    EXPECT_EQ(Shown(page->buttonVipActive), c.activateShown);
+  }
+
+  // The caller hears once when the page closes.
+  int closes = 0;
+  ASSERT_TRUE(facade.OpenPopup("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse", "type=Point",
+                               [&closes](Zov::Scene::Ui::Result) { ++closes; }));
+  StepFrames(3);
+  auto page = Zov::UI_::GetTopContent<ItemPage>();
+  ASSERT_TRUE(page);
+  auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(10);
+  EXPECT_NE(Zov::UI_::GetTopContent<ItemPage>(), page);
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
