@@ -139,6 +139,28 @@ std::map<std::type_index, UiContentOpeners::Opener>& UiContentOpenersByClass() {
   static std::map<std::type_index, UiContentOpeners::Opener> openers;
   return openers;
 }
+
+// Calls onClosed once, when the frame next closes. Once: the frame may be
+// pooled and opened again for someone else; the listener takes itself off
+// when it fires, so a pooled frame does not gather one dead listener per reuse.
+void UiFacadeSeamCallOnceOnClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame,
+                                 Scene::Ui::ResultCallback onClosed) {
+  if (!frame) return;
+  auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
+  auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+  Engine::Ref<Vantel::Framework::UI::UiFrame> watched = frame;
+  *handle = frame->OnCloseEvent.AddListener([pending, handle, watched] {
+    if (!*pending) return;
+    // Everything needed is moved to locals first: removing the listener
+    // destroys these captures.
+    auto run = std::move(*pending);
+    *pending = nullptr;
+    const auto self = watched;
+    const auto id = *handle;
+    if (self) self->OnCloseEvent.RemoveListener(id);
+    run(Scene::Ui::Result::Closed);
+  });
+}
 }  // namespace
 
 void UiContentOpeners::Register(std::type_index screen, Opener opener) {
@@ -159,20 +181,7 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
   if (const auto* opener = UiContentOpeners::Find(*type)) {
     auto screen = (*opener)(content);
     if (!screen) return false;
-    if (onClosed) {
-      auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
-      auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-      Engine::Ref<Vantel::Framework::UI::UiFrame> frame = screen;
-      *handle = screen->OnCloseEvent.AddListener([pending, handle, frame] {
-        if (!*pending) return;
-        auto run = std::move(*pending);
-        *pending = nullptr;
-        const auto self = frame;
-        const auto id = *handle;
-        if (self) self->OnCloseEvent.RemoveListener(id);
-        run(Scene::Ui::Result::Closed);
-      });
-    }
+    if (onClosed) UiFacadeSeamCallOnceOnClose(screen, std::move(onClosed));
     return true;
   }
   // The review question waits for one of its own buttons: a stray tap beside
@@ -192,25 +201,7 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     Engine::Messages::Send(popup->sceneObject(), "SetQueueContent", content,
                            Engine::SendMessageOptions::DontRequireReceiver);
   }
-  if (onClosed) {
-    // Once: the frame may be pooled and opened again for someone else.
-    // The listener takes itself off when it fires, so a pooled frame does not
-    // gather one dead listener per reuse.
-    auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
-    auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-    Engine::Ref<Vantel::Framework::UI::UiFrame> frame = popup;
-    *handle = popup->OnCloseEvent.AddListener([pending, handle, frame] {
-      if (!*pending) return;
-      // Everything needed is moved to locals first: removing the listener
-      // destroys these captures.
-      auto run = std::move(*pending);
-      *pending = nullptr;
-      const auto self = frame;
-      const auto id = *handle;
-      if (self) self->OnCloseEvent.RemoveListener(id);
-      run(Scene::Ui::Result::Closed);
-    });
-  }
+  if (onClosed) UiFacadeSeamCallOnceOnClose(popup, std::move(onClosed));
   // Filled once the close is watched: a celebration with nothing to show
   // closes at once, and the queue must hear it.
   if (auto commander = popup.As<Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp>()) {
