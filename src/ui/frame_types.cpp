@@ -161,6 +161,7 @@ void LinkFrameTypes() {
       &typeid(Content::OccupationPlanet::UiOccupationPlanetStatusItem),
       &typeid(Content::OccupationPlanet::UiPopupOccupationPlanetList),
       &typeid(Content::OccupationPlanet::UiOccupationPlanetListItem),
+      &typeid(Content::OccupationPlanet::UiOccupationPlanetAchievementInfo),
       &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeList),
       &typeid(Content::OccupationPlanet::UiOccupationPlanetTradeListItem),
       &typeid(Content::Fx::Screen::UiScreenAlarm),

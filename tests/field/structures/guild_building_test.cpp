@@ -370,6 +370,21 @@ TEST_F(GuildBuildingTest, CarryingOutAnEmptyStockOnlyTellsSo) {
   EXPECT_EQ(ui->toasts.back(), ToLocalize(102947));
 }
 
+// The server refusing the member's bank record opens no page and tells of no
+// empty stock: the screen stays as it was.
+TEST_F(GuildBuildingTest, ARefusedBankRecordOpensNoWithdrawal) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingStorage;
+  answers["/api/guild/building/guild_storage_personal_status"] = R"({"status":4})";
+  auto storage = Show<GuildBuilding>(Building("gb-r", 2001, 7, State::NORMAL));
+  storage->Selected(true);
+  StepFrames(2);
+  ui->toasts.clear();
+  TapButton(Kind::resorce_return);
+  Settle();
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiGuildBuildingStorage>());
+  for (const auto& toast : ui->toasts) EXPECT_NE(toast, ToLocalize(102947));
+}
+
 // ---- the status popup, opened from the ring's status button ----
 
 using StatusPopup = Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus;
@@ -447,6 +462,9 @@ TEST_F(GuildBuildingStatusTest, EachKindAndStateShowsItsStatusAndItsAction) {
     EXPECT_EQ(GbtShown(popup->ButtonConfirm), c.confirm != 0);
     if (c.confirm != 0) {
       EXPECT_EQ(popup->LabelConfirm->text(), ToLocalize(c.confirm));
+      EXPECT_FALSE(GbtShown(popup->ButtonReturn)) << "no fleet of the player's there";
+      EXPECT_FLOAT_EQ(popup->ButtonConfirm->transform()->localPosition().x, 0.0f)
+          << "the button grid closed the gap of the hidden Return";
       Tap(popup->ButtonConfirm);
       EXPECT_FALSE(popup->IsOpened());
       EXPECT_EQ(opened, std::vector<std::string>{c.dispatch});

@@ -23,6 +23,7 @@
 #include "platform/widgets/player_text.h"
 #include "ui/content/occupation_planet/ui_popup_planet_building.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_button.h"
 #include "platform/engine/date_time.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
@@ -257,7 +258,7 @@ TEST_F(PlanetBuildingTest, TheStatusPopupFollowsTheConstructionAndSendsAFleetToB
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/fleets"});
   EXPECT_EQ(popup->labelCoordinates->text(), "X 30:Y 30");
   EXPECT_EQ(popup->labelStatus->text(), ToLocalize(Building::kTextUnderConstruction));
-  EXPECT_FALSE(popup->buttonRetrieve->isEnabled()) << "a player without guild rank cannot retrieve";
+  EXPECT_FALSE(popup->buttonRetrieve->sceneObject()->activeSelf()) << "a player without guild rank cannot retrieve";
   EXPECT_EQ(popup->labelExtra1->text(), "3");
   EXPECT_EQ(popup->labelExtra2->text(), "500/1,000");
   EXPECT_FALSE(popup->labelEmpty->sceneObject()->activeSelf());
@@ -267,7 +268,9 @@ TEST_F(PlanetBuildingTest, TheStatusPopupFollowsTheConstructionAndSendsAFleetToB
   EXPECT_GT(building->HP, 560);
   EXPECT_LT(building->HP, 640);
   EXPECT_EQ(popup->labelDurability->text(), "[00ff00]" + std::to_string(building->HP) + "[-]/1,000");
-  EXPECT_TRUE(popup->buttonConfirm->isEnabled()) << "no fleet of the player's there yet";
+  EXPECT_TRUE(popup->buttonConfirm->sceneObject()->activeSelf()) << "no fleet of the player's there yet";
+  EXPECT_FALSE(popup->buttonReturn->sceneObject()->activeSelf());
+  EXPECT_FLOAT_EQ(popup->buttonConfirm->transform()->localPosition().x, 0.0f) << "alone in the middle of the grid";
   Tap(popup->buttonConfirm);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(opened, std::vector<std::string>{"depart 100102 pb-status action 9 limit 0"});
@@ -280,6 +283,48 @@ TEST_F(PlanetBuildingTest, TheStatusPopupFollowsTheConstructionAndSendsAFleetToB
   ASSERT_TRUE(popup && popup->IsOpened());
   RunFor(100.0, 0.5);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// With the player's own fleet at the building, Return takes Confirm's place
+// in the middle of the button grid and calls that fleet back alone (no
+// member named); an officer may also retrieve the building after a question.
+TEST_F(PlanetBuildingTest, TheOwnFleetThereShowsReturnInPlaceOfConfirmAndCallsItBack) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus;
+  Me("me", 1, 7, 4);
+  P::FleetInfo fleet;
+  fleet.fleet_id = "f-own";
+  fleet.entity_id = "pb-own";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{fleet})});
+  auto e = Platform("pb-own", 1, 7, 1, 1);
+  e->conquer_term = Term(Now() - 100, Now() + 100);
+  auto building = Show<Building>(e);
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::status);
+  Settle();
+  auto popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingStatus>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_TRUE(popup->buttonRetrieve->sceneObject()->activeSelf()) << "an officer may retrieve";
+  EXPECT_FALSE(popup->buttonConfirm->sceneObject()->activeSelf());
+  ASSERT_TRUE(popup->buttonReturn->sceneObject()->activeSelf());
+  EXPECT_FLOAT_EQ(popup->buttonReturn->transform()->localPosition().x, 0.0f) << "alone in the middle of the grid";
+
+  TakeCalls();
+  Tap(popup->buttonRetrieve);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "No retrieves nothing";
+  EXPECT_TRUE(popup->IsOpened());
+
+  Tap(popup->buttonReturn);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/defence_support_return"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-own")"), std::string::npos) << LastBody();
+  const bool namesNoMember = LastBody().find("target_account_id") == std::string::npos ||
+                             LastBody().find(R"("target_account_id":"")") != std::string::npos;
+  EXPECT_TRUE(namesNoMember) << "the own fleet names no member: " << LastBody();
 }
 
 // The stationed fleets as rows: one per fleet in the server's order, and the

@@ -258,19 +258,17 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
   return self;
 }
 
-void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info) {
-  if (!info || !info->MapEntity) return;
-  const auto& planet = *info->MapEntity;
-  _occupantGuildId = planet.occupant ? planet.occupant->guild_id : 0;
-  const auto* owner = planet.owner.get();
-  SetShown(widgetOwner, owner != nullptr);
+Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetPlanetOwnerInfo(
+    const std::string& entityId, const std::string& tableKey, const P::Person* occupant, const P::Person* owner) {
+  _entityId = entityId;
+  _tableKey = tableKey;
+  _occupantGuildId = occupant ? occupant->guild_id : 0;
   if (owner) {
-    Ext::SetIconGuildMark(spriteOwnerGuildMark, std::atoi(owner->guild_emblem.c_str()));
-    // Guild names and tags are players' texts.
-    Ext::SetText(labelOwnerGuildName, "[" + Widgets::EscapeMarkup(owner->guild_short_name) + "] " +
-                                          Widgets::EscapeMarkup(owner->guild_name));
+    SetOwnerInfo(owner->guild_name, owner->guild_short_name, owner->guild_emblem);
+  } else {
+    SetShown(widgetOwner, false);
   }
-  if (const auto* row = Zov::Table::Manager::planet_etc.GetItem(planet.planet_key)) {
+  if (const auto* row = Zov::Table::Manager::planet_etc.GetItem(tableKey)) {
     Ext::SetText(labelTitle, row->NAME());
     SetShown(widgetTrade, row->IS_TRADE > 0);
     const auto buff1 = PlanetBuff(row->ABILITY1);
@@ -280,6 +278,21 @@ void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::
     Ext::SetText(labelBuffDesc2, buff2.description);
     Ext::SetText(labelBuffValue2, buff2.value);
   }
+  return Engine::Ref<UiPopupOccupationPlanetInfo>(this);
+}
+
+void UiPopupOccupationPlanetInfo::SetOwnerInfo(const std::string& guildName, const std::string& guildShortName,
+                                               const std::string& guildMark) {
+  SetShown(widgetOwner, true);
+  Ext::SetIconGuildMark(spriteOwnerGuildMark, std::atoi(guildMark.c_str()));
+  // Guild names and tags are players' texts.
+  Ext::SetText(labelOwnerGuildName, "[" + Widgets::EscapeMarkup(guildShortName) + "] " + Widgets::EscapeMarkup(guildName));
+}
+
+void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info) {
+  if (!info || !info->MapEntity) return;
+  const auto& planet = *info->MapEntity;
+  SetPlanetOwnerInfo(planet.id, planet.planet_key, planet.occupant.get(), planet.owner.get());
   const EState state = StateOf(planet);
   SetStateInfo(state, info->EventStateEndTime, planet.IsBattleState());
   const auto& achievement = info->ServerAchievement;

@@ -95,6 +95,13 @@ class UiPopupOccupationPlanetInfo : public PopupContent {
   Engine::Ref<UiPopupOccupationPlanetInfo> SetContents(const Data::Source::Packet::occupation_planet_MapEntity& planet,
                                                       const std::string& tableKey, EState state);
   void RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info);
+  // Header, owner and buffs of the planet; no owner hides the owner widget,
+  // a key without a planet_etc row keeps the header and buffs as they were.
+  Engine::Ref<UiPopupOccupationPlanetInfo> SetPlanetOwnerInfo(const std::string& entityId, const std::string& tableKey,
+                                                             const Data::Source::Packet::Person* occupant,
+                                                             const Data::Source::Packet::Person* owner);
+  // Shows the owner widget with the guild's mark and "[tag] name".
+  void SetOwnerInfo(const std::string& guildName, const std::string& guildShortName, const std::string& guildMark);
   // The planet's scores and the sector's achievements open their popups.
   void OnReceiveStatus(Zov::Net::Web::Protocol::GetOccupationPlanetScore& call);
   void OnReceiveOccupationPlanetAchievemnet(Zov::Net::Web::Protocol::GetOccupationPlanetAchievement& call);

@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/records/occupation_planet_records.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
@@ -19,6 +24,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -27,8 +33,17 @@ namespace {
 namespace X = Zov::Scene::Ui::Extension;
 using ListPopup = UiPopupOccupationPlanetList;
 using ListGroup = UiOccupationPlanetListItem;
+using Achievement = UiOccupationPlanetAchievementInfo;
 
 const bool kPlanetListTypes = [] {
+  Engine::TemplateTypes::Register<Achievement>(Achievement::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelTitle", &Achievement::labelTitle)
+      .Field("labelAchievement", &Achievement::labelAchievement)
+      .Field("labelProgress", &Achievement::labelProgress)
+      .Field("progressBar", &Achievement::progressBar)
+      .Field("tableItem", &Achievement::tableItem)
+      .Field("itemTemplate", &Achievement::itemTemplate);
   Engine::TemplateTypes::Register<ListGroup>(ListGroup::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelTitle", &ListGroup::labelTitle)
@@ -56,6 +71,71 @@ void ListShow(const Engine::Ref<C>& c, bool shown) {
 }
 
 }  // namespace
+
+// ---- grade achievement ----
+
+Achievement::UiOccupationPlanetAchievementInfo(const UiOccupationPlanetAchievementInfo& other)
+    : UiFrame(other), labelTitle(other.labelTitle), labelAchievement(other.labelAchievement),
+      labelProgress(other.labelProgress), progressBar(other.progressBar), tableItem(other.tableItem),
+      itemTemplate(other.itemTemplate) {}
+
+void Achievement::Awake() {
+  UiFrame::Awake();
+  ListShow(itemTemplate, false);
+}
+
+void Achievement::PushAll() {
+  while (!_items.empty()) {
+    auto item = _items.front();
+    _items.erase(_items.begin());
+    if (!item) continue;
+    ListShow(item, false);
+    _pool.push_back(item);
+  }
+}
+
+Engine::Ref<UiItem> Achievement::GetItem() {
+  while (!_pool.empty()) {
+    auto item = _pool.front();
+    _pool.erase(_pool.begin());
+    if (item) return item;
+  }
+  if (!itemTemplate) return {};
+  return Engine::Instantiate(itemTemplate, tableItem ? tableItem->transform() : transform());
+}
+
+Engine::Ref<Achievement> Achievement::SetContents(const std::string& achievementKey, int32_t value, bool accomplished) {
+  Engine::Ref<Achievement> self(this);
+  X::SetLocalized(labelTitle, accomplished ? kTextTitleAccomplished : kTextTitle);
+  const auto* row = Zov::Table::Manager::server_achievement.GetItem(achievementKey);
+  if (!row) return self;
+  X::SetText(labelProgress, Zov::Text::FormatValues("{0:N0} / {1:N0}", int64_t{value}, int64_t{row->VALUE}));
+  // Whole numbers, as the frame has always shown it: full only once reached.
+  // A row without a target shows an empty bar.
+  if (progressBar) progressBar->value(row->VALUE > 0 ? static_cast<float>(value / row->VALUE) : 0.0f);
+  X::SetText(labelAchievement, X::Description(*row, row->CODE / 1000));
+  PushAll();
+  for (const auto& reward : Zov::Table::Manager::item_group_reward.GetRewardItems(row->REWARD_GROUP)) {
+    if (_items.size() >= kMaxItems) break;
+    auto item = GetItem();
+    if (!item) continue;
+    if (tableItem) item->transform()->SetParent(tableItem->transform(), false);
+    item->transform()->localPosition(Engine::Vector3(0, 0, 0));
+    item->transform()->localScale(Engine::Vector3(1, 1, 1));
+    item->Set(std::to_string(reward.Id), reward.Count);
+    ListShow(item, true);
+    _items.push_back(item);
+  }
+  if (tableItem) tableItem->Reposition();
+  return self;
+}
+
+void Achievement::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelTitle), v(labelAchievement), v(labelProgress), v(progressBar), v(tableItem), v(itemTemplate);
+  for (auto& item : _items) v(item);
+  for (auto& item : _pool) v(item);
+}
 
 // ---- grade group ----
 

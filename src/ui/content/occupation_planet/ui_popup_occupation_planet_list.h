@@ -12,6 +12,7 @@
 
 namespace Widgets {
 class Label;
+class ProgressBar;
 class ScrollView;
 class Sprite;
 class Table;
@@ -24,9 +25,47 @@ namespace Zov::Data::Source::Packet {
 struct OccupationPlanetAchievement;
 }
 
+namespace Zov::Scene::Ui::Content {
+class UiItem;
+}
+
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
 class UiOccupationPlanetInfoItem;
+
+// A grade's sector achievement: its mission, progress and up to five reward
+// items. The grade group holds one and keeps it hidden.
+class UiOccupationPlanetAchievementInfo : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetAchievementInfo";
+  static constexpr int32_t kTextTitle = 103934;
+  static constexpr int32_t kTextTitleAccomplished = 103935;
+  static constexpr size_t kMaxItems = 5;
+
+  UiOccupationPlanetAchievementInfo() = default;
+  UiOccupationPlanetAchievementInfo(const UiOccupationPlanetAchievementInfo& other);
+
+  Engine::Ref<Widgets::Label> labelTitle, labelAchievement, labelProgress;
+  Engine::Ref<Widgets::ProgressBar> progressBar;
+  Engine::Ref<Widgets::Table> tableItem;
+  Engine::Ref<UiItem> itemTemplate;
+
+  // The title by the accomplished flag; without a server_achievement row of
+  // the key nothing else changes.
+  Engine::Ref<UiOccupationPlanetAchievementInfo> SetContents(const std::string& achievementKey, int32_t value,
+                                                             bool accomplished);
+  void PushAll();
+  Engine::Ref<UiItem> GetItem();
+  const std::vector<Engine::Ref<UiItem>>& Items() const { return _items; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<Engine::Ref<UiItem>> _items, _pool;
+};
 
 // The planets of one grade.
 class UiOccupationPlanetListItem : public Vantel::Framework::UI::UiFrame {
@@ -41,7 +80,8 @@ class UiOccupationPlanetListItem : public Vantel::Framework::UI::UiFrame {
 
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<Widgets::Sprite> spriteCursorClose, spriteCursorOpen, spriteDetailBg;
-  Engine::Ref<Widgets::Widget> widgetDetail, widgetAchievement;
+  Engine::Ref<Widgets::Widget> widgetDetail;
+  Engine::Ref<UiOccupationPlanetAchievementInfo> widgetAchievement;
   Engine::Ref<Widgets::Table> table;
   Engine::Ref<Row> itemTemplate;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonHeader;

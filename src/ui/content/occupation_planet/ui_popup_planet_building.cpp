@@ -21,6 +21,7 @@
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_table_view.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
@@ -52,12 +54,12 @@ const bool kPlanetBuildingTypes = [] {
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<PopupContent>()
       ZOV_FIELD(S, labelTitle) ZOV_FIELD(S, buttonClose) ZOV_FIELD(S, labelName) ZOV_FIELD(S, buttonRetrieve)
-      ZOV_FIELD(S, labelRetrieve) ZOV_FIELD(S, spriteIcon) ZOV_FIELD(S, labelStatus) ZOV_FIELD(S, labelStaticDurability)
+      ZOV_FIELD(S, spriteIcon) ZOV_FIELD(S, labelStatus) ZOV_FIELD(S, labelStaticDurability)
       ZOV_FIELD(S, labelDurability) ZOV_FIELD(S, labelStaticCoordinates) ZOV_FIELD(S, labelCoordinates)
       ZOV_FIELD(S, widgetCompletion) ZOV_FIELD(S, labelStaticCompletion) ZOV_FIELD(S, labelCompletion)
       ZOV_FIELD(S, widgetExtra1) ZOV_FIELD(S, labelStaticExtra1) ZOV_FIELD(S, labelExtra1) ZOV_FIELD(S, widgetExtra2)
-      ZOV_FIELD(S, labelStaticExtra2) ZOV_FIELD(S, labelExtra2) ZOV_FIELD(S, labelEmpty) ZOV_FIELD(S, buttonReturn)
-      ZOV_FIELD(S, labelReturn) ZOV_FIELD(S, buttonConfirm) ZOV_FIELD(S, labelConfirm) ZOV_FIELD(S, tableFleet);
+      ZOV_FIELD(S, labelStaticExtra2) ZOV_FIELD(S, labelExtra2) ZOV_FIELD(S, labelEmpty) ZOV_FIELD(S, gridButton)
+      ZOV_FIELD(S, buttonReturn) ZOV_FIELD(S, buttonConfirm) ZOV_FIELD(S, tableFleet);
   return true;
 }();
 #undef ZOV_FIELD
@@ -67,10 +69,8 @@ int32_t PlanetBuildingMyRank() {
   return guild ? guild->guild_rank : 0;
 }
 
-void PlanetBuildingEnable(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool enabled) {
-  if (!button) return;
-  button->isEnabled(enabled);
-  button->SetGrayScaler(!enabled);
+void PlanetBuildingEnable(const Engine::Ref<XUIButton>& button, bool enabled) {
+  if (button) button->SetEnable(enabled);
 }
 }  // namespace
 
@@ -148,11 +148,11 @@ void UiPopupPlanetBuildingInfo::SetSkillInfo(int32_t index, int32_t skillKey) {
 
 void UiPopupPlanetBuildingStatus::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(labelTitle), v(buttonClose), v(labelName), v(buttonRetrieve), v(labelRetrieve), v(spriteIcon), v(labelStatus);
+  v(labelTitle), v(buttonClose), v(labelName), v(buttonRetrieve), v(spriteIcon), v(labelStatus);
   v(labelStaticDurability), v(labelDurability), v(labelStaticCoordinates), v(labelCoordinates), v(widgetCompletion);
   v(labelStaticCompletion), v(labelCompletion), v(widgetExtra1), v(labelStaticExtra1), v(labelExtra1), v(widgetExtra2);
-  v(labelStaticExtra2), v(labelExtra2), v(labelEmpty), v(buttonReturn), v(labelReturn), v(buttonConfirm);
-  v(labelConfirm), v(tableFleet);
+  v(labelStaticExtra2), v(labelExtra2), v(labelEmpty), v(gridButton), v(buttonReturn), v(buttonConfirm);
+  v(tableFleet);
 }
 
 void UiPopupPlanetBuildingStatus::InitializePage() {
@@ -164,17 +164,17 @@ void UiPopupPlanetBuildingStatus::InitializePage() {
   Ext::SetText(labelStaticCompletion, ToLocalize(kTextCompletion));
   Ext::SetText(labelStaticExtra1, ToLocalize(kTextExtra1));
   Ext::SetText(labelStaticExtra2, ToLocalize(kTextExtra2));
-  Ext::SetText(labelRetrieve, ToLocalize(kTextRetrieve));
+  if (buttonRetrieve) buttonRetrieve->SetMainLabel(ToLocalize(kTextRetrieve));
   Ext::SetText(labelEmpty, ToLocalize(kTextEmpty));
-  Ext::SetText(labelConfirm, ToLocalize(kTextConfirm));
-  Ext::SetText(labelReturn, ToLocalize(kTextReturn));
+  if (buttonConfirm) buttonConfirm->SetMainLabel(ToLocalize(kTextConfirm));
+  if (buttonReturn) buttonReturn->SetMainLabel(ToLocalize(kTextReturn));
   if (buttonClose) {
     buttonClose->onClick.Set([self] {
       if (self) self->Close();
     });
   }
   if (buttonConfirm) {
-    buttonConfirm->onClick.Set([self] {
+    buttonConfirm->SetEvent([self] {
       if (!self) return;
       auto build = self->_onBuild;
       self->Close();
@@ -182,7 +182,7 @@ void UiPopupPlanetBuildingStatus::InitializePage() {
     });
   }
   if (buttonReturn) {
-    buttonReturn->onClick.Set([self] {
+    buttonReturn->SetEvent([self] {
       if (!self) return;
       const std::string id = self->_entityId;
       self->Close();
@@ -218,7 +218,7 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
     Ext::SetText(labelCoordinates, Zov::Text::Format("X {0}:Y {1}", position.x, position.y));
     PlanetBuildingEnable(buttonRetrieve, PlanetBuildingMyRank() > 0);
     if (buttonRetrieve) {
-      buttonRetrieve->onClick.Set([self, name, entityId] {
+      buttonRetrieve->SetEvent([self, name, entityId] {
         Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextRetrieveAsk), name),
                                      [self, entityId](Zov::Scene::Ui::Result result) {
                                        if (result != Zov::Scene::Ui::Result::Yes) return;
@@ -249,6 +249,7 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
   const bool stationed = slots && slots->GetFleet(entityId);
   PlanetBuildingEnable(buttonConfirm, !stationed);
   PlanetBuildingEnable(buttonReturn, stationed);
+  if (gridButton) gridButton->Reposition();
   _onBuild = std::move(onBuild);
   return self;
 }

@@ -18,10 +18,12 @@
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
+class Grid;
 class Label;
 class Sprite;
 class Widget;
 }  // namespace Widgets
+class XUIButton;
 class XUITableView;
 namespace DevKit_::Button_ {
 class ElementButton;
@@ -91,8 +93,8 @@ class UiPopupPlanetBuildingStatus : public PopupContent {
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<Widgets::Label> labelName;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonRetrieve;
-  Engine::Ref<Widgets::Label> labelRetrieve;
+  // Hidden while the player has no guild rank.
+  Engine::Ref<XUIButton> buttonRetrieve;
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelStatus;
   Engine::Ref<Widgets::Label> labelStaticDurability;
@@ -111,10 +113,11 @@ class UiPopupPlanetBuildingStatus : public PopupContent {
   Engine::Ref<Widgets::Label> labelEmpty;
   // One row per stationed fleet.
   Engine::Ref<XUITableView> tableFleet;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonReturn;
-  Engine::Ref<Widgets::Label> labelReturn;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonConfirm;
-  Engine::Ref<Widgets::Label> labelConfirm;
+  // Exactly one of Return (the player's fleet is there) and Confirm shows;
+  // the grid closes the gap of the hidden one.
+  Engine::Ref<Widgets::Grid> gridButton;
+  Engine::Ref<XUIButton> buttonReturn;
+  Engine::Ref<XUIButton> buttonConfirm;
 
   Engine::Ref<UiPopupPlanetBuildingStatus> SetContents(int32_t buildingKey, const std::string& statusText,
                                                        int32_t durability, Engine::Vector2Int position,

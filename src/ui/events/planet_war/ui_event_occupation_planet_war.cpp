@@ -10,7 +10,9 @@
 #include "data/records/council_records.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/progress/occupation_planet_war.h"
+#include "data/state/social/council_targets.h"
 #include "data/store/categories/event.h"
+#include "data/store/categories/ranking.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
@@ -51,6 +53,7 @@ using WarPage = OccupationPlanet::UiEventOccupationPlanetWar;
 
 constexpr const char* kWarPlanetList = "Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetStatusList";
 constexpr const char* kWarRankingPage = "Zov.Scene.Ui.Content.Ranking.UiRankingList";
+constexpr int32_t kTextRankingValue = 101547;
 
 const bool kPlanetWarTypes = [] {
   Engine::TemplateTypes::Register<PointRow>(PointRow::FullName)
@@ -255,7 +258,18 @@ void WarInfo::Awake() {
         std::make_shared<W::EventOccupationPlanetWarRanking>(),
         [](W::EventOccupationPlanetWarRanking& call) {
           if (!call.IsSuccess()) return;
-          if (auto page = UI_::FrameClassByName(kWarRankingPage)) UI_::OpenContent(*page, nullptr);
+          const auto type = UI_::FrameClassByName(kWarRankingPage);
+          if (!type) return;
+          auto page = UI_::OpenContent(*type, nullptr);
+          if (!page) return;
+          // The ranking page lives with the council screens, a rung above the
+          // events: it takes the war's ranking and its value caption by
+          // message (its own title, no ranking-type caption).
+          std::shared_ptr<Zov::Data::Target::Ranking::IRanking> ranking =
+              Zov::Data::Manager::Ranking::RankingOccupationPlanetWar();
+          Engine::Messages::Send(page->sceneObject(), "SetData",
+                                 std::pair<std::shared_ptr<Zov::Data::Target::Ranking::IRanking>, std::string>(
+                                     ranking, ToLocalize(kTextRankingValue)));
         },
         nullptr, nullptr, LockType::Delayed);
   });

@@ -32,18 +32,19 @@ class UiOccupationPlanet : public Vantel::Framework::UI::UiFrame, public DevKit_
   Engine::Ref<Widgets::Widget> widgetGuildName;
   Engine::Ref<Widgets::Label> labelGuildName;
 
+  // Every setter returns the marker, so that the space map chains them.
   // Every mark hidden.
-  void Init();
+  Engine::Ref<UiOccupationPlanet> Init();
   // The four war marks hidden.
   void ResetState();
   // Each hides the other war marks first: one war mark at a time.
-  void SetAttack(bool value);
-  void SetAttacked(bool value);
-  void SetDefence(bool value);
-  void SetScramble(bool value);
-  void SetTrade(bool value);
+  Engine::Ref<UiOccupationPlanet> SetAttack(bool value);
+  Engine::Ref<UiOccupationPlanet> SetAttacked(bool value);
+  Engine::Ref<UiOccupationPlanet> SetDefence(bool value);
+  Engine::Ref<UiOccupationPlanet> SetScramble(bool value);
+  Engine::Ref<UiOccupationPlanet> SetTrade(bool value);
   // An empty name hides the tag.
-  void SetName(const std::string& name);
+  Engine::Ref<UiOccupationPlanet> SetName(const std::string& name);
   const Engine::Ref<DevKit_::Button_::ElementButton>& Button() const { return buttonPlanet; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -381,7 +381,10 @@ void UiSpaceMap::OnOccupationPlanetTradeInfoList(const std::shared_ptr<T::Occupa
   auto list = changed;
   if (!list) list = Data::Manager::Common::OccupationPlanetTradeInfoList();
   if (!list || list->TradeInfoList.empty()) {
-    for (auto& [key, widget] : _occupationPlanets) (void)key, widget ? widget->SetTrade(false) : void();
+    for (auto& [key, widget] : _occupationPlanets) {
+      (void)key;
+      if (widget) widget->SetTrade(false);
+    }
     return;
   }
   const auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);

@@ -53,9 +53,9 @@ void UiOccupationPlanet::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetGuildName), v(labelGuildName);
 }
 
-void UiOccupationPlanet::Init() {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::Init() {
   ResetState();
-  SetTrade(false);
+  return SetTrade(false);
 }
 
 void UiOccupationPlanet::ResetState() {
@@ -65,28 +65,36 @@ void UiOccupationPlanet::ResetState() {
   SpaceMapMarkersSetShown(widgetScramble, false);
 }
 
-void UiOccupationPlanet::SetAttack(bool value) {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetAttack(bool value) {
   ResetState();
   SpaceMapMarkersSetShown(widgetAttack, value);
+  return Engine::Ref<UiOccupationPlanet>(this);
 }
-void UiOccupationPlanet::SetAttacked(bool value) {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetAttacked(bool value) {
   ResetState();
   SpaceMapMarkersSetShown(widgetDefense02, value);
+  return Engine::Ref<UiOccupationPlanet>(this);
 }
-void UiOccupationPlanet::SetDefence(bool value) {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetDefence(bool value) {
   ResetState();
   SpaceMapMarkersSetShown(widgetDefense01, value);
+  return Engine::Ref<UiOccupationPlanet>(this);
 }
-void UiOccupationPlanet::SetScramble(bool value) {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetScramble(bool value) {
   ResetState();
   SpaceMapMarkersSetShown(widgetScramble, value);
+  return Engine::Ref<UiOccupationPlanet>(this);
 }
-void UiOccupationPlanet::SetTrade(bool value) { SpaceMapMarkersSetShown(widgetTrade, value); }
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetTrade(bool value) {
+  SpaceMapMarkersSetShown(widgetTrade, value);
+  return Engine::Ref<UiOccupationPlanet>(this);
+}
 
-void UiOccupationPlanet::SetName(const std::string& name) {
+Engine::Ref<UiOccupationPlanet> UiOccupationPlanet::SetName(const std::string& name) {
   SpaceMapMarkersSetShown(widgetGuildName, !name.empty());
   // The name holds a guild's short name, which its members typed.
   if (!name.empty()) Extension::SetText(labelGuildName, Widgets::EscapeMarkup(name));
+  return Engine::Ref<UiOccupationPlanet>(this);
 }
 
 // ---- guild flag ----

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
+#include "core/ui/ui_frame_extension.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
@@ -381,6 +383,8 @@ void UiGuildBattleAttackItem::Set(const std::shared_ptr<BattleInfo>& battle) {
   RefreshTargetInfo(true);
   X::SetText(labelHostileCoordinates, BattleCell(record->destination));
   BattleZone(buttonHostileZone, record->destination, record->account_id);
+  // Portrait or icon, whichever shows, draws in the item's order.
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
 void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
@@ -402,13 +406,14 @@ void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
     BattleShow(commanderHostile, false);
     BattleShow(spriteHostileType, true);
     X::SetIconEnemyGroupIcon(spriteHostileType, record->extra_data.enemy_group);
-    return;
+  } else {
+    BattleShow(commanderHostile, true);
+    BattleShow(spriteHostileType, false);
+    if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string(), record->account_id);
+    X::SetText(labelHostileGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
+    X::SetText(labelHostileServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
   }
-  BattleShow(commanderHostile, true);
-  BattleShow(spriteHostileType, false);
-  if (commanderHostile) commanderHostile->Set(attacker ? attacker->profile_image : std::string(), record->account_id);
-  X::SetText(labelHostileGuildName, attacker ? Widgets::EscapeMarkup(attacker->GuildShortName()) : std::string());
-  X::SetText(labelHostileServerName, attacker ? Widgets::EscapeMarkup(attacker->attacker_nickname) : std::string());
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
 // ---- rallies ----
@@ -1127,6 +1132,38 @@ const UiGuildBattle::BattleList& BattlePage::CurrentList() const {
   }
 }
 
+// The item kind of an entry of the current tab: single, building or rally.
+Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> BattlePage::ItemTemplateFor(
+    const std::shared_ptr<BattleInfo>& battle) const {
+  Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> item;
+  if (!battle) return item;
+  switch (_currentBattleStatus) {
+    case BattleStatus::Attack:
+      if (battle->IsAttack() || battle->IsAttackObject()) {
+        item = scrollviewitemBattleAttack;
+      } else if (battle->IsAttackOccpuyObject()) {
+        item = scrollviewitemBattleAttackBuilding;
+      } else {
+        item = scrollviewitemBattleAttackAssemble;
+      }
+      break;
+    case BattleStatus::Defense:
+      if (battle->IsDefence() || battle->IsDefenceObject()) {
+        item = scrollviewitemBattleDefence;
+      } else if (battle->IsDefenceOccupyBuilding()) {
+        item = scrollviewitemBattleDefenceBuilding;
+      } else {
+        item = scrollviewitemBattleDefenceAssemble;
+      }
+      break;
+    case BattleStatus::Event:
+      item = battle->IsGathering ? Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefenceAssemble)
+                                 : Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefence);
+      break;
+  }
+  return item;
+}
+
 void BattlePage::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
   if (_cancelables) _cancelables->Dispose();
   _cancelables = std::make_shared<Rx::CompositeDisposable>();
@@ -1141,39 +1178,19 @@ void BattlePage::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollVi
     if (!battle) continue;
     // One second after a battle's countdown ends the page reads the board again.
     _cancelables->Add(battle->AddOnEndObservable([self] { if (self) self->Refresh(); }));
-    Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> item;
-    switch (_currentBattleStatus) {
-      case BattleStatus::Attack:
-        if (battle->IsAttack() || battle->IsAttackObject()) {
-          item = scrollviewitemBattleAttack;
-        } else if (battle->IsAttackOccpuyObject()) {
-          item = scrollviewitemBattleAttackBuilding;
-        } else {
-          item = scrollviewitemBattleAttackAssemble;
-        }
-        break;
-      case BattleStatus::Defense:
-        if (battle->IsDefence() || battle->IsDefenceObject()) {
-          item = scrollviewitemBattleDefence;
-        } else if (battle->IsDefenceOccupyBuilding()) {
-          item = scrollviewitemBattleDefenceBuilding;
-        } else {
-          item = scrollviewitemBattleDefenceAssemble;
-        }
-        break;
-      case BattleStatus::Event:
-        item = battle->IsGathering ? Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefenceAssemble)
-                                   : Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>(scrollviewitemBattleDefence);
-        break;
-    }
-    if (item) buildMeta.push_back(item);
+    if (auto item = ItemTemplateFor(battle)) buildMeta.push_back(item);
   }
 }
 
 void BattlePage::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
   const auto& list = CurrentList();
   if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
-  if (auto row = item.As<UiGuildBattleItem>()) row->Set(list[static_cast<size_t>(index)]);
+  const auto& battle = list[static_cast<size_t>(index)];
+  // An instance of another kind than the entry's (the list changed under
+  // the view) is left unfilled.
+  const auto kind = ItemTemplateFor(battle);
+  if (!kind || !item || typeid(*item.Get()) != typeid(*kind.Get())) return;
+  if (auto row = item.As<UiGuildBattleItem>()) row->Set(battle);
 }
 
 void BattlePage::VisitReferences(Engine::ReferenceVisitor& v) {

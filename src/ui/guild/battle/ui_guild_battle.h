@@ -242,6 +242,8 @@ class UiGuildBattle : public Zov::Scene::Ui::UiPageForZov, public DevKit_::Scrol
 
  private:
   const BattleList& CurrentList() const;
+  Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> ItemTemplateFor(
+      const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle) const;
   static void RequestWarStatus();
 
   BattleList _attackList, _defenceList, _eventList;

@@ -14,6 +14,8 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/grid.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace PlanetFollowUpsTest {
 namespace {
@@ -142,6 +145,59 @@ TEST_F(PlanetFollowUpsTest, ThePlanetListFillsTheReachedGradesInOrderEachWithEve
   EXPECT_FALSE(list->groups[1]->Items()[0]->buttonDiscard) << "the list's rows give nothing up";
   Tap(list->groups[1]->buttonHeader);
   EXPECT_TRUE(Shown(list->groups[1]->widgetDetail));
+}
+
+// A grade's achievement frame stays hidden in its group; filled, it shows
+// the mission's progress in whole steps and at most five reward items, and a
+// refill with fewer rewards keeps none of the earlier ones.
+TEST_F(PlanetFollowUpsTest, TheAchievementFrameShowsItsProgressAndAtMostFiveRewards) {
+  using Zov::Table::Manager;
+  std::string items;
+  for (int i = 1; i <= 6; ++i) {
+    items += std::string(items.empty() ? "" : ",") + R"({"KEY":)" + std::to_string(7000 + i) + R"(,"CODE":70,"ITEM":)" +
+             std::to_string(100 + i) + R"(,"NUM":)" + std::to_string(i) + "}";
+  }
+  items += R"(,{"KEY":7101,"CODE":71,"ITEM":201,"NUM":9},{"KEY":7102,"CODE":71,"ITEM":202,"NUM":8})";
+  ASSERT_TRUE(Manager::item_group.LoadTable("[" + items + "]", false));
+  ASSERT_TRUE(Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70},{"KEY":41,"GROUP1":71}])", false));
+  ASSERT_TRUE(Manager::server_achievement.LoadTable(
+      R"([{"KEY":"121001","CODE":5000,"VALUE":5000,"REWARD_GROUP":40},{"KEY":"121002","CODE":5000,"VALUE":0,"REWARD_GROUP":41}])",
+      false));
+  auto list = OpenPopup<O::UiPopupOccupationPlanetList>();
+  ASSERT_TRUE(list);
+  P::OccupationPlanetAchievement grade1;
+  grade1.achievement_key = "121001";
+  grade1.value = 1200;
+  list->SetContens({grade1});
+  auto frame = list->groups[0]->widgetAchievement;
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->sceneObject()->activeSelf()) << "the group keeps its achievement hidden";
+
+  frame->SetContents("121001", 1200, false);
+  EXPECT_EQ(frame->labelTitle->text(), ToLocalize(O::UiOccupationPlanetAchievementInfo::kTextTitle));
+  EXPECT_EQ(frame->labelProgress->text(), "1,200 / 5,000");
+  EXPECT_FLOAT_EQ(frame->progressBar->value(), 0.0f) << "whole steps: not reached yet";
+  ASSERT_EQ(frame->Items().size(), 5u) << "six rewards, five slots";
+  for (const auto& item : frame->Items()) EXPECT_TRUE(item->sceneObject()->activeSelf());
+
+  frame->SetContents("121001", 5000, true);
+  EXPECT_EQ(frame->labelTitle->text(), ToLocalize(O::UiOccupationPlanetAchievementInfo::kTextTitleAccomplished));
+  EXPECT_FLOAT_EQ(frame->progressBar->value(), 1.0f);
+
+  const auto firstItems = frame->Items();
+  frame->SetContents("121002", 7, false);
+  EXPECT_EQ(frame->Items().size(), 2u);
+  EXPECT_FLOAT_EQ(frame->progressBar->value(), 0.0f) << "a row without a target divides by nothing";
+  size_t shown = 0;
+  for (const auto& item : firstItems) shown += item->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 2u) << "the slots of the earlier rewards went back to the pool";
+
+  const std::string before = frame->labelProgress->text();
+  frame->SetContents("999999", 1, true);
+  EXPECT_EQ(frame->labelProgress->text(), before) << "no row: only the title changes";
+  Manager::item_group.dicData.Clear();
+  Manager::item_group_reward.dicData.Clear();
+  Manager::server_achievement.dicData.Clear();
 }
 
 // The information answer of a planet at war whose occupation began 300

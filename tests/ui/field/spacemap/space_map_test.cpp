@@ -270,6 +270,30 @@ TEST_F(SpaceMapTest, PlanetsCarryWarMarksAndTheScheduleIsAskedAgainAtItsLatestEn
   EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(100, 20));
 }
 
+// A planet marker keeps one war mark at a time, the last one set; the trade
+// mark and the holder's tag stand beside it. Its setters chain.
+TEST_F(SpaceMapTest, APlanetMarkerShowsOneWarMarkBesideTheTradeMarkAndTheTag) {
+  auto page = OpenMap(kSector);
+  ASSERT_FALSE(page->_occupationPlanets.empty());
+  auto marker = page->_occupationPlanets.begin()->second;
+  ASSERT_TRUE(marker);
+  const auto marks = [&] {
+    return std::vector<bool>{Shown(marker->widgetScramble), Shown(marker->widgetDefense01),
+                             Shown(marker->widgetDefense02), Shown(marker->widgetAttack), Shown(marker->widgetTrade)};
+  };
+  EXPECT_EQ(marker->Init()->SetDefence(true)->SetTrade(true), marker) << "each setter gives the marker back";
+  EXPECT_EQ(marks(), (std::vector<bool>{false, true, false, false, true})) << "defended and trading";
+  marker->SetScramble(true)->SetAttack(true);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, true, true})) << "the attack replaced the contest";
+  marker->SetAttacked(false);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false, true})) << "false clears every war mark";
+  marker->SetName("[AB]");
+  EXPECT_TRUE(Shown(marker->widgetGuildName));
+  marker->SetName("")->Init();
+  EXPECT_FALSE(Shown(marker->widgetGuildName)) << "no holder, no tag";
+  EXPECT_EQ(marks(), (std::vector<bool>(5, false)));
+}
+
 TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
   // Area 1 (no mission) opens with the sector's history; area 2 waits for a mission.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});

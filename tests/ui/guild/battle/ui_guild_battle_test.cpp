@@ -167,6 +167,20 @@ TEST_F(GuildBattlePageTest, TheEventTabsShowWhileAnyRebelBattleIsReported) {
 }
 
 
+// The list view hands the page an instance to fill; one of another kind than
+// the entry's (the lists changed under the view) is left as it was.
+TEST_F(GuildBattlePageTest, AnInstanceOfAnotherKindThanItsEntryIsLeftUnfilled) {
+  Board(R"("attack_list":[)" + Battle("a1", 5, 600) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->AttackList().size() == 1u);
+  SelectTabByTap(page, 0);
+  auto rally = page->scrollviewitemBattleAttackAssemble;
+  ASSERT_TRUE(rally && rally->labelState);
+  const std::string before = rally->labelState->text();
+  page->OnUpdateScrollViewInstance(0, rally);
+  EXPECT_EQ(rally->labelState->text(), before) << "a single attack does not fill a rally item";
+}
+
 TEST_F(GuildBattlePageTest, ASingleBattleShowsBothSidesAndItsZonesMoveTheMap) {
   std::vector<std::vector<std::string>> moves;
   Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [&moves](const std::string& node,

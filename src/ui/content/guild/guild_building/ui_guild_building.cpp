@@ -45,6 +45,9 @@ namespace W = Zov::Net::Web::Protocol;
 
 #define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
 const bool kGuildBuildingPageTypes = [] {
+  using I = UiGuildBuildingInactiveItem;
+  Engine::TemplateTypes::Register<I>(I::FullName)
+      .Inherits<XUIComponent>() ZOV_FIELD(I, IconBuilding) ZOV_FIELD(I, LabelName) ZOV_FIELD(I, BtnBuild);
   using D = UiGuildBuildingDetailItem;
   Engine::TemplateTypes::Register<D>(D::FullName)
       .Inherits<XUIComponent>()
@@ -119,6 +122,11 @@ std::string GuildBuildingNeed(int64_t have, int64_t need) {
 }  // namespace
 
 // ---- building entry ----
+
+void UiGuildBuildingInactiveItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUIComponent::VisitReferences(v);
+  v(IconBuilding), v(LabelName), v(BtnBuild);
+}
 
 void UiGuildBuildingDetailItem::VisitReferences(Engine::ReferenceVisitor& v) {
   XUIComponent::VisitReferences(v);

@@ -36,6 +36,21 @@ struct guild_buildingTableItem;
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
+// A building the guild cannot place yet: its picture, name and place
+// button, laid out in the editor; it does nothing of its own.
+class UiGuildBuildingInactiveItem : public XUIComponent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingInactiveItem";
+  UiGuildBuildingInactiveItem() = default;
+  UiGuildBuildingInactiveItem(const UiGuildBuildingInactiveItem&) = default;
+
+  Engine::Ref<Widgets::Sprite> IconBuilding;
+  Engine::Ref<Widgets::Label> LabelName;
+  Engine::Ref<XUIButton> BtnBuild;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
 // One building of a kind row.
 class UiGuildBuildingDetailItem : public XUIComponent {
  public:

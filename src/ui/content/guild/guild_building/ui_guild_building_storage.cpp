@@ -38,7 +38,7 @@ const bool kGuildBuildingStorageTypes = [] {
   using S = UiGuildBuildingStorage;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<UiPageForZov>()
-      ZOV_FIELD(S, LabelTitleTop) ZOV_FIELD(S, ResourceTopList) ZOV_FIELD(S, DailyMaximumInfo)
+      ZOV_FIELD(S, LabelTitleTop) ZOV_FIELD(S, LabelSubTop) ZOV_FIELD(S, ResourceTopList) ZOV_FIELD(S, DailyMaximumInfo)
       ZOV_FIELD(S, LabelStaticDaily) ZOV_FIELD(S, LabelDaily) ZOV_FIELD(S, TotalMaximunInfo)
       ZOV_FIELD(S, LabelStaticSaveTotal) ZOV_FIELD(S, LabelSaveTotal) ZOV_FIELD(S, ReturnNoticeInfo)
       ZOV_FIELD(S, LabelStaticReturnNotice) ZOV_FIELD(S, LabelTitleBottom) ZOV_FIELD(S, ResourceBottomList)
@@ -65,6 +65,19 @@ int32_t StorageCommandCentreLevel() {
   return centre ? centre->Level() : 0;
 }
 
+// Amounts held to the 64-bit range (a server value past it is held to it)
+// are summed held to it too, never wrapped.
+int64_t StorageHeldSum(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
+int64_t StorageHeldDifference(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
+  return difference;
+}
+
 template <class T>
 Engine::Ref<T> StorageAt(const std::vector<Engine::Ref<T>>& list, size_t i) {
   return i < list.size() ? list[i] : Engine::Ref<T>();
@@ -72,14 +85,16 @@ Engine::Ref<T> StorageAt(const std::vector<Engine::Ref<T>>& list, size_t i) {
 }  // namespace
 
 int64_t StorageSaveExcess(int64_t dailyCurrent, int64_t dailyMax, int64_t stored, int64_t totalMax, int64_t selected) {
-  if (dailyCurrent + selected > dailyMax) return dailyCurrent + selected - dailyMax;
-  if (stored + selected > totalMax) return stored + selected - totalMax;
+  const int64_t today = StorageHeldSum(dailyCurrent, selected);
+  if (today > dailyMax) return StorageHeldDifference(today, dailyMax);
+  const int64_t total = StorageHeldSum(stored, selected);
+  if (total > totalMax) return StorageHeldDifference(total, totalMax);
   return 0;
 }
 
 void UiGuildBuildingStorage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(LabelTitleTop), v(DailyMaximumInfo), v(LabelStaticDaily), v(LabelDaily), v(TotalMaximunInfo);
+  v(LabelTitleTop), v(LabelSubTop), v(DailyMaximumInfo), v(LabelStaticDaily), v(LabelDaily), v(TotalMaximunInfo);
   v(LabelStaticSaveTotal), v(LabelSaveTotal), v(ReturnNoticeInfo), v(LabelStaticReturnNotice), v(LabelTitleBottom);
   for (auto& l : ResourceTopList) v(l);
   for (auto& l : ResourceBottomList) v(l);
@@ -239,10 +254,10 @@ int64_t UiGuildBuildingStorage::CalcMoveTime(Engine::Vector2Int cell) const {
 void UiGuildBuildingStorage::OnChangeSlide(const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider) {
   int64_t selected = 0;
   for (const auto& s : SliderResourceList) {
-    if (s && s->sceneObject()->activeSelf()) selected += s->value();
+    if (s && s->sceneObject()->activeSelf()) selected = StorageHeldSum(selected, s->value());
   }
   int64_t stored = 0;
-  for (int64_t amount : saved_resource_list) stored += amount;
+  for (int64_t amount : saved_resource_list) stored = StorageHeldSum(stored, amount);
   if (action_type == ActionType::Return) {
     RefreshResourceReturnInfo();
     return;
@@ -251,8 +266,11 @@ void UiGuildBuildingStorage::OnChangeSlide(const Engine::Ref<DevKit_::Slider_::E
   // back whatever passes the first limit that is passed.
   const int64_t excess = StorageSaveExcess(daily_current, daily_max, stored, total_max, selected);
   if (excess > 0 && slider) {
-    slider->SetValue(slider->value() - excess, true);
-    return;  // the slider's own change notice comes back here
+    const int64_t before = slider->value();
+    slider->SetValue(StorageHeldDifference(before, excess), true);
+    // The slider's own change notice comes back here; a slider already at
+    // its floor sends none, and the labels are written below.
+    if (slider->value() != before) return;
   }
   RefreshResourceSaveInfo();
 }
@@ -267,11 +285,13 @@ void UiGuildBuildingStorage::RefreshResourceSaveInfo() {
     const int64_t v = slider ? slider->value() : 0;
     const int64_t s = saved_resource_list[i];
     Ext::SetText(bottom, v <= 0 ? std::to_string(s) : std::to_string(s) + " + " + std::to_string(v));
-    selected += v;
-    stored += s;
+    selected = StorageHeldSum(selected, v);
+    stored = StorageHeldSum(stored, s);
   }
-  Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(daily_current + selected) + " / " + ::XUtil::GetStrNumberWithKMB(daily_max));
-  Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(stored + selected) + " / " + ::XUtil::GetStrNumberWithKMB(total_max));
+  Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(StorageHeldSum(daily_current, selected)) + " / " +
+                               ::XUtil::GetStrNumberWithKMB(daily_max));
+  Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(StorageHeldSum(stored, selected)) + " / " +
+                                   ::XUtil::GetStrNumberWithKMB(total_max));
   if (BtnSave) BtnSave->SetGrayScale(selected == 0);
 }
 
@@ -285,7 +305,7 @@ void UiGuildBuildingStorage::RefreshResourceReturnInfo() {
     const int64_t v = slider && slider->sceneObject()->activeSelf() ? slider->value() : 0;
     const int64_t c = resources ? resources->GetNormal(kStorageResources[i]) : 0;
     Ext::SetText(bottom, v <= 0 ? std::to_string(c) : std::to_string(c) + " + " + std::to_string(v));
-    selected += v;
+    selected = StorageHeldSum(selected, v);
   }
   if (BtnReturn) BtnReturn->SetGrayScale(selected == 0);
 }

@@ -40,6 +40,8 @@ class UiGuildBuildingStorage : public UiPageForZov {
   UiGuildBuildingStorage(const UiGuildBuildingStorage&) = default;
 
   Engine::Ref<Widgets::Label> LabelTitleTop;
+  // A second heading line under the top title; the page writes nothing there.
+  Engine::Ref<Widgets::Label> LabelSubTop;
   std::vector<Engine::Ref<Widgets::Label>> ResourceTopList;
   Engine::Ref<Widgets::Widget> DailyMaximumInfo;
   Engine::Ref<Widgets::Label> LabelStaticDaily;

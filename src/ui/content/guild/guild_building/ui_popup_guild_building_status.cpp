@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/time/timer.h"
+#include "data/records/map_entity_records.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
@@ -25,6 +26,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
@@ -57,7 +59,8 @@ const bool kGuildBuildingStatusTypes = [] {
       ZOV_FIELD(S, LabelCompleteTime) ZOV_FIELD(S, RemainingZone) ZOV_FIELD(S, LabelStaticRemaining)
       ZOV_FIELD(S, LabelRemaining) ZOV_FIELD(S, ExtraInfo1) ZOV_FIELD(S, LabelStaticExtraInfo1)
       ZOV_FIELD(S, LabelExtraInfo1) ZOV_FIELD(S, ExtraInfo2) ZOV_FIELD(S, LabelStaticExtraInfo2)
-      ZOV_FIELD(S, LabelExtraInfo2) ZOV_FIELD(S, ListView) ZOV_FIELD(S, LabelEmptyNotice) ZOV_FIELD(S, ButtonReturn)
+      ZOV_FIELD(S, LabelExtraInfo2) ZOV_FIELD(S, ListView) ZOV_FIELD(S, SampleFleetInfo) ZOV_FIELD(S, LabelEmptyNotice)
+      ZOV_FIELD(S, GridButton) ZOV_FIELD(S, ButtonReturn)
       ZOV_FIELD(S, LabelReturn) ZOV_FIELD(S, ButtonConfirm) ZOV_FIELD(S, LabelConfirm);
   return true;
 }();
@@ -110,7 +113,9 @@ UiPopupGuildBuildingStatus::UiPopupGuildBuildingStatus(const UiPopupGuildBuildin
       ExtraInfo1(other.ExtraInfo1), LabelStaticExtraInfo1(other.LabelStaticExtraInfo1),
       LabelExtraInfo1(other.LabelExtraInfo1), ExtraInfo2(other.ExtraInfo2),
       LabelStaticExtraInfo2(other.LabelStaticExtraInfo2), LabelExtraInfo2(other.LabelExtraInfo2),
-      ListView(other.ListView), LabelEmptyNotice(other.LabelEmptyNotice), ButtonReturn(other.ButtonReturn),
+      ListView(other.ListView), SampleFleetInfo(other.SampleFleetInfo), LabelEmptyNotice(other.LabelEmptyNotice),
+      GridButton(other.GridButton),
+      ButtonReturn(other.ButtonReturn),
       LabelReturn(other.LabelReturn), ButtonConfirm(other.ButtonConfirm), LabelConfirm(other.LabelConfirm) {}
 
 UiPopupGuildBuildingStatus::~UiPopupGuildBuildingStatus() { EndTimers(); }
@@ -122,7 +127,11 @@ void UiPopupGuildBuildingStatus::VisitReferences(Engine::ReferenceVisitor& v) {
   v(CompletiontimeZone), v(LabelStaticCompleteTime), v(LabelCompleteTime), v(RemainingZone);
   v(LabelStaticRemaining), v(LabelRemaining), v(ExtraInfo1), v(LabelStaticExtraInfo1), v(LabelExtraInfo1);
   v(ExtraInfo2), v(LabelStaticExtraInfo2), v(LabelExtraInfo2), v(ListView), v(LabelEmptyNotice);
-  v(ButtonReturn), v(LabelReturn), v(ButtonConfirm), v(LabelConfirm);
+  v(SampleFleetInfo), v(GridButton), v(ButtonReturn), v(LabelReturn), v(ButtonConfirm), v(LabelConfirm);
+}
+
+State guild_building_MapEntityExtension::GetState(const P::MapEntity& entity) {
+  return static_cast<State>(entity.flags);
 }
 
 void UiPopupGuildBuildingStatus::InitializePage() {
@@ -245,6 +254,7 @@ void UiPopupGuildBuildingStatus::Refresh() {
   Ext::SetText(LabelCoordinate, Zov::Text::Format("X {0} : Y {1}", _building.posX, _building.posY));
   building_kind = _building.kind;
   building_key = _building.buildingKey;
+  hasAuthorityCollect = GbsMyRank() > 3;
   switch (building_kind) {
     case 1: SetFortress(_building.own); break;
     case 2: SetBank(); break;
@@ -252,11 +262,12 @@ void UiPopupGuildBuildingStatus::Refresh() {
     case 4: SetMine(); break;
     default: break;
   }
+  if (GridButton) GridButton->Reposition();
 }
 
 void UiPopupGuildBuildingStatus::SetStatusText(int32_t textId) {
   Ext::SetText(LabelStatus, ToLocalize(textId));
-  SetShown(ButtonCollection, GbsMyRank() > 3);
+  SetShown(ButtonCollection, hasAuthorityCollect);
 }
 
 void UiPopupGuildBuildingStatus::SetCompletion(int32_t staticTextId) {
@@ -292,6 +303,13 @@ void UiPopupGuildBuildingStatus::Dispatch(int32_t titleTextId, bool building) {
   if (alive && dispatch) dispatch(titleTextId, building);
 }
 
+// A fortress places its fleets as a normal dispatch; the other kinds build.
+void UiPopupGuildBuildingStatus::OnClickBuild() { Dispatch(kGbsBuild, _building.kind != 1); }
+void UiPopupGuildBuildingStatus::OnClickDeployment() { Dispatch(kGbsStationed, false); }
+void UiPopupGuildBuildingStatus::OnClickRepair() { Dispatch(kGbsRepairTitle, false); }
+void UiPopupGuildBuildingStatus::OnClickAttack() { Dispatch(kGbsAttack, false); }
+void UiPopupGuildBuildingStatus::OnClickAttacksupport() { Dispatch(kGbsAttack, false); }
+
 void UiPopupGuildBuildingStatus::SetUnderConstruction() {
   Engine::Ref<UiPopupGuildBuildingStatus> self(this);
   SetStatusText(kGbsUnderConstruction);
@@ -299,17 +317,16 @@ void UiPopupGuildBuildingStatus::SetUnderConstruction() {
   SetCounters(102925, 102926);
   Ext::SetText(LabelEmptyNotice, ToLocalize(102927));
   SetShown(ButtonReturn, HasFleet());
-  const bool building = _building.kind != 1;
-  SetConfirm(kGbsBuild, [self, building] {
-    if (self) self->Dispatch(kGbsBuild, building);
+  SetConfirm(kGbsBuild, [self] {
+    if (self) self->OnClickBuild();
   });
 }
 
 void UiPopupGuildBuildingStatus::SetFortress(bool own) {
   Engine::Ref<UiPopupGuildBuildingStatus> self(this);
-  const auto on = [self](int32_t title) {
-    return [self, title] {
-      if (self) self->Dispatch(title, false);
+  const auto on = [self](void (UiPopupGuildBuildingStatus::*action)()) {
+    return [self, action] {
+      if (auto* popup = self.Get()) (popup->*action)();
     };
   };
   SetShown(ButtonReturn, false);
@@ -323,13 +340,13 @@ void UiPopupGuildBuildingStatus::SetFortress(bool own) {
         SetStatusText(kGbsUnderAttack);
         SetCompletion(102932);
         SetCounters(102929, 102933);
-        SetConfirm(kGbsAttack, on(kGbsAttack));
+        SetConfirm(kGbsAttack, on(&UiPopupGuildBuildingStatus::OnClickAttack));
         break;
       case State::NEEDREPAIR:
         SetStatusText(kGbsNeedRepair);
         SetCounters(102935, 102936);
         Ext::SetText(LabelEmptyNotice, ToLocalize(102937));
-        SetConfirm(kGbsRepair, on(kGbsRepairTitle));
+        SetConfirm(kGbsRepair, on(&UiPopupGuildBuildingStatus::OnClickRepair));
         break;
       case State::REPAIR:
         SetStatusText(kGbsRepairing);
@@ -337,14 +354,14 @@ void UiPopupGuildBuildingStatus::SetFortress(bool own) {
         SetCounters(102935, 102936);
         Ext::SetText(LabelEmptyNotice, ToLocalize(102937));
         SetShown(ButtonReturn, HasFleet());
-        SetConfirm(kGbsRepair, on(kGbsRepairTitle));
+        SetConfirm(kGbsRepair, on(&UiPopupGuildBuildingStatus::OnClickRepair));
         break;
       case State::NORMAL:
         SetStatusText(_building.isEmpty ? kGbsEmpty : kGbsStationed);
         SetCounters(102928, 103022);
         Ext::SetText(LabelEmptyNotice, ToLocalize(102930));
         SetShown(ButtonReturn, HasFleet());
-        SetConfirm(kGbsStationed, on(kGbsStationed));
+        SetConfirm(kGbsStationed, on(&UiPopupGuildBuildingStatus::OnClickDeployment));
         break;
       default:
         break;
@@ -359,9 +376,9 @@ void UiPopupGuildBuildingStatus::SetFortress(bool own) {
     SetCompletion(102932);
     SetCounters(102929, 102933);
     SetShown(ButtonReturn, HasFleet());
-    SetConfirm(kGbsAttackSupport, on(kGbsAttack));
+    SetConfirm(kGbsAttackSupport, on(&UiPopupGuildBuildingStatus::OnClickAttacksupport));
   } else {
-    SetConfirm(kGbsAttack, on(kGbsAttack));
+    SetConfirm(kGbsAttack, on(&UiPopupGuildBuildingStatus::OnClickAttack));
   }
 }
 
@@ -605,24 +622,28 @@ void UiPopupGuildBuildingStatus::OnClickCollection() {
                                });
 }
 
+void UiPopupGuildBuildingStatus::OnRecvFleetInfo(const std::shared_ptr<W::GetGuildBuildingFleetInfo>& call) {
+  if (!call || !call->Receive) return;
+  const auto building = _building;
+  ResetInfos();
+  building_kind = building.kind;
+  building_key = building.buildingKey;
+  std::vector<std::shared_ptr<P::FleetInfo>> fleets;
+  int64_t ships = 0;
+  for (const auto& f : call->Receive->fleet_list) {
+    fleets.push_back(std::make_shared<P::FleetInfo>(f));
+    ships += GbsShipsOf(f);
+  }
+  SetFleetsInfo(fleets);
+  SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships, call->Receive->max_ship_count);
+}
+
 void UiPopupGuildBuildingStatus::OnBanishGuildMember(const std::string& accountId) {
   Engine::Ref<UiPopupGuildBuildingStatus> self(this);
   const std::string id = _building.entityId;
   auto refresh = std::make_shared<W::GetGuildBuildingFleetInfo>(id);
   const auto onFleets = [self](std::shared_ptr<W::GetGuildBuildingFleetInfo> call) {
-    if (!self || !call || !call->Receive) return;
-    const auto building = self->_building;
-    self->ResetInfos();
-    self->building_kind = building.kind;
-    self->building_key = building.buildingKey;
-    std::vector<std::shared_ptr<P::FleetInfo>> fleets;
-    int64_t ships = 0;
-    for (const auto& f : call->Receive->fleet_list) {
-      fleets.push_back(std::make_shared<P::FleetInfo>(f));
-      ships += GbsShipsOf(f);
-    }
-    self->SetFleetsInfo(fleets);
-    self->SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships, call->Receive->max_ship_count);
+    if (self) self->OnRecvFleetInfo(call);
   };
   if (_building.own) {
     SendAndWait(std::make_shared<W::DefenceSupportReturn>(id, accountId), refresh,

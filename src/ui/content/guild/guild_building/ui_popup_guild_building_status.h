@@ -21,6 +21,7 @@
 
 class XUITableView;
 namespace Widgets {
+class Grid;
 class Label;
 class Sprite;
 class Widget;
@@ -28,16 +29,27 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Net::Web::Protocol {
+class GetGuildBuildingFleetInfo;
+}
 namespace Zov::Data::Source::Packet {
 struct FleetInfo;
 struct GuildStorageInfo;
 struct GuildMaintenanceInfo;
+struct MapEntity;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
+class UiGuildBuildingFleetInfo;
+
 // The states of a guild building's record, as single bits.
 enum class State : int32_t { NONE = 0, CONSTRUCT = 1, DESTROY = 2, NEEDREPAIR = 4, REPAIR = 8, NORMAL = 16, HARVEST = 32 };
+
+// A guild building's map entity carries its state in its flags.
+struct guild_building_MapEntityExtension {
+  static State GetState(const Data::Source::Packet::MapEntity& entity);
+};
 
 // What the status popup reads of a guild building on the field.
 struct GuildBuildingStatusSource {
@@ -110,7 +122,11 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
   Engine::Ref<Widgets::Label> LabelStaticExtraInfo2;
   Engine::Ref<Widgets::Label> LabelExtraInfo2;
   Engine::Ref<XUITableView> ListView;
+  // The list's row template.
+  Engine::Ref<UiGuildBuildingFleetInfo> SampleFleetInfo;
   Engine::Ref<Widgets::Label> LabelEmptyNotice;
+  // Return and Confirm: the grid closes the gap of a hidden one.
+  Engine::Ref<Widgets::Grid> GridButton;
   Engine::Ref<DevKit_::Button_::ElementButton> ButtonReturn;
   Engine::Ref<Widgets::Label> LabelReturn;
   Engine::Ref<DevKit_::Button_::ElementButton> ButtonConfirm;
@@ -118,6 +134,8 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
 
   int32_t building_kind = 0;
   std::string building_key;
+  // A member above rank 3 may retrieve the building.
+  bool hasAuthorityCollect = false;
 
   Engine::Ref<UiPopupGuildBuildingStatus> SetContent(GuildBuildingStatusSource building);
   Engine::Ref<UiPopupGuildBuildingStatus> SetFleetsInfo(
@@ -134,6 +152,14 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
       const std::vector<std::shared_ptr<Data::Source::Packet::FleetInfo>>& fleets);
   // Sends a fellow member's fleet home, then shows the building's fleets again.
   void OnBanishGuildMember(const std::string& accountId);
+  // The building's fleets asked again after a member's fleet was sent home.
+  void OnRecvFleetInfo(const std::shared_ptr<Zov::Net::Web::Protocol::GetGuildBuildingFleetInfo>& call);
+  // Each closes the popup and opens the dispatch screen aimed at the building.
+  void OnClickBuild();
+  void OnClickDeployment();
+  void OnClickRepair();
+  void OnClickAttack();
+  void OnClickAttacksupport();
   // The status text of a member row; empty for none.
   std::string GetLabelStatus(bool isEmptyList) const;
 

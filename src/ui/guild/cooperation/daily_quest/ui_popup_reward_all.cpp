@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "core/ui/ui_frame_extension.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/tables/item_tables.h"
@@ -183,6 +184,8 @@ void RewardAll::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_:
   if (!row || index < 0 || static_cast<size_t>(index) >= _items.size()) return;
   const auto& data = _items[static_cast<size_t>(index)];
   row->SetData(data.key, data.count, data.isResource);
+  // A row's pooled icon draws above the popup's background.
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<Vantel::Framework::UI::UiFrame>(this));
 }
 
 void RewardAll::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -13,6 +13,8 @@
 #include "platform/engine/scene_object.h"
 #include "core/ui/ui_frame_extension.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/grid.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -61,6 +63,25 @@ void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, 
     if (index >= static_cast<int32_t>(slots.size())) break;
     AddMissionItemSlot(slots, index, item.Id, item.Count);
   }
+}
+
+void MissionRewardRowLayout::Later(const MissionRewardSlotList& slots) {
+  Cancel();
+  Engine::Ref<Widgets::Grid> grid;
+  for (const auto& slot : slots) {
+    if (!slot) continue;
+    if (auto parent = slot->transform()->parent()) grid = parent->GetComponent<Widgets::Grid>();
+    break;
+  }
+  if (!grid) return;
+  _later = Rx::NextFrame().Subscribe([grid](const Rx::Unit&) {
+    if (grid) grid->Reposition();
+  });
+}
+
+void MissionRewardRowLayout::Cancel() {
+  _later.Dispose();
+  _later = {};
 }
 
 std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo() {

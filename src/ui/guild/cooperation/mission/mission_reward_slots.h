@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/rx/disposable.h"
 
 namespace Engine {
 class Transform;
@@ -42,6 +43,23 @@ void FillMissionRewardSlots(const MissionRewardSlotList& slots, int32_t& index, 
 void AddMissionResourceSlot(const MissionRewardSlotList& slots, int32_t& index, Zov::Data::EResourceType type,
                             int64_t amount);
 void AddMissionItemSlot(const MissionRewardSlotList& slots, int32_t& index, int32_t itemId, int64_t count);
+
+// A cell's reward row is laid out again one frame after each fill, once the
+// slots it shows are settled. A copy (a cell made from the template) holds
+// no pending layout of its own.
+class MissionRewardRowLayout {
+ public:
+  MissionRewardRowLayout() = default;
+  MissionRewardRowLayout(const MissionRewardRowLayout&) {}
+  MissionRewardRowLayout& operator=(const MissionRewardRowLayout&) { return *this; }
+  ~MissionRewardRowLayout() { Cancel(); }
+  // The grid that holds the slots, on the next frame; none without one.
+  void Later(const MissionRewardSlotList& slots);
+  void Cancel();
+
+ private:
+  Rx::Disposable _later;
+};
 
 // A cell's mission icon: taken from the shared icon pool on first use,
 // fitted under the cell's icon root, given back to the pool with the cell.

@@ -113,6 +113,7 @@ void CoopCell::Awake() {
 void CoopCell::OnDisable() {
   IScrollViewItem::OnDisable();
   ClearTimers();
+  _rewardLayout.Cancel();
 }
 
 void CoopCell::ClearTimers() {
@@ -165,6 +166,7 @@ Engine::Ref<CoopCell> CoopCell::Set(const std::shared_ptr<Zov::Data::Target::Gui
       X::SetClickEvent(buttonAction, [self] { if (self) self->OnClickCooperation(); });
     }
   }
+  _rewardLayout.Later(rewardSlots);
   return self;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/time/itimer.h"
 #include "platform/rx/disposable.h"
+#include "ui/guild/cooperation/mission/mission_reward_slots.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
 
@@ -66,6 +67,7 @@ class UiGuildMissionCooperationItem : public DevKit_::ScrollView_::IScrollViewIt
   std::shared_ptr<Zov::Data::Target::GuildMissionCooperate> _mission;
   int32_t _slotIndex = 0;
   Vantel::Utility::ITimerPtr _timeTimer, _priceTimer;
+  GuildMission::MissionRewardRowLayout _rewardLayout;
 };
 
 class UiGuildMissionCooperation : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollView_::IScrollViewController {

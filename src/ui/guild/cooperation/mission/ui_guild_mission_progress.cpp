@@ -91,6 +91,7 @@ ProgressCell::~UiGuildMissionProgressItem() { ClearCountdown(); }
 void ProgressCell::OnDisable() {
   IScrollViewItem::OnDisable();
   ClearCountdown();
+  _rewardLayout.Cancel();
 }
 
 void ProgressCell::ClearCountdown() {
@@ -122,6 +123,7 @@ Engine::Ref<ProgressCell> ProgressCell::Set(const std::shared_ptr<Zov::Data::Tar
   ProgressShow(labelNotCooperated, state != MissionState::Cooperated && state != MissionState::Complete);
   X::SetLocalized(labelNotCooperated, 102168);
   RefreshButton();
+  _rewardLayout.Later(rewardSlots);
   return self;
 }
 

@@ -65,6 +65,7 @@ class UiGuildMissionProgressItem : public DevKit_::ScrollView_::IScrollViewItem 
   int32_t _slotIndex = 0;
   Vantel::Utility::ITimerPtr _countdown;
   GuildMission::MissionIconSlot _icon;
+  GuildMission::MissionRewardRowLayout _rewardLayout;
 };
 
 namespace GuildMission {

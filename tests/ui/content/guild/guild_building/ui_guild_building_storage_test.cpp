@@ -13,6 +13,8 @@
 
 #include "data/records/guild_war_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -46,6 +48,10 @@ TEST(GuildStorageLimits, TodaysLimitIsCheckedBeforeTheBanksTotal) {
       {"exactly the total passes", 0, 10'000, 900, 1'000, 100, 0},
       {"past both: today's excess, not the total's", 1950, 2000, 900, 1'000, 300, 250},
       {"amounts past 2^31 do not wrap", 3'000'000'000, 5'000'000'000, 0, 9'000'000'000, 2'500'000'000, 500'000'000},
+      // A stored amount held to the 64-bit range plus a selection stays held, not wrapped negative.
+      {"held stock plus a selection", 0, 10'000, INT64_MAX, 1'000, 200, INT64_MAX - 1'000},
+      {"held day total plus a selection", INT64_MAX, 2'000, 0, 1'000, 200, INT64_MAX - 2'000},
+      {"a negative limit does not wrap the excess", 0, INT64_MIN, 0, 1'000, 1, INT64_MAX},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,6 +220,51 @@ TEST_F(GuildStorageTest, AStoredAmountOutOfRangeIsHeldToTheRange) {
   EXPECT_EQ(page->saved_resource_list[0], INT64_MAX);
   EXPECT_EQ(page->saved_resource_list[1], -5) << "the whole part";
   EXPECT_FALSE(Shown(page->SliderResourceList[1])) << "nothing stored: no slider";
+}
+
+// Two stored amounts held to the range: the total past the bank's room gives
+// the dragged slider back to 0, and the labels show that state (held, not
+// wrapped), although the slider had nothing to give back at its floor.
+TEST_F(GuildStorageTest, TwoHeldAmountsFillTheBankAndADepositGivesEverythingBack) {
+  P::GuildStorageMyStockInfo stock;
+  stock.stock_data["mineral"] = 1e300;
+  stock.stock_data["gas"] = 1e300;
+  stock.storage_max_stock = 1000;
+  auto page = OpenBank(Bank::ActionType::Save, stock);
+  ASSERT_TRUE(page);
+  auto metal = page->SliderResourceList[1];
+  ASSERT_TRUE(Shown(metal));
+  metal->SetValue(500, true);
+  StepFrames(2);
+  EXPECT_EQ(metal->value(), 0) << "the bank has no room";
+  EXPECT_EQ(page->ResourceBottomList[1]->text(), "0");
+  EXPECT_EQ(page->LabelDaily->text(), "0 / 2K") << "the selection given back is not counted for today";
+  const std::string total = page->LabelSaveTotal->text();
+  EXPECT_EQ(total.substr(total.size() - 5), " / 1K") << total;
+  EXPECT_NE(total[0], '-') << "held, not wrapped: " << total;
+}
+
+// A withdrawal the server refuses leaves the member's resources as they
+// were shown; one it accepts shows the amounts of its answer.
+TEST_F(GuildStorageTest, AWithdrawalTheServerRefusesChangesNothingShown) {
+  for (const bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "accepted" : "refused");
+    answers["/api/user/account/battle/depart_guild_storage"] =
+        accepted ? R"({"status":0,"resources":{"mineral":{"normal":5050,"protection":0}}})" : R"({"status":4})";
+    P::GuildStorageMyStockInfo stock;
+    stock.stock_data["mineral"] = 250;
+    auto page = OpenBank(Bank::ActionType::Return, stock);
+    ASSERT_TRUE(page);
+    page->SliderResourceList[0]->SetValue(50, true);
+    StepFrames(2);
+    TakeCalls();
+    Tap(page->BtnReturn->GetComponent<DevKit_::Button_::ElementButton>());
+    Settle();
+    ASSERT_EQ(TakeCalls(), V{"/api/user/account/battle/depart_guild_storage"});
+    auto resources = Zov::Data::Manager::Common::Resources();
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources->GetNormal(Zov::Data::EResourceType::mineral), accepted ? 5050 : 5000);
+  }
 }
 
 }  // namespace

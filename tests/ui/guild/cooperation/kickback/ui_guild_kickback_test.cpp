@@ -81,10 +81,15 @@ TEST_F(GuildKickbackTest, EntriesComeInItemOrderAndOneIsReceived) {
   answers["/api/guild/action/kickback/receive"] =
       R"({"status":0,"kickback_status":[{"item_key":11010003,"item_count":1,"expire_time":)" +
       std::to_string(kNow + 3600) + R"(}],"reward_list":{"11010001":5},"item_list":[]})";
+  const std::string soonText = rows[0]->labelTime->text();
   TakeCalls();
   Tap(rows[0]->buttonReceive);
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/kickback/receive"});
+  ASSERT_EQ(Rows(page).size(), 1u) << "the answer's list";
+  const std::string hourText = Rows(page)[0]->labelTime->text();
+  EXPECT_EQ(hourText.rfind("00:59:", 0), 0u)
+      << hourText << ": the cell now holding the hour-long entry shows its own time at once, not " << soonText;
   EXPECT_NE(bodies.back().find(R"("item_id":"11010001")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("is_all":false)"), std::string::npos) << bodies.back();
   StepFrames(25);
