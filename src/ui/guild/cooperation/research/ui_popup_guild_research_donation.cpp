@@ -1,6 +1,8 @@
 // The research donation popup and its donation buttons.
 #include "ui/guild/cooperation/research/ui_popup_guild_research_donation.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,7 +179,14 @@ void Donation::SetContent(int32_t researchKey) {
   record.research_key = researchKey;
   record.guild_id = "0";
   if (const auto* row = Zov::Table::Manager::skill_guild.GetItem(researchKey)) {
-    record.max_point = row->EXP * row->EXP_FACTOR * row->EXP_DEVISION;
+    // Table values multiplied in 64 bits and held to the record's range: a
+    // large row must not wrap into a negative maximum.
+    int64_t product = 0;
+    const bool over = __builtin_mul_overflow(int64_t{row->EXP}, int64_t{row->EXP_FACTOR}, &product) ||
+                      __builtin_mul_overflow(product, int64_t{row->EXP_DEVISION}, &product);
+    const bool negative = ((row->EXP < 0) != (row->EXP_FACTOR < 0)) != (row->EXP_DEVISION < 0);
+    if (over) product = negative ? INT64_MIN : INT64_MAX;
+    record.max_point = static_cast<int32_t>(std::clamp<int64_t>(product, INT32_MIN, INT32_MAX));
   }
   _researchData = record;
   Refresh();

@@ -343,6 +343,33 @@ TEST_F(GuildResearchDonationTest, AtMaximumLevelNoDonationIsOffered) {
   EXPECT_FALSE(Shown(popup->uiframeInfo->buttonRecommend)) << "nothing to recommend at the top";
 }
 
+// A research not started takes its maximum from the table: EXP x EXP_FACTOR x
+// EXP_DEVISION, in 64 bits and held to the record's range.
+TEST_F(GuildResearchDonationTest, ATablesLargeMaximumIsHeldToTheRecordsRange) {
+  struct Case {
+    int32_t exp, factor, division;
+    int32_t max;
+  };
+  const Case cases[] = {
+      {100, 1, 5, 500},
+      {100000, 100000, 5, INT32_MAX},
+      {2147483647, 2147483647, 2147483647, INT32_MAX},
+      {-100000, 100000, 5, INT32_MIN},
+  };
+  auto popup = OpenPopup<RP::UiPopupGuildResearchDonation>();
+  ASSERT_TRUE(popup);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exp);
+    ASSERT_TRUE(Zov::Table::Manager::skill_guild.LoadTable(
+        R"([{"KEY":41,"_NAME":101661,"GRADE":1,"MAX_LEVEL":3,"EXP":)" + std::to_string(c.exp) + R"(,"EXP_FACTOR":)" +
+            std::to_string(c.factor) + R"(,"EXP_DEVISION":)" + std::to_string(c.division) +
+            R"(,"GP1":50,"GP2":10,"GP3":5,"_DESC1":101661,"VALUE":1.0}])",
+        false));
+    popup->SetContent(41);
+    EXPECT_EQ(popup->Research().max_point, c.max);
+  }
+}
+
 TEST_F(GuildResearchDonationTest, AThirdRecommendationIsRefusedOnTheClient) {
   auto page = OpenPage(Status({Research(1, 0, 100, 500), Research(2, 1, 0, 1000, 0, 1), Research(11, 0, 0, 500, 0, 1)}));
   ASSERT_TRUE(page);
