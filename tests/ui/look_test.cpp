@@ -48,6 +48,7 @@
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "ui/content/intro/ui_popup_terms.h"
+#include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
 #include "ui/content/fx/ui_screen_alarm.h"
@@ -325,6 +326,12 @@ Looks AllLooks() {
            if (locale == std::string("ko_KR")) terms->OnClickAllAgree();
          }});
   }
+  // The web page popup with a long title (the view itself is native, over the page area).
+  looks[typeid(Intro::UiPopupWebview)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Intro::UiPopupWebview>()->SetContent("https://help.example/guide.html", kLongText);
+       }},
+  };
   // The intro page and its progress frame open on the main root.
   looks[typeid(Intro::UiIntro)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Intro::UiIntro>()->SetContent(); }, Where::OnMainRoot},

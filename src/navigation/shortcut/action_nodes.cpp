@@ -38,6 +38,7 @@
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
 #include "net/protocol/common/common_calls.h"
+#include "ui/content/intro/ui_popup_webview.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/framework/ui_facade.h"
 #include "lobby/camera/se_camera_lobby.h"
@@ -231,6 +232,24 @@ void OpenWebView::Process() {
     ZOV_CALL_SEAM(ShortcutSeamsOf().OpenURL, url, GetValue<std::string>(1));
   } else {
     Debug::LogErrorFormat("{0} : not a web address, nothing is opened : {1}", FullName(), url);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenWebViewPopup& OpenWebViewPopup::SetURL(const std::string& url) {
+  SetValue(0, url);
+  return *this;
+}
+
+OpenWebViewPopup& OpenWebViewPopup::SetTitle(const std::string& title) {
+  SetValue(1, title);
+  return *this;
+}
+
+// The popup's web view itself refuses an address that is not a web page.
+void OpenWebViewPopup::Process() {
+  if (auto popup = UI_::OpenPopUp<Scene::Ui::Content::Intro::UiPopupWebview>(true, true)) {
+    popup->SetContent(GetValue<std::string>(0), GetValue<std::string>(1));
   }
   EndProcess(ResultEndProcess::Success);
 }

@@ -126,6 +126,17 @@ class OpenWebView : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Shows the web page of slot 0 with the title of slot 1 in the game's own web
+// page popup, and ends at once.
+class OpenWebViewPopup : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30084", "Zov.Shortcut.Node.OpenWebViewPopup")
+  OpenWebViewPopup& SetURL(const std::string& url);
+  OpenWebViewPopup& SetTitle(const std::string& title);
+
+ protected:
+  void Process() override;
+};
+
 // Offers the daily share in a Yes/No box and ends at once; Yes shares the
 // "daily" row of event_sns_share.
 class OpenUiSocialDailyShare : public BaseShortcutNode_<BaseShortcutNode> {

@@ -139,7 +139,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", &Make<Node::OpenUiAchievement>},
       {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},
       {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", &Make<Node::OpenUiDailyBriefing>},
-      {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", nullptr},
+      {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", &Make<Node::OpenWebViewPopup>},
       {"30085", "Zov.Shortcut.Node.ShowUiMain", &Make<Node::ShowUiMain>},
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},
       {"40005", "Zov.Shortcut.Node.UseRandomTeleport", &Make<Node::UseRandomTeleport>},

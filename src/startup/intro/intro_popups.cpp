@@ -6,11 +6,8 @@
 
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
-#include "core/util/debug/debug_option.h"
-#include "core/util/device/optimization.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/screen.h"
 #include "data/store/settings/system_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"
@@ -118,61 +115,6 @@ std::string UiPopupPatch::getSize(int64_t bytes, int decimals) {
     std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(std::llround(size)), unit);
   }
   return text;
-}
-
-void UiPopupWebview::SetContent(const std::string& address, const std::string& title) {
-  labelTitle = title;
-  if (!Zov::Debug_::DisableWebView.IsDebugging() && !_webViewObject) {
-    auto object = Engine::SceneObject::Create("WebViewObject");
-    _webViewObject = object->AddComponent<Engine::WebViewObject>();
-    object->name("WebView");
-    _webViewObject->Init(false);
-  }
-  StartCoroutine(ShowNextFrame(address));
-}
-
-Engine::Routine UiPopupWebview::ShowNextFrame(std::string address) {
-  co_await Engine::WaitForNextFrame();
-  if (!_webViewObject) co_return;
-  const auto w = static_cast<float>(Engine::Screen::width());
-  const auto h = static_cast<float>(Engine::Screen::height());
-  const int originW = Zov::Utility::Optimization::OriginScreenWidth();
-  const int originH = Zov::Utility::Optimization::OriginScreenHeight();
-  _webViewObject->SetMargins(MarginsFor(widgetWebview, pixelSizeAdjustment, safeAreaViewport, Engine::Screen::safeArea(), w,
-                                        h, originW > 0 ? static_cast<float>(originW) : w,
-                                        originH > 0 ? static_cast<float>(originH) : h));
-  if (_webViewObject->LoadURL(address)) _webViewObject->SetVisibility(true);
-}
-
-Engine::WebViewObject::Margins UiPopupWebview::MarginsFor(const Engine::Rect& bounds, float adj, bool safeAreaViewport,
-                                                          const Engine::Rect& safeArea, float w, float h,
-                                                          float nativeW, float nativeH) {
-  float rh = 1.0f, rw = 1.0f;
-  float safeLeft = 0.0f, safeRight = 0.0f, safeTop = 0.0f, safeBottom = 0.0f;
-  if (safeAreaViewport && w > 0 && h > 0) {
-    rh = safeArea.height / h;
-    rw = safeArea.width / w;
-    safeLeft = safeArea.x;
-    safeBottom = safeArea.y;
-    // Without a safe area the edges are the screen's own.
-    safeRight = w - (safeArea.x + safeArea.width);
-    safeTop = h - (safeArea.y + safeArea.height);
-  }
-  if (adj == 0.0f || w <= 0 || h <= 0) return {};
-  const float minX = bounds.x, minY = bounds.y, maxX = bounds.x + bounds.width, maxY = bounds.y + bounds.height;
-  Engine::WebViewObject::Margins m;
-  m.left = static_cast<int>(std::floor((safeLeft + rh / adj * minX + w * 0.5f) / w * nativeW));
-  m.right = static_cast<int>(std::floor((safeRight + w * 0.5f - rh / adj * maxX) / w * nativeW));
-  m.top = static_cast<int>(std::floor((safeTop + h * 0.5f - rw / adj * maxY) / h * nativeH));
-  m.bottom = static_cast<int>(std::floor((safeBottom + rw / adj * minY + h * 0.5f) / h * nativeH));
-  return m;
-}
-
-void UiPopupWebview::Close() { Engine::Destroy(sceneObject()); }
-
-void UiPopupWebview::OnDestroy() {
-  if (_webViewObject) Engine::Destroy(_webViewObject->sceneObject());
-  _webViewObject = {};
 }
 
 }  // namespace Zov::Scene::Ui::Content::Intro

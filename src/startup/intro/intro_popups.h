@@ -1,17 +1,14 @@
 #pragma once
-// The intro's question about the size of the download, and the web page
-// popup. The popups open through the UI facade; a popup page presses their
-// buttons (the headless answer policy does the same without a screen). The
-// terms popup is a frame of the UI library (ui/content/intro/ui_popup_terms.h).
+// The intro's question about the size of the download. The popup opens
+// through the UI facade; a popup page presses its buttons (the headless
+// answer policy does the same without a screen). The terms and web page
+// popups are frames of the UI library (ui/content/intro/).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
 #include "platform/engine/routine.h"
-#include "platform/engine/web_view.h"
 
 namespace Zov::Scene::Ui::Content::Intro {
 
@@ -54,44 +51,6 @@ class UiPopupPatch : public std::enable_shared_from_this<UiPopupPatch> {
 
  private:
   PatchAction _callbackOkCancel;
-};
-
-// The web page popup: shows an address in a native web view over its area.
-// The view is made when the popup gets its content (unless the developer
-// switch turns web views off), placed and shown on the next frame, and
-// destroyed when the popup closes.
-class UiPopupWebview : public Engine::Component {
- public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Intro.UiPopupWebview";
-
-  std::string labelTitle;
-  // The page's area relative to the UI camera, and its root's pixel-size adjustment.
-  Engine::Rect widgetWebview;
-  float pixelSizeAdjustment = 1.0f;
-  // The UI camera keeps its viewport inside the safe area.
-  bool safeAreaViewport = false;
-
-  void SetContent(const std::string& address, const std::string& title);
-  // Closes the popup: the web view goes with it.
-  void Close();
-  Engine::Ref<Engine::WebViewObject> webView() const { return _webViewObject; }
-
-  // The view's margins on the native screen (width `nativeW`, height `nativeH`)
-  // for an area of the current screen (`w` x `h`): horizontal terms scale by
-  // the safe area's height ratio, vertical terms by its width ratio.
-  static Engine::WebViewObject::Margins MarginsFor(const Engine::Rect& bounds, float adj, bool safeAreaViewport,
-                                                   const Engine::Rect& safeArea, float w, float h, float nativeW,
-                                                   float nativeH);
-
-  void VisitReferences(Engine::ReferenceVisitor& visitor) override { visitor(_webViewObject); }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  Engine::Routine ShowNextFrame(std::string address);
-
-  Engine::Ref<Engine::WebViewObject> _webViewObject;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Intro

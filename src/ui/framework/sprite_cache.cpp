@@ -94,8 +94,8 @@ const SpriteCache::BundlePath* SpriteCache::AtlasBulk::Find(const std::string& s
 }
 
 void SpriteCache::Initialize() {
-  using Utility::Profile::ProfileScope;
-  using Utility::Profile::ProfileType;
+  using Zov::Utility::Profile::ProfileScope;
+  using Zov::Utility::Profile::ProfileType;
   ProfileScope realTime(ProfileType::RealtimeSinceStartup, "SpriteCache");
   ProfileScope systemMemory(ProfileType::SystemMemorySize, "SpriteCache");
   ProfileScope graphicMemory(ProfileType::GraphicMemorySize, "SpriteCache");

@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/scene_object.h"
 #include "startup/intro/intro_popups.h"
+#include "ui/content/intro/ui_popup_webview.h"
 #include "startup/intro/scene_intro.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/client/run_report.h"
@@ -198,7 +199,7 @@ TEST_F(UiPopupWebviewTest, TheViewCoversItsAreaAndShowsOnlyWebAddresses) {
     EXPECT_EQ(popup->webView()->visible(), c.shown) << c.address;
     EXPECT_EQ(popup->webView()->sceneObject()->name(), "WebView");
     auto view = popup->webView()->sceneObject();
-    popup->Close();
+    Engine::Destroy(popup->sceneObject());
     StepFrame();
     EXPECT_FALSE(view) << "the view goes with the popup";
   }
@@ -210,7 +211,7 @@ TEST_F(UiPopupWebviewTest, TheDeveloperSwitchOpensThePopupWithoutAView) {
   popup->SetContent("https://example.org", "");
   StepFrames(2);
   EXPECT_FALSE(popup->webView());
-  EXPECT_EQ(popup->labelTitle, "");
+  Engine::Destroy(popup->sceneObject());
   Zov::Debug_::DisableWebView.SetIsDebugging(false);
 }
 

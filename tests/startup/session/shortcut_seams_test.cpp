@@ -76,8 +76,8 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
       {"a notice's node set to a value",
        [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo(kWait, "Call"); }, {kWait}, nullptr},
       {"a notice's page node not built yet",
-       [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo("Zov.Shortcut.Node.OpenWebViewPopup", "3"); }, {},
-       "Zov.Shortcut.Node.OpenWebViewPopup : there is no node handle for this class"},
+       [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo("Zov.Shortcut.Node.OpenUiModuleRadar", "3"); }, {},
+       "Zov.Shortcut.Node.OpenUiModuleRadar : there is no node handle for this class"},
       {"a mission's group", [] { Zov::Data::RunShortcut(2, 5); }, {kWait}, nullptr},
       {"a mission's base key", [] { Zov::Data::RunShortcut(1, 71); }, {kWait}, nullptr},
       {"an error code's base key", [] { Zov::Net::Seams().RunShortcut(71); }, {kWait}, nullptr},
@@ -94,7 +94,7 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
   }
   // A queued popup's node that cannot be had ends its wait at once.
   int ended = 0;
-  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenWebViewPopup", false, [&] { ++ended; });
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiModuleRadar", false, [&] { ++ended; });
   EXPECT_EQ(ended, 1);
 }
 

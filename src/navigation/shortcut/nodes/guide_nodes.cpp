@@ -14,6 +14,7 @@
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/engine/seam.h"
+#include "ui/content/intro/ui_popup_webview.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/progress/guide/ui_guide_book_list.h"
 #include "ui/rewards/ui_sector_achievement.h"
@@ -82,8 +83,9 @@ void OpenHelpList::Process() {
   if (row) {
     const std::string title = Extension::ToLocalize(row->TITLE);
     const std::string address = Data::WebHelper::GetWebViewPath(row, target.base);
-    // The help page is shown by the platform's web view.
-    if (!address.empty()) ZOV_CALL_SEAM(ShortcutSeamsOf().OpenURL, address, title);
+    if (auto popup = UI_::OpenPopUp<Scene::Ui::Content::Intro::UiPopupWebview>(true, true)) {
+      popup->SetContent(address, title);
+    }
   }
   EndProcess(ResultEndProcess::Success);
 }
