@@ -93,6 +93,14 @@ void RecordingUi::OpenMessageBoxYesNo(const std::string& title, const std::strin
   boxes.push_back(std::move(b));
 }
 
+void RecordingUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
+                                        Zov::Scene::Ui::ResultCallback callback, bool isHideBackground,
+                                        bool isCloseOnBgClick, const std::string& use) {
+  OpenMessageBoxYesNo("", message, std::move(callback), std::to_string(gold), "", isHideBackground, isCloseOnBgClick,
+                      0, 0);
+  boxes.back().use = use;
+}
+
 bool RecordingUi::OpenPopup(const std::string& popupClass, const std::string& content,
                             Zov::Scene::Ui::ResultCallback onClosed) {
   if (failOpen) return false;

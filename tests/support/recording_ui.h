@@ -20,6 +20,7 @@ class RecordingUi final : public Zov::IUiSeam {
     std::string message;
     std::string ok;
     std::string cancel;
+    std::string use;  // a use-gold box's label beside the price (ok)
     bool isHideBackground = false;
     bool isCloseOnBgClick = false;
     Zov::Scene::Ui::ResultCallback callback;
@@ -83,6 +84,8 @@ class RecordingUi final : public Zov::IUiSeam {
   void OpenMessageBoxYesNo(const std::string& title, const std::string& message,
                            Zov::Scene::Ui::ResultCallback callback, const std::string& ok, const std::string& cancel,
                            bool isHideBackground, bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
+  void OpenMessageboxUseGold(const std::string& message, int64_t gold, Zov::Scene::Ui::ResultCallback callback,
+                             bool isHideBackground, bool isCloseOnBgClick, const std::string& use) override;
   void OpenMainPage() override { ++mainPageOpened; }
   int allFocusClosed = 0;
   void CloseAllFocus() override { ++allFocusClosed; }

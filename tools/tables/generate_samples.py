@@ -290,6 +290,11 @@ def item_ship(rows):
     return [dict(rows[0], KEY=ITEM)]
 
 
+def item_megaphone(rows):
+    # The banner template the megaphone choice draws the kind with.
+    return [dict(rows[0], PREFAB_NAME="megaphone_001")]
+
+
 OVERRIDES = {
     "council_job": council_job,
     "skill_vip_list": skill_vip_list,
@@ -317,6 +322,7 @@ OVERRIDES = {
     "skill_buffsp2_list": skill_buffsp2_list,
     "item_use": item_use,
     "item_ship": item_ship,
+    "item_megaphone": item_megaphone,
 }
 for grouped in ("tutorial_sub", "tutorial_trigger", "tutorial_action", "tutorial_exception", "action_sub",
                 "action_trigger", "scenario_sub", "scenario_trigger", "shortcut_group"):

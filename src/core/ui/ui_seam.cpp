@@ -63,8 +63,10 @@ void UI::OpenMessageBoxYesNo(const std::string& title, const std::string& messag
 }
 
 void UI::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                               bool isHideBackground, bool isCloseOnBgClick) {
-  if (auto* s = detail::Used()) s->OpenMessageboxUseGold(message, gold, std::move(callback), isHideBackground, isCloseOnBgClick);
+                               bool isHideBackground, bool isCloseOnBgClick, const std::string& use) {
+  if (auto* s = detail::Used()) {
+    s->OpenMessageboxUseGold(message, gold, std::move(callback), isHideBackground, isCloseOnBgClick, use);
+  }
 }
 
 void UI::OpenMainPage() {

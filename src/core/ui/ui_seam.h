@@ -108,9 +108,11 @@ class IUiSeam {
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
   // A Yes/No box whose Yes spends credits. A UI without a box of its own
-  // shows a Yes/No box whose Yes label is the price.
+  // shows a Yes/No box whose Yes label is the price. `use` labels the gold
+  // button beside the price; empty means the box's own default label.
   virtual void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                                     bool isHideBackground, bool isCloseOnBgClick) {
+                                     bool isHideBackground, bool isCloseOnBgClick, const std::string& use) {
+    (void)use;
     OpenMessageBoxYesNo("", message, std::move(callback), std::to_string(gold), "", isHideBackground,
                         isCloseOnBgClick, 0, 0);
   }
@@ -134,7 +136,8 @@ class UI {
                                   const std::string& cancel = "", bool isHideBackground = false,
                                   bool isCloseOnBgClick = true, int okAudioKey = 0, int cancelAudioKey = 0);
   static void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                                    bool isHideBackground = false, bool isCloseOnBgClick = true);
+                                    bool isHideBackground = false, bool isCloseOnBgClick = true,
+                                    const std::string& use = "");
   static void OpenMainPage();
   static bool IsOpenedPage();
   static bool IsOpenedPageOrPopup();

@@ -137,11 +137,11 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
 }
 
 void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                                       bool isHideBackground, bool isCloseOnBgClick) {
+                                       bool isHideBackground, bool isCloseOnBgClick, const std::string& use) {
   Print(yesNoAnswer_ == Scene::Ui::Result::Yes ? "box use gold (answered yes)" : "box use gold (answered no)", "",
         message + " (" + std::to_string(gold) + ")");
   auto answer = Once(std::move(callback));
-  auto box = UI_::OpenMessageboxUseGold(message, gold, answer, "", "", isHideBackground, isCloseOnBgClick, false);
+  auto box = UI_::OpenMessageboxUseGold(message, gold, answer, use, "", isHideBackground, isCloseOnBgClick, false);
   if (box) {
     Engine::Ref<Widgets::Button> button = box->buttonCancel;
     if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonGold;

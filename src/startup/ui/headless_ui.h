@@ -39,7 +39,7 @@ class HeadlessUi final : public UiFacadeSeam {
                            const std::string& ok, const std::string& cancel, bool isHideBackground,
                            bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                             bool isHideBackground, bool isCloseOnBgClick) override;
+                             bool isHideBackground, bool isCloseOnBgClick, const std::string& use) override;
   // The start-up's popups: the terms popup (answered Ok, all agreed, one
   // frame later when the policy agrees; else left open). Others open as the
   // facade opens them.

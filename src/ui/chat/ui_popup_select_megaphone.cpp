@@ -219,7 +219,7 @@ void Popup::OnClickUse() {
   const auto* base = Zov::Table::Manager::item_base.GetItem(key);
   if (!base) return;
   const std::string message = ToLocalize(base->NAME_) + " \n " + ToLocalize(kTextBuyAsk);
-  Zov::UI::OpenMessageboxUseGold(message, base->CASH, [key, onUse](Result result) {
+  auto onAnswer = [key, onUse](Result result) {
     if (result != Result::Yes) {
       if (onUse) onUse(0);
       return;
@@ -231,7 +231,8 @@ void Popup::OnClickUse() {
           if (onUse) onUse(call.IsSuccess() ? key : 0);
         },
         nullptr, nullptr, LockType::Delayed);
-  });
+  };
+  Zov::UI::OpenMessageboxUseGold(message, base->CASH, std::move(onAnswer), false, true, ToLocalize(kTextBuy));
   Close();
 }
 

@@ -65,7 +65,7 @@ class UiPopupSelectMegaphone : public Zov::Scene::Ui::PopupContent {
   static constexpr int32_t kTextTitle = 103381;
   static constexpr int32_t kTextUse = 101668;
   static constexpr int32_t kTextBuyAsk = 100798;
-  static constexpr int32_t kTextCancel = 101813;
+  static constexpr int32_t kTextBuy = 101813;  // the gold button of the purchase box
 
   UiPopupSelectMegaphone() = default;
   UiPopupSelectMegaphone(const UiPopupSelectMegaphone& other);

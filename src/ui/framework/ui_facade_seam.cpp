@@ -120,8 +120,9 @@ void UiFacadeSeam::OpenMessageBoxYesNo(const std::string& title, const std::stri
 }
 
 void UiFacadeSeam::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                                         bool isHideBackground, bool isCloseOnBgClick) {
-  UI_::OpenMessageboxUseGold(message, gold, std::move(callback), "", "", isHideBackground, isCloseOnBgClick, false);
+                                         bool isHideBackground, bool isCloseOnBgClick, const std::string& use) {
+  UI_::OpenMessageboxUseGold(message, gold, std::move(callback), use, "", isHideBackground, isCloseOnBgClick,
+                             false);
 }
 
 void UiFacadeSeam::OpenMainPage() { UI_::OpenMainPage(); }

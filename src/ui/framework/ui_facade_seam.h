@@ -23,7 +23,7 @@ class UiFacadeSeam : public IUiSeam {
                            const std::string& ok, const std::string& cancel, bool isHideBackground,
                            bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
-                             bool isHideBackground, bool isCloseOnBgClick) override;
+                             bool isHideBackground, bool isCloseOnBgClick, const std::string& use) override;
   void OpenMainPage() override;
   bool IsOpenedPage() override;
   bool IsOpenedPageOrPopup() override;

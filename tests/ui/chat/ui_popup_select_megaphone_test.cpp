@@ -109,6 +109,9 @@ TEST_F(MegaphoneTest, APurchaseAnsweredAfterTheChoiceClosedTurnsTheMegaphoneOnFo
   StepFrames(25);
   EXPECT_FALSE(choice->IsOpened()) << "closed at once, before any answer";
   ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().ok, "12000") << "the price on the gold button";
+  EXPECT_EQ(ui->boxes.back().use, Zov::Extension::ToLocalize(101813)) << "the gold button reads Buy";
+  EXPECT_EQ(ui->boxes.back().cancel, "") << "the cancel button keeps its own label";
   answers["/api/user/chat/buy_speaker"] = R"({"status":0,"item":{"item_id":"5002","amount":1}})";
   ui->boxes.back().callback(Zov::Scene::Ui::Result::Yes);
   Settle();

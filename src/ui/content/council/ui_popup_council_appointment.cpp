@@ -214,8 +214,10 @@ void PositionPopup::OnClose() {
 }
 
 void PositionPopup::StopTimer() {
-  if (_cancelables) _cancelables->Clear();
-  _cancelables.reset();
+  _cancelableUpdateTimer.Dispose();
+  _cancelableUpdateTimer = {};
+  _cancelableEndTimer.Dispose();
+  _cancelableEndTimer = {};
   if (_timer) _timer->Dispose();
   _timer.reset();
 }
@@ -299,19 +301,18 @@ void PositionPopup::RefreshButton() {
   }
   ShowPositionPart(buttonAppointment, false);
   ShowPositionPart(buttonAppointmentTime, true);
-  _cancelables = std::make_shared<Rx::CompositeDisposable>();
   _timer = Vantel::Utility::Timer::CreateFromSeconds(now, appointable, 0);
   Engine::Ref<Widgets::Label> left = labelAppointmentTime;
   PositionX::SetDHMSFromSeconds(left, static_cast<double>(appointable - now));
-  _cancelables->Add(_timer->ObservableOnEverySecond().Subscribe([left](const Vantel::Utility::ITimerPtr& t) {
+  _cancelableUpdateTimer = _timer->ObservableOnEverySecond().Subscribe([left](const Vantel::Utility::ITimerPtr& t) {
     PositionX::SetDHMSFromSeconds(left, t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0);
-  }));
+  });
   // The buttons are looked at again a second after the lock ends, so the
   // server's clock has passed it too.
   Engine::Ref<PositionPopup> self(this);
-  _cancelables->Add(_timer->ObservableOnEnd().Delay(1.0).Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+  _cancelableEndTimer = _timer->ObservableOnEnd().Delay(1.0).Subscribe([self](const Vantel::Utility::ITimerPtr&) {
     if (self) self->RefreshButton();
-  }));
+  });
   _timer->Start();
 }
 

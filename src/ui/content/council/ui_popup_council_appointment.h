@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "platform/rx/disposable.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -101,7 +102,8 @@ class UiPopupCouncilAppointment : public Zov::Scene::Ui::PopupContent {
   bool _built = false;
   Holder _user;
   const Zov::Table::council_jobTableItem* _job = nullptr;
-  std::shared_ptr<Rx::CompositeDisposable> _cancelables;
+  Rx::Disposable _cancelableUpdateTimer;
+  Rx::Disposable _cancelableEndTimer;
   Vantel::Utility::ITimerPtr _timer;
   int64_t _serverId = -1;
 };

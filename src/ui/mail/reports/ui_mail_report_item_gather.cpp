@@ -249,8 +249,7 @@ UiMailReportItemGather& UiMailReportItemGather::Init(const std::string& title) {
   GatherShow(labelIconLabel, false);
   GatherShow(widgetInformationTitle, false);
   GatherShow(widgetItemRoot, false);
-  EnsurePool();
-  if (_tableItemPool) _tableItemPool->PushAll();
+  RestoreTableItems();
   GatherText::SetText(labelTitle, title);
   return *this;
 }
@@ -315,13 +314,17 @@ UiMailReportItemGather& UiMailReportItemGather::ItemTableInformation(std::functi
 }
 
 UiMailReportItemGather& UiMailReportItemGather::InitTableItem(const std::string& title) {
-  EnsurePool();
-  if (_tableItemPool) _tableItemPool->PushAll();
+  RestoreTableItems();
   GatherShow(widgetInformationTitle, true);
   GatherText::SetText(labelInformationTitle, title);
   GatherShow(widgetItemRoot, true);
   if (tableTitle) tableTitle->Reposition();
   return *this;
+}
+
+void UiMailReportItemGather::RestoreTableItems() {
+  EnsurePool();
+  if (_tableItemPool) _tableItemPool->PushAll();
 }
 
 Engine::Ref<UiFrameTableItem> UiMailReportItemGather::AddTableItem() {

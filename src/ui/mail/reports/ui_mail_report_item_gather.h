@@ -120,6 +120,8 @@ class UiMailReportItemGather : public UiFrameReportListItem {
   // Every reward row back to the pool; the reward title shown.
   UiMailReportItemGather& InitTableItem(const std::string& title);
   Engine::Ref<UiFrameTableItem> AddTableItem();
+  // Every reward row handed out goes back to the pool.
+  void RestoreTableItems();
   // Lays the block out and sizes the card to it.
   void Complete();
   std::vector<Engine::Ref<UiFrameTableItem>> TableItems() const;

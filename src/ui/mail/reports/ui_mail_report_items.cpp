@@ -326,12 +326,16 @@ UiMailReportItemKill& UiMailReportItemKill::SetOnTableReposition(std::function<v
 }
 
 UiMailReportItemKill& UiMailReportItemKill::InitTableItem(const std::string& title) {
-  EnsurePool();
-  if (_tableItemPool) _tableItemPool->PushAll();
+  RestoreTableItems();
   ReportItemShow(widgetInformationTitle, true);
   ReportItemsText::SetText(labelInformationTitle, title);
   ReportItemShow(widgetItemRoot, true);
   return *this;
+}
+
+void UiMailReportItemKill::RestoreTableItems() {
+  EnsurePool();
+  if (_tableItemPool) _tableItemPool->PushAll();
 }
 
 Engine::Ref<UiFrameTableItem> UiMailReportItemKill::AddTableItem() {
@@ -411,8 +415,7 @@ UiMailReportItemKill& UiMailReportItemKill::Init(const std::string& title) {
   for (const auto& row : infoItems) ReportItemShow(row, false);
   ReportItemShow(widgetInformationTitle, false);
   ReportItemShow(widgetItemRoot, false);
-  EnsurePool();
-  if (_tableItemPool) _tableItemPool->PushAll();
+  RestoreTableItems();
   ReportItemsText::SetText(labelTitle, title);
   return *this;
 }

@@ -156,6 +156,8 @@ class UiMailReportItemKill : public UiFrameReportListItem {
   // Every reward row back to the pool; the reward title shown.
   UiMailReportItemKill& InitTableItem(const std::string& title);
   Engine::Ref<UiFrameTableItem> AddTableItem();
+  // Every reward row handed out goes back to the pool.
+  void RestoreTableItems();
   Engine::Ref<UiFrameTableItem> AddTableItem(const std::string& spriteName, const std::string& name,
                                              const std::string& text);
   // Lays the reward block out and sizes the card to it.
