@@ -157,7 +157,9 @@ TEST_F(GuildCooperationNodesTest, TheMissionPageOpensOnTheSubPageItsSlotNames) {
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->tabGroup);
     EXPECT_EQ(page->tabGroup->SelectIndex(), c.progress ? 1 : 0);
-    if (c.progress) EXPECT_TRUE(page->GetOpened<M::UiGuildMissionProgress>()) << "the progress tab opened its frame";
+    if (c.progress) {
+      EXPECT_TRUE(page->GetOpened<M::UiGuildMissionProgress>()) << "the progress tab opened its frame";
+    }
   }
 }
 

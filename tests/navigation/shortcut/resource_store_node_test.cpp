@@ -60,7 +60,9 @@ TEST_F(ResourceStoreNodeTest, TheStoreOpensOnTheNodesResourceWithItsShortfall) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->SelectedResourceType(), c.shown);
     ASSERT_EQ(page->NeedList().size(), c.needs);
-    if (c.needs) EXPECT_EQ(page->NeedList()[0].second, 1500);
+    if (c.needs) {
+      EXPECT_EQ(page->NeedList()[0].second, 1500);
+    }
     Zov::UI_::ContentRoot()->Back();
     Run(0.5);
     EXPECT_FALSE(Zov::UI_::GetTopContent<Page>());

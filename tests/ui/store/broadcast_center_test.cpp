@@ -156,7 +156,9 @@ TEST_F(BroadcastCenterTest, AWaitingStepCountsDownThenOffersTheWatchOneSecondLat
   for (int i = 0; i < 200 && shownAt < 0; ++i) {
     StepFrame(0.05);
     if (Buttons(row) == "watch ") shownAt = Vantel::Utility::Timer::SynchronizedSecond();
-    if (shownAt < 0) ASSERT_EQ(Buttons(row), "off time ") << Vantel::Utility::Timer::SynchronizedSecond();
+    if (shownAt < 0) {
+      ASSERT_EQ(Buttons(row), "off time ") << Vantel::Utility::Timer::SynchronizedSecond();
+    }
   }
   // (The countdown ends within a frame of its moment.)
   EXPECT_GE(shownAt, static_cast<double>(kNow + 4) - 0.1);

@@ -399,7 +399,9 @@ TEST_F(CaptainStarUpResultTest, TheShowTellsAnAcquisitionAndOnlyASkillTheNewStar
     EXPECT_EQ(Shown(popup->widgetAcquired), c.acquired);
     EXPECT_EQ(Shown(popup->widgetStarUp), !c.acquired);
     EXPECT_EQ(Shown(popup->widgetStatus), !c.acquired);
-    if (c.acquired) EXPECT_EQ(popup->labelAcquired->text(), ToLocalize(StarUpResult::kTextAcquired));
+    if (c.acquired) {
+      EXPECT_EQ(popup->labelAcquired->text(), ToLocalize(StarUpResult::kTextAcquired));
+    }
     EXPECT_EQ(Shown(popup->widgetSkill), c.skill != nullptr);
     if (c.skill) {
       EXPECT_EQ(popup->labelSkillName->text(), ToLocalize(T::Manager::skill_hero.GetItem(c.skill)->NAME_));

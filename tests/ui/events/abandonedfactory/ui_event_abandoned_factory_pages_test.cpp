@@ -222,7 +222,9 @@ TEST_F(AbandonedFactoryTest, TheMoveButtonGoesToTheStationWhileTheEventRunsAndSa
     } else {
       EXPECT_TRUE(shortcuts.empty());
       EXPECT_EQ(ui->toasts, V{ToLocalize(101559)});
-      if (c.endIn == 0) EXPECT_EQ(page->labelRemainTime->text(), "") << "no event, no time left";
+      if (c.endIn == 0) {
+        EXPECT_EQ(page->labelRemainTime->text(), "") << "no event, no time left";
+      }
     }
     page->Close();
     Settle();

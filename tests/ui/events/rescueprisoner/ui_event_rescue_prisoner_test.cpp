@@ -171,7 +171,9 @@ TEST_F(RescuePrisonerPreviewTest, ALockedBoxPreviewsItsOwnRewardGroupAndOthersPr
     Tap(page->rewardBoxes[c.box]->buttonBox);
     Settle();
     EXPECT_EQ(EventsTest::RewardPreviewFake::received, c.previews);
-    if (!c.previews.empty()) EXPECT_TRUE(TakeCalls().empty()) << "a locked box is previewed, not claimed";
+    if (!c.previews.empty()) {
+      EXPECT_TRUE(TakeCalls().empty()) << "a locked box is previewed, not claimed";
+    }
     Zov::UI_::CloseAllPopUp();
     Settle();
   }

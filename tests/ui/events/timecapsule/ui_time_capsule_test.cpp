@@ -233,7 +233,9 @@ TEST_F(TimeCapsuleTest, TooFewCreditsSendNothingAndOfferTheStoreOrJustSaySoInThe
     auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->labelMessage->text(), ToLocalize(101493));
-    if (c.yesNo) EXPECT_EQ(box->labelTitle->text(), ToLocalize(101671));
+    if (c.yesNo) {
+      EXPECT_EQ(box->labelTitle->text(), ToLocalize(101671));
+    }
     Zov::UI_::CloseAllPopUp();
     StepFrames(25);
   }
