@@ -105,6 +105,9 @@ class TimeLineEpisodeClip : public Engine::TimelineClip {
   int32_t EpisodeNumber = 0;
   void OnBehaviourPlay(const Engine::FrameData& info) override;
 };
+// The clip is its own behaviour, as every track's clip here is: the episode
+// behaviour that the tutorial's popup is opened from is this class.
+using TimeLineEpisodeBehaviour = TimeLineEpisodeClip;
 }  // namespace TimeLine::Episode
 
 namespace TimeLine::SceneAdd {
