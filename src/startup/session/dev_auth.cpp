@@ -106,8 +106,12 @@ namespace {
 template <typename TCall>
 std::string FailureOf(const char* step, const TCall& call) {
   const int status = call.Receive ? call.Receive->status : 0;
-  return std::string(step) + " failed: " + Web::ProtocolStateName(call.State()) + ", status " +
-         std::to_string(status);
+  // Appended in place: chained temporaries make g++ 12 at -O2 warn about a
+  // string copy out of bounds (-Warray-bounds, a known false positive).
+  std::string text(step);
+  text.append(" failed: ").append(Web::ProtocolStateName(call.State())).append(", status ");
+  text.append(std::to_string(status));
+  return text;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/rewards/ui_reward_popups.h"
 
@@ -66,14 +67,7 @@ eOverlay WelcomeOverlayOf(int32_t day, const Welcome::RewardInfo& info) {
 // claim is allowed. The scaler the button would add by itself switches its
 // collider off while grey, so it gets one that keeps the collider.
 void WelcomeReceiveGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
-  if (!button) return;
-  if (grey && !button->grayScaler) {
-    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    button->grayScaler = scaler;
-  }
-  button->SetGrayScaler(grey);
+  DevKit_::Button_::SetGreyLookOnly(button, grey);
 }
 
 // The press and release of a tap tint the button's face back to its plain

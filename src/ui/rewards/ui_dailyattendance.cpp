@@ -29,6 +29,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/rewards/ui_reward_popups.h"
 
@@ -99,14 +100,7 @@ int32_t QueueField(std::string_view content, std::string_view name) {
 // server decides. The scaler the button would add by itself switches its
 // collider off while grey, so it gets one that keeps the collider.
 void AttendanceReceiveGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
-  if (!button) return;
-  if (grey && !button->grayScaler) {
-    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    button->grayScaler = scaler;
-  }
-  button->SetGrayScaler(grey);
+  DevKit_::Button_::SetGreyLookOnly(button, grey);
 }
 
 // The press and release of a tap tint the button's face back to its plain

@@ -18,6 +18,7 @@
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 
 namespace {
@@ -179,6 +180,27 @@ TEST_F(ElementButtonTest, TheGreyLookTakesTouchesAwayWithoutDisablingTheButton) 
   EXPECT_EQ(button->GetComponent<Widgets::Sprite>()->color, Engine::Color(0.2f, 0.4f, 0.6f));
   Tap();
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "click"), 1);
+}
+
+TEST_F(ElementButtonTest, AGreyThatIsALookOnlyStillTakesTheTap) {
+  DevKit_::Button_::SetGreyLookOnly(button, false);  // never grey yet: nothing added
+  EXPECT_FALSE(button->GetComponent<XUIGrayScaler>());
+
+  DevKit_::Button_::SetGreyLookOnly(button, true);
+  ASSERT_TRUE(button->grayScaler);
+  const auto grey = button->GetComponent<Widgets::Sprite>()->color;
+  EXPECT_FLOAT_EQ(grey.r, grey.b);
+  EXPECT_TRUE(button->GetComponent<Widgets::BoxCollider>()->enabled());
+  Tap();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "click"), 1);
+
+  // A button that keeps its touches from the start greys the same way later.
+  auto other = MakeButton("other");
+  DevKit_::Button_::KeepTouchesWhenGrey(other);
+  ASSERT_TRUE(other->grayScaler);
+  other->SetGrayScaler(true);
+  EXPECT_TRUE(other->GetComponent<Widgets::BoxCollider>()->enabled());
+  DevKit_::Button_::SetGreyLookOnly(Ref<ElementButton>(), true);  // no button: nothing happens
 }
 
 TEST_F(ElementButtonTest, SetOnClickLeavesOnlyTheLastAction) {

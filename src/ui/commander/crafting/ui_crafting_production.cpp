@@ -44,9 +44,9 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
@@ -113,11 +113,7 @@ void GreyProductionButton(const Engine::Ref<DevKit_::Button_::ElementButton>& bu
 // falls short. The scaler a button adds by itself switches its collider off
 // while grey, so these buttons bring their own that keeps it.
 void KeepProductionButtonTappable(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
-  if (!button || button->grayScaler) return;
-  auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-  scaler->colliderActivate = true;
-  scaler->MakeList();
-  button->grayScaler = scaler;
+  DevKit_::Button_::KeepTouchesWhenGrey(button);
 }
 
 int64_t PlayerTitanium() {

@@ -32,7 +32,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/widgets/common/ui_popup_coordinate.h"
 #include "ui/widgets/common/ui_user_search.h"
 
@@ -301,13 +301,8 @@ void AffairPopup::RefreshButton() {
   // Grey is a look only: the touch still executes and the server decides.
   _grey = Pot() < row.PRICE || AffairTimer::IsActiveCouncilTimer(_info) || AffairCooling(_info) || !holdsOffice;
   if (!buttonExcution) return;
-  if (!buttonExcution->grayScaler) {
-    // The grey look keeps the button's collider: it still takes touches.
-    auto scaler = buttonExcution->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    buttonExcution->grayScaler = scaler;
-  }
+  // The grey look keeps the button's collider: it still takes touches.
+  DevKit_::Button_::KeepTouchesWhenGrey(buttonExcution);
   buttonExcution->SetGrayScaler(_grey);
 }
 

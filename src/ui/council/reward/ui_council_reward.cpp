@@ -35,7 +35,7 @@
 #include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/widgets/common/ui_user_search.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -136,13 +136,8 @@ void RewardRow::Prepare() {
   if (item) item->sceneObject()->SetActive(false);
   _baseHeight = uiframePackage ? uiframePackage->height() : 0;
   RewardX::SetLocalized(labelPayment, kRewardTextGive);
-  if (buttonPayment && !buttonPayment->grayScaler) {
-    // The grey look keeps the button's collider: it still opens the search.
-    auto scaler = buttonPayment->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    buttonPayment->grayScaler = scaler;
-  }
+  // The grey look keeps the button's collider: it still opens the search.
+  DevKit_::Button_::KeepTouchesWhenGrey(buttonPayment);
   Engine::Ref<RewardRow> self(this);
   OnRewardClick(buttonPayment, [self] {
     if (!self) return;

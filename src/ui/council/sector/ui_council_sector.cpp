@@ -33,10 +33,10 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -76,14 +76,7 @@ void OnSectorClick(const Engine::Ref<DevKit_::Button_::ElementButton>& button, s
 
 // Grey is a look only on this page: the button keeps its collider and its action.
 void SectorGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
-  if (!button) return;
-  if (!button->grayScaler) {
-    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    button->grayScaler = scaler;
-  }
-  button->SetGrayScaler(grey);
+  DevKit_::Button_::SetGreyLookOnly(button, grey);
 }
 
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> SectorCouncil(int64_t serverId) {

@@ -20,7 +20,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Event::DarkZone {
@@ -88,12 +88,7 @@ void UiFrameHallOfHonorItem::Awake() {
   Zov::Scene::Ui::Extension::SetLocalized(labelLikeButton, kHallTextLike);
   Engine::Ref<UiFrameHallOfHonorItem> self(this);
   if (buttonLike) {
-    if (!buttonLike->grayScaler) {
-      auto scaler = buttonLike->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-      scaler->colliderActivate = true;
-      scaler->MakeList();
-      buttonLike->grayScaler = scaler;
-    }
+    DevKit_::Button_::KeepTouchesWhenGrey(buttonLike);
     Zov::Scene::Ui::Extension::SetClickEvent(buttonLike, [self] {
       if (self) self->OnClickLike();
     });

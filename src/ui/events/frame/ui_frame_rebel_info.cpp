@@ -23,7 +23,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_button_grey_look.h"
 
 namespace Zov::Scene::Ui::Content::Event::Frame {
 
@@ -142,12 +142,7 @@ void UiFrameRebelInfo::Awake() {
   if (buttonReady) {
     // The grey of an ended event only looks disabled: the button still takes
     // the tap and answers with its refusal.
-    if (!buttonReady->grayScaler) {
-      auto scaler = buttonReady->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-      scaler->colliderActivate = true;
-      scaler->MakeList();
-      buttonReady->grayScaler = scaler;
-    }
+    DevKit_::Button_::KeepTouchesWhenGrey(buttonReady);
     SetClickEvent(buttonReady, [self] {
       if (self) self->OnClickReady();
     });

@@ -47,8 +47,8 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_input.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::Event {
@@ -254,12 +254,7 @@ void UiEventUnidentifiedSignal::Awake() {
   }
   if (buttonSubmit) {
     // The grey only looks disabled: the button still takes the tap.
-    if (!buttonSubmit->grayScaler) {
-      auto scaler = buttonSubmit->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-      scaler->colliderActivate = true;
-      scaler->MakeList();
-      buttonSubmit->grayScaler = scaler;
-    }
+    DevKit_::Button_::KeepTouchesWhenGrey(buttonSubmit);
     buttonSubmit->onClick.Set([self] {
       if (self) self->OnClickSubmit();
     });

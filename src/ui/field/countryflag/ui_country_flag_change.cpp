@@ -17,10 +17,10 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui::Content::CountryFlag {
 
@@ -88,12 +88,7 @@ void UiCountryFlagChange::InitializePage() {
   SetText(labelFlagUse, ToLocalize(kTextUse));
   if (buttonFlagUse) {
     // The grey look only tells the flag is already in use: the button still takes touches.
-    if (!buttonFlagUse->grayScaler) {
-      auto scaler = buttonFlagUse->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-      scaler->colliderActivate = true;
-      scaler->MakeList();
-      buttonFlagUse->grayScaler = scaler;
-    }
+    DevKit_::Button_::KeepTouchesWhenGrey(buttonFlagUse);
     buttonFlagUse->onClick.Set([this] {
       if (_onSelectFlag) _onSelectFlag(_selectFlagCode);
       Close();

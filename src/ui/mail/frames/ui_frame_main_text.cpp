@@ -122,7 +122,10 @@ MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::Ta
   const std::vector<int32_t> location = GetLocationInText(message);
   if (location.size() == 2) {
     const std::string c = std::to_string(location[0]) + ":" + std::to_string(location[1]);
-    message = MainTextReplaceAll(message, c, std::string(kMainTextLinkOpen) + "location|" + c + "]" + c + kMainTextLinkClose);
+    // Appended in place (chained temporaries draw a false -Warray-bounds from g++ 12 at -O2).
+    std::string link(kMainTextLinkOpen);
+    link.append("location|").append(c).append("]").append(c).append(kMainTextLinkClose);
+    message = MainTextReplaceAll(message, c, link);
   }
   // The text parser hands a tag it has no parser for back in braces, so the
   // short-cut tags come out of the store as {@short_cut/key/text}: written

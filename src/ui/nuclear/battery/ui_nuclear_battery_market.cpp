@@ -28,8 +28,8 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/nuclear/popup/ui_popup_battery.h"
 #include "ui/nuclear/store/ui_nuclear_resource_store.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -108,13 +108,7 @@ void BatteryMarketCell::Init(const PartItemData& entry) {
   // The look only: a battery not owned stays tappable. The scaler the button
   // would add by itself switches its collider off while grey, so the cell
   // brings its own that keeps it.
-  if (BtnButton && entry.bEnable && !BtnButton->grayScaler) {
-    auto scaler = BtnButton->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    BtnButton->grayScaler = scaler;
-  }
-  if (BtnButton) BtnButton->SetGrayScaler(entry.bEnable);
+  DevKit_::Button_::SetGreyLookOnly(BtnButton, entry.bEnable);
   if (Item) Item->Set(entry.iKey, entry.title);
 }
 

@@ -29,7 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/nuclear/popup/ui_popup_nuclear_resource_store.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -89,14 +89,7 @@ void ResourceStoreShow(const Engine::Ref<C>& c, bool shown) {
 // The use-all button's grey is a look only: the scaler the button would add
 // by itself switches its collider off while grey, so it gets one that keeps it.
 void ResourceStoreGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
-  if (!button) return;
-  if (grey && !button->grayScaler) {
-    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    button->grayScaler = scaler;
-  }
-  button->SetGrayScaler(grey);
+  DevKit_::Button_::SetGreyLookOnly(button, grey);
 }
 
 ResourceStoreItemCode ResourceStoreCode(EResourceType type) {

@@ -34,8 +34,9 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/element_progress_bar.h"
 #include "ui/progress/chapter/ui_popup_chapter_reward.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -130,14 +131,7 @@ std::string ChapterProgressText(const T::Mission& mission, int32_t current, int3
 // the server decides. The scaler the button would add by itself switches its
 // collider off while grey, so it gets one that keeps the collider.
 void ChapterRewardGreyLook(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool grey) {
-  if (!button) return;
-  if (grey && !button->grayScaler) {
-    auto scaler = button->sceneObject()->GetOrAddComponent<XUIGrayScaler>();
-    scaler->colliderActivate = true;
-    scaler->MakeList();
-    button->grayScaler = scaler;
-  }
-  button->SetGrayScaler(grey);
+  DevKit_::Button_::SetGreyLookOnly(button, grey);
 }
 
 // The press and release of a tap tint the button's face back to its plain
