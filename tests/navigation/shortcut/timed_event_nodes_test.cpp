@@ -17,7 +17,10 @@
 #include "navigation/shortcut/shortcut.h"
 #include "ui/events/abandonedfactory/ui_event_abandoned_factory_pages.h"
 #include "ui/events/communitypage/ui_event_community_page.h"
+#include "ui/events/center/ui_event_center.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war.h"
+#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
 #include "ui/events/rebel/ui_event_rebel_strikes_back_pages.h"
 #include "ui/events/rescueprisoner/ui_event_rescue_prisoner.h"
 #include "ui/events/sector/ui_event_sector_pages.h"
@@ -41,11 +44,13 @@ class TimedEventNodesTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiEventCenter", "MessageBox", "UiEventCommunityPage", "UiEventCouncilWar", "UiEventRebelStrikesBackPages",
           "UiFrameRebelInfo", "UiFrameRebelPointInfo", "UiFrameRebelRewardInfo", "UiEventRescuePrisoner",
           "UiEventSectorPages", "UiFrameSectorPageBanner", "UiFrameEventInfo", "UiFrameGrade", "UiFrameSectortPointItem",
-          "UiEventAbandonedFactoryPages", "UiEventUnidentifiedSignal"});
+          "UiEventAbandonedFactoryPages", "UiEventUnidentifiedSignal", "UiEventOccupationPlanetWarShop",
+          "UiFrameEventOccupationPlanetWarInformation", "UiTopResource"});
     Zov::Data::Manager::Reset();
     ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
         R"([{"KEY":116,"_NAME":190101},{"KEY":7,"_NAME":190103},{"KEY":112,"_NAME":190105},
-            {"KEY":104,"_NAME":190107},{"KEY":109,"_NAME":190109},{"KEY":111,"_NAME":190111},{"KEY":118,"_NAME":190113}])",
+            {"KEY":104,"_NAME":190107},{"KEY":109,"_NAME":190109},{"KEY":111,"_NAME":190111},{"KEY":118,"_NAME":190113},
+            {"KEY":8,"_NAME":190115}])",
         false));
   }
   void TearDown() override {
@@ -118,6 +123,32 @@ TEST_F(TimedEventNodesTest, ACommandCentreBelowTheEventsLevelIsToldTheLevelAndOp
   EXPECT_NE(Run("Zov.Shortcut.Node.OpenUiEventCommunityFage"), V{"ok"});
   EXPECT_FALSE(Zov::UI_::GetTopContent<E::CommunityPage::UiEventCommunityPage>());
   EXPECT_TRUE(PageCalls().empty());
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(Zov::Extension::ToLocalize(102872), 5));
+}
+
+// The war's point shop is a node of its own: run from the main screen it
+// opens the shop alone, not the event centre and the war page under it.
+TEST_F(TimedEventNodesTest, TheWarsPointShopOpensOnItsOwnWithoutTheEventCentreOrTheWarPage) {
+  using E::OccupationPlanet::UiEventOccupationPlanetWar;
+  using E::OccupationPlanet::UiEventOccupationPlanetWarShop;
+  EXPECT_EQ(Run("Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop"), V{"ok"});
+  auto shop = Zov::UI_::GetTopContent<UiEventOccupationPlanetWarShop>();
+  ASSERT_TRUE(shop);
+  for (const auto& path : TakeCalls()) EXPECT_NE(path, "/api/user/event/lobby/get") << "no event centre";
+  // Back from the shop: neither the war page nor the event centre is under it.
+  auto shell = shop->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(10);
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiEventOccupationPlanetWarShop>());
+  EXPECT_FALSE(Zov::UI_::IsTopContent<UiEventOccupationPlanetWar>());
+  EXPECT_FALSE(Zov::UI_::IsTopContent<E::Center::UiEventCenter>());
+
+  // Short of the war's level it is told the level and opens nothing.
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":8,"_NAME":190115,"LEVEL":5}])", false));
+  EXPECT_NE(Run("Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop"), V{"ok"});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiEventOccupationPlanetWarShop>());
   ASSERT_FALSE(ui->toasts.empty());
   EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(Zov::Extension::ToLocalize(102872), 5));
 }

@@ -17,9 +17,10 @@ class OpenUiEventOccupationPlanetWar : public BaseShortcutNode_<OpenUiEventCente
   void Refresh() override;
 };
 
-// The war's point shop after the war page, for the same command-centre
-// level; with the shop on top it reads the event's status again.
-class OpenUiEventOccupationPlanetWarShop : public BaseShortcutNode_<OpenUiEventOccupationPlanetWar> {
+// The war's point shop, on its own (neither the event centre nor the war
+// page opens first), for the same command-centre level; with the shop on
+// top it reads the event's status again.
+class OpenUiEventOccupationPlanetWarShop : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("60017", "Zov.Shortcut.Node.OpenUiEventOccupationPlanetWarShop")
 
  protected:

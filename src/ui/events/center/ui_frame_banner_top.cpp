@@ -47,7 +47,7 @@ const bool kBannerTopTypes = [] {
       .Inherits<UiFrame>()
       .Field("webimageBanner", &UiFrameBannerTopItem::webimageBanner)
       .Field("widgetTime", &UiFrameBannerTopItem::widgetTime)
-      .Field("widgetReddot", &UiFrameBannerTopItem::widgetReddot)
+      .Field("reddot", &UiFrameBannerTopItem::reddot)
       .Field("labelTime", &UiFrameBannerTopItem::labelTime)
       .Field("labelProgressValue", &UiFrameBannerTopItem::labelProgressValue)
       .Field("labelProgressMission", &UiFrameBannerTopItem::labelProgressMission)
@@ -161,7 +161,7 @@ UiFrameBannerTopItem::UiFrameBannerTopItem(const UiFrameBannerTopItem& other)
     : UiFrame(other),
       webimageBanner(other.webimageBanner),
       widgetTime(other.widgetTime),
-      widgetReddot(other.widgetReddot),
+      reddot(other.reddot),
       labelTime(other.labelTime),
       labelProgressValue(other.labelProgressValue),
       labelProgressMission(other.labelProgressMission),
@@ -178,7 +178,7 @@ UiFrameBannerTopItem::~UiFrameBannerTopItem() {
 
 void UiFrameBannerTopItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(webimageBanner), v(widgetTime), v(widgetReddot), v(labelTime), v(labelProgressValue), v(labelProgressMission);
+  v(webimageBanner), v(widgetTime), v(reddot), v(labelTime), v(labelProgressValue), v(labelProgressMission);
   v(spriteProgressNextView), v(buttonBannerItem), v(widgetValue), v(widgetMission), v(tableEventInformation);
 }
 
@@ -229,7 +229,7 @@ UiFrameBannerTopItem& UiFrameBannerTopItem::Set(const Information& event, std::f
     webimageBanner->Part(kImagePart);
     webimageBanner->MainName(event ? std::to_string(event->EventCode) : std::string());
   }
-  BannerShow(widgetReddot, event && event->IsReddot());
+  BannerShow(reddot, event && event->IsReddot());
   const std::string value = event ? event->ProgressValue() : std::string();
   const std::string mission = event ? event->ProgressMission() : std::string();
   // A template without the line widgets hides the labels themselves.

@@ -85,7 +85,7 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
   ~UiFrameBannerTopItem() override;
 
   Engine::Ref<UiWebImage> webimageBanner;
-  Engine::Ref<Widgets::Widget> widgetTime, widgetReddot;
+  Engine::Ref<Widgets::Widget> widgetTime, reddot;
   Engine::Ref<Widgets::Label> labelTime, labelProgressValue, labelProgressMission;
   // The two progress lines, each shown only with a text, and their table.
   Engine::Ref<Widgets::Widget> widgetValue, widgetMission;

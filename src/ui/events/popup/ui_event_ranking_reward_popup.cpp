@@ -21,8 +21,8 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_frame_item_pool.h"
+#include "ui/events/slot/ui_event_page_ranking.h"
 #include "ui/kit/element_button.h"
-#include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Event::Popup {
 
@@ -34,8 +34,8 @@ const bool kRankingRewardTypes = [] {
   TemplateTypes::Register<UiEventRankingRewardSlot>(UiEventRankingRewardSlot::FullName)
       .Inherits<UiFrame>()
       .Field("labelTitle", &UiEventRankingRewardSlot::labelTitle)
-      .Field("gridItem", &UiEventRankingRewardSlot::gridItem)
-      .Field("widgetItem", &UiEventRankingRewardSlot::widgetItem);
+      .Field("table", &UiEventRankingRewardSlot::table)
+      .Field("uiframeItemIconSample", &UiEventRankingRewardSlot::uiframeItemIconSample);
   TemplateTypes::Register<UiEventRankingRewardPopup>(UiEventRankingRewardPopup::FullName)
       .Inherits<Vantel::Framework::UI::UiPage>()
       .Field("labelTitle", &UiEventRankingRewardPopup::labelTitle)
@@ -70,28 +70,23 @@ std::vector<Reward> RankingRewardItems(int32_t rewardGroup) {
 // ---- slot ----
 
 UiEventRankingRewardSlot::UiEventRankingRewardSlot(const UiEventRankingRewardSlot& other)
-    : UiFrame(other), labelTitle(other.labelTitle), gridItem(other.gridItem), widgetItem(other.widgetItem) {}
+    : UiFrame(other),
+      labelTitle(other.labelTitle),
+      table(other.table),
+      uiframeItemIconSample(other.uiframeItemIconSample) {}
 
 UiEventRankingRewardSlot::~UiEventRankingRewardSlot() = default;
 
 void UiEventRankingRewardSlot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelTitle), v(gridItem), v(widgetItem);
-  for (auto& cell : _cells) v(cell);
+  v(labelTitle), v(table), v(uiframeItemIconSample);
+  _items.Visit(v);
 }
 
 void UiEventRankingRewardSlot::Awake() {
   UiFrame::Awake();
   (void)kRankingRewardTypes;
-  if (widgetItem) widgetItem->sceneObject()->SetActive(false);
-}
-
-void UiEventRankingRewardSlot::OnDestroy() {
-  for (auto& icon : _icons) {
-    if (icon) icon->RestoreToPool();
-  }
-  _icons.clear();
-  UiFrame::OnDestroy();
+  if (uiframeItemIconSample) uiframeItemIconSample->sceneObject()->SetActive(false);
 }
 
 std::string UiEventRankingRewardSlot::Title(int32_t rankMin, int32_t rankMax) {
@@ -104,30 +99,13 @@ std::string UiEventRankingRewardSlot::Title(int32_t rankMin, int32_t rankMax) {
 void UiEventRankingRewardSlot::Set(int32_t rankMin, int32_t rankMax, const std::vector<Reward>& rewards) {
   _rewards = rewards;
   if (labelTitle) labelTitle->text(Title(rankMin, rankMax));
-  // A reused slot shows exactly its own items: spare cells are hidden.
-  while (_cells.size() < rewards.size() && widgetItem) {
-    auto copy = Engine::ObjectOps::Instantiate(widgetItem->sceneObject(), gridItem ? gridItem->transform() : transform());
-    auto cell = copy ? copy->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
-    if (!cell) break;
-    _cells.push_back(cell);
-    _icons.emplace_back();
+  // A reused slot shows exactly its own items: spare ones are hidden.
+  _items.Reset(uiframeItemIconSample);
+  for (const auto& reward : rewards) {
+    auto item = _items.Next(uiframeItemIconSample, table ? table->transform() : transform());
+    if (item) item->Set(reward.itemId, reward.count, std::string());
   }
-  for (size_t i = 0; i < _cells.size(); ++i) {
-    const bool shown = i < rewards.size();
-    _cells[i]->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    auto& handle = _icons[i];
-    if (!handle) {
-      handle = UiIconItem::Get();
-      if (auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>()) {
-        icon->sceneObject()->SetActive(true);
-        Utility::Extensions::SetParentFit(icon, _cells[i]->transform());
-      }
-    }
-    if (auto icon = handle ? handle->Target() : Engine::Ref<UiIconItem>()) icon->Set(rewards[i].itemId, rewards[i].count);
-    Zov::Scene::Ui::ExtensionUIWidget::AttachTooltipItem(_cells[i], rewards[i].itemId);
-  }
-  if (gridItem) gridItem->Reposition();
+  if (table) table->Reposition();
   // The icons' widgets come from their own template: numbered anew over the slot.
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
@@ -170,8 +148,6 @@ std::vector<Engine::Ref<UiEventRankingRewardSlot>> UiEventRankingRewardPopup::Sl
 void UiEventRankingRewardPopup::SetContens(const std::string& title, int32_t rewardRankCode) {
   if (_pool) _pool->PushAll();
   if (labelTitle) labelTitle->text(title);
-  const Engine::Ref<Engine::Component> parent =
-      table ? table.As<Engine::Component>() : Engine::Ref<Engine::Component>();
   // The table's rows in file order.
   _itemLists.clear();
   for (const auto entry : Zov::Table::Manager::event_reward_rank.dicData) {
@@ -179,14 +155,21 @@ void UiEventRankingRewardPopup::SetContens(const std::string& title, int32_t rew
     if (!row || row->CODE != rewardRankCode) continue;
     _itemLists.push_back(row);
     const auto rewards = RankingRewardItems(row->REWARD_GROUP);
-    if (rewards.empty() || !_pool) continue;
-    auto slot = _pool->Pop(parent);
-    if (!slot) continue;
-    slot->transform()->SetAsLastSibling();
-    slot->Set(row->RANK_MIN, row->RANK_MAX, rewards);
+    if (!rewards.empty()) Refresh(row->RANK_MIN, row->RANK_MAX, rewards);
   }
   if (table) table->Reposition();
   if (uiscrollview) uiscrollview->ResetPosition();
+}
+
+void UiEventRankingRewardPopup::Refresh(int32_t rankMin, int32_t rankMax,
+                                        const std::vector<UiEventRankingRewardSlot::Reward>& rewards) {
+  if (!_pool) return;
+  const Engine::Ref<Engine::Component> parent =
+      table ? table.As<Engine::Component>() : Engine::Ref<Engine::Component>();
+  auto slot = _pool->Pop(parent);
+  if (!slot) return;
+  slot->transform()->SetAsLastSibling();
+  slot->Set(rankMin, rankMax, rewards);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::Popup

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "ui/events/slot/event_slot_rows.h"
+#include "ui/events/slot/ui_event_page_ranking.h"
 #include "ui/framework/popup_content.h"
-#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Grid;
@@ -53,12 +54,14 @@ class UiEventRankingRewardSlot : public Vantel::Framework::UI::UiFrame {
   ~UiEventRankingRewardSlot() override;
 
   Engine::Ref<Widgets::Label> labelTitle;
-  Engine::Ref<Widgets::Grid> gridItem;
-  // The cell template: each cell holds one pooled item icon.
-  Engine::Ref<Widgets::Widget> widgetItem;
+  Engine::Ref<Widgets::Grid> table;
+  // The item template: each item shows its icon, count and tooltip.
+  Engine::Ref<Slot::Items::UiEventPageRankingItem> uiframeItemIconSample;
 
   void Set(int32_t rankMin, int32_t rankMax, const std::vector<Reward>& rewards);
   const std::vector<Reward>& Rewards() const { return _rewards; }
+  // The items of the last fill, in order.
+  std::vector<Engine::Ref<Slot::Items::UiEventPageRankingItem>> Items() const { return _items.Shown(); }
   // The band's title for its ranks.
   static std::string Title(int32_t rankMin, int32_t rankMax);
 
@@ -66,12 +69,10 @@ class UiEventRankingRewardSlot : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   std::vector<Reward> _rewards;
-  std::vector<Engine::Ref<Widgets::Widget>> _cells;
-  std::vector<IconHandle<UiIconItem>> _icons;
+  Slot::EventSlotRows<Slot::Items::UiEventPageRankingItem> _items;
 };
 
 class UiEventRankingRewardPopup : public Zov::Scene::Ui::PopupContent {
@@ -89,6 +90,8 @@ class UiEventRankingRewardPopup : public Zov::Scene::Ui::PopupContent {
 
   // The title's text and the bands of that reward-rank code.
   void SetContens(const std::string& title, int32_t rewardRankCode);
+  // The next band's slot, shown and filled.
+  void Refresh(int32_t rankMin, int32_t rankMax, const std::vector<UiEventRankingRewardSlot::Reward>& rewards);
   std::vector<Engine::Ref<UiEventRankingRewardSlot>> Slots() const;
   // The event_reward_rank rows of the last fill, in the table's order.
   const std::vector<const Zov::Table::event_reward_rankTableItem*>& ItemLists() const { return _itemLists; }

@@ -23,6 +23,7 @@
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/mail/reports/mail_war_detail_keys.h"
 
 namespace Zov::Scene::Ui::Content::Event::Slot::Items {
 
@@ -43,7 +44,8 @@ const bool kPointItemSlotTypes = [] {
   TemplateTypes::Register<UiFrameSectortPointItem>(UiFrameSectortPointItem::FullName)
       .Inherits<UiFramePointItemSlot>()
       .Field("labelSectorTitle", &UiFrameSectortPointItem::labelSectorTitle)
-      .Field("labelSectorPoint", &UiFrameSectortPointItem::labelSectorPoint);
+      .Field("labelSectorPoint", &UiFrameSectortPointItem::labelSectorPoint)
+      .Field("autoHeight", &UiFrameSectortPointItem::autoHeight);
   return true;
 }();
 
@@ -100,6 +102,7 @@ void UiFramePointItemSlot::FillRewards(const std::vector<const EventRewardItem::
     _initalize = true;
     Zov::Scene::Ui::Extension::SetLocalized(labelTitle, kTextTitle);
   }
+  _reward_pointList = rows;
   _rewards.Reset(rewardTemplate);
   Engine::Ref<UiFramePointItemSlot> self(this);
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -158,9 +161,11 @@ std::vector<Engine::Ref<UiEventPagePairText>> UiFramePointItemSlot::Missions() c
 
 void UiFramePointItemSlot::Refresh(int32_t event_id, int32_t mission_code) {
   _missions.Reset(missionTemplate);
+  _itemLists.clear();
   for (const auto entry : Zov::Table::Manager::event_get_point.dicData) {
     const auto* row = entry.value;
     if (!row || row->EVENT_CODE != event_id || row->MISSION_CODE != mission_code) continue;
+    _itemLists.push_back(row);
     auto line = _missions.Next(missionTemplate, tableMission ? tableMission->transform() : transform());
     if (!line) continue;
     const std::string title = Zov::Scene::Ui::Extension::Description(
@@ -179,13 +184,22 @@ void UiFramePointItemSlot::OnClickRewardItem(const EventRewardItem::Row* row, eS
 // ---- sector strip ----
 
 UiFrameSectortPointItem::UiFrameSectortPointItem(const UiFrameSectortPointItem& other)
-    : UiFramePointItemSlot(other), labelSectorTitle(other.labelSectorTitle), labelSectorPoint(other.labelSectorPoint) {}
+    : UiFramePointItemSlot(other),
+      labelSectorTitle(other.labelSectorTitle),
+      labelSectorPoint(other.labelSectorPoint),
+      autoHeight(other.autoHeight) {}
 
 UiFrameSectortPointItem::~UiFrameSectortPointItem() = default;
 
 void UiFrameSectortPointItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFramePointItemSlot::VisitReferences(v);
-  v(labelSectorTitle), v(labelSectorPoint);
+  v(labelSectorTitle), v(labelSectorPoint), v(autoHeight);
+}
+
+// The strip grows with its mission lines when its template sizes it.
+void UiFrameSectortPointItem::Refresh(int32_t event_id, int32_t mission_code) {
+  UiFramePointItemSlot::Refresh(event_id, mission_code);
+  if (autoHeight) autoHeight->ReSetPosition(static_cast<int32_t>(_itemLists.size()), 0);
 }
 
 void UiFrameSectortPointItem::Set(const std::shared_ptr<Zov::Data::Target::EventStructureForSectorData>& info) {

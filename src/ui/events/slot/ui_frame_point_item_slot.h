@@ -25,6 +25,13 @@ class EventStructureForJourneyWarData;
 class EventStructureForSectorData;
 }  // namespace Zov::Data::Target
 
+namespace Zov::Table {
+struct event_get_pointTableItem;
+}
+namespace Zov::Scene::Ui::Content::Mail::PopupWarDetail {
+class UiMailAutoHeight;
+}
+
 namespace Zov::Scene::Ui::Content::Event::Slot::Items {
 
 class UiEventPagePairText;
@@ -54,6 +61,9 @@ class UiFramePointItemSlot : public Vantel::Framework::UI::UiFrame {
 
   std::vector<Engine::Ref<EventRewardItem>> Rewards() const { return _rewards.Shown(); }
   std::vector<Engine::Ref<UiEventPagePairText>> Missions() const;
+  // The rows of the last fill: the rewards' and the missions'.
+  const std::vector<const EventRewardItem::Row*>& RewardPointList() const { return _reward_pointList; }
+  const std::vector<const Zov::Table::event_get_pointTableItem*>& ItemLists() const { return _itemLists; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -64,6 +74,8 @@ class UiFramePointItemSlot : public Vantel::Framework::UI::UiFrame {
   void FillRewards(const std::vector<const EventRewardItem::Row*>& rows, const std::vector<eState>& states);
 
   int32_t _event_code = 0;
+  std::vector<const EventRewardItem::Row*> _reward_pointList;
+  std::vector<const Zov::Table::event_get_pointTableItem*> _itemLists;
 
  private:
   EventSlotRows<EventRewardItem> _rewards;
@@ -83,9 +95,12 @@ class UiFrameSectortPointItem : public UiFramePointItemSlot {
   ~UiFrameSectortPointItem() override;
 
   Engine::Ref<Widgets::Label> labelSectorTitle, labelSectorPoint;
+  // Optional: sizes the strip to its mission lines.
+  Engine::Ref<Zov::Scene::Ui::Content::Mail::PopupWarDetail::UiMailAutoHeight> autoHeight;
 
   using UiFramePointItemSlot::Set;
   void Set(const std::shared_ptr<Zov::Data::Target::EventStructureForSectorData>& info) override;
+  void Refresh(int32_t event_id, int32_t mission_code) override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

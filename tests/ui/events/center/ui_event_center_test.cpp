@@ -227,7 +227,7 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
   EXPECT_EQ(cards[1]->labelTime->text(), "");
   EXPECT_EQ(cards[1]->spriteTimeTypeColor->color, Engine::Color::clear());
   EXPECT_TRUE(Shown(cards[1]->widgetRewards));
-  for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->widgetReddot));
+  for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->reddot));
 }
 
 TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCountStays) {

@@ -92,6 +92,12 @@ TEST_F(EventRankingRewardTest, EachBandWithRewardsGetsASlotTitledByItsRanks) {
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(Ids(slots[0]), (std::vector<int32_t>{11010001, 12010001}));
   EXPECT_EQ(slots[0]->Rewards()[1].count, 3000000);
+  // Each reward is an item of the slot's item template, with its count.
+  auto items = slots[0]->Items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1]->ItemId(), 12010001);
+  EXPECT_EQ(items[1]->Count(), 3000000);
+  EXPECT_EQ(items[1]->transform()->parent(), slots[0]->table->transform());
 
   // Another code: the slots are reused and show only their new items.
   popup->SetContens(ToLocalize(101549), 105);
@@ -103,8 +109,8 @@ TEST_F(EventRankingRewardTest, EachBandWithRewardsGetsASlotTitledByItsRanks) {
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(Ids(slots[1]), std::vector<int32_t>{11010001});
   size_t shownCells = 0;
-  for (int i = 0; i < slots[1]->gridItem->transform()->childCount(); ++i) {
-    shownCells += slots[1]->gridItem->transform()->GetChild(i)->sceneObject()->activeSelf();
+  for (int i = 0; i < slots[1]->table->transform()->childCount(); ++i) {
+    shownCells += slots[1]->table->transform()->GetChild(i)->sceneObject()->activeSelf();
   }
   EXPECT_EQ(shownCells, 1u) << "a reused slot hides the cells of its last items";
 

@@ -24,6 +24,7 @@
 #include "ui/events/slot/ui_frame_point_item_slot.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/mail/reports/mail_war_detail_keys.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace PointItemSlotTest {
@@ -178,6 +179,46 @@ TEST_F(PointItemSlotTest, ASectorRewardNeedsTheSectorPointsTooAndOnlyAReadyOneIs
   Tap(slot->Rewards()[0]->button);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "a taken reward is not claimed again";
+}
+
+TEST_F(PointItemSlotTest, ASectorStripWithAnAutoHeightGrowsWithItsMissionLinesAndKeepsThemWithoutAGroup) {
+  auto slot = mode->OpenUiFrame<Items::UiFrameSectortPointItem>(false);
+  ASSERT_TRUE(slot);
+  StepFrames(2);
+  // The strip's own box sized by the lines of the mission table: 100 plus
+  // one line's height and padding per line.
+  auto box = slot->sceneObject()->GetComponent<Widgets::Widget>();
+  ASSERT_TRUE(box && slot->missionTemplate && slot->tableMission);
+  auto sizer = slot->sceneObject()->AddComponent<Zov::Scene::Ui::Content::Mail::PopupWarDetail::UiMailAutoHeight>();
+  sizer->Baseheight = 100;
+  sizer->ASlot.widget = box;
+  sizer->SampleUiWidget = slot->missionTemplate->GetComponent<Widgets::Widget>();
+  sizer->_Table = slot->tableMission;
+  ASSERT_TRUE(sizer->SampleUiWidget);
+  slot->autoHeight = sizer;
+  const float line = static_cast<float>(sizer->SampleUiWidget->height()) + slot->tableMission->padding.y;
+
+  auto info = std::make_shared<Zov::Data::Target::EventStructureForSectorData>();
+  info->event_code = 108;  // the sample missions' event
+  info->reward_point_code = 5;
+  info->mission_group_key = 3;
+  slot->Set(info);
+  ASSERT_EQ(slot->Missions().size(), 2u);
+  EXPECT_EQ(slot->ItemLists().size(), 2u);
+  EXPECT_FLOAT_EQ(sizer->Height(), 100 + 2 * line) << "two lines";
+  EXPECT_EQ(box->height(), static_cast<int>(100 + 2 * line));
+
+  // Mission code 15002 has one line: the box shrinks with it.
+  ASSERT_TRUE(T::Manager::event_mission_group.LoadTable(R"([{"KEY":3,"MISSION_CODE":15002}])", false));
+  slot->Set(info);
+  ASSERT_EQ(slot->Missions().size(), 1u);
+  EXPECT_FLOAT_EQ(sizer->Height(), 100 + line) << "one line";
+
+  // Without a mission group row the lines, and so the box, stay as they are.
+  info->mission_group_key = 404;
+  slot->Set(info);
+  EXPECT_EQ(slot->Missions().size(), 1u);
+  EXPECT_FLOAT_EQ(sizer->Height(), 100 + line);
 }
 
 // The sector strip with the reward centre's sector preview on hand.

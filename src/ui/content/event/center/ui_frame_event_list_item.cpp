@@ -37,9 +37,9 @@ const bool kEventListItemTypes = [] {
       .Field("spriteTimeTypeColor", &UiFrameEventListItem::spriteTimeTypeColor)
       .Field("spriteTypeColor", &UiFrameEventListItem::spriteTypeColor)
       .Field("WebIcon", &UiFrameEventListItem::WebIcon)
-      .Field("widgetReddot", &UiFrameEventListItem::widgetReddot)
+      .Field("reddot", &UiFrameEventListItem::reddot)
       .Field("widgetRewards", &UiFrameEventListItem::widgetRewards)
-      .Field("slotRewards", &UiFrameEventListItem::slotRewards)
+      .Field("item", &UiFrameEventListItem::item)
       .Field("button", &UiFrameEventListItem::button)
       .Field("widgetMoveButton", &UiFrameEventListItem::widgetMoveButton);
   UiWebImage::RegisterTypes();
@@ -68,9 +68,9 @@ UiFrameEventListItem::UiFrameEventListItem(const UiFrameEventListItem& other)
       spriteTimeTypeColor(other.spriteTimeTypeColor),
       spriteTypeColor(other.spriteTypeColor),
       WebIcon(other.WebIcon),
-      widgetReddot(other.widgetReddot),
+      reddot(other.reddot),
       widgetRewards(other.widgetRewards),
-      slotRewards(other.slotRewards),
+      item(other.item),
       button(other.button),
       widgetMoveButton(other.widgetMoveButton) {}
 
@@ -79,8 +79,8 @@ UiFrameEventListItem::~UiFrameEventListItem() { _timer.Dispose(); }
 void UiFrameEventListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelEventName), v(labelDescription), v(labelTime), v(labelRewards), v(labelMoveButton);
-  v(spriteTimeTypeColor), v(spriteTypeColor), v(WebIcon), v(widgetReddot), v(widgetRewards);
-  for (auto& slot : slotRewards) v(slot);
+  v(spriteTimeTypeColor), v(spriteTypeColor), v(WebIcon), v(reddot), v(widgetRewards);
+  for (auto& slot : item) v(slot);
   v(button), v(widgetMoveButton);
 }
 
@@ -117,7 +117,7 @@ void UiFrameEventListItem::ShowTime(int32_t text, double seconds) {
                                                  Zov::Utility::String::Format::ToTimeText(seconds)));
 }
 
-void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::InformationPtr& information) {
+UiFrameEventListItem& UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::InformationPtr& information) {
   using State = Zov::Data::Target::EveneCenter::State;
   EndTimer();
   _information = information;
@@ -132,9 +132,9 @@ void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::Information
   }
   EventListItemText(labelEventName, information ? information->Name() : std::string());
   EventListItemText(labelDescription, information ? information->Description() : std::string());
-  EventListItemShow(widgetReddot, information && information->IsReddot());
+  EventListItemShow(reddot, information && information->IsReddot());
   SetRewards(information ? information->ViewRewardGroup : 0);
-  if (!information) return;
+  if (!information) return *this;
 
   const State state = information->State();
   const int32_t code = information->EventCode;
@@ -161,6 +161,7 @@ void UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::Information
     colour(kColorTimeSoon, kColorTypeSoon);
     countdown(kTextStartsIn, Zov::EventSoonTimer::Instance()->Get(code));
   }
+  return *this;
 }
 
 void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
@@ -171,9 +172,9 @@ void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
     }
   }
   EventListItemShow(widgetRewards, rewardGroup != 0);
-  if (_rewardIcons.size() < slotRewards.size()) _rewardIcons.resize(slotRewards.size());
-  for (size_t i = 0; i < slotRewards.size(); ++i) {
-    const auto& slot = slotRewards[i];
+  if (_rewardIcons.size() < item.size()) _rewardIcons.resize(item.size());
+  for (size_t i = 0; i < item.size(); ++i) {
+    const auto& slot = item[i];
     if (!slot) continue;
     const int32_t id = i < _rewardIds.size() ? _rewardIds[i] : 0;
     slot->sceneObject()->SetActive(rewardGroup != 0 && id != 0);
@@ -197,17 +198,21 @@ void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
 
 std::vector<int32_t> UiFrameEventListItem::ShownRewardIds() const {
   std::vector<int32_t> shown;
-  for (size_t i = 0; i < slotRewards.size() && i < _rewardIds.size(); ++i) {
-    if (slotRewards[i] && slotRewards[i]->sceneObject()->activeSelf()) shown.push_back(_rewardIds[i]);
+  for (size_t i = 0; i < item.size() && i < _rewardIds.size(); ++i) {
+    if (item[i] && item[i]->sceneObject()->activeSelf()) shown.push_back(_rewardIds[i]);
   }
   return shown;
 }
 
-void UiFrameEventListItem::SetActiveMoveButton(bool active) {
+UiFrameEventListItem& UiFrameEventListItem::SetActiveMoveButton(bool active) {
   if (widgetMoveButton) widgetMoveButton->sceneObject()->SetActive(active);
+  return *this;
 }
 
-void UiFrameEventListItem::SetOnMoveEventPage(std::function<void()> action) { _onMoveEventPage = std::move(action); }
+UiFrameEventListItem& UiFrameEventListItem::SetOnMoveEventPage(std::function<void()> action) {
+  _onMoveEventPage = std::move(action);
+  return *this;
+}
 
 void UiFrameEventListItem::OnClickEvent() {
   // The owner's callback first (a popup closes itself), then the event's

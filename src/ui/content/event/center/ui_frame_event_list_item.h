@@ -56,15 +56,16 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelEventName, labelDescription, labelTime, labelRewards, labelMoveButton;
   Engine::Ref<Widgets::Sprite> spriteTimeTypeColor, spriteTypeColor;
   Engine::Ref<Event::UiWebImage> WebIcon;
-  Engine::Ref<Widgets::Widget> widgetReddot, widgetRewards;
+  Engine::Ref<Widgets::Widget> reddot, widgetRewards;
   // The reward row's slots; each holds one pooled item icon.
-  std::vector<Engine::Ref<Widgets::Widget>> slotRewards;
+  std::vector<Engine::Ref<Widgets::Widget>> item;
   Engine::Ref<DevKit_::Button_::ElementButton> button, widgetMoveButton;
 
   // Shows the event; none clears every part of the card.
-  void Set(const Zov::Data::Target::EveneCenter::InformationPtr& information);
-  void SetActiveMoveButton(bool active);
-  void SetOnMoveEventPage(std::function<void()> action);
+  // Each setter returns the card.
+  UiFrameEventListItem& Set(const Zov::Data::Target::EveneCenter::InformationPtr& information);
+  UiFrameEventListItem& SetActiveMoveButton(bool active);
+  UiFrameEventListItem& SetOnMoveEventPage(std::function<void()> action);
   const Zov::Data::Target::EveneCenter::InformationPtr& Information() const { return _information; }
   // The item ids the reward slots show, in slot order (hidden slots left out).
   std::vector<int32_t> ShownRewardIds() const;
