@@ -509,6 +509,10 @@ void ElementScrollView::CheckEdge() {
   Engine::Ref<Widgets::Panel> p = Panel();
   // No live rows, no content to pull past an end.
   if (!sv || !p || _activateItems.empty()) return;
+  // A hidden list (its page under another) is refreshed, not pulled: it
+  // raises no edge event, and its pause routine could not run, which would
+  // leave the edge events off for good.
+  if (!isActiveAndEnabled()) return;
   const Widgets::Bounds b = sv->bounds();
   const Engine::Vector3 offset = p->CalculateConstrainOffset({b.min.x, b.min.y}, {b.max.x, b.max.y});
   float value = 0.0f;

@@ -53,9 +53,10 @@ void UiEventGernalPages::InitializePage() {
   };
 }
 
-// The shared frames, made once from their own templates, in page order.
+// The shared frames from their own templates, in page order. They close
+// with the page, so a page opened again opens them again.
 void UiEventGernalPages::MakeFrames() {
-  if (_banner) return;
+  if (_banner && _banner->IsOpened()) return;
   const Engine::Ref<Engine::Transform> parent = table ? table->transform() : transform();
   _banner = OpenUiFrame<Frame::UiFrameBanner>(false);
   _info = OpenUiFrame<Frame::UiFrameInfo>(false);

@@ -168,7 +168,8 @@ void UiNocturnFestaStore::Awake() {
 void UiNocturnFestaStore::OnOpen() {
   UiPageForZov::OnOpen();
   OpenUiFrame<Zov::Scene::Ui::Content::UiTopResource>(false);
-  if (!_uiframeBanner) {
+  // The banner closes with the store, so a store opened again opens it again.
+  if (!_uiframeBanner || !_uiframeBanner->IsOpened()) {
     _uiframeBanner = OpenUiFrame<Frame::UiFrameBanner>(false);
     if (_uiframeBanner && widgetBanner) _uiframeBanner->transform()->SetParent(widgetBanner->transform(), false);
   }

@@ -106,9 +106,11 @@ void UiEventRebelStrikesBackPages::InitializePage() {
   }
 }
 
-// The three shared frames, made once from their own templates, in carousel order.
+// The three shared frames from their own templates, in carousel order. They
+// close with the page, so a page opened again opens them again.
 void UiEventRebelStrikesBackPages::MakeFrames() {
-  if (!_indicatorList.empty()) return;
+  if (!_indicatorList.empty() && _statusFrame && _statusFrame->IsOpened()) return;
+  _indicatorList.clear();
   const Engine::Ref<Engine::Transform> parent = grid ? grid->transform() : transform();
   _statusFrame = OpenUiFrame<Frame::UiFrameRebelInfo>(false);
   _pointFrame = OpenUiFrame<Frame::UiFrameRebelPointInfo>(false);

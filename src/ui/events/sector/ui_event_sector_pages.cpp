@@ -61,9 +61,10 @@ void UiEventSectorPages::InitializePage() {
   _SelectUiInfo = Data::eventpageInfo(kHelpList, "img_eventBanner_sector", 0);
 }
 
-// The shared frames, made once from their own templates, in page order.
+// The shared frames from their own templates, in page order. They close
+// with the page, so a page opened again opens them again.
 void UiEventSectorPages::MakeFrames() {
-  if (_banner) return;
+  if (_banner && _banner->IsOpened()) return;
   const Engine::Ref<Engine::Transform> parent = table ? table->transform() : transform();
   _banner = OpenUiFrame<Frame::UiFrameSectorPageBanner>(false);
   _eventInfo = OpenUiFrame<Frame::UiFrameEventInfo>(false);

@@ -19,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/frame/ui_frame_info.h"
+#include "ui/events/frame/ui_frame_move.h"
 #include "ui/events/frame/ui_frame_reward.h"
 #include "ui/events/general/ui_event_gernal_pages.h"
 #include "ui/events/slot/ui_event_page_reward_slot_item.h"
@@ -87,6 +88,19 @@ TEST_F(GernalPagesTest, OnePageShowsTheFestivalThenThePirateRaidWithEachOnesText
   EXPECT_EQ(page->SelectUiInfo().bannerImg, "bg_event_rescue_03");
   EXPECT_EQ(page->Info()->labelExplain->text(), ToLocalize(101489));
   EXPECT_EQ(RewardIds(page), (std::vector<int32_t>{11010001, 21010001})) << "the raid's rows by key";
+
+  // The frames close with the page; opened again, the page shows them again.
+  page->Close();
+  StepFrames(3);
+  page = Zov::UI_::OpenContent<UiEventGernalPages>();
+  ASSERT_TRUE(page);
+  page->SetContents(106);
+  StepFrames(3);
+  for (const auto& frame : {Ref<Engine::Component>(page->Banner()), Ref<Engine::Component>(page->Info()),
+                            Ref<Engine::Component>(page->Reward()), Ref<Engine::Component>(page->Move())}) {
+    EXPECT_TRUE(frame && frame->sceneObject()->activeInHierarchy()) << "opened again";
+  }
+  EXPECT_EQ(RewardIds(page), std::vector<int32_t>{11010001}) << "the festival's rows again";
 }
 
 TEST_F(GernalPagesTest, AnEventThePageDoesNotServeOrTheCentreDoesNotHoldDrawsNothing) {

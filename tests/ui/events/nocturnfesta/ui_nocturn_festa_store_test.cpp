@@ -106,6 +106,14 @@ TEST_F(FestaStoreTest, TheStoreListsTheEventsGoodsWithWhatIsLeftAndAnExchangeRed
 
   Tap(page->Items()[1]->buttonItem);
   EXPECT_EQ(itemInfos, std::vector<std::string>{"11010001x1"});
+
+  // The header closes with the store; the store opened again shows it again.
+  page->Close();
+  Settle();
+  page = OpenStore();
+  ASSERT_TRUE(page && page->Banner());
+  EXPECT_TRUE(page->Banner()->sceneObject()->activeInHierarchy()) << "opened again";
+  EXPECT_EQ(page->Banner()->ShownItem(), 11010001);
 }
 
 TEST_F(FestaStoreTest, ARowAtItsLimitShowsNoneLeftYetStillAsksTheServerWhichMayRefuse) {

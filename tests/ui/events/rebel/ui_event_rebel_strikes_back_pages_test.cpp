@@ -93,6 +93,30 @@ TEST_F(RebelPagesTest, TheRecordShowsTheCarouselWhoseCursorsStopAtItsEnds) {
   EXPECT_EQ(page->IndicatorIndex(), 1);
 }
 
+// The three frames close with the page; the page opened again (the same
+// pooled page) shows them again, drawn from the new record.
+TEST_F(RebelPagesTest, ThePageOpenedAgainShowsItsThreeFramesAgain) {
+  answers[kGetPath] = Record(112, 120, 345);
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->StatusFrame());
+  ASSERT_TRUE(Shown(page->StatusFrame()));
+  page->Close();
+  Settle();
+  EXPECT_FALSE(Shown(page->widgetRoot));
+
+  answers[kGetPath] = Record(112, 0, 0, 1);
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(Shown(again->widgetRoot));
+  for (const auto& frame : {Ref<Engine::Component>(again->StatusFrame()), Ref<Engine::Component>(again->PointFrame()),
+                            Ref<Engine::Component>(again->RewardFrame())}) {
+    EXPECT_TRUE(Shown(frame));
+    EXPECT_TRUE(frame && frame->transform()->parent() == again->grid->transform()) << "in the carousel";
+  }
+  EXPECT_TRUE(Shown(again->StatusFrame()->widgetBattle)) << "the started rebels of the new record";
+  EXPECT_FALSE(Shown(again->StatusFrame()->widgetReady));
+}
+
 TEST_F(RebelPagesTest, AConfirmedStartTakesThePlayerToTheRebelsWithTheNextRecordOnly) {
   auto guild = std::make_shared<P::Guild>();
   guild->guild_id = 7;

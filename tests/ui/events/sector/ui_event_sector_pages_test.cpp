@@ -11,6 +11,8 @@
 #include "core/time/timer.h"
 #include "data/store/manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/frame/ui_frame_event_info.h"
 #include "ui/events/frame/ui_frame_reward.h"
@@ -69,6 +71,18 @@ TEST_F(SectorPagesTest, TheEventsRecordShowsThePageWithItsSharedFrames) {
        {Ref<Engine::Component>(page->Banner()), Ref<Engine::Component>(page->EventInfo()),
         Ref<Engine::Component>(page->Grade()), Ref<Engine::Component>(page->PointItem())}) {
     EXPECT_TRUE(Shown(frame)) << frame->sceneObject()->name();
+  }
+
+  // The frames close with the page; opened again, the page shows them again.
+  page->Close();
+  Settle();
+  page = OpenPage();
+  ASSERT_TRUE(page && Shown(page->widgetRoot));
+  for (const auto& frame :
+       {Ref<Engine::Component>(page->Banner()), Ref<Engine::Component>(page->EventInfo()),
+        Ref<Engine::Component>(page->Grade()), Ref<Engine::Component>(page->PointItem())}) {
+    EXPECT_TRUE(Shown(frame)) << "opened again: " << (frame ? frame->sceneObject()->name() : std::string("none"));
+    EXPECT_TRUE(frame && frame->transform()->parent() == page->table->transform()) << "in the page's table";
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/frame/ui_frame_event_unidentified_signal_reward_item.h"
 #include "ui/events/popup/ui_event_ranking_reward_popup.h"
@@ -99,6 +102,15 @@ class UnidentifiedSignalTest : public CommonWidgetsTest::CommonFixture {
   static bool Shown(const Ref<X>& x) {
     return x && x->sceneObject()->activeInHierarchy();
   }
+  // The hand-in button as the player sees it: the colour its face is drawn
+  // in is the neutral grey of a greyed button (its template colour is green).
+  static bool SubmitDrawnGrey(const Ref<UiEventUnidentifiedSignal>& page) {
+    const auto face = page->buttonSubmit ? page->buttonSubmit->sceneObject()->GetComponent<Widgets::Sprite>()
+                                         : Ref<Widgets::Sprite>();
+    if (!face) return false;
+    const Engine::Color c = face->color;
+    return std::abs(c.r - c.g) < 0.01f && std::abs(c.g - c.b) < 0.01f;
+  }
   static std::vector<int32_t> Points(const Ref<UiEventUnidentifiedSignal>& page, size_t templateIndex) {
     std::vector<int32_t> points;
     for (const auto& item : page->VisibleRewardItems(templateIndex)) points.push_back(item->Point());
@@ -122,7 +134,7 @@ TEST_F(UnidentifiedSignalTest, TheRecordDrawsThePageAndTheFirstOpeningScrollsToT
   EXPECT_EQ(page->labelReportItemName->text(), ToLocalize(190175));
   EXPECT_TRUE(Shown(page->widgetSubmit));
   EXPECT_FALSE(Shown(page->widgetEmptyReport));
-  EXPECT_FALSE(page->IsSubmitGray());
+  EXPECT_FALSE(SubmitDrawnGrey(page));
   // Rows by threshold, alternating between the two templates.
   EXPECT_EQ(Points(page, 0), (std::vector<int32_t>{100, 300}));
   EXPECT_EQ(Points(page, 1), (std::vector<int32_t>{200}));
@@ -194,7 +206,7 @@ TEST_F(UnidentifiedSignalTest, HoldingNoReportItemHidesTheHandInAndAGreyedPressS
   EXPECT_FALSE(Shown(page->widgetSubmit));
   EXPECT_TRUE(Shown(page->widgetEmptyReport));
   EXPECT_EQ(page->CurrentSubmitCount(), 1);
-  EXPECT_TRUE(page->IsSubmitGray());
+  EXPECT_TRUE(SubmitDrawnGrey(page));
   Tap(page->buttonSubmit);
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
@@ -217,11 +229,11 @@ TEST_F(UnidentifiedSignalTest, ThePassingRenewalGreysTheHandInAndAsksEverySecond
   answers[kInfoPath] = Record(0, "", 30, 2, 86400, 3);
   auto page = OpenPage();
   TakeCalls();
-  EXPECT_FALSE(page->IsSubmitGray());
+  EXPECT_FALSE(SubmitDrawnGrey(page));
   RunFor(2.5, 0.1);
   EXPECT_EQ(TakeCalls(), V{kInfoPath}) << "the renewal time asks for the new price";
   EXPECT_TRUE(Shown(page->labelProcessing));
-  EXPECT_TRUE(page->IsSubmitGray());
+  EXPECT_TRUE(SubmitDrawnGrey(page));
   RunFor(1.2, 0.1);
   EXPECT_EQ(TakeCalls(), V{kInfoPath}) << "the answer kept the old renewal: one more a second later";
   answers[kInfoPath] = Record(0, "", 40, 3600, 86400, 3);
@@ -231,7 +243,7 @@ TEST_F(UnidentifiedSignalTest, ThePassingRenewalGreysTheHandInAndAsksEverySecond
   RunFor(3.0, 0.1);
   EXPECT_TRUE(TakeCalls().empty()) << "the new renewal stops the asking";
   EXPECT_FALSE(Shown(page->labelProcessing));
-  EXPECT_FALSE(page->IsSubmitGray());
+  EXPECT_FALSE(SubmitDrawnGrey(page));
 }
 
 TEST_F(UnidentifiedSignalTest, AnAnswerAfterThePageClosedShowsNothingAndRowsComeBackFromTheirPools) {
