@@ -13,6 +13,7 @@
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -68,13 +69,36 @@ std::optional<std::string> PathBelow(const Engine::Ref<Engine::Transform>& root,
   return path;
 }
 
+// In a template an appearance lists its variables as references to the
+// components below its own root; a loader may name the one template it shows.
+const bool kUiAppearanceTemplateTypes = [] {
+  Engine::TemplateTypes::Register<UIAppearance>(UIAppearance::FullName)
+      .Custom("_variable", [](UIAppearance& appearance, const Engine::TemplateValue& value,
+                              const Engine::TemplateResolver& resolver) {
+        auto asset = std::make_shared<AssetUIVariable>();
+        asset->RootSceneObject = appearance.sceneObject();
+        for (const auto& component : Engine::TemplateValueAs<std::vector<Engine::Ref<Engine::Component>>>(value, resolver)) {
+          UIVariable variable;
+          variable.Component = component;
+          asset->UiVariables().push_back(std::move(variable));
+        }
+        appearance._variable = std::move(asset);
+      });
+  Engine::TemplateTypes::Register<UIAppearanceLoader>(UIAppearanceLoader::FullName)
+      .Field("_fixedAppearance", &UIAppearanceLoader::_fixedAppearance);
+  return true;
+}();
+
 }  // namespace
 
 // ---- UIAppearance ----
 
 UIAppearance::UIAppearance(const UIAppearance& other) : Engine::Component(other), _variable(other._variable) {}
 
-void UIAppearance::Awake() { ApplyFixedValues(); }
+void UIAppearance::Awake() {
+  (void)kUiAppearanceTemplateTypes;
+  ApplyFixedValues();
+}
 
 void UIAppearance::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(_widget); }
 
@@ -145,7 +169,7 @@ void UIAppearance::ApplyFixedValues() {
 
 // ---- UIAppearanceLoader ----
 
-UIAppearanceLoader::UIAppearanceLoader() = default;
+UIAppearanceLoader::UIAppearanceLoader() { (void)kUiAppearanceTemplateTypes; }
 
 UIAppearanceLoader::UIAppearanceLoader(const UIAppearanceLoader& other)
     : Engine::Component(other), _fixedAppearance(other._fixedAppearance) {}

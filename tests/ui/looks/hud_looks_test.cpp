@@ -62,8 +62,11 @@ void StandInForTheServerAndTheIcons() {
   Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& name) {
     // The NPC portrait models are not among the assets: the popups show none.
     if (kind == static_cast<int>(BundleDefine::bundleKind::npcportrait)) return Ref<Engine::SceneObject>();
-    auto& kept = icons["effects_prefabs/" + name];
-    if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
+    // Screens that take their look by name find it in the appearance folder.
+    const std::string folder =
+        kind == static_cast<int>(BundleDefine::bundleKind::ui_appearance) ? "ui_appearance/" : "effects_prefabs/";
+    auto& kept = icons[folder + name];
+    if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate(folder + name);
     return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
   });
 }

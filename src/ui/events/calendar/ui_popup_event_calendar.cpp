@@ -51,13 +51,7 @@ const bool kCalendarTypes = [] {
       .Field("spriteArrow", &UiFrameEventCalendarItem::spriteArrow)
       .Field("buttonEventItem", &UiFrameEventCalendarItem::buttonEventItem);
   TemplateTypes::Register<UiPopupEventCalendar>(UiPopupEventCalendar::FullName)
-      .Inherits<Vantel::Framework::UI::UiPage>()
-      .Field("buttonClose", &UiPopupEventCalendar::buttonClose)
-      .Field("gridDayOfTheWeekAndDate", &UiPopupEventCalendar::gridDayOfTheWeekAndDate)
-      .Field("uiframeDayOfTheWeekAndDate", &UiPopupEventCalendar::uiframeDayOfTheWeekAndDate)
-      .Field("gridEventList", &UiPopupEventCalendar::gridEventList)
-      .Field("uiframeEventItem", &UiPopupEventCalendar::uiframeEventItem)
-      .Field("uiscrollviewEventList", &UiPopupEventCalendar::uiscrollviewEventList);
+      .Inherits<Vantel::Framework::UI::UiPage>();
   return true;
 }();
 
@@ -80,7 +74,7 @@ int64_t CalendarNow() { return static_cast<int64_t>(Vantel::Utility::Timer::Sync
 // ---- day header ----
 
 UiFrameDayOfTheWeekAndDate::UiFrameDayOfTheWeekAndDate(const UiFrameDayOfTheWeekAndDate& other)
-    : UiFrame(other), labelDayOfTheWeek(other.labelDayOfTheWeek), labelDate(other.labelDate) {}
+    : UiFrame(other), IUiFrameHandler(other), labelDayOfTheWeek(other.labelDayOfTheWeek), labelDate(other.labelDate) {}
 
 UiFrameDayOfTheWeekAndDate::~UiFrameDayOfTheWeekAndDate() = default;
 
@@ -103,6 +97,7 @@ UiFrameDayOfTheWeekAndDate& UiFrameDayOfTheWeekAndDate::Set(const Engine::DateTi
 
 UiFrameEventCalendarItem::UiFrameEventCalendarItem(const UiFrameEventCalendarItem& other)
     : UiFrame(other),
+      IUiFrameHandler(other),
       labelEventTitle(other.labelEventTitle),
       spriteIcon(other.spriteIcon),
       spriteArrow(other.spriteArrow),
@@ -171,18 +166,36 @@ UiPopupEventCalendar::UiPopupEventCalendar(const UiPopupEventCalendar& other)
       gridEventList(other.gridEventList),
       uiframeDayOfTheWeekAndDate(other.uiframeDayOfTheWeekAndDate),
       uiframeEventItem(other.uiframeEventItem),
-      uiscrollviewEventList(other.uiscrollviewEventList) {}
+      uiscrollviewEventList(other.uiscrollviewEventList),
+      _appearanceLoader(other._appearanceLoader) {}
 
 UiPopupEventCalendar::~UiPopupEventCalendar() { Unbind(); }
 
 void UiPopupEventCalendar::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose), v(gridDayOfTheWeekAndDate), v(gridEventList), v(uiframeDayOfTheWeekAndDate), v(uiframeEventItem);
-  v(uiscrollviewEventList);
+  v(uiscrollviewEventList), v(_appearanceLoader);
+}
+
+Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance> UiPopupEventCalendar::Appearance() {
+  if (!_appearanceLoader) _appearanceLoader = GetComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
+  return _appearanceLoader ? _appearanceLoader->LoadAndGet(kAppearance)
+                           : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
 }
 
 void UiPopupEventCalendar::InitializePage() {
   PopupContent::InitializePage();
+  (void)kCalendarTypes;
+  // The look's widgets; without the look (the loader logs it) the popup
+  // shows only its frame.
+  if (const auto look = Appearance()) {
+    buttonClose = look->Get<DevKit_::Button_::ElementButton>("buttonClose");
+    gridDayOfTheWeekAndDate = look->Get<Widgets::Grid>("gridDayOfTheWeekAndDate");
+    uiframeDayOfTheWeekAndDate = look->Get<UiFrameDayOfTheWeekAndDate>("uiframeDayOfTheWeekAndDate");
+    gridEventList = look->Get<Widgets::Grid>("gridEventList");
+    uiframeEventItem = look->Get<UiFrameEventCalendarItem>("uiframeEventItem");
+    uiscrollviewEventList = look->Get<Widgets::ScrollView>("uiscrollviewEventList");
+  }
   if (uiframeDayOfTheWeekAndDate) {
     uiframeDayOfTheWeekAndDate->sceneObject()->SetActive(false);
     _dayPool = std::make_shared<Utility::UiFrameItemPool<UiFrameDayOfTheWeekAndDate>>(uiframeDayOfTheWeekAndDate);
@@ -276,10 +289,7 @@ void UiPopupEventCalendar::OnUpdateEventInformation() {
     }
     if (gridEventList) gridEventList->Reposition();
   }
-  if (auto scroll = uiscrollviewEventList ? uiscrollviewEventList->GetComponent<Widgets::ScrollView>()
-                                          : Engine::Ref<Widgets::ScrollView>()) {
-    scroll->ResetPosition();
-  }
+  if (uiscrollviewEventList) uiscrollviewEventList->ResetPosition();
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 

@@ -13,10 +13,13 @@
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/event_center.h"
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_appearance.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Grid;
 class Label;
+class ScrollView;
 class Sprite;
 class Widget;
 }  // namespace Widgets
@@ -33,7 +36,7 @@ class DateTime;
 
 namespace Zov::Scene::Ui::Content::Event::Calendar {
 
-class UiFrameDayOfTheWeekAndDate : public Vantel::Framework::UI::UiFrame {
+class UiFrameDayOfTheWeekAndDate : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Calendar.UiFrameDayOfTheWeekAndDate";
   UiFrameDayOfTheWeekAndDate() = default;
@@ -47,7 +50,7 @@ class UiFrameDayOfTheWeekAndDate : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class UiFrameEventCalendarItem : public Vantel::Framework::UI::UiFrame {
+class UiFrameEventCalendarItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Calendar.UiFrameEventCalendarItem";
   static constexpr const char* kClickEventNode = "Zov.Shortcut.Node.ClickEvent";
@@ -89,15 +92,30 @@ class UiPopupEventCalendar : public Zov::Scene::Ui::PopupContent {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.Calendar.UiPopupEventCalendar";
   // The calendar bit of an event's view flags.
   static constexpr int32_t kViewCalendar = 256;
+  // The popup's look, found by name in the popup's own appearance loader.
+  static constexpr const char* kAppearance = "event_calendar";
   UiPopupEventCalendar() = default;
   UiPopupEventCalendar(const UiPopupEventCalendar& other);
   ~UiPopupEventCalendar() override;
 
+  // The look's widgets, taken by name when the popup is first set up.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<Widgets::Grid> gridDayOfTheWeekAndDate, gridEventList;
   Engine::Ref<UiFrameDayOfTheWeekAndDate> uiframeDayOfTheWeekAndDate;
   Engine::Ref<UiFrameEventCalendarItem> uiframeEventItem;
-  Engine::Ref<Widgets::Widget> uiscrollviewEventList;
+  Engine::Ref<Widgets::ScrollView> uiscrollviewEventList;
+
+  // The named widget(s) of that kind in the popup's look (none without it).
+  template <class T>
+  Engine::Ref<T> Get(const std::string& name) {
+    const auto look = Appearance();
+    return look ? look->Get<T>(name) : Engine::Ref<T>();
+  }
+  template <class T>
+  std::vector<Engine::Ref<T>> GetArray(const std::string& name) {
+    const auto look = Appearance();
+    return look ? look->GetArray<T>(name) : std::vector<Engine::Ref<T>>();
+  }
 
   // The events the calendar lists at `nowSeconds`, in its order.
   static std::vector<Zov::Data::Target::EveneCenter::InformationPtr> CalendarEvents(
@@ -112,8 +130,10 @@ class UiPopupEventCalendar : public Zov::Scene::Ui::PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance> Appearance();
   void OnUpdateEventInformation();
   void Unbind();
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
 
   struct Bindings;
   std::unique_ptr<Bindings> _bindings;

@@ -11,6 +11,7 @@
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/date_time.h"
@@ -31,11 +32,7 @@ const bool kCollectLegacyPageTypes = [] {
   using Engine::TemplateTypes;
   using Page = UiEventCollectLegacy;
   TemplateTypes::Register<Page>(Page::FullName)
-      .Inherits<Vantel::Framework::UI::UiPage>()
-      .Field("eventimageBanner", &Page::eventimageBanner)
-      .Field("labelLeftTime", &Page::labelLeftTime)
-      .Field("uiframeMission", &Page::uiframeMission)
-      .Field("uiframeReward", &Page::uiframeReward);
+      .Inherits<Vantel::Framework::UI::UiPage>();
   return true;
 }();
 
@@ -64,18 +61,40 @@ UiEventCollectLegacy::UiEventCollectLegacy(const UiEventCollectLegacy& other)
       eventimageBanner(other.eventimageBanner),
       labelLeftTime(other.labelLeftTime),
       uiframeMission(other.uiframeMission),
-      uiframeReward(other.uiframeReward) {}
+      uiframeReward(other.uiframeReward),
+      _appearanceLoader(other._appearanceLoader) {}
 
 UiEventCollectLegacy::~UiEventCollectLegacy() = default;
 
 void UiEventCollectLegacy::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(eventimageBanner), v(labelLeftTime), v(uiframeMission), v(uiframeReward);
+  v(_appearanceLoader), v(_appearance);
+}
+
+std::string UiEventCollectLegacy::AppearanceName(int32_t event_code) {
+  const auto* event = Zov::Table::Manager::event_base.GetItem(event_code);
+  if (!event || event->APPEARANCE < 1) return kDefaultAppearance;
+  const auto* look = Zov::Table::Manager::ui_appearance.GetItem(event->APPEARANCE);
+  return look ? look->PREFAB : std::string();
+}
+
+Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> UiEventCollectLegacy::AppearanceLoader() {
+  if (!_appearanceLoader) _appearanceLoader = sceneObject()->GetOrAddComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
+  return _appearanceLoader;
 }
 
 UiEventCollectLegacy& UiEventCollectLegacy::Set(int32_t event_code) {
   (void)kCollectLegacyPageTypes;
   _eventCode = event_code;
+  // The event's look, with its widgets; a missing look (logged by the
+  // loader) leaves the page without them.
+  _appearance = AppearanceLoader() ? AppearanceLoader()->LoadAndGet(AppearanceName(event_code))
+                                   : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  eventimageBanner = Get<UiWebImage>("eventimageBanner");
+  labelLeftTime = Get<Widgets::Label>("labelLeftTime");
+  uiframeMission = Get<UiFrameCollectLegacySpecialMission>("uiframeMission");
+  uiframeReward = Get<UiFrameCollectRewardList>("uiframeReward");
   if (auto shell = ParentPage().As<Zov::Scene::Ui::UiContentPage>()) {
     const auto* row = Zov::Table::Manager::event_base.GetItem(event_code);
     shell->SetContent(Zov::Scene::Ui::UiContentsRoot::Data(row ? row->NAME() : std::string(),

@@ -43,16 +43,7 @@ const bool kCollectSpecialMissionTypes = [] {
   using Engine::TemplateTypes;
   using Row = UiFrameCollectLegacySpecialMissionList;
   TemplateTypes::Register<Row>(Row::FullName)
-      .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("buttonComplete", &Row::buttonComplete)
-      .Field("buttonMove", &Row::buttonMove)
-      .Field("buttonRecieve", &Row::buttonRecieve)
-      .Field("labelNum", &Row::labelNum)
-      .Field("labelProgressValue", &Row::labelProgressValue)
-      .Field("labelTitle", &Row::labelTitle)
-      .Field("progressbar", &Row::progressbar)
-      .Field("table", &Row::table)
-      .Field("widgetReward", &Row::widgetReward);
+      .Inherits<Vantel::Framework::UI::UiFrame>();
   using List = UiFrameCollectLegacySpecialMission;
   TemplateTypes::Register<UiFrameCollectLegacySpecialMissionRow>(UiFrameCollectLegacySpecialMissionRow::FullName)
       .Inherits<DevKit_::ScrollView_::IScrollViewItem>();
@@ -95,20 +86,37 @@ UiFrameCollectLegacySpecialMissionList::UiFrameCollectLegacySpecialMissionList(
       labelTitle(other.labelTitle),
       progressbar(other.progressbar),
       table(other.table),
-      widgetReward(other.widgetReward) {}
+      widgetReward(other.widgetReward),
+      _appearanceLoader(other._appearanceLoader) {}
 
 UiFrameCollectLegacySpecialMissionList::~UiFrameCollectLegacySpecialMissionList() = default;
 
 void UiFrameCollectLegacySpecialMissionList::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonComplete), v(buttonMove), v(buttonRecieve), v(labelNum), v(labelProgressValue), v(labelTitle);
-  v(progressbar), v(table), v(widgetReward);
+  v(progressbar), v(table), v(widgetReward), v(_appearanceLoader);
   _poolReward.Visit(v);
 }
 
-void UiFrameCollectLegacySpecialMissionList::Awake() {
-  UiFrame::Awake();
+void UiFrameCollectLegacySpecialMissionList::BindAppearance() {
   (void)kCollectSpecialMissionTypes;
+  if (_appearanceBound) return;
+  _appearanceBound = true;
+  using DevKit_::Button_::ElementButton;
+  if (!_appearanceLoader) _appearanceLoader = GetComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
+  // Without its look (the loader logs a missing one) the row shows nothing.
+  const auto look = _appearanceLoader ? _appearanceLoader->LoadAndGet(kAppearance)
+                                      : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  if (!look) return;
+  buttonComplete = look->Get<ElementButton>("buttonComplete");
+  buttonMove = look->Get<ElementButton>("buttonMove");
+  buttonRecieve = look->Get<ElementButton>("buttonRecieve");
+  labelNum = look->Get<Widgets::Label>("labelNum");
+  labelProgressValue = look->Get<Widgets::Label>("labelProgressValue");
+  labelTitle = look->Get<Widgets::Label>("labelTitle");
+  progressbar = look->Get<DevKit_::ProgressBar_::ElementProgressBarInt>("progressbar");
+  table = look->Get<Widgets::Table>("table");
+  widgetReward = look->Get<Widgets::Widget>("widgetReward");
   const Engine::Ref<UiFrameCollectLegacySpecialMissionList> self(this);
   if (buttonMove) buttonMove->onClick.Set([self] {
       if (self) Zov::Scene::Ui::RunShortcut(self->_mission.ShortcutType, self->_mission.Shortcut);
@@ -123,6 +131,7 @@ void UiFrameCollectLegacySpecialMissionList::Awake() {
 
 void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const DailyMission& mission) {
   namespace X = Zov::Scene::Ui::Extension;
+  BindAppearance();
   _eventCode = event_code;
   _mission = mission;
   RefreshItem();
@@ -158,7 +167,9 @@ std::vector<Engine::Ref<Widgets::Widget>> UiFrameCollectLegacySpecialMissionList
 }
 
 void UiFrameCollectLegacySpecialMissionList::RefreshItem() {
+  BindAppearance();
   _poolReward.Reset(widgetReward);
+  const auto scroll = sceneObject()->GetComponentInParent<Widgets::ScrollView>();
   const auto parent = table ? table->transform() : Engine::Ref<Engine::Transform>();
   for (const auto& item : Zov::Table::Manager::item_group_reward.GetRewardItems(_mission.RewardGroup)) {
     auto reward = _poolReward.Next(widgetReward, parent);
@@ -168,6 +179,9 @@ void UiFrameCollectLegacySpecialMissionList::RefreshItem() {
     if (!slot) continue;
     // A reused slot shows this item; its click names the item of this fill.
     slot->Set(item.Id);
+    if (scroll) {
+      if (auto drag = slot->sceneObject()->GetOrAddComponent<Widgets::DragScrollView>()) drag->scrollView = scroll;
+    }
     const int32_t id = item.Id, count = item.Count;
     slot->OnClickAction([id, count](int32_t) { OpenCollectItemInfo(id, count); });
   }
@@ -181,7 +195,7 @@ Engine::Ref<UiFrameCollectLegacySpecialMissionList> UiFrameCollectLegacySpecialM
 }
 
 UiFrameCollectLegacySpecialMission::UiFrameCollectLegacySpecialMission(const UiFrameCollectLegacySpecialMission& other)
-    : UiFrame(other), scrollviewMission(other.scrollviewMission), uiframeMissionItem(other.uiframeMissionItem) {}
+    : UiFrame(other), IUiFrameHandler(other), IScrollViewController(other), scrollviewMission(other.scrollviewMission), uiframeMissionItem(other.uiframeMissionItem) {}
 
 UiFrameCollectLegacySpecialMission::~UiFrameCollectLegacySpecialMission() {
   if (scrollviewMission) scrollviewMission->SetController(nullptr);

@@ -10,6 +10,8 @@
 #include "data/state/progress/collect_sector_journey.h"
 #include "ui/events/slot/event_slot_rows.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/kit/ui_appearance.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Label;
@@ -30,10 +32,13 @@ class UiFrameCollectLegacySpecialMissionList : public Vantel::Framework::UI::UiF
   static constexpr const char* FullName =
       "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectLegacySpecialMissionList";
   using DailyMission = Zov::Data::Target::TargetEventCollect::DailyMission;
+  // The row's look, found by name in the row's own appearance loader.
+  static constexpr const char* kAppearance = "collect_legacy_mission_item";
   UiFrameCollectLegacySpecialMissionList() = default;
   UiFrameCollectLegacySpecialMissionList(const UiFrameCollectLegacySpecialMissionList& other);
   ~UiFrameCollectLegacySpecialMissionList() override;
 
+  // The look's widgets, looked up by name when the row is first used.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonComplete, buttonMove, buttonRecieve;
   Engine::Ref<Widgets::Label> labelNum, labelProgressValue, labelTitle;
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarInt> progressbar;
@@ -50,13 +55,14 @@ class UiFrameCollectLegacySpecialMissionList : public Vantel::Framework::UI::UiF
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
- protected:
-  void Awake() override;
-
  private:
+  // Takes the look's widgets and binds their actions, once.
+  void BindAppearance();
   DailyMission _mission;
   int32_t _eventCode = 0;
   Slot::EventSlotRows<Widgets::Widget> _poolReward;
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
+  bool _appearanceBound = false;
 };
 
 // The scroll view's row: it carries the mission row on the same object.
@@ -72,6 +78,7 @@ class UiFrameCollectLegacySpecialMissionRow : public DevKit_::ScrollView_::IScro
 // Virtualised: only the rows near the visible region exist, each filled again
 // for whichever mission it shows.
 class UiFrameCollectLegacySpecialMission : public Vantel::Framework::UI::UiFrame,
+                                           public DevKit_::UI_::IUiFrameHandler,
                                            public DevKit_::ScrollView_::IScrollViewController {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectLegacySpecialMission";

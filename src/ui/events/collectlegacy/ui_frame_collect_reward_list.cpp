@@ -47,6 +47,7 @@ const Zov::Data::Target::TargetEventCollect::Collect* CrlStateOf(int32_t eventCo
 
 UiFrameCollectRewardList::UiFrameCollectRewardList(const UiFrameCollectRewardList& other)
     : UiFrame(other),
+      IUiFrameHandler(other),
       uiframeRewardItem(other.uiframeRewardItem),
       uiscrollviewReward(other.uiscrollviewReward),
       tableReward(other.tableReward),
@@ -145,6 +146,11 @@ void UiFrameCollectRewardList::Refresh(bool /*is_view_refresh*/) {
     wrapcontentReward->SortBasedOnScrollMovement();
   }
   if (tableReward) tableReward->Reposition();
+  // The table lays each row out from its corner, the wrapping content about
+  // its centre, and the rows are made for the latter. The wrap's own start
+  // sorts once more after a fill made before it, so the first drawing shows
+  // its layout; a later rebuild ends the same way.
+  if (wrapcontentReward) wrapcontentReward->SortBasedOnScrollMovement();
   if (uiscrollviewReward) uiscrollviewReward->ResetPosition();
   _centerDelay = kCrlCenterDelayFrames;
 }

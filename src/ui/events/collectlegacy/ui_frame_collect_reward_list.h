@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/events/slot/event_slot_rows.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class SceneObject;
@@ -29,7 +30,7 @@ namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
 
 class UiFrameCollectRewardListItem;
 
-class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame {
+class UiFrameCollectRewardList : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectRewardList";
   UiFrameCollectRewardList() = default;

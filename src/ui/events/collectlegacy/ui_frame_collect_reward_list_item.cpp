@@ -18,6 +18,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/events/popup/reward_group_preview.h"
@@ -42,20 +43,17 @@ const bool kCollectRewardListItemTypes = [] {
   using Engine::TemplateTypes;
   using Item = UiFrameCollectRewardListItem;
   TemplateTypes::Register<Item>(Item::FullName)
-      .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("buttonRecieve", &Item::buttonRecieve)
-      .Field("buttonSend", &Item::buttonSend)
-      .Field("buttonReward", &Item::buttonReward)
-      .Field("labelGauge", &Item::labelGauge)
-      .Field("labelSendValue", &Item::labelSendValue)
-      .Field("labelStepValue", &Item::labelStepValue)
-      .Field("progressbar", &Item::progressbar)
-      .Field("widgetComplete", &Item::widgetComplete)
-      .Field("widgetExpected", &Item::widgetExpected)
-      .Field("widgetProgress", &Item::widgetProgress)
-      .Field("animatorRoot", &Item::animatorRoot);
+      .Inherits<Vantel::Framework::UI::UiFrame>();
   return true;
 }();
+
+// A drag that starts on a row's button scrolls the list.
+void ClrPassDrags(const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (!button) return;
+  const auto scroll = button->sceneObject()->GetComponentInParent<Widgets::ScrollView>();
+  if (!scroll) return;
+  if (auto drag = button->sceneObject()->GetOrAddComponent<Widgets::DragScrollView>()) drag->scrollView = scroll;
+}
 
 template <class W>
 void ClrShow(const Engine::Ref<W>& w, bool shown) {
@@ -84,22 +82,42 @@ UiFrameCollectRewardListItem::UiFrameCollectRewardListItem(const UiFrameCollectR
       widgetComplete(other.widgetComplete),
       widgetExpected(other.widgetExpected),
       widgetProgress(other.widgetProgress),
-      animatorRoot(other.animatorRoot) {}
+      animatorRoot(other.animatorRoot),
+      _appearanceLoader(other._appearanceLoader) {}
 
 UiFrameCollectRewardListItem::~UiFrameCollectRewardListItem() = default;
 
 void UiFrameCollectRewardListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonRecieve), v(buttonSend), v(buttonReward), v(labelGauge), v(labelSendValue), v(labelStepValue);
-  v(progressbar), v(widgetComplete), v(widgetExpected), v(widgetProgress), v(animatorRoot);
+  v(progressbar), v(widgetComplete), v(widgetExpected), v(widgetProgress), v(animatorRoot), v(_appearanceLoader);
 }
 
-void UiFrameCollectRewardListItem::Awake() {
-  UiFrame::Awake();
+void UiFrameCollectRewardListItem::BindAppearance() {
   (void)kCollectRewardListItemTypes;
+  if (_appearanceBound) return;
+  _appearanceBound = true;
+  using DevKit_::Button_::ElementButton;
+  if (!_appearanceLoader) _appearanceLoader = GetComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
+  // Without its look (the loader logs a missing one) the row shows nothing.
+  const auto look = _appearanceLoader ? _appearanceLoader->LoadAndGet(kAppearance)
+                                      : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  if (!look) return;
+  animatorRoot = look->Get<Engine::Animator>("animatorRoot");
+  buttonRecieve = look->Get<ElementButton>("buttonRecieve");
+  buttonReward = look->GetArray<ElementButton>("buttonReward");
+  buttonSend = look->Get<ElementButton>("buttonSend");
+  labelGauge = look->Get<Widgets::Label>("labelGauge");
+  labelSendValue = look->Get<Widgets::Label>("labelSendValue");
+  labelStepValue = look->GetArray<Widgets::Label>("labelStepValue");
+  progressbar = look->Get<DevKit_::ProgressBar_::ElementProgressBarInt>("progressbar");
+  widgetComplete = look->Get<Widgets::Widget>("widgetComplete");
+  widgetExpected = look->Get<Widgets::Widget>("widgetExpected");
+  widgetProgress = look->Get<Widgets::Widget>("widgetProgress");
   const Engine::Ref<UiFrameCollectRewardListItem> self(this);
   for (const auto& button : buttonReward) {
     if (!button) continue;
+    ClrPassDrags(button);
     button->onClick.Set([self] {
       if (!self || !self->_currentItemData) return;
       Popup::OpenRewardGroupPreview(ToLocalize(kClrTextRewardTitle), self->_currentItemData->REWARD_GROUP);
@@ -114,12 +132,16 @@ void UiFrameCollectRewardListItem::Awake() {
 }
 
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Set(int32_t event_code, int32_t reward_key) {
+  BindAppearance();
   _eventCode = event_code;
   _currentItemData = Zov::Table::Manager::event_collect_level.GetItem(reward_key);
+  ClrPassDrags(buttonRecieve);
+  ClrPassDrags(buttonSend);
   return Refresh();
 }
 
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::PlayAnimation(const std::string& state) {
+  BindAppearance();
   if (!animatorRoot) return *this;
   const bool open = animatorRoot->GetCurrentAnimatorStateInfo(0).IsName(kClrOpen);
   if (state == kClrClose) {
@@ -143,6 +165,7 @@ int32_t UiFrameCollectRewardListItem::SendMaximum() const {
 
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Refresh() {
   namespace X = Zov::Scene::Ui::Extension;
+  BindAppearance();
   const auto* state = ClrStateOf(_eventCode);
   ClrShow(widgetExpected, false);
   ClrShow(widgetComplete, false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_appearance.h"
 
 namespace Widgets {
 class Label;
@@ -31,10 +32,13 @@ namespace Zov::Scene::Ui::Content::Event::CollectLegacy {
 class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.CollectLegacy.UiFrameCollectRewardListItem";
+  // The row's look, found by name in the row's own appearance loader.
+  static constexpr const char* kAppearance = "collect_legacy_reward_item";
   UiFrameCollectRewardListItem() = default;
   UiFrameCollectRewardListItem(const UiFrameCollectRewardListItem& other);
   ~UiFrameCollectRewardListItem() override;
 
+  // The look's widgets, looked up by name when the row is first used.
   Engine::Ref<DevKit_::Button_::ElementButton> buttonRecieve, buttonSend;
   std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> buttonReward;
   Engine::Ref<Widgets::Label> labelGauge, labelSendValue;
@@ -59,14 +63,15 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
- protected:
-  void Awake() override;
-
  private:
+  // Takes the look's widgets and binds their actions, once.
+  void BindAppearance();
   void OnClickSend();
   void OnClickRecieve();
   int32_t _eventCode = 0;
   const Zov::Table::event_collect_levelTableItem* _currentItemData = nullptr;
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
+  bool _appearanceBound = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

@@ -23,6 +23,11 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/extension_methods.h"
+#include "ui/events/event_appearances.h"
+#include "support/log_capture.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace EventCalendarTest {
@@ -48,6 +53,7 @@ class EventCalendarTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupEventCalendar"});
+    appearances.Install();
     saved_ = Zov::Data::Local::LocalSeamsOf();
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       shortcuts.push_back(node + "=" + value);
@@ -58,6 +64,7 @@ class EventCalendarTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Local::LocalSeamsOf() = saved_;
     T::Manager::event_base.dicData.Clear();
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
   void Post(const std::vector<Ev>& events) {
@@ -85,6 +92,7 @@ class EventCalendarTest : public CommonWidgetsTest::CommonFixture {
   Zov::Data::Local::LocalSeams saved_;
   std::vector<std::string> shortcuts;
   int64_t now_ = 0;
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(EventCalendarTest, TheWeekShowsTheEventsThatTouchItInStartOrder) {
@@ -145,6 +153,38 @@ TEST_F(EventCalendarTest, ARowsTapClosesTheCalendarAndLeadsOnToItsEvent) {
   popup = OpenPopup<UiPopupEventCalendar>();
   Tap(popup->buttonClose);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+
+// The popup's widgets are the named ones of its "event_calendar" look, made
+// below the popup; without that look it is logged and lists nothing.
+TEST_F(EventCalendarTest, ItsWidgetsAreThoseOfItsLook) {
+  Post({{11, -kDay, kDay}});
+  auto popup = OpenPopup<UiPopupEventCalendar>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(appearances.asked, std::vector<std::string>{"event_calendar"});
+  ASSERT_TRUE(popup->buttonClose && popup->gridEventList && popup->uiscrollviewEventList);
+  EXPECT_EQ(popup->Get<DevKit_::Button_::ElementButton>("buttonClose").Get(), popup->buttonClose.Get());
+  EXPECT_EQ(popup->Get<Widgets::ScrollView>("uiscrollviewEventList").Get(), popup->uiscrollviewEventList.Get());
+  EXPECT_EQ(popup->GetArray<Widgets::Grid>("gridDayOfTheWeekAndDate").size(), 1u);
+  EXPECT_TRUE(popup->buttonClose->transform()->IsChildOf(popup->transform()));
+  ASSERT_EQ(popup->Rows().size(), 1u);
+  EXPECT_TRUE(popup->Rows()[0]->transform()->IsChildOf(popup->gridEventList->transform()));
+}
+
+TEST_F(EventCalendarTest, WithoutItsLookTheCalendarIsLoggedAndListsNothing) {
+  appearances.refused.insert(UiPopupEventCalendar::kAppearance);
+  ZovTest::LogCapture log;
+  Post({{11, -kDay, kDay}});
+  auto popup = OpenPopup<UiPopupEventCalendar>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(log.Has("UIAppearanceLoader: no appearance template 'event_calendar'"));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "one line for the missing look";
+  EXPECT_FALSE(popup->buttonClose);
+  EXPECT_TRUE(popup->Rows().empty());
+  Post({{12, -kDay, kDay}});
+  StepFrames(2);
+  EXPECT_TRUE(popup->Rows().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/scene_object.h"
 #include "ui/events/collectlegacy/ui_event_collect_legacy.h"
 #include "ui/events/collectlegacy/ui_frame_collect_legacy_special_mission.h"
@@ -24,6 +25,9 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "support/log_capture.h"
+#include "platform/engine/transform.h"
+#include "ui/events/event_appearances.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectLegacyPageTest {
@@ -48,6 +52,7 @@ class CollectLegacyPageTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiEventCollectLegacy"});
+    appearances.Install();
     ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
         R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":50},{"KEY":6,"SUB_KEY":121,"LEVEL":2,"EXP":100}])", false));
     ASSERT_TRUE(T::Manager::event_collect_mission.LoadTable(
@@ -61,6 +66,7 @@ class CollectLegacyPageTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::event_collect_level.dicData.Clear();
     T::Manager::event_collect_mission.dicData.Clear();
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
   static std::vector<int32_t> Keys(const Ref<CL::UiFrameCollectRewardList>& list) {
@@ -68,6 +74,7 @@ class CollectLegacyPageTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : list->Rows()) keys.push_back(row->CurrentItemData() ? row->CurrentItemData()->KEY : 0);
     return keys;
   }
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(CollectLegacyPageTest, TheListsFollowTheEventWhileThePageIsOpen) {
@@ -146,6 +153,57 @@ TEST_F(CollectLegacyPageTest, AsleepUnderAnotherPageItIsNotRedrawn) {
       {std::make_shared<P::EventCollectLegacyRewardIndexList>("121", std::vector<int32_t>{5})});
   StepFrames(4);
   EXPECT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6})) << "the sleeping page kept its drawing";
+}
+
+
+// The event's row names the look: none (0) is the default look, another a
+// row of the appearance table; a look the bundle lacks is logged and leaves
+// the page without widgets, its countdown running on without a label.
+TEST_F(CollectLegacyPageTest, TheEventsAppearanceChoosesTheLookAndAMissingLookLeavesThePageEmpty) {
+  ASSERT_TRUE(T::Manager::event_base.LoadTable(
+      R"([{"KEY":121,"APPEARANCE":0},{"KEY":122,"APPEARANCE":1},{"KEY":123,"APPEARANCE":2},{"KEY":124,"APPEARANCE":-1}])",
+      false));
+  ASSERT_TRUE(T::Manager::ui_appearance.LoadTable(
+      R"([{"KEY":1,"PREFAB":"ui_appearance_1"},{"KEY":2,"PREFAB":"look_missing"}])", false));
+  appearances.servedFrom["ui_appearance_1"] = "collect_legacy";
+  appearances.refused.insert("look_missing");
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(page);
+  struct Case {
+    int32_t code;
+    const char* look;  // asked of the bundle
+    bool shown;
+  };
+  for (const Case& c : {Case{121, "collect_legacy", true}, Case{122, "ui_appearance_1", true},
+                        Case{123, "look_missing", false}, Case{124, "collect_legacy", true}}) {
+    SCOPED_TRACE(c.code);
+    ZovTest::LogCapture log;
+    appearances.asked.clear();
+    page->Set(c.code);
+    StepFrames(2);
+    EXPECT_EQ(CL::UiEventCollectLegacy::AppearanceName(c.code), c.look);
+    if (c.code != 124) {
+      ASSERT_FALSE(appearances.asked.empty());
+      EXPECT_EQ(appearances.asked.front(), c.look);
+    } else {
+      EXPECT_TRUE(appearances.asked.empty()) << "a look loaded before is taken from the pool";
+    }
+    EXPECT_EQ(log.Has(std::string("UIAppearanceLoader: no appearance template '") + c.look + "'"), !c.shown);
+    EXPECT_EQ(static_cast<bool>(page->labelLeftTime), c.shown);
+    EXPECT_EQ(static_cast<bool>(page->uiframeMission), c.shown);
+    EXPECT_EQ(static_cast<bool>(page->uiframeReward), c.shown);
+    EXPECT_EQ(static_cast<bool>(page->eventimageBanner), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(page->Get<Widgets::Label>("labelLeftTime").Get(), page->labelLeftTime.Get());
+    EXPECT_TRUE(page->labelLeftTime->transform()->IsChildOf(page->transform())) << "the look lies on the page";
+    EXPECT_TRUE(page->labelLeftTime->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(page->labelLeftTime->text().empty()) << "the countdown draws on the look's label";
+    EXPECT_EQ(page->labelLeftTime->transform()->parent()->sceneObject()->name(), c.look);
+  }
+  StepFrame(1.5);  // the countdown ticks with no label to draw on
+  T::Manager::event_base.dicData.Clear();
+  T::Manager::ui_appearance.dicData.Clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // id, and a refused claim leaves the list as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "core/ui/template_file.h"
@@ -30,6 +32,7 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/events/event_appearances.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectSpecialMissionTest {
@@ -56,6 +59,7 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFrameCollectLegacySpecialMission"});
+    appearances.Install();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -101,6 +105,7 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_base.dicData.Clear();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
   static bool Shown(const Ref<DevKit_::Button_::ElementButton>& w) { return w && w->sceneObject()->activeSelf(); }
@@ -117,6 +122,7 @@ class CollectSpecialMissionTest : public CommonWidgetsTest::CommonFixture {
   }
   Ref<CL::UiFrameCollectLegacySpecialMission> list;
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(CollectSpecialMissionTest, EachKindListsItsLowestStepNotCompleteInKindOrder) {
@@ -208,6 +214,28 @@ TEST_F(CollectSpecialMissionTest, OnlyTheRowsNearTheViewExistAndAScrolledToRowSh
   EXPECT_EQ(row->Mission().ID, 81);
   EXPECT_EQ(row->labelProgressValue->text(), "8/100");
   EXPECT_EQ(RewardKeys(row), (std::vector<int32_t>{21010001})) << "a reused row shows only its own rewards";
+}
+
+
+// A row's widgets are the named ones of its own look, made below the row;
+// its buttons and reward slots hand drags on to the list.
+TEST_F(CollectSpecialMissionTest, ARowsWidgetsComeFromItsLookAndPassDragsToTheList) {
+  auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::count(appearances.asked.begin(), appearances.asked.end(), "collect_legacy_mission_item"), 1)
+      << "the look's template is loaded once for every row";
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row->labelNum && row->table && row->buttonMove);
+    EXPECT_TRUE(row->labelNum->transform()->IsChildOf(row->transform()));
+    EXPECT_TRUE(row->buttonMove->sceneObject()->GetComponent<Widgets::DragScrollView>());
+    for (const auto& reward : row->Rewards()) {
+      auto slot = reward->sceneObject()->GetComponentInChildren<Zov::Scene::Ui::Content::UiItem>(true);
+      ASSERT_TRUE(slot);
+      auto drag = slot->sceneObject()->GetComponent<Widgets::DragScrollView>();
+      ASSERT_TRUE(drag) << "a drag on a reward scrolls the list";
+      EXPECT_TRUE(drag->scrollView);
+    }
+  }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_slider.h"
+#include "ui/events/event_appearances.h"
+#include "support/log_capture.h"
+#include "platform/engine/transform.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectRewardListItemTest {
@@ -48,6 +51,7 @@ class CollectRewardListItemTest : public CommonWidgetsTest::CommonFixture {
     EventsTest::RewardPreviewFake::received.clear();
     Open({"UiFrameCollectRewardListItem", "UiPopupItemSliderCount"},
          {UiFacadeTest::Frame<EventsTest::RewardPreviewFake>("UiPopupRewardGroupInfo")});
+    appearances.Install();
     // Level 1 is past, 2 is being filled (100 to hand in), 3 is later but
     // happens to need exactly what level 2 holds, 4 is later.
     ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
@@ -66,6 +70,7 @@ class CollectRewardListItemTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::event_collect_level.dicData.Clear();
     T::Manager::event_variation.dicData.Clear();
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
   // The event at level 2 with `saved` handed in and `held` items.
@@ -86,6 +91,7 @@ class CollectRewardListItemTest : public CommonWidgetsTest::CommonFixture {
     return out;
   }
   Ref<CL::UiFrameCollectRewardListItem> row;
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(CollectRewardListItemTest, EachLevelShowsItsMarkByItsPlaceAgainstTheCurrentLevel) {
@@ -176,6 +182,32 @@ TEST_F(CollectRewardListItemTest, ALevelsRewardBoxPreviewsThatLevelsGroup) {
   Tap(row->buttonReward[0]);
   EXPECT_EQ(EventsTest::RewardPreviewFake::received,
             std::vector<std::string>{Zov::Extension::ToLocalize(106742) + "|3"});
+}
+
+
+// The row's widgets are the named ones of its own look, made below the row
+// once; without that look the row is logged and shows nothing.
+TEST_F(CollectRewardListItemTest, ARowsWidgetsComeFromItsLookOnce) {
+  State(70, 50, {});
+  row->Set(121, 6);
+  EXPECT_EQ(appearances.asked, std::vector<std::string>{"collect_legacy_reward_item"});
+  ASSERT_TRUE(row->buttonSend && row->animatorRoot && row->labelGauge && row->progressbar);
+  EXPECT_TRUE(row->buttonSend->transform()->IsChildOf(row->transform()));
+  EXPECT_EQ(row->buttonReward.size(), 1u);
+  EXPECT_EQ(row->labelStepValue.size(), 1u);
+  row->Set(121, 5);
+  EXPECT_EQ(appearances.asked.size(), 1u) << "the look is taken once";
+}
+
+TEST_F(CollectRewardListItemTest, WithoutItsLookARowIsLoggedAndShowsNothing) {
+  appearances.refused.insert(CL::UiFrameCollectRewardListItem::kAppearance);
+  ZovTest::LogCapture log;
+  State(70, 50, {});
+  row->Set(121, 6);
+  row->Refresh().PlayAnimation("Open");
+  EXPECT_TRUE(log.Has("UIAppearanceLoader: no appearance template 'collect_legacy_reward_item'"));
+  EXPECT_FALSE(row->buttonSend);
+  EXPECT_EQ(Marks(), "");
 }
 
 }  // namespace

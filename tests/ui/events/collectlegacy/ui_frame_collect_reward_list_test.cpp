@@ -5,6 +5,7 @@
 // that leaves the centred row without its claim rebuilds and centres again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,11 +18,16 @@
 #include "platform/widgets/center_on_child.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_small_behaviours.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list.h"
 #include "ui/events/collectlegacy/ui_frame_collect_reward_list_item.h"
+#include "ui/events/event_appearances.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CollectRewardListTest {
@@ -37,6 +43,7 @@ class CollectRewardListTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFrameCollectRewardList"});
+    appearances.Install();
     ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(
         R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":50},{"KEY":6,"SUB_KEY":121,"LEVEL":2,"EXP":100},
             {"KEY":7,"SUB_KEY":121,"LEVEL":3,"EXP":70},{"KEY":8,"SUB_KEY":121,"LEVEL":4,"EXP":200},
@@ -50,6 +57,7 @@ class CollectRewardListTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     T::Manager::event_collect_level.dicData.Clear();
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
   // The event at level 2 with 70 handed in.
@@ -68,6 +76,7 @@ class CollectRewardListTest : public CommonWidgetsTest::CommonFixture {
     return row && row->CurrentItemData() ? row->CurrentItemData()->KEY : 0;
   }
   Ref<CL::UiFrameCollectRewardList> list;
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(CollectRewardListTest, TheListCentresOnTheFirstWaitingRewardElseOnTheCurrentLevel) {
@@ -135,6 +144,52 @@ TEST_F(CollectRewardListTest, RowsGrowTowardsTheCentreAndTheContentStepsByTheRow
   State(50, {5});
   list->Refresh(false);
   EXPECT_EQ(list->scrollscalefocusReward->_scrollviewItemsTrans->size(), list->Rows().size());
+}
+
+
+// Where a widget lies in the list's clipping panel: x0, y0, x1, y1.
+Engine::Vector4 CrlTestExtent(const Ref<Widgets::Widget>& w, const Ref<Widgets::Panel>& panel) {
+  Engine::Vector4 e{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const auto& corner : w->localCorners()) {
+    const auto p = panel->transform()->InverseTransformPoint(w->transform()->TransformPoint(corner));
+    e.x = std::min(e.x, p.x), e.y = std::min(e.y, p.y), e.z = std::max(e.z, p.x), e.w = std::max(e.w, p.y);
+  }
+  return e;
+}
+
+// A rebuild (the centred level claimed) lays the rows out as the first fill
+// did: whole inside the list's clip, the newly centred row in its middle.
+TEST_F(CollectRewardListTest, ARebuildLaysTheRowsOutAsTheFirstFillDid) {
+  const auto panel = list->uiscrollviewReward->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  auto check = [&](int32_t centredKey, const char* when) {
+    SCOPED_TRACE(when);
+    for (int i = 0; i < 300 && CenteredKey() != centredKey; ++i) StepFrames(1);
+    StepFrames(60);  // the centring and the scaling settle
+    ASSERT_EQ(CenteredKey(), centredKey);
+    const Engine::Vector4 clip = panel->finalClipRegion();
+    for (const auto& row : list->Rows()) {
+      SCOPED_TRACE(row->CurrentItemData()->KEY);
+      const auto e = CrlTestExtent(row->GetComponent<Widgets::Widget>(), panel);
+      EXPECT_GE(e.y, clip.y - clip.w / 2 - 0.5f) << "the row's foot is cut";
+      EXPECT_LE(e.w, clip.y + clip.w / 2 + 0.5f) << "the row's head is cut";
+      for (const auto& part : {row->buttonSend ? row->buttonSend->GetComponent<Widgets::Widget>() : Ref<Widgets::Widget>(),
+                               row->buttonRecieve ? row->buttonRecieve->GetComponent<Widgets::Widget>() : Ref<Widgets::Widget>(),
+                               row->progressbar ? row->progressbar->GetComponent<Widgets::Widget>() : Ref<Widgets::Widget>()}) {
+        if (!part || !part->sceneObject()->activeInHierarchy()) continue;
+        const auto b = CrlTestExtent(part, panel);
+        EXPECT_GE(b.y, clip.y - clip.w / 2 - 0.5f) << part->sceneObject()->name();
+        EXPECT_LE(b.w, clip.y + clip.w / 2 + 0.5f) << part->sceneObject()->name();
+      }
+    }
+    const auto centred = CrlTestExtent(list->CenteredRow()->GetComponent<Widgets::Widget>(), panel);
+    EXPECT_NEAR((centred.x + centred.z) / 2, clip.x, 2.0f) << "the centred row sits in the middle";
+  };
+  list->Set(121);
+  check(5, "first fill");
+  State(50, {5});  // level 1 claimed: the centred row is no longer a candidate
+  list->Refresh(false);
+  check(6, "after the rebuild");
 }
 
 }  // namespace
