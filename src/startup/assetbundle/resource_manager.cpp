@@ -18,6 +18,7 @@
 #include "data/tables/ship_tables.h"
 #include "net/net_seams.h"
 #include "platform/engine/seam.h"
+#include "startup/assetbundle/asset_bundle_load_operation.h"
 #include "startup/assetbundle/bundle_info.h"
 #include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resources.h"
@@ -192,6 +193,11 @@ void ResourceManager::Init() {
   // the configuration asset's.
   Zov::FieldPosition::SetFieldConfig(Zov::FieldConfig::Instance());
   Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& path) {
+    // The pages' appearances are built-in resources, as the frames'
+    // templates are: no bundle list holds "ui_appearance".
+    if (static_cast<BundleDefine::bundleKind>(kind) == BundleDefine::bundleKind::ui_appearance) {
+      return AssetBundleCacheManager::LoadCacheAsset("ui_appearance", path, AssetType::SceneObject).sceneObject;
+    }
     auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false,
                                                       AssetType::SceneObject);
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
