@@ -292,6 +292,9 @@ void UiPopupOccupationPlanetInfo::SetOwnerInfo(const std::string& guildName, con
 void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info) {
   if (!info || !info->MapEntity) return;
   const auto& planet = *info->MapEntity;
+  // A late answer for the planet this popup showed before it was reopened
+  // on another one is not this planet's.
+  if (!_entityId.empty() && planet.id != _entityId) return;
   SetPlanetOwnerInfo(planet.id, planet.planet_key, planet.occupant.get(), planet.owner.get());
   const EState state = StateOf(planet);
   SetStateInfo(state, info->EventStateEndTime, planet.IsBattleState());
@@ -364,10 +367,12 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
       // planet's information gave (not the answer's).
       Engine::Ref<UiPopupOccupationPlanetInfo> self(this);
       const int32_t key = std::atoi(achievementKey.c_str());
+      const std::string planetId = _entityId;
       Zov::Net::Web::Manager::Send(
           std::make_shared<W::GetOccupationPlanetAchievement>(),
-          [self, key, achievementValue](W::GetOccupationPlanetAchievement& call) {
-            if (!self || !call.IsSuccess()) return;
+          [self, key, achievementValue, planetId](W::GetOccupationPlanetAchievement& call) {
+            // Closed, or reopened on another planet, while the answer was on its way.
+            if (!self || !self->IsOpened() || self->_entityId != planetId || !call.IsSuccess()) return;
             const auto* row = Zov::Table::Manager::mission_sector_achievement.GetItem(key);
             if (!row) return;
             Ext::SetText(self->labelNormalNotice, Zov::Scene::Ui::Extension::Description(*row, row->CODE / 1000));

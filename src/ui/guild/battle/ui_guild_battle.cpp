@@ -668,6 +668,9 @@ void UiGuildBattleAssembleDefenceItem::Set(const std::shared_ptr<BattleInfo>& ba
 void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
   const auto* record = BattleRecord(_battle);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
+  // The list reuses rows: a target that is gone, or of a kind nobody joins,
+  // must not keep the join of the battle this row showed before.
+  X::ClearClickEvent(buttonJoin);
   if (!target || !target->target_exists) {
     X::SetText(labelFriendlyGuildName, "");
     X::SetText(labelFriendlyServerName, "");

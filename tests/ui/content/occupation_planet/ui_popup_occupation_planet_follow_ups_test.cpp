@@ -4,6 +4,7 @@
 // sector's list holds, each listing every planet of its grade).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/net/http.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -30,6 +33,8 @@
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -62,6 +67,7 @@ class PlanetFollowUpsTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Table::Manager::planet_etc.dicData.Clear();
+    Zov::Table::Manager::mission_sector_achievement.ResetTable();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -257,6 +263,107 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
   }
   EXPECT_EQ(ships, 2);
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The popup reopened on another planet while the first planet's answer was
+// still out: that late answer is not shown over the planet now open, whose
+// own answer then fills it.
+TEST_F(PlanetFollowUpsTest, AnEarlierPlanetsLateAnswerIsNotShownAfterTheReopening) {
+  const auto answerOf = [](const std::string& id, const std::string& tag) {
+    return R"({"status":0,"planet":{"id":")" + id + R"(","planet_key":"pl1","flags":8192,)" +
+           R"("owner":{"guild_id":9,"guild_short_name":")" + tag + R"(","guild_name":"G)" + tag + R"("}}})";
+  };
+  // The planets' answers are held back until the test gives them.
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    calls.push_back(r.url);
+    if (r.url.find("/api/planet/info") != std::string::npos) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  const auto answerHeld = [this](const std::string& id, const std::string& body) {
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      const auto& started = http->Requests()[i];
+      if (started.open && ZovTest::WebCallData(started.request.body).find('"' + id + '"') != std::string::npos) {
+        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
+        return true;
+      }
+    }
+    return false;
+  };
+  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup);
+  P::occupation_planet_MapEntity planet;
+  planet.id = "pe-1";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+  Settle();
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  auto reopened = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(reopened);
+  planet.id = "pe-2";
+  reopened->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+  Settle();
+  ASSERT_TRUE(answerHeld("pe-1", answerOf("pe-1", "OLD"))) << "the first planet's call is still out";
+  Settle();
+  EXPECT_FALSE(Shown(reopened->widgetOwner)) << "the late answer is for another planet";
+  EXPECT_NE(reopened->labelOwnerGuildName->text(), "[OLD] GOLD");
+
+  ASSERT_TRUE(answerHeld("pe-2", answerOf("pe-2", "NEW")));
+  Settle();
+  EXPECT_TRUE(Shown(reopened->widgetOwner));
+  EXPECT_EQ(reopened->labelOwnerGuildName->text(), "[NEW] GNEW");
+}
+
+// The sector achievement of a planet in its normal state, asked after the
+// information answer: shown when it comes while the popup is open, left
+// alone when the popup was closed before it came.
+TEST_F(PlanetFollowUpsTest, TheSectorAchievementsAnswerAfterTheCloseChangesNothing) {
+  ASSERT_TRUE(Zov::Table::Manager::mission_sector_achievement.LoadTable(
+      R"([{"KEY":121001,"VALUE":5000,"CODE":0}])", false));
+  int64_t progress = 1200;
+  bool holdAchievement = false;
+  http->SetResponder([this, &progress, &holdAchievement](
+                         const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    calls.push_back(r.url);
+    if (r.url.find("/api/planet/info") != std::string::npos) {
+      return ZovTest::FakeHttpClient::Ok(
+          R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":0},)"
+          R"("server_achievement":{"achievement_key":"121001","value":)" + std::to_string(progress) + "}}");
+    }
+    if (holdAchievement && r.url.find("/api/planet/achievement") != std::string::npos) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup);
+  P::occupation_planet_MapEntity planet;
+  planet.id = "pe-1";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
+  Settle();
+  Settle();
+  EXPECT_EQ(popup->labelStatus->text(), ToLocalize(100917));
+  EXPECT_EQ(popup->labelGauge->text(), "1,200 / 5,000");
+  Tap(popup->buttonClose);
+  StepFrames(25);
+
+  progress = 2500;
+  holdAchievement = true;
+  popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup);
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
+  Settle();
+  size_t held = http->Requests().size();
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    const auto& started = http->Requests()[i];
+    if (started.open && started.request.url.find("/api/planet/achievement") != std::string::npos) held = i;
+  }
+  ASSERT_LT(held, http->Requests().size()) << "the achievement call is out";
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  EXPECT_EQ(popup->labelGauge->text(), "1,200 / 5,000") << "a closed popup is not filled";
 }
 
 }  // namespace

@@ -370,6 +370,40 @@ TEST_F(GuildRallyItemTest, AnEnemyRallyAgainstTheStationCountsThePlayerAndAnUnde
   Zov::Table::Manager::planet_etc.dicData.Clear();
 }
 
+// A defence rally row the list reuses for a rally whose target is gone
+// offers no join: the join of the station it showed before is not kept.
+TEST_F(GuildRallyItemTest, AReusedEnemyRallyRowWhoseTargetIsGoneKeepsNoJoin) {
+  answers["/api/user/account/battle/get_defence_supporters_v2"] = R"({"status":0,"reason":2})";
+  auto enemyBoard = [](const std::string& target) {
+    return R"("enemy_assemble_wait_list":[{"assemble_event":{"id":"e1","account_id":"foe","destination":[40,41],)"
+           R"("time_started":)" + std::to_string(kBattleNow - 30) + R"(,"time_complete":)" +
+           std::to_string(kBattleNow + 600) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Foe"},"target_info":)" + target +
+           R"(},"fleet_info":[{"account_id":"foe"}],"defence_fleet_info":[]}])";
+  };
+  Board(enemyBoard(R"({"target_type":"station","name":"Osk","target_entity_id":"st-9","target_exists":true})"));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 1);
+  auto row = FirstRow<B::UiGuildBattleAssembleDefenceItem>(page);
+  ASSERT_TRUE(row);
+  TakeCalls();
+  Tap(row->buttonJoin);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/user/account/battle/get_defence_supporters_v2"}) << "a member's station is joined";
+
+  Board(enemyBoard(R"({"target_type":"station","name":"Osk","target_entity_id":"st-9","target_exists":false})"));
+  page->SetContent(Status::Defense);
+  Settle();
+  ASSERT_EQ(FirstRow<B::UiGuildBattleAssembleDefenceItem>(page), row) << "the list reuses the row";
+  EXPECT_EQ(row->spriteFriendlyType->spriteName, "icon_battle_destination_changed");
+  ASSERT_TRUE(Shown(row->buttonJoin));
+  TakeCalls();
+  Tap(row->buttonJoin);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "a target that is gone is not joined";
+}
+
 // The occupation rows: who holds what, the state text of the held object's
 // kind, the occupying fleets and the row's own countdown; the occupier's own
 // zone names no entity.

@@ -505,9 +505,10 @@ void UiPopupGuildMaintenance::InitializePage() {
         Zov::UI_::OpenInduceGoldStorePopup(nullptr);
         return;
       }
+      // The finish runs while the popup is still up; only then does it close.
       auto finish = self->_finish;
-      self->Close();
       if (finish) finish();
+      if (self) self->Close();
     });
   }
 }

@@ -263,5 +263,21 @@ TEST_F(GuildMaintenanceTest, TheRunningRepairsPopupClosesAtItsEnd) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The finish button of a running repair runs its action while the popup is
+// still up, and the popup closes after it; one tap finishes once.
+TEST_F(GuildMaintenanceTest, TheRunningRepairsFinishRunsWhileThePopupIsUpThenClosesIt) {
+  SetPoints(0, 1'000'000);
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto popup = OpenPopup<GB::UiPopupGuildMaintenance>(true, true);
+  ASSERT_TRUE(popup);
+  std::vector<bool> openWhenRun;
+  popup->SetContents(now + 600, 4, [&openWhenRun, popup] { openWhenRun.push_back(popup->IsOpened()); });
+  StepFrame(0.1);
+  Tap(popup->buttonComplete);
+  StepFrames(25);
+  EXPECT_EQ(openWhenRun, std::vector<bool>{true}) << "the action runs once, before the popup closes";
+  EXPECT_FALSE(popup->IsOpened());
+}
+
 }  // namespace
 }  // namespace GuildMaintenanceTest

@@ -12,7 +12,10 @@
 #include "data/store/manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/cooperation/help/ui_guild_support.h"
 #include "ui/kit/element_button.h"
@@ -41,7 +44,7 @@ class GuildSupportTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildSupport"});
+    Open({"UiGuildSupport", "UiIconProfile"});
     auto account = std::make_shared<P::Account>();
     account->account_id = "me";
     P::AccountSummary ann;
@@ -112,6 +115,26 @@ TEST_F(GuildSupportTest, HelpAllIsGreyWithOnlyOwnRequestsAndTheEmptyListSaysSo) 
   StepFrames(3);
   EXPECT_TRUE(Shown(page->labelEmpty));
   EXPECT_EQ(page->labelEmpty->text(), "No help requests.");
+}
+
+// The list stays below the page's header: its clip begins under the back
+// button, whose touch then closes the page with the rows shown.
+TEST_F(GuildSupportTest, TheRowsLeaveTheHeadersBackButtonFree) {
+  Post({Request(2, "me", 4, 10), Request(1, "ann", 2, 10), Request(3, "ann", 0, 5)});
+  auto page = Zov::UI_::OpenContent<G::UiGuildSupport>(std::string("Help"));
+  StepFrames(25);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(Rows(page).size(), 3u);
+  auto back = Engine::SceneObject::Find("UiContentPage(Clone)/buttonBack");
+  ASSERT_TRUE(back);
+  auto backSprite = back->GetComponent<Widgets::Sprite>();
+  auto view = page->scrollView->GetComponent<Widgets::ScrollView>();
+  ASSERT_TRUE(backSprite && view && view->panel());
+  EXPECT_LT(view->panel()->worldCorners()[1].y, backSprite->worldCorners()[0].y)
+      << "the list's clip begins below the header's back button";
+  Tap(back->transform());
+  StepFrames(25);
+  EXPECT_FALSE(page->IsOpened()) << "the back button took the touch";
 }
 
 }  // namespace
