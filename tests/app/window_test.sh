@@ -8,7 +8,7 @@
 # and closing the window ends the client with exit code 0. On the way a
 # click through the window on a module of the home base opens its command
 # ring, the HUD's map button opens the galaxy map, where a click on the
-# player's own station in the middle of the screen opens its command menu;
+# player's own station where the window shows it opens its command menu;
 # the home base and the map as the window showed them are kept as
 # SHOTS/window_home_base.png and SHOTS/window_galaxy_map.png for a reviewer
 # to open.
@@ -75,6 +75,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   --window-find 'shipfactory_1(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
   --window-find 'UiToFieldShortcut(Clone)/buttonField' --window-find 'UiToLobbyShortcut(Clone)/buttonLobby' \
   --window-find 'UiFieldObjectCommand(Clone)' --window-find 'UiFieldStructureCommand(Clone)' \
+  --window-find 'own-station' \
   >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
 pids+=($client_pid)
@@ -162,13 +163,14 @@ if ! wait_line 'trigger Field' 15 >/dev/null; then
   wait_line 'trigger Field' 60 || exit 1
 fi
 wait_line 'window shows UiToLobbyShortcut\(Clone\)/buttonLobby at ' 60 || exit 1
-sleep 3
-xdotool mousemove --window "$window" 360 640 click 1
-# A loaded machine can take the click while the map still settles on the
-# station (a toast or the mission banner's fold passing over it): a player
-# would click again.
+# The station stands still once the map's camera has settled on it: the
+# window then says where it shows it.
+wait_line 'window shows own-station at ' 60 || exit 1
+click_shown 'own-station' || exit 1
+# A loaded machine can take the click while a toast or the mission banner's
+# fold passes over the station: a player would click again.
 if ! wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 15 >/dev/null; then
-  xdotool mousemove --window "$window" 360 640 click 1
+  click_shown 'own-station' || exit 1
   wait_line 'window shows UiField(Object|Structure)Command\(Clone\) at ' 20 || exit 1
 fi
 shot || exit 1

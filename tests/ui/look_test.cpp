@@ -3,7 +3,10 @@
 // drawn to <build>/drawings/look_<frame>[_<variant>]_<width>x<height>.png. A
 // frame fails on an exception, an error line, a label whose text is cut
 // without an ellipsis, or a button outside the safe area (a button that
-// covers the whole screen is a backdrop and exempt).
+// covers the whole screen is a backdrop and exempt). Each mode's HUD is drawn
+// whole (its main frame with the root frame beside it): there a drawn piece
+// of one frame over a piece of a frame beside it, or any drawn piece outside
+// the safe area, fails too.
 //
 // Every frame class of the lists needs its entry (a frame listed without one
 // fails): the core's frames in AllLooks() below, each other area's in its own
@@ -13,6 +16,7 @@
 
 #include "platform/widgets/panel.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -26,6 +30,9 @@
 #include "ui/kit/x/xui_color_list.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/guidance_records.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -51,6 +58,7 @@
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_content_page.h"
@@ -69,6 +77,7 @@
 #include "ui/kit/x_widget_locker.h"
 #include "platform/widgets/atlas_component.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -189,6 +198,32 @@ const ScreenSize kSizes[] = {
 };
 
 
+// The HUD's conditional pieces (the ui_open keys of the corner menus, the
+// bottom-left menu's entries, the build queue, the banners and the profile
+// button) unlocked, so that a whole HUD's look shows every piece; none once
+// that look is drawn, as every other look starts.
+void UnlockTheHud(bool unlocked) {
+  std::vector<int32_t> keys;
+  if (unlocked) {
+    // The rows of the sample tables, which the condition slots read as they open.
+    Zov::Table::Manager::ui_open.LoadTable(R"([
+      {"KEY":2,"_NAME":102443,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameChat","NOT_OPEN":"off"},
+      {"KEY":3,"_NAME":109103,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameFundBanner","NOT_OPEN":"off"},
+      {"KEY":4,"_NAME":100316,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiSupplyShipBannerFrame","NOT_OPEN":"off"},
+      {"KEY":5,"_NAME":100182,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameCaptain","NOT_OPEN":"off"},
+      {"KEY":6,"_NAME":100366,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameGuild","NOT_OPEN":"off"},
+      {"KEY":7,"_NAME":100765,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameMail","NOT_OPEN":"off"},
+      {"KEY":8,"_NAME":102133,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameItem","NOT_OPEN":"off"},
+      {"KEY":9,"_NAME":106105,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameChapter","NOT_OPEN":"off"},
+      {"KEY":10,"_NAME":100926,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameMissionShortcut","NOT_OPEN":"off"},
+      {"KEY":16,"_NAME":109101,"UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameEventBanner","NOT_OPEN":"off"},
+      {"KEY":2300,"_NAME":103193,"UI_TYPE":"Zov.Scene.Ui.Content.UiFrameProfileButton","NOT_OPEN":""}])", true);
+    for (int32_t key = 2; key <= 16; ++key) keys.push_back(key);
+    keys.push_back(2300);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::SourceUnlockedUISet>(keys)});
+}
+
 // What the game modes answer the frames: the home base, with a game camera.
 void StandInForTheGameModes() {
   auto camera = Engine::SceneObject::Create("GameCamera")->transform();
@@ -232,21 +267,35 @@ Looks AllLooks() {
   looks[typeid(UiPopupPage)] = {{"", Nothing}};
   // It draws nothing: its collider lies behind the page's widgets.
   looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", Nothing}};
-  // The home base's pages hold no widgets yet; the mode page and the main
-  // frame open pages and send calls of screens not built yet (the guide,
-  // ordered-toast and toast pages, the lobby's event check), so they are not
-  // drawn until those screens join the list.
+  // The mode pages open their main pages, which draw nothing of their own.
+  // The main frame of each mode is drawn with its root frame beside it, as
+  // the main page opens the two: the whole HUD of the home base and of the
+  // galaxy map, its frames kept apart and on the screen.
   namespace Lobby = Zov::Scene::Ui::Content::Lobby;
   looks[typeid(Lobby::UiLobby)] = {};
   looks[typeid(Lobby::Main::UiMain)] = {{"", Nothing}};
-  looks[typeid(Lobby::Main::UiLobbyMainFrame)] = {};
+  looks[typeid(Lobby::Main::UiLobbyMainFrame)] = {
+      {"hud", [](const Ref<UiFrame>& f) {
+         auto rootFrame = Zov::UI_::Controllable()->OpenUiFrame<Lobby::Main::UiLobbyRootFrame>(false);
+         f.As<Lobby::Main::UiLobbyMainFrame>()->PlayForward();
+         if (rootFrame) rootFrame->PlayForward();
+       }, Where::AsListed, [] {
+         Lobby::Main::LobbyMainFrameSeams().ActivateModeCamera = [] {};
+         UnlockTheHud(true);
+       }, true}};
   looks[typeid(Lobby::Main::UiLobbyRootFrame)] = {{"", Nothing}};
-  // The galaxy map's pages hold no widgets yet; its mode page opens the main
-  // page, which draws nothing of its own.
   namespace Field = Zov::Scene::Ui::Content::Field;
   looks[typeid(Field::UiGame)] = {};
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
-  looks[typeid(Field::Main::UiFieldMainFrame)] = {};
+  looks[typeid(Field::Main::UiFieldMainFrame)] = {
+      {"hud", [](const Ref<UiFrame>& f) {
+         auto rootFrame = Zov::UI_::Controllable()->OpenUiFrame<Field::Main::UiFieldRootFrame>(false);
+         f.As<Field::Main::UiFieldMainFrame>()->PlayForward();
+         if (rootFrame) rootFrame->PlayForward();
+       }, Where::AsListed, [] {
+         Field::Main::FieldMainFrameSeams().SetCameraActive = [](bool) {};
+         UnlockTheHud(true);
+       }, true}};
   looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
   // The approach alarm, red for an attack, green for a support only.
   const auto approach = [](Zov::Data::Source::Packet::RadarNotify::Type type) {
@@ -413,6 +462,103 @@ Looks AllLooks() {
   return looks;
 }
 
+// A widget's box on the screen (pixels from the bottom left), cut by every
+// clipping panel it lies in: a scrolled map's or list's widget counts only
+// with its visible part. False when nothing of it is left. `drawnClipsOnly`:
+// only the panels that cut what is drawn (soft clips), as the drawing cuts
+// it; else every panel that constrains its contents too.
+bool ShownBox(const Ref<Widgets::Widget>& widget, const Ref<Engine::Camera>& camera, float& x0, float& y0, float& x1,
+              float& y1, bool drawnClipsOnly = false) {
+  x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& corner : widget->worldCorners()) {
+    const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  for (auto at = widget->transform(); at; at = at->parent()) {
+    auto panel = at->sceneObject()->GetComponent<Widgets::Panel>();
+    if (!panel || panel->clipping == Widgets::Clipping::None) continue;
+    if (drawnClipsOnly && panel->clipping != Widgets::Clipping::SoftClip) continue;
+    const auto clip = panel->finalClipRegion();
+    const auto t = panel->transform();
+    const Engine::Vector3 a =
+        camera->WorldToScreenPoint(t->TransformPoint(Engine::Vector3(clip.x - clip.z / 2, clip.y - clip.w / 2, 0)));
+    const Engine::Vector3 b =
+        camera->WorldToScreenPoint(t->TransformPoint(Engine::Vector3(clip.x + clip.z / 2, clip.y + clip.w / 2, 0)));
+    x0 = std::max(x0, std::min(a.x, b.x)), y0 = std::max(y0, std::min(a.y, b.y));
+    x1 = std::min(x1, std::max(a.x, b.x)), y1 = std::min(y1, std::max(a.y, b.y));
+    if (x0 >= x1 || y0 >= y1) return false;
+  }
+  return true;
+}
+
+std::string LookFrameName(const Ref<UiFrame>& frame) {
+  std::string name = frame->sceneObject()->name();
+  const std::string clone = "(Clone)";
+  if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0) {
+    name.resize(name.size() - clone.size());
+  }
+  return name;
+}
+
+// A whole HUD's layout: each drawn piece (a sprite, a texture, a shown text,
+// a drawn widget) belongs to the nearest frame above it; a piece of one frame
+// that covers a piece of a frame beside it (neither holding the other), or a
+// piece outside the safe area, is a fault. A frame holds what lies inside it:
+// a menu's backdrop its entries, a button its red dot.
+std::vector<std::string> HudLayoutFaults(const Ref<Engine::SceneObject>& layer, const Ref<Engine::Camera>& camera,
+                                         const ScreenSize& size) {
+  struct Piece {
+    Ref<UiFrame> frame;
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Piece> pieces;
+  for (const auto& widget : layer->GetComponentsInChildren<Widgets::Widget>()) {
+    if (!widget->isVisible()) continue;
+    auto label = widget.As<Widgets::Label>();
+    const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
+                       widget.As<Widgets::TextureWidget>() || (label && !label->processedText().empty());
+    if (!drawn) continue;
+    Piece piece{widget->sceneObject()->GetComponentInParent<UiFrame>(), widget->sceneObject()->name(), 0, 0, 0, 0};
+    if (!piece.frame || !ShownBox(widget, camera, piece.x0, piece.y0, piece.x1, piece.y1, true)) continue;
+    if (piece.x1 - piece.x0 < 1 || piece.y1 - piece.y0 < 1) continue;
+    pieces.push_back(std::move(piece));
+  }
+  std::vector<std::string> faults;
+  const auto box = [](const Piece& p) {
+    return "(" + std::to_string(int(p.x0)) + "," + std::to_string(int(p.y0)) + " to " + std::to_string(int(p.x1)) + "," +
+           std::to_string(int(p.y1)) + ")";
+  };
+  const Engine::Rect& safe = size.safeArea;
+  const float slack = 1;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& a = pieces[i];
+    const bool backdrop = a.x0 <= 0 && a.y0 <= 0 && a.x1 >= size.width && a.y1 >= size.height;
+    if (!backdrop && (a.x0 < safe.x - slack || a.y0 < safe.y - slack || a.x1 > safe.x + safe.width + slack ||
+                      a.y1 > safe.y + safe.height + slack)) {
+      faults.push_back(LookFrameName(a.frame) + "/" + a.name + " leaves the safe area " + box(a));
+    }
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece& b = pieces[j];
+      if (a.frame == b.frame || a.frame->transform()->IsChildOf(b.frame->transform()) ||
+          b.frame->transform()->IsChildOf(a.frame->transform())) {
+        continue;
+      }
+      // Neighbours that share an edge touch by up to two units of the
+      // layout, in this screen's pixels (the UI fits the screen's height).
+      const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
+      const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+      if (w > touching && h > touching) {
+        faults.push_back(LookFrameName(a.frame) + "/" + a.name + " " + box(a) + " covers " + LookFrameName(b.frame) + "/" +
+                         b.name + " " + box(b));
+      }
+    }
+  }
+  std::sort(faults.begin(), faults.end());
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  return faults;
+}
+
 class LookTest : public WidgetsFixture {
  protected:
   void TearDown() override {
@@ -420,10 +566,11 @@ class LookTest : public WidgetsFixture {
     WidgetsFixture::TearDown();
   }
 
-  // What a frame shows wrongly, one line each.
-  std::vector<std::string> Faults(const Ref<UiFrame>& frame, const Ref<Engine::Camera>& camera, const ScreenSize& size) {
+  // What a frame (or a whole HUD's layer) shows wrongly, one line each.
+  std::vector<std::string> Faults(const Ref<Engine::SceneObject>& scope, const Ref<Engine::Camera>& camera,
+                                  const ScreenSize& size) {
     std::vector<std::string> faults;
-    for (const auto& label : frame->sceneObject()->GetComponentsInChildren<Widgets::Label>()) {
+    for (const auto& label : scope->GetComponentsInChildren<Widgets::Label>()) {
       const std::string plain = Widgets::ParseMarkup(label->text(), label->supportEncoding).plain;
       const std::string shown = label->processedText();
       const bool ellipsised = shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "\u2026") == 0;
@@ -431,32 +578,11 @@ class LookTest : public WidgetsFixture {
         faults.push_back("label " + label->sceneObject()->name() + " cuts \"" + plain + "\" to \"" + shown + "\"");
       }
     }
-    for (const auto& button : frame->sceneObject()->GetComponentsInChildren<Widgets::Button>()) {
+    for (const auto& button : scope->GetComponentsInChildren<Widgets::Button>()) {
       auto widget = button->sceneObject()->GetComponent<Widgets::Widget>();
       if (!widget) continue;
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (const auto& corner : widget->worldCorners()) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-      }
-      // What a clipping panel cuts off is not drawn: a scrolled map's or list's
-      // button counts only with its visible part, and not at all when none is.
-      // A list inside a list is cut by every clipping panel it lies in.
-      bool clippedAway = false;
-      for (auto at = button->transform(); at && !clippedAway; at = at->parent()) {
-        auto panel = at->sceneObject()->GetComponent<Widgets::Panel>();
-        if (!panel || panel->clipping == Widgets::Clipping::None) continue;
-        const auto clip = panel->finalClipRegion();
-        const auto t = panel->transform();
-        const Engine::Vector3 a = camera->WorldToScreenPoint(
-            t->TransformPoint(Engine::Vector3(clip.x - clip.z / 2, clip.y - clip.w / 2, 0)));
-        const Engine::Vector3 b = camera->WorldToScreenPoint(
-            t->TransformPoint(Engine::Vector3(clip.x + clip.z / 2, clip.y + clip.w / 2, 0)));
-        x0 = std::max(x0, std::min(a.x, b.x)), y0 = std::max(y0, std::min(a.y, b.y));
-        x1 = std::min(x1, std::max(a.x, b.x)), y1 = std::min(y1, std::max(a.y, b.y));
-        clippedAway = x0 >= x1 || y0 >= y1;
-      }
-      if (clippedAway) continue;
+      float x0, y0, x1, y1;
+      if (!ShownBox(widget, camera, x0, y0, x1, y1)) continue;
       const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
       // A closed keypad waits below the screen's bottom edge, to slide up when a field opens it.
       const bool parked = y1 <= 0 && button->sceneObject()->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>();
@@ -520,9 +646,18 @@ class LookTest : public WidgetsFixture {
       if (variant.where == Where::NumberKeypad) StepFrames(5);  // the pad slides for a tenth of a second
       auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
       ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
-      for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;
+      const auto camera = root->uiCamera()->camera();
+      if (variant.wholeHud) {
+        // The HUD's frames lie side by side on the frame's layer.
+        const auto layer = frame->transform()->parent()->sceneObject();
+        for (const auto& fault : Faults(layer, camera, size)) ADD_FAILURE() << fault;
+        for (const auto& fault : HudLayoutFaults(layer, camera, size)) ADD_FAILURE() << fault;
+      } else {
+        for (const auto& fault : Faults(frame->sceneObject(), camera, size)) ADD_FAILURE() << fault;
+      }
       ZovTest::WriteDrawing(root->sceneObject(), name);
       if (variant.where == Where::InputLock) Zov::Scene::Ui::Helper_::DeactivateLock();
+      if (variant.wholeHud) UnlockTheHud(false);
       if (variant.where == Where::NumberKeypad) {
         // The pad is kept on the root: slide it back down and drop its field,
         // or every later drawing shows it under its popup.
@@ -617,6 +752,51 @@ class LookAtEveryFrame : public LookTest, public ::testing::WithParamInterface<L
 TEST_P(LookAtEveryFrame, ReadsWell) {
   const LookRun& run = GetParam();
   LookAtList(run.listResource, kSizes[run.size], run.chunk, run.chunks);
+}
+
+// The whole HUD's check on the home base's HUD as the look draws it, every
+// piece unlocked: it
+// passes as laid out, and fails once the bottom-right menu is moved over the
+// top-right menu or past the screen's right edge.
+TEST_F(LookTest, TheHudCheckFailsOnAFrameOverItsNeighbourAndOnAFrameOffTheScreen) {
+  namespace LobbyMain = Zov::Scene::Ui::Content::Lobby::Main;
+  namespace MF = Zov::Scene::Ui::Content::MainFrame;
+  ZovTest::LogCapture logs;
+  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+  StandInForTheGameModes();
+  (void)AllLooks();  // the areas' stand-ins for the server, the icons and the HUD's report
+  LobbyMain::LobbyMainFrameSeams().ActivateModeCamera = [] {};
+  UnlockTheHud(true);
+  const ScreenSize& size = kSizes[0];
+  Engine::Screen::SetResolution(size.width, size.height);
+  Engine::Screen::SetSafeArea(size.safeArea);
+  StepFrame();
+  auto layer = Zov::UI_::Controllable();
+  ASSERT_TRUE(layer);
+  auto main = layer->OpenUiFrame<LobbyMain::UiLobbyMainFrame>(false);
+  auto rootFrame = layer->OpenUiFrame<LobbyMain::UiLobbyRootFrame>(false);
+  ASSERT_TRUE(main && rootFrame);
+  StepFrames(3);
+  auto camera = main->GetComponentInParent<Widgets::UiRoot>(true)->uiCamera()->camera();
+  EXPECT_EQ(HudLayoutFaults(layer->sceneObject(), camera, size), V{});
+  auto bottomRight = Engine::FindObjectOfType<MF::UiMainFrameBottomRightMenu>();
+  ASSERT_TRUE(bottomRight);
+  // The menu's entries are frames of their own inside it.
+  const auto faultsNaming = [&](const std::string& what) {
+    std::vector<std::string> found;
+    for (const auto& fault : HudLayoutFaults(layer->sceneObject(), camera, size)) {
+      if (fault.find(what) != std::string::npos) found.push_back(fault);
+    }
+    return found;
+  };
+  bottomRight->transform()->localPosition({0, 700, 0});
+  StepFrame();
+  EXPECT_FALSE(faultsNaming(" covers ").empty()) << "the bottom-right menu over the top-right menu";
+  EXPECT_EQ(faultsNaming("leaves the safe area"), V{});
+  bottomRight->transform()->localPosition({400, 0, 0});
+  StepFrame();
+  EXPECT_FALSE(faultsNaming("leaves the safe area").empty()) << "the bottom-right menu past the right edge";
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, LookAtEveryFrame, ::testing::ValuesIn(LookRuns()),

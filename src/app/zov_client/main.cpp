@@ -32,10 +32,13 @@
 #include "platform/net/http.h"
 #include "core/util/text/iso_codes.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/component.h"
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/draw/widget_drawing.h"
 #include "platform/window/game_window.h"
+#include "data/records/record_context.h"
+#include "field/objects/field_object_manager.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
 #include "startup/client/dispatch_run.h"
@@ -106,7 +109,9 @@ struct Options {
   std::optional<std::string> windowShot;
   // --window-find PATH: prints where the window shows that object once it
   // stands still and when it hides again, so a script can click it as a player
-  // would and see the click's effect.
+  // would and see the click's effect. "own-station" names the player's own
+  // station on the galaxy map, one of many map objects of its name: it stands
+  // still once the map's camera has settled on it.
   std::vector<std::string> windowFind;
   // --script FILE: the steps run once the game is reached (docs/architecture/scripted-runs.md).
   std::optional<std::string> script;
@@ -164,7 +169,8 @@ const char kHelp[] =
     "  --window-size WxH       the window's screen size in pixels (default 720x1280)\n"
     "  --window-shot FILE      on SIGUSR1 the window's picture is written to FILE (PNG)\n"
     "  --window-find PATH      prints where the window shows the object at PATH once it stands still\n"
-    "                          (again when it settles elsewhere), and when it hides\n"
+    "                          (again when it settles elsewhere), and when it hides; 'own-station'\n"
+    "                          is the player's own station on the galaxy map\n"
     "  --help, -h              this text\n"
     "\n"
     "Exit codes: 0 the game was reached; 1 a failed step of --dev or no display for --window;\n"
@@ -198,6 +204,16 @@ struct WindowFind {
 };
 constexpr int kWindowFindSteadyFrames = 10;
 std::vector<WindowFind> g_windowFind;
+constexpr const char* kOwnStationFind = "own-station";
+
+// Where the window shows a watched object now: the player's own station by
+// its entity (the account's id), any other object by its path.
+std::optional<std::pair<int, int>> WindowPointOfFind(const WindowFind& find) {
+  if (find.path != kOwnStationFind) return g_window->WindowPointOf(find.path);
+  if (!Zov::Scene::Field::Object::Manager::IsEntered()) return std::nullopt;
+  const auto station = Zov::Scene::Field::Object::Manager::Find(Zov::Data::Source::Packet::RecordContext::MyAccountId());
+  return station ? g_window->WindowPointOf(station->sceneObject()) : std::nullopt;
+}
 
 // The window's picture goes out after the frame, and its input in for the next.
 void WindowFrame() {
@@ -217,7 +233,7 @@ void WindowFrame() {
     }
   }
   for (auto& find : g_windowFind) {
-    const auto at = g_window->WindowPointOf(find.path);
+    const auto at = WindowPointOfFind(find);
     if (!at) {
       if (find.shown) std::printf("zov-client: window hides %s\n", find.path.c_str());
       find.shown = false;

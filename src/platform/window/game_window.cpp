@@ -376,7 +376,10 @@ void GameWindow::PumpEvents() {
 }
 
 std::optional<std::pair<int, int>> GameWindow::WindowPointOf(std::string_view path) const {
-  Ref<SceneObject> o = SceneObject::Find(path);
+  return WindowPointOf(SceneObject::Find(path));
+}
+
+std::optional<std::pair<int, int>> GameWindow::WindowPointOf(const Ref<SceneObject>& o) const {
   if (!o || !o->activeInHierarchy()) return std::nullopt;
   Ref<Camera> cam = Widgets::UiCamera::FindCameraForLayer(o->layer());
   // An object of the scene (a home-base module, a map object): where the

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace Widgets {
 class Drawing;
@@ -72,6 +73,9 @@ class GameWindow {
   // does not exist, is not active or no camera draws it. Tests and scripts
   // find a button by its path and click there, as a player would.
   std::optional<std::pair<int, int>> WindowPointOf(std::string_view path) const;
+  // The same for an object a caller found by other means than its path (one
+  // of many objects of one name, such as a map object by its entity).
+  std::optional<std::pair<int, int>> WindowPointOf(const Ref<SceneObject>& object) const;
 
   // Draws every UI root as the window shows them: each root by its camera's
   // depth, the lowest first, over the empty background. The screen's size.

@@ -36,6 +36,11 @@ struct Variant {
   std::function<void(const Ref<UiFrame>&)> fill;
   Where where = Where::AsListed;
   std::function<void()> before = nullptr;
+  // A whole HUD (a mode's main frame with the frames the fill opens beside
+  // it on its layer): every frame of the layer is checked, no drawn piece of
+  // one frame may cover a piece of a frame beside it, and none may leave the
+  // safe area.
+  bool wholeHud = false;
 };
 
 // Every frame class's drawings.
