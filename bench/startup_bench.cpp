@@ -16,8 +16,8 @@
 // too, it then goes on to the galaxy map as `zov-client --field` does (the
 // map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
 // over a galaxy of about 20,000 entities (the development server's most),
-// crowded around the player's station so that the view holds about 300 of
-// them with about 50 fleets under way, and times N frames of the map with its
+// crowded around the player's station so that the view holds about 205 of
+// them with about 57 fleets under way, and times N frames of the map with its
 // HUD following a fleet, then N more with the camera still.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
@@ -38,9 +38,11 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "core/ui/ui_seam.h"
@@ -50,6 +52,7 @@
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
 #include "net/socket/socket_manager.h"
+#include "net/socket/tcp_network.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
@@ -60,6 +63,7 @@
 #include "data/tables/table_services.h"
 #include "startup/client/client_run.h"
 #include "startup/client/field_run.h"
+#include "startup/client/run_clock.h"
 #include "startup/mode/game_mode_manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/sector_manager.h"
@@ -97,6 +101,25 @@ std::string SourceDir() {
   return dir ? dir : ".";
 }
 
+// After each untimed frame of the start-up and the map's opening. The loop's
+// clock runs 1/30 s a frame however short the frame, so on a busy or pinned
+// core it runs far ahead of the server's threads: the socket's connect
+// time-out (10 s on the loop's clock) could pass in a few hundred quick
+// frames before the server in this process had run at all. While a connect
+// is under way the loop waits for it in real time; otherwise it gives the
+// server's threads the core between frames.
+void LetTheServerRun() {
+  auto& socket = Zov::Net::Socket::Manager::Transport();
+  for (int waited = 0; socket.IsConnecting() && !socket.Connected() && waited < 2000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (Engine::Net::Http::ActiveCount() > 0) {
+    Engine::Net::Http::Client().WaitForActivity(5);
+  } else {
+    ::sched_yield();
+  }
+}
+
 struct FrameRun {
   int frames = 0;     // frames to time after LoadEnd (0: none)
   bool field = false;  // then go on to the galaxy map and time as many there
@@ -113,9 +136,13 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   // these frames and print them (stderr) for addr2line.
   const char* sample = std::getenv("ZOV_ALLOC_SAMPLES");
   if (sample) ZovBench::StartSampling(std::strtoull(sample, nullptr, 10));
+  const uint64_t structureBefore = Engine::SceneObject::structureVersion();
   const uint64_t before = ZovBench::Allocations();
   const uint64_t beforeAll = ZovBench::AllThreadsAllocations();
   for (int i = 0; i < count; ++i) {
+    // The server's threads get the core between frames, not in the middle
+    // of a timed one, where they would count as the client's time.
+    ::sched_yield();
     clock.Advance(1.0 / 30.0);
     const Clock::time_point start = Clock::now();
     Engine::FrameLoop::Main().Step();
@@ -123,6 +150,7 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   }
   const uint64_t allocations = ZovBench::Allocations() - before;
   const uint64_t allocationsAll = ZovBench::AllThreadsAllocations() - beforeAll;
+  const uint64_t structureChanges = Engine::SceneObject::structureVersion() - structureBefore;
   if (sample) {
     ZovBench::StopSampling();
     std::fprintf(stderr, "@@\n");
@@ -131,10 +159,11 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
   std::printf(
       "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
-      "%.1f allocations a frame (%.1f with the server's threads)\n",
+      "%.1f allocations a frame (%.1f with the server's threads), %.1f structure changes a frame\n",
       what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
       static_cast<double>(allocations) / static_cast<double>(count),
-      static_cast<double>(allocationsAll) / static_cast<double>(count));
+      static_cast<double>(allocationsAll) / static_cast<double>(count),
+      static_cast<double>(structureChanges) / static_cast<double>(count));
 }
 
 // The real start-up to the home base's LoadEnd; the tables are timed from the
@@ -162,6 +191,8 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
   };
   Zov::Startup::StartUpOptions run;
   run.timeoutSeconds = 120;
+  // The time-outs count real seconds: the loop's clock runs ahead of them.
+  run.deadlineClock = Zov::Startup::WallClockSeconds;
   const Clock::time_point runStart = Clock::now();
   int64_t frames = 0;
   Zov::Startup::BeginStartUp(run);
@@ -171,7 +202,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
         fast->Advance(1.0 / 30.0);
         Engine::FrameLoop::Main().Step();
         ++frames;
-        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
+        LetTheServerRun();
       },
       [&] { return Seconds(Clock::now() - runStart) > 60.0; });
   const Clock::time_point end = Clock::now();
@@ -198,12 +229,13 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
   }
   if (after.field) {
     Zov::Startup::FieldRunOptions field;
+    field.deadlineClock = Zov::Startup::WallClockSeconds;
     const int fieldCode = Zov::Startup::RunField(
         field,
         [&] {
           fast->Advance(1.0 / 30.0);
           Engine::FrameLoop::Main().Step();
-          if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
+          LetTheServerRun();
         },
         [] { return false; });
     if (fieldCode != 0) {
@@ -226,7 +258,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       for (int i = 0; i < 300; ++i) {
         fast->Advance(1.0 / 30.0);
         Engine::FrameLoop::Main().Step();
-        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(5);
+        LetTheServerRun();
       }
       std::printf("galaxy map, camera still:\n");
       inView();
@@ -240,17 +272,20 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
 
 // The development server's data folder with a larger galaxy: a copy of the
 // sample data whose galaxy settings hold about 20,000 entities in the
-// account's sector, with a crowd of 640 and 105 fleets under way (trips of
-// 10 to 20 minutes, so none arrives while the frames are timed) within 11
-// cells of where the map opens beside the account's station: the view (about
-// 21 by 12 cells) holds about half of them.
+// account's sector, with a crowd of 440 and 135 fleets under way (trips of
+// 10 to 20 minutes, so none arrives while the frames are timed) within 6
+// cells of 118, 348 beside the account's station (120, 340). The phone's
+// upright screen shows about 6 by 12 cells around the fleet the map run
+// follows (the crowd's first, at about 122, 344, the same every run: the
+// seed is fixed): the view holds about 205 entities, 57 of them fleets
+// under way.
 std::string LargeGalaxyData(const std::filesystem::path& under) {
   const std::filesystem::path dir = under / "devserver";
   std::filesystem::create_directories(under);
   std::filesystem::copy(SourceDir() + "/assets/devserver", dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "galaxy.json") << R"({"seed": 49, "sectors": [1], "stations_per_sector": 5000,
   "planets_per_sector": 5000, "monsters_per_sector": 5000, "camps_per_sector": 4500, "fleets_per_sector": 0,
-  "near_center": [110, 350], "near_radius": 11, "near_entities": 570, "near_fleets": 95,
+  "near_center": [118, 348], "near_radius": 6, "near_entities": 440, "near_fleets": 135,
   "fleet_min_seconds": 600, "fleet_max_seconds": 1200})";
   return dir.string();
 }

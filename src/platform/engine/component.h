@@ -16,6 +16,7 @@
 // constructor; a component declares the handles it holds to objects and
 // components by overriding VisitReferences, so a clone's handles into the
 // cloned subtree are turned to the copies.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -184,6 +185,17 @@ class Component : public Object {
   bool is_transform_ = false;
   bool freed_ = false;
   int routines_ = 0;  // routines owned now
+  // Where the component stands in each of the registry's step lists (fixed
+  // step, update, late update, GUI pass); kNoStep when its class has no such
+  // step. A copy is listed afresh.
+  static constexpr uint32_t kNoStep = 0xffffffffu;
+  struct StepSlots {
+    uint32_t at[4] = {kNoStep, kNoStep, kNoStep, kNoStep};
+    StepSlots() = default;
+    StepSlots(const StepSlots&) {}
+    StepSlots& operator=(const StepSlots&) { return *this; }
+  };
+  StepSlots steps_;
 };
 
 template <class T>

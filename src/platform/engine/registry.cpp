@@ -78,6 +78,8 @@ Registry::Registry() {
 // Brings the engine back to an empty world: every routine is dropped, every
 // object freed without running hooks, scenes, build list and notices cleared.
 void Registry::Reset() {
+  // Whatever was found up or down the old world is gone with it.
+  ++structure_version_;
   for (auto& t : tasks_) {
     if (!t->finished && t->root) t->root.destroy();
     t->finished = true;
@@ -105,10 +107,10 @@ void Registry::Reset() {
     o->transform_ = nullptr;
     o->on_destroy_.RemoveAllListeners();
   }
-  fixed_steppers_.clear();
-  update_steppers_.clear();
-  late_steppers_.clear();
-  gui_steppers_.clear();
+  for (auto& list : steppers_) {
+    list.members.clear();
+    list.live.clear();
+  }
   type_index_.clear();
   components.clear();
   objects.clear();
@@ -157,10 +159,14 @@ void Registry::AddComponentRecord(const std::shared_ptr<Component>& c) {
 }
 
 void Registry::Index(Component* c) {
-  if (RegistryOverridesHook(c, &Component::FixedUpdate)) fixed_steppers_.push_back(c);
-  if (RegistryOverridesHook(c, &Component::Update)) update_steppers_.push_back(c);
-  if (RegistryOverridesHook(c, &Component::LateUpdate)) late_steppers_.push_back(c);
-  if (RegistryOverridesHook(c, &Component::OnGUI)) gui_steppers_.push_back(c);
+  static constexpr void (Component::*kHooks[kStepLists])() = {&Component::FixedUpdate, &Component::Update,
+                                                              &Component::LateUpdate, &Component::OnGUI};
+  for (int k = 0; k < kStepLists; ++k) {
+    if (!RegistryOverridesHook(c, kHooks[k])) continue;
+    c->steps_.at[k] = static_cast<uint32_t>(steppers_[k].members.size());
+    steppers_[k].members.push_back(c);
+    steppers_[k].live.push_back(c->notified_ ? 1 : 0);
+  }
   for (auto& index : type_index_) {
     if (index.type->IsInstance(c)) index.members.push_back(c);
   }
@@ -176,6 +182,15 @@ const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) 
   }
   type_index_.push_back(std::move(index));
   return type_index_.back().members;
+}
+
+void Registry::SetStepping(Component* c, bool live) {
+  for (int k = 0; k < kStepLists; ++k) {
+    const uint32_t at = c->steps_.at[k];
+    if (at != Component::kNoStep && at < steppers_[k].live.size() && steppers_[k].members[at] == c) {
+      steppers_[k].live[at] = live ? 1 : 0;
+    }
+  }
 }
 
 void Registry::CallHook(Component* c, void (Component::*hook)(), const char* name) {
@@ -202,12 +217,14 @@ bool Registry::SyncStep(Component* c) {
   const bool want = object_active && c->enabled_ && c->awoken_;
   if (want && !c->notified_) {
     c->notified_ = true;
+    SetStepping(c, true);
     if (!c->started_) start_queue_.push_back(Ref<Component>(c));
     CallHook(c, &Component::OnEnable, "OnEnable");
     return true;
   }
   if (!want && c->notified_) {
     c->notified_ = false;
+    SetStepping(c, false);
     CallHook(c, &Component::OnDisable, "OnDisable");
     return true;
   }
@@ -226,16 +243,46 @@ void Registry::Sync(Component* c) {
   }
 }
 
+namespace {
+// The lists a walk of SyncTree holds (what the object had when the walk
+// reached it, whatever its hooks change), one pair for each depth of the
+// walk and kept for the next: a list scrolled by a finger shows and hides
+// rows every frame, and each time was two lists made per object.
+struct SyncTreeLists {
+  std::vector<Ref<Component>> components;
+  std::vector<Ref<SceneObject>> children;
+};
+std::vector<std::unique_ptr<SyncTreeLists>>& SyncTreeScratch() {
+  static std::vector<std::unique_ptr<SyncTreeLists>> lists;
+  return lists;
+}
+size_t g_syncTreeDepth = 0;
+}  // namespace
+
 void Registry::SyncTree(SceneObject* o) {
   if (o == nullptr) return;
-  std::vector<Ref<Component>> comps;
-  comps.reserve(o->components_.size());
+  auto& scratch = SyncTreeScratch();
+  const size_t depth = g_syncTreeDepth;
+  if (scratch.size() <= depth) scratch.push_back(std::make_unique<SyncTreeLists>());
+  SyncTreeLists& lists = *scratch[depth];
+  ++g_syncTreeDepth;
+  struct Leave {
+    SyncTreeLists& lists;
+    ~Leave() {
+      lists.components.clear();
+      lists.children.clear();
+      --g_syncTreeDepth;
+    }
+  } leave{lists};
+  auto& comps = lists.components;
+  comps.clear();
   for (auto& c : o->components_) comps.push_back(Ref<Component>(c));
   for (auto& c : comps) {
     if (Component* p = c.Unchecked()) Sync(p);
   }
   if (o->transform_ == nullptr) return;
-  std::vector<Ref<SceneObject>> children;
+  auto& children = lists.children;
+  children.clear();
   for (Transform* t : o->transform_->children_) {
     if (t->object_ != nullptr) children.push_back(Ref<SceneObject>(t->object_));
   }
@@ -290,6 +337,7 @@ void Registry::DestroyObject(SceneObject* root, bool immediate) {
     for (auto& c : comps) {
       if (c->notified_ && !c->destroyed_) {
         c->notified_ = false;
+        SetStepping(c.get(), false);
         CallHook(c.get(), &Component::OnDisable, "OnDisable");
       }
     }
@@ -333,6 +381,7 @@ void Registry::DestroyComponent(Component* c, bool immediate) {
   c->destroying_ = true;
   if (c->notified_) {
     c->notified_ = false;
+    SetStepping(c, false);
     CallHook(c, &Component::OnDisable, "OnDisable");
   }
   if (c->awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
@@ -433,10 +482,16 @@ void Registry::Compact() {
   auto dropFreed = [](std::vector<Component*>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->freed_; }), list.end());
   };
-  dropFreed(fixed_steppers_);
-  dropFreed(update_steppers_);
-  dropFreed(late_steppers_);
-  dropFreed(gui_steppers_);
+  for (int k = 0; k < kStepLists; ++k) {
+    Steppers& list = steppers_[k];
+    dropFreed(list.members);
+    list.live.resize(list.members.size());
+    for (size_t i = 0; i < list.members.size(); ++i) {
+      Component* c = list.members[i];
+      c->steps_.at[k] = static_cast<uint32_t>(i);
+      list.live[i] = c->notified_ ? 1 : 0;
+    }
+  }
   for (auto& index : type_index_) dropFreed(index.members);
   split(components_);
   dropped.clear();
@@ -476,13 +531,21 @@ void Registry::StartPass() {
 void Registry::OnFixedUpdate() {
   ++fixed_steps_;
   StartPass();
+  RunSteps<&Component::FixedUpdate>(kFixedStep, "FixedUpdate");
+}
+
+// One step over its list as it stood when the step began (a component added
+// meanwhile waits for the next); a member disabled meanwhile is skipped, one
+// enabled meanwhile runs when the walk reaches it.
+template <void (Component::*Hook)()>
+void Registry::RunSteps(StepList which, const char* name) {
   ++iterating_;
-  const size_t n = fixed_steppers_.size();
+  Steppers& list = steppers_[which];
+  const size_t n = list.members.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = fixed_steppers_[i];
-    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
-      CallHook(c, &Component::FixedUpdate, "FixedUpdate");
-    }
+    if (list.live[i] == 0) continue;
+    Component* c = list.members[i];
+    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, Hook, name);
   }
   --iterating_;
   Compact();
@@ -490,28 +553,10 @@ void Registry::OnFixedUpdate() {
 
 void Registry::OnUpdate() {
   StartPass();
-  ++iterating_;
-  const size_t n = update_steppers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = update_steppers_[i];
-    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::Update, "Update");
-  }
-  --iterating_;
-  Compact();
+  RunSteps<&Component::Update>(kUpdateStep, "Update");
 }
 
-void Registry::OnLateUpdate() {
-  ++iterating_;
-  const size_t n = late_steppers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = late_steppers_[i];
-    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
-      CallHook(c, &Component::LateUpdate, "LateUpdate");
-    }
-  }
-  --iterating_;
-  Compact();
-}
+void Registry::OnLateUpdate() { RunSteps<&Component::LateUpdate>(kLateStep, "LateUpdate"); }
 
 void Registry::OnEndOfFrame() { FreePending(); }
 
@@ -529,14 +574,7 @@ void Registry::ApplicationQuit() {
 }
 
 void Registry::GuiPass() {
-  ++iterating_;
-  const size_t n = gui_steppers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = gui_steppers_[i];
-    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::OnGUI, "OnGUI");
-  }
-  --iterating_;
-  Compact();
+  RunSteps<&Component::OnGUI>(kGuiStep, "OnGUI");
 }
 
 void ComponentSystem::ApplicationQuit() { Registry::Get().ApplicationQuit(); }

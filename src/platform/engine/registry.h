@@ -150,8 +150,20 @@ class Registry {
   std::vector<std::shared_ptr<Component>> components_;       // creation order
   // The components whose class has a step of its own (overrides the hook),
   // in creation order: each step walks only its list. A component with no
-  // step (a transform, most behaviours) costs nothing per frame.
-  std::vector<Component*> fixed_steppers_, update_steppers_, late_steppers_, gui_steppers_;
+  // step (a transform, most behaviours) costs nothing per frame. Beside each
+  // list, whether each member is enabled on an active object now (set as it
+  // enables and disables): a step reads the flags in a row and touches only
+  // the members that will run, not the pooled and hidden ones.
+  struct Steppers {
+    std::vector<Component*> members;
+    std::vector<uint8_t> live;
+  };
+  enum StepList { kFixedStep, kUpdateStep, kLateStep, kGuiStep, kStepLists };
+  Steppers steppers_[kStepLists];
+  void SetStepping(Component* c, bool live);
+  // The hook is a constant of each step, so its call is a plain virtual call.
+  template <void (Component::*Hook)()>
+  void RunSteps(StepList list, const char* name);
   struct TypeIndex {
     const ComponentType* type;
     std::vector<Component*> members;

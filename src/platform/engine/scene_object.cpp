@@ -44,19 +44,34 @@ Ref<SceneObject> SceneObject::Create(const std::string& name) {
   return Ref<SceneObject>(reg.NewObject(name, reg.TargetSceneForNewObjects()));
 }
 
+namespace {
+// Moves whenever any object's own active flag changes.
+uint64_t g_activeFlagsVersion = 0;
+}  // namespace
+
 bool SceneObject::activeInHierarchy() const {
   if (!IsAlive()) return false;
+  const uint64_t structure = Registry::structureVersion();
+  if (active_flags_at_ == g_activeFlagsVersion && active_structure_at_ == structure) return active_in_hierarchy_;
+  bool active = true;
   for (const SceneObject* o = this; o != nullptr;) {
-    if (!o->active_self_) return false;
+    if (!o->active_self_) {
+      active = false;
+      break;
+    }
     const Transform* t = o->transform_;
     o = (t != nullptr && t->parent_ != nullptr) ? t->parent_->object_ : nullptr;
   }
-  return true;
+  active_in_hierarchy_ = active;
+  active_flags_at_ = g_activeFlagsVersion;
+  active_structure_at_ = structure;
+  return active;
 }
 
 void SceneObject::SetActive(bool value) {
   if (!IsAlive() || destroying_) return;
   if (active_self_ == value) return;
+  ++g_activeFlagsVersion;
   active_self_ = value;
   Registry::Get().SyncTree(this);
 }
@@ -242,10 +257,11 @@ Ref<Transform> Transform::root() const {
 
 void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) {
   if (!Usable()) return;
-  Registry::StructureChanged();
   if (value.IsSet() && !value.Alive()) return;
   Transform* np = value.Get();
   if (np != nullptr && (np->object_ == nullptr || np->object_->destroying_)) return;
+  // The same parent again changes nothing: what was found up or down the
+  // tree stays the answer.
   if (np == parent_) return;
   for (Transform* t = np; t != nullptr; t = t->parent_) {
     if (t == this) {
@@ -253,6 +269,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
       return;
     }
   }
+  Registry::StructureChanged();
   auto& reg = Registry::Get();
   const Vector3 world_pos = position();
   const Quaternion world_rot = rotation();

@@ -15,6 +15,7 @@
 //   FindObjectOfType<T>() / FindObjectsOfType<T>()  live components on
 //                         objects active in the hierarchy (all with
 //                         includeInactive), in creation order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,6 +144,12 @@ class SceneObject final : public Object {
     void* as;
   };
   mutable std::vector<Lookup> lookups_;
+  // activeInHierarchy's answer (a walk over every ancestor, asked by each
+  // widget every frame), kept while no object's own flag changed and the
+  // structure (parents, additions, destructions) stayed as it was.
+  mutable uint64_t active_flags_at_ = ~uint64_t{0};
+  mutable uint64_t active_structure_at_ = ~uint64_t{0};
+  mutable bool active_in_hierarchy_ = false;
   Transform* transform_ = nullptr;
   EngineEvent<> on_destroy_;
   bool destroying_ = false;

@@ -28,15 +28,34 @@ class StructureCache {
     const uint64_t now = SceneObject::structureVersion();
     if (now != version_ || key != key_ || (value_.IsSet() && !value_.Alive())) {
       value_ = find();
+      raw_ = value_.Get();
       version_ = now;
       key_ = key;
     }
     return value_;
   }
 
+  // The kept answer as a plain pointer (none as nullptr), no handle made:
+  // for the questions asked many times a frame. Every destruction moves the
+  // structure's count, so while it stands still the kept answer lives; the
+  // key is not asked for, since what it was found from cannot have changed
+  // either.
+  template <class Find>
+  T* Peek(Find&& find) const {
+    const uint64_t now = SceneObject::structureVersion();
+    if (now != version_) {
+      value_ = find();
+      raw_ = value_.Get();
+      version_ = now;
+      key_ = nullptr;
+    }
+    return raw_;
+  }
+
  private:
   static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
   mutable Ref<T> value_;
+  mutable T* raw_ = nullptr;
   mutable uint64_t version_ = kNever;
   mutable const void* key_ = nullptr;
 };

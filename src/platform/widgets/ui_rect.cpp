@@ -115,8 +115,12 @@ void UiRect::UpdateAnchors() {
 }
 
 float UiRect::finalAlpha() const {
-  Engine::Ref<UiRect> parent = parentRect();
-  return alpha() * (parent ? parent->finalAlpha() : 1.0f);
+  // Each widget asks every frame, and the chain is as deep as the screen:
+  // the parents are the kept plain pointers, no handle made on the way up.
+  // The alphas themselves are read each time (a widget's colour is open to
+  // anyone), so an alpha changed anywhere above shows in the same frame.
+  const UiRect* parent = ParentRectNow();
+  return alpha() * (parent != nullptr ? parent->finalAlpha() : 1.0f);
 }
 
 std::array<Engine::Vector3, 4> UiRect::worldCorners() const {
@@ -144,11 +148,18 @@ void UiRect::Invalidate(bool includeChildren) {
 }
 
 Engine::Ref<UiRect> UiRect::parentRect() const {
-  Engine::Ref<Engine::Transform> t = transform();
-  if (!t) return {};
-  Engine::Ref<Engine::Transform> p = t->parent();
-  if (!p) return {};
-  return parentRect_.Get(p.Get(), [&p] { return p->sceneObject()->GetComponentInParent<UiRect>(true); });
+  UiRect* parent = ParentRectNow();
+  return parent != nullptr ? Engine::Ref<UiRect>(parent) : Engine::Ref<UiRect>();
+}
+
+UiRect* UiRect::ParentRectNow() const {
+  // Found again only when the structure changed (a parent, an addition, a
+  // destruction anywhere); until then the kept one is the answer.
+  return parentRect_.Peek([this] {
+    Engine::Ref<Engine::Transform> t = transform();
+    Engine::Ref<Engine::Transform> p = t ? t->parent() : Engine::Ref<Engine::Transform>();
+    return p ? p->sceneObject()->GetComponentInParent<UiRect>(true) : Engine::Ref<UiRect>();
+  });
 }
 
 void UiRect::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -88,6 +88,9 @@ class UiRect : public Engine::Component {
 
   // The nearest rectangle on an ancestor (not this object).
   Engine::Ref<UiRect> parentRect() const;
+  // The same as a plain pointer (nullptr for none), valid until the scene's
+  // structure next changes: for the walks made every frame.
+  UiRect* ParentRectNow() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

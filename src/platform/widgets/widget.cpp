@@ -69,9 +69,15 @@ std::optional<DrawCall> Widget::drawCall() const {
 }
 
 Engine::Ref<Panel> Widget::panel() const {
-  Engine::Ref<Engine::SceneObject> o = sceneObject();
-  if (!o) return {};
-  return panel_.Get(o.Get(), [&o] { return o->GetComponentInParent<Panel>(true); });
+  Panel* own = PanelNow();
+  return own != nullptr ? Engine::Ref<Panel>(own) : Engine::Ref<Panel>();
+}
+
+Panel* Widget::PanelNow() const {
+  return panel_.Peek([this] {
+    Engine::Ref<Engine::SceneObject> o = sceneObject();
+    return o ? o->GetComponentInParent<Panel>(true) : Engine::Ref<Panel>();
+  });
 }
 
 Engine::Vector4 Widget::drawingDimensions() const {
@@ -112,7 +118,7 @@ void Widget::MakePixelPerfect() {
 
 void Widget::LateUpdate() {
   UiRect::LateUpdate();
-  if (!isVisible() || !panel()) return;
+  if (!isVisible() || PanelNow() == nullptr) return;
   FillState now{changeCount(), width_, height_, pivot_, drawRegion, color, customGeometry, vertices};
   if (!filled_.state || !(*filled_.state == now)) {
     filled_.state = std::move(now);

@@ -102,6 +102,8 @@ class Widget : public UiRect {
 
   // The nearest panel on this object or above it; none when there is none.
   Engine::Ref<Panel> panel() const;
+  // The same as a plain pointer, valid until the scene's structure next changes.
+  Panel* PanelNow() const;
 
   std::array<Engine::Vector3, 4> localCorners() const override;
   // The local rectangle as (left, bottom, right, top).

@@ -29,9 +29,11 @@ Bounds WidgetTools::CalculateRelativeWidgetBounds(const Engine::Ref<Engine::Tran
   Bounds b{};
   if (!content) return b;
   bool any = false;
-  for (auto& w : content->sceneObject()->GetComponentsInChildren<Widget>()) {
-    if (!w->enabled()) continue;
-    for (Engine::Vector3 p : w->worldCorners()) {
+  // A scrolled view asks every frame it moves: the widgets are visited in
+  // place (the order and the active ones of GetComponentsInChildren), no list.
+  content->sceneObject()->FindComponentInChildren<Widget>(false, [&](const Widget& w) {
+    if (!w.enabled()) return false;
+    for (Engine::Vector3 p : w.worldCorners()) {
       if (relativeTo) p = relativeTo->InverseTransformPoint(p);
       if (!any) {
         b.min = b.max = p;
@@ -40,7 +42,8 @@ Bounds WidgetTools::CalculateRelativeWidgetBounds(const Engine::Ref<Engine::Tran
         b.Encapsulate(p);
       }
     }
-  }
+    return false;
+  });
   return b;
 }
 

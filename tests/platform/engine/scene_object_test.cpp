@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -422,6 +423,123 @@ TEST_F(SceneObjectTest, TheStepsCallWhatHasAStepInCreationOrderWhateverItsClass)
   // The two short frames add up to a fixed step.
   EXPECT_EQ(Take(), (V{"d.Awake", "d.OnEnable", "d.Start", "a.FixedUpdate", "c.FixedUpdate", "d.FixedUpdate",
                        "a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+}
+
+// In its update, turns its targets off (or on) before anything else runs.
+class Switcher : public Probe {
+ public:
+  std::vector<Ref<Engine::Component>> turnOff;
+  std::vector<Ref<Engine::Component>> turnOn;
+  Ref<SceneObject> hide;
+
+ protected:
+  void Update() override {
+    Probe::Update();
+    for (auto& c : std::exchange(turnOff, {})) c->enabled(false);
+    for (auto& c : std::exchange(turnOn, {})) c->enabled(true);
+    if (hide) std::exchange(hide, {})->SetActive(false);
+  }
+};
+
+std::vector<std::string> UpdatesOf(const std::vector<std::string>& calls) {
+  std::vector<std::string> out;
+  for (const auto& call : calls) {
+    if (call.size() > 7 && call.compare(call.size() - 7, 7, ".Update") == 0) out.push_back(call);
+  }
+  return out;
+}
+
+// The steps skip what is disabled or on an inactive object and take it up
+// again as soon as it is enabled, in creation order, also when the change is
+// made by a component the same walk ran before it.
+TEST_F(SceneObjectTest, TheStepsFollowEnablingAndDisablingAtOnceAndKeepCreationOrder) {
+  auto s = SceneObject::Create("s");
+  auto switcher = s->AddComponent<Switcher>();
+  auto a = SceneObject::Create("a");
+  auto pa = a->AddComponent<Probe>();
+  auto b = SceneObject::Create("b");
+  auto pb = b->AddComponent<Probe>();
+  auto c = SceneObject::Create("c");
+  c->AddComponent<Probe>();
+  StepFrame(0.01);
+  Take();
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "b.Update", "c.Update"}));
+  // Disabled between frames: skipped; enabled again: back in its place.
+  pa->enabled(false);
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "b.Update", "c.Update"}));
+  pa->enabled(true);
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "b.Update", "c.Update"}));
+  // Changed by the switcher, earlier in the same walk: b is skipped in it,
+  // and a (already started) runs in it once enabled.
+  pa->enabled(false);
+  switcher->turnOff = {pb};
+  switcher->turnOn = {pa};
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "c.Update"}));
+  // An inactive object's components are skipped until it is active again,
+  // also when it goes inactive in the walk.
+  pb->enabled(true);
+  switcher->hide = c;
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "b.Update"}));
+  c->SetActive(true);
+  // A copy of a disabled component is listed on its own, and steps once enabled.
+  pb->enabled(false);
+  auto copy = Engine::Instantiate(b);
+  copy->name("copy");
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "c.Update"}));
+  copy->GetComponent<Probe>()->enabled(true);
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "a.Update", "c.Update", "copy.Update"}));
+  // Freed ones leave the lists; the others keep their places.
+  Engine::Destroy(a);
+  StepFrame(0.01);
+  Take();
+  pb->enabled(true);
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), (V{"s.Update", "b.Update", "c.Update", "copy.Update"}));
+}
+
+// Whether an object is active in the hierarchy is kept between questions and
+// follows every change above it: an ancestor's flag, a new parent, a
+// destruction.
+TEST_F(SceneObjectTest, AKeptActivityFollowsEveryChangeAboveIt) {
+  auto root = SceneObject::Create("root");
+  auto mid = SceneObject::Create("mid");
+  auto leaf = SceneObject::Create("leaf");
+  auto other = SceneObject::Create("other");
+  mid->transform()->SetParent(root->transform());
+  leaf->transform()->SetParent(mid->transform());
+  auto probe = leaf->AddComponent<Probe>();
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  EXPECT_TRUE(probe->isActiveAndEnabled());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(probe->isActiveAndEnabled());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  // Moved under an inactive object, and back out.
+  other->SetActive(false);
+  mid->transform()->SetParent(other->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(mid->activeInHierarchy());
+  mid->transform()->SetParent(root->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  // Its own flag, and a parent set to the one it has.
+  leaf->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(mid->activeInHierarchy());
+  leaf->SetActive(true);
+  leaf->transform()->SetParent(mid->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  // Destroyed: inactive at once.
+  Engine::Destroy(mid);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(root->activeInHierarchy());
 }
 
 TEST_F(SceneObjectTest, ASearchByClassKeepsUpWithWhatIsMadeCopiedAndFreedAfterItsFirstQuestion) {

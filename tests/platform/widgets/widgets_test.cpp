@@ -222,6 +222,69 @@ TEST_F(WidgetsTest, AlphaMultipliesDownTheTreeAndDepthsAreCounted) {
   EXPECT_GT(panel->changeCount(), before);
 }
 
+// A rectangle keeps its parent rectangle and its panel between frames: each
+// change of the tree above it, and each alpha above it, shows at once.
+TEST_F(WidgetsTest, AKeptParentAlphaAndActivityFollowEveryChangeAbove) {
+  auto panel = Make<Panel>("Panel");
+  auto outer = Make<Widget>("Outer", panel->sceneObject());
+  auto middle = WidgetTools::AddChild(outer->sceneObject(), "Middle");  // no rectangle
+  auto leaf = Make<Sprite>("Leaf", middle);
+  leaf->SetDimensions(10, 10);
+  StepFrame();
+  EXPECT_EQ(leaf->parentRect(), outer);
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 1.0f);
+  EXPECT_TRUE(leaf->isVisible());
+
+  // Alphas above, set through the rectangle or through a widget's colour.
+  panel->alpha(0.5f);
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 0.5f);
+  outer->color.a = 0.5f;
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 0.25f);
+  outer->alpha(0.0f);
+  EXPECT_FALSE(leaf->isVisible());
+  outer->alpha(1.0f);
+
+  // A rectangle added between them is the nearer parent; destroyed, the
+  // next one up is again, at once and after the frame frees it.
+  auto between = middle->AddComponent<Widget>();
+  between->alpha(0.5f);
+  EXPECT_EQ(leaf->parentRect(), between);
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 0.25f);
+  Engine::Destroy(between);
+  EXPECT_EQ(leaf->parentRect(), outer);
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 0.5f);
+  StepFrame();
+  EXPECT_EQ(leaf->parentRect(), outer);
+
+  // Moved under another tree: the new parent, panel and alpha.
+  auto other = Make<Panel>("Other");
+  other->alpha(0.25f);
+  middle->transform()->SetParent(other->transform());
+  EXPECT_EQ(leaf->parentRect(), other);
+  EXPECT_EQ(leaf->panel(), other);
+  EXPECT_FLOAT_EQ(leaf->finalAlpha(), 0.25f);
+
+  // Activity above: hidden and shown again.
+  other->sceneObject()->SetActive(false);
+  EXPECT_FALSE(leaf->isVisible());
+  other->sceneObject()->SetActive(true);
+  EXPECT_TRUE(leaf->isVisible());
+
+  // The parent rectangle's object destroyed: none above.
+  middle->transform()->SetParent(outer->transform());
+  EXPECT_EQ(leaf->parentRect(), outer);
+  Engine::DestroyImmediate(panel->sceneObject());
+  EXPECT_FALSE(leaf);
+  auto alone = Make<Sprite>("Alone");
+  auto child = Make<Sprite>("Child", alone->sceneObject());
+  child->alpha(0.5f);
+  EXPECT_EQ(child->parentRect(), alone);
+  Engine::DestroyImmediate(alone);
+  EXPECT_FALSE(child->parentRect().IsSet());
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.5f);
+  EXPECT_FALSE(child->panel().IsSet());
+}
+
 TEST_F(WidgetsTest, LabelsSpritesAndTexturesTakeTheirContentsSize) {
   auto label = Make<Label>("Label");
   label->fontSize = 20;
