@@ -18,7 +18,10 @@
 // over a galaxy of about 20,000 entities (the development server's most),
 // crowded around the player's station so that the view holds about 205 of
 // them with about 57 fleets under way, and times N frames of the map with its
-// HUD following a fleet, then N more with the camera still.
+// HUD following a fleet, then N more with the camera still. At the home base
+// and on the map it prints the process's peak resident memory (VmHWM), with
+// the resident memory once the development server had started, which the
+// client's figure includes (the server runs in this process).
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
@@ -120,6 +123,26 @@ void LetTheServerRun() {
   }
 }
 
+// The process's resident memory from /proc/self/status: its peak so far
+// (VmHWM) and now (VmRSS), in MB; the development server shares the process,
+// so `server` (the resident memory once it had started) is printed beside them.
+double StatusMegabytes(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(key) + ":";
+  while (std::getline(status, line)) {
+    if (line.compare(0, prefix.size(), prefix) == 0) return std::strtod(line.c_str() + prefix.size(), nullptr) / 1024.0;
+  }
+  return -1.0;
+}
+
+double g_serverResidentMb = 0.0;
+
+void PrintMemory(const char* where) {
+  std::printf("  peak resident memory %s: %.1f MB (resident now %.1f MB; %.1f MB once the server had started)\n", where,
+              StatusMegabytes("VmHWM"), StatusMegabytes("VmRSS"), g_serverResidentMb);
+}
+
 struct FrameRun {
   int frames = 0;     // frames to time after LoadEnd (0: none)
   bool field = false;  // then go on to the galaxy map and time as many there
@@ -218,6 +241,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
               atMain, Seconds(runStart - mainStart), Seconds(end - runStart), static_cast<long long>(frames));
   std::printf("  table loading: %.3f s, %.1f %% of the start-up (%zu tables, %.2f MB)\n", tables,
               100.0 * tables / total, Zov::Table::Manager::Tables().size(), static_cast<double>(tableBytes) / 1e6);
+  PrintMemory("at the home base");
   int result = 0;
   if (after.frames > 0) {
     // The first boxes of the home base settle before the frames are timed.
@@ -226,6 +250,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       Engine::FrameLoop::Main().Step();
     }
     TimeFrames("home base frames", after.frames, *fast);
+    PrintMemory("after the home base's frames");
   }
   if (after.field) {
     Zov::Startup::FieldRunOptions field;
@@ -250,6 +275,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
                     S::Manager::LastVisibleEntityCount("path"));
       };
       inView();
+      PrintMemory("on the map");
       TimeFrames("galaxy map frames, following a fleet", after.frames, *fast);
       inView();
       // The camera let go where it is, its view settled, still: the same
@@ -264,6 +290,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       inView();
       TimeFrames("galaxy map frames, camera still", after.frames, *fast);
       inView();
+      PrintMemory("after the map's frames");
     }
   }
   Zov::Net::Socket::Manager::Disconnect();
@@ -335,6 +362,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_bench: the development server did not start: %s\n", server.Error().c_str());
     return 1;
   }
+  g_serverResidentMb = StatusMegabytes("VmRSS");
 
   if (toLobby) {
     const int code = RunToLobby(atMain, mainStart, server, after);

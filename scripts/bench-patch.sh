@@ -7,11 +7,16 @@
 # from its "patch start" line to its "patch finished" line; then curl fetches
 # the same bundle files from the same server in one process, one after the
 # other as the patch does, each to a file on the same disk. Prints both
-# throughputs and their ratio.
-# Usage: scripts/bench-patch.sh [MB]   (needs build/release and curl)
+# throughputs and their ratio. With --timeline it first prints the patch's
+# time line: each download's start and end in seconds from "patch start"
+# (the downloads run one after the other, each starting in the poll that
+# ended the one before it) and the longest of them.
+# Usage: scripts/bench-patch.sh [--timeline] [MB]   (needs build/release and curl)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
+timeline=0
+if [ "${1:-}" = "--timeline" ]; then timeline=1; shift; fi
 mb=${1:-200}
 client=build/release/src/app/zov-client
 server=build/release/tools/devserver/zov-devserver
@@ -59,6 +64,12 @@ t1=$(grep -m1 'patch finished' "$work/client.out" | cut -d' ' -f1)
 [ -n "$t0" ] && [ -n "$t1" ] || { echo "bench-patch: the client's patch did not run:"; tail -n 20 "$work/client.out"; exit 1; }
 stored=$(find "$work/data" -type f -newer "$work/server.log" -size +1M -printf '%s\n' | awk '{s += $1} END {print s + 0}')
 client_s=$(echo "$t1 - $t0" | bc -l)
+if [ "$timeline" = 1 ]; then
+  awk '/patch start/ && !t0 {t0 = $1; prev = $1}
+       t0 && /patch progress/ {printf "  %-40s %.3f-%.3f s (%.3f s)\n", $NF, prev - t0, $1 - t0, $1 - prev;
+                               if ($1 - prev > long) {long = $1 - prev; name = $NF}; prev = $1}
+       END {printf "  longest download: %s, %.3f s\n", name, long}' "$work/client.out"
+fi
 
 # The same files from the same server (from the patch folder it built),
 # written to files on the same disk as the patch writes them.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/x/json_value.h"
-#include "core/x/record.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/web_envelope.h"
 #include "net/web_unanswered.h"
 #include "platform/engine/log.h"
 
@@ -44,60 +44,26 @@ namespace Zov::Net::Web {
 
 namespace {
 UnansweredRecords* g_openUnansweredRecords = nullptr;
-
-constexpr int kUnansweredDepth = 8;
-
-// Collects the records held by `record`'s record fields that `json` (the
-// record's object; null when the answer has none) does not carry. A carried
-// record is searched in turn, so that a part missing inside a nested block is
-// found too; everything under a missing record is missing.
-void CollectUnansweredRecords(const Zov::X::XObject& record, const Zov::X::JsonValue* json,
-                              std::vector<const void*>& out, int depth) {
-  if (depth > kUnansweredDepth) return;
-  for (const Zov::X::FieldInfo& field : record.GetRecordInfo().Fields()) {
-    if (field.Type().kind != Zov::X::TypeKind::RecordPtr) continue;
-    const Zov::X::XObject* held = field.Type().ptr_get(field.Get(record));
-    if (!held) continue;
-    const std::optional<Zov::X::JsonValue> member = json ? json->Find(field.Name()) : std::nullopt;
-    if (!member) {
-      out.push_back(dynamic_cast<const void*>(held));
-      CollectUnansweredRecords(*held, nullptr, out, depth + 1);
-    } else if (member->IsObject()) {
-      CollectUnansweredRecords(*held, &*member, out, depth + 1);
-    }
-  }
-}
 }  // namespace
 
-UnansweredRecords::UnansweredRecords(const Zov::X::XObject& response, std::string_view body)
-    : _outer(g_openUnansweredRecords) {
+UnansweredRecords::UnansweredRecords(const Zov::X::AbsentRecords& absent)
+    : _absent(absent), _outer(g_openUnansweredRecords) {
   g_openUnansweredRecords = this;
-  Zov::X::JsonDocument doc;
-  if (!doc.Parse(body)) return;
-  // The body is the response object, or a one-element array of it.
-  std::optional<Zov::X::JsonValue> object = doc.Root();
-  if (object->IsArray()) {
-    const auto elements = object->Elements();
-    object.reset();
-    if (elements.size() == 1) object = elements.front();
-  }
-  if (!object || !object->IsObject()) return;
-  _read = true;
-  for (const auto& member : object->Members()) _keys.emplace_back(member.key);
-  CollectUnansweredRecords(response, &*object, _records, 0);
 }
 
 bool UnansweredRecords::Carries(std::string_view key) {
   const UnansweredRecords* scope = g_openUnansweredRecords;
-  if (!scope || !scope->_read) return true;
-  return std::find(scope->_keys.begin(), scope->_keys.end(), key) != scope->_keys.end();
+  if (!scope || !scope->_absent.read) return true;
+  const auto& keys = scope->_absent.keys;
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 UnansweredRecords::~UnansweredRecords() { g_openUnansweredRecords = _outer; }
 
 bool UnansweredRecords::Holds(const void* record) {
   for (const UnansweredRecords* scope = g_openUnansweredRecords; scope; scope = scope->_outer) {
-    if (std::find(scope->_records.begin(), scope->_records.end(), record) != scope->_records.end()) return true;
+    const auto& records = scope->_absent.records;
+    if (std::find(records.begin(), records.end(), record) != records.end()) return true;
   }
   return false;
 }
@@ -153,7 +119,7 @@ void ProtocolCore::Process() {
     if (IsSuccess()) {
       const ResponseBase* answer = ReceiveBase();
       std::optional<UnansweredRecords> unanswered;
-      if (answer) unanswered.emplace(*answer, ResponseJson);
+      if (answer) unanswered.emplace(answer->unanswered);
       OnSuccess();
     } else {
       OnError();

@@ -7,21 +7,20 @@
 // post to the data store leaves them out. A record the answer did carry, even
 // one whose values are all zero, is posted as usual. A handler that builds a
 // record from a plain number of the answer asks whether the answer carried it.
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace Zov::X {
-class XObject;
+struct AbsentRecords;
 }
 
 namespace Zov::Net::Web {
 
 class UnansweredRecords {
  public:
-  // The record fields of `response` that hold a record although `body` (the
-  // answer's JSON) has no member of that name.
-  UnansweredRecords(const Zov::X::XObject& response, std::string_view body);
+  // The record fields of a response that hold a record although the answer
+  // had no member of that name, as the reading of the answer marked them
+  // (`absent`, kept by the response: the answer is not read again).
+  explicit UnansweredRecords(const Zov::X::AbsentRecords& absent);
   ~UnansweredRecords();
   UnansweredRecords(const UnansweredRecords&) = delete;
   UnansweredRecords& operator=(const UnansweredRecords&) = delete;
@@ -34,9 +33,7 @@ class UnansweredRecords {
   static bool Carries(std::string_view key);
 
  private:
-  std::vector<const void*> _records;
-  bool _read = false;
-  std::vector<std::string> _keys;
+  const Zov::X::AbsentRecords& _absent;
   UnansweredRecords* _outer = nullptr;
 };
 

@@ -14,6 +14,8 @@
 
 namespace Zov::X {
 
+struct AbsentRecords;
+
 struct JsonValueAccess {
   static JsonValue Wrap(simdjson::dom::element element);
   // False for a value attached to no document (a plain null).
@@ -37,6 +39,29 @@ void ConfigureParser(simdjson::dom::parser& parser);
 
 // Fills the declared fields of `obj` from `json` (XJsonUtil::Parse).
 void ParseRecord(XObject& obj, simdjson::dom::object json, XJsonActivator* activator);
+
+// While it lives, the fill of `root` (and of the records its pointer fields
+// hold, down the chain) marks in `out` what the JSON leaves out (see
+// AbsentRecords). A null `out` shields a read nested in another's fill.
+class AbsentMarking {
+ public:
+  AbsentMarking(AbsentRecords* out, const XObject* root);
+  ~AbsentMarking();
+  AbsentMarking(const AbsentMarking&) = delete;
+  AbsentMarking& operator=(const AbsentMarking&) = delete;
+
+  struct State {
+    AbsentRecords* out = nullptr;
+    const XObject* root = nullptr;  // the record whose fill starts the marking
+    void* slot = nullptr;           // the pointer field whose record is filled next in the chain
+    const TypeOps* slotType = nullptr;
+    int slotDepth = 0;
+    State* outer = nullptr;
+  };
+
+ private:
+  State state_;
+};
 
 // Calls visit(key, value) for each member of `object` in document order, a key
 // that appears more than once counted once, at its first position, with its last value.

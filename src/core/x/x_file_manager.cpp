@@ -62,8 +62,9 @@ class Descriptor {
 };
 
 // Writes `data` to `path` through a temporary file in the same folder and an
-// atomic rename. Answers 0 or the errno of the step that failed.
-int WriteAtomically(const std::string& path, const void* data, size_t size) {
+// atomic rename; with `flush` the bytes and the rename are flushed to the disk
+// first. Answers 0 or the errno of the step that failed.
+int WriteAtomically(const std::string& path, const void* data, size_t size, bool flush) {
   const fs::path target(path);
   std::error_code ec;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -108,8 +109,10 @@ int WriteAtomically(const std::string& path, const void* data, size_t size) {
   if (size == 0) {
     if (int injected = Injected("write")) return fail(injected);
   }
-  if (int injected = Injected("sync")) return fail(injected);
-  if (::fsync(file.get()) != 0) return fail(errno);
+  if (flush) {
+    if (int injected = Injected("sync")) return fail(injected);
+    if (::fsync(file.get()) != 0) return fail(errno);
+  }
   if (::close(file.release()) != 0) {
     ::unlink(temp.c_str());
     return errno;
@@ -123,6 +126,7 @@ int WriteAtomically(const std::string& path, const void* data, size_t size) {
     ::unlink(temp.c_str());
     return error;
   }
+  if (!flush) return 0;
   // Make the rename itself durable.
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -132,8 +136,8 @@ int WriteAtomically(const std::string& path, const void* data, size_t size) {
   return 0;
 }
 
-bool SaveWith(const std::string& path, const void* data, size_t size, const char* prefix) {
-  int error = WriteAtomically(path, data, size);
+bool SaveWith(const std::string& path, const void* data, size_t size, const char* prefix, bool flush = true) {
+  int error = WriteAtomically(path, data, size, flush);
   if (error == 0) return true;
   if (error == EACCES || error == EPERM) {
     Debug::LogError(std::string(prefix) + " - UnauthorizedAccessException " + path);
@@ -250,6 +254,10 @@ bool XFileManager::Save(const std::string& path, const std::vector<uint8_t>& byt
 
 bool XFileManager::Save(const std::string& path, std::string_view str) {
   return SaveWith(path, str.data(), str.size(), "XFileManager.Save");
+}
+
+bool XFileManager::SaveCacheRecord(const std::string& path, std::string_view str) {
+  return SaveWith(path, str.data(), str.size(), "XFileManager.Save", false);
 }
 
 std::unique_ptr<std::fstream> XFileManager::Load(const std::string& path) {

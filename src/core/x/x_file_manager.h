@@ -47,6 +47,13 @@ class XFileManager {
   // line) when anything fails.
   static bool Save(const std::string& path, const std::vector<uint8_t>& bytes);
   static bool Save(const std::string& path, std::string_view str);
+  // Save without the flush to the disk, for a record whose loss only costs
+  // work done again: a download's cache record (".info"), whose loss or
+  // emptiness after a power cut only fetches its file again. The flush forced
+  // the file system to commit, and so to wait for the writing of the bundles
+  // stored just before: a patch stood still for most of a second at a time.
+  // The rename still leaves either the old record or the new one whole.
+  static bool SaveCacheRecord(const std::string& path, std::string_view str);
 
   // The file opened for reading and writing; null when it does not exist.
   static std::unique_ptr<std::fstream> Load(const std::string& path);

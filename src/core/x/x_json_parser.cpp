@@ -287,15 +287,17 @@ class TextWriter {
       out_ += "null";
       return;
     }
-    out_ += '{';
-    bool first = true;
-    for (const FieldInfo& field : info.Fields()) {
-      if (!first) out_ += ',';
-      first = false;
-      WriteName(field.Name());
-      Write(field.Type(), field.Get(object), field.Options());
+    const auto& fields = info.Fields();
+    if (fields.empty()) {
+      out_ += "{}";
+    } else {
+      const std::vector<std::string>& names = NamePrefixes(info);
+      for (size_t i = 0; i < fields.size(); ++i) {
+        out_ += names[i];
+        Write(fields[i].Type(), fields[i].Get(object), fields[i].Options());
+      }
+      out_ += '}';
     }
-    out_ += '}';
     --depth_;
   }
 
@@ -309,15 +311,26 @@ class TextWriter {
     return true;
   }
 
-  void WriteName(std::string_view name) {
-    if (IsPlain(name)) {
-      out_ += '"';
-      out_ += name;
-      out_ += "\":";
-      return;
+  // What goes before each field's value, written once per class: "{" or ","
+  // and the field's name as a JSON text with its colon.
+  static const std::vector<std::string>& NamePrefixes(const RecordInfo& info) {
+    thread_local const RecordInfo* last = nullptr;
+    thread_local const std::vector<std::string>* lastNames = nullptr;
+    if (&info == last) return *lastNames;
+    thread_local std::unordered_map<const RecordInfo*, std::vector<std::string>> known;
+    auto [it, inserted] = known.try_emplace(&info);
+    if (inserted) {
+      for (const FieldInfo& field : info.Fields()) {
+        std::string prefix(it->second.empty() ? "{" : ",");
+        TextWriter name(prefix);
+        name.WriteString(field.Name());
+        prefix += ':';
+        it->second.push_back(std::move(prefix));
+      }
     }
-    WriteString(name);
-    out_ += ':';
+    last = &info;
+    lastNames = &it->second;
+    return it->second;
   }
 
   void WriteString(std::string_view text) {
@@ -404,7 +417,9 @@ std::string WriteJson(const TypeOps& type, const void* value) {
   return out;
 }
 
-std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator) {
+std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator,
+                                 AbsentRecords* absent) {
+  if (absent) *absent = AbsentRecords{};
   if (json.empty()) return nullptr;
   ParserLease lease;
   dom::element root;
@@ -417,6 +432,12 @@ std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, 
   if (!root.is_object()) return nullptr;
   auto object = type.Create();
   if (!object) return nullptr;
+  if (absent) {
+    absent->read = true;
+    for (auto member : dom::object(root)) absent->keys.emplace_back(member.key);
+  }
+  // Without `absent`, a read nested in a marked one (an activator's) marks nothing.
+  AbsentMarking marking(absent, absent ? object.get() : nullptr);
   ParseRecord(*object, dom::object(root), activator);
   return object;
 }

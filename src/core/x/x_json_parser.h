@@ -14,9 +14,20 @@
 
 namespace Zov::X {
 
+// What an answer left out, marked while a record is read from it: the records
+// held by the record's pointer fields (and by theirs, through pointer fields
+// only, eight levels down) for which the JSON has no member, with everything
+// under such a record, and the names of the top-level members.
+struct AbsentRecords {
+  bool read = false;                 // the text was an object (or a one-element array of one)
+  std::vector<const void*> records;  // each record's most derived address
+  std::vector<std::string> keys;     // in document order
+};
+
 namespace detail {
 std::string WriteJson(const TypeOps& type, const void* value);
-std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator);
+std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator,
+                                 AbsentRecords* absent = nullptr);
 bool ReadList(const TypeOps& list_type, void* list, std::string_view json, XJsonActivator* activator);
 }  // namespace detail
 
@@ -36,10 +47,13 @@ class XJsonParser {
   // default-constructed T (the activator is not asked for it) filled from it,
   // and the answer is true; otherwise (bad or empty text, another value) obj is
   // null and the answer false. The activator chooses the classes of nested records.
+  // With `absent`, what the text leaves out is marked in it as the record is
+  // filled (it is emptied first).
   template <typename T>
-  static bool ToObject(std::shared_ptr<T>& obj, std::string_view json, XJsonActivator* activator = nullptr) {
+  static bool ToObject(std::shared_ptr<T>& obj, std::string_view json, XJsonActivator* activator = nullptr,
+                       AbsentRecords* absent = nullptr) {
     static_assert(detail::IsRecord<T> && !std::is_abstract_v<T>, "ToObject reads a concrete record");
-    obj = std::static_pointer_cast<T>(detail::ReadOne(T::StaticRecordInfo(), json, activator));
+    obj = std::static_pointer_cast<T>(detail::ReadOne(T::StaticRecordInfo(), json, activator, absent));
     return obj != nullptr;
   }
 

@@ -14,6 +14,7 @@
 #include "core/x/field_table.h"
 #include "core/x/json_dom_detail.h"
 #include "core/x/name_compare.h"
+#include "core/x/x_json_parser.h"
 
 namespace Zov::X {
 
@@ -770,13 +771,74 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
   Debug::LogErrorFormat("Parse Type Error!. json {0} is not dic", field);
 }
 
+// How far down a chain of pointer fields an answer's absent records are marked.
+constexpr int kAbsentDepth = 8;
+
+thread_local AbsentMarking::State* t_absentMarking = nullptr;
+
+// The depth at which `obj`'s fill marks what its JSON leaves out, or -1 when
+// it marks nothing: the marking's root, or the record of the pointer field
+// the chain fills next.
+int AbsentDepthOf(const XObject& obj) {
+  AbsentMarking::State* state = t_absentMarking;
+  if (!state || !state->out) return -1;
+  if (state->root == &obj) {
+    state->root = nullptr;
+    return 0;
+  }
+  if (!state->slot || state->slotType->ptr_get(state->slot) != &obj) return -1;
+  state->slot = nullptr;
+  return state->slotDepth <= kAbsentDepth ? state->slotDepth : -1;
+}
+
+// Marks the records under the pointer fields of `record` (at `depth`) that
+// `json` (null: a record the answer left out) has no member for, and
+// everything under them. Used for what a fill did not reach.
+void MarkAbsentUnder(const XObject& record, const dom::object* json, int depth, AbsentRecords& out) {
+  if (depth > kAbsentDepth) return;
+  for (const FieldInfo& field : record.GetRecordInfo().Fields()) {
+    if (field.Type().kind != TypeKind::RecordPtr) continue;
+    const XObject* held = field.Type().ptr_get(field.Get(record));
+    if (!held) continue;
+    bool found = false;
+    dom::element member;
+    if (json) {
+      for (auto m : *json) {
+        if (SameName(m.key, field.Name())) {
+          member = m.value;  // the last of a repeated key counts
+          found = true;
+        }
+      }
+    }
+    if (!found) {
+      out.records.push_back(dynamic_cast<const void*>(held));
+      MarkAbsentUnder(*held, nullptr, depth + 1, out);
+    } else if (member.is_object()) {
+      const dom::object inner(member);
+      MarkAbsentUnder(*held, &inner, depth + 1, out);
+    }
+  }
+}
+
 }  // namespace
+
+AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
+  state_.out = out;
+  state_.root = root;
+  state_.outer = t_absentMarking;
+  t_absentMarking = &state_;
+}
+
+AbsentMarking::~AbsentMarking() { t_absentMarking = state_.outer; }
 
 void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   const RecordInfo& info = obj.GetRecordInfo();
   const size_t count = info.Fields().size();
   if (count == 0) return;
   const FieldEntry* fields = FieldTableOf(info, obj);
+  // An answer's records are marked where the fill finds their members
+  // missing, so that the answer is read once.
+  const int absentDepth = AbsentDepthOf(obj);
 
   // The JSON member for each field (the last one when a key repeats), found in
   // one pass over the members; then the fields are filled in declared order.
@@ -806,26 +868,65 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     present[index] = true;
     any = true;
   }
-  if (!any) return;
+  // The pointer fields whose record the fill itself marked (its own fill
+  // ran in the chain); the rest are marked after the fill.
+  bool inline_chained[kInline] = {};
+  std::unique_ptr<bool[]> heap_chained;
+  bool* chained = inline_chained;
+  if (absentDepth >= 0 && count > kInline) {
+    heap_chained.reset(new bool[count]());
+    chained = heap_chained.get();
+  }
+  AbsentMarking::State* marking = absentDepth >= 0 ? t_absentMarking : nullptr;
 
   std::string_view current;
-  try {
-    for (size_t i = 0; i < count; ++i) {
-      if (!present[i]) continue;
-      const FieldEntry& field = fields[i];
-      current = field.name;
-      if (field.options & kNullCollection) continue;
-      void* p = field.In(obj);
-      switch (field.kind) {
-        case TypeKind::List: ParseField_List(*field.type, p, slots[i], activator); break;
-        case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
-        default:
-          if (!StoreExact(field.kind, p, slots[i])) ParseField_Basic(*field.type, p, slots[i], activator);
-          break;
+  if (any) {
+    try {
+      for (size_t i = 0; i < count; ++i) {
+        if (!present[i]) continue;
+        const FieldEntry& field = fields[i];
+        current = field.name;
+        if (field.options & kNullCollection) continue;
+        void* p = field.In(obj);
+        switch (field.kind) {
+          case TypeKind::List: ParseField_List(*field.type, p, slots[i], activator); break;
+          case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
+          case TypeKind::RecordPtr:
+            if (marking && slots[i].is_object()) {
+              marking->slot = p;
+              marking->slotType = field.type;
+              marking->slotDepth = absentDepth + 1;
+              ParseField_Basic(*field.type, p, slots[i], activator);
+              marking->slot = nullptr;
+              chained[i] = true;
+              break;
+            }
+            ParseField_Basic(*field.type, p, slots[i], activator);
+            break;
+          default:
+            if (!StoreExact(field.kind, p, slots[i])) ParseField_Basic(*field.type, p, slots[i], activator);
+            break;
+        }
       }
+    } catch (const std::exception& ex) {
+      if (marking) marking->slot = nullptr;
+      Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(), current, ex.what());
     }
-  } catch (const std::exception& ex) {
-    Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(), current, ex.what());
+  }
+  if (!marking) return;
+  for (size_t i = 0; i < count; ++i) {
+    const FieldEntry& field = fields[i];
+    if (field.kind != TypeKind::RecordPtr || chained[i]) continue;
+    const XObject* held = field.type->ptr_get(field.In(obj));
+    if (!held) continue;
+    if (!present[i]) {
+      marking->out->records.push_back(dynamic_cast<const void*>(held));
+      MarkAbsentUnder(*held, nullptr, absentDepth + 1, *marking->out);
+    } else if (slots[i].is_object()) {
+      // A member the fill did not reach (it stopped at an error).
+      const dom::object inner(slots[i]);
+      MarkAbsentUnder(*held, &inner, absentDepth + 1, *marking->out);
+    }
   }
 }
 

@@ -56,6 +56,10 @@ struct ResponseBase : Zov::X::XObject {
     (int32_t, status)  // 0: success, else a ResponseCode
     (std::string, message)
     (std::shared_ptr<Extra>, extra, std::make_shared<Extra>()))  // null only when the answer says null
+
+  // Not on the wire: what the answer this response was read from left out,
+  // marked while it was read (BuildResponse).
+  Zov::X::AbsentRecords unanswered;
 };
 
 enum class event_plural_type : int32_t { none = 0, overlap = 1 };
@@ -73,12 +77,15 @@ std::vector<event_alarm> GetEventAlarmList(const Extra& extra);
 
 // The answer's body read as the call's response record (a JSON object, or a
 // one-element array of one), the polymorphic records getting their class from
-// their type field; null when the body is no such object.
+// their type field; null when the body is no such object. The record keeps
+// what the answer left out (`unanswered`).
 template <typename TResponse>
 std::shared_ptr<TResponse> BuildResponse(std::string_view body) {
   std::shared_ptr<TResponse> response;
   auto activator = Zov::Net::JsonActivator::Instance();
-  Zov::X::XJsonParser::ToObject(response, body, activator.get());
+  Zov::X::AbsentRecords absent;
+  Zov::X::XJsonParser::ToObject(response, body, activator.get(), &absent);
+  if (response) response->unanswered = std::move(absent);
   return response;
 }
 

@@ -34,6 +34,9 @@ constexpr std::chrono::milliseconds kPerformBudget{3};
 constexpr std::chrono::milliseconds kSendWait{1};
 constexpr int kSendRounds = 4;
 constexpr long kDownloadBufferBytes = 512 * 1024;
+// The file's own write buffer: curl hands a body over in pieces of 16 KiB,
+// which a stream of the default 4 KiB buffer writes in two calls each.
+constexpr size_t kFileBufferBytes = 512 * 1024;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -57,6 +60,7 @@ struct Transfer {
   std::string body;
   std::vector<HttpHeader> headers;
   std::string statusLine;
+  std::unique_ptr<char[]> fileBuffer;  // outlives `file`, which is closed first
   FILE* file = nullptr;
   std::string tempPath;
   uint64_t received = 0;  // with a resumed download: the bytes of the file so far
@@ -122,6 +126,14 @@ void StartDigestOfFile(Transfer& t, const std::string& path) {
   t.digestFromStart = ok;
 }
 
+// A download's file writes through a buffer of its own (set before the
+// first write, and again after the file is opened anew).
+void UseFileBuffer(Transfer& t) {
+  if (!t.file) return;
+  if (!t.fileBuffer) t.fileBuffer.reset(new char[kFileBufferBytes]);  // no need to clear it
+  std::setvbuf(t.file, t.fileBuffer.get(), _IOFBF, kFileBufferBytes);
+}
+
 // The first body bytes of a download to a file: an error answer's body is
 // kept in memory, and a whole answer to a range request starts the file over.
 bool CheckBodyStatus(Transfer* t) {
@@ -136,6 +148,7 @@ bool CheckBodyStatus(Transfer* t) {
   if (t->resumeOffset > 0 && status != 206) {
     t->file = std::freopen(t->tempPath.c_str(), "wb", t->file);
     if (!t->file) return false;
+    UseFileBuffer(*t);
     t->received = 0;
     t->resumeOffset = 0;
   }
@@ -394,6 +407,7 @@ class CurlHttpClient final : public IHttpClient {
         t.tempPath.clear();
         return "Cannot open the download file";
       }
+      UseFileBuffer(t);
     }
     t.easy = curl_easy_init();
     if (!t.easy) return "Cannot start the transfer";

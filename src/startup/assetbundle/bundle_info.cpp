@@ -34,7 +34,7 @@ void BundleInfoList::Clear() {
 bool CacheInfo::Save(const std::string& path, const std::string& hash) {
   CacheInfo info;
   info.hash = hash;
-  return Zov::X::XFileManager::Save(path, Zov::X::XJsonParser::ToJson(info));
+  return Zov::X::XFileManager::SaveCacheRecord(path, Zov::X::XJsonParser::ToJson(info));
 }
 
 std::shared_ptr<CacheInfo> CacheInfo::LoadByJson(const std::string& json) {

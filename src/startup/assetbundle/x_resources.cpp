@@ -49,7 +49,7 @@ void BundleInfo::Unload(bool unload_all_loaded) {
 bool CacheInfo::Save(const std::string& path, const std::string& hash) {
   CacheInfo info;
   info.hash = hash;
-  return XFileManager::Save(path, XJsonParser::ToJson(info));
+  return XFileManager::SaveCacheRecord(path, XJsonParser::ToJson(info));
 }
 
 std::shared_ptr<CacheInfo> CacheInfo::LoadByJson(const std::string& json) {

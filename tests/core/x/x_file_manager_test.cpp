@@ -87,6 +87,45 @@ TEST_F(XFileManagerTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(XFileManager::LoadText(path), "new");
 }
 
+// A cache record is replaced whole like any save, without the flush to the
+// disk (whose commit waited on the bundles written before it); its failures
+// read as Save's.
+TEST_F(XFileManagerTest, ACacheRecordIsReplacedWholeWithoutTheFlush) {
+  const std::string path = Path("bundle.info");
+  std::vector<std::string> steps;
+  XFileManager::SetSaveFaultForTests([&](std::string_view step) {
+    steps.emplace_back(step);
+    return 0;
+  });
+  ASSERT_TRUE(XFileManager::SaveCacheRecord(path, R"({"hash":"old"})"));
+  EXPECT_EQ(steps, (std::vector<std::string>{"open", "write", "rename"}));
+  steps.clear();
+  ASSERT_TRUE(XFileManager::Save(Path("settings"), std::string_view("x")));
+  EXPECT_EQ(steps, (std::vector<std::string>{"open", "write", "sync", "rename"})) << "other saves still flush";
+
+  struct Case {
+    const char* step;
+    int error;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"open", EACCES, "XFileManager.Save - UnauthorizedAccessException "},
+      {"write", ENOSPC, "XFileManager.Save - IOException "},
+      {"rename", EIO, "XFileManager.Save - IOException "},
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    XFileManager::SetSaveFaultForTests([&](std::string_view step) { return step == c.step ? c.error : 0; });
+    EXPECT_FALSE(XFileManager::SaveCacheRecord(path, R"({"hash":"new"})")) << c.step;
+    EXPECT_EQ(XFileManager::LoadText(path), R"({"hash":"old"})") << c.step;
+    EXPECT_TRUE(log.Contains(std::string(c.line) + path)) << c.step;
+  }
+  XFileManager::SetSaveFaultForTests(nullptr);
+  EXPECT_TRUE(XFileManager::SaveCacheRecord(path, R"({"hash":"new"})"));
+  EXPECT_EQ(XFileManager::LoadText(path), R"({"hash":"new"})");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"bundle.info", "settings"}));  // no temporary left
+}
+
 TEST_F(XFileManagerTest, SaveIntoAPlaceThatIsNotAFolderFails) {
   ASSERT_TRUE(XFileManager::Save(Path("plain"), std::string_view("x")));
   ZovTest::LogCapture log;

@@ -4,11 +4,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
@@ -429,6 +432,101 @@ TEST(XJsonParserTest, DictionariesKeepTheDocumentsOrderBothWays) {
   bag->by_id[30] = 3;  // assigning keeps the key's place
   EXPECT_EQ(XJsonParser::ToJson(*bag),
             R"({"counts":{},"leaves":{"z":{"id":1,"name":""},"a":{"id":2,"name":""}},"by_id":{"30":3,"-2":2}})");
+}
+
+
+// An answer's record fields made ahead of the read (so that handlers need no
+// null check), and what the read marks when the answer leaves them out.
+struct Gauge : Zov::X::XObject {
+  ZOV_RECORD(Gauge, Zov::X::XObject, "Zov.Test.Parser.Gauge")
+  int32_t count = 0;
+  std::shared_ptr<Leaf> part = std::make_shared<Leaf>();
+  static void DescribeFields(Zov::X::Fields<Gauge>& f) { f("count", &Gauge::count)("part", &Gauge::part); }
+};
+
+struct Reply : Zov::X::XObject {
+  ZOV_RECORD(Reply, Zov::X::XObject, "Zov.Test.Parser.Reply")
+  int32_t small = 0;
+  std::shared_ptr<Gauge> a = std::make_shared<Gauge>();
+  std::shared_ptr<Gauge> b = std::make_shared<Gauge>();
+  std::shared_ptr<Leaf> c = std::make_shared<Leaf>();
+  std::shared_ptr<Leaf> none;
+  std::vector<Gauge> list;
+  Gauge inline_gauge;
+  static void DescribeFields(Zov::X::Fields<Reply>& f) {
+    f("small", &Reply::small)("a", &Reply::a)("b", &Reply::b)("c", &Reply::c)("none", &Reply::none)(
+        "list", &Reply::list)("inline_gauge", &Reply::inline_gauge);
+  }
+};
+
+TEST(XJsonParserTest, TheReadMarksTheRecordsAnAnswerLeavesOut) {
+  // Names: "a" Reply::a, "a.part" its part, and so on.
+  auto named = [](const Reply& r) {
+    return std::vector<std::pair<std::string, const void*>>{
+        {"a", r.a.get()}, {"a.part", r.a ? r.a->part.get() : nullptr},
+        {"b", r.b.get()}, {"b.part", r.b ? r.b->part.get() : nullptr},
+        {"c", r.c.get()}, {"none", r.none.get()},
+        {"inline_gauge.part", r.inline_gauge.part.get()},
+    };
+  };
+  struct Case {
+    const char* json;
+    std::vector<std::string> marked;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases = {
+      {"{}", {"a", "a.part", "b", "b.part", "c"}, {}},
+      {R"({"a":{"count":1}})", {"a.part", "b", "b.part", "c"}, {"a"}},
+      // Carried, even empty; a null takes the record away; a value that is no
+      // object leaves the record and counts as carried.
+      {R"({"b":null,"a":{"part":{}},"c":[1]})", {}, {"b", "a", "c"}},
+      // Records inside lists and records held by value are not the answer's
+      // own blocks; a record the answer creates is not marked.
+      {R"([{"a":{"part":{}},"b":{"part":{}},"c":{},"list":[{"count":2}],"inline_gauge":{},"none":{}}])",
+       {},
+       {"a", "b", "c", "list", "inline_gauge", "none"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Zov::X::AbsentRecords absent;
+    absent.records.push_back(nullptr);  // emptied by the read
+    std::shared_ptr<Reply> reply;
+    ASSERT_TRUE(XJsonParser::ToObject(reply, c.json, nullptr, &absent));
+    EXPECT_TRUE(absent.read);
+    EXPECT_EQ(absent.keys, c.keys);
+    std::vector<std::string> marked;
+    for (const auto& [name, record] : named(*reply)) {
+      if (record && std::count(absent.records.begin(), absent.records.end(), record) == 1) marked.push_back(name);
+    }
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(absent.records.size(), c.marked.size());
+  }
+
+  // A fill that stops at an error still marks what the answer leaves out in
+  // the fields it did not reach.
+  {
+    ZovTest::LogCapture logs;
+    Zov::X::AbsentRecords absent;
+    std::shared_ptr<Reply> reply;
+    ASSERT_TRUE(XJsonParser::ToObject(reply, R"({"small":3000000000,"a":{"count":1}})", nullptr, &absent));
+    EXPECT_TRUE(logs.Contains("XJsonUtil.Parse. Exception. Zov.Test.Parser.Reply. small"));
+    EXPECT_EQ(reply->a->count, 0) << "the fill stopped before a";
+    std::vector<const void*> expected = {reply->a->part.get(), reply->b.get(), reply->b->part.get(), reply->c.get()};
+    std::vector<const void*> got = absent.records;
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+  }
+
+  // No object: nothing read, nothing marked.
+  for (const char* json : {"5", "[]", "", "{"}) {
+    Zov::X::AbsentRecords absent;
+    absent.keys.push_back("old");
+    std::shared_ptr<Reply> reply;
+    EXPECT_FALSE(XJsonParser::ToObject(reply, json, nullptr, &absent)) << json;
+    EXPECT_FALSE(absent.read) << json;
+    EXPECT_TRUE(absent.keys.empty() && absent.records.empty()) << json;
+  }
 }
 
 }  // namespace XJsonParserTest

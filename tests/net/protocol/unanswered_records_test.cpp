@@ -203,4 +203,38 @@ TEST_F(UnansweredRecordsTest, TheStationStillMovesAndTheScopeClosesWithTheHandle
   EXPECT_EQ(Gold(), 0);
 }
 
+
+// What an answer left out is known from the one read of its body: the body
+// kept beside the response is not read again.
+TEST_F(UnansweredRecordsTest, TheHandlersGoByTheReadOfTheAnswerNotByItsKeptText) {
+  const std::string carried = WithUnansweredZeroBlock(R"({"status":0,"move_location":[3,4],"gold":0,"resources":{R}})");
+  {
+    W::StationMove call({3, 4}, "200201", false, false);
+    call.Receive = Zov::Net::Web::BuildResponse<W::StationMove::Response>(R"({"status":0,"move_location":[3,4]})");
+    ASSERT_TRUE(call.Receive);
+    call.ResponseJson = carried;
+    call.SetState(Zov::Net::Web::ProtocolState::Responsed, "");
+    call.Process();
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(Mineral(), 120);
+  }
+  {
+    W::ManufactureOpenSlot call;
+    call.Receive = Zov::Net::Web::BuildResponse<W::ManufactureOpenSlot::Response>(R"({"status":0})");
+    ASSERT_TRUE(call.Receive);
+    call.ResponseJson = carried;
+    call.SetState(Zov::Net::Web::ProtocolState::Responsed, "");
+    call.Process();
+    EXPECT_EQ(Gold(), 500) << "the answer read had no gold";
+  }
+  // And the other way: a body kept without the block does not hide the one read.
+  W::StationMove call({3, 4}, "200201", false, false);
+  call.Receive = Zov::Net::Web::BuildResponse<W::StationMove::Response>(carried);
+  call.ResponseJson = R"({"status":0})";
+  call.SetState(Zov::Net::Web::ProtocolState::Responsed, "");
+  call.Process();
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Mineral(), 5);
+}
+
 }  // namespace
