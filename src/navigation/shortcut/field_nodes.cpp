@@ -152,7 +152,7 @@ void OpenUiFieldSearch::Process() {
         Scene::Ui::Helper_::DeactivateLock();
         end(ResultEndProcess::Success);
       }),
-      nullptr, nullptr, Scene::Ui::LockType::None);
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
 }
 
 // ---- UseGuildTeleport ----

@@ -37,19 +37,9 @@ const bool kRescueSignalTypes = [] {
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("widgetIcon", &Cell::widgetIcon)
       .Field("labelName", &Cell::labelName);
-  using Page = UiEventRescueSignal;
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
-      .Inherits<Vantel::Framework::UI::UiPage>()
-      .Field("buttonLeftCursor", &Page::buttonLeftCursor)
-      .Field("buttonRightCursor", &Page::buttonRightCursor)
-      .Field("gridShipwreckRewards", &Page::gridShipwreckRewards)
-      .Field("gridShiplawlessRewards", &Page::gridShiplawlessRewards)
-      .Field("indicator", &Page::indicator)
-      .Field("tableCategory", &Page::tableCategory)
-      .Field("uicenteronchildCategory", &Page::uicenteronchildCategory)
-      .Field("uiframeShipwreckReward", &Page::uiframeShipwreckReward)
-      .Field("uiframeShiplawlessReward", &Page::uiframeShiplawlessReward)
-      .Field("uiscrollviewCategory", &Page::uiscrollviewCategory);
+  // The page's widgets live in its look, found there by name.
+  Engine::TemplateTypes::Register<UiEventRescueSignal>(UiEventRescueSignal::FullName)
+      .Inherits<Vantel::Framework::UI::UiPage>();
   return true;
 }();
 
@@ -114,6 +104,7 @@ UiEventRescueSignal::UiEventRescueSignal(const UiEventRescueSignal& other)
       uiframeShipwreckReward(other.uiframeShipwreckReward),
       uiframeShiplawlessReward(other.uiframeShiplawlessReward),
       uiscrollviewCategory(other.uiscrollviewCategory) {}
+// The copy finds (or adds) its own loader on its own object when first needed.
 
 UiEventRescueSignal::~UiEventRescueSignal() = default;
 
@@ -121,7 +112,34 @@ void UiEventRescueSignal::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(buttonLeftCursor), v(buttonRightCursor), v(gridShipwreckRewards), v(gridShiplawlessRewards), v(indicator);
   v(tableCategory), v(uicenteronchildCategory), v(uiframeShipwreckReward), v(uiframeShiplawlessReward);
-  v(uiscrollviewCategory);
+  v(uiscrollviewCategory), v(_centerBound), v(_appearanceLoader), v(_appearance);
+}
+
+Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> UiEventRescueSignal::AppearanceLoader() {
+  if (!_appearanceLoader) _appearanceLoader = sceneObject()->GetOrAddComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
+  return _appearanceLoader;
+}
+
+void UiEventRescueSignal::TakeWidgets() {
+  // A missing look (logged by the loader) leaves the page without widgets.
+  _appearance = AppearanceLoader() ? AppearanceLoader()->LoadAndGet(GetAppearanceName())
+                                   : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  buttonLeftCursor = Get<DevKit_::Button_::ElementButton>("buttonLeftCursor");
+  buttonRightCursor = Get<DevKit_::Button_::ElementButton>("buttonRightCursor");
+  gridShipwreckRewards = Get<Widgets::Grid>("gridShipwreckRewards");
+  gridShiplawlessRewards = Get<Widgets::Grid>("gridShiplawlessRewards");
+  indicator = Get<Zov::Scene::Ui::Utility::UiIndicater>("indicator");
+  tableCategory = Get<Widgets::Table>("tableCategory");
+  uicenteronchildCategory = Get<Widgets::CenterOnChild>("uicenteronchildCategory");
+  uiscrollviewCategory = Get<Widgets::ScrollView>("uiscrollviewCategory");
+  // Cells are cloned from the look's own cell templates: another look instance
+  // needs pools of its own.
+  const auto wrecked = Get<UiFrameRescueSignalReward>("uiframeShipwreckReward");
+  const auto lawless = Get<UiFrameRescueSignalReward>("uiframeShiplawlessReward");
+  if (wrecked != uiframeShipwreckReward) _wreckedPool.reset();
+  if (lawless != uiframeShiplawlessReward) _lawlessPool.reset();
+  uiframeShipwreckReward = wrecked;
+  uiframeShiplawlessReward = lawless;
 }
 
 Engine::Ref<UiEventRescueSignal> UiEventRescueSignal::Set(int32_t event_code) {
@@ -143,6 +161,7 @@ int UiEventRescueSignal::PageCount() const {
 
 void UiEventRescueSignal::OnOpen() {
   UiPageForZov::OnOpen();
+  TakeWidgets();
   if (!_wreckedPool && uiframeShipwreckReward) _wreckedPool = std::make_shared<RewardPool>(uiframeShipwreckReward);
   if (!_lawlessPool && uiframeShiplawlessReward) _lawlessPool = std::make_shared<RewardPool>(uiframeShiplawlessReward);
   _viewPage = 0;
@@ -161,8 +180,8 @@ void UiEventRescueSignal::OnOpen() {
       self->CenterViewPage();
     });
   }
-  if (uicenteronchildCategory && !_centerBound) {
-    _centerBound = true;
+  if (uicenteronchildCategory && _centerBound != uicenteronchildCategory) {
+    _centerBound = uicenteronchildCategory;
     uicenteronchildCategory->onCenter.AddListener([self](const Engine::Ref<Engine::SceneObject>& centered) {
       if (!self || !centered) return;
       self->_viewPage = static_cast<int>(centered->transform()->GetSiblingIndex());

@@ -7,8 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_appearance.h"
+#include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
@@ -37,7 +41,7 @@ class UiFrameItemPool;
 namespace Zov::Scene::Ui::Content::Event::RescueSignal {
 
 // One main reward: the item's icon with its tooltip and its name.
-class UiFrameRescueSignalReward : public Vantel::Framework::UI::UiFrame {
+class UiFrameRescueSignalReward : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.RescueSignal.UiFrameRescueSignalReward";
   UiFrameRescueSignalReward() = default;
@@ -72,6 +76,8 @@ class UiEventRescueSignal : public Zov::Scene::Ui::UiPageForZov {
   UiEventRescueSignal(const UiEventRescueSignal& other);
   ~UiEventRescueSignal() override;
 
+  // The page's widgets, taken by name from its look as it opens (none while
+  // the look is missing).
   Engine::Ref<DevKit_::Button_::ElementButton> buttonLeftCursor, buttonRightCursor;
   Engine::Ref<Widgets::Grid> gridShipwreckRewards, gridShiplawlessRewards;
   Engine::Ref<Zov::Scene::Ui::Utility::UiIndicater> indicator;
@@ -79,6 +85,18 @@ class UiEventRescueSignal : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::CenterOnChild> uicenteronchildCategory;
   Engine::Ref<UiFrameRescueSignalReward> uiframeShipwreckReward, uiframeShiplawlessReward;
   Engine::Ref<Widgets::ScrollView> uiscrollviewCategory;
+
+  // The look the page's widgets live in.
+  static std::string GetAppearanceName() { return "rescue_signal"; }
+  // The named widget(s) of that kind in the page's look.
+  template <class T>
+  Engine::Ref<T> Get(const std::string& name) {
+    return _appearance ? _appearance->Get<T>(name) : Engine::Ref<T>();
+  }
+  template <class T>
+  std::vector<Engine::Ref<T>> GetArray(const std::string& name) {
+    return _appearance ? _appearance->GetArray<T>(name) : std::vector<Engine::Ref<T>>();
+  }
 
   // Keeps the event and titles the content shell with its name.
   Engine::Ref<UiEventRescueSignal> Set(int32_t event_code);
@@ -94,12 +112,17 @@ class UiEventRescueSignal : public Zov::Scene::Ui::UiPageForZov {
   void FillRewards(Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameRescueSignalReward>* pool, const char* setting,
                    const Engine::Ref<Widgets::Grid>& grid, const Engine::Ref<Widgets::ScrollView>& drag);
   void CenterViewPage();
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> AppearanceLoader();
+  void TakeWidgets();
   int PageCount() const;
 
   int32_t _eventCode = 0;
   const Zov::Table::event_baseTableItem* _eventTable = nullptr;
   int _viewPage = 0;
-  bool _centerBound = false;
+  // The centre component the page's callback was added to.
+  Engine::Ref<Widgets::CenterOnChild> _centerBound;
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
+  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance> _appearance;
   std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameRescueSignalReward>> _wreckedPool, _lawlessPool;
 };
 

@@ -18,6 +18,11 @@
 #include "ui/events/rescuesignal/ui_event_rescue_signal.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/grid.h"
+#include "support/log_capture.h"
+#include "ui/events/event_appearances.h"
+#include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -34,6 +39,7 @@ class RescueSignalTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiEventRescueSignal"});
+    appearances.Install();
     ASSERT_TRUE(T::Manager::event_base.LoadTable(R"([{"KEY":123,"_NAME":190101}])", false));
     ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194},{"KEY":21010001,"_NAME":100195}])",
                                                 false));
@@ -51,8 +57,10 @@ class RescueSignalTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_group.dicData.Clear();
     T::Manager::event_config.dicData.Clear();
     Zov::Data::Manager::Reset();
+    appearances.Uninstall();
     CommonFixture::TearDown();
   }
+  EventsTest::EventAppearances appearances;
 };
 
 TEST_F(RescueSignalTest, TheScreenShowsTheSettingsRewardsAndPagesItsCategoriesWithinTheirEnds) {
@@ -78,6 +86,68 @@ TEST_F(RescueSignalTest, TheScreenShowsTheSettingsRewardsAndPagesItsCategoriesWi
   EXPECT_EQ(page->ViewPage(), 1);
   StepFrames(10);
   EXPECT_TRUE(TakeCalls().empty()) << "the screen sends nothing";
+}
+
+// The page's widgets are those of its look "rescue_signal", found by name, and
+// the look stays with the page when it is opened again.
+TEST_F(RescueSignalTest, ItsWidgetsAreThoseOfItsLookAndStayOnReopening) {
+  auto page = Zov::UI_::OpenContent<RS::UiEventRescueSignal>();
+  ASSERT_TRUE(page);
+  page->Set(123);
+  StepFrames(2);
+  EXPECT_EQ(RS::UiEventRescueSignal::GetAppearanceName(), "rescue_signal");
+  ASSERT_FALSE(appearances.asked.empty());
+  EXPECT_EQ(appearances.asked.front(), "rescue_signal");
+  ASSERT_TRUE(page->buttonLeftCursor && page->buttonRightCursor && page->indicator && page->tableCategory &&
+              page->uicenteronchildCategory && page->uiscrollviewCategory && page->gridShipwreckRewards &&
+              page->gridShiplawlessRewards && page->uiframeShipwreckReward && page->uiframeShiplawlessReward);
+  EXPECT_EQ(page->Get<DevKit_::Button_::ElementButton>("buttonRightCursor").Get(), page->buttonRightCursor.Get());
+  EXPECT_EQ(page->GetArray<Widgets::Grid>("gridShipwreckRewards").size(), 1u);
+  EXPECT_TRUE(page->Get<Widgets::Grid>("gridShiplawlessRewards"));
+  EXPECT_FALSE(page->Get<Widgets::Grid>("gridNone"));
+  EXPECT_EQ(page->buttonRightCursor->transform()->parent()->sceneObject()->name(), "rescue_signal");
+  EXPECT_TRUE(page->buttonRightCursor->transform()->IsChildOf(page->transform())) << "the look lies on the page";
+  for (const auto& cell : page->WreckedRewards()) {
+    EXPECT_TRUE(cell->transform()->IsChildOf(page->gridShipwreckRewards->transform())) << "cells fill the look's grid";
+  }
+
+  Tap(page->buttonRightCursor);
+  ASSERT_EQ(page->ViewPage(), 1);
+  const auto button = page->buttonRightCursor;
+  ASSERT_TRUE(page->Close());
+  StepFrames(2);
+  appearances.asked.clear();
+  page = Zov::UI_::OpenContent<RS::UiEventRescueSignal>();
+  ASSERT_TRUE(page);
+  page->Set(123);
+  StepFrames(2);
+  EXPECT_EQ(page->buttonRightCursor.Get(), button.Get()) << "the same look, not a second one";
+  EXPECT_EQ(page->ViewPage(), 0) << "the first page again";
+  EXPECT_EQ(page->WreckedRewards().size(), 2u) << "the cells of the last opening went back to their pool";
+  Tap(page->buttonRightCursor);
+  EXPECT_EQ(page->ViewPage(), 1) << "the cursors work again";
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+// Without its look the page logs the loader's error, draws nothing and
+// survives being set, stepped and closed.
+TEST_F(RescueSignalTest, WithoutItsLookThePageIsLoggedAndShowsNothing) {
+  appearances.refused.insert("rescue_signal");
+  ZovTest::LogCapture log;
+  auto page = Zov::UI_::OpenContent<RS::UiEventRescueSignal>();
+  ASSERT_TRUE(page);
+  page->Set(123);
+  StepFrames(3);
+  EXPECT_TRUE(log.Has("UIAppearanceLoader: no appearance template 'rescue_signal'"));
+  EXPECT_FALSE(page->buttonLeftCursor || page->buttonRightCursor || page->indicator || page->tableCategory ||
+               page->gridShipwreckRewards || page->uiframeShipwreckReward);
+  EXPECT_TRUE(page->WreckedRewards().empty());
+  EXPECT_TRUE(page->LawlessRewards().empty());
+  EXPECT_EQ(page->ViewPage(), 0);
+  EXPECT_EQ(page->transform()->childCount(), 1u) << "only the page's own background";
+  ASSERT_TRUE(page->Close());
+  StepFrames(2);
+  EXPECT_TRUE(TakeCalls().empty());
 }
 
 }  // namespace
