@@ -68,8 +68,10 @@ TEST_F(AccountStateTest, EveryRefreshFlagButZeroNotifies) {
 
 TEST_F(AccountStateTest, VisitCountsAndTheirDayRule) {
   T::VisitCountData visits;
-  EXPECT_TRUE(visits.NeedRefresh()) << "a fresh target has the smallest date";
+  // Set before the first question: the smallest date falls on the 1st of
+  // January, so on that day of any year a fresh target asks for nothing.
   Engine::WallClock::SetFake(Engine::DateTime(2026, 3, 5, 10, 0, 0));
+  EXPECT_TRUE(visits.NeedRefresh()) << "a fresh target has the smallest date";
   visits.UpdateBy(std::make_shared<Zov::Data::Source::VisitCount>(nullptr));
   EXPECT_TRUE(visits.Visits().empty());
   EXPECT_FALSE(visits.NeedRefresh());
