@@ -39,6 +39,8 @@ HAND_MADE = {
     # Sample rows the store screens' running client reads (the broadcast
     # steps, the resource store's goods, the VIP store's limits and event 23).
     "broad_list", "event_base", "store_resource", "store_vip_limit",
+    # The "daily" row the daily share's shortcut node offers.
+    "event_sns_share",
 }
 
 # Rows of the hand-made set that generated rows point at.

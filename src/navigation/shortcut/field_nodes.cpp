@@ -226,10 +226,15 @@ void UseChangeSector::Process() {
 
 // ---- OpenUiPopupAddBookmark ----
 
-void OpenUiPopupAddBookmark::SetBookmark(int32_t posX, int32_t posY, const std::string& name) {
-  SetValue(0, posX);
-  SetValue(1, posY);
-  SetValue(2, name);
+OpenUiPopupAddBookmark& OpenUiPopupAddBookmark::SetPostion(const FieldPosition& position) {
+  SetValue(0, position.LocationInSector.x);
+  SetValue(1, position.LocationInSector.y);
+  return *this;
+}
+
+OpenUiPopupAddBookmark& OpenUiPopupAddBookmark::SetName(const std::string& _name) {
+  SetValue(2, _name);
+  return *this;
 }
 
 void OpenUiPopupAddBookmark::Process() {

@@ -105,7 +105,9 @@ class UseChangeSector : public BaseShortcutNode_<BaseShortcutNode> {
 class OpenUiPopupAddBookmark : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark")
  public:
-  void SetBookmark(int32_t posX, int32_t posY, const std::string& name);
+  // The cell inside its sector (slots 0 and 1).
+  OpenUiPopupAddBookmark& SetPostion(const FieldPosition& position);
+  OpenUiPopupAddBookmark& SetName(const std::string& _name);
 
  protected:
   void Process() override;

@@ -43,11 +43,9 @@ Shortcut::NodePtr Make() {
 }
 }  // namespace
 
-// Every node class of the client: type id, full name, factory. A class whose
-// node comes with its page has its id here and no factory until that page
-// exists; looking it up logs that there is no node handle for the id. The
-// HUD's station-buff and guild-battle nodes keep their values already and
-// fail naming their page while it is missing.
+// Every node class of the client: type id, full name, factory. Every class
+// hands out its node; an entry without a factory would be known by its id
+// and log that there is no node handle for it.
 const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
   static const std::vector<NodeType> table = {
       {"10001", "Zov.Shortcut.Node.GoToLobby", &Make<Node::GoToLobby>},
@@ -75,7 +73,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30009", "Zov.Shortcut.Node.OpenUiCaptainInfo", &Make<Node::OpenUiCaptainInfo>},
       {"30010", "Zov.Shortcut.Node.OpenUiPopupEpisode", &Make<Node::OpenUiPopupEpisode>},
       {"30011", "Zov.Shortcut.Node.OpenUiMailMain", &Make<Node::OpenUiMailMain>},
-      {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", nullptr},
+      {"30012", "Zov.Shortcut.Node.OpenUiModuleRadar", &Make<Node::OpenUiModuleRadar>},
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", &Make<Node::Guild::OpenUiGuildBattle>},
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", &Make<Node::OpenUiCommanderNickname>},
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", &Make<Node::OpenUiCommanderAppearance>},
@@ -124,7 +122,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", &Make<Node::OpenUiVideoPlayer>},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", &Make<Node::OpenUiSectorAchievement>},
-      {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},
+      {"30069", "Zov.Shortcut.Node.SelectItemInInventory", &Make<Node::SelectItemInInventory>},
       {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", &Make<Node::OpenUiSectorAchievementMissions>},
       {"30071", "Zov.Shortcut.Node.ClickEvent", &Make<Node::ClickEvent>},
       {"30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario", &Make<Node::OpenUiPopupChapterScenario>},
@@ -167,7 +165,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60019", "Zov.Shortcut.Node.OpenUiEventSectorProject", &Make<Node::OpenUiEventSectorProject>},
       {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", &Make<Node::OpenUiEventRescueSignal>},
       {"70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare", &Make<Node::OpenUiSocialDailyShare>},
-      {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", nullptr},
+      {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", &Make<Node::CraftingCommanderEquipSelect>},
       {"90001", "Zov.Shortcut.Node.SendAttributionLog", &Make<Node::SendAttributionLog>},
       {"100001", "Zov.Shortcut.Node.WaitForProtocolComplete", &Make<Node::WaitForProtocolComplete>},
       {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", &Make<Node::FindBuildedModule>},

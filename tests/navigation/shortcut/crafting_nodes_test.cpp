@@ -15,6 +15,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
@@ -94,6 +95,37 @@ TEST_F(CraftingNodesTest, TheWorkshopOpensOnTheTabAndSwitchesAnOpenPageInPlace) 
   EXPECT_EQ(Run<Node::OpenUiCraftingCommander>("CaptainWeapon"), std::vector<std::string>{"ok"});
   EXPECT_EQ(Zov::UI_::GetTopContent<C::UiModuleCraftingMain>(), page) << "the open page is reused";
   EXPECT_EQ(OpenTab(), 0);
+}
+
+// The equipment choice (80001) works on the workshop page already on top:
+// a commander piece turns the page to its tab; any other item is refused
+// silently, and with no workshop on top the run ends and nothing opens.
+TEST_F(CraftingNodesTest, TheEquipmentChoiceTurnsTheOpenWorkshopToThePiecesTabAndRefusesOtherItems) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":23030001,"KIND":23,"CODE":2303,"GRADE":1},{"KEY":16010001,"KIND":16,"CODE":1601,"GRADE":1}])", false));
+  EXPECT_EQ(Run<Node::CraftingCommanderEquipSelect>("23030001"), std::vector<std::string>{"ok"});
+  EXPECT_FALSE(Zov::UI_::GetTopContent<C::UiModuleCraftingMain>()) << "no workshop on top: nothing opens";
+
+  AddModule<P::crafting_module>("craft", "crafting", 1);
+  ASSERT_EQ(Run<Node::OpenUiCraftingCommander>("CommanderWeapon"), std::vector<std::string>{"ok"});
+  ASSERT_EQ(OpenTab(), 0);
+  auto page = Zov::UI_::GetTopContent<C::UiModuleCraftingMain>();
+  struct Case {
+    const char* slot;
+    std::vector<std::string> ends;
+    int tab;
+  };
+  const std::vector<Case> cases = {
+      {"16010001", {}, 0},  // captain equipment: refused
+      {"99", {}, 0},        // no row: code 0, refused
+      {"23030001", {"ok"}, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run<Node::CraftingCommanderEquipSelect>(c.slot), c.ends) << c.slot;
+    EXPECT_EQ(OpenTab(), c.tab) << c.slot;
+    EXPECT_EQ(Zov::UI_::GetTopContent<C::UiModuleCraftingMain>(), page) << c.slot;
+  }
+  T::Manager::item_base.LoadTable("[]", false);
 }
 
 TEST_F(CraftingNodesTest, TheDutyListNeedsTheCommandCentresLevel) {

@@ -150,5 +150,64 @@ TEST_F(InventoryNodeTest, TheItemStoreRowEndsAtOnceAndOpensTheInventoryOnItsStor
   EXPECT_FALSE(shell->GetOpened<Inv::UiInventory>());
 }
 
+// The item-choice node (30069) as a table row runs it: the inventory opens
+// (or, on top of its store, brings its items back) with the item selected,
+// not only focused, and the run ends once the page has called back; without
+// an item the run ends at once on the page.
+TEST_F(InventoryNodeTest, TheItemChoiceNodeOpensTheInventoryWithTheItemSelectedAndEndsWhenItIs) {
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":6901,"DEFINE_KEY":30069,"PARAMETER1":"1201001","PARAMETER2":"","PARAMETER3":"","PARAMETER4":"","PARAMETER5":"","PARAMETER6":""},
+          {"KEY":6902,"DEFINE_KEY":30069,"PARAMETER1":"0","PARAMETER2":"","PARAMETER3":"","PARAMETER4":"","PARAMETER5":"","PARAMETER6":""}])",
+      false));
+  struct Case {
+    const char* name;
+    bool onTheStore;  // the inventory already on top, on its store
+    int32_t row;
+    int selected;  // the selected row of the shown tab (-1: none)
+  };
+  const std::vector<Case> cases = {
+      {"from the home screen", false, 6901, 0},
+      {"on top of the store", true, 6901, 0},
+      {"without an item", false, 6902, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.onTheStore) {
+      Inv::UiInventoryMain::OpenWithStore(1);
+      Run(0.3);
+      ASSERT_TRUE(Zov::UI_::GetTopContent<Inv::UiInventoryMain>());
+    }
+    const auto before = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
+    Shortcut::RunShortcut(1, c.row);
+    if (c.selected >= 0) {
+      EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.SelectItemInInventory"}))
+          << "under way until the page has selected the item";
+    } else {
+      EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+    }
+    Run(1.0);
+    EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+    auto shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
+    ASSERT_TRUE(shell);
+    if (c.onTheStore) {
+      EXPECT_EQ(shell, before) << "the open inventory, not a second one";
+    }
+    auto frame = shell->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->labelTitle->text(), "Inventory");
+    EXPECT_FALSE(shell->GetOpened<Inv::UiInventoryStore>());
+    auto page = shell->GetOpened<Inv::UiInventory>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->SelectedItemIndex(), c.selected);
+    if (c.selected >= 0) {
+      EXPECT_EQ(Shown(page), Inv::UiInventory::GetTabTitle(Inv::InventoryTabType::Acceleration) + ": 1201001");
+    }
+    while (Zov::UI_::GetTopContent<Inv::UiInventoryMain>()) {
+      Zov::UI_::ContentRoot()->Back();
+      Run(0.2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace InventoryNodeTest

@@ -200,6 +200,7 @@ TEST_F(ShortcutTest, RegistryHoldsTheDesignedClassesAndBuiltNodesAnswerToTheirNa
   std::set<std::string> actual;
   for (const auto& type : Shortcut::NodeTypeTable()) {
     actual.insert(std::string(type.typeId) + " " + type.fullName);
+    EXPECT_TRUE(type.make) << type.fullName << " hands out no node";
     if (!type.make) continue;
     auto node = type.make();
     EXPECT_EQ(std::string(node->TypeID()), type.typeId);
@@ -234,8 +235,8 @@ TEST_F(ShortcutTest, LookupsByKeyAndId) {
   EXPECT_TRUE(logs.Contains("the key entered in the base-key lookup is wrong, check and fix it : 12a"));
   EXPECT_EQ(Shortcut::GetByBaseKey(8), nullptr);
   EXPECT_TRUE(logs.Contains("99999 : there is no node handle for this id"));
-  // A page node whose page is not built yet is known but handed out by nobody.
-  EXPECT_EQ(Shortcut::GetByDefineKey(30012), nullptr);
+  // A known id hands out its node.
+  EXPECT_NE(Shortcut::GetByDefineKey(30012), nullptr);
 
   auto node = Shortcut::GetByBaseKey("7");
   ASSERT_NE(node, nullptr);

@@ -75,9 +75,9 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
   const std::vector<Case> cases = {
       {"a notice's node set to a value",
        [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo(kWait, "Call"); }, {kWait}, nullptr},
-      {"a notice's page node not built yet",
-       [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo("Zov.Shortcut.Node.OpenUiModuleRadar", "3"); }, {},
-       "Zov.Shortcut.Node.OpenUiModuleRadar : there is no node handle for this class"},
+      {"a notice's node of a class the registry lacks",
+       [] { Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo("Zov.Shortcut.Node.OpenUiNoSuchPage", "3"); }, {},
+       "Zov.Shortcut.Node.OpenUiNoSuchPage : there is no node handle for this class"},
       {"a mission's group", [] { Zov::Data::RunShortcut(2, 5); }, {kWait}, nullptr},
       {"a mission's base key", [] { Zov::Data::RunShortcut(1, 71); }, {kWait}, nullptr},
       {"an error code's base key", [] { Zov::Net::Seams().RunShortcut(71); }, {kWait}, nullptr},
@@ -94,7 +94,7 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
   }
   // A queued popup's node that cannot be had ends its wait at once.
   int ended = 0;
-  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiModuleRadar", false, [&] { ++ended; });
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiNoSuchPage", false, [&] { ++ended; });
   EXPECT_EQ(ended, 1);
 }
 

@@ -157,4 +157,25 @@ void OpenUiCaptainDuty::Process() {
   EndProcess(ResultEndProcess::Success);
 }
 
+// ---- a commander equipment piece on the workshop page ----
+
+CraftingCommanderEquipSelect& CraftingCommanderEquipSelect::SelectItem(int32_t equipKey) {
+  SetValue(0, equipKey);
+  return *this;
+}
+
+bool CraftingCommanderEquipSelect::InspectProcess() {
+  const auto* row = Table::Manager::item_base.GetItem(GetValue<int32_t>(0));
+  return Table::item_baseTableItem::isEquipCommanderCode(row ? row->CODE : 0);
+}
+
+void CraftingCommanderEquipSelect::Process() {
+  if (auto page = UI_::GetTopContent<UiModuleCraftingMain>()) {
+    if (auto category = page->SetContent(OpenType::CommanderEquip).As<UiCraftingCommanderEquipCategory>()) {
+      category->SelectEquip(GetValue<int32_t>(0));
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
 }  // namespace Zov::Shortcut::Node

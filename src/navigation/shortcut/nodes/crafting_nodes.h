@@ -52,4 +52,17 @@ class OpenUiCaptainDuty : public BaseShortcutNode_<FindBuildedModule> {
   void Process() override;
 };
 
+// A commander equipment piece chosen on the workshop page already on top:
+// the commander equipment list, on the piece's tab and scrolled to it. An
+// item that is not commander equipment is refused silently; with no
+// workshop page on top the run ends and nothing changes.
+class CraftingCommanderEquipSelect : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect")
+  CraftingCommanderEquipSelect& SelectItem(int32_t equipKey);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

@@ -25,8 +25,10 @@
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/modules/commandcenter/ui_command_center_buff.h"
+#include "ui/base/modules/radar/ui_module_radar.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 
@@ -335,6 +337,46 @@ void OpenUiInventory::Focus(const Engine::Ref<Inv::UiInventoryMain>& page) {
   }
   auto end = EndLater();
   page->FocusInventory(itemId, [end](bool) { end(ResultEndProcess::Success); });
+}
+
+// ---- radar ----
+
+void OpenUiModuleRadar::Process() {
+  Debug::Log(FullName());
+  auto radar = Data::Manager::Module::GetUnique(EModuleType::radar);
+  const std::string level = radar ? Scene::Ui::Extension::ToLevel(radar->Level()) : std::string();
+  UI_::OpenContent<Mod::Radar::UiModuleRadar>(level + " " + Extension::ToLocalize(kTitle));
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- an item chosen in the inventory ----
+
+SelectItemInInventory& SelectItemInInventory::SetFocusItemId(int32_t itemId) {
+  SetValue(0, itemId);
+  return *this;
+}
+
+void SelectItemInInventory::Process() {
+  Select(UI_::OpenContent<Inv::UiInventoryMain>(Extension::ToLocalize(kTitle),
+                                                Scene::Ui::UiContentPage::EContentType::gold));
+}
+
+bool SelectItemInInventory::CheckRefresh() { return UI_::IsTopContent<Inv::UiInventoryMain>(); }
+
+void SelectItemInInventory::Refresh() {
+  auto page = UI_::GetTopContent<Inv::UiInventoryMain>();
+  if (page && !page->GetOpened<Inv::UiInventory>()) page->OpenSubPage(Inv::UiInventoryMain::SubPage::Inventory);
+  Select(page);
+}
+
+void SelectItemInInventory::Select(const Engine::Ref<Inv::UiInventoryMain>& page) {
+  const int32_t itemId = GetValue<int32_t>(0);
+  if (!page || itemId < 1) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  auto end = EndLater();
+  page->SelectItemInInventory(itemId, [end](bool) { end(ResultEndProcess::Success); });
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -1,7 +1,7 @@
 #pragma once
 // The nodes that open a home-base module's page: the upgrade page, the
 // laboratory (also with a research selected) and a ship factory's production
-// page; and the manufacture, station buff and inventory pages. Each is a child of SelectModule, so a run brings the home base on
+// page; and the manufacture, station buff, radar and inventory pages. Each is a child of SelectModule, so a run brings the home base on
 // screen and the camera to the module first; a laboratory or factory busy
 // with its own work is selected instead of opened.
 #include <cstdint>
@@ -125,6 +125,33 @@ class OpenUiInventory : public BaseShortcutNode_<BaseShortcutNode> {
 
  private:
   void Focus(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
+};
+
+// The radar page, titled with the radar's level ("Lv.5" and text 100017;
+// only the space and the text without a radar).
+class OpenUiModuleRadar : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30012", "Zov.Shortcut.Node.OpenUiModuleRadar")
+  static constexpr int32_t kTitle = 100017;
+
+ protected:
+  void Process() override;
+};
+
+// The inventory with an item chosen on its inventory tab (slot 0; below 1:
+// the page only). The item-limit popup runs it for the item it names; the
+// run ends when the page has selected and scrolled to the item, found or not.
+class SelectItemInInventory : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30069", "Zov.Shortcut.Node.SelectItemInInventory")
+  static constexpr int32_t kTitle = 102133;
+  SelectItemInInventory& SetFocusItemId(int32_t itemId);
+
+ protected:
+  void Process() override;
+  bool CheckRefresh() override;
+  void Refresh() override;
+
+ private:
+  void Select(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
 };
 
 }  // namespace Zov::Shortcut::Node
