@@ -37,6 +37,10 @@ int32_t VisitCountData::VisitCount(const std::string& typeName) const {
 }
 
 bool VisitCountData::NeedRefresh() const {
+  // Counts never fetched are always asked for: the minimum date falls on the
+  // 1st of January, so by the day alone a new session on that day would
+  // never fetch them.
+  if (_last_update_time == Engine::DateTime::MinValue()) return true;
   return Engine::DateTime::UtcNow().DayOfYear() != _last_update_time.DayOfYear();
 }
 

@@ -68,10 +68,12 @@ TEST_F(AccountStateTest, EveryRefreshFlagButZeroNotifies) {
 
 TEST_F(AccountStateTest, VisitCountsAndTheirDayRule) {
   T::VisitCountData visits;
-  // Set before the first question: the smallest date falls on the 1st of
-  // January, so on that day of any year a fresh target asks for nothing.
+  // The smallest date falls on the 1st of January: a fresh target still asks
+  // for its counts on that day.
+  Engine::WallClock::SetFake(Engine::DateTime(2027, 1, 1, 9, 0, 0));
+  EXPECT_TRUE(visits.NeedRefresh()) << "a fresh target has never been filled";
   Engine::WallClock::SetFake(Engine::DateTime(2026, 3, 5, 10, 0, 0));
-  EXPECT_TRUE(visits.NeedRefresh()) << "a fresh target has the smallest date";
+  EXPECT_TRUE(visits.NeedRefresh());
   visits.UpdateBy(std::make_shared<Zov::Data::Source::VisitCount>(nullptr));
   EXPECT_TRUE(visits.Visits().empty());
   EXPECT_FALSE(visits.NeedRefresh());

@@ -79,7 +79,7 @@ struct WalkRow {
   // model, a picture or a table row the samples lack); any other fails.
   const char* sampleGap = nullptr;
   // What the world does after the run starts (the call a wait waits for).
-  std::function<void()> after;
+  std::function<void()> after = nullptr;
 };
 
 class ShortcutWalkTest : public ZovTest::LoopFixture {
