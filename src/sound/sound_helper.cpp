@@ -39,8 +39,10 @@ std::shared_ptr<Zov::Sound::Component::PreloadedSoundAsset> SoundHelper::Preload
     } else if (!s.reportedMissing) {
       // Told once: every sound lookup asks for it, and the table still serves.
       s.reportedMissing = true;
-      Debug::LogWarning(std::string("SoundHelper: no preloaded sound data at ") +
-                        Zov::Sound::Component::PreloadedSoundAsset::kResource);
+      // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+      std::string line("SoundHelper: no preloaded sound data at ");
+      line += Zov::Sound::Component::PreloadedSoundAsset::kResource;
+      Debug::LogWarning(line);
     }
   }
   return s._cachedPreloadedSoundData;

@@ -55,7 +55,10 @@ class XSingletonSceneObject : public Engine::Component, public IMonoSinglton {
   // Moves the object under the container (made when there is none).
   void Awake() override {
     RegisterReset();
-    Engine::Ref<Engine::SceneObject> container = Engine::SceneObject::Find(std::string("/") + kContainerName);
+    // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+    std::string path("/");
+    path += kContainerName;
+    Engine::Ref<Engine::SceneObject> container = Engine::SceneObject::Find(path);
     if (!container) {
       container = Engine::SceneObject::Create(kContainerName);
       Engine::DontDestroyOnLoad(container);

@@ -25,8 +25,10 @@ void ScreenEffectManager::Initialize(const Engine::Ref<Engine::SceneObject>& scr
   _screenEffectTransform = screenEffect ? screenEffect->transform()->Find("Effects") : Engine::Ref<Engine::Transform>();
   Engine::Ref<Engine::SceneObject> touch = Engine::TemplateResources::Load(kTouchEffectResource);
   if (!touch) {
-    Debug::LogError(std::string("[ScreenEffectManager] Initialize : the built-in template ") + kTouchEffectResource +
-                    " is missing");
+    // Appended in place: joined temporaries draw g++ 12's false -Warray-bounds at -O2.
+    std::string line("[ScreenEffectManager] Initialize : the built-in template ");
+    line.append(kTouchEffectResource).append(" is missing");
+    Debug::LogError(line);
     return;
   }
   for (int i = 0; i < MAX_TOUCH_EFFECT; ++i) {

@@ -43,7 +43,12 @@ RoamingPath::RoamingPath(const RoamingPath& other)
 void RoamingPath::Awake() {
   (void)kRoamingRegistered;
   if (!Animator) Animator = GetComponent<Engine::Animator>();
-  if (!Animator) Debug::LogError(std::string("[") + FullName + "] : No available <Animator>!");
+  if (!Animator) {
+    // Appended in place: joined temporaries draw g++ 12's false -Warray-bounds at -O2.
+    std::string line("[");
+    line.append(FullName).append("] : No available <Animator>!");
+    Debug::LogError(line);
+  }
   _defaultStateHash = Engine::Animator::StringToHash(_defaultState);
 }
 
