@@ -31,6 +31,7 @@
 #include "data/store/store_calls.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/commander.h"
+#include "data/store/categories/conditional_ui.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/scenario.h"
 #include "data/store/local_manager.h"
@@ -340,6 +341,10 @@ void InstallNavigation() {
   });
   auto& local = Data::Local::LocalSeamsOf();
   KeepOrInstall(local.RunShortcutByPush, [](int32_t key) { Shortcut::RunShortcutByPush(key); });
+  // A ui_open row's class is the frame class of that full name, when the
+  // frame registry knows one.
+  KeepOrInstall(Data::Manager::ConditionalUI::IsUIClass(),
+                [](const std::string& fullName) { return UI_::FindFrameClass(fullName).has_value(); });
   KeepOrInstall(local.RunShortcutNodeSetTo, [](const std::string& node, const std::string& value) {
     if (auto found = Shortcut::GetByFullName(node)) found->SetValues({value}).Execute();
   });
