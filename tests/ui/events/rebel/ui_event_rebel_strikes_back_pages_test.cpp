@@ -13,6 +13,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
