@@ -135,5 +135,6 @@ BENCHMARK(BM_StreamToDataStore);
 
 }  // namespace
 
-ZOV_BENCH_RATIOS_MAIN({"BM_DecodeAndDispatch", "BM_UnpackAndParse", "dispatch / inflate + parse", 1.5},
-                      {"BM_DecodeAndDispatch", "BM_UnpackPayloads", "dispatch / inflate alone", 0.0})
+ZOV_BENCH_RATIOS_MAIN({"BM_DecodeAndDispatch", "BM_UnpackAndParse", "dispatch / inflate + parse", 1.3},
+                      {"BM_DecodeAndDispatch", "BM_UnpackPayloads", "dispatch / inflate alone", 0.0},
+                      {"BM_StreamToDataStore", "BM_UnpackAndParse", "cut + dispatch / inflate + parse", 0.0})

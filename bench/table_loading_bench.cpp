@@ -180,6 +180,16 @@ void SimdjsonSet(benchmark::State& state, const std::vector<TableText>& set, boo
   simdjson::dom::parser warm_parser;
   std::vector<simdjson::padded_string> padded;
   for (const auto& t : set) padded.emplace_back(t.text);
+  // The warm floor is warmed the same way before every measurement: one
+  // untimed pass sizes the reused parser for the set's largest text, whatever
+  // ran before it in this process.
+  if (warm) {
+    for (const auto& p : padded) {
+      simdjson::dom::element root;
+      auto error = warm_parser.parse(p).get(root);
+      benchmark::DoNotOptimize(error);
+    }
+  }
   for (auto _ : state) {
     simdjson::dom::parser cold_parser;
     simdjson::dom::parser& parser = warm ? warm_parser : cold_parser;
@@ -357,6 +367,7 @@ void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, Large
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
 void BM_LoadRealLargeSet(benchmark::State& state) { LoadSet(state, RealLargeSet()); }
 void BM_SimdjsonColdRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), false); }
+void BM_SimdjsonRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), true); }
 
 BENCHMARK(BM_LoadSampleSet);
 BENCHMARK(BM_WalkSampleSet);
@@ -370,6 +381,7 @@ BENCHMARK(BM_SimdjsonColdLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRealLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdRealLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonRealLargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -383,4 +395,6 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
                       {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0},
                       {"BM_LoadRealLargeSet", "BM_SimdjsonColdRealLargeSet",
-                       "60 MB of the sample tables: load / simdjson cold parse", 2.0})
+                       "60 MB of the sample tables: load / simdjson cold parse", 2.0},
+                      {"BM_LoadRealLargeSet", "BM_SimdjsonRealLargeSet",
+                       "60 MB of the sample tables: load / simdjson warm parse", 2.0})

@@ -16,14 +16,19 @@ set(ZOV_PCH_STD
 
 # Beyond the standard headers, per library and its test program (the PCH
 # argument of zov_library and zov_test_group): the headers of the libraries
-# below it that most of its units include.
-set(ZOV_PCH_ENGINE platform/engine/math.h platform/engine/object.h platform/engine/component.h
-    platform/engine/scene_object.h)
-set(ZOV_PCH_RECORDS ${ZOV_PCH_ENGINE} core/x/record.h)
-set(ZOV_PCH_STATE ${ZOV_PCH_RECORDS} data/records/source_data.h data/records/account_records.h
-    data/records/commander_records.h data/records/fleet_records.h data/records/task_records.h)
-set(ZOV_PCH_SCREENS ${ZOV_PCH_RECORDS} platform/engine/template.h platform/engine/event_system.h
+# below it that most of its units include. There are two lists, not one per
+# layer: each list is one precompiled header per build (and one more with
+# GoogleTest for the test programs), 70 to 190 MB each, and a unit pays
+# little for the few headers of a larger list that it does not use. The
+# engine's users take the records' list, the state's users the screens' one.
+set(ZOV_PCH_RECORDS platform/engine/math.h platform/engine/object.h platform/engine/component.h
+    platform/engine/scene_object.h core/x/record.h)
+set(ZOV_PCH_SCREENS ${ZOV_PCH_RECORDS} data/records/source_data.h data/records/account_records.h
+    data/records/commander_records.h data/records/fleet_records.h data/records/task_records.h
+    platform/engine/template.h platform/engine/event_system.h
     platform/rx/observable.h core/ui/behaviour_vantel.h core/ui/ui_frame.h)
+set(ZOV_PCH_ENGINE ${ZOV_PCH_RECORDS})
+set(ZOV_PCH_STATE ${ZOV_PCH_SCREENS})
 
 # Precompiles the standard headers and the given headers (paths under src/ or
 # <system> headers) for the target's own sources. g++ only: the clang build

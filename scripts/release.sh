@@ -2,8 +2,9 @@
 # What the README promises, checked as a player would meet it (a step of the
 # test command, .ci/run):
 #   1. the release preset builds whole: the client, the development server,
-#      the tools and the benchmarks, one compile unit a source (the release
-#      preset builds no unity batches), so a source that compiles only beside
+#      the tools and the benchmarks, in unity batches as the dev build; then
+#      every batched source compiles alone with -fsyntax-only
+#      (scripts/check-sources-alone.py), so a source that compiles only beside
 #      a unity neighbour's includes fails here;
 #   2. the README's main command, `bash scripts/run.sh --fast`, reaches the
 #      home base's LoadEnd and exits 0;
@@ -17,12 +18,16 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
 jobs=$(bash scripts/jobs.sh)
 start=$(date +%s)
-cmake --preset release -DZOV_UNITY=OFF >/dev/null
+cmake --preset release -DZOV_UNITY=ON >/dev/null
 if ! cmake --build --preset release -j "$jobs"; then
   echo "release: the release build failed" >&2
   exit 1
 fi
 echo "release: the release preset built ($(( $(date +%s) - start )) s, $jobs jobs)"
+if ! python3 scripts/check-sources-alone.py build/release "$jobs"; then
+  echo "release: a source compiles only beside its unity neighbours" >&2
+  exit 1
+fi
 
 client=$(find build/release -name zov-client -type f -perm -u+x | head -n 1)
 server=$(find build/release -name zov-devserver -type f -perm -u+x | head -n 1)

@@ -5,7 +5,12 @@
 namespace Zov::Net::Auth {
 
 namespace {
-std::string Key() { return std::string(AuthCertification::_prefText) + "UUID"; }
+// Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+std::string Key() {
+  std::string key(AuthCertification::_prefText);
+  key.append("UUID");
+  return key;
+}
 }  // namespace
 
 std::string AuthCertification::UUID() { return Engine::PlayerPrefs::GetString(Key(), ""); }

@@ -27,8 +27,10 @@ std::shared_ptr<AuthConnectionService> FromTemplate() {
   std::shared_ptr<AuthConnectionService> service;
   const auto text = Engine::Resources::LoadText(AuthConnectionService::kTemplate);
   if (!text || !Zov::X::XJsonParser::ToObject(service, *text)) {
-    Debug::LogError(std::string("AuthConnectionService: no readable configuration \"") +
-                    AuthConnectionService::kTemplate + "\"");
+    // Appended in place: joined temporaries draw g++ 12's false -Warray-bounds at -O2.
+    std::string line("AuthConnectionService: no readable configuration \"");
+    line.append(AuthConnectionService::kTemplate).append("\"");
+    Debug::LogError(line);
     service = std::make_shared<AuthConnectionService>();
   }
   // Chosen at run time, never by the template.

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "data/records/socket/notice_messages.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/field_targets.h"
+#include "data/state/signal_records.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
@@ -89,6 +94,51 @@ TEST_F(WorldManagerTest, TheTouchPlaneFollowsTheLookPointAndTheLookPointReachesT
   camera_->MoveToTarget(Engine::Vector3(10, 0, 10));
   StepFrame();
   ExpectNear(plane->position(), Engine::Vector3(520, 0, 610));
+}
+
+// The camera reports every frame; the store is handed the look point only
+// when it is not the one the store holds: after a move, and after the store's
+// look point was made afresh (as a reset of the store does).
+TEST_F(WorldManagerTest, TheStoreIsHandedTheLookPointOnlyWhenItDiffersFromTheOneItHolds) {
+  std::vector<Engine::Vector3> handed;
+  const auto heard = std::make_shared<Zov::Data::UpdateEvent>(
+      [&handed](const Zov::Data::SourceDataPtr& record) {
+        if (auto look = std::dynamic_pointer_cast<Zov::Data::Source::FieldCameraLookAtUpdate>(record)) {
+          handed.push_back(look->LookAt);
+        }
+        return false;
+      },
+      [] {});
+  const auto keys = Zov::Data::Source::FieldCameraLookAtUpdate().DataKeys();
+  Zov::Data::Manager::ResisterUpdateEvent(keys, heard);
+  struct Step {
+    const char* what;
+    std::optional<Engine::Vector3> moveTo;  // none: the camera stays
+    bool storeMadeAfresh;
+    int frames;
+    size_t handedAfter;
+  };
+  const Step steps[] = {
+      {"the first frame on the map", std::nullopt, false, 1, 1},
+      {"a still camera hands nothing more", std::nullopt, false, 5, 1},
+      {"a move hands it once", Engine::Vector3(520, 0, 610), false, 1, 2},
+      {"and resting there nothing", std::nullopt, false, 5, 2},
+      {"a second move", Engine::Vector3(530, 0, 600), false, 3, 3},
+      {"the store's point made afresh: handed again", std::nullopt, true, 3, 4},
+  };
+  WorldManager::OnEnter();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.moveTo) camera_->MoveToTarget(*step.moveTo);
+    if (step.storeMadeAfresh) {
+      Zov::Data::Manager::Field::SetCameraLookAt(std::make_shared<Zov::Data::Target::OnFieldCameraLookAtUpdate>());
+    }
+    for (int i = 0; i < step.frames; ++i) StepFrame();
+    ASSERT_EQ(handed.size(), step.handedAfter);
+    ExpectNear(handed.back(), LookPoint());
+    ExpectNear(Zov::Data::Manager::Field::CameraLookAt()->LookAt, LookPoint());
+  }
+  Zov::Data::Manager::UnresisterUpdateEvent(keys, heard);
 }
 
 TEST_F(WorldManagerTest, TwoWarpOutsOfOneStationAreTrackedOnceAndShowItAgainOnTime) {

@@ -28,6 +28,51 @@ int IntOr(const Json& j, const char* key, int fallback) {
   auto it = j.find(key);
   return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
+
+std::string TextOr(const Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The guild's buildings that its records place on the map (an entity id, a
+// state other than 0 and a cell inside the sector), as map entities of the
+// account's sector owned by the guild.
+std::vector<Json> PlacedGuildBuildings(const std::string& dataDir, int sector, int sectorSize) {
+  std::vector<Json> out;
+  std::ifstream recordsIn(dataDir + "/web/api/guild/building/get_all.json");
+  const Json records = recordsIn ? Json::parse(recordsIn, nullptr, false) : Json();
+  if (!records.is_object() || !records.contains("guild_building_info") || !records["guild_building_info"].is_array()) {
+    return out;
+  }
+  std::ifstream guildIn(dataDir + "/web/api/guild/info.json");
+  const Json info = guildIn ? Json::parse(guildIn, nullptr, false) : Json();
+  const Json guild = info.is_object() && info.contains("guild") && info["guild"].is_object() ? info["guild"] : Json();
+  const Json owner{{"account_id", ""},
+                   {"nickname", TextOr(guild, "master_name")},
+                   {"guild_id", IntOr(guild, "guild_id", 0)},
+                   {"guild_short_name", TextOr(guild, "short_name")},
+                   {"guild_name", TextOr(guild, "name")}};
+  for (const auto& record : records["guild_building_info"]) {
+    if (!record.is_object()) continue;
+    const std::string id = TextOr(record, "entity_id");
+    const int state = IntOr(record, "state", 0);
+    const int x = IntOr(record, "pos_x", -1), y = IntOr(record, "pos_y", -1);
+    if (id.empty() || state == 0 || x < 0 || y < 0 || x >= sectorSize || y >= sectorSize) continue;
+    Json e = Base(id, sector, x, y, "guild_building");
+    e["flags"] = state;
+    e["owner"] = owner;
+    // State 1 is a building under construction.
+    e["complete_construct"] = state != 1;
+    e["guild_building_info"] = Json{{"kind", IntOr(record, "kind", 0)},
+                                    {"guild_building_key", TextOr(record, "building_key")},
+                                    {"current_hp", IntOr(record, "hp", 0)},
+                                    {"fleets", Json::array()},
+                                    {"bare_info", record.contains("bare_info") && record["bare_info"].is_boolean() && record["bare_info"].get<bool>()},
+                                    {"amount", IntOr(record, "amount", 0)}};
+    out.push_back(std::move(e));
+  }
+  return out;
+}
 }  // namespace
 
 Galaxy::Settings Galaxy::ReadSettings(const std::string& dataDir) {
@@ -72,6 +117,7 @@ Galaxy::Settings Galaxy::ReadSettings(const std::string& dataDir) {
     s.accountX = location["location"][0].get<int>();
     s.accountY = location["location"][1].get<int>();
   }
+  s.guildBuildings = PlacedGuildBuildings(dataDir, s.accountSector, s.sectorSize);
   return s;
 }
 
@@ -175,6 +221,7 @@ Galaxy::Galaxy(Settings settings, int64_t nowSeconds) : settings_(std::move(sett
     const std::string fleetId = fleet["id"].get<std::string>();
     entities_[fleetId] = std::move(fleet);
   }
+  for (const auto& building : settings_.guildBuildings) entities_[building["id"].get<std::string>()] = building;
 }
 
 Json Galaxy::MakeFleet(int sector, int64_t nowSeconds) {

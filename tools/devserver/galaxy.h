@@ -1,7 +1,7 @@
 #pragma once
 // The development server's galaxy: the map entities of its sectors
-// (stations, resource planets, monsters, camps and fleets on timed way
-// points), made by a seeded generator at start from the settings of
+// (stations, resource planets, monsters, camps, the sample guild's placed
+// buildings and fleets on timed way points), made by a seeded generator at start from the settings of
 // "galaxy.json" in the data folder, so every run shows the same map. Map
 // requests are answered zone by zone; fleets that arrive are replaced by new
 // ones, and the changes go out as add and remove notices.
@@ -45,9 +45,15 @@ class Galaxy {
     int nearFleets = 0;
     // A dispatched fleet's trip, in seconds.
     int dispatchSeconds = 10;
+    // The account's guild's buildings that stand on the map, as map
+    // entities: the guild building records of the sample that name an entity
+    // and a state (a record of state 0 is not placed).
+    std::vector<Json> guildBuildings;
   };
 
-  // Reads "galaxy.json" (absent or unreadable: the defaults) and the account.
+  // Reads "galaxy.json" (absent or unreadable: the defaults), the account and
+  // its guild's placed buildings (web/api/guild/building/get_all.json, owned
+  // by the guild of web/api/guild/info.json).
   static Settings ReadSettings(const std::string& dataDir);
 
   Galaxy(Settings settings, int64_t nowSeconds);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the placeholder icon atlases of the sample assets.
 
-Every item, resource, module and ship the sample tables name gets a sprite
-of its own: a cell of one flat colour per kind with a short label (the id or
+Every item, resource, module, ship and commander portrait the sample tables
+name gets a sprite of its own: a cell of one flat colour per kind with a short label (the id or
 key), so that icons on screen tell things apart. For each icon family it
 writes
 
@@ -46,6 +46,7 @@ KINDS = {
     "module": (206, 92, 0),
     "ship": (117, 80, 123),
     "hud": (32, 122, 138),
+    "commander": (150, 112, 60),
 }
 
 # The HUD's own pictures (its banners' and buttons' icons) are one atlas,
@@ -56,6 +57,15 @@ HUD_TEMPLATES = re.compile(r"(UiMainFrame|UiLobby|UiProfile|UiSupplyShipBannerFr
                            r"UiToFieldShortcut|UiToLobbyShortcut)")
 HUD_ICON_KEYS = {"ICON", "ICON_MENU", "icon"}
 CODE_HUD_ICON = re.compile(r'"(icon_(?:hud|state|moduleState)_[A-Za-z0-9_]+)"')
+
+# The commander portraits: a portrait names its picture by the commander
+# row's image, an empty slot or a character without a row by
+# "icon_commander_<character>".
+COMMANDER_IMAGE_KEYS = ("PROFILE_IMAGE",)
+COMMANDER_EMPTY = "icon_commander_empty"
+# The answers' fields that name a portrait: a commander's character, or an
+# account's profile picture when it is no address.
+COMMANDER_PROFILE_KEYS = {"character", "profile_image"}
 
 # The items the resource counters show (a resource has no table of its own).
 RESOURCE_ITEMS = [
@@ -84,7 +94,7 @@ FONT = {
 }
 
 
-def read_table(assets, name):
+def read_rows(assets, name):
     path = os.path.join(assets, "tables", name + ".txt")
     try:
         with open(path, encoding="utf-8") as f:
@@ -93,6 +103,11 @@ def read_table(assets, name):
         sys.exit("make_placeholder_icons: cannot read %s: %s" % (path, error))
     if not isinstance(rows, list):
         sys.exit("make_placeholder_icons: %s is no list of rows" % path)
+    return path, rows
+
+
+def read_table(assets, name):
+    path, rows = read_rows(assets, name)
     keys = []
     for row in rows:
         key = row.get("KEY") if isinstance(row, dict) else None
@@ -119,8 +134,10 @@ def families(assets):
                 modules.append(("icon_module_mine_" + resource, "module", "mine " + resource))
     ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
     hud = [(name, "hud", name[len("icon_"):]) for name in hud_icon_names(assets)]
+    commanders = [(name, "commander", label) for name, label in commander_icon_names(assets)]
     result = {}
-    for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud)):
+    for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud),
+                            ("commander", commanders)):
         seen, unique = set(), []
         for entry in entries:
             if entry[0] not in seen:
@@ -183,6 +200,46 @@ def hud_icon_names(assets):
         except (OSError, ValueError):
             continue
     return sorted(names)
+
+
+def commander_icon_names(assets):
+    """(sprite name, label) of every commander portrait: each commander
+    row's portrait image, the empty slot, and the characters and profile
+    pictures without a row that the development server's answers name (the
+    account's own, a mail sender's, a neighbour's)."""
+    _, rows = read_rows(assets, "commander_list")
+    names, keys = [], set()
+    for row in rows:
+        if not isinstance(row, dict):
+            continue
+        keys.add(str(row.get("KEY", "")))
+        for column in COMMANDER_IMAGE_KEYS:
+            image = row.get(column)
+            if isinstance(image, str) and image:
+                names.append((image, image.replace("commander_list_", "cmd ")))
+    names.append((COMMANDER_EMPTY, "cmd empty"))
+    characters = set()
+
+    def scan(value):
+        if isinstance(value, dict):
+            for key, inner in value.items():
+                if key in COMMANDER_PROFILE_KEYS and isinstance(inner, str) and inner and "/" not in inner:
+                    characters.add(inner)
+                else:
+                    scan(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                scan(inner)
+
+    for path in sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)):
+        try:
+            with open(path, encoding="utf-8") as f:
+                scan(json.load(f))
+        except (OSError, ValueError):
+            continue
+    for character in sorted(characters - keys):
+        names.append(("icon_commander_" + character, "cmd " + character))
+    return names
 
 
 def lines_of(label):

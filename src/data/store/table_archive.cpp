@@ -207,9 +207,18 @@ bool SyncFolders(const fs::path& folder) {
 
 fs::path TableArchive::Root() { return fs::path(Engine::Application::persistentDataPath()); }
 fs::path TableArchive::Folder() { return Root() / kFolderName; }
-fs::path TableArchive::StagingFolder() { return Root() / (std::string(kFolderName) + ".staging"); }
-fs::path TableArchive::OldFolder() { return Root() / (std::string(kFolderName) + ".old"); }
-fs::path TableArchive::DownloadPath() { return Root() / (std::string(kFolderName) + ".download"); }
+// The sibling folders' names are appended to the path in place: a joined
+// temporary text draws g++ 12's false -Warray-bounds at -O2.
+namespace {
+fs::path ArchiveFolderWith(const char* suffix) {
+  fs::path folder = TableArchive::Folder();
+  folder += suffix;
+  return folder;
+}
+}  // namespace
+fs::path TableArchive::StagingFolder() { return ArchiveFolderWith(".staging"); }
+fs::path TableArchive::OldFolder() { return ArchiveFolderWith(".old"); }
+fs::path TableArchive::DownloadPath() { return ArchiveFolderWith(".download"); }
 fs::path TableArchive::ArchivePath(const std::string& version) { return Folder() / (version + ".zip"); }
 
 bool TableArchive::IsPlainFileName(std::string_view text) {

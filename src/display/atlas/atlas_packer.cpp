@@ -67,12 +67,29 @@ constexpr const char* kAtlasLibraryName = "Assembly-CSharp, Version=0.0.0.0, Cul
 constexpr const char* kCoreLibrarySuffix = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr int32_t kAtlasLibraryId = 2;
 
+// The type names are appended in place: joined temporaries draw g++ 12's false
+// -Warray-bounds at -O2.
 std::string ListOf(const std::string& itemTypeAndLibrary) {
-  return "System.Collections.Generic.List`1[[" + itemTypeAndLibrary + "]]";
+  std::string name("System.Collections.Generic.List`1[[");
+  name.append(itemTypeAndLibrary).append("]]");
+  return name;
 }
-std::string BodyTypeAndLibrary() { return std::string(AtlasPacker::PackerBody::FullName) + ", " + kAtlasLibraryName; }
+std::string BodyTypeAndLibrary() {
+  std::string name(AtlasPacker::PackerBody::FullName);
+  name.append(", ").append(kAtlasLibraryName);
+  return name;
+}
 std::string BodyListType() { return ListOf(BodyTypeAndLibrary()); }
-std::string PageListType() { return ListOf(BodyListType() + kCoreLibrarySuffix); }
+std::string PageListType() {
+  std::string item = BodyListType();
+  item.append(kCoreLibrarySuffix);
+  return ListOf(item);
+}
+std::string BodyArrayType() {
+  std::string name(AtlasPacker::PackerBody::FullName);
+  name.append("[]");
+  return name;
+}
 
 // ---- writing ---------------------------------------------------------------
 
@@ -209,7 +226,7 @@ std::string AtlasPacker::Serialize(const AtlasPacker& packer) {
     const auto count = static_cast<int32_t>(bodies.size());
     const int32_t arrayId = nextId++;
     WriteListHeader(w, pageIds[static_cast<size_t>(p)], BodyListType(), &bodyListMetadata, kTypeClass,
-                    std::string(PackerBody::FullName) + "[]");
+                    BodyArrayType());
     w.Reference(arrayId);
     w.I32(count);
     w.I32(count);

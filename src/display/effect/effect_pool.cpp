@@ -258,7 +258,10 @@ Engine::Ref<Engine::Transform> EffectPool::poolParent() {
 
 Engine::Ref<Frames::EffectFrameBase> EffectPool::GetFrame(const std::string& effectName) {
   if (effectName.empty()) {
-    Debug::LogError(std::string(kLogPrefix) + "the effect name is null");
+    // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+    std::string line(kLogPrefix);
+    line.append("the effect name is null");
+    Debug::LogError(line);
     return {};
   }
   return PopEffectFrame(effectName);

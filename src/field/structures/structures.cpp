@@ -2731,8 +2731,10 @@ void HostileCamp::SetEffect() {
     ReleaseEffect();
     return;
   }
-  const float rate = hp->first > 0 ? static_cast<float>(static_cast<double>(hp->second) / static_cast<double>(hp->first))
-                                   : 0.0f;
+  // Read through value_or, not ->: g++ 12 at -O2 warns falsely
+  // (-Wmaybe-uninitialized) on the optional's pair read after the check.
+  const auto [maxHp, currentHp] = hp.value_or(std::pair<int64_t, int64_t>{});
+  const float rate = maxHp > 0 ? static_cast<float>(static_cast<double>(currentHp) / static_cast<double>(maxHp)) : 0.0f;
   const std::string name = info->GetHPEffectName(rate);
   // The band's effect keeps playing while the rate stays in it.
   if (name.empty() || name == _hpEffectName) return;

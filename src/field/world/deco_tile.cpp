@@ -96,8 +96,12 @@ void Renderer::Init() {
                                 std::string(Config::kBundleKind), tile->Template);
     }
     if (!source) {
-      Debug::LogWarning(std::string("[") + FullName + "] : tile kind " + std::to_string(i) + " (" +
-                        (tile ? tile->Template : std::string()) + ") has no template; its tiles show kind 0.");
+      // Appended in place: joined temporaries draw g++ 12's false -Warray-bounds at -O2.
+      std::string line("[");
+      line.append(FullName).append("] : tile kind ").append(std::to_string(i)).append(" (");
+      if (tile) line.append(tile->Template);
+      line.append(") has no template; its tiles show kind 0.");
+      Debug::LogWarning(line);
       continue;
     }
     _tilePool.emplace(static_cast<int32_t>(i), std::make_pair(tile->Rate, std::make_shared<Pool>(source)));

@@ -16,6 +16,7 @@
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
 #include "data/store/manager.h"
 #include "display/display_manager.h"
 #include "field/structures/field_structure_preview.h"
@@ -136,8 +137,12 @@ void WorldManager::OnEnter() {
     s._cancelableUpdatePickingObjectTransform = camera->OnCameraUpdated().Subscribe([held](const Rx::Unit&) {
       if (!held) return;
       MovePickingPlane(*held.Get());
+      // The camera reports every frame; a point the store already holds
+      // would change nothing there, so only a moved one is handed.
+      const Engine::Vector3 lookAt = held->GetLookPosition();
+      if (auto known = Zov::Data::Manager::Field::CameraLookAt(); known && known->LookAt == lookAt) return;
       auto update = std::make_shared<Zov::Data::Source::FieldCameraLookAtUpdate>();
-      update->LookAt = held->GetLookPosition();
+      update->LookAt = lookAt;
       Zov::Data::Manager::UpdateSourceData({update});
     });
   }

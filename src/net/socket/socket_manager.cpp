@@ -186,7 +186,10 @@ void HandleLoginAnswer(const Packet& packet) {
   // A refused login would leave the connection open and unused for ever: it
   // ends like any loss, so the reconnect rules try again and, after the last
   // try, the reconnect failure reaction tells the player.
-  Debug::LogError(std::string(kLogPrefix) + "The socket login was refused; the connection is dropped");
+  // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+  std::string line(kLogPrefix);
+  line.append("The socket login was refused; the connection is dropped");
+  Debug::LogError(line);
   s.loginRefused = true;
   s.tcp->Disconnect();
 }

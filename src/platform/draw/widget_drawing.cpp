@@ -197,7 +197,9 @@ class DrawingAtlasPages {
   }
   cairo_surface_t* Find(const std::shared_ptr<Engine::Texture>& texture) {
     const auto* pixels = dynamic_cast<const Engine::Texture2D*>(texture.get());
-    if (!pixels || !pixels->isReadable || pixels->width() <= 0 || pixels->height() <= 0) return nullptr;
+    // A texture kept only on the graphics device (a downloaded picture) is
+    // drawn all the same: only the CPU may not read it.
+    if (!pixels || pixels->width() <= 0 || pixels->height() <= 0) return nullptr;
     for (auto it = pages_.begin(); it != pages_.end();) {
       if (it->texture.expired()) {
         cairo_surface_destroy(it->surface);
@@ -213,7 +215,7 @@ class DrawingAtlasPages {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const std::vector<Engine::Color32>& source = pixels->GetPixels32();
+    const std::vector<Engine::Color32>& source = pixels->DrawnPixels();
     for (int row = 0; row < h; ++row) {
       // The texture's rows run from the bottom; the image's from the top.
       const Engine::Color32* line = source.data() + static_cast<size_t>(h - 1 - row) * w;
@@ -334,8 +336,9 @@ void DrawSprite(cairo_t* cr, const Sprite& s, double alpha) {
 }
 
 // A texture widget shows the part of its texture that its uv rectangle
-// names, tinted by its colour; a texture with no readable pixels (a render
-// texture nothing drew into, none at all) shows nothing, as on a device.
+// names, tinted by its colour, also when the texture is not readable by the
+// CPU; a texture with no pixels (a render texture nothing drew into, none at
+// all) shows nothing, as on a device.
 void DrawTexture(cairo_t* cr, const TextureWidget& t, double alpha) {
   static DrawingAtlasPages pictures;
   const std::shared_ptr<Engine::Texture> texture = t.mainTexture();

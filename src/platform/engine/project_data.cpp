@@ -5,7 +5,9 @@
 namespace Engine {
 
 namespace {
-void ResetProjectDataPath(std::string& path) { path = "."; }
+// Not = ".": g++ 12 at -O2 warns falsely (-Wstringop-overflow) on that
+// assignment once it is inlined beside other sources.
+void ResetProjectDataPath(std::string& path) { path.assign(1, '.'); }
 std::string& ProjectDataPath() {
   static ResettableStatic<std::string> path("Engine.ProjectData", &ResetProjectDataPath, ".");
   return *path;

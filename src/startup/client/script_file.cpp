@@ -58,11 +58,13 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
                   : command == "expect"    ? ScriptFileKind::Expect
                                            : ScriptFileKind::Say;
       step.text = std::string(argument);
-    } else if (command == "type") {
+    } else if (command == "type" || command == "wait-text") {
       // The path has no blanks; the text is the rest of the line.
       const size_t gap = argument.find_first_of(" \t");
-      if (argument.empty() || gap == std::string_view::npos) return fail("type needs a path and a text");
-      step.kind = ScriptFileKind::Type;
+      if (argument.empty() || gap == std::string_view::npos) {
+        return fail(std::string(command) + " needs a path and a text");
+      }
+      step.kind = command == "type" ? ScriptFileKind::Type : ScriptFileKind::WaitText;
       step.text = std::string(argument.substr(0, gap));
       step.typed = std::string(ScriptFileTrim(argument.substr(gap)));
     } else if (command == "wait" || command == "timeout") {

@@ -31,6 +31,8 @@ struct ScriptStep {
     Say,
     // Leaves `typed` in the text field at `text`, as the keyboard would.
     Type,
+    // Waits until the label at `text` shows a text that contains `typed`.
+    WaitText,
   };
   Kind kind{};
   std::string text;

@@ -5,6 +5,11 @@
 
 #include "core/data/module_type.h"
 #include "core/util/scene/find_scene_object.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "field/objects/field_object.h"
+#include "field/objects/field_object_manager.h"
+#include "field/world/se_camera_game_mod.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/touchable_object.h"
@@ -15,10 +20,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_camera.h"
 #include "startup/client/run_report.h"
+#include "startup/mode/game_mode_manager.h"
 #include "ui/kit/element_input.h"
 
 namespace Zov::Startup {
@@ -111,7 +118,15 @@ Zov::Scene::Lobby::ITouchableObject* TouchableOf(const Engine::Ref<Engine::Scene
 // home-base object is told it was touched, as the base camera's pick does.
 // "find:TYPE:ID" names an object as the game's guides find it (a ring button
 // by its type, "find:MenuRingCommand:ModuleUpgrade"); anything else is a path.
+// "field:ID" is the galaxy map's object of the map entity ID while it is loaded.
+constexpr std::string_view kScriptFieldPrefix = "field:";
+
 Engine::Ref<Engine::SceneObject> FindObject(const std::string& text) {
+  if (text.rfind(kScriptFieldPrefix, 0) == 0) {
+    auto found = Zov::Scene::Field::Object::Manager::Find(text.substr(kScriptFieldPrefix.size()));
+    return found && found->sceneObject()->activeInHierarchy() ? found->sceneObject()
+                                                              : Engine::Ref<Engine::SceneObject>();
+  }
   constexpr std::string_view kFind = "find:";
   if (text.rfind(kFind, 0) != 0) return Engine::SceneObject::Find(text);
   const std::string rest = text.substr(kFind.size());
@@ -157,11 +172,58 @@ bool IsSelfOrBelow(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Re
   return false;
 }
 
+// A tap on a map object: once the object lies on the screen as the field
+// camera shows it and a finger there would reach the map (no control or popup
+// over it), it is picked as the field camera picks what a finger touches: the
+// open command closes and the object's command opens.
+bool TapFieldObject(const ScriptStep& step, double limit, const std::function<void()>& frame,
+                    const std::function<bool()>& stop, bool* stopped) {
+  const std::string id = step.text.substr(kScriptFieldPrefix.size());
+  Engine::Ref<Zov::Scene::Field::Object::FieldObject> object;
+  Engine::Vector2 at;
+  auto onScreen = [&] {
+    object = Zov::Scene::Field::Object::Manager::Find(id).As<Zov::Scene::Field::Object::FieldObject>();
+    auto mode = Zov::Scene::Mode::GameModeManager::FieldCamera();
+    auto camera = mode ? mode->GameCamera() : Engine::Ref<Engine::Camera>();
+    if (!object || !object->sceneObject()->activeInHierarchy() || !camera) return false;
+    const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+    at = Engine::Vector2(p.x, p.y);
+    const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
+  };
+  auto reachable = [&] {
+    if (!onScreen()) return false;
+    const auto hit = FirstHit(at);
+    return !hit || hit->name().rfind("UiGameViewInput", 0) == 0;
+  };
+  if (!StepUntil(reachable, limit, frame, stop, stopped)) {
+    if (*stopped) return false;
+    if (!object) {
+      Report(step, "no map object " + id);
+    } else {
+      const auto hit = onScreen() ? FirstHit(at) : Engine::Ref<Engine::SceneObject>();
+      Report(step, step.text + " cannot be reached: " +
+                       (hit ? "a finger there reaches " + hit->name()
+                            : "it lies off the screen (at " + std::to_string(static_cast<int>(at.x)) + ", " +
+                                  std::to_string(static_cast<int>(at.y)) + ")"));
+    }
+    return false;
+  }
+  RunReport::Step("script: tap " + step.text + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                  std::to_string(static_cast<int>(at.y)) + ")");
+  auto show = std::make_shared<Zov::Data::Source::ShowFieldCommand>();
+  show->Selected = Engine::Ref<Zov::Scene::Field::Object::IFieldObjectSelectable>(object);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>(), show});
+  frame();
+  return true;
+}
+
 // A tap on a widget goes through its UI camera as a finger would, once the
 // finger would reach it (a lock overlay or a popup over it passes first); a
 // home-base object is told it was touched, as the base camera's pick does.
 bool Tap(const ScriptStep& step, double limit, const std::function<void()>& frame, const std::function<bool()>& stop,
          bool* stopped) {
+  if (step.text.rfind(kScriptFieldPrefix, 0) == 0) return TapFieldObject(step, limit, frame, stop, stopped);
   auto object = FindObject(step.text);
   if (!object) {
     Report(step, "no shown object at " + step.text);
@@ -187,7 +249,8 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
     if (!StepUntil(reachable, limit, frame, stop, stopped)) {
       if (*stopped) return false;
       const auto hit = onScreen() ? FirstHit(at) : Engine::Ref<Engine::SceneObject>();
-      Report(step, step.text + " cannot be reached: a finger there reaches " + (hit ? hit->name() : std::string("nothing")));
+      Report(step, step.text + " cannot be reached: a finger there (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                       std::to_string(static_cast<int>(at.y)) + ") reaches " + (hit ? hit->name() : std::string("nothing")));
       return false;
     }
     RunReport::Step("script: tap " + step.text);
@@ -289,6 +352,26 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptRunOptions& opti
         RunReport::Step("script: type " + line.text);
         input->SetValue(line.typed, true);
         step();
+        break;
+      }
+      case Kind::WaitText: {
+        std::string shown;
+        bool isLabel = true;
+        ok = StepUntil(
+            [&] {
+              auto object = FindObject(line.text);
+              auto label = object ? object->GetComponent<Widgets::Label>() : Engine::Ref<Widgets::Label>();
+              isLabel = !object || label;
+              if (!label) return false;
+              shown = label->text();
+              return shown.find(line.typed) != std::string::npos;
+            },
+            limit, step, stop, &stopped);
+        if (!ok && !stopped) {
+          Report(line, !isLabel ? line.text + " is not a label"
+                                : line.text + " shows '" + shown + "', not '" + line.typed + "', after " +
+                                      std::to_string(static_cast<int>(limit)) + " s");
+        }
         break;
       }
       case Kind::WaitFor:

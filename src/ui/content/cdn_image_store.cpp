@@ -1,6 +1,7 @@
 #include "ui/content/cdn_image_store.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "data/records/cdn_download_helper.h"
@@ -15,7 +16,13 @@ std::string CdnImageStore::LanguageKeyPath() { return Zov::Data::SystemData::Sys
 
 std::shared_ptr<Engine::Texture> CdnImageStore::GetTexture(const CdnImageStoreKind& kind, const std::string& fileName) {
   auto& cache = kind.state()._cachedImage;
-  auto found = cache.find(LanguageKeyPath() + fileName);
+  // Asked for by pictures every frame they show: the key is built in a kept
+  // text, whose room is reused from one question to the next.
+  thread_local std::string key;
+  const std::string language = LanguageKeyPath();
+  key.assign(language.data(), language.size());
+  key.append(fileName);
+  auto found = cache.find(key);
   return found == cache.end() ? nullptr : found->second;
 }
 

@@ -285,13 +285,18 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenTechResearchConfirmCreditOr
     static constexpr const char* kWrapUp = "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryWrapUp";
     auto type = FrameClassByName(kWrapUp);
     if (!type) {
-      Debug::LogError(std::string("UI: ") + kWrapUp + " is not registered: the research " + researchTask->TaskId() +
-                      " is not finished with gold");
+      // Appended in place: joined temporaries draw g++ 12's false -Warray-bounds at -O2.
+      std::string line("UI: ");
+      line.append(kWrapUp).append(" is not registered: the research ").append(researchTask->TaskId());
+      line.append(" is not finished with gold");
+      Debug::LogError(line);
       return {};
     }
     auto popup = OpenPopUp(*type, isHideBackground, isCloseOnBgClick);
     if (!popup) {
-      Debug::LogError(std::string("UI: no ") + kWrapUp + " could be opened");
+      std::string line("UI: no ");
+      line.append(kWrapUp).append(" could be opened");
+      Debug::LogError(line);
       return popup;
     }
     popup->SetContent(std::make_shared<Scene::Ui::TaskContent>(researchTask));

@@ -46,7 +46,9 @@ double ToDouble(const BoxedValue& v) {
 
 template <class I>
 I ToInteger(const BoxedValue& v, const char* typeName) {
-  const std::string tooLarge = std::string("Value was either too large or too small for an ") + typeName + ".";
+  // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+  std::string tooLarge("Value was either too large or too small for an ");
+  tooLarge.append(typeName).append(".");
   if (auto* s = std::get_if<std::string>(&v)) {
     std::string_view t = Trim(*s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);

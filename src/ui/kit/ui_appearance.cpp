@@ -236,4 +236,15 @@ Engine::Ref<UIAppearance> UIAppearanceLoader::LoadAndGet(const std::string& name
   return shown;
 }
 
+Engine::Ref<UIAppearance> LoadAppearanceOn(const Engine::Component& owner, Engine::Ref<UIAppearanceLoader>& loader,
+                                           const std::string& name, LoaderOnObject find) {
+  if (!loader) {
+    const Engine::Ref<Engine::SceneObject> object = owner.sceneObject();
+    if (!object) return {};
+    loader = find == LoaderOnObject::AddIfMissing ? object->GetOrAddComponent<UIAppearanceLoader>()
+                                                  : object->GetComponent<UIAppearanceLoader>();
+  }
+  return loader ? loader->LoadAndGet(name) : Engine::Ref<UIAppearance>();
+}
+
 }  // namespace DevKit_::UI_::_Appearance

@@ -118,4 +118,14 @@ class UIAppearanceLoader : public Engine::Component {
   Engine::EngineEvent<>::Handle _unloadHandle = 0;
 };
 
+// Where a screen's loader comes from: the one its template put on its object,
+// or that one added there the first time it is needed.
+enum class LoaderOnObject { Existing, AddIfMissing };
+
+// The appearance `name` shown by the loader on `owner`'s object. The loader is
+// kept in `loader` once found. None when the object has no loader or the
+// template is missing (the loader logs the latter).
+Engine::Ref<UIAppearance> LoadAppearanceOn(const Engine::Component& owner, Engine::Ref<UIAppearanceLoader>& loader,
+                                           const std::string& name, LoaderOnObject find = LoaderOnObject::Existing);
+
 }  // namespace DevKit_::UI_::_Appearance

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -164,6 +167,56 @@ TEST(DevServerGalaxyTest, ASearchAnswersTheNearestEntityOfTheKindAndLevelOrNone)
   EXPECT_TRUE(none["location"].empty());
   EXPECT_TRUE(galaxy.AnswerSearch(Json::parse(R"({"entity_type":"monster"})"))["entity"].is_null())
       << "a search without its cell finds nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's guild building records place a building on the map when they
+// name an entity, a state other than 0 and a cell of the sector: it stands
+// there as the guild's entity, with the record's kind, key and state.
+TEST(DevServerGalaxyTest, TheGuildsPlacedBuildingsStandOnTheMapAsTheGuilds) {
+  const std::string dir = ::testing::TempDir() + "/galaxy_guild_buildings";
+  std::filesystem::create_directories(dir + "/web/api/guild/building");
+  std::ofstream(dir + "/web/api/guild/info.json") << R"({"guild":{"guild_id":7,"name":"G","short_name":"GG"}})";
+  std::ofstream(dir + "/web/api/guild/building/get_all.json") << R"({"guild_building_info":[
+    {"building_key":"2","kind":2,"hp":500,"pos_x":124,"pos_y":340,"state":16,"entity_id":"gb-bank","bare_info":false},
+    {"building_key":"3","kind":3,"pos_x":130,"pos_y":340,"state":1,"entity_id":"gb-dock"},
+    {"building_key":"1","kind":1,"pos_x":0,"pos_y":0,"state":0,"entity_id":""},
+    {"building_key":"4","kind":4,"pos_x":10,"pos_y":10,"state":0,"entity_id":"gb-unplaced"},
+    {"building_key":"5","kind":4,"pos_x":5000,"pos_y":10,"state":16,"entity_id":"gb-outside"},
+    {"building_key":"6","kind":4,"pos_x":"x","pos_y":10,"state":16,"entity_id":"gb-bad-cell"},
+    {"building_key":"7","kind":2,"pos_x":1,"pos_y":1,"state":16,"entity_id":"gb-odd","bare_info":"yes"}]})";
+  Galaxy::Settings s = Galaxy::ReadSettings(dir);
+  ASSERT_EQ(s.guildBuildings.size(), 3u) << "the bank, the dock under construction and the odd record";
+  s.accountId = "acc-1";
+  Galaxy galaxy(s, 1000);
+  const auto& all = galaxy.Entities();
+  for (const char* absent : {"gb-unplaced", "gb-outside", "gb-bad-cell"}) EXPECT_FALSE(all.count(absent)) << absent;
+  ASSERT_TRUE(all.count("gb-bank"));
+  const Json& bank = all.at("gb-bank");
+  EXPECT_EQ(bank["type"], "guild_building");
+  EXPECT_EQ(bank["location"], Json::parse("[124,340]"));
+  EXPECT_EQ(bank["flags"], 16);
+  EXPECT_EQ(bank["complete_construct"], true);
+  EXPECT_EQ(bank["owner"]["guild_id"], 7);
+  EXPECT_EQ(bank["owner"]["guild_short_name"], "GG");
+  EXPECT_EQ(bank["guild_building_info"]["kind"], 2);
+  EXPECT_EQ(bank["guild_building_info"]["guild_building_key"], "2");
+  EXPECT_EQ(bank["guild_building_info"]["current_hp"], 500);
+  EXPECT_EQ(all.at("gb-dock")["complete_construct"], false) << "state 1 is under construction";
+  EXPECT_EQ(all.at("gb-odd")["guild_building_info"]["bare_info"], false) << "a flag that is not one reads as false";
+
+  // The bank beside the player's station is answered with the zone it lies in.
+  const auto answer = galaxy.AnswerMapRequest(Json::parse(R"({"server_id":1,"location":[[120,330],[130,350]]})"));
+  bool answered = false;
+  for (const auto& [id, message] : answer) {
+    if (id != 2007) continue;
+    for (const auto& e : message["entities"]) answered = answered || e["id"] == "gb-bank";
+  }
+  EXPECT_TRUE(answered);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

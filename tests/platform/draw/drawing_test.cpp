@@ -349,9 +349,10 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
 }
 
-// A texture widget shows the part of its picture its uv rectangle names, and
-// nothing at all (no stand-in box, no caption) while it has no readable
-// picture, as a render texture that nothing drew into.
+// A texture widget shows the part of its picture its uv rectangle names
+// (also a picture the CPU may not read), and nothing at all (no stand-in
+// box, no caption) while it has no picture, as a render texture that
+// nothing drew into.
 TEST_F(DrawingTest, ATextureWidgetShowsItsUvPartOfThePictureOrNothing) {
   // Left half red, right half green; the widget shows the right half only.
   auto picture = std::make_shared<Engine::Texture2D>(4, 2);
@@ -369,12 +370,23 @@ TEST_F(DrawingTest, ATextureWidgetShowsItsUvPartOfThePictureOrNothing) {
   empty->SetDimensions(200, 100);
   empty->transform()->localPosition({200, 0, 0});
 
+  // A downloaded picture, kept only on the graphics device, shows as well.
+  auto kept = std::make_shared<Engine::Texture2D>(4, 2);
+  kept->SetPixels32(pixels);
+  kept->isReadable = false;
+  auto onDevice = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  onDevice->mainTexture(kept);
+  onDevice->SetDimensions(200, 100);
+  onDevice->transform()->localPosition({0, 300, 0});
+
   const Drawing d = ZovTest::WriteDrawing(root_, "texture_uv");
   EXPECT_TRUE(Near(d.ColorAt({-280, 0}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-280, 0}));
   EXPECT_TRUE(Near(d.ColorAt({-120, 30}), Color{0, 1, 0, 1})) << Str(d.ColorAt({-120, 30}));
   for (Vector2 at : {Vector2{200, 0}, Vector2{120, 40}, Vector2{280, -40}, Vector2{200, 20}}) {
     EXPECT_TRUE(Near(d.ColorAt(at), Drawing::kBackground)) << at.x << ", " << at.y << ": " << Str(d.ColorAt(at));
   }
+  EXPECT_TRUE(Near(d.ColorAt({-60, 300}), Color{1, 0, 0, 1})) << Str(d.ColorAt({-60, 300}));
+  EXPECT_TRUE(Near(d.ColorAt({60, 300}), Color{0, 1, 0, 1})) << Str(d.ColorAt({60, 300}));
 }
 
 TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
@@ -458,7 +470,6 @@ TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
   EXPECT_EQ(inkInside(200), 0);
 }
 
-}  // namespace
 
 // A stand-in shape from a template covers the ground its size gives, at its
 // object's place and turn, in its colour, from above and through a camera
@@ -493,3 +504,5 @@ TEST_F(DrawingTest, AStandInShapeFillsItsGroundWhereItsObjectStands) {
   EXPECT_TRUE(Near(turned.ColorAt({10, 8}), orange)) << Str(turned.ColorAt({10, 8}));
   EXPECT_TRUE(Near(turned.ColorAt({13.5f, 5}), Widgets::MapDrawing::kBackground));
 }
+
+}  // namespace

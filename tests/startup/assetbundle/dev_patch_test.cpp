@@ -85,7 +85,8 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
                                              "fieldmapobject_config", "fieldmapobject_occupation_planet_field",
                                              "atlas_lobbyship", "atlas_fieldobjects", "atlas_fieldobjects_station",
                                              "sound", "sound_voice", "ui_atlas_icon_item", "ui_atlas_icon_module",
-                                             "ui_atlas_icon_ship", "fieldobjects_station", "effects_prefabs", "ui_skin",
+                                             "ui_atlas_icon_ship", "ui_atlas_icon_commander", "fieldobjects_station",
+                                             "effects_prefabs", "ui_skin",
                                              "ui_skin_skin_base", "ui_skin_skin_nametag", "ui_skin_skin_profile",
                                              "ui_skin_skin_chat"}));
   for (const auto& info : registry.GetDownloadList()) {

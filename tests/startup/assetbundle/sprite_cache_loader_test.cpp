@@ -87,8 +87,8 @@ TEST_F(SpriteCacheLoaderTest, OutsidePatchModeTheIndexStaysEmptyAndIconsAreOnlyR
 }
 
 // The sample assets' placeholder icons, as the client reads them without a
-// patch: every family's pages are indexed, and an icon set by an item, ship
-// or module name takes the atlas that holds it.
+// patch: every family's pages are indexed, and an icon set by an item, ship,
+// module or commander portrait name takes the atlas that holds it.
 class SampleIconAtlasesTest : public ZovTest::SampleResourcesFixture {
  protected:
   void SetUp() override {
@@ -110,6 +110,9 @@ TEST_F(SampleIconAtlasesTest, OutsidePatchModeTheBuiltInIconPagesAreIndexed) {
       {"icon_ship", "1101", "icon_ship_0"},
       {"icon_module", "icon_module_radar", "icon_module_0"},
       {"icon_module", "icon_module_mine_mineral", "icon_module_0"},
+      {"icon_commander", "commander_list_2", "icon_commander_0"},
+      {"icon_commander", "icon_commander_empty", "icon_commander_0"},
+      {"icon_commander", "icon_commander_1", "icon_commander_0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sprite);

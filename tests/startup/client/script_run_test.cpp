@@ -49,6 +49,23 @@ TEST(ScriptRunTest, ATypeStepNamesItsFieldAndKeepsTheWholeText) {
   EXPECT_EQ((*steps)[0].typed, "hello  [b]sector[/b]");
 }
 
+// A label's text is waited for by its path and the rest of the line; a map
+// object is named by its entity id.
+TEST(ScriptRunTest, AWaitTextStepNamesItsLabelAndKeepsTheWholeTextAndAMapObjectItsEntity) {
+  std::string error;
+  const auto steps = ParseScript(
+      "wait-text UiGuildBuildingStorage(Clone)/ResourceBottomList/LabelMineral  0 + \n"
+      "tap field:guild_building_7_2\n",
+      &error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 2u);
+  EXPECT_EQ((*steps)[0].kind, ScriptStepKind::WaitText);
+  EXPECT_EQ((*steps)[0].text, "UiGuildBuildingStorage(Clone)/ResourceBottomList/LabelMineral");
+  EXPECT_EQ((*steps)[0].typed, "0 +") << "the text is trimmed like every line";
+  EXPECT_EQ((*steps)[1].kind, ScriptStepKind::Tap);
+  EXPECT_EQ((*steps)[1].text, "field:guild_building_7_2");
+}
+
 TEST(ScriptRunTest, AMistakeStopsTheScriptWithItsLine) {
   struct Case {
     const char* text;
@@ -58,6 +75,8 @@ TEST(ScriptRunTest, AMistakeStopsTheScriptWithItsLine) {
       {"tap a\npress b", "line 2: unknown command 'press'"},
       {"tap", "line 1: tap needs an argument"},
       {"type field", "line 1: type needs a path and a text"},
+      {"wait-text label", "line 1: wait-text needs a path and a text"},
+      {"wait-text", "line 1: wait-text needs a path and a text"},
       {"expect   ", "line 1: expect needs an argument"},
       {"wait soon", "line 1: wait takes a number of seconds, not 'soon'"},
       {"wait -1", "line 1: wait takes a number of seconds, not '-1'"},

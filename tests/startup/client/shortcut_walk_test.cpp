@@ -2,7 +2,7 @@
 // the start-up wiring, every screen library and the frame lists, against the
 // development server's sample station. Each node, with a sample argument,
 // opens its page or popup, or ends with the refusal its rules give for the
-// sample station (no command centre, no guild), and logs no error line. A
+// sample station (a level-1 command centre, no guild), and logs no error line. A
 // node that names a frame class nothing registers logs "is not built yet"
 // and fails; so does a class of the registry that hands out no node.
 #include <gtest/gtest.h>
@@ -203,8 +203,8 @@ TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
   // The web call the protocol wait (100001) waits for: the refresh node's.
   const auto sendRefresh = [] { Shortcut::CreateByDefineKey("10003")->SetValues({"StationBuffList"}).Execute(); };
   const std::vector<WalkRow> rows = {
-      // First, while the sample ship factory's build (90 s from the login)
-      // is still under way: a busy factory is selected, not opened.
+      // The sample ship factory's build (an hour from the login) is under
+      // way: a busy factory is selected, not opened.
       {"30045", {"shipfactory_1", "1"}, "UiLobbyModuleCommand", ""},
       // Scenes and flow.
       {"10001", {}, "", ""},
@@ -269,7 +269,7 @@ TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
       {"30052", {"1", "http://help.example"}, "UiPopupWebview", ""},
       {"30053", {}, "", refusal(100815)},
       {"30054", {}, "UiRanking", ""},
-      {"30055", {"1"}, "", "there is no module data"},  // no command centre
+      {"30055", {"1"}, "UiCommandCenterCaptainDuty", ""},
       {"30056", {"1"}, "UiVoyageLog", ""},
       {"30057", {"12010001"}, "UiInventory", ""},
       {"30058", {"10", "Depart", "1"}, "UiCommandCenterBuff", ""},
@@ -306,7 +306,7 @@ TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
       {"40008", {"1"}, "UiChangeSector", ""},
       {"50001", {"ForceTutorial", "End"}, "", ""},
       // Event pages.
-      {"60001", {}, "", "command post module data is null"},
+      {"60001", {}, "UiEventPersonal", ""},
       {"60002", {"104"}, "UiEventRescuePrisoner", ""},
       {"60003", {}, "UiEventGernalPages", ""},
       {"60004", {}, "UiEventGernalPages", ""},

@@ -38,6 +38,7 @@
 #include "net/net_seams.h"
 #include "platform/engine/seam.h"
 #include "support/http_pump.h"
+#include "support/hud_layout.h"
 #include "platform/net/http.h"
 #include "data/tables/table_services.h"
 #include "startup/assetbundle/resource_manager.h"
@@ -1683,10 +1684,10 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
 }
 
-// The development server's station has no modules: a command centre of a level.
+// The station's command centre at a level, in place of the sample's.
 void AddCommandCenter(int32_t level) {
   auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
-  center->module_id = "commandcenter-1";
+  center->module_id = "module-commandcenter-1";
   center->module_type = "commandcenter";
   center->level = level;
   Zov::Data::Manager::Module::Resister(center);
@@ -1762,6 +1763,8 @@ TEST_F(StartUpTest, TheHomeBaseAnswersItsNoticesOnlyWhenTheyChangeSomething) {
 TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::PreLoad::LoadedObject;
+  // A station without the sample's command centre.
+  server_.Api().PatchAnswers("/api/user/auth_select", R"({"station":{"modules":{"module-commandcenter-1":null}}})");
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   // The sample lobby bundle's map, with kolonie/root under it, is shown from
   // the first entry; without a command centre no colony is.
@@ -1801,6 +1804,7 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   EXPECT_FALSE(colony->activeSelf());
   EXPECT_FALSE(map->activeSelf());
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
 }
 
 // The resume refresh's answer asks for more: a first kill it carries is
@@ -2244,55 +2248,6 @@ TEST_F(StartUpTest, ANewAccountPlaysTheOpeningCinematicToItsEndAndLandsInTheHome
 
 namespace {
 
-// A drawn piece of the HUD on the screen: the frame it belongs to (the
-// nearest frame above it) and its box in screen pixels, cut to what its
-// clipping panel shows.
-struct HudPiece {
-  Engine::Ref<Vantel::Framework::UI::UiFrame> frame;
-  std::string name;
-  float x0, y0, x1, y1;
-};
-
-std::vector<HudPiece> HudPieces(const Engine::Ref<Engine::SceneObject>& root, const Engine::Ref<Engine::Camera>& camera) {
-  std::vector<HudPiece> pieces;
-  for (const auto& widget : root->GetComponentsInChildren<Widgets::Widget>()) {
-    if (!widget->isVisible()) continue;
-    const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() || widget.As<Widgets::TextureWidget>() ||
-                       (widget.As<Widgets::Label>() && !widget.As<Widgets::Label>()->processedText().empty());
-    if (!drawn) continue;
-    HudPiece piece{widget->sceneObject()->GetComponentInParent<Vantel::Framework::UI::UiFrame>(), widget->sceneObject()->name(),
-                   1e9f, 1e9f, -1e9f, -1e9f};
-    for (const auto& corner : widget->worldCorners()) {
-      const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
-      piece.x0 = std::min(piece.x0, p.x), piece.y0 = std::min(piece.y0, p.y);
-      piece.x1 = std::max(piece.x1, p.x), piece.y1 = std::max(piece.y1, p.y);
-    }
-    // Every clipping panel above it cuts it, as the drawing does.
-    for (const auto& panel : widget->sceneObject()->GetComponentsInParent<Widgets::Panel>()) {
-      if (panel->clipping != Widgets::Clipping::SoftClip) continue;
-      float cx0 = 1e9f, cy0 = 1e9f, cx1 = -1e9f, cy1 = -1e9f;
-      for (const auto& corner : panel->worldCorners()) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
-        cx0 = std::min(cx0, p.x), cy0 = std::min(cy0, p.y), cx1 = std::max(cx1, p.x), cy1 = std::max(cy1, p.y);
-      }
-      piece.x0 = std::max(piece.x0, cx0), piece.y0 = std::max(piece.y0, cy0);
-      piece.x1 = std::min(piece.x1, cx1), piece.y1 = std::min(piece.y1, cy1);
-    }
-    if (piece.x1 - piece.x0 < 1 || piece.y1 - piece.y0 < 1 || !piece.frame) continue;
-    pieces.push_back(std::move(piece));
-  }
-  return pieces;
-}
-
-std::string HudFrameName(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
-  std::string name = frame->sceneObject()->name();
-  const std::string clone = "(Clone)";
-  if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0) {
-    name.resize(name.size() - clone.size());
-  }
-  return name;
-}
-
 // The home base's HUD as a player meets it, at the look test's three screen
 // sizes: no drawn piece of one frame covers a piece of another (the corner
 // menus, the build queues, the banners and the bottom-left menu keep apart),
@@ -2340,39 +2295,9 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
     Frames(1);
     auto root = Zov::UI_::Root();
     ASSERT_TRUE(root);
-    const auto pieces = HudPieces(root->sceneObject(), root->UiCamera);
+    const auto pieces = ZovTest::HudPieces(root->sceneObject(), root->UiCamera);
     ASSERT_FALSE(pieces.empty());
-    std::vector<std::string> faults;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      const HudPiece& a = pieces[i];
-      const float slack = 1;
-      if (a.x0 < size.safe.x - slack || a.y0 < size.safe.y - slack || a.x1 > size.safe.x + size.safe.width + slack ||
-          a.y1 > size.safe.y + size.safe.height + slack) {
-        const bool backdrop = a.x0 <= 0 && a.y0 <= 0 && a.x1 >= size.width && a.y1 >= size.height;
-        if (!backdrop) {
-          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " leaves the screen (" + std::to_string(int(a.x0)) + "," +
-                           std::to_string(int(a.y0)) + " to " + std::to_string(int(a.x1)) + "," + std::to_string(int(a.y1)) + ")");
-        }
-      }
-      for (size_t j = i + 1; j < pieces.size(); ++j) {
-        const HudPiece& b = pieces[j];
-        // A frame holds the frames inside it: a menu's backdrop behind its
-        // entries, a button behind its red dot.
-        if (a.frame == b.frame || a.frame->transform()->IsChildOf(b.frame->transform()) ||
-            b.frame->transform()->IsChildOf(a.frame->transform())) {
-          continue;
-        }
-        const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-        // Two units of the HUD's layout (neighbours that share an edge), in
-        // this screen's pixels: the UI fits the screen's height.
-        const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
-        if (w > touching && h > touching) {
-          faults.push_back(HudFrameName(a.frame) + "/" + a.name + " covers " + HudFrameName(b.frame) + "/" + b.name + " (" +
-                           std::to_string(int(w)) + "x" + std::to_string(int(h)) + " at " +
-                           std::to_string(int(std::max(a.x0, b.x0))) + "," + std::to_string(int(std::max(a.y0, b.y0))) + ")");
-        }
-      }
-    }
+    std::vector<std::string> faults = ZovTest::HudLayoutFaults(pieces, {size.width, size.height, size.safe});
     // A module the station's camera shows is tapped where it stands: no HUD
     // piece may lie over that point, or the player cannot reach the module.
     auto rig = GameModeManager::LobbyCamera();
@@ -2386,9 +2311,9 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
         continue;
       }
       ++modulesInView;
-      for (const HudPiece& piece : pieces) {
+      for (const ZovTest::HudPiece& piece : pieces) {
         if (p.x > piece.x0 && p.x < piece.x1 && p.y > piece.y0 && p.y < piece.y1) {
-          faults.push_back(HudFrameName(piece.frame) + "/" + piece.name + " covers module " + id + " at " +
+          faults.push_back(ZovTest::HudFrameName(piece.frame) + "/" + piece.name + " covers module " + id + " at " +
                            std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
         }
       }

@@ -197,12 +197,13 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
       30.0));
   ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "start 28");
+  EXPECT_EQ(lines.front(), "start 29");
   for (const char* file : {"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby", "lobbymodule",
                            "lobbyship", "timeline", "worldobject", "fieldobjects", "fieldmapobject_config",
                            "fieldmapobject_occupation_planet_field", "atlas_lobbyship", "atlas_fieldobjects",
                            "atlas_fieldobjects_station", "sound", "sound_voice", "ui_atlas_icon_item",
-                           "ui_atlas_icon_module", "ui_atlas_icon_ship", "fieldobjects_station", "effects_prefabs",
+                           "ui_atlas_icon_module", "ui_atlas_icon_ship", "ui_atlas_icon_commander", "fieldobjects_station",
+                           "effects_prefabs",
                            "ui_skin", "ui_skin_skin_base", "ui_skin_skin_nametag", "ui_skin_skin_profile", "ui_skin_skin_chat",
                            "tutorial_video.mp4"}) {
     EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;

@@ -183,4 +183,42 @@ TEST_F(UIAppearanceTest, AMissingTemplateIsLoggedAndShowsNothing) {
   EXPECT_EQ(UIAppearanceLoader::PooledNameCount(), 0);
 }
 
+// A screen's look through the loader on its own object: a screen whose
+// template has no loader gets none (and no look) unless it asks for one to be
+// added; the loader found or added is kept and used from then on.
+TEST_F(UIAppearanceTest, AScreensLookComesFromTheLoaderOnItsObjectAddedOnlyWhenAskedFor) {
+  using DevKit_::UI_::_Appearance::LoadAppearanceOn;
+  using DevKit_::UI_::_Appearance::LoaderOnObject;
+  const auto loadersOn = [](const Engine::Ref<Engine::SceneObject>& object) {
+    int count = 0;
+    for (const auto& c : object->AllComponents()) count += dynamic_cast<UIAppearanceLoader*>(c.Get()) != nullptr;
+    return count;
+  };
+  auto screen = Engine::SceneObject::Create("Screen");
+  auto owner = screen->AddComponent<Widgets::Widget>();
+  Engine::Ref<UIAppearanceLoader> kept;
+  EXPECT_FALSE(LoadAppearanceOn(*owner.Get(), kept, "event_calendar"));
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(loadersOn(screen), 0) << "an existing loader is only looked for";
+  EXPECT_TRUE(loads.empty());
+
+  auto shown = LoadAppearanceOn(*owner.Get(), kept, "event_calendar", LoaderOnObject::AddIfMissing);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept.Get(), screen->GetComponent<UIAppearanceLoader>().Get());
+  EXPECT_EQ(shown->transform()->parent().Get(), screen->transform().Get()) << "shown under the screen";
+  EXPECT_EQ(LoadAppearanceOn(*owner.Get(), kept, "event_calendar", LoaderOnObject::AddIfMissing).Get(), shown.Get());
+  EXPECT_EQ(loadersOn(screen), 1) << "the kept loader is used again, none added";
+  EXPECT_EQ(loads.size(), 1u);
+
+  // A template's own loader is found; a missing look through it is none.
+  auto area = MakeLoader();
+  Engine::Ref<UIAppearanceLoader> found;
+  EXPECT_TRUE(LoadAppearanceOn(*area.Get(), found, "rescue_signal"));
+  EXPECT_EQ(found.Get(), area.Get());
+  ZovTest::LogCapture log;
+  EXPECT_FALSE(LoadAppearanceOn(*area.Get(), found, "collect_legacy"));
+  EXPECT_TRUE(log.Has("UIAppearanceLoader: no appearance template 'collect_legacy'"));
+}
+
 }  // namespace

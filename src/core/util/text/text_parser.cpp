@@ -290,7 +290,7 @@ ParseValue GuildAddreviation::Parse(const std::string& source, const Params* par
 
 ParseValue Location::Parse(const std::string& source, const Params*) {
   if (source.empty()) return Ok(kCloseLink);
-  return Ok(std::string(kOpenLink) + "location|" + source + "]");
+  return Ok(Cat({kOpenLink, "location|", source, "]"}));
 }
 
 ParseValue NumberComma::Parse(const std::string& source, const Params* params) {

@@ -63,8 +63,10 @@ SettingsSeams& SettingsSeamsOf() {
 }
 
 std::string SystemData::SystemLanguage() {
+  // Asked for by screens every frame: the key's text is made once.
+  static const std::string languageKey = Key("SystemLanguage");
   State& s = S();
-  s.systemLanguage = PlayerPrefs::GetString(Key("SystemLanguage"), "");
+  s.systemLanguage = PlayerPrefs::GetString(languageKey, "");
   if (s.systemLanguage.empty()) {
     std::string chosen = GetDeviceLanguage();
     if (!Table::Manager::str_table.HasSupportedLanguage(chosen)) chosen = "ENG";

@@ -10,7 +10,10 @@ namespace Zov::Scene::Ui::Content::Council {
 bool OpenGuildMemberSearch(IGuildMemberSearch::OnSelect onSelectGuildMember) {
   auto type = Zov::UI_::FrameClassByName(IGuildMemberSearch::PopupFullName);
   if (!type) {
-    Debug::LogError(std::string("UI: the frame class ") + IGuildMemberSearch::PopupFullName + " is not registered");
+    // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
+    std::string line("UI: the frame class ");
+    line.append(IGuildMemberSearch::PopupFullName).append(" is not registered");
+    Debug::LogError(line);
     return false;
   }
   auto frame = Zov::UI_::OpenPopUp(*type);

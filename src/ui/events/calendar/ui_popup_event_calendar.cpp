@@ -178,9 +178,7 @@ void UiPopupEventCalendar::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance> UiPopupEventCalendar::Appearance() {
-  if (!_appearanceLoader) _appearanceLoader = GetComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
-  return _appearanceLoader ? _appearanceLoader->LoadAndGet(kAppearance)
-                           : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  return DevKit_::UI_::_Appearance::LoadAppearanceOn(*this, _appearanceLoader, kAppearance);
 }
 
 void UiPopupEventCalendar::InitializePage() {

@@ -79,18 +79,13 @@ std::string UiEventCollectLegacy::AppearanceName(int32_t event_code) {
   return look ? look->PREFAB : std::string();
 }
 
-Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> UiEventCollectLegacy::AppearanceLoader() {
-  if (!_appearanceLoader) _appearanceLoader = sceneObject()->GetOrAddComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
-  return _appearanceLoader;
-}
-
 UiEventCollectLegacy& UiEventCollectLegacy::Set(int32_t event_code) {
   (void)kCollectLegacyPageTypes;
   _eventCode = event_code;
   // The event's look, with its widgets; a missing look (logged by the
   // loader) leaves the page without them.
-  _appearance = AppearanceLoader() ? AppearanceLoader()->LoadAndGet(AppearanceName(event_code))
-                                   : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  _appearance = DevKit_::UI_::_Appearance::LoadAppearanceOn(*this, _appearanceLoader, AppearanceName(event_code),
+                                                            DevKit_::UI_::_Appearance::LoaderOnObject::AddIfMissing);
   eventimageBanner = Get<UiWebImage>("eventimageBanner");
   labelLeftTime = Get<Widgets::Label>("labelLeftTime");
   uiframeMission = Get<UiFrameCollectLegacySpecialMission>("uiframeMission");

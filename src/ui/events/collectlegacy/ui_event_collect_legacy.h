@@ -64,7 +64,6 @@ class UiEventCollectLegacy : public Zov::Scene::Ui::UiPageForZov {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> AppearanceLoader();
   void StartResetTimer();
   void StopResetTimer();
 

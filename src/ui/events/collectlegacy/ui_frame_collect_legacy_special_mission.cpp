@@ -103,10 +103,8 @@ void UiFrameCollectLegacySpecialMissionList::BindAppearance() {
   if (_appearanceBound) return;
   _appearanceBound = true;
   using DevKit_::Button_::ElementButton;
-  if (!_appearanceLoader) _appearanceLoader = GetComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
   // Without its look (the loader logs a missing one) the row shows nothing.
-  const auto look = _appearanceLoader ? _appearanceLoader->LoadAndGet(kAppearance)
-                                      : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  const auto look = DevKit_::UI_::_Appearance::LoadAppearanceOn(*this, _appearanceLoader, kAppearance);
   if (!look) return;
   buttonComplete = look->Get<ElementButton>("buttonComplete");
   buttonMove = look->Get<ElementButton>("buttonMove");

@@ -115,15 +115,10 @@ void UiEventRescueSignal::VisitReferences(Engine::ReferenceVisitor& v) {
   v(uiscrollviewCategory), v(_centerBound), v(_appearanceLoader), v(_appearance);
 }
 
-Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> UiEventRescueSignal::AppearanceLoader() {
-  if (!_appearanceLoader) _appearanceLoader = sceneObject()->GetOrAddComponent<DevKit_::UI_::_Appearance::UIAppearanceLoader>();
-  return _appearanceLoader;
-}
-
 void UiEventRescueSignal::TakeWidgets() {
   // A missing look (logged by the loader) leaves the page without widgets.
-  _appearance = AppearanceLoader() ? AppearanceLoader()->LoadAndGet(GetAppearanceName())
-                                   : Engine::Ref<DevKit_::UI_::_Appearance::UIAppearance>();
+  _appearance = DevKit_::UI_::_Appearance::LoadAppearanceOn(*this, _appearanceLoader, GetAppearanceName(),
+                                                            DevKit_::UI_::_Appearance::LoaderOnObject::AddIfMissing);
   buttonLeftCursor = Get<DevKit_::Button_::ElementButton>("buttonLeftCursor");
   buttonRightCursor = Get<DevKit_::Button_::ElementButton>("buttonRightCursor");
   gridShipwreckRewards = Get<Widgets::Grid>("gridShipwreckRewards");

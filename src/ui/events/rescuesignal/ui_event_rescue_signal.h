@@ -112,7 +112,6 @@ class UiEventRescueSignal : public Zov::Scene::Ui::UiPageForZov {
   void FillRewards(Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameRescueSignalReward>* pool, const char* setting,
                    const Engine::Ref<Widgets::Grid>& grid, const Engine::Ref<Widgets::ScrollView>& drag);
   void CenterViewPage();
-  Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> AppearanceLoader();
   void TakeWidgets();
   int PageCount() const;
 

@@ -358,7 +358,10 @@ void UiMainFrameEventBanner::MoveNextBanner(const Engine::Ref<Engine::SceneObjec
   if (Draggable()) MoveNextBannerRoutine(centered);
 }
 
-void UiMainFrameEventBanner::StopMoveNextBannerRoutine() { EventBannerDispose(_rotateBanner); }
+void UiMainFrameEventBanner::StopMoveNextBannerRoutine() {
+  _turning = false;
+  if (!_inTurnTick) EventBannerDispose(_rotateBanner);
+}
 
 void UiMainFrameEventBanner::MoveNextBannerRoutine(const Engine::Ref<Engine::SceneObject>& centered) {
   if (!centered || !widgetNextTarget) return;
@@ -366,16 +369,29 @@ void UiMainFrameEventBanner::MoveNextBannerRoutine(const Engine::Ref<Engine::Sce
   next.x += static_cast<float>(EventBannerCellWidth(grid));
   widgetNextTarget->transform()->localPosition(next);
   // Whole seconds: a value with a fraction does not read as an integer and is 0.
-  const double wait = static_cast<double>(Table::Manager::game_config.GetInt(kChangeTimeKey));
-  auto elapsed = std::make_shared<double>(0.0);
+  _turnWait = static_cast<double>(Table::Manager::game_config.GetInt(kChangeTimeKey));
+  _turnElapsed = 0.0;
+  _turning = true;
+  auto& loop = Engine::FrameLoop::Main();
+  _turnQuietFrame = loop.CurrentPhase() == static_cast<int>(Engine::Phase::Update) ? loop.Time().frameCount : -1;
+  if (_rotateBanner) return;
   Engine::Ref<UiMainFrameEventBanner> self(this);
-  _rotateBanner = Rx::EveryUpdate().Subscribe([self, wait, elapsed](const int64_t&) {
+  _rotateBanner = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
     if (!self) return;
-    *elapsed += Engine::FrameLoop::Main().Time().deltaTime;
-    if (*elapsed + 1e-6 < wait) return;
-    self->StopMoveNextBannerRoutine();
+    UiMainFrameEventBanner& banner = *self.Get();
+    const auto& time = Engine::FrameLoop::Main().Time();
+    if (!banner._turning || time.frameCount == banner._turnQuietFrame) return;
+    banner._turnElapsed += time.deltaTime;
+    if (banner._turnElapsed + 1e-6 < banner._turnWait) return;
+    banner._inTurnTick = true;
+    banner.StopMoveNextBannerRoutine();
     // The centring reports the target, which starts the next turn.
-    if (self->_centerOnChild && self->widgetNextTarget) self->_centerOnChild->CenterOn(self->widgetNextTarget->transform());
+    if (banner._centerOnChild && banner.widgetNextTarget) {
+      banner._centerOnChild->CenterOn(banner.widgetNextTarget->transform());
+    }
+    if (!self) return;
+    banner._inTurnTick = false;
+    if (!banner._turning) EventBannerDispose(banner._rotateBanner);
   });
 }
 

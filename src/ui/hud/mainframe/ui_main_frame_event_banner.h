@@ -95,7 +95,7 @@ class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame, public Dev
   bool Draggable() const { return _eventBaseItems.size() > 1; }
   const std::vector<Engine::Ref<UiMainFrameEventBannerItem>>& VisibleItems() const { return _visibleItems; }
   Engine::Ref<Widgets::WrapContent> WrapContent() const { return _wrapContent; }
-  bool IsTurning() const { return static_cast<bool>(_rotateBanner); }
+  bool IsTurning() const { return _turning; }
 
   void OnUpdateEventInformation(const std::shared_ptr<Zov::Data::Target::EveneCenter>& center);
   void ResetBanner();
@@ -119,7 +119,16 @@ class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame, public Dev
 
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
   Engine::Ref<Widgets::WrapContent> _wrapContent;
+  // One frame subscription serves turn after turn while the carousel keeps
+  // turning: a turn started from the subscription's own call only restarts
+  // its count. It goes when the turning stops.
   Rx::Disposable _rotateBanner;
+  bool _turning = false;
+  bool _inTurnTick = false;
+  double _turnWait = 0.0;
+  double _turnElapsed = 0.0;
+  // A turn started during the update phase counts from the next frame's.
+  int64_t _turnQuietFrame = -1;
   std::vector<const Zov::Table::event_baseTableItem*> _eventBaseItems;
   std::vector<Engine::Ref<UiMainFrameEventBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFrameEventBannerItem>> _pool;

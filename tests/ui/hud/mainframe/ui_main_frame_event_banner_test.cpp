@@ -13,6 +13,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/center_on_child.h"
@@ -153,6 +154,33 @@ TEST_F(EventBannerTest, RunningEventsFollowTheDefaultInTheirOrderAndTheCarouselT
   runs.clear();
   items[1]->OnClick();
   EXPECT_EQ(runs, (V{"Zov.Shortcut.Node.ClickEvent 22"}));
+}
+
+// Turn after turn the carousel goes on at its period on one frame
+// subscription, which it lets go of when it is hidden.
+TEST_F(EventBannerTest, TheCarouselKeepsTurningEachPeriodOnOneFrameSubscriptionAndStopsWhenHidden) {
+  PostEvents({{21, 7200}, {22, 7200}});
+  auto banner = Open();
+  ASSERT_EQ(Codes(banner), (std::vector<int32_t>{999, 22, 21}));
+  auto& loop = Engine::FrameLoop::Main();
+  const size_t callbacks = loop.CallbackCount(Engine::Phase::Update);
+  const float start = banner->grid->transform()->localPosition().x;
+  const float cell = banner->grid->cellWidth;
+  auto moved = [&] { return banner->uiscrollview->transform()->localPosition().x + start; };
+  // Turn k starts 3 s after turn k-1 (the first 3 s after the opening); the
+  // spring takes about a second to settle.
+  for (int turn = 1; turn <= 3; ++turn) {
+    SCOPED_TRACE(turn);
+    RunFor(turn == 1 ? 2.5 : 1.5);
+    EXPECT_NEAR(moved(), -cell * static_cast<float>(turn - 1), 2.0f) << "not before its period";
+    RunFor(1.5);
+    EXPECT_NEAR(moved(), -cell * static_cast<float>(turn), 2.0f) << "one cell further each period";
+    EXPECT_TRUE(banner->IsTurning());
+    EXPECT_EQ(loop.CallbackCount(Engine::Phase::Update), callbacks) << "no subscription added";
+  }
+  banner->sceneObject()->SetActive(false);
+  EXPECT_FALSE(banner->IsTurning());
+  EXPECT_EQ(loop.CallbackCount(Engine::Phase::Update), callbacks - 1) << "the turning let go of the loop";
 }
 
 TEST_F(EventBannerTest, TheSameBannersOnlyRefreshTheirDotsAndAnEventsEndDropsIt) {
