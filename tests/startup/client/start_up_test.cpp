@@ -2203,14 +2203,24 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
   const auto ships = Zov::Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers();
   ASSERT_FALSE(ships.empty());
   auto ship = ships.front();
-  ASSERT_TRUE(FramesUntil([&] { return onTheBase(screenOf(ship->transform()->position())); }))
-      << "the ship flies where no widget covers it";
-  const Engine::Vector2 at = screenOf(ship->transform()->position());
-  Engine::Input::BeginTouch(0, at);
-  Frames(1.0 / 30.0);
-  Engine::Input::EndTouch(0, screenOf(ship->transform()->position()));
-  EXPECT_TRUE(FramesUntil([this] { return CountOf(server_.Api().CallPaths(), "/api/common/roamer/reward") == 1; }))
-      << Output();
+  // Where the ship is when the waits above end depends on how many frames
+  // they took, and its path crosses the station: a tap that reaches a module
+  // in front of it instead is made again where the ship has flown on.
+  const auto rewards = [this] { return CountOf(server_.Api().CallPaths(), "/api/common/roamer/reward"); };
+  for (int attempt = 0; attempt < 3 && rewards() == 0; ++attempt) {
+    ASSERT_TRUE(FramesUntil([&] { return onTheBase(screenOf(ship->transform()->position())); }))
+        << "the ship flies where no widget covers it";
+    const Engine::Vector2 at = screenOf(ship->transform()->position());
+    Engine::Input::BeginTouch(0, at);
+    Frames(1.0 / 30.0);
+    Engine::Input::EndTouch(0, screenOf(ship->transform()->position()));
+    FramesUntil([&] { return rewards() > 0 || openRing(); }, 10);
+    if (auto ring = openRing()) {
+      tap(ground);
+      FramesUntil([&] { return !openRing(); }, 5);
+    }
+  }
+  EXPECT_EQ(rewards(), 1) << Output();
 }
 
 }  // namespace
