@@ -1,6 +1,8 @@
 // Opening the pages of the home base's modules from a shortcut.
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 
+#include <utility>
+
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -311,32 +313,37 @@ void OpenUiStationBuff::OpenPage(std::function<void(ResultEndProcess)> end) {
 
 namespace Inv = Scene::Ui::Content::Inventory;
 
-OpenUiInventory& OpenUiInventory::SetFocusItemId(int32_t itemId) {
-  SetValue(0, itemId);
-  return *this;
+void InventoryItemNode::Process() {
+  Go(UI_::OpenContent<Inv::UiInventoryMain>(Extension::ToLocalize(kTitle),
+                                            Scene::Ui::UiContentPage::EContentType::gold));
 }
 
-void OpenUiInventory::Process() {
-  Focus(UI_::OpenContent<Inv::UiInventoryMain>(Extension::ToLocalize(kTitle),
-                                               Scene::Ui::UiContentPage::EContentType::gold));
-}
+bool InventoryItemNode::CheckRefresh() { return UI_::IsTopContent<Inv::UiInventoryMain>(); }
 
-bool OpenUiInventory::CheckRefresh() { return UI_::IsTopContent<Inv::UiInventoryMain>(); }
-
-void OpenUiInventory::Refresh() {
+void InventoryItemNode::Refresh() {
   auto page = UI_::GetTopContent<Inv::UiInventoryMain>();
   if (page && !page->GetOpened<Inv::UiInventory>()) page->OpenSubPage(Inv::UiInventoryMain::SubPage::Inventory);
-  Focus(page);
+  Go(page);
 }
 
-void OpenUiInventory::Focus(const Engine::Ref<Inv::UiInventoryMain>& page) {
+void InventoryItemNode::Go(const Engine::Ref<Inv::UiInventoryMain>& page) {
   const int32_t itemId = GetValue<int32_t>(0);
   if (!page || itemId < 1) {
     EndProcess(ResultEndProcess::Success);
     return;
   }
   auto end = EndLater();
-  page->FocusInventory(itemId, [end](bool) { end(ResultEndProcess::Success); });
+  Reach(page, itemId, [end](bool) { end(ResultEndProcess::Success); });
+}
+
+OpenUiInventory& OpenUiInventory::SetFocusItemId(int32_t itemId) {
+  SetValue(0, itemId);
+  return *this;
+}
+
+void OpenUiInventory::Reach(const Engine::Ref<Inv::UiInventoryMain>& page, int32_t itemId,
+                            std::function<void(bool)> reached) {
+  page->FocusInventory(itemId, std::move(reached));
 }
 
 // ---- radar ----
@@ -356,27 +363,9 @@ SelectItemInInventory& SelectItemInInventory::SetFocusItemId(int32_t itemId) {
   return *this;
 }
 
-void SelectItemInInventory::Process() {
-  Select(UI_::OpenContent<Inv::UiInventoryMain>(Extension::ToLocalize(kTitle),
-                                                Scene::Ui::UiContentPage::EContentType::gold));
-}
-
-bool SelectItemInInventory::CheckRefresh() { return UI_::IsTopContent<Inv::UiInventoryMain>(); }
-
-void SelectItemInInventory::Refresh() {
-  auto page = UI_::GetTopContent<Inv::UiInventoryMain>();
-  if (page && !page->GetOpened<Inv::UiInventory>()) page->OpenSubPage(Inv::UiInventoryMain::SubPage::Inventory);
-  Select(page);
-}
-
-void SelectItemInInventory::Select(const Engine::Ref<Inv::UiInventoryMain>& page) {
-  const int32_t itemId = GetValue<int32_t>(0);
-  if (!page || itemId < 1) {
-    EndProcess(ResultEndProcess::Success);
-    return;
-  }
-  auto end = EndLater();
-  page->SelectItemInInventory(itemId, [end](bool) { end(ResultEndProcess::Success); });
+void SelectItemInInventory::Reach(const Engine::Ref<Inv::UiInventoryMain>& page, int32_t itemId,
+                                  std::function<void(bool)> reached) {
+  page->SelectItemInInventory(itemId, std::move(reached));
 }
 
 }  // namespace Zov::Shortcut::Node

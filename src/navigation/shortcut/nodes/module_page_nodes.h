@@ -109,22 +109,35 @@ class OpenUiStationBuff : public BaseShortcutNode_<BaseShortcutNode> {
   void OpenPage(std::function<void(ResultEndProcess)> end);
 };
 
-// The inventory, focused on an item (slot 0, unset: no focus). With the
-// inventory already on top, its item sub-page is brought back when the store
-// shows instead. With an item the run ends when the inventory has scrolled to
-// it (at once when it cannot).
-class OpenUiInventory : public BaseShortcutNode_<BaseShortcutNode> {
-  ZOV_SHORTCUT_NODE("30057", "Zov.Shortcut.Node.OpenUiInventory")
+// What the two inventory nodes share: the inventory opened (with it already
+// on top, its item sub-page brought back when the store shows instead), then
+// brought to the item of slot 0, the run ending once the page has reached it
+// (at once without an item, below 1, or a page).
+class InventoryItemNode : public BaseShortcutNode_<BaseShortcutNode> {
+ public:
   static constexpr int32_t kTitle = 102133;
-  OpenUiInventory& SetFocusItemId(int32_t itemId);
 
  protected:
   void Process() override;
   bool CheckRefresh() override;
   void Refresh() override;
+  // Brings the page to the item, then calls `reached`.
+  virtual void Reach(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page, int32_t itemId,
+                     std::function<void(bool)> reached) = 0;
 
  private:
-  void Focus(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
+  void Go(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
+};
+
+// The inventory, focused on an item (slot 0, unset: no focus): the run ends
+// when the inventory has scrolled to it (at once when it cannot).
+class OpenUiInventory : public InventoryItemNode {
+  ZOV_SHORTCUT_NODE("30057", "Zov.Shortcut.Node.OpenUiInventory")
+  OpenUiInventory& SetFocusItemId(int32_t itemId);
+
+ protected:
+  void Reach(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page, int32_t itemId,
+             std::function<void(bool)> reached) override;
 };
 
 // The radar page, titled with the radar's level ("Lv.5" and text 100017;
@@ -140,18 +153,13 @@ class OpenUiModuleRadar : public BaseShortcutNode_<BaseShortcutNode> {
 // The inventory with an item chosen on its inventory tab (slot 0; below 1:
 // the page only). The item-limit popup runs it for the item it names; the
 // run ends when the page has selected and scrolled to the item, found or not.
-class SelectItemInInventory : public BaseShortcutNode_<BaseShortcutNode> {
+class SelectItemInInventory : public InventoryItemNode {
   ZOV_SHORTCUT_NODE("30069", "Zov.Shortcut.Node.SelectItemInInventory")
-  static constexpr int32_t kTitle = 102133;
   SelectItemInInventory& SetFocusItemId(int32_t itemId);
 
  protected:
-  void Process() override;
-  bool CheckRefresh() override;
-  void Refresh() override;
-
- private:
-  void Select(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page);
+  void Reach(const Engine::Ref<Scene::Ui::Content::Inventory::UiInventoryMain>& page, int32_t itemId,
+             std::function<void(bool)> reached) override;
 };
 
 }  // namespace Zov::Shortcut::Node
