@@ -3,9 +3,9 @@
 # test command, .ci/run):
 #   1. the release preset builds whole: the client, the development server,
 #      the tools and the benchmarks, in unity batches as the dev build; then
-#      every batched source compiles alone with -fsyntax-only
-#      (scripts/check-sources-alone.py), so a source that compiles only beside
-#      a unity neighbour's includes fails here;
+#      every batched source but a batch's first compiles alone through
+#      clang's front end (-fsyntax-only, scripts/check-sources-alone.py), so a
+#      source that compiles only beside a unity neighbour's includes fails here;
 #   2. the README's main command, `bash scripts/run.sh --fast`, reaches the
 #      home base's LoadEnd and exits 0;
 #   3. every scripted run under assets/scripts/ passes against the release
