@@ -211,7 +211,8 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // The sweep loads no event_base table, so each sample event of the lobby
   // is logged as a missing row.
   std::string noEventRows;
-  for (const char* code : {"7", "112", "106", "116", "101", "120", "119", "109", "110", "108", "121", "111", "118", "104", "23", "125"}) {
+  for (const char* code : {"7", "112", "106", "116", "101", "120", "119", "109", "110", "108", "121", "111", "118",
+                           "104", "23", "125", "105", "107"}) {
     noEventRows += std::string("<color=yellow>[event_base] KEY ") + code + "</color> is missing: check the table.\n";
   }
   allowedLines["EventLobbyGet"] = noEventRows;

@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/state/state_calls.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -170,6 +171,22 @@ TEST_F(AdventureGateTest, ARunningEntryOpensItsShortcutAndAnyOtherSaysItIsNotRun
   Tap(ItemOf(page, 22)->buttonEvnetitem);
   ASSERT_EQ(ui->toasts.size(), 1u);
   EXPECT_NE(ui->toasts[0].find("not implemented"), std::string::npos) << ui->toasts[0];
+}
+
+// The list lies below the content shell's header: a finger on the shell's
+// back button closes the page and never reaches the first entry (which would
+// open the running event's page instead).
+TEST_F(AdventureGateTest, TheShellsBackButtonOverTheListClosesThePage) {
+  Serve({{21, 8, true, -100, 3600, 60013}, {22, 8, true, -100, 3600, 60002}});
+  auto page = OpenGate();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page));
+  auto back = Engine::SceneObject::Find("UiContentPage(Clone)/buttonBack");
+  ASSERT_TRUE(back);
+  Tap(back->transform());
+  StepFrames(3);
+  EXPECT_TRUE(shortcuts.empty()) << "the tap reached an entry under the header";
+  EXPECT_FALSE(Shown(page)) << "the back button closed the page";
 }
 
 TEST_F(AdventureGateTest, TheCountdownFollowsTheClockAndAnEndedEventMovesDownWithTheNextLobby) {

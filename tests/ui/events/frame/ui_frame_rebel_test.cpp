@@ -5,6 +5,7 @@
 // and the reward rows needing both points strictly past their thresholds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/frame/ui_frame_rebel_info.h"
 #include "ui/events/frame/ui_frame_rebel_point_info.h"
@@ -134,6 +136,34 @@ TEST_F(FrameRebelTest, TheStatusFollowsTheRebelsStateAndCountsDownToTheNextWave)
   Tap(info->buttonInfoCoordinate);
   // Three slots: x, y and no entity id.
   EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.SelectFieldPosition=|120|345|"});
+}
+
+// Once the event has ended the ready button is drawn grey, yet it still takes
+// the tap and answers with the ended event's notice; a new round (Ready)
+// draws it in its own colours again.
+TEST_F(FrameRebelTest, AnEndedEventGreysTheReadyButtonWhoseTapStillSaysWhyAndANewRoundRestoresIt) {
+  auto info = mode->OpenUiFrame<F::UiFrameRebelInfo>(false);
+  ASSERT_TRUE(info);
+  StepFrames(2);
+  auto face = info->buttonReady ? info->buttonReady->sceneObject()->GetComponent<Widgets::Sprite>()
+                                : Ref<Widgets::Sprite>();
+  ASSERT_TRUE(face);
+  // A greyed face is drawn in a neutral grey; the template's face is blue.
+  auto drawnGrey = [&] {
+    const Engine::Color c = face->color;
+    return std::abs(c.r - c.g) < 0.01f && std::abs(c.g - c.b) < 0.01f;
+  };
+  InGuild(5);
+  info->Set(nullptr, Make(RebelsState::Ready), [] {});
+  EXPECT_FALSE(drawnGrey());
+  info->Set(nullptr, Make(RebelsState::End), [] {});
+  EXPECT_TRUE(drawnGrey());
+  ui->toasts.clear();
+  Tap(info->buttonReady);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(103313)}) << "the grey is a look: the tap still answers";
+  EXPECT_TRUE(ui->boxes.empty());
+  info->Set(nullptr, Make(RebelsState::Ready), [] {});
+  EXPECT_FALSE(drawnGrey()) << "a new round restores the button's colours";
 }
 
 TEST_F(FrameRebelTest, TheReadyButtonChecksGuildPermissionAndStateBeforeAsking) {

@@ -210,6 +210,16 @@ TEST_F(OnlineRewardCaptainTest, TheLastStepsClaimIsFollowedByOneLobbyCheck) {
   EXPECT_EQ(TakeCalls(), (V{kRewardPath, kLobbyPath}));
   EXPECT_EQ(States(page), (std::vector<State>{State::Complete, State::Complete, State::Complete, State::Complete}));
   EXPECT_FALSE(page->uiframeRewardInfo->FocusRow());
+  // Every step taken: each row shows its taken cover and no receive button.
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto row = RowAt(page, i);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(Shown(row->buttonReceive));
+    EXPECT_TRUE(Shown(row->widgetDisable));
+    EXPECT_TRUE(Shown(row->spriteOverlay));
+    EXPECT_EQ(row->labelDisable->text(), ToLocalize(101551));
+  }
 }
 
 TEST_F(OnlineRewardCaptainTest, WithoutTheCaptainSettingOnlyTheRootShowsAndAnAnswerAfterSleepingDrawsNothing) {

@@ -132,6 +132,37 @@ TEST_F(SectorDefensePageTest, TheFirstTabShowsItsMissionsByStateAndARewardSinksI
   EXPECT_FALSE(Dot(page, 0));
 }
 
+// A mission rewarded is at its end: its complete button shows greyed out of
+// use, and neither it nor anything else on the row asks the server again.
+TEST_F(SectorDefensePageTest, ARewardedMissionsCompleteButtonIsDisabledAndATapSendsNothing) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  auto done = Row(page, 13);
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(Shown(done->buttonComplete));
+  EXPECT_FALSE(done->buttonComplete->isEnabled());
+  EXPECT_FALSE(Shown(done->buttonReceive));
+  EXPECT_FALSE(Shown(done->buttonMove));
+  Tap(done->buttonComplete);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a rewarded mission sends nothing";
+
+  // The row that was taken a moment ago, drawn again from the pool, is at
+  // its end the same way.
+  answers[kReward] = Info(5, R"({"13":1,"11":1})", "proceeding", 2, now + 90);
+  Tap(Row(page, 11)->buttonReceive);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kReward});
+  auto taken = Row(page, 11);
+  ASSERT_TRUE(Shown(taken->buttonComplete));
+  EXPECT_FALSE(taken->buttonComplete->isEnabled());
+  EXPECT_FALSE(Shown(taken->buttonReceive));
+  Tap(taken->buttonComplete);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
 TEST_F(SectorDefensePageTest, ATabTapShowsItsMissions) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
