@@ -230,53 +230,64 @@ std::vector<int32_t> IntList(simdjson::dom::element e, const char* key) {
   return out;
 }
 
+std::shared_ptr<Response> SimdjsonHandMap(simdjson::dom::parser& parser, const std::string& text) {
+  simdjson::dom::element root;
+  if (parser.parse(text).get(root) != simdjson::SUCCESS) return nullptr;
+  auto response = std::make_shared<Response>();
+  response->server_time = Get<int64_t>(root, "server_time", 0);
+  response->user_id = std::string(Get<std::string_view>(root, "user_id", {}));
+  response->status = static_cast<int32_t>(Get<int64_t>(root, "status", 0));
+  response->message = std::string(Get<std::string_view>(root, "message", {}));
+  simdjson::dom::array modules(root["modules"].value_unsafe());
+  response->modules.reserve(modules.size());
+  for (simdjson::dom::element m : modules) {
+    auto module = std::make_shared<Module>();
+    module->id = Get<int64_t>(m, "id", 0);
+    module->level = static_cast<int32_t>(Get<int64_t>(m, "level", -1));
+    module->module_type = std::string(Get<std::string_view>(m, "module_type", {}));
+    module->is_active = Get<bool>(m, "is_active", false);
+    module->hp_ratio = static_cast<float>(Get<double>(m, "hp_ratio", 0.0));
+    module->location = IntList(m, "location");
+    simdjson::dom::array production;
+    if (m["production"].get(production) == simdjson::SUCCESS) {
+      module->production.reserve(production.size());
+      for (simdjson::dom::element p : production) {
+        auto& out = module->production.emplace_back();
+        out.item_key = static_cast<int32_t>(Get<int64_t>(p, "item_key", 0));
+        out.amount = Get<int64_t>(p, "amount", 0);
+        out.rate = Get<double>(p, "rate", 0.0);
+      }
+    }
+    simdjson::dom::element task;
+    if (m["task"].get(task) == simdjson::SUCCESS && task.is_object()) {
+      module->task = std::make_shared<Task>();
+      module->task->task_type = std::string(Get<std::string_view>(task, "task_type", {}));
+      module->task->start_time = Get<int64_t>(task, "start_time", 0);
+      module->task->end_time = Get<int64_t>(task, "end_time", 0);
+      module->task->targets = IntList(task, "targets");
+    }
+    simdjson::dom::object buffs;
+    if (m["buffs"].get(buffs) == simdjson::SUCCESS) {
+      for (auto member : buffs) {
+        module->buffs.try_emplace(std::string(member.key), static_cast<int32_t>(int64_t(member.value.get_int64())));
+      }
+    }
+    response->modules.push_back(std::move(module));
+  }
+  return response;
+}
+
+// The hand-written mapping and the generic one below are warmed alike before
+// their timing: one untimed pass each, so that the parser's buffers are sized
+// and the allocator has handed out and taken back one answer's records before
+// either is timed, whatever ran before it in this process.
 void BM_SimdjsonHandMapping(benchmark::State& state) {
   const std::string& text = Text();
   simdjson::dom::parser parser;
+  if (!SimdjsonHandMap(parser, text)) state.SkipWithError("parse");
   for (auto _ : state) {
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-    auto response = std::make_shared<Response>();
-    response->server_time = Get<int64_t>(root, "server_time", 0);
-    response->user_id = std::string(Get<std::string_view>(root, "user_id", {}));
-    response->status = static_cast<int32_t>(Get<int64_t>(root, "status", 0));
-    response->message = std::string(Get<std::string_view>(root, "message", {}));
-    simdjson::dom::array modules(root["modules"].value_unsafe());
-    response->modules.reserve(modules.size());
-    for (simdjson::dom::element m : modules) {
-      auto module = std::make_shared<Module>();
-      module->id = Get<int64_t>(m, "id", 0);
-      module->level = static_cast<int32_t>(Get<int64_t>(m, "level", -1));
-      module->module_type = std::string(Get<std::string_view>(m, "module_type", {}));
-      module->is_active = Get<bool>(m, "is_active", false);
-      module->hp_ratio = static_cast<float>(Get<double>(m, "hp_ratio", 0.0));
-      module->location = IntList(m, "location");
-      simdjson::dom::array production;
-      if (m["production"].get(production) == simdjson::SUCCESS) {
-        module->production.reserve(production.size());
-        for (simdjson::dom::element p : production) {
-          auto& out = module->production.emplace_back();
-          out.item_key = static_cast<int32_t>(Get<int64_t>(p, "item_key", 0));
-          out.amount = Get<int64_t>(p, "amount", 0);
-          out.rate = Get<double>(p, "rate", 0.0);
-        }
-      }
-      simdjson::dom::element task;
-      if (m["task"].get(task) == simdjson::SUCCESS && task.is_object()) {
-        module->task = std::make_shared<Task>();
-        module->task->task_type = std::string(Get<std::string_view>(task, "task_type", {}));
-        module->task->start_time = Get<int64_t>(task, "start_time", 0);
-        module->task->end_time = Get<int64_t>(task, "end_time", 0);
-        module->task->targets = IntList(task, "targets");
-      }
-      simdjson::dom::object buffs;
-      if (m["buffs"].get(buffs) == simdjson::SUCCESS) {
-        for (auto member : buffs) {
-          module->buffs.try_emplace(std::string(member.key), static_cast<int32_t>(int64_t(member.value.get_int64())));
-        }
-      }
-      response->modules.push_back(std::move(module));
-    }
+    auto response = SimdjsonHandMap(parser, text);
+    if (!response) state.SkipWithError("parse");
     benchmark::DoNotOptimize(response);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
@@ -298,6 +309,10 @@ BENCHMARK(BM_JsonDocumentParse);
 void BM_RecordMapping(benchmark::State& state) {
   const std::string& text = Text();
   Zov::X::XJsonActivator activator;
+  {
+    std::shared_ptr<Response> warm;
+    if (!Zov::X::XJsonParser::ToObject(warm, text, &activator)) state.SkipWithError("mapping");
+  }
   for (auto _ : state) {
     std::shared_ptr<Response> response;
     bool ok = Zov::X::XJsonParser::ToObject(response, text, &activator);
@@ -323,8 +338,9 @@ BENCHMARK(BM_RecordWriting);
 
 }  // namespace
 
-// Mapping at least half of simdjson's parse alone (a ratio of 2x); writing at
-// least 200 MB/s. The parse and walk beside the parse shows how much of the
+// Mapping at least half of simdjson's parse alone (a ratio of 2x) and within
+// 1.2x of the same records mapped by hand over simdjson; writing at least
+// 300 MB/s. The parse and walk beside the parse shows how much of the
 // goal's room a walk that makes nothing already takes, and with the records
 // made, how much is left for the mapping's own work.
 ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / simdjson parse", 2.0},
@@ -333,7 +349,7 @@ ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / si
                       {"BM_SimdjsonParseWalkAndMake", "BM_SimdjsonParseOnly", "parse + walk + records made / parse",
                        0.0},
                       {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
-                      {"BM_RecordMapping", "BM_SimdjsonHandMapping", "mapping / hand-written over simdjson", 0.0},
+                      {"BM_RecordMapping", "BM_SimdjsonHandMapping", "mapping / hand-written over simdjson", 1.2},
                       {"BM_RecordMapping", "BM_NlohmannHandMapping", "mapping / hand-written over nlohmann-json",
                        0.0},
-                      {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})
+                      {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 300.0})

@@ -155,7 +155,10 @@ void Quiet() {
   Engine::LogSink::SetListener(nullptr);
 }
 
-void LoadSet(benchmark::State& state, const std::vector<TableText>& set) {
+// `fresh`: each pass loads into empty tables, as the client's start does (it
+// loads each table once); the previous pass's rows are destroyed outside the
+// timing. Otherwise each pass is a reload, which destroys them inside it.
+void LoadSet(benchmark::State& state, const std::vector<TableText>& set, bool fresh = false) {
   Quiet();
   if (set.empty()) {
     state.SkipWithError("no table texts (run from the source folder or set ZOV_SOURCE_DIR)");
@@ -165,6 +168,11 @@ void LoadSet(benchmark::State& state, const std::vector<TableText>& set) {
   std::vector<Zov::Table::ITable*> tables;
   for (const auto& t : set) tables.push_back(Manager::Find(t.name));
   for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      for (Zov::Table::ITable* table : tables) table->ResetTable();
+      state.ResumeTiming();
+    }
     Zov::Table::TableLoadScope scope;  // as the table manager loads
     for (size_t i = 0; i < set.size(); ++i) {
       bool ok = tables[i]->LoadTable(set[i].text, false);
@@ -366,6 +374,7 @@ void BM_SimdjsonLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(
 void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(), false); }
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
 void BM_LoadRealLargeSet(benchmark::State& state) { LoadSet(state, RealLargeSet()); }
+void BM_LoadRealLargeSetFresh(benchmark::State& state) { LoadSet(state, RealLargeSet(), true); }
 void BM_SimdjsonColdRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), false); }
 void BM_SimdjsonRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), true); }
 
@@ -380,6 +389,7 @@ BENCHMARK(BM_SimdjsonLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRealLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRealLargeSetFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdRealLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonRealLargeSet)->Unit(benchmark::kMillisecond);
 
@@ -397,4 +407,6 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_LoadRealLargeSet", "BM_SimdjsonColdRealLargeSet",
                        "60 MB of the sample tables: load / simdjson cold parse", 2.0},
                       {"BM_LoadRealLargeSet", "BM_SimdjsonRealLargeSet",
-                       "60 MB of the sample tables: load / simdjson warm parse", 2.0})
+                       "60 MB of the sample tables: load / simdjson warm parse", 2.0},
+                      {"BM_LoadRealLargeSetFresh", "BM_SimdjsonRealLargeSet",
+                       "60 MB of the sample tables, into empty tables: load / warm parse", 2.0})

@@ -1,5 +1,6 @@
 #include "core/x/x_json_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/debug/debug.h"
+#include "core/x/field_table.h"
 #include "core/x/json_dom_detail.h"
 
 namespace Zov::X::detail {
@@ -202,12 +204,83 @@ bool HasRepeatedNames(const RecordInfo& info) {
   return lastRepeats;
 }
 
+// Where the text writer puts its characters: a block it writes into through a
+// pointer, checked for room once per piece rather than once per character,
+// and grown by doubling. The block is the thread's own, kept between writes
+// (a big one is given back), so writing a record allocates only the string
+// it answers, of its exact length.
+class TextOut {
+ public:
+  TextOut() {
+    static thread_local Kept kept;
+    if (!kept.busy) {
+      kept.busy = true;
+      kept_ = &kept;
+      block_ = &kept.block;
+    } else {
+      block_ = &own_;  // a write nested in another on this thread
+    }
+    if (block_->size() < kFirstSize) block_->resize(kFirstSize);
+    begin_ = block_->data();
+    at_ = begin_;
+    end_ = begin_ + block_->size();
+  }
+  ~TextOut() {
+    if (!kept_) return;
+    if (kept_->block.size() > kKeptSize) std::string().swap(kept_->block);
+    kept_->busy = false;
+  }
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  void Put(char c) {
+    if (at_ == end_) Grow(1);
+    *at_++ = c;
+  }
+  void Put(std::string_view text) {
+    if (static_cast<size_t>(end_ - at_) < text.size()) Grow(text.size());
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  // Room for `n` characters at the end; the writer then hands back where it stopped.
+  char* Room(size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n) Grow(n);
+    return at_;
+  }
+  void Done(char* to) { at_ = to; }
+
+  std::string Text() const { return std::string(begin_, static_cast<size_t>(at_ - begin_)); }
+
+ private:
+  struct Kept {
+    std::string block;
+    bool busy = false;
+  };
+  static constexpr size_t kFirstSize = 256;
+  static constexpr size_t kKeptSize = 4u << 20;
+
+  void Grow(size_t n) {
+    const size_t used = static_cast<size_t>(at_ - begin_);
+    block_->resize(std::max(block_->size() * 2, used + n));
+    begin_ = block_->data();
+    at_ = begin_ + used;
+    end_ = begin_ + block_->size();
+  }
+
+  Kept* kept_ = nullptr;
+  std::string own_;
+  std::string* block_ = nullptr;
+  char* begin_ = nullptr;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
 // The text writer: the same output as dumping the tree (compact, non-ASCII
 // escaped as \uXXXX, invalid UTF-8 replaced, numbers in nlohmann-json's
-// shortest form), appended to one string without a tree or a string per value.
+// shortest form), written into one block without a tree or a string per value.
 class TextWriter {
  public:
-  explicit TextWriter(std::string& out) : out_(out) {}
+  explicit TextWriter(TextOut& out) : out_(out) {}
 
   void Write(const TypeOps& type, const void* p, uint32_t options = kNoFieldOption) {
     switch (type.kind) {
@@ -216,34 +289,31 @@ class TextWriter {
       case TypeKind::RecordPtr: {
         const XObject* object = type.ptr_get(p);
         if (object) return WriteRecord(*object);
-        out_ += "null";
+        out_.Put("null");
         return;
       }
       case TypeKind::Optional:
         if (type.has_value(p)) return Write(*type.inner, type.value(p));
-        out_ += "null";
+        out_.Put("null");
         return;
       case TypeKind::List: {
         const size_t size = type.size(p);
         if ((size == 0 && (options & kNullCollection)) || !Enter()) {
-          out_ += "null";
+          out_.Put("null");
           return;
         }
-        out_ += '[';
-        for (size_t i = 0; i < size; ++i) {
-          if (i) out_ += ',';
-          Write(*type.inner, type.at(p, i));
-        }
-        out_ += ']';
+        out_.Put('[');
+        WriteElements(type, p, size);
+        out_.Put(']');
         --depth_;
         return;
       }
       case TypeKind::Map: {
         if ((type.size(p) == 0 && (options & kNullCollection)) || !Enter()) {
-          out_ += "null";
+          out_.Put("null");
           return;
         }
-        out_ += '{';
+        out_.Put('{');
         struct Context {
           TextWriter* writer;
           const TypeOps* type;
@@ -253,20 +323,20 @@ class TextWriter {
             p,
             [](const void* key, const void* value, void* ctx) {
               auto* c = static_cast<Context*>(ctx);
-              if (!c->first) c->writer->out_ += ',';
+              if (!c->first) c->writer->out_.Put(',');
               c->first = false;
               if (c->type->key->kind == TypeKind::String) {
                 c->writer->WriteString(*static_cast<const std::string*>(key));
               } else {
-                c->writer->out_ += '"';
+                c->writer->out_.Put('"');
                 c->writer->WriteScalar(c->type->key->kind, key);
-                c->writer->out_ += '"';
+                c->writer->out_.Put('"');
               }
-              c->writer->out_ += ':';
+              c->writer->out_.Put(':');
               c->writer->Write(*c->type->inner, value);
             },
             &context);
-        out_ += '}';
+        out_.Put('}');
         --depth_;
         return;
       }
@@ -280,23 +350,36 @@ class TextWriter {
       Writer tree(depth_);
       Json json = tree.WriteRecord(object);
       too_deep_ = too_deep_ || tree.TooDeep();
-      out_ += json.dump(-1, ' ', true, Json::error_handler_t::replace);
+      out_.Put(json.dump(-1, ' ', true, Json::error_handler_t::replace));
       return;
     }
     if (!Enter()) {
-      out_ += "null";
+      out_.Put("null");
       return;
     }
-    const auto& fields = info.Fields();
-    if (fields.empty()) {
-      out_ += "{}";
+    const size_t count = info.Fields().size();
+    if (count == 0) {
+      out_.Put("{}");
     } else {
       const std::vector<std::string>& names = NamePrefixes(info);
-      for (size_t i = 0; i < fields.size(); ++i) {
-        out_ += names[i];
-        Write(fields[i].Type(), fields[i].Get(object), fields[i].Options());
+      const FieldEntry* fields = FieldTableOf(info, object);
+      XObject& any = const_cast<XObject&>(object);  // read only: the table's access is not const
+      for (size_t i = 0; i < count; ++i) {
+        out_.Put(names[i]);
+        const FieldEntry& field = fields[i];
+        const void* p = field.In(any);
+        // Scalars straight from the table's kind; the rest through the type.
+        switch (field.kind) {
+          case TypeKind::Enum:
+          case TypeKind::Record:
+          case TypeKind::RecordPtr:
+          case TypeKind::Optional:
+          case TypeKind::List:
+          case TypeKind::Map: Write(*field.type, p, field.options); break;
+          default: WriteScalar(field.kind, p); break;
+        }
       }
-      out_ += '}';
+      out_.Put('}');
     }
     --depth_;
   }
@@ -311,6 +394,44 @@ class TextWriter {
     return true;
   }
 
+  // A list's elements, comma between. Lists of numbers and texts are read
+  // straight from their vector instead of one call through the type per element.
+  void WriteElements(const TypeOps& type, const void* p, size_t size) {
+    if (size == 0) return;
+    const TypeKind element = type.inner->kind;
+    const void* first = type.at(p, 0);
+    // Contiguous only where the elements sit at their size's stride (a vector).
+    const bool contiguous = size == 1 || static_cast<const char*>(type.at(p, 1)) ==
+                                             static_cast<const char*>(first) + ElementSize(element);
+    if (contiguous && ElementSize(element) != 0) {
+      const char* at = static_cast<const char*>(first);
+      const size_t stride = ElementSize(element);
+      for (size_t i = 0; i < size; ++i, at += stride) {
+        if (i) out_.Put(',');
+        WriteScalar(element, at);
+      }
+      return;
+    }
+    for (size_t i = 0; i < size; ++i) {
+      if (i) out_.Put(',');
+      Write(*type.inner, type.at(p, i));
+    }
+  }
+
+  // The size of a scalar element that WriteScalar reads, 0 for any other kind.
+  static size_t ElementSize(TypeKind kind) {
+    switch (kind) {
+      case TypeKind::Int32:
+      case TypeKind::UInt32:
+      case TypeKind::Float: return 4;
+      case TypeKind::Int64:
+      case TypeKind::UInt64:
+      case TypeKind::Double: return 8;
+      case TypeKind::String: return sizeof(std::string);
+      default: return 0;
+    }
+  }
+
   // What goes before each field's value, written once per class: "{" or ","
   // and the field's name as a JSON text with its colon.
   static const std::vector<std::string>& NamePrefixes(const RecordInfo& info) {
@@ -321,11 +442,12 @@ class TextWriter {
     auto [it, inserted] = known.try_emplace(&info);
     if (inserted) {
       for (const FieldInfo& field : info.Fields()) {
-        std::string prefix(it->second.empty() ? "{" : ",");
-        TextWriter name(prefix);
+        TextOut text;
+        TextWriter name(text);
+        text.Put(it->second.empty() ? '{' : ',');
         name.WriteString(field.Name());
-        prefix += ':';
-        it->second.push_back(std::move(prefix));
+        text.Put(':');
+        it->second.push_back(text.Text());
       }
     }
     last = &info;
@@ -335,35 +457,36 @@ class TextWriter {
 
   void WriteString(std::string_view text) {
     if (IsPlain(text)) {
-      out_ += '"';
-      out_ += text;
-      out_ += '"';
+      char* at = out_.Room(text.size() + 2);
+      *at++ = '"';
+      std::memcpy(at, text.data(), text.size());
+      at += text.size();
+      *at++ = '"';
+      out_.Done(at);
       return;
     }
     // Escapes, non-ASCII and invalid UTF-8: nlohmann-json's own rules.
-    out_ += Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+    out_.Put(Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace));
   }
 
   template <typename T>
   void WriteInteger(T value) {
-    char buf[24];
-    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    out_.append(buf, static_cast<size_t>(end - buf));
+    char* at = out_.Room(24);
+    out_.Done(std::to_chars(at, at + 24, value).ptr);
   }
 
   void WriteDouble(double d) {
     if (!std::isfinite(d)) {
-      out_ += "null";
+      out_.Put("null");
       return;
     }
-    char buf[64];
-    char* end = ::nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
-    out_.append(buf, static_cast<size_t>(end - buf));
+    char* at = out_.Room(64);
+    out_.Done(::nlohmann::detail::to_chars(at, at + 64, d));
   }
 
   void WriteScalar(TypeKind kind, const void* p) {
     switch (kind) {
-      case TypeKind::Bool: out_ += Load<bool>(p) ? "true" : "false"; return;
+      case TypeKind::Bool: out_.Put(Load<bool>(p) ? std::string_view("true") : std::string_view("false")); return;
       case TypeKind::Int8: return WriteInteger(int{Load<int8_t>(p)});
       case TypeKind::UInt8: return WriteInteger(unsigned{Load<uint8_t>(p)});
       case TypeKind::Int16: return WriteInteger(int{Load<int16_t>(p)});
@@ -376,7 +499,7 @@ class TextWriter {
         // The shortest text of the float, read as a double: 0.1f writes 0.1.
         const float f = Load<float>(p);
         if (!std::isfinite(f)) {
-          out_ += "null";
+          out_.Put("null");
           return;
         }
         char buf[32];
@@ -387,7 +510,7 @@ class TextWriter {
       }
       case TypeKind::Double: return WriteDouble(Load<double>(p));
       case TypeKind::String: return WriteString(*static_cast<const std::string*>(p));
-      default: out_ += "null"; return;
+      default: out_.Put("null"); return;
     }
   }
 
@@ -400,7 +523,7 @@ class TextWriter {
     return true;
   }
 
-  std::string& out_;
+  TextOut& out_;
   int depth_ = 0;
   bool too_deep_ = false;
 };
@@ -408,13 +531,13 @@ class TextWriter {
 }  // namespace
 
 std::string WriteJson(const TypeOps& type, const void* value) {
-  std::string out;
+  TextOut out;
   TextWriter writer(out);
   writer.Write(type, value);
   if (writer.TooDeep()) {
     Debug::LogErrorFormat("XJsonParser.ToJson. Nesting deeper than {0} levels written as null", kMaxWriteDepth);
   }
-  return out;
+  return out.Text();
 }
 
 std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator,

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/util/debug/debug.h"
@@ -228,19 +229,37 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
     rows.Reserve(objects.size());
   }
   size_t skipped = 0;
-  for (const X::JsonValue& object : objects) {
-    if constexpr (std::is_same_v<K, std::string>) {
-      // A text key cannot be missing from the dictionary; such a row is skipped.
-      if (!detail::HasValue(object, KeyColumn())) {
-        ++skipped;
-        continue;
+  // Every row is made and filled first, and the rows are put in the key index
+  // after, in the same order (a repeated key keeps its first position and its
+  // last row). The index of a big table is cold by the time a row's texts have
+  // been read, so each row's slot is a cache miss; one after another, with
+  // their keys at hand, those misses overlap instead of each waiting between
+  // two rows' parsing.
+  std::vector<std::pair<K, typename TableStore<K>::RowPtr>> made;
+  made.reserve(objects.size());
+  auto index = [&rows, &made] {
+    for (auto& [key, row] : made) rows.Set(std::move(key), std::move(row));
+    made.clear();
+  };
+  try {
+    for (const X::JsonValue& object : objects) {
+      if constexpr (std::is_same_v<K, std::string>) {
+        // A text key cannot be missing from the dictionary; such a row is skipped.
+        if (!detail::HasValue(object, KeyColumn())) {
+          ++skipped;
+          continue;
+        }
       }
+      typename TableStore<K>::RowPtr row = NewRow(rows.Arena());
+      row->dynamaicParser(object, false);
+      K key = row->GetKey();
+      made.emplace_back(std::move(key), std::move(row));
     }
-    typename TableStore<K>::RowPtr row = NewRow(rows.Arena());
-    row->dynamaicParser(object, false);
-    K key = row->GetKey();
-    rows.Set(std::move(key), std::move(row));
+  } catch (...) {
+    index();  // the rows made before the failure stay, as they did when each was indexed at once
+    throw;
   }
+  index();
   if (skipped > 0) {
     Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1} rows without {2} were skipped.", TableName(RowInfo()),
                           skipped, KeyColumn());

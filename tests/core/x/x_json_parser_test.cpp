@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
@@ -151,6 +156,68 @@ TEST(XJsonParserTest, WrittenNumbersAndTextsFollowTheTreeWritersForm) {
   EXPECT_EQ(chain, expected);
   // The chain's destruction must not recurse 300 deep through the test either.
   while (head) head = std::move(head->next);
+}
+
+// Lists of every element width the writer reads straight from their storage,
+// beside ones it writes element by element.
+struct Widths : Zov::X::XObject {
+  ZOV_RECORD(Widths, Zov::X::XObject, "Zov.Test.Parser.Widths")
+  std::vector<int32_t> i32;
+  std::vector<uint32_t> u32;
+  std::vector<int64_t> i64;
+  std::vector<uint64_t> u64;
+  std::vector<float> f32;
+  std::vector<double> f64;
+  std::vector<std::string> texts;
+  std::vector<int8_t> i8;
+  std::vector<uint16_t> u16;
+  std::vector<Mode> modes;
+  std::vector<std::optional<int32_t>> maybes;
+  static void DescribeFields(Zov::X::Fields<Widths>& f) {
+    f("i32", &Widths::i32)("u32", &Widths::u32)("i64", &Widths::i64)("u64", &Widths::u64)("f32", &Widths::f32)(
+        "f64", &Widths::f64)("texts", &Widths::texts)("i8", &Widths::i8)("u16", &Widths::u16)("modes", &Widths::modes)(
+        "maybes", &Widths::maybes);
+  }
+};
+
+TEST(XJsonParserTest, ListsOfEveryWidthAndTextsOfEverySizeAreWrittenWhole) {
+  Widths w;
+  w.i32 = {INT32_MIN, -1, 0, INT32_MAX};
+  w.u32 = {0, UINT32_MAX};
+  w.i64 = {INT64_MIN, 7, INT64_MAX};
+  w.u64 = {UINT64_MAX};
+  w.f32 = {0.1f, -2.25f, 16777216.0f};
+  w.f64 = {1.0 / 3.0, -0.0, 1e21};
+  w.texts = {"", "plain", "tab\there", "caf\xC3\xA9"};
+  w.i8 = {-128, 127};
+  w.u16 = {65535};
+  w.modes = {Mode::On, Mode::Off};
+  w.maybes = {std::nullopt, 5};
+  EXPECT_EQ(XJsonParser::ToJson(w),
+            R"({"i32":[-2147483648,-1,0,2147483647],"u32":[0,4294967295],)"
+            R"("i64":[-9223372036854775808,7,9223372036854775807],"u64":[18446744073709551615],)"
+            R"("f32":[0.1,-2.25,16777216.0],"f64":[0.3333333333333333,-0.0,1e+21],)"
+            R"("texts":["","plain","tab\there","caf\u00e9"],"i8":[-128,127],"u16":[65535],"modes":[3,0],)"
+            R"("maybes":[null,5]})");
+
+  // Outputs from a few bytes to several megabytes (the writer's block grows,
+  // and a big one is given back after the write), each exactly the tree
+  // writer's text, and the next small write after a big one still whole.
+  for (size_t count : {size_t{0}, size_t{1}, size_t{40}, size_t{3000}, size_t{300000}, size_t{2}}) {
+    Widths big;
+    nlohmann::ordered_json expected = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < count; ++i) {
+      std::string text(i % 37, static_cast<char>('a' + i % 26));
+      if (i % 1000 == 999) text += "\"\xE2\x82\xAC";
+      big.texts.push_back(text);
+      expected.push_back(text);
+    }
+    const std::string json = XJsonParser::ToJson(big);
+    const std::string want = R"({"i32":[],"u32":[],"i64":[],"u64":[],"f32":[],"f64":[],"texts":)" +
+                             expected.dump(-1, ' ', true) + R"(,"i8":[],"u16":[],"modes":[],"maybes":[]})";
+    ASSERT_EQ(json.size(), want.size()) << count;
+    EXPECT_EQ(json, want) << count;
+  }
 }
 
 TEST(XJsonParserTest, WrittenRecordsReadBackTheSame) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -206,6 +207,45 @@ TEST_F(XJsonTableTest, RowsKeepFileOrderAndARepeatedKeyReplacesInPlace) {
   // Without is_add the rows are replaced.
   ASSERT_TRUE(table_.LoadTable(R"([{"KEY":9}])", false));
   EXPECT_EQ(Keys(), (std::vector<int32_t>{9}));
+}
+
+// Enough rows for the key index to grow many times, keys scattered and some
+// repeated far apart: every row is found by its key afterwards, each key at its
+// first position with its last row, before and after an added load.
+TEST_F(XJsonTableTest, EveryRowOfABigTableIsFoundByItsKeyAtItsFirstPositionWithItsLastRow) {
+  std::string text = "[";
+  std::vector<int32_t> order;          // keys by first position
+  std::map<int32_t, std::string> last;  // the name each key ends with
+  for (int i = 0; i < 6000; ++i) {
+    // Every seventh row repeats the key of a row far before it.
+    const int32_t key = i % 7 == 6 ? (i / 2 * 7919) % 1000003 - 500000 : (i * 7919) % 1000003 - 500000;
+    const std::string name = "row " + std::to_string(i);
+    if (!last.count(key)) order.push_back(key);
+    last[key] = name;
+    if (i) text += ',';
+    text += "{\"KEY\":" + std::to_string(key) + ",\"NAME\":\"" + name + "\"}";
+  }
+  text += ']';
+  ASSERT_TRUE(table_.LoadTable(text, false));
+  ASSERT_LT(order.size(), 6000u) << "the fixture repeats keys";
+  EXPECT_EQ(Keys(), order);
+  for (const auto& [key, name] : last) {
+    const test_rowTableItem* row = table_.GetItem(key);
+    ASSERT_NE(row, nullptr) << key;
+    EXPECT_EQ(row->NAME, name) << key;
+  }
+  EXPECT_EQ(table_.GetItem(500001), nullptr);
+
+  // Added rows: an old key replaced in place, new keys at the end in their order.
+  ASSERT_TRUE(table_.LoadTable(R"([{"KEY":600001,"NAME":"n1"},{"KEY":)" + std::to_string(order[10]) +
+                                   R"(,"NAME":"again"},{"KEY":600000,"NAME":"n0"}])",
+                               true));
+  order.push_back(600001);
+  order.push_back(600000);
+  EXPECT_EQ(Keys(), order);
+  EXPECT_EQ(table_.GetItem(order[10])->NAME, "again");
+  EXPECT_EQ(table_.GetItem(600000)->NAME, "n0");
+  EXPECT_EQ(table_.GetItem(order[11])->NAME, last[order[11]]);
 }
 
 TEST_F(XJsonTableTest, EmptyTextKeepsTheRowsAndAnEmptyArrayClearsThem) {
