@@ -3,7 +3,8 @@
 // drawn to <build>/drawings/look_<frame>[_<variant>]_<width>x<height>.png. A
 // frame fails on an exception, an error line, a label whose text is cut
 // without an ellipsis, or a button outside the safe area (a button that
-// covers the whole screen is a backdrop and exempt). Each mode's HUD is drawn
+// covers the whole safe area, all that the UI shows, is a backdrop and
+// exempt). Each mode's HUD is drawn
 // whole (its main frame with the root frame beside it): there a drawn piece
 // of one frame over a piece of a frame beside it, or any drawn piece outside
 // the safe area, fails too.
@@ -119,18 +120,17 @@ std::vector<std::string> HudLayoutFaults(const Ref<Engine::SceneObject>& layer, 
 }
 
 // Buttons outside the safe area that the check lets pass, by drawing (the
-// frame's drawing name with its variant, without the size) and button. Only
-// the panels that cut what is drawn hide a part of a button, so a button
-// left here is drawn off the screen or under the notch or the home bar: each
-// entry is an open fault of its layout, kept in sight, not a rule.
+// frame's drawing name with its variant, without the size) and button. The
+// UI cameras keep to the safe area, so none of these lies under the notch or
+// the home bar: each is an open fault of its layout, kept in sight so that a
+// new one still fails, not a rule.
 struct OpenButtonFault {
   const char* drawing;
   const char* button;
 };
 constexpr OpenButtonFault kOpenButtonFaults[] = {
-    // The mail report's rows and sections are laid out 720 units wide, wider
-    // than the notched phone's screen (and the battle report's longer than
-    // any screen when drawn without the mail's list).
+    // Laid out 710 to 720 units wide: the notched phone's safe area shows
+    // 656, so their outer buttons end a few units past its sides.
     {"UiMailContentReport", "buttonPosition"},
     {"UiMailReportItemKill", "buttonPosition"},
     {"UiMailReportItemKill_won", "buttonPosition"},
@@ -138,26 +138,11 @@ constexpr OpenButtonFault kOpenButtonFaults[] = {
     {"UiMailReportItemGather", "buttonPosition"},
     {"UiMailReportItemGather_rewards", "buttonPosition"},
     {"UiMailReportItemGather_rewards", "buttonInformation"},
-    {"UiMailReportItemGather_rewards", "UiIconItem(Clone)"},
     {"UiFrameBattleInformation", "buttonLeft"},
     {"UiFrameBattleInformation", "buttonRight"},
     {"UiFrameBattleInformation_text", "buttonLeft"},
     {"UiFrameBattleInformation_text", "buttonRight"},
-    {"UiFrameBattleReport", "buttonDetail"},
-    // Laid out for the full 720-unit width or pinned to the screen's top
-    // edge, they leave the notched phone's safe area.
-    {"UiFrameSectorAchievementMissionItem", "buttonReceiveOn"},
-    {"UiFrameSectorAchievementMissionItem", "buttonReceiveOff"},
-    {"UiSectorAchievementMissions", "tab0"},
-    {"UiSectorAchievementMissions", "tab2"},
     {"UiPopupEpisode", "buttonSkip"},
-    {"UiPopupCaptainRecruitResult_scene", "buttonSkip"},
-    {"UiPopupCaptainAcquirableAlarm", "buttonClose"},
-    {"UiPopupCaptainInfo", "buttonClose"},
-    {"UiPopupCaptainInfo_recruit", "buttonClose"},
-    {"UiGuildBuildingUpgrade", "buttonPlus"},
-    {"UiPopupShipProperty", "buttonClose"},
-    {"UiPopupPromotion", "buttonClose"},
 };
 
 bool IsOpenButtonFault(const std::string& drawing, const std::string& button) {
@@ -196,16 +181,18 @@ class LookTest : public WidgetsFixture {
   void OpenTheHomeBasesHud(const ScreenSize& size, Ref<Zov::Scene::Ui::UiControllerbleLayer>& layer,
                            Ref<Engine::Camera>& camera) {
     namespace LobbyMain = Zov::Scene::Ui::Content::Lobby::Main;
+    // The screen first, as a device knows it before any root is made.
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safeArea);
     ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
     StandInForTheGameModes();
     (void)AllLooks();  // the areas' stand-ins for the server, the icons and the HUD's report
     LobbyMain::LobbyMainFrameSeams().ActivateModeCamera = [] {};
     UnlockTheHud(true);
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safeArea);
     StepFrame();
     layer = Zov::UI_::Controllable();
     ASSERT_TRUE(layer);
+    StepFrame();  // the new root's camera fits its viewport to the safe area
     auto main = layer->OpenUiFrame<LobbyMain::UiLobbyMainFrame>(false);
     ASSERT_TRUE(main && layer->OpenUiFrame<LobbyMain::UiLobbyRootFrame>(false));
     StepFrames(3);
@@ -231,11 +218,13 @@ class LookTest : public WidgetsFixture {
       // that keeps its contents in place leaves it shown where it lies.
       float x0, y0, x1, y1;
       if (!ZovTest::ShownBox(widget, camera, x0, y0, x1, y1)) continue;
-      const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
-      // A closed keypad waits below the screen's bottom edge, to slide up when a field opens it.
-      const bool parked = y1 <= 0 && button->sceneObject()->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>();
-      if (parked) continue;
+      // A backdrop covers all that the UI shows: the safe area, to which the
+      // UI cameras keep.
       const Engine::Rect& safe = size.safeArea;
+      const bool backdrop = x0 <= safe.x && y0 <= safe.y && x1 >= safe.xMax() && y1 >= safe.yMax();
+      // A closed keypad waits below the bottom edge of what the UI shows, to slide up when a field opens it.
+      const bool parked = y1 <= safe.y && button->sceneObject()->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>();
+      if (parked) continue;
       const float slack = 0.5f;  // whole units turned into pixels
       const bool inside = x0 >= safe.x - slack && y0 >= safe.y - slack && x1 <= safe.x + safe.width + slack &&
                           y1 <= safe.y + safe.height + slack;
@@ -290,13 +279,18 @@ class LookTest : public WidgetsFixture {
     ASSERT_TRUE(list) << listResource;
     EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{}) << listResource;
     ASSERT_FALSE(list->List.empty());
+    // The device's screen is known before the roots are made: a root's
+    // camera takes the safe area when it starts.
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safeArea);
     // The list as the client installs it, through the facade.
     ASSERT_TRUE(Zov::UI_::Initialize(listResource));
     LookScene();
     const auto looks = AllLooks();
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safeArea);
-    StepFrame();  // the roots fit their cameras to the screen
+    (void)Zov::UI_::Root();
+    (void)Zov::UI_::Root3d();
+    (void)Zov::UI_::RootSystem();
+    StepFrame();  // the roots fit their cameras to the screen and the safe area
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -375,6 +369,56 @@ TEST_F(LookTest, TheHudCheckFailsOnAFrameOverItsNeighbourAndOnAFrameOffTheScreen
   bottomRight->transform()->localPosition({400, 0, 0});
   StepFrame();
   EXPECT_FALSE(faultsNaming("leaves the safe area").empty()) << "the bottom-right menu past the right edge";
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
+}
+
+// The main root's camera keeps the UI inside the safe area: on the notched
+// phone its viewport is the safe area and the root's top edge lies on the
+// notch's edge. A new safe area (a taller notch, no home bar) takes effect
+// when the camera is enabled again, and the HUD follows it.
+TEST_F(LookTest, TheMainRootsViewportIsTheSafeAreaAndFollowsANewOneWhenEnabledAgain) {
+  ZovTest::LogCapture logs;
+  const ScreenSize& notched = kSizes[1];
+  Ref<Zov::Scene::Ui::UiControllerbleLayer> layer;
+  Ref<Engine::Camera> camera;
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeBasesHud(notched, layer, camera));
+  auto root = layer->GetComponentInParent<Widgets::UiRoot>(true);
+  ASSERT_TRUE(root);
+  const auto expectFitted = [&](const Engine::Rect& safe) {
+    const Engine::Rect view = camera->pixelRect();
+    EXPECT_NEAR(view.x, safe.x, 0.5f);
+    EXPECT_NEAR(view.y, safe.y, 0.5f);
+    EXPECT_NEAR(view.width, safe.width, 0.5f);
+    EXPECT_NEAR(view.height, safe.height, 0.5f);
+    const Engine::Vector2 size = root->activeSize();
+    const auto corner = [&](float x, float y) {
+      return camera->WorldToScreenPoint(root->transform()->TransformPoint(Engine::Vector3(x, y, 0)));
+    };
+    const Engine::Vector3 topRight = corner(size.x / 2, size.y / 2), bottomLeft = corner(-size.x / 2, -size.y / 2);
+    EXPECT_NEAR(topRight.x, safe.xMax(), 0.5f);
+    EXPECT_NEAR(topRight.y, safe.yMax(), 0.5f);
+    EXPECT_NEAR(bottomLeft.x, safe.x, 0.5f);
+    EXPECT_NEAR(bottomLeft.y, safe.y, 0.5f);
+  };
+  {
+    SCOPED_TRACE("the notched phone");
+    expectFitted(notched.safeArea);
+  }
+  const ScreenSize turned{notched.width, notched.height, {0, 0, static_cast<float>(notched.width), 2340 - 150}};
+  Engine::Screen::SetSafeArea(turned.safeArea);
+  StepFrame();
+  {
+    SCOPED_TRACE("a new safe area, the camera not enabled again");
+    expectFitted(notched.safeArea);
+  }
+  camera->sceneObject()->SetActive(false);
+  camera->sceneObject()->SetActive(true);
+  StepFrames(2);
+  {
+    SCOPED_TRACE("enabled again");
+    expectFitted(turned.safeArea);
+  }
+  EXPECT_EQ(HudLayoutFaults(layer->sceneObject(), camera, turned), V{});
   EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
 

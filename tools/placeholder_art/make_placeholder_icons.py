@@ -2,7 +2,7 @@
 """Makes the placeholder icon atlases of the sample assets.
 
 Every item, resource, module, ship and commander portrait the sample tables
-name gets a sprite of its own: a cell of one flat colour per kind with a short label (the id or
+name, and every command ring button's icon, gets a sprite of its own: a cell of one flat colour per kind with a short label (the id or
 key), so that icons on screen tell things apart. For each icon family it
 writes
 
@@ -47,6 +47,7 @@ KINDS = {
     "ship": (117, 80, 123),
     "hud": (32, 122, 138),
     "commander": (150, 112, 60),
+    "lobby": (164, 0, 0),
 }
 
 # The HUD's own pictures (its banners' and buttons' icons) are one atlas,
@@ -57,6 +58,14 @@ HUD_TEMPLATES = re.compile(r"(UiMainFrame|UiLobby|UiProfile|UiSupplyShipBannerFr
                            r"UiToFieldShortcut|UiToLobbyShortcut)")
 HUD_ICON_KEYS = {"ICON", "ICON_MENU", "icon"}
 CODE_HUD_ICON = re.compile(r'"(icon_(?:hud|state|moduleState)_[A-Za-z0-9_]+)"')
+
+# The command rings' button icons (a module's ring in the home base, a map
+# object's ring on the galaxy map) are one atlas, "lobby_0", which the rings'
+# icon sprites name in their templates: every icon name of the two rings'
+# button tables, and any other "icon_lobby_..." name the code gives.
+CODE_LOBBY_ICON = re.compile(r'"(icon_lobby_(?:module|nonmodule)_[A-Za-z0-9_]+)"')
+RING_TABLES = ("field/command/ui_field_object_command.cpp", "lobby/module/ui_lobby_module_command_button.cpp")
+RING_ICON = re.compile(r'"([a-z0-9_]*icon[a-z0-9_]*)"')
 
 # The commander portraits: a portrait names its picture by the commander
 # row's image, an empty slot or a character without a row by
@@ -135,9 +144,10 @@ def families(assets):
     ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
     hud = [(name, "hud", name[len("icon_"):]) for name in hud_icon_names(assets)]
     commanders = [(name, "commander", label) for name, label in commander_icon_names(assets)]
+    lobby = [(name, "lobby", ring_icon_label(name)) for name in lobby_icon_names(assets)]
     result = {}
     for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud),
-                            ("commander", commanders)):
+                            ("commander", commanders), ("lobby", lobby)):
         seen, unique = set(), []
         for entry in entries:
             if entry[0] not in seen:
@@ -186,8 +196,7 @@ def hud_icon_names(assets):
 
     # The HUD's state and task icons that the code sets by name (a module's
     # task row, a field object's timer row).
-    source_root = os.path.join(os.path.dirname(os.path.abspath(assets)), "src")
-    for path in sorted(glob.glob(os.path.join(source_root, "**", "*.cpp"), recursive=True)):
+    for path in code_sources(assets):
         with open(path, encoding="utf-8", errors="replace") as f:
             names.update(CODE_HUD_ICON.findall(f.read()))
 
@@ -199,6 +208,36 @@ def hud_icon_names(assets):
                 scan(json.load(f))
         except (OSError, ValueError):
             continue
+    return sorted(names)
+
+
+def source_root(assets):
+    return os.path.join(os.path.dirname(os.path.abspath(assets)), "src")
+
+
+def code_sources(assets):
+    return sorted(glob.glob(os.path.join(source_root(assets), "**", "*.cpp"), recursive=True))
+
+
+def ring_icon_label(name):
+    """A ring icon's label: its name without the words every icon shares."""
+    label = re.sub(r"^icon_lobby_(?:non)?module_", "", name)
+    label = re.sub(r"(^icon_|_icon(?=_|$)|^field_|^planet_building_)", "", label)
+    return label
+
+
+def lobby_icon_names(assets):
+    names = set()
+    for path in code_sources(assets):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            names.update(CODE_LOBBY_ICON.findall(f.read()))
+    for table in RING_TABLES:
+        path = os.path.join(source_root(assets), table)
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                names.update(RING_ICON.findall(f.read()))
+        except OSError as error:
+            sys.exit("make_placeholder_icons: cannot read %s: %s" % (path, error))
     return sorted(names)
 
 
@@ -310,14 +349,17 @@ def write_whole(path, data):
 
 
 HUD_ATLAS = "base_icon_0"
+# The atlases that templates name themselves (the frame list loads them),
+# not icon families of the sprite cache.
+PRESET_ATLASES = {"base_icon": HUD_ATLAS, "lobby": "lobby_0"}
 
 
 def atlas_name(family):
-    return HUD_ATLAS if family == "base_icon" else "icon_%s_0" % family
+    return PRESET_ATLASES.get(family, "icon_%s_0" % family)
 
 
 def folder_name(family):
-    return "ui_atlas_" + family if family == "base_icon" else "ui_atlas_icon_" + family
+    return "ui_atlas_" + family if family in PRESET_ATLASES else "ui_atlas_icon_" + family
 
 
 def make(assets):

@@ -1,6 +1,7 @@
 #include "core/ui/update_viewport_for_safe_area.h"
 
 #include "platform/engine/camera.h"
+#include "platform/engine/placement_epoch.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
@@ -28,7 +29,13 @@ void UpdateViewportForSafeArea::OnEnable() {
   const float fx = 1.0f / w, fy = 1.0f / h;
   const Engine::Rect area = SafeArea;
   _disposableUpdateScreen = Rx::EveryUpdate().Subscribe([camera, area, fx, fy](const int64_t&) {
-    if (camera) camera->rect = Engine::Rect(area.x * fx, area.y * fy, area.width * fx, area.height * fy);
+    if (!camera) return;
+    const Engine::Rect viewport(area.x * fx, area.y * fy, area.width * fx, area.height * fy);
+    if (camera->rect == viewport) return;
+    camera->rect = viewport;
+    // The UI under this camera is laid out over its viewport: what is
+    // anchored to the root's edges moves with it.
+    Engine::NotePlacementChange();
   });
 }
 

@@ -15,12 +15,28 @@ const bool kFields = [] {
 }();
 }  // namespace
 
-int UiRoot::activeHeight() const { return manualHeight > 0 ? manualHeight : Engine::Screen::height(); }
+namespace {
+// What the root's camera shows, in screen pixels: its viewport, or the whole
+// screen for a root without a camera.
+Engine::Rect ViewOf(const UiRoot& root) {
+  if (Engine::Ref<UiCamera> ui = root.uiCamera()) {
+    if (Engine::Ref<Engine::Camera> cam = ui->camera()) {
+      const Engine::Rect view = cam->pixelRect();
+      if (view.width > 0 && view.height > 0) return view;
+    }
+  }
+  return Engine::Rect(0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+}
+}  // namespace
+
+int UiRoot::activeHeight() const {
+  return manualHeight > 0 ? manualHeight : static_cast<int>(ViewOf(*this).height);
+}
 
 Engine::Vector2 UiRoot::activeSize() const {
-  const float h = static_cast<float>(activeHeight());
-  const float sh = static_cast<float>(Engine::Screen::height());
-  const float aspect = sh > 0 ? static_cast<float>(Engine::Screen::width()) / sh : 1.0f;
+  const Engine::Rect view = ViewOf(*this);
+  const float h = manualHeight > 0 ? static_cast<float>(manualHeight) : view.height;
+  const float aspect = view.height > 0 ? view.width / view.height : 1.0f;
   return {h * aspect, h};
 }
 

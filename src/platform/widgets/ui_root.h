@@ -1,9 +1,12 @@
 #pragma once
 // The root of a UI tree. Its content is laid out in UI units: the root is
-// `manualHeight` units high (the screen's pixel height when 0) and as wide as
-// the screen's aspect makes it. The UI camera below it is kept orthographic
-// with half that height as its size, so one unit on the root is one unit in
-// the world and the screen's centre is the root's origin.
+// `manualHeight` units high (its camera's viewport height in pixels when 0)
+// and as wide as the viewport's aspect makes it. The UI camera below it is
+// kept orthographic with half that height as its size, so one unit on the
+// root is one unit in the world and the viewport's centre is the root's
+// origin. A camera whose viewport is the whole screen (the usual case) lays
+// the UI out over the screen; one fitted to the safe area lays it out over
+// that area, so what is anchored to the root's edges stays clear of a notch.
 #include <vector>
 
 #include "platform/engine/component.h"

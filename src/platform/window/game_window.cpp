@@ -426,19 +426,34 @@ Widgets::Drawing GameWindow::DrawScreen() {
     if (std::find(roots.begin(), roots.end(), o) == roots.end()) roots.push_back(o);
   }
   for (const Ref<SceneObject>& o : roots) {
-    const Vector2 size = o->GetComponent<Widgets::UiRoot>()->activeSize();
+    Ref<Widgets::UiRoot> root = o->GetComponent<Widgets::UiRoot>();
+    const Vector2 size = root->activeSize();
     if (!(size.y > 0)) continue;
-    const float scale = static_cast<float>(height) / size.y;
+    // Where the root's camera draws: its viewport (the safe area on a
+    // notched screen), the whole screen by default.
+    Rect view(0, 0, static_cast<float>(width), static_cast<float>(height));
+    if (Ref<Widgets::UiCamera> ui = root->uiCamera(); ui && ui->camera()) {
+      const Rect r = ui->camera()->pixelRect();
+      if (r.width > 0 && r.height > 0) view = r;
+    }
+    const float scale = view.height / size.y;
     const Widgets::Drawing layer = Widgets::Drawing::DrawClear(o, scale);
-    // Centred on the screen, as the root's camera sees it.
-    const int ox = (width - layer.width()) / 2, oy = (height - layer.height()) / 2;
+    // Centred on the viewport, rows counted from the screen's top; nothing
+    // of it outside the viewport.
+    const int vx0 = std::max(0, static_cast<int>(std::lround(view.x)));
+    const int vx1 = std::min(width, static_cast<int>(std::lround(view.xMax())));
+    const int vy0 = std::max(0, static_cast<int>(std::lround(static_cast<float>(height) - view.yMax())));
+    const int vy1 = std::min(height, static_cast<int>(std::lround(static_cast<float>(height) - view.y)));
+    const int ox = static_cast<int>(std::lround(view.x + (view.width - static_cast<float>(layer.width())) / 2));
+    const int oy = static_cast<int>(
+        std::lround(static_cast<float>(height) - view.yMax() + (view.height - static_cast<float>(layer.height())) / 2));
     const std::vector<uint32_t>& px = layer.Pixels();
     for (int y = 0; y < layer.height(); ++y) {
       const int sy = y + oy;
-      if (sy < 0 || sy >= height) continue;
+      if (sy < vy0 || sy >= vy1) continue;
       for (int x = 0; x < layer.width(); ++x) {
         const int sx = x + ox;
-        if (sx < 0 || sx >= width) continue;
+        if (sx < vx0 || sx >= vx1) continue;
         uint32_t& d = screen[static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)];
         d = Over(px[static_cast<size_t>(y) * static_cast<size_t>(layer.width()) + static_cast<size_t>(x)], d);
       }

@@ -94,6 +94,21 @@ TEST_F(CommandRingTest, KindTableAndConstructors) {
   EXPECT_EQ(HudButton::Option(Kind::Count), nullptr);
 }
 
+// The ring's icons are cells of the atlas its template gives its icon
+// sprites: every kind's icon is there, so no button shows its icon's name.
+TEST_F(CommandRingTest, EveryKindsIconIsACellOfTheRingsAtlas) {
+  ring->SetButtons({Content(Kind::view, [] {})});
+  ASSERT_TRUE(ring->ShownMenu());
+  const auto& icon = ring->ShownMenu()->Buttons[0]->spriteIcon;
+  ASSERT_TRUE(icon && icon->atlas) << "the ring's icon sprite names no atlas";
+  for (int32_t v = 0; v < static_cast<int32_t>(Kind::Count); ++v) {
+    const auto kind = static_cast<Kind>(v);
+    ring->SetButtons({Content(kind, [] {})});
+    const auto& shown = ring->ShownMenu()->Buttons[0]->spriteIcon;
+    EXPECT_TRUE(shown->isValid()) << HudButton::TypeName(kind) << ": " << shown->spriteName;
+  }
+}
+
 TEST_F(CommandRingTest, CountdownUnderTheNameTicksAndStops) {
   const auto end = Timer::Now() + Engine::TimeSpan(Engine::TimeSpan::TicksPerSecond * 65);
   ring->SetButtons({Content(Kind::area_movement, [] {}, end)});

@@ -564,6 +564,31 @@ TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
   EXPECT_EQ(results[0].sceneObject->name(), "High");
 }
 
+// A UI camera whose viewport is a part of the screen (a notched phone's safe
+// area) lays its root out over that part: the root takes the viewport's
+// shape, what is anchored to the root's edge ends at the viewport's edge, and
+// touches outside the viewport reach nothing of it.
+TEST_F(RaycastTest, ACameraViewportOnPartOfTheScreenLaysTheRootOutOverThatPart) {
+  EXPECT_EQ(root->activeSize(), (Engine::Vector2{1280, 720})) << "the whole 1920 by 1080 screen";
+  camera->rect = {0.25f, 0.0f, 0.5f, 1.0f};  // 960 by 1080 pixels from x = 480
+  EXPECT_EQ(root->activeSize(), (Engine::Vector2{640, 720}));
+  auto panel = root->sceneObject()->AddComponent<Panel>();
+  auto edge = Button("Edge", root->sceneObject(), 1, 0);
+  edge->leftAnchor.Set(root->transform(), 1.0f, -100);
+  edge->rightAnchor.Set(root->transform(), 1.0f, 0);
+  edge->bottomAnchor.Set(root->transform(), 0.5f, -50);
+  edge->topAnchor.Set(root->transform(), 0.5f, 50);
+  edge->UpdateAnchors();
+  const auto corners = edge->worldCorners();
+  // 1080 pixels show 720 units: the box's right side, 320 units right of the
+  // centre, is the viewport's right edge at 480 + 960 pixels.
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[2]).x, 1440.0f, 0.01f);
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[0]).x, 1440.0f - 150.0f, 0.01f);
+  EXPECT_EQ(Names({1440 - 10, 540}), (std::vector<std::string>{"Edge"}));
+  EXPECT_TRUE(Names({1440 + 10, 540}).empty());
+  (void)panel;
+}
+
 // A list item flattened to a z scale of 0 (as a scale-focus list leaves its
 // items) has no inverse transform, yet its face is still where it is drawn:
 // it takes the touches over it, and none beside it.

@@ -87,6 +87,21 @@ TEST_F(GameWindowDrawingTest, EachRootIsLaidOverTheRootsOfLowerCameras) {
   EXPECT_TRUE(Near(edge, kRed));
 }
 
+// A root whose camera keeps to a part of the screen (a notched phone's safe
+// area) is drawn in that part only, laid out over it: a box that fills the
+// root fills the viewport and leaves the strips outside it empty.
+TEST_F(GameWindowDrawingTest, ARootIsDrawnInsideItsCamerasViewport) {
+  auto cam = Root("Main", 5, 0, kRed, 2000, 2000);  // larger than any root
+  cam->rect = {0.0f, 0.1f, 1.0f, 0.8f};              // 64-pixel strips at the top and the bottom
+  StepFrame();
+  const Drawing d = Engine::GameWindow::DrawScreen();
+  EXPECT_TRUE(Near(d.PixelAt(180, 320), kRed));
+  EXPECT_TRUE(Near(d.PixelAt(2, 66), kRed)) << "the viewport's top left";
+  EXPECT_TRUE(Near(d.PixelAt(357, 573), kRed)) << "the viewport's bottom right";
+  EXPECT_TRUE(Near(d.PixelAt(180, 61), Drawing::kBackground)) << "the top strip";
+  EXPECT_TRUE(Near(d.PixelAt(180, 578), Drawing::kBackground)) << "the bottom strip";
+}
+
 // Under the UI the window shows the scene as its camera sees it: a scene
 // line the camera looks at shows through where no widget covers it, the
 // UI's box covers it where it lies over, and a scene that draws nothing

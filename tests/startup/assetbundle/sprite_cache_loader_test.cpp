@@ -107,9 +107,12 @@ TEST_F(SampleIconAtlasesTest, OutsidePatchModeTheBuiltInIconPagesAreIndexed) {
   } cases[] = {
       {"icon_item", "11010001", "icon_item_0"},
       {"icon_item", "110300", "icon_item_0"},
+      {"icon_item", "13100001", "icon_item_0"},
       {"icon_ship", "1101", "icon_ship_0"},
       {"icon_module", "icon_module_radar", "icon_module_0"},
       {"icon_module", "icon_module_mine_mineral", "icon_module_0"},
+      {"icon_module", "icon_module_mothertower", "icon_module_0"},
+      {"icon_module", "icon_module_fundcenter", "icon_module_0"},
       {"icon_commander", "commander_list_2", "icon_commander_0"},
       {"icon_commander", "icon_commander_empty", "icon_commander_0"},
       {"icon_commander", "icon_commander_1", "icon_commander_0"},

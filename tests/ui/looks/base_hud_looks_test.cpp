@@ -111,6 +111,14 @@ void AddBaseHudLooks(Looks& looks) {
          f.As<Lobby::UiLobbyModuleHud>()->Set(anchor->transform(), Engine::Vector3(0, 0, 0), "module-storage-1");
        },
        Where::On3dRoot},
+      // The longest module name of the sample tables fits its plate.
+      {"long_name", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100001,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         auto anchor = Engine::SceneObject::Create("storage-hud");
+         f.As<Lobby::UiLobbyModuleHud>()->Set(anchor->transform(), Engine::Vector3(0, 0, 0), "module-storage-1");
+       },
+       Where::On3dRoot},
       {"wreck", [](const Ref<UiFrame>& f) {
          auto anchor = Engine::SceneObject::Create("wreck-hud");
          f.As<Lobby::UiLobbyModuleHud>()->SetWreck(anchor->transform(), Engine::Vector3(0, 0, 0), 1.5f);

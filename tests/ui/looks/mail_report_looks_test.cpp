@@ -20,6 +20,8 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/trigger_skill_tables.h"
 #include "looks.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/ui_root.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/mail/contents/ui_mail_content_war.h"
 #include "ui/mail/popup/ui_mail_war_detail_popup.h"
@@ -104,6 +106,20 @@ void FillMailReportLook(const Ref<MP::UiFrameBattleReport>& report, bool log) {
   }
 }
 
+// In the client the report is a row of the war mail's scrolled list, which
+// shows as much of it as the screen holds and scrolls to the rest: drawn
+// alone, it is cut at the screen's edges the same way.
+void ClipMailReportLookToTheScreen(const Ref<MP::UiFrameBattleReport>& report) {
+  auto root = report->GetComponentInParent<Widgets::UiRoot>(true);
+  if (!root) return;
+  auto panel = report->sceneObject()->GetComponent<Widgets::Panel>();
+  if (!panel) panel = report->sceneObject()->AddComponent<Widgets::Panel>();
+  panel->clipping = Widgets::Clipping::SoftClip;
+  const Engine::Vector2 size = root->activeSize();
+  const Engine::Vector3 centre = report->transform()->InverseTransformPoint(root->transform()->position());
+  panel->baseClipRegion(Engine::Vector4(centre.x, centre.y, size.x, size.y));
+}
+
 void AddMailReportLooks(Looks& looks) {
   looks[typeid(MP::War::UiMailContentWar)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -122,10 +138,12 @@ void AddMailReportLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          MailReportLookTables();
          FillMailReportLook(f.As<MP::UiFrameBattleReport>(), false);
+         ClipMailReportLookToTheScreen(f.As<MP::UiFrameBattleReport>());
        }},
       {"log", [](const Ref<UiFrame>& f) {
          MailReportLookTables();
          FillMailReportLook(f.As<MP::UiFrameBattleReport>(), true);
+         ClipMailReportLookToTheScreen(f.As<MP::UiFrameBattleReport>());
        }},
   };
   looks[typeid(MP::UiFrameBattleTurnInformation)] = {

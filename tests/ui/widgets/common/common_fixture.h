@@ -74,6 +74,10 @@ class CommonFixture : public UiFacadeTest::Fixture {
     Zov::Net::Web::Manager::SetAccessToken("tok");
     Zov::Net::Web::Manager::IsEnable(true);
 
+    // The command rings' icon atlas, which the game's frame list loads
+    // before its frames: the rings' icon sprites name it.
+    const auto ringIcons = Vantel::Framework::TemplateFile::LoadTemplate("ui_atlas_lobby/lobby_0");
+    ASSERT_TRUE(ringIcons && ringIcons->Prototype());  // made, so its atlas is known by name
     std::vector<std::shared_ptr<Engine::Template>> frames;
     std::vector<std::string> names{"UiContentsRoot", "UiContentPage"};
     names.insert(names.end(), frameNames.begin(), frameNames.end());
