@@ -27,7 +27,7 @@ inline uint64_t AllThreadsAllocations() { return allocations.load(std::memory_or
 // call stack (into a fixed buffer, so the sampler allocates nothing itself),
 // and StopSampling writes the stacks as addresses (for addr2line) to stderr.
 struct AllocSample {
-  void* frames[14];
+  void* frames[16];
   int depth;
 };
 inline constexpr int kMaxAllocSamples = 4096;
@@ -50,7 +50,7 @@ inline void SampleAllocation(uint64_t n) {
   if (!allocSampling || allocInSampler || n % allocSampleEvery != 0 || allocSampleCount >= kMaxAllocSamples) return;
   allocInSampler = true;
   AllocSample& s = allocSamples[allocSampleCount++];
-  s.depth = backtrace(s.frames, 14);
+  s.depth = backtrace(s.frames, 16);
   allocInSampler = false;
 }
 
@@ -58,7 +58,9 @@ inline void StopSampling() {
   allocSampling = false;
   for (int i = 0; i < allocSampleCount; ++i) {
     std::fprintf(stderr, "alloc-sample");
-    for (int f = 2; f < allocSamples[i].depth; ++f) std::fprintf(stderr, " %p", allocSamples[i].frames[f]);
+    // Frame 0 is the counting operator new itself; frame 1 the code that
+    // asked for the memory.
+    for (int f = 1; f < allocSamples[i].depth; ++f) std::fprintf(stderr, " %p", allocSamples[i].frames[f]);
     std::fprintf(stderr, "\n");
   }
 }

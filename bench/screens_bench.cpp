@@ -7,6 +7,7 @@
 // through the UI camera, each frame timed with its heap allocations.
 //
 //   ZOV_SOURCE_DIR=$PWD taskset -c 3 build/release/bench/screens_bench [--frames N] [--screens-only|--lists-only]
+//   ... screens_bench --only NAME   the drawings whose name holds NAME, alone (for a profile)
 //
 // Goals: every drawing within a frame (16.6 ms); a scrolled list under 2 ms
 // a frame and no allocation a frame once scrolled. Each figure is printed
@@ -58,6 +59,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_camera.h"
@@ -155,8 +157,9 @@ struct ScreenTime {
   double total() const { return open + fill + layout + drawing; }
 };
 
-// Every drawing of every frame class of one list, each timed alone.
-void TimeList(const char* listResource, std::vector<ScreenTime>& out) {
+// Every drawing of every frame class of one list, each timed alone; with a
+// filter, only the drawings whose name holds it (for a profile of one).
+void TimeList(const char* listResource, std::vector<ScreenTime>& out, const std::string& only) {
   ScreensBenchWorld world;
   auto list = UiFrameTemplateList::Load(listResource);
   if (!list || !world.Install(listResource)) {
@@ -172,6 +175,7 @@ void TimeList(const char* listResource, std::vector<ScreenTime>& out) {
     for (const auto& variant : it->second) {
       ScreenTime t;
       t.name = frameName + (variant.name.empty() ? "" : " (" + variant.name + ")");
+      if (!only.empty() && t.name.find(only) == std::string::npos) continue;
       UiWidgetsTest::OpenedLook opened;
       try {
         UiWidgetsTest::BeforeLook(variant);
@@ -241,11 +245,28 @@ void PrintScreens(const std::vector<ScreenTime>& all) {
 
 constexpr int kRows = 1000;
 
-// The mails of one category, as the mail bench makes them.
+std::string ScreensBenchAsset(const std::string& relative) {
+  std::ifstream in(ScreensBenchRoot() + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// 1,000 mails in the system category, with the sample mail tables and a
+// badge that counts them: a category the server reports empty closes its
+// list page, as the client does.
 void MailRows() {
-  Zov::Table::Manager::mail_base.LoadTable(R"([{"KEY": 1, "CATEGORY": "system", "KIND": 1, "SORT": 1}])", true);
-  Zov::Table::Manager::mail_normal.LoadTable(
-      R"([{"KEY": "system_notice", "OPEN_TYPE": "Normal", "CATEGORY": "system", "ICON": "mail_system"}])", true);
+  namespace T = Zov::Table;
+  T::Manager::mail_base.LoadTable(ScreensBenchAsset("assets/tables/mail_base.txt"), true);
+  T::Manager::mail_normal.LoadTable(ScreensBenchAsset("assets/tables/mail_normal.txt"), true);
+  // The store made again, so that its categories come from these rows.
+  if (!Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")) Zov::Data::Manager::Reset();
+  Zov::X::Dict<P::PacketBadge> badges;
+  P::PacketBadge system;
+  system.unread = kRows / 2;
+  system.total = kRows;
+  badges["1"] = system;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Badges>(badges)});
   std::vector<std::shared_ptr<P::PacketBaseMail>> mails;
   for (int i = 0; i < kRows; ++i) {
     auto mail = std::make_shared<P::PacketMailHeader>();
@@ -258,7 +279,10 @@ void MailRows() {
     mails.push_back(mail);
   }
   Zov::Data::Manager::Mail::RemoveMailByCategoryId("system");
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceMailSetAndAdd>("system", mails)});
+  P::PacketCategoryCountInformation counts;
+  counts.normal = 1;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceMailSetAndAdd>("system", mails),
+                                        std::make_shared<P::GetCategoryUnreceive>("system", counts)});
 }
 
 void ChatRows() {
@@ -361,18 +385,45 @@ struct ScrollFigures {
   float moved = 0;
 };
 
-// Finger strokes up over the view's middle, one frame each step: 16 moves of
-// 40 pixels and a lift, again and again, so the list glides on between.
+// Where a finger goes down on a list: on the row nearest the middle of the
+// view's clipping region, as a player puts it on a row, so the press reaches
+// the row's drag handler and through it the scroll view; the view's own
+// origin when no row takes drags.
+Engine::Vector2 ScrollBenchTouchPoint(const Ref<Widgets::ScrollView>& view, const Ref<Engine::Camera>& camera) {
+  Engine::Vector3 middle = view->transform()->position();
+  if (auto panel = view->panel()) {
+    const auto corners = panel->worldCorners();
+    middle = (corners[0] + corners[2]) * 0.5f;
+  }
+  Engine::Vector3 best = view->transform()->position();
+  float bestDistance = 1e30f;
+  for (const auto& drag : view->sceneObject()->GetComponentsInChildren<Widgets::DragScrollView>()) {
+    if (!drag->sceneObject()->activeInHierarchy()) continue;
+    if (!drag->sceneObject()->GetComponent<Widgets::BoxCollider>()) continue;
+    const Engine::Vector3 at = drag->transform()->position();
+    const float d = std::fabs(at.y - middle.y) + std::fabs(at.x - middle.x);
+    if (d < bestDistance) bestDistance = d, best = at;
+  }
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(best);
+  return Engine::Vector2(screen.x, screen.y);
+}
+
+// Finger strokes up from a row near the view's middle, one frame each step:
+// 16 moves of 40 pixels and a lift, again and again, so the list glides on
+// between. Where the finger goes down is found before the frame's clock
+// starts; the frame is the loop's step.
 ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& view, int frames, int warmFrames) {
   ScrollFigures f;
   auto root = view->sceneObject()->GetComponentInParent<Widgets::UiRoot>(true);
   const auto camera = root->uiCamera()->camera();
-  const Engine::Vector3 centre = camera->WorldToScreenPoint(view->transform()->position());
   const Engine::Vector3 startPosition = view->transform()->localPosition();
+  const float startOffset = view->panel() ? view->panel()->clipOffset().y : 0.0f;
   int step = 0;
-  const auto frame = [&] {
+  Engine::Vector2 down;
+  const auto touch = [&] {
     const int phase = step % 18;
-    const Engine::Vector2 at(centre.x, centre.y - 320.0f + 40.0f * static_cast<float>(std::min(phase, 16)));
+    if (phase == 0) down = ScrollBenchTouchPoint(view, camera);
+    const Engine::Vector2 at(down.x, down.y + 40.0f * static_cast<float>(std::min(phase, 16)));
     if (phase == 0) {
       Engine::Input::BeginTouch(0, at);
     } else if (phase <= 16) {
@@ -382,21 +433,25 @@ ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& v
     }
     ++step;
     world.clock->Advance(1.0 / 60.0);
-    Engine::FrameLoop::Main().Step();
   };
-  for (int i = 0; i < warmFrames; ++i) frame();
+  for (int i = 0; i < warmFrames; ++i) {
+    touch();
+    Engine::FrameLoop::Main().Step();
+  }
   std::vector<double> times;
   times.reserve(static_cast<size_t>(frames));
   const char* sample = std::getenv("ZOV_ALLOC_SAMPLES");
+  uint64_t allocations = 0;
   if (sample) ZovBench::StartSampling(std::strtoull(sample, nullptr, 10));
-  const uint64_t before = ZovBench::Allocations();
   for (int i = 0; i < frames; ++i) {
+    touch();
     ::sched_yield();
+    const uint64_t before = ZovBench::Allocations();
     const auto start = Clock::now();
-    frame();
+    Engine::FrameLoop::Main().Step();
     times.push_back(Ms(Clock::now() - start));
+    allocations += ZovBench::Allocations() - before;
   }
-  const uint64_t allocations = ZovBench::Allocations() - before;
   if (sample) {
     ZovBench::StopSampling();
     std::fprintf(stderr, "@@\n");
@@ -408,8 +463,12 @@ ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& v
   f.p95 = at(0.95);
   f.slowest = times.back();
   f.allocations = static_cast<double>(allocations) / frames;
-  f.moved = view->transform()->localPosition().y - startPosition.y;
-  Engine::Input::EndTouch(0, Engine::Vector2(centre.x, centre.y));
+  // A virtualised list moves its rows, a plain one its panel: either shows
+  // in the panel's position or its clip offset.
+  const float moved = view->transform()->localPosition().y - startPosition.y;
+  const float offsetMoved = view->panel() ? view->panel()->clipOffset().y - startOffset : 0.0f;
+  f.moved = std::fabs(moved) >= std::fabs(offsetMoved) ? moved : -offsetMoved;
+  Engine::Input::EndTouch(0, down);
   world.Step();
   return f;
 }
@@ -465,6 +524,12 @@ void TimeLists(int frames) {
       std::printf("%-22s has no scroll view with content beyond it\n", c.name);
       continue;
     }
+    if (std::getenv("ZOV_SCROLL_TRACE")) {
+      const auto b = view->bounds();
+      std::fprintf(stderr, "%s: scroll view %s, content %.0f high, %zu rows taking drags\n", c.name,
+                   view->sceneObject()->name().c_str(), b.size().y,
+                   view->sceneObject()->GetComponentsInChildren<Widgets::DragScrollView>().size());
+    }
     const ScrollFigures f = Scroll(world, view, frames, 180);
     const bool met = f.median < kScrollGoalMs && f.allocations == 0;
     // A list the finger did not move was not scrolled: its figures are of
@@ -482,6 +547,7 @@ void TimeLists(int frames) {
 int main(int argc, char** argv) {
   int frames = 600;
   bool screens = true, lists = true;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
@@ -489,15 +555,18 @@ int main(int argc, char** argv) {
       lists = false;
     } else if (std::strcmp(argv[i], "--lists-only") == 0) {
       screens = false;
+    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+      only = argv[++i];
+      lists = false;
     } else {
-      std::fprintf(stderr, "usage: %s [--frames N] [--screens-only|--lists-only]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--frames N] [--screens-only|--lists-only|--only NAME]\n", argv[0]);
       return 2;
     }
   }
   if (screens) {
     std::vector<ScreenTime> all;
-    TimeList(UiFrameTemplateList::kIntroListResource, all);
-    TimeList(UiFrameTemplateList::kBundleListResource, all);
+    TimeList(UiFrameTemplateList::kIntroListResource, all, only);
+    TimeList(UiFrameTemplateList::kBundleListResource, all, only);
     PrintScreens(all);
   }
   if (lists) TimeLists(frames);

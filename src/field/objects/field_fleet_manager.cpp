@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/field/field_position.h"
 #include "data/records/path_records.h"
@@ -32,6 +34,9 @@ struct FleetState {
   bool entered = false;
   std::map<std::string, ActivatedFleet> _activatedFleetObjects;
   std::vector<Engine::Ref<FieldFleet>> _activatedFleetComponents;
+  // The copy each fixed step walks, kept so that its storage is reused from
+  // step to step (a still map then allocates nothing here).
+  std::vector<Engine::Ref<FieldFleet>> _updateWalk;
   std::map<std::string, Rx::Disposable> _releaseFleetCancelables;
   std::optional<Rx::Disposable> _disposableUpdateActivatedFleets;
 };
@@ -64,10 +69,14 @@ void FieldFleetManager::OnEnter() {
   if (s._disposableUpdateActivatedFleets) s._disposableUpdateActivatedFleets->Dispose();
   s._disposableUpdateActivatedFleets = Rx::EveryFixedUpdate().Subscribe([](const int64_t&) {
     // A fleet's step can release fleets (an arrival ends a stage): walk a copy.
-    const auto fleets = FS()._activatedFleetComponents;
+    // The copy is taken out of the state for the walk, so a walk started
+    // inside it (or a state cleared by it) cannot touch the one under way.
+    auto fleets = std::move(FS()._updateWalk);
+    fleets.assign(FS()._activatedFleetComponents.begin(), FS()._activatedFleetComponents.end());
     for (const auto& fleet : fleets) {
       if (fleet) fleet->UpdateTransform();
     }
+    FS()._updateWalk = std::move(fleets);
   });
 }
 

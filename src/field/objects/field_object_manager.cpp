@@ -86,6 +86,9 @@ struct ObjectState {
   std::vector<std::string> _refreshedZoneIds;
   bool _isUpdateForceInThisFrame = false;
   std::optional<Rx::Disposable> _cancelableUpdateFieldObjects;
+  // The copy each update walks, kept so that its storage (and its ids'
+  // texts) is reused from frame to frame: a still map allocates nothing here.
+  std::vector<std::pair<std::string, Engine::Ref<FieldObject>>> _updateWalk;
   std::vector<std::string> _findingEntityIds;
   std::optional<Rx::Subject<Found>> _subjectOnAddFieldObject;
   std::optional<Rx::Subject<Found>> _subjectOnRemoveFieldObject;
@@ -281,8 +284,10 @@ void Manager::OnEnter() {
     // Over a copy: an OnUpdate may add or remove objects (a path that
     // arrives removes itself), which would break a walk of the live map.
     // An object removed by an earlier one in this walk is skipped.
-    const std::vector<std::pair<std::string, Engine::Ref<FieldObject>>> objects(
-        OS()._activatedFieldObjects.begin(), OS()._activatedFieldObjects.end());
+    // The copy is taken out of the state for the walk, so a walk started
+    // inside it (or a state cleared by it) cannot touch the one under way.
+    auto objects = std::move(OS()._updateWalk);
+    objects.assign(OS()._activatedFieldObjects.begin(), OS()._activatedFieldObjects.end());
     for (const auto& [id, object] : objects) {
       if (!object) continue;
       const auto& live = OS()._activatedFieldObjects;
@@ -290,6 +295,7 @@ void Manager::OnEnter() {
       if (it == live.end() || !(it->second == object)) continue;
       if (auto* updater = dynamic_cast<IFieldObjectUpdater*>(object.Get())) updater->OnUpdate();
     }
+    OS()._updateWalk = std::move(objects);
   });
   s.bindings = std::make_unique<ObjectState::Bindings>();
   auto& b = *s.bindings;

@@ -1,4 +1,5 @@
 #include "platform/engine/registry.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/engine/routine_wake.h"
 
 #include <algorithm>
@@ -304,6 +305,14 @@ void Registry::EndBatch() {
     }
   }
 }
+
+void Registry::ReleaseCompaction() {
+  if (iterating_ > 0) --iterating_;
+  Compact();
+}
+
+DestroyBatch::DestroyBatch() { Registry::Get().HoldCompaction(); }
+DestroyBatch::~DestroyBatch() { Registry::Get().ReleaseCompaction(); }
 
 void Registry::DestroyObject(SceneObject* root, bool immediate) {
   ++structure_version_;

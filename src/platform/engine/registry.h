@@ -80,6 +80,11 @@ class Registry {
   // the outermost batch ends, in creation order.
   void BeginBatch() { ++batch_; }
   void EndBatch();
+  // Immediate destructions between these free their objects at once, as
+  // ever, and leave the lists' compaction to the end of the outermost hold,
+  // as during a walk of the lists (see DestroyBatch).
+  void HoldCompaction() { ++iterating_; }
+  void ReleaseCompaction();
 
   // ---- scenes ----
   int TargetSceneForNewObjects();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "core/field/field_config.h"
 #include "core/time/time_extensions.h"
@@ -15,6 +16,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/vector2int.h"
 #include "platform/rx/frame_sources.h"
@@ -223,10 +225,62 @@ Vantel::Utility::ITimerPtr CountDown(const LabelRef& label, double endSeconds,
   return timer;
 }
 
+// The day's text of a countdown ("{day}{text} hh:mm:ss").
+constexpr int32_t kDhmsDayText = 104830;
+
+void AppendNumber(std::string& out, int64_t value, bool twoDigits) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  if (twoDigits && end - digits < 2) out += '0';
+  out.append(digits, end);
+}
+
+// ToDHMS's text written into `out`: a countdown's label is set once a
+// second, and a kept `out` reuses its storage, so a running countdown
+// allocates nothing.
+void WriteDHMS(std::string& out, int64_t ticks, int32_t day, int32_t hours, int32_t minutes, int32_t seconds) {
+  out.clear();
+  if (ticks <= 0) {
+    out += "00:00:00";
+    return;
+  }
+  if (day >= 1) {
+    AppendNumber(out, day, false);
+    out += Zov::Extension::ToLocalize(kDhmsDayText);
+    out += ' ';
+  }
+  AppendNumber(out, hours, true);
+  out += ':';
+  AppendNumber(out, minutes, true);
+  out += ':';
+  AppendNumber(out, seconds, true);
+}
+
+// The text the label shows is written into this buffer and copied into the
+// label's own (which keeps an equal text as it is).
+std::string& DhmsText() {
+  thread_local std::string text;
+  return text;
+}
+
 }  // namespace
 
-void SetDHMS(const LabelRef& label, const Engine::DateTime& time) { SetText(label, ToDHMS(time)); }
-void SetDHMS(const LabelRef& label, Engine::TimeSpan time) { SetText(label, ToDHMS(time)); }
+void SetDHMS(const LabelRef& label, const Engine::DateTime& time) {
+  if (!label) return;
+  std::string& text = DhmsText();
+  WriteDHMS(text, time.Ticks(), time.Day(), time.Hour(), time.Minute(), time.Second());
+  label->text(text);
+}
+void SetDHMS(const LabelRef& label, Engine::TimeSpan time) {
+  if (!label) return;
+  const int64_t t = time.Ticks();
+  std::string& text = DhmsText();
+  WriteDHMS(text, t, static_cast<int32_t>(t / Engine::TimeSpan::TicksPerDay),
+            static_cast<int32_t>((t / Engine::TimeSpan::TicksPerHour) % 24),
+            static_cast<int32_t>((t / Engine::TimeSpan::TicksPerMinute) % 60),
+            static_cast<int32_t>((t / Engine::TimeSpan::TicksPerSecond) % 60));
+  label->text(text);
+}
 void SetDHMSFromSeconds(const LabelRef& label, double seconds) { SetDHMS(label, SpanOfSeconds(seconds)); }
 void SetDHMSFromTicks(const LabelRef& label, int64_t ticks) { SetDHMS(label, Engine::TimeSpan(ticks)); }
 void SetLeftDHMS(const LabelRef& label, const Engine::DateTime& time) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/matrix4x4.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -568,6 +570,49 @@ TEST_F(SceneObjectTest, ASearchByClassKeepsUpWithWhatIsMadeCopiedAndFreedAfterIt
   found = Engine::FindObjectsOfType<Base>();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_TRUE(found[0] == copy->GetComponent<LeafA>());
+}
+
+// Rows cleared one by one inside a batch: each is destroyed at once as
+// outside one (its hooks run, it reads as none, it leaves its parent and the
+// searches), the world's lists are compacted once when the batch ends, and a
+// nested batch leaves that to the outermost.
+TEST_F(SceneObjectTest, ADestroyBatchFreesEachRowAtOnceAndCompactsTheListsOnceAtItsEnd) {
+  auto list = SceneObject::Create("list");
+  std::vector<Ref<SceneObject>> rows;
+  for (int i = 0; i < 4; ++i) {
+    auto row = SceneObject::Create("row" + std::to_string(i));
+    row->transform()->SetParent(list->transform());
+    row->AddComponent<Probe>();
+    row->AddComponent<LeafA>();
+    rows.push_back(row);
+  }
+  EXPECT_EQ(Engine::FindObjectsOfType<LeafA>().size(), 4u);
+  Take();
+  auto& registry = Engine::Registry::Get();
+  const size_t before = registry.Components().size();
+  {
+    Engine::DestroyBatch batch;
+    Engine::DestroyImmediate(rows[0]);
+    EXPECT_EQ(Take(), (V{"row0.OnDisable", "row0.OnDestroy"}));
+    EXPECT_FALSE(rows[0]);
+    EXPECT_EQ(list->transform()->childCount(), 3);
+    EXPECT_EQ(Engine::FindObjectsOfType<LeafA>().size(), 3u);
+    {
+      Engine::DestroyBatch inner;
+      Engine::DestroyImmediate(rows[1]);
+    }
+    EXPECT_EQ(registry.Components().size(), before) << "compacted before the outermost batch ended";
+    Engine::DestroyImmediate(rows[2]);
+    EXPECT_EQ(list->transform()->childCount(), 1);
+    EXPECT_TRUE(list->transform()->GetChild(0) == rows[3]->transform());
+    EXPECT_EQ(Engine::FindObjectsOfType<LeafA>().size(), 1u);
+  }
+  // Three rows of a transform, a probe and a leaf each.
+  EXPECT_EQ(registry.Components().size(), before - 9);
+  EXPECT_EQ(Engine::FindObjectsOfType<LeafA>().size(), 1u);
+  EXPECT_TRUE(rows[3]);
+  StepFrame(0.01);
+  EXPECT_TRUE(rows[3]);
 }
 
 TEST_F(SceneObjectTest, CloneCopiesTheSubtreeAndRemapsInternalReferences) {

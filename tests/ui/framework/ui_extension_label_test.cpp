@@ -25,6 +25,7 @@
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/ui_sound_event.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/kit/x/xui_color_list.h"
 
 namespace {
@@ -149,6 +150,35 @@ TEST_F(UiExtensionLabelTest, LabelTextsAsOneTable) {
   label->color = Engine::Color(0, 0, 1);
   Ext::SetCountNeed(label, 0, 1, 1);
   EXPECT_EQ(label->color, Engine::Color::white());
+}
+
+// A countdown sets its label once a second through a text kept between
+// calls: every call shows exactly the text of its own span, whatever this or
+// another label was given before (a longer text with days, a shorter one).
+TEST_F(UiExtensionLabelTest, ACountdownLabelShowsEverySecondAsItsSpanReads) {
+  auto other = SceneObject::Create("other")->AddComponent<Widgets::Label>();
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {{11 * 86400 + 3661, "11d 01:01:01"}, {86400, "1d 00:00:00"}, {86399, "23:59:59"}, {3600, "01:00:00"},
+               {61, "00:01:01"},  {1, "00:00:01"}, {0, "00:00:00"}, {-5, "00:00:00"}, {100 * 86400 + 59, "100d 00:00:59"}};
+  for (const auto& c : cases) {
+    Ext::SetDHMSFromSeconds(label, c.seconds);
+    Ext::SetDHMSFromSeconds(other, c.seconds + 86400 * 3 + 1);
+    EXPECT_EQ(label->text(), c.text) << c.seconds;
+    EXPECT_EQ(label->text(), Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(c.seconds)))) << c.seconds;
+  }
+  // Counting down over a day's and a minute's edge, one second a call.
+  std::vector<std::string> shown;
+  for (int s = 86401; s >= 86398; --s) {
+    Ext::SetDHMSFromSeconds(label, s);
+    shown.push_back(label->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"1d 00:00:01", "1d 00:00:00", "23:59:59", "23:59:58"}));
+  // A date's own day of the month stands as the day count.
+  Ext::SetDHMS(label, Engine::DateTime(2026, 3, 7, 4, 5, 6));
+  EXPECT_EQ(label->text(), "7d 04:05:06");
+  Ext::SetDHMS(Ref<Widgets::Label>(), Engine::TimeSpan::FromSecondsWhole(5));  // no label: nothing to set
 }
 
 TEST_F(UiExtensionLabelTest, ColoursComeFromTheListAndTheColourTable) {

@@ -15,6 +15,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -140,6 +141,7 @@ void UiEventCenter::OnWakeUp() {
   if (uiframeEventList) uiframeEventList->sceneObject()->SetActive(false);
   if (_bannerTop) _bannerTop->sceneObject()->SetActive(false);
   _clock.Dispose();
+  _shownUtcSecond = -1;
   ShowUtcTime();
   _clock = Rx::EveryUpdate().Subscribe([self](int64_t) {
     if (self) self->ShowUtcTime();
@@ -173,6 +175,11 @@ void UiEventCenter::Unbind() {
 void UiEventCenter::ShowUtcTime() {
   if (!labelUtcTime) return;
   const auto now = Engine::DateTime::SpecifyKind(Vantel::Utility::Timer::Now(), Engine::DateTimeKind::Utc);
+  // Asked every frame; the text shows whole seconds, so it is made (and its
+  // texts allocated) once a second.
+  const int64_t second = now.Ticks() / Engine::TimeSpan::TicksPerSecond;
+  if (second == _shownUtcSecond) return;
+  _shownUtcSecond = second;
   labelUtcTime->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextUtcTime),
                                        Zov::Scene::Ui::Extension::ToTimeText(now)));
 }

@@ -80,6 +80,9 @@ class UiEventCenter
   std::unique_ptr<Bindings> _bindings;
   Engine::Ref<UiFrameBannerTop> _bannerTop;
   Rx::Disposable _clock;
+  // The whole second the clock label shows: its text is made again only
+  // when the second changes (none after a wake, so the page shows its time).
+  int64_t _shownUtcSecond = -1;
   bool _isOpen = false;
 };
 

@@ -13,6 +13,8 @@
 
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
+#include "core/util/text/date_text.h"
+#include "core/util/text/string_format.h"
 #include "data/state/progress/event_center.h"
 #include "data/store/categories/event.h"
 #include "data/store/local/local_seams.h"
@@ -25,6 +27,7 @@
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/state/state_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -178,6 +181,35 @@ TEST_F(EventCenterTest, TheLobbyAnswerListsRunningThenComingEventsAndTheCarousel
                 page->labelUtcTime->text().find(" PM ") == std::string::npos,
             true)
       << page->labelUtcTime->text();
+}
+
+// The clock at the top shows the game's UTC time to the second: every new
+// second shows as the game clock reaches it (the text is made once a second,
+// not every frame), and the page put away and opened again later shows the
+// time of its opening at once.
+TEST_F(EventCenterTest, TheUtcClockShowsEveryNewSecondAndAgainWhenThePageIsOpenedAgain) {
+  Serve({{21, -100, 3600, 1, 0, 1}});
+  auto page = OpenCenter();
+  ASSERT_TRUE(page && page->labelUtcTime);
+  const auto shows = [] {
+    const auto now = Engine::DateTime::SpecifyKind(Vantel::Utility::Timer::Now(), Engine::DateTimeKind::Utc);
+    return Zov::Text::Format(ToLocalize(UiEventCenter::kTextUtcTime), Zov::Scene::Ui::Extension::ToTimeText(now));
+  };
+  std::vector<std::string> seen{page->labelUtcTime->text()};
+  EXPECT_EQ(seen.back(), shows());
+  for (int i = 0; i < 3; ++i) {
+    StepFrames(50);  // one second of the game clock
+    EXPECT_EQ(page->labelUtcTime->text(), shows()) << i;
+    EXPECT_NE(page->labelUtcTime->text(), seen.back()) << "the new second does not show";
+    seen.push_back(page->labelUtcTime->text());
+  }
+  page->Close();
+  StepFrames(2);
+  StepFrames(150);  // three seconds with the page away
+  auto again = OpenCenter();
+  ASSERT_TRUE(again && again->labelUtcTime);
+  EXPECT_EQ(again->labelUtcTime->text(), shows());
+  EXPECT_NE(again->labelUtcTime->text(), seen.back());
 }
 
 TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReused) {

@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -104,6 +105,8 @@ void Popup::Refresh() {
   itemSetList.clear();
   if (contentRoot) contentRoot->sceneObject()->SetActive(true);
   if (gridTrans) {
+    // One compaction of the world's lists for the whole clearing, not one per row.
+    Engine::DestroyBatch batch;
     auto t = gridTrans->transform();
     for (int i = t->childCount() - 1; i >= 0; --i) {
       if (auto child = t->GetChild(i)) Engine::ObjectOps::DestroyImmediate(child->sceneObject());

@@ -26,6 +26,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -230,8 +231,12 @@ void Participants::InitializePage() {
 }
 
 void Participants::SetContent(const VoteInfo& vote) {
-  for (const auto& row : _rows) {
-    if (row) Engine::DestroyImmediate(row->sceneObject());
+  {
+    // One compaction of the world's lists for the whole clearing, not one per row.
+    Engine::DestroyBatch batch;
+    for (const auto& row : _rows) {
+      if (row) Engine::DestroyImmediate(row->sceneObject());
+    }
   }
   _rows.clear();
   auto members = GuildManager::GuildMemberList();
@@ -338,6 +343,8 @@ void Select::SetShellButton(const char* sprite) {
 }
 
 void Select::ClearCells() {
+  // One compaction of the world's lists for the whole clearing, not one per row.
+  Engine::DestroyBatch batch;
   for (const auto& cell : _voteItems) {
     if (cell) Engine::DestroyImmediate(cell->sceneObject());
   }

@@ -19,6 +19,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -267,6 +268,8 @@ void Section::SetToggle(bool on) {
 void Section::OnChildToggleNotify(std::function<void()> callback) { _onChange = std::move(callback); }
 
 void Section::Clear() {
+  // One compaction of the world's lists for the whole clearing, not one per row.
+  Engine::DestroyBatch batch;
   for (const auto& item : _items) {
     if (item) Engine::DestroyImmediate(item->sceneObject());
   }
@@ -425,8 +428,11 @@ void Form::Refresh() {
   if (buttonStart) buttonStart->SetGrayScaler(true);
   _startAble = false;
   if (scrollInner) scrollInner->ResetPosition();
-  for (const auto& item : _items) {
-    if (item) Engine::DestroyImmediate(item->sceneObject());
+  {
+    Engine::DestroyBatch batch;
+    for (const auto& item : _items) {
+      if (item) Engine::DestroyImmediate(item->sceneObject());
+    }
   }
   _items.clear();
   AddItem();
@@ -436,8 +442,12 @@ void Form::Refresh() {
   if (inputDescription) inputDescription->SetValue("", false);
   StartSelect(toggleGroupType, 0);
   StartSelect(toggleGroupDuration, 0);
-  for (const auto& section : containers) {
-    if (section) section->Clear();
+  {
+    // One compaction of the world's lists for every section's rows.
+    Engine::DestroyBatch batch;
+    for (const auto& section : containers) {
+      if (section) section->Clear();
+    }
   }
   auto guild = GuildManager::GuildData();
   auto members = GuildManager::GuildMemberList();

@@ -8,6 +8,7 @@
 #include "platform/engine/messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,12 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
@@ -189,6 +195,57 @@ TEST_F(GuildMemberTest, TheGroupsCountTheirMembersAndOrderThemOnlineFirstThenPow
   ASSERT_TRUE(strong);
   EXPECT_NE(Text(strong->labelOnline), "Online");
   EXPECT_EQ(Text(Cell(page->rank1, "Zed")->labelLevelValue), "9");
+}
+
+// A long list is scrolled by a finger put on a member or on a group's
+// header, as on any list: the rows pass the drag to the page's scroll view,
+// and a tap on a member still opens its popup.
+TEST_F(GuildMemberTest, AFingerDraggedOnAMemberOrAHeaderScrollsTheList) {
+  std::vector<P::AccountSummary> members;
+  for (int i = 0; i < 300; ++i) members.push_back(Member("m" + std::to_string(i), "Mate " + std::to_string(i), 1));
+  Join(5, kAll, members);
+  auto page = OpenList();
+  ASSERT_TRUE(page && page->scrollView);
+  Tap(page->rank1->toggle);  // unfold the 300: far more than the view holds
+  StepFrames(25);
+  const auto drag = [this, &page](const Ref<Engine::Transform>& start) {
+    // On the middle of the row's collider, where a finger goes.
+    auto box = start->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    const Engine::Vector3 at = box ? start->TransformPoint(box->center) : start->position();
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(at);
+    const float before = page->scrollView->transform()->localPosition().y;
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + 30.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + 300.0f));
+    StepFrames(60);
+    return page->scrollView->transform()->localPosition().y - before;
+  };
+  EXPECT_GT(std::abs(drag(page->rank1->toggle->transform())), 50.0f) << "a drag on a header does not scroll";
+  // The member row nearest the middle of the view, where the finger goes.
+  const auto nearestTheMiddle = [&page] {
+    const auto corners = page->scrollView->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<GMb::UiGuildMemberBase> cell;
+    for (const auto& c : page->rank1->Items()) {
+      if (!c || !c->button) continue;
+      if (!cell || std::abs(c->button->transform()->position().y - middle) <
+                       std::abs(cell->button->transform()->position().y - middle)) {
+        cell = c;
+      }
+    }
+    return cell;
+  };
+  auto cell = nearestTheMiddle();
+  ASSERT_TRUE(cell);
+  EXPECT_GT(std::abs(drag(cell->button->transform())), 100.0f) << "a drag on a member row does not scroll";
+  cell = nearestTheMiddle();
+  ASSERT_TRUE(cell);
+  auto popup = TapMember(page->rank1, cell->MemberData().name);
+  EXPECT_TRUE(popup) << "a tap on a member still opens it";
 }
 
 TEST_F(GuildMemberTest, WithoutTheMemberPermissionsLevelAndOnlineStayHidden) {

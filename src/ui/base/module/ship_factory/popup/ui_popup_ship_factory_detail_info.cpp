@@ -21,6 +21,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/destroy_batch.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/grid.h"
@@ -320,6 +321,8 @@ Engine::Routine DetailPopup::CenterOnDelay(Engine::Ref<Engine::Transform> target
 }
 
 void DetailPopup::Clear() {
+  // One compaction of the world's lists for the whole clearing, not one per row.
+  Engine::DestroyBatch batch;
   for (auto& page : uiPopupShipInformations) {
     if (page) Engine::DestroyImmediate(page->sceneObject());
   }
