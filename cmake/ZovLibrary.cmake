@@ -96,9 +96,13 @@ set(ZOV_TEST_SHARDS 2 CACHE STRING "Processes per test program under CTest (0: o
 # One test program per library group: every *_test.cpp below the folders
 # (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
 # SHARDS overrides ZOV_TEST_SHARDS for a program whose cases take much longer
-# or shorter than most.
+# or shorter than most. COST is about the seconds one of its shards takes:
+# CTest starts the costliest tests first, but knows their times only from an
+# earlier run in the same folder, so in a fresh clone (as CI runs) the heavy
+# programs' shards would otherwise start wherever they are listed, and the
+# last of them would be the step's tail.
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH;SHARDS" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH;SHARDS;COST" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -129,6 +133,9 @@ function(zov_test_group name)
         COMMAND bash "${PROJECT_SOURCE_DIR}/tests/support/run_shard.sh" $<TARGET_FILE:${name}> ${index} ${shards}
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
       set_tests_properties(${name}.shard${index}of${shards} PROPERTIES ENVIRONMENT "${environment}")
+      if(ARG_COST)
+        set_tests_properties(${name}.shard${index}of${shards} PROPERTIES COST ${ARG_COST})
+      endif()
     endforeach()
     return()
   endif()

@@ -275,16 +275,17 @@ class LookTest : public WidgetsFixture {
   // sizes and chunks side by side.
   void LookAtList(const std::string& listResource, const ScreenSize& size, size_t chunk, size_t chunks) {
     ZovTest::LogCapture logs;
-    auto list = UiFrameTemplateList::Load(listResource);
-    ASSERT_TRUE(list) << listResource;
-    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{}) << listResource;
-    ASSERT_FALSE(list->List.empty());
     // The device's screen is known before the roots are made: a root's
     // camera takes the safe area when it starts.
     Engine::Screen::SetResolution(size.width, size.height);
     Engine::Screen::SetSafeArea(size.safeArea);
-    // The list as the client installs it, through the facade.
-    ASSERT_TRUE(Zov::UI_::Initialize(listResource));
+    // The list as the client installs it, through the facade, which reads it
+    // from its resource: the frames drawn are the installed list's.
+    ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{}) << listResource;
+    const auto list = Zov::UI_::UiFrameTemplateList();
+    ASSERT_TRUE(list) << listResource;
+    ASSERT_FALSE(list->List.empty());
     LookScene();
     const auto looks = AllLooks();
     (void)Zov::UI_::Root();

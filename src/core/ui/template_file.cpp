@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/util/debug/debug.h"
@@ -261,13 +263,43 @@ std::optional<Engine::TemplateNode> TemplateFile::Read(std::string_view text, co
   return root;
 }
 
+namespace {
+
+// The trees of the template files read so far, by resource, each with the
+// text it was read from. A frame list reads some hundreds of files at every
+// login and again at each way back through the intro; a file whose text is
+// unchanged gives the same tree, so it is copied instead of read again, and
+// a changed text (a patch, another resources folder) is read anew. Only
+// trees that read are kept: a file that fails reports its fault each time.
+// Not reset with the engine's statics: an entry depends on its text alone.
+struct TemplateFileTree {
+  std::string text;
+  Engine::TemplateNode root;
+};
+
+std::unordered_map<std::string, TemplateFileTree>& TemplateFileTrees() {
+  static std::unordered_map<std::string, TemplateFileTree> trees;
+  return trees;
+}
+
+}  // namespace
+
 std::optional<Engine::TemplateNode> TemplateFile::Load(const std::string& resourceName) {
-  const auto text = Engine::Resources::LoadText(resourceName);
+  auto text = Engine::Resources::LoadText(resourceName);
   if (!text) {
     Report(resourceName, "no such resource");
     return std::nullopt;
   }
-  return Read(*text, resourceName);
+  auto& trees = TemplateFileTrees();
+  const auto kept = trees.find(resourceName);
+  if (kept != trees.end() && kept->second.text == *text) return kept->second.root;
+  auto root = Read(*text, resourceName);
+  if (root) {
+    trees.insert_or_assign(resourceName, TemplateFileTree{std::move(*text), *root});
+  } else if (kept != trees.end()) {
+    trees.erase(kept);
+  }
+  return root;
 }
 
 std::shared_ptr<Engine::Template> TemplateFile::LoadTemplate(const std::string& resourceName) {

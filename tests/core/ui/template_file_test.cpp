@@ -216,6 +216,43 @@ TEST_F(TemplateListFileTest, AListLoadsTheAtlasesItsFramesNameBeforeTheFrames) {
   EXPECT_TRUE(sprite->isValid());
 }
 
+// A resource read again gives the tree of the text it holds now: the same
+// text its tree again, a changed text (a patched file) its new tree, a text
+// that no longer reads or a file that is gone its fault line each time, never
+// the tree read before.
+TEST_F(TemplateListFileTest, AFileReadAgainGivesTheTreeOfItsTextNowOrItsFault) {
+  const auto layerNow = [] {
+    const auto node = TemplateFile::Load("frames/A");
+    return node ? node->layer : -1;
+  };
+  Write("frames/A.json", R"({"name": "A", "layer": 1})");
+  EXPECT_EQ(layerNow(), 1);
+  EXPECT_EQ(layerNow(), 1);
+  Write("frames/A.json", R"({"name": "A", "layer": 2})");
+  EXPECT_EQ(layerNow(), 2);
+  Write("frames/A.json", R"({"name": 1})");
+  for (int time = 0; time < 2; ++time) {
+    ZovTest::LogCapture logs;
+    EXPECT_EQ(layerNow(), -1);
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error),
+              V{"Template file 'frames/A': the name must be a text that is not empty at name"});
+  }
+  Write("frames/A.json", R"({"name": "A", "layer": 2})");
+  EXPECT_EQ(layerNow(), 2);
+  std::filesystem::remove(dir / "frames/A.json");
+  {
+    ZovTest::LogCapture logs;
+    EXPECT_EQ(layerNow(), -1);
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{"Template file 'frames/A': no such resource"});
+  }
+  // Another resources folder with other files under the same names.
+  const auto other = dir / "other";
+  std::filesystem::create_directories(other / "frames");
+  std::ofstream(other / "frames/A.json") << R"({"name": "A", "layer": 3})";
+  Engine::Application::SetResourcesPath(other.string());
+  EXPECT_EQ(layerNow(), 3);
+}
+
 TEST_F(TemplateListFileTest, AListThatDoesNotReadIsNone) {
   Write("NotAList.json", R"({"frames": []})");
   Write("Broken.json", R"({"templates": ["a", 2]})");

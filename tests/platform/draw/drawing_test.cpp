@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -503,6 +507,36 @@ TEST_F(DrawingTest, AStandInShapeFillsItsGroundWhereItsObjectStands) {
   Widgets::DrawSceneFromAbove(turned, {module});
   EXPECT_TRUE(Near(turned.ColorAt({10, 8}), orange)) << Str(turned.ColorAt({10, 8}));
   EXPECT_TRUE(Near(turned.ColorAt({13.5f, 5}), Widgets::MapDrawing::kBackground));
+}
+
+// A drawing's PNG holds the straight colour of each premultiplied pixel,
+// rounded to the nearest level, with its alpha; a file that cannot be
+// written is a failure, not a success.
+TEST(DrawingPngTest, ThePngHoldsEachPixelsStraightColourAndAFailedWriteSaysSo) {
+  // Rows from the top: opaque red, half-covered red; nothing, a quarter-covered blue-grey.
+  const Drawing drawing = Drawing::FromPixels(2, 2, {0xFFFF0000u, 0x80400000u, 0x00000000u, 0x40102030u});
+  const std::string path = ZovTest::DrawingPath("png_straight_colours");
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  ASSERT_TRUE(drawing.WritePng(path)) << path;
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Engine::Texture2D read(1, 1);
+  ASSERT_TRUE(read.LoadImage(bytes));
+  ASSERT_EQ(read.width(), 2);
+  ASSERT_EQ(read.height(), 2);
+  const struct {
+    int x, yFromTop;
+    Engine::Color32 want;
+  } cases[] = {
+      {0, 0, {255, 0, 0, 255}}, {1, 0, {128, 0, 0, 128}}, {0, 1, {0, 0, 0, 0}}, {1, 1, {64, 128, 191, 64}}};
+  for (const auto& c : cases) {
+    const Engine::Color32 got = read.GetPixel32(c.x, 1 - c.yFromTop);
+    EXPECT_EQ(got, c.want) << c.x << ", " << c.yFromTop << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b)
+                           << " " << int(got.a);
+  }
+  EXPECT_FALSE(drawing.WritePng(path + ".missing/folder/drawing.png"));
+  EXPECT_FALSE(Drawing::FromPixels(0, 0, {}).WritePng(path));
 }
 
 }  // namespace

@@ -193,16 +193,15 @@ class ShortcutWalkTest : public ZovTest::LoopFixture {
   std::unique_ptr<ZovTest::LogCapture> log_;
 };
 
-TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
-  ASSERT_EQ(StartClient(), 0);
-  FramesUntilQuiet([] { return true; }, 10);
-  BackHome();
-
+// The rows of the walk, in the order they are walked: one node each. The
+// refusals' texts come from the string table, so the rows are made once the
+// client has started.
+std::vector<WalkRow> WalkRows() {
   // A refusal is named by the head of its text (before the first number).
   const auto refusal = [](int32_t id) { return WalkTextHead(id); };
   // The web call the protocol wait (100001) waits for: the refresh node's.
   const auto sendRefresh = [] { Shortcut::CreateByDefineKey("10003")->SetValues({"StationBuffList"}).Execute(); };
-  const std::vector<WalkRow> rows = {
+  return {
       // The sample ship factory's build (an hour from the login) is under
       // way: a busy factory is selected, not opened.
       {"30045", {"shipfactory_1", "1"}, "UiLobbyModuleCommand", ""},
@@ -351,12 +350,29 @@ TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
       // Last: back to the home base from the opening cinematic.
       {"10006", {}, "", ""},
   };
+}
 
+// The walk in a few parts, each its own client run from the start over the
+// sample station: one run of every node took over two minutes under the
+// sanitizers, the longest case of the suite by far, where the parts run side
+// by side in the suite's shards. A part walks its rows in their order.
+constexpr size_t kWalkParts = 4;
+
+class ShortcutWalkPart : public ShortcutWalkTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ShortcutWalkPart, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
+  ASSERT_EQ(StartClient(), 0);
+  FramesUntilQuiet([] { return true; }, 10);
+  BackHome();
+
+  const std::vector<WalkRow> rows = WalkRows();
+  const size_t part = GetParam();
+  const size_t from = rows.size() * part / kWalkParts;
+  const size_t to = rows.size() * (part + 1) / kWalkParts;
   const bool report = std::getenv("ZOV_WALK_REPORT") != nullptr;
-  std::set<std::string> walked;
-  for (const auto& row : rows) {
+  for (size_t at = from; at < to; ++at) {
+    const WalkRow& row = rows[at];
     SCOPED_TRACE(std::string("node ") + row.typeId);
-    walked.insert(row.typeId);
     auto node = Shortcut::CreateByDefineKey(row.typeId);
     ASSERT_TRUE(node) << "the registry hands out no node for " << row.typeId;
     const auto before = OpenFrames();
@@ -410,11 +426,20 @@ TEST_F(ShortcutWalkTest, EveryNodeOfTheRegistryOpensItsPageOrGivesItsRefusal) {
     node->Clear();
     BackHome();
   }
-  // Every class of the registry is walked, each with a node to hand out.
+  if (part + 1 < kWalkParts) return;
+  // Every class of the registry is walked by one of the parts, each with a
+  // node to hand out.
+  std::set<std::string> walked;
+  for (const auto& row : rows) walked.insert(row.typeId);
   for (const auto& type : Shortcut::NodeTypeTable()) {
     EXPECT_TRUE(walked.count(type.typeId)) << type.fullName << " is not walked";
     EXPECT_TRUE(type.make) << type.fullName << " has no factory";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, ShortcutWalkPart, ::testing::Range<size_t>(0, kWalkParts),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::to_string(info.param + 1) + "of" + std::to_string(kWalkParts);
+                         });
 
 }  // namespace
