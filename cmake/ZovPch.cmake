@@ -18,15 +18,22 @@ set(ZOV_PCH_STD
 # argument of zov_library and zov_test_group): the headers of the libraries
 # below it that most of its units include. There are two lists, not one per
 # layer: each list is one precompiled header per build (and one more with
-# GoogleTest for the test programs), 70 to 190 MB each, and a unit pays
+# GoogleTest for the test programs), 70 to 230 MB each, and a unit pays
 # little for the few headers of a larger list that it does not use. The
 # engine's users take the records' list, the state's users the screens' one.
+# The screens' list holds what nearly every page and popup includes (the page
+# base and its widgets, the inventory's targets and the map entities): a
+# screen's source parsed them itself for about a third of a second each time,
+# against a few hundredths that the larger header costs a unit that does not
+# use them.
 set(ZOV_PCH_RECORDS platform/engine/math.h platform/engine/object.h platform/engine/component.h
     platform/engine/scene_object.h core/x/record.h)
 set(ZOV_PCH_SCREENS ${ZOV_PCH_RECORDS} data/records/source_data.h data/records/account_records.h
     data/records/commander_records.h data/records/fleet_records.h data/records/task_records.h
     platform/engine/template.h platform/engine/event_system.h
-    platform/rx/observable.h core/ui/behaviour_vantel.h core/ui/ui_frame.h)
+    platform/rx/observable.h core/ui/behaviour_vantel.h core/ui/ui_frame.h
+    core/ui/ui_page_for_widget.h platform/widgets/label.h data/state/base/inventory_targets.h
+    data/records/map_entity_records.h)
 set(ZOV_PCH_ENGINE ${ZOV_PCH_RECORDS})
 set(ZOV_PCH_STATE ${ZOV_PCH_SCREENS})
 

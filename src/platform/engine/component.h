@@ -62,14 +62,7 @@ class ComponentType {
     return dynamic_cast<const T*>(c) != nullptr;
   }
   template <class T>
-  static std::shared_ptr<Component> Make() {
-    if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
-                  !std::is_abstract_v<T>) {
-      return std::make_shared<T>();
-    } else {
-      return nullptr;
-    }
-  }
+  static std::shared_ptr<Component> Make();
   const std::type_info* type_;
   IsFn is_;
   MakeFn make_;
@@ -167,13 +160,22 @@ class Component : public Object {
   template <class T>
   static std::shared_ptr<Component> CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
-      return std::make_shared<T>(static_cast<const T&>(c));
+      return Own(new T(static_cast<const T&>(c)));
     } else if constexpr (std::is_default_constructible_v<T>) {
-      return std::make_shared<T>();
+      return Own(new T());
     } else {
       return nullptr;
     }
   }
+  // The owning pointer of a component just made with `new`. Every component
+  // class is made through this one function rather than a make_shared per
+  // class: a make_shared instantiates the whole shared-pointer machinery
+  // (its control block, its conversions and their traits) once per class in
+  // every source that adds, registers or clones it, a large share of a
+  // screen source's template cost. Destruction goes through the virtual
+  // destructor; the object's memory is released with its last owner, not its
+  // last handle.
+  static std::shared_ptr<Component> Own(Component* made);
 
   SceneObject* object_ = nullptr;
   std::shared_ptr<Component> (*cloner_)(const Component&) = nullptr;
@@ -197,6 +199,15 @@ class Component : public Object {
   };
   StepSlots steps_;
 };
+
+template <class T>
+std::shared_ptr<Component> ComponentType::Make() {
+  if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    return Component::Own(new T());
+  } else {
+    return nullptr;
+  }
+}
 
 template <class T>
 ComponentType::CloneFn ComponentType::CloneFor() {

@@ -193,6 +193,8 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
+std::shared_ptr<Component> Component::Own(Component* made) { return std::shared_ptr<Component>(made); }
+
 Ref<SceneObject> Component::sceneObject() const {
   return object_ ? Ref<SceneObject>(object_) : Ref<SceneObject>();
 }

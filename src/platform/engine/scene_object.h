@@ -217,7 +217,7 @@ template <class T, class... Args>
 Ref<T> SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
   if (!IsAlive()) return {};
-  return Attach(std::make_shared<T>(std::forward<Args>(args)...), &Component::CloneAs<T>).template As<T>();
+  return Attach(Component::Own(new T(std::forward<Args>(args)...)), &Component::CloneAs<T>).template As<T>();
 }
 
 template <class T>

@@ -1,5 +1,11 @@
 #include "platform/engine/template.h"
 
+#include <cstring>
+#include <string>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
 #include <map>
 
 #include "platform/engine/frame_loop.h"
@@ -151,6 +157,28 @@ class Realiser final : public TemplateResolver {
 
 }  // namespace
 
+TemplateValue::TemplateValue() = default;
+TemplateValue::TemplateValue(bool v) : v_(v) {}
+TemplateValue::TemplateValue(int v) : v_(int64_t{v}) {}
+TemplateValue::TemplateValue(int64_t v) : v_(v) {}
+TemplateValue::TemplateValue(float v) : v_(double{v}) {}
+TemplateValue::TemplateValue(double v) : v_(v) {}
+TemplateValue::TemplateValue(const char* v) : v_(std::string(v)) {}
+TemplateValue::TemplateValue(std::string v) : v_(std::move(v)) {}
+TemplateValue::TemplateValue(Vector2 v) : v_(v) {}
+TemplateValue::TemplateValue(Vector3 v) : v_(v) {}
+TemplateValue::TemplateValue(Vector4 v) : v_(v) {}
+TemplateValue::TemplateValue(Color v) : v_(v) {}
+TemplateValue::TemplateValue(Rect v) : v_(v) {}
+TemplateValue::TemplateValue(TemplateRef v) : v_(std::move(v)) {}
+TemplateValue::TemplateValue(std::vector<TemplateRef> v) : v_(std::move(v)) {}
+TemplateValue::TemplateValue(std::vector<std::string> v) : v_(std::move(v)) {}
+TemplateValue::TemplateValue(const TemplateValue& other) = default;
+TemplateValue::TemplateValue(TemplateValue&& other) noexcept = default;
+TemplateValue& TemplateValue::operator=(const TemplateValue& other) = default;
+TemplateValue& TemplateValue::operator=(TemplateValue&& other) noexcept = default;
+TemplateValue::~TemplateValue() = default;
+
 std::string TemplateValue::KindName() const {
   static const char* const kNames[] = {"none",  "bool",    "int",   "number", "string", "Vector2", "Vector3",
                                        "Vector4", "Color", "Rect",  "ref",    "ref list", "string list"};
@@ -160,6 +188,54 @@ std::string TemplateValue::KindName() const {
 namespace detail {
 void ThrowKind(const TemplateValue& value, const char* wanted) {
   throw TemplateError(std::string("expects ") + wanted + ", got " + value.KindName());
+}
+
+bool ValueAsBool(const TemplateValue& value) {
+  if (auto* b = std::get_if<bool>(&value.value())) return *b;
+  ThrowKind(value, "bool");
+}
+
+int64_t ValueAsEnum(const TemplateValue& value) {
+  if (auto* i = std::get_if<int64_t>(&value.value())) return *i;
+  ThrowKind(value, "enum (int)");
+}
+
+int64_t ValueAsInteger(const TemplateValue& value, int64_t min, uint64_t max) {
+  if (auto* i = std::get_if<int64_t>(&value.value())) {
+    // Compared as unsigned above zero, so a 64-bit unsigned field keeps its whole range.
+    bool fits = *i >= min && (*i < 0 || static_cast<uint64_t>(*i) <= max);
+    if (!fits) throw TemplateError("value " + std::to_string(*i) + " is out of range");
+    return *i;
+  }
+  ThrowKind(value, "int");
+}
+
+double ValueAsNumber(const TemplateValue& value) {
+  const auto& v = value.value();
+  if (auto* d = std::get_if<double>(&v)) return *d;
+  if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+  ThrowKind(value, "number");
+}
+
+Ref<Object> ValueAsObject(const TemplateValue& value, const TemplateResolver& resolver) {
+  const auto& v = value.value();
+  if (std::holds_alternative<std::monostate>(v)) return {};
+  if (auto* r = std::get_if<TemplateRef>(&v)) {
+    Ref<Object> found = resolver.Resolve(*r);
+    if (!found) throw TemplateError("reference '" + r->path + "' (" + r->component + ") names nothing");
+    return found;
+  }
+  ThrowKind(value, "ref");
+}
+
+void ThrowNotA(const TemplateValue& value, const std::type_info& wanted) {
+  const auto* r = std::get_if<TemplateRef>(&value.value());
+  throw TemplateError("reference '" + (r != nullptr ? r->path : std::string()) + "' is not a " + TypeName(wanted));
+}
+
+const std::vector<TemplateRef>& ValueAsRefList(const TemplateValue& value) {
+  if (auto* rs = std::get_if<std::vector<TemplateRef>>(&value.value())) return *rs;
+  ThrowKind(value, "ref list");
 }
 }  // namespace detail
 
@@ -194,6 +270,29 @@ std::string TemplateTypes::NameOf(std::type_index type) {
   return it == t.names.end() ? std::string() : it->second;
 }
 
+TemplateTypes::Binder::Binder(Apply apply, const void* target, std::size_t size) : apply_(apply) {
+  std::memcpy(target_, target, size < kTargetSize ? size : kTargetSize);
+}
+
+TemplateTypes::Binder::Binder(Callback callback) : callback_(std::move(callback)) {}
+TemplateTypes::Binder::Binder(const Binder& other) = default;
+TemplateTypes::Binder::Binder(Binder&& other) noexcept = default;
+TemplateTypes::Binder& TemplateTypes::Binder::operator=(const Binder& other) = default;
+TemplateTypes::Binder& TemplateTypes::Binder::operator=(Binder&& other) noexcept = default;
+TemplateTypes::Binder::~Binder() = default;
+
+void TemplateTypes::Binder::operator()(Component& c, const TemplateValue& v, const TemplateResolver& r) const {
+  if (apply_ != nullptr) {
+    apply_(target_, c, v, r);
+  } else if (callback_) {
+    callback_(c, v, r);
+  }
+}
+
+void TemplateTypes::SetField(Entry& entry, const std::string& name, Binder binder) {
+  entry.fields[name] = std::move(binder);
+}
+
 const TemplateTypes::Binder* TemplateTypes::FindField(const Entry& entry, const std::string& field) {
   const Entry* e = &entry;
   for (int guard = 0; e != nullptr && guard < 64; ++guard) {
@@ -204,9 +303,40 @@ const TemplateTypes::Binder* TemplateTypes::FindField(const Entry& entry, const 
   return nullptr;
 }
 
+Template::Template(TemplateNode root) : root_(std::move(root)) {}
+
 Template::~Template() {
   if (prototype_) Destroy(prototype_);
 }
+
+TemplateBuilder::TemplateBuilder(std::string name) { node_.name = std::move(name); }
+
+TemplateBuilder& TemplateBuilder::Layer(int layer) {
+  node_.layer = layer;
+  return *this;
+}
+
+TemplateBuilder& TemplateBuilder::Active(bool active) {
+  node_.active = active;
+  return *this;
+}
+
+TemplateBuilder& TemplateBuilder::Add(std::string type, std::vector<TemplateField> fields, bool enabled) {
+  node_.components.push_back(TemplateComponent{std::move(type), enabled, std::move(fields)});
+  return *this;
+}
+
+TemplateBuilder& TemplateBuilder::Child(const TemplateBuilder& child) {
+  node_.children.push_back(child.node_);
+  return *this;
+}
+
+TemplateBuilder& TemplateBuilder::Child(TemplateNode child) {
+  node_.children.push_back(std::move(child));
+  return *this;
+}
+
+std::shared_ptr<Template> TemplateBuilder::Make() const { return std::make_shared<Template>(node_); }
 
 Ref<SceneObject> Template::Holder() {
   static Ref<SceneObject> holder;

@@ -19,7 +19,9 @@
 //       .Child(TemplateBuilder("Label").Add<Widgets::Label>({{"text", "-"}}))
 //       .Make();
 //   Ref<SceneObject> copy = row->Instantiate(parent);
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -29,6 +31,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -52,25 +55,34 @@ class TemplateValue {
   using Variant = std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3, Vector4, Color,
                                Rect, TemplateRef, std::vector<TemplateRef>, std::vector<std::string>>;
 
-  TemplateValue() = default;
-  TemplateValue(bool v) : v_(v) {}
-  TemplateValue(int v) : v_(int64_t{v}) {}
-  TemplateValue(int64_t v) : v_(v) {}
-  TemplateValue(float v) : v_(double{v}) {}
-  TemplateValue(double v) : v_(v) {}
-  TemplateValue(const char* v) : v_(std::string(v)) {}
-  TemplateValue(std::string v) : v_(std::move(v)) {}
-  TemplateValue(Vector2 v) : v_(v) {}
-  TemplateValue(Vector3 v) : v_(v) {}
-  TemplateValue(Vector4 v) : v_(v) {}
-  TemplateValue(Color v) : v_(v) {}
-  TemplateValue(Rect v) : v_(v) {}
-  TemplateValue(TemplateRef v) : v_(std::move(v)) {}
-  TemplateValue(std::vector<TemplateRef> v) : v_(std::move(v)) {}
-  TemplateValue(std::vector<std::string> v) : v_(std::move(v)) {}
+  // Every constructor and the copies are out of line: a variant of thirteen
+  // kinds instantiates a converting constructor and a table of visitors per
+  // operation, which every source that includes this header would otherwise
+  // compile again.
+  TemplateValue();
+  TemplateValue(bool v);
+  TemplateValue(int v);
+  TemplateValue(int64_t v);
+  TemplateValue(float v);
+  TemplateValue(double v);
+  TemplateValue(const char* v);
+  TemplateValue(std::string v);
+  TemplateValue(Vector2 v);
+  TemplateValue(Vector3 v);
+  TemplateValue(Vector4 v);
+  TemplateValue(Color v);
+  TemplateValue(Rect v);
+  TemplateValue(TemplateRef v);
+  TemplateValue(std::vector<TemplateRef> v);
+  TemplateValue(std::vector<std::string> v);
   template <class E>
     requires std::is_enum_v<E>
-  TemplateValue(E v) : v_(static_cast<int64_t>(v)) {}
+  TemplateValue(E v) : TemplateValue(static_cast<int64_t>(v)) {}
+  TemplateValue(const TemplateValue& other);
+  TemplateValue(TemplateValue&& other) noexcept;
+  TemplateValue& operator=(const TemplateValue& other);
+  TemplateValue& operator=(TemplateValue&& other) noexcept;
+  ~TemplateValue();
 
   const Variant& value() const { return v_; }
   // The kind's name, for error lines ("int", "string", "ref", ...).
@@ -120,7 +132,35 @@ M TemplateValueAs(const TemplateValue& value, const TemplateResolver& resolver);
 // The registry of component types for templates.
 class TemplateTypes {
  public:
-  using Binder = std::function<void(Component&, const TemplateValue&, const TemplateResolver&)>;
+  // How one field of a type is set from a value. A field is a plain
+  // function and the member (or setter) it applies, kept as bytes, rather
+  // than a callable object of its own: a screen registers dozens of fields,
+  // and a callable per field made the compiler build a handler type and its
+  // manager for each one. The function is shared by every field of one
+  // class, member type and owner.
+  class Binder {
+   public:
+    using Apply = void (*)(const void* target, Component&, const TemplateValue&, const TemplateResolver&);
+    using Callback = std::function<void(Component&, const TemplateValue&, const TemplateResolver&)>;
+    Binder() = default;
+    // `target` (`size` bytes, a pointer to a member) is what `apply` is given.
+    Binder(Apply apply, const void* target, std::size_t size);
+    explicit Binder(Callback callback);
+    Binder(const Binder& other);
+    Binder(Binder&& other) noexcept;
+    Binder& operator=(const Binder& other);
+    Binder& operator=(Binder&& other) noexcept;
+    ~Binder();
+    void operator()(Component& c, const TemplateValue& v, const TemplateResolver& r) const;
+
+    // Large enough for a pointer to a member function.
+    static constexpr std::size_t kTargetSize = 2 * sizeof(void*);
+
+   private:
+    Apply apply_ = nullptr;
+    alignas(void*) unsigned char target_[kTargetSize] = {};
+    Callback callback_;
+  };
   struct Entry {
     std::string name;
     const ComponentType* type = nullptr;
@@ -143,30 +183,32 @@ class TemplateTypes {
     template <class M, class C>
       requires std::is_base_of_v<C, T>
     FieldBinder& Field(const std::string& name, M C::*member) {
-      entry_->fields[name] = [member](Component& c, const TemplateValue& v, const TemplateResolver& r) {
-        static_cast<T&>(c).*member = TemplateValueAs<M>(v, r);
-      };
+      static_assert(sizeof member <= Binder::kTargetSize);
+      SetField(*entry_, name, Binder(&SetMember<Owner<C>, M, C>, &member, sizeof member));
       return *this;
     }
     // A setter of T taking the value (by value or const reference).
     template <class V, class C>
       requires std::is_base_of_v<C, T>
     FieldBinder& Property(const std::string& name, void (C::*setter)(V)) {
-      using Plain = std::remove_cvref_t<V>;
-      entry_->fields[name] = [setter](Component& c, const TemplateValue& v, const TemplateResolver& r) {
-        (static_cast<T&>(c).*setter)(TemplateValueAs<Plain>(v, r));
-      };
+      static_assert(sizeof setter <= Binder::kTargetSize);
+      SetField(*entry_, name, Binder(&CallSetter<Owner<C>, V, C>, &setter, sizeof setter));
       return *this;
     }
     // Any binding: fn(T&, value, resolver).
     FieldBinder& Custom(const std::string& name, std::function<void(T&, const TemplateValue&, const TemplateResolver&)> fn) {
-      entry_->fields[name] = [fn](Component& c, const TemplateValue& v, const TemplateResolver& r) {
-        fn(static_cast<T&>(c), v, r);
-      };
+      SetField(*entry_, name, Binder([fn](Component& c, const TemplateValue& v, const TemplateResolver& r) {
+                 fn(static_cast<T&>(c), v, r);
+               }));
       return *this;
     }
 
    private:
+    // The class a component is cast to before the member applies: the
+    // member's own class when that is a component (so the fields of a base
+    // share one function across its subclasses), else T.
+    template <class C>
+    using Owner = std::conditional_t<std::is_base_of_v<Component, C>, C, T>;
     Entry* entry_;
   };
 
@@ -188,6 +230,20 @@ class TemplateTypes {
 
  private:
   static Entry& Add(const std::string& name, std::type_index type, const ComponentType* componentType);
+  // Sets (or replaces) the binder of a field.
+  static void SetField(Entry& entry, const std::string& name, Binder binder);
+  template <class O, class M, class C>
+  static void SetMember(const void* target, Component& c, const TemplateValue& v, const TemplateResolver& r) {
+    M C::*member;
+    std::memcpy(&member, target, sizeof member);
+    static_cast<O&>(c).*member = TemplateValueAs<M>(v, r);
+  }
+  template <class O, class V, class C>
+  static void CallSetter(const void* target, Component& c, const TemplateValue& v, const TemplateResolver& r) {
+    void (C::*setter)(V);
+    std::memcpy(&setter, target, sizeof setter);
+    (static_cast<O&>(c).*setter)(TemplateValueAs<std::remove_cvref_t<V>>(v, r));
+  }
 };
 
 // A template and its prototype.
@@ -197,7 +253,7 @@ class Template {
   static constexpr int kMaxDepth = 64;
   static constexpr int kMaxNodes = 20000;
 
-  explicit Template(TemplateNode root) : root_(std::move(root)) {}
+  explicit Template(TemplateNode root);
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
   ~Template();
@@ -229,19 +285,10 @@ class Template {
 
 class TemplateBuilder {
  public:
-  explicit TemplateBuilder(std::string name) { node_.name = std::move(name); }
-  TemplateBuilder& Layer(int layer) {
-    node_.layer = layer;
-    return *this;
-  }
-  TemplateBuilder& Active(bool active) {
-    node_.active = active;
-    return *this;
-  }
-  TemplateBuilder& Add(std::string type, std::vector<TemplateField> fields = {}, bool enabled = true) {
-    node_.components.push_back(TemplateComponent{std::move(type), enabled, std::move(fields)});
-    return *this;
-  }
+  explicit TemplateBuilder(std::string name);
+  TemplateBuilder& Layer(int layer);
+  TemplateBuilder& Active(bool active);
+  TemplateBuilder& Add(std::string type, std::vector<TemplateField> fields = {}, bool enabled = true);
   // A registered type (its registered name).
   template <class T>
   TemplateBuilder& Add(std::vector<TemplateField> fields = {}, bool enabled = true) {
@@ -249,16 +296,10 @@ class TemplateBuilder {
     if (type.empty()) type = TypeFullName(typeid(T));
     return Add(std::move(type), std::move(fields), enabled);
   }
-  TemplateBuilder& Child(const TemplateBuilder& child) {
-    node_.children.push_back(child.node_);
-    return *this;
-  }
-  TemplateBuilder& Child(TemplateNode child) {
-    node_.children.push_back(std::move(child));
-    return *this;
-  }
+  TemplateBuilder& Child(const TemplateBuilder& child);
+  TemplateBuilder& Child(TemplateNode child);
   const TemplateNode& Build() const { return node_; }
-  std::shared_ptr<Template> Make() const { return std::make_shared<Template>(node_); }
+  std::shared_ptr<Template> Make() const;
 
  private:
   TemplateNode node_;
@@ -299,55 +340,44 @@ struct IsRefVector<std::vector<Ref<T>>> : std::true_type {
   using Target = T;
 };
 [[noreturn]] void ThrowKind(const TemplateValue& value, const char* wanted);
+// The kinds that need no type of the caller's, read in one place.
+bool ValueAsBool(const TemplateValue& value);
+int64_t ValueAsEnum(const TemplateValue& value);
+// An integer within [min, max]; TemplateError when it is not one or out of range.
+int64_t ValueAsInteger(const TemplateValue& value, int64_t min, uint64_t max);
+double ValueAsNumber(const TemplateValue& value);
+// The object a reference names (unset for no value); TemplateError when it
+// names nothing or the value is not a reference.
+Ref<Object> ValueAsObject(const TemplateValue& value, const TemplateResolver& resolver);
+[[noreturn]] void ThrowNotA(const TemplateValue& value, const std::type_info& wanted);
+const std::vector<TemplateRef>& ValueAsRefList(const TemplateValue& value);
 }  // namespace detail
 
 template <class M>
 M TemplateValueAs(const TemplateValue& value, const TemplateResolver& resolver) {
-  const auto& v = value.value();
   if constexpr (std::is_same_v<M, bool>) {
-    if (auto* b = std::get_if<bool>(&v)) return *b;
-    detail::ThrowKind(value, "bool");
+    return detail::ValueAsBool(value);
   } else if constexpr (std::is_enum_v<M>) {
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<M>(*i);
-    detail::ThrowKind(value, "enum (int)");
+    return static_cast<M>(detail::ValueAsEnum(value));
   } else if constexpr (std::is_integral_v<M>) {
-    if (auto* i = std::get_if<int64_t>(&v)) {
-      bool fits;
-      if constexpr (std::is_signed_v<M>) {
-        fits = *i >= static_cast<int64_t>(std::numeric_limits<M>::min()) &&
-               *i <= static_cast<int64_t>(std::numeric_limits<M>::max());
-      } else {
-        fits = *i >= 0 && static_cast<uint64_t>(*i) <= static_cast<uint64_t>(std::numeric_limits<M>::max());
-      }
-      if (!fits) throw TemplateError("value " + std::to_string(*i) + " is out of range");
-      return static_cast<M>(*i);
-    }
-    detail::ThrowKind(value, "int");
+    return static_cast<M>(detail::ValueAsInteger(value, static_cast<int64_t>(std::numeric_limits<M>::min()),
+                                                 static_cast<uint64_t>(std::numeric_limits<M>::max())));
   } else if constexpr (std::is_floating_point_v<M>) {
-    if (auto* d = std::get_if<double>(&v)) return static_cast<M>(*d);
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<M>(*i);
-    detail::ThrowKind(value, "number");
+    return static_cast<M>(detail::ValueAsNumber(value));
   } else if constexpr (detail::IsRef<M>::value) {
     using U = typename detail::IsRef<M>::Target;
-    if (std::holds_alternative<std::monostate>(v)) return M();
-    if (auto* r = std::get_if<TemplateRef>(&v)) {
-      Ref<Object> found = resolver.Resolve(*r);
-      if (!found) throw TemplateError("reference '" + r->path + "' (" + r->component + ") names nothing");
-      Ref<U> typed = found.template As<U>();
-      if (!typed) throw TemplateError("reference '" + r->path + "' is not a " + TypeName(typeid(U)));
-      return typed;
-    }
-    detail::ThrowKind(value, "ref");
+    Ref<Object> found = detail::ValueAsObject(value, resolver);
+    if (!found.IsSet()) return M();
+    Ref<U> typed = found.template As<U>();
+    if (!typed) detail::ThrowNotA(value, typeid(U));
+    return typed;
   } else if constexpr (detail::IsRefVector<M>::value) {
     using U = typename detail::IsRefVector<M>::Target;
-    if (auto* rs = std::get_if<std::vector<TemplateRef>>(&v)) {
-      M out;
-      for (const auto& r : *rs) out.push_back(TemplateValueAs<Ref<U>>(TemplateValue(r), resolver));
-      return out;
-    }
-    detail::ThrowKind(value, "ref list");
+    M out;
+    for (const auto& r : detail::ValueAsRefList(value)) out.push_back(TemplateValueAs<Ref<U>>(TemplateValue(r), resolver));
+    return out;
   } else {
-    if (auto* x = std::get_if<M>(&v)) return *x;
+    if (auto* x = std::get_if<M>(&value.value())) return *x;
     detail::ThrowKind(value, TypeName(typeid(M)).c_str());
   }
 }

@@ -55,6 +55,38 @@ const bool kRegistered = [] {
   return true;
 }();
 
+// Fields of every integer width, a field and a setter reached through a base
+// that is not a component, and a list of references: the conversions whose
+// bounds and kinds a template's data can get wrong.
+struct TemplateTuning {
+  int level = 0;
+  void SetLevel(int v) { level = v + 1; }
+};
+class TemplateGauge : public Component, public TemplateTuning {
+ public:
+  uint8_t small = 0;
+  int8_t signedSmall = 0;
+  uint32_t medium = 0;
+  uint64_t large = 0;
+  int64_t wide = 0;
+  Ref<Holder> holder;
+  std::vector<Ref<Transform>> marks;
+};
+
+const bool kTemplateGaugeRegistered = [] {
+  TemplateTypes::Register<TemplateGauge>("Test.TemplateGauge")
+      .Field("small", &TemplateGauge::small)
+      .Field("signedSmall", &TemplateGauge::signedSmall)
+      .Field("medium", &TemplateGauge::medium)
+      .Field("large", &TemplateGauge::large)
+      .Field("wide", &TemplateGauge::wide)
+      .Field("tuning", &TemplateTuning::level)
+      .Property("tuningSet", &TemplateTuning::SetLevel)
+      .Field("holder", &TemplateGauge::holder)
+      .Field("marks", &TemplateGauge::marks);
+  return true;
+}();
+
 class TemplateTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
@@ -157,6 +189,84 @@ TEST_F(TemplateTest, BadDataIsReportedAndSkipped) {
   Template t(deep);
   EXPECT_TRUE(t.Prototype());
   EXPECT_TRUE(log.Contains("deeper than 64 levels"));
+}
+
+TEST_F(TemplateTest, IntegerFieldsTakeTheirWholeRangeAndNothingBeyond) {
+  struct Case {
+    const char* field;
+    TemplateValue value;
+    const char* error;  // the log line's tail; none when the value fits
+  };
+  const Case cases[] = {
+      {"small", 255, nullptr},
+      {"small", 256, "value 256 is out of range"},
+      {"small", -1, "value -1 is out of range"},
+      {"signedSmall", -128, nullptr},
+      {"signedSmall", -129, "value -129 is out of range"},
+      {"medium", int64_t{4294967295}, nullptr},
+      {"medium", int64_t{4294967296}, "value 4294967296 is out of range"},
+      {"large", int64_t{9223372036854775807}, nullptr},
+      {"large", -1, "value -1 is out of range"},
+      {"wide", int64_t{-9223372036854775807} - 1, nullptr},
+      {"wide", 1.5, "expects int, got number"},
+      {"small", true, "expects int, got bool"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value.KindName());
+    ZovTest::LogCapture log;
+    auto t = TemplateBuilder("TemplateGauge").Add<TemplateGauge>({{c.field, c.value}}).Make();
+    Ref<TemplateGauge> g = t->Prototype<TemplateGauge>();
+    ASSERT_TRUE(g);
+    if (c.error != nullptr) {
+      EXPECT_TRUE(log.Has(std::string("Template 'TemplateGauge': field '") + c.field +
+                          "' of Test.TemplateGauge: " + c.error));
+      EXPECT_EQ(g->small, 0);
+      EXPECT_EQ(g->large, 0u);
+      continue;
+    }
+    EXPECT_TRUE(log.Lines().empty());
+    // Each value read back as the 64-bit integer it was given.
+    const std::string field = c.field;
+    int64_t got = field == "small"         ? int64_t{g->small}
+                  : field == "signedSmall" ? int64_t{g->signedSmall}
+                  : field == "medium"      ? int64_t{g->medium}
+                  : field == "large"       ? static_cast<int64_t>(g->large)
+                                           : g->wide;
+    EXPECT_EQ(got, std::get<int64_t>(c.value.value()));
+  }
+}
+
+TEST_F(TemplateTest, FieldsOfANonComponentBaseAndWrongReferencesBind) {
+  ZovTest::LogCapture log;
+  auto t = TemplateBuilder("TemplateGauge")
+               .Add<TemplateGauge>({{"tuning", 7}, {"marks", std::vector<TemplateRef>{RefTo<Transform>("Dial")}}})
+               .Child(TemplateBuilder("Dial"))
+               .Make();
+  Ref<TemplateGauge> g = t->Prototype<TemplateGauge>();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->level, 7);
+  ASSERT_EQ(g->marks.size(), 1u);
+  EXPECT_EQ(g->marks[0], g->transform()->Find("Dial"));
+
+  auto set = TemplateBuilder("Set").Add<TemplateGauge>({{"tuningSet", 2}}).Make();
+  EXPECT_EQ(set->Prototype<TemplateGauge>()->level, 3);
+
+  // A reference to an object of another type, a single reference for a list
+  // and a list for a single reference: each reported, the field left as it was.
+  auto bad = TemplateBuilder("Wrong")
+                 .Add<TemplateGauge>({{"holder", RefToObject("Dial")},
+                              {"marks", RefToObject("Dial")},
+                              {"holder", std::vector<TemplateRef>{RefToObject("Dial")}}})
+                 .Child(TemplateBuilder("Dial"))
+                 .Make();
+  Ref<TemplateGauge> w = bad->Prototype<TemplateGauge>();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->holder.IsSet());
+  EXPECT_TRUE(w->marks.empty());
+  EXPECT_TRUE(log.Has("Template 'Wrong': field 'holder' of Test.TemplateGauge: reference 'Dial' is not a " +
+                      TypeName(typeid(Holder))));
+  EXPECT_TRUE(log.Has("Template 'Wrong': field 'marks' of Test.TemplateGauge: expects ref list, got ref"));
+  EXPECT_TRUE(log.Has("Template 'Wrong': field 'holder' of Test.TemplateGauge: expects ref, got ref list"));
 }
 
 TEST_F(TemplateTest, PrototypesSurviveSceneLoadsAndAreRemadeAfterAReset) {
