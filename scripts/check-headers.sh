@@ -4,12 +4,22 @@
 # no code generation), in parallel. A header that leans on what its includer
 # happened to include first fails here. Needs the compiler and the dependency
 # headers (scripts/install-deps.sh).
+#
+# The five standard headers nearly every header includes are precompiled once
+# and put in front of each header: parsing them was half of each header's
+# time. scripts/check-std-includes.py then checks, by text, that a header
+# using what they declare includes them itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(bash scripts/jobs.sh)"
 cxx="${CXX:-g++}"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+flags="-std=c++20 -DZOV_ACTIVE_LOG=1"
+
+python3 scripts/check-std-includes.py
+python3 scripts/check-std-includes.py --list | sed 's/.*/#include <&>/' >"$out/standard.h"
+"$cxx" $flags -x c++-header "$out/standard.h" -o "$out/standard.h.gch"
 
 # One header: $1. Its errors go to $out/<header with / as _>.err, its time
 # in milliseconds to $out/times.
@@ -18,14 +28,16 @@ check_one() {
   local err="$out/${h//\//_}.err"
   local t0
   t0=$(date +%s%N)
+  # A precompiled header that did not match would be skipped, silently, and
+  # the check would only slow down: -Werror=invalid-pch fails instead.
   if ! printf '#include "%s"\n' "${h#src/}" |
-      "$cxx" -std=c++20 -fsyntax-only -DZOV_ACTIVE_LOG=1 -Isrc -x c++ - >"$err" 2>&1; then
+      "$cxx" $flags -fsyntax-only -Werror=invalid-pch -include "$out/standard.h" -Isrc -x c++ - >"$err" 2>&1; then
     echo "$h" >>"$out/failed"
   fi
   echo "$(( ($(date +%s%N) - t0) / 1000000 )) $h" >>"$out/times"
 }
 export -f check_one
-export out cxx
+export out cxx flags
 
 start=$(date +%s)
 count=$(git ls-files 'src/*.h' | wc -l)

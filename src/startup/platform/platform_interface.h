@@ -1,6 +1,7 @@
 #pragma once
 // What the client uses of a game-platform implementation: launch, account
 // login, store purchases, push, notices, contact and remote log.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
