@@ -12,6 +12,7 @@
 #include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/widgets/sprite.h"
 #include "ui/chat/ui_popup_select_megaphone.h"
 #include "ui/hud/hud_seams.h"

@@ -17,6 +17,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "platform/engine/transform.h"

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/kit/element_progress_bar.h"
 #include "ui/rewards/ui_frame_friend_invite.h"
 #include "ui/rewards/ui_friend_invite_popups.h"
 #include "ui/rewards/ui_module_reward_center.h"
