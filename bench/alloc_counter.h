@@ -78,9 +78,11 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
+// Sampled too: the standard library's temporary buffers (a stable sort's, a
+// merge's) come this way.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ZovBench::allocations.fetch_add(1, std::memory_order_relaxed);
-  ++ZovBench::threadAllocations;
+  ZovBench::SampleAllocation(ZovBench::threadAllocations++);
   return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }

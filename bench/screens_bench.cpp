@@ -8,6 +8,9 @@
 //
 //   ZOV_SOURCE_DIR=$PWD taskset -c 3 build/release/bench/screens_bench [--frames N] [--screens-only|--lists-only]
 //   ... screens_bench --only NAME   the drawings whose name holds NAME, alone (for a profile)
+//   ... screens_bench --list NAME   the lists whose name holds NAME, alone (for a profile)
+//   ZOV_SCREENS_MARK='NAME|NAME' ... prints the span of each drawing so named on the monotonic
+//                                   clock (a profile of it in the full run's world)
 //
 // Goals: every drawing within a frame (16.6 ms); a scrolled list under 2 ms
 // a frame and no allocation a frame once scrolled. Each figure is printed
@@ -88,6 +91,8 @@ constexpr double kFrameGoalMs = 1000.0 / 60.0;
 constexpr double kScrollGoalMs = 2.0;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// The steady clock is the monotonic one here.
+double MonotonicSeconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
 
 std::string ScreensBenchRoot() {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -167,6 +172,7 @@ void TimeList(const char* listResource, std::vector<ScreenTime>& out, const std:
     return;
   }
   const auto looks = UiWidgetsTest::AllLooks();
+  const char* mark = std::getenv("ZOV_SCREENS_MARK");
   for (const auto& prototype : list->List) {
     const std::type_index type(typeid(*prototype.Get()));
     auto it = looks.find(type);
@@ -190,6 +196,11 @@ void TimeList(const char* listResource, std::vector<ScreenTime>& out, const std:
           auto root = opened.frame->GetComponentInParent<Widgets::UiRoot>(true);
           t.vertices = ReadDrawingData(root ? root->sceneObject() : Ref<Engine::SceneObject>());
           const auto drawn = Clock::now();
+          if (mark && ("|" + std::string(mark) + "|").find("|" + t.name + "|") != std::string::npos) {
+            // The drawing's span on the monotonic clock, for `perf record -k CLOCK_MONOTONIC`
+            // and `perf script --time START,END`: its samples alone, in the full run's world.
+            std::fprintf(stderr, "mark %s %.9f,%.9f\n", t.name.c_str(), MonotonicSeconds(start), MonotonicSeconds(drawn));
+          }
           t.open = Ms(isOpen - start);
           t.fill = Ms(filled - isOpen);
           t.layout = Ms(laidOut - filled);
@@ -408,11 +419,12 @@ Engine::Vector2 ScrollBenchTouchPoint(const Ref<Widgets::ScrollView>& view, cons
   return Engine::Vector2(screen.x, screen.y);
 }
 
-// Finger strokes up from a row near the view's middle, one frame each step:
+// Finger strokes up (or down) from a row near the view's middle, one frame each step:
 // 16 moves of 40 pixels and a lift, again and again, so the list glides on
 // between. Where the finger goes down is found before the frame's clock
 // starts; the frame is the loop's step.
-ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& view, int frames, int warmFrames) {
+ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& view, int frames, int warmFrames,
+                     float stroke) {
   ScrollFigures f;
   auto root = view->sceneObject()->GetComponentInParent<Widgets::UiRoot>(true);
   const auto camera = root->uiCamera()->camera();
@@ -423,7 +435,7 @@ ScrollFigures Scroll(ScreensBenchWorld& world, const Ref<Widgets::ScrollView>& v
   const auto touch = [&] {
     const int phase = step % 18;
     if (phase == 0) down = ScrollBenchTouchPoint(view, camera);
-    const Engine::Vector2 at(down.x, down.y + 40.0f * static_cast<float>(std::min(phase, 16)));
+    const Engine::Vector2 at(down.x, down.y + stroke * 40.0f * static_cast<float>(std::min(phase, 16)));
     if (phase == 0) {
       Engine::Input::BeginTouch(0, at);
     } else if (phase <= 16) {
@@ -477,9 +489,12 @@ struct ListCase {
   const char* name;
   std::type_index type;
   std::function<void(const Ref<UiFrame>&)> fill;
+  // The way the finger strokes: up the screen, or down for a list that opens
+  // at its newest row at the bottom (the chat), as a player reads back.
+  float stroke = 1.0f;
 };
 
-void TimeLists(int frames) {
+void TimeLists(int frames, const std::string& only) {
   using ML = Zov::Scene::Ui::Content::Mail::MailList::UiMailList;
   using Chat = Zov::Scene::Ui::Content::Chatting::UiChatting;
   using Members = Zov::Scene::Ui::Content::Guild::GuildMember::UiGuildMember;
@@ -489,10 +504,12 @@ void TimeLists(int frames) {
          MailRows();
          f.As<ML>()->SetData("system");
        }},
-      {"the chat", typeid(Chat), [](const Ref<UiFrame>& f) {
+      {"the chat", typeid(Chat),
+       [](const Ref<UiFrame>& f) {
          ChatRows();
          f.As<Chat>()->SetVieMessageGroup(std::string("all"));
-       }},
+       },
+       -1.0f},
       {"the guild's members", typeid(Members), [](const Ref<UiFrame>& f) {
          auto page = f.As<Members>();
          page->SetContent(GuildWithMembers(), MemberRows());
@@ -503,6 +520,7 @@ void TimeLists(int frames) {
   std::printf("\nlists of %d rows scrolled by a finger, %d frames each once scrolled:\n", kRows, frames);
   std::printf("%-22s %9s %9s %9s %12s %10s  %s\n", "list", "median", "95th", "slowest", "allocations", "moved", "goal");
   for (const auto& c : cases) {
+    if (!only.empty() && std::string(c.name).find(only) == std::string::npos) continue;
     ScreensBenchWorld world;
     if (!world.Install(UiFrameTemplateList::kBundleListResource)) {
       std::printf("the game list did not load (set ZOV_SOURCE_DIR)\n");
@@ -530,7 +548,7 @@ void TimeLists(int frames) {
                    view->sceneObject()->name().c_str(), b.size().y,
                    view->sceneObject()->GetComponentsInChildren<Widgets::DragScrollView>().size());
     }
-    const ScrollFigures f = Scroll(world, view, frames, 180);
+    const ScrollFigures f = Scroll(world, view, frames, 180, c.stroke);
     const bool met = f.median < kScrollGoalMs && f.allocations == 0;
     // A list the finger did not move was not scrolled: its figures are of
     // frames with a finger on it, not of scrolling.
@@ -547,7 +565,7 @@ void TimeLists(int frames) {
 int main(int argc, char** argv) {
   int frames = 600;
   bool screens = true, lists = true;
-  std::string only;
+  std::string only, onlyList;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
@@ -558,8 +576,11 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = argv[++i];
       lists = false;
+    } else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc) {
+      onlyList = argv[++i];
+      screens = false;
     } else {
-      std::fprintf(stderr, "usage: %s [--frames N] [--screens-only|--lists-only|--only NAME]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--frames N] [--screens-only|--lists-only|--only NAME|--list NAME]\n", argv[0]);
       return 2;
     }
   }
@@ -569,6 +590,6 @@ int main(int argc, char** argv) {
     TimeList(UiFrameTemplateList::kBundleListResource, all, only);
     PrintScreens(all);
   }
-  if (lists) TimeLists(frames);
+  if (lists) TimeLists(frames, onlyList);
   return 0;
 }

@@ -21,13 +21,17 @@
 // HUD following a fleet, then N more with the camera still. At the home base
 // and on the map it prints the process's peak resident memory (VmHWM), with
 // the resident memory once the development server had started, which the
-// client's figure includes (the server runs in this process).
+// client's figure includes (the server runs in this process). With
+// --settle SECONDS the game clock first runs that long, untimed, before the
+// home base's frames and before the still camera's, so that the game's first
+// answers to the server fall before the window.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set); one start per
 // process, so run it a few times and take the median:
 //   for i in 1 2 3 4 5; do build/release/bench/startup_bench; done
 //   for i in 1 2 3 4 5; do build/release/bench/startup_bench --lobby; done
 //   build/release/bench/startup_bench --lobby --frames 600 --field
+//   build/release/bench/startup_bench --lobby --frames 600 --field --settle 60
 // The table step is timed from the first table text asked for to the end of
 // the step (the listeners registered after it are included, they are small);
 // the tables are then loaded once more alone from the unpacked archive, as a
@@ -146,7 +150,21 @@ void PrintMemory(const char* where) {
 struct FrameRun {
   int frames = 0;     // frames to time after LoadEnd (0: none)
   bool field = false;  // then go on to the galaxy map and time as many there
+  // Seconds of the game clock stepped, untimed, before the home base's and the
+  // still camera's frames: what lands in those first seconds (the home base's
+  // first picture downloads, a work-bench task that finishes and its call to
+  // the server) then falls before the window, and the window is the still frame.
+  double settle = 0.0;
 };
+
+// Steps the loop on the fixed clock for `seconds`, untimed.
+void StepUntimed(double seconds, Engine::FakeClock& clock) {
+  for (int i = 0; i < static_cast<int>(seconds * 30.0); ++i) {
+    clock.Advance(1.0 / 30.0);
+    Engine::FrameLoop::Main().Step();
+    LetTheServerRun();
+  }
+}
 
 // Steps `count` frames of the loop on the fixed clock, each timed alone, and
 // prints the median, the 90th and 95th percentiles, the slowest and the heap
@@ -249,6 +267,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       fast->Advance(1.0 / 30.0);
       Engine::FrameLoop::Main().Step();
     }
+    if (after.settle > 0) StepUntimed(after.settle, *fast);
     TimeFrames("home base frames", after.frames, *fast);
     PrintMemory("after the home base's frames");
   }
@@ -286,6 +305,7 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
         Engine::FrameLoop::Main().Step();
         LetTheServerRun();
       }
+      if (after.settle > 0) StepUntimed(after.settle, *fast);
       std::printf("galaxy map, camera still:\n");
       inView();
       TimeFrames("galaxy map frames, camera still", after.frames, *fast);
@@ -331,13 +351,15 @@ int main(int argc, char** argv) {
       after.field = true;
     } else if (arg == "--frames" && i + 1 < argc) {
       after.frames = std::max(0, std::atoi(argv[++i]));
+    } else if (arg == "--settle" && i + 1 < argc) {
+      after.settle = std::max(0.0, std::atof(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: startup_bench [--lobby [--frames N] [--field]]\n");
+      std::fprintf(stderr, "usage: startup_bench [--lobby [--frames N] [--field] [--settle SECONDS]]\n");
       return 2;
     }
   }
-  if ((after.field || after.frames > 0) && !toLobby) {
-    std::fprintf(stderr, "startup_bench: --frames and --field go with --lobby\n");
+  if ((after.field || after.frames > 0 || after.settle > 0) && !toLobby) {
+    std::fprintf(stderr, "startup_bench: --frames, --field and --settle go with --lobby\n");
     return 2;
   }
   const Clock::time_point mainStart = Clock::now();

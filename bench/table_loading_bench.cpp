@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -158,7 +159,12 @@ void Quiet() {
 // `fresh`: each pass loads into empty tables, as the client's start does (it
 // loads each table once); the previous pass's rows are destroyed outside the
 // timing. Otherwise each pass is a reload, which destroys them inside it.
-void LoadSet(benchmark::State& state, const std::vector<TableText>& set, bool fresh = false) {
+// `warm_scope`: one load scope for the whole run, its parser grown by one
+// untimed pass first, so that the passes parse as the warm floor does; this
+// separates the load's own work from the growth of a new scope's parser,
+// which every pass of the others (and the client's one start) pays.
+void LoadSet(benchmark::State& state, const std::vector<TableText>& set, bool fresh = false,
+             bool warm_scope = false) {
   Quiet();
   if (set.empty()) {
     state.SkipWithError("no table texts (run from the source folder or set ZOV_SOURCE_DIR)");
@@ -167,13 +173,19 @@ void LoadSet(benchmark::State& state, const std::vector<TableText>& set, bool fr
   // The tables are found once: the manager's load walks its list, it never looks names up.
   std::vector<Zov::Table::ITable*> tables;
   for (const auto& t : set) tables.push_back(Manager::Find(t.name));
+  std::optional<Zov::Table::TableLoadScope> kept;
+  if (warm_scope) {
+    kept.emplace();
+    for (size_t i = 0; i < set.size(); ++i) benchmark::DoNotOptimize(tables[i]->LoadTable(set[i].text, false));
+  }
   for (auto _ : state) {
     if (fresh) {
       state.PauseTiming();
       for (Zov::Table::ITable* table : tables) table->ResetTable();
       state.ResumeTiming();
     }
-    Zov::Table::TableLoadScope scope;  // as the table manager loads
+    std::optional<Zov::Table::TableLoadScope> scope;  // a new one per pass, as the table manager loads
+    if (!kept) scope.emplace();
     for (size_t i = 0; i < set.size(); ++i) {
       bool ok = tables[i]->LoadTable(set[i].text, false);
       benchmark::DoNotOptimize(ok);
@@ -375,6 +387,7 @@ void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, Large
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
 void BM_LoadRealLargeSet(benchmark::State& state) { LoadSet(state, RealLargeSet()); }
 void BM_LoadRealLargeSetFresh(benchmark::State& state) { LoadSet(state, RealLargeSet(), true); }
+void BM_LoadRealLargeSetFreshWarmScope(benchmark::State& state) { LoadSet(state, RealLargeSet(), true, true); }
 void BM_SimdjsonColdRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), false); }
 void BM_SimdjsonRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), true); }
 
@@ -390,6 +403,7 @@ BENCHMARK(BM_SimdjsonColdLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRealLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRealLargeSetFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRealLargeSetFreshWarmScope)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdRealLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonRealLargeSet)->Unit(benchmark::kMillisecond);
 
@@ -409,4 +423,8 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_LoadRealLargeSet", "BM_SimdjsonRealLargeSet",
                        "60 MB of the sample tables: load / simdjson warm parse", 2.0},
                       {"BM_LoadRealLargeSetFresh", "BM_SimdjsonRealLargeSet",
-                       "60 MB of the sample tables, into empty tables: load / warm parse", 2.0})
+                       "60 MB of the sample tables, into empty tables: load / warm parse", 2.0},
+                      {"BM_LoadRealLargeSetFresh", "BM_SimdjsonColdRealLargeSet",
+                       "60 MB of the sample tables, into empty tables: load / cold parse", 0.0},
+                      {"BM_LoadRealLargeSetFreshWarmScope", "BM_SimdjsonRealLargeSet",
+                       "the same with the scope's parser grown: load / warm parse", 0.0})

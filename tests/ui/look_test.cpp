@@ -62,6 +62,9 @@
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
+#include "field/command/ui_field_object_command.h"
+#include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
+#include "platform/engine/input.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
@@ -119,39 +122,6 @@ std::vector<std::string> HudLayoutFaults(const Ref<Engine::SceneObject>& layer, 
   return ZovTest::HudLayoutFaults(ZovTest::HudPieces(layer, camera), {size.width, size.height, size.safeArea});
 }
 
-// Buttons outside the safe area that the check lets pass, by drawing (the
-// frame's drawing name with its variant, without the size) and button. The
-// UI cameras keep to the safe area, so none of these lies under the notch or
-// the home bar: each is an open fault of its layout, kept in sight so that a
-// new one still fails, not a rule.
-struct OpenButtonFault {
-  const char* drawing;
-  const char* button;
-};
-constexpr OpenButtonFault kOpenButtonFaults[] = {
-    // Laid out 710 to 720 units wide: the notched phone's safe area shows
-    // 656, so their outer buttons end a few units past its sides.
-    {"UiMailContentReport", "buttonPosition"},
-    {"UiMailReportItemKill", "buttonPosition"},
-    {"UiMailReportItemKill_won", "buttonPosition"},
-    {"UiMailReportItemDefence", "buttonPosition"},
-    {"UiMailReportItemGather", "buttonPosition"},
-    {"UiMailReportItemGather_rewards", "buttonPosition"},
-    {"UiMailReportItemGather_rewards", "buttonInformation"},
-    {"UiFrameBattleInformation", "buttonLeft"},
-    {"UiFrameBattleInformation", "buttonRight"},
-    {"UiFrameBattleInformation_text", "buttonLeft"},
-    {"UiFrameBattleInformation_text", "buttonRight"},
-    {"UiPopupEpisode", "buttonSkip"},
-};
-
-bool IsOpenButtonFault(const std::string& drawing, const std::string& button) {
-  for (const auto& open : kOpenButtonFaults) {
-    if (drawing == open.drawing && button == open.button) return true;
-  }
-  return false;
-}
-
 // The HUD's condition slots that show nothing though their piece is
 // unlocked and built: a whole HUD's look must show every piece it unlocks.
 std::vector<std::string> UnopenedPieces(const Ref<Engine::SceneObject>& layer) {
@@ -201,7 +171,7 @@ class LookTest : public WidgetsFixture {
 
   // What a frame (or a whole HUD's layer) shows wrongly, one line each.
   std::vector<std::string> Faults(const Ref<Engine::SceneObject>& scope, const Ref<Engine::Camera>& camera,
-                                  const ScreenSize& size, const std::string& drawing = "") {
+                                  const ScreenSize& size) {
     std::vector<std::string> faults;
     for (const auto& label : scope->GetComponentsInChildren<Widgets::Label>()) {
       const std::string plain = Widgets::ParseMarkup(label->text(), label->supportEncoding).plain;
@@ -228,7 +198,7 @@ class LookTest : public WidgetsFixture {
       const float slack = 0.5f;  // whole units turned into pixels
       const bool inside = x0 >= safe.x - slack && y0 >= safe.y - slack && x1 <= safe.x + safe.width + slack &&
                           y1 <= safe.y + safe.height + slack;
-      if (!backdrop && !inside && !IsOpenButtonFault(drawing, button->sceneObject()->name())) {
+      if (!backdrop && !inside) {
         faults.push_back("button " + button->sceneObject()->name() + " lies outside the safe area");
       }
     }
@@ -259,8 +229,7 @@ class LookTest : public WidgetsFixture {
         for (const auto& fault : HudLayoutFaults(layer, camera, size)) ADD_FAILURE() << fault;
         for (const auto& fault : UnopenedPieces(layer)) ADD_FAILURE() << fault;
       } else {
-        const std::string drawing = frameName + (variant.name.empty() ? "" : "_" + variant.name);
-        for (const auto& fault : Faults(frame->sceneObject(), camera, size, drawing)) ADD_FAILURE() << fault;
+        for (const auto& fault : Faults(frame->sceneObject(), camera, size)) ADD_FAILURE() << fault;
       }
       ZovTest::WriteDrawing(root->sceneObject(), name);
       PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
@@ -372,6 +341,88 @@ TEST_F(LookTest, TheHudCheckFailsOnAFrameOverItsNeighbourAndOnAFrameOffTheScreen
   EXPECT_FALSE(faultsNaming("leaves the safe area").empty()) << "the bottom-right menu past the right edge";
   EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
+
+// On the galaxy map the camera puts the own station in the middle of the
+// screen, under the map's HUD with every piece unlocked: at each screen size
+// a tap on its ring's top and left buttons reaches them, not a HUD piece
+// drawn over them.
+class MapRingTapTest : public LookTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(MapRingTapTest, TheMapsHudLeavesTheOwnStationsRingFreeToTap) {
+  namespace FieldMain = Zov::Scene::Ui::Content::Field::Main;
+  namespace Hud = Zov::Scene::Ui::Content::Field::Hud;
+  using Kind = Hud::UiFieldObjectCommandButton::ButtonType;
+  ZovTest::LogCapture logs;
+  const ScreenSize& size = kSizes[GetParam()];
+  Engine::Screen::SetResolution(size.width, size.height);
+  Engine::Screen::SetSafeArea(size.safeArea);
+  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+  StandInForTheGameModes();
+  (void)AllLooks();
+  FieldMain::FieldMainFrameSeams().SetCameraActive = [](bool) {};
+  UnlockTheHud(true);
+  StepFrame();
+  auto layer = Zov::UI_::Controllable();
+  ASSERT_TRUE(layer);
+  auto main = layer->OpenUiFrame<FieldMain::UiFieldMainFrame>(false);
+  auto rootFrame = layer->OpenUiFrame<FieldMain::UiFieldRootFrame>(false);
+  ASSERT_TRUE(main && rootFrame);
+  main->PlayForward();
+  rootFrame->PlayForward();
+  StepFrames(30);
+  auto banner = Engine::FindObjectOfType<Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut>();
+  ASSERT_TRUE(banner) << "the bottom-left corner opened no mission banner";
+  ASSERT_TRUE(banner->widgetRoot && banner->widgetRoot->sceneObject()->activeInHierarchy()) << "the banner is hidden";
+
+  Zov::UI_::OpenField3dUiRoot();
+  ASSERT_TRUE(Zov::UI_::FieldObjectCommandRoot());
+  auto ring = Zov::UI_::FieldObjectCommandRoot()->OpenUiFrame<Hud::UiFieldObjectCommand>(false);
+  ASSERT_TRUE(ring);
+  std::vector<std::string> clicked;
+  const auto content = [&clicked](Kind kind, const char* name) {
+    return Hud::UiFieldObjectCommandButton::Content(kind, [&clicked, name] { clicked.push_back(name); });
+  };
+  // The own station's buttons, in ring order.
+  ring->Init()
+      ->SetPosition({120, 340})
+      ->SetButtons({content(Kind::view, "view"), content(Kind::decoration, "decoration"), content(Kind::buff, "buff"),
+                    content(Kind::enter_station, "enter_station")})
+      ->SetOnShare([] {});
+  StepFrames(10);
+  ASSERT_TRUE(ring->ShownMenu());
+  const auto& buttons = ring->ShownMenu()->Buttons;
+  ASSERT_GE(buttons.size(), 4u);
+  const auto camera3d = Zov::UI_::Root3d()->UiCamera;
+  const auto at = [&](const Ref<Hud::UiFieldObjectCommandButton>& button) {
+    const Engine::Vector3 p = camera3d->WorldToScreenPoint(button->transform()->position());
+    return Engine::Vector2(p.x, p.y);
+  };
+  // Top: the highest button; left: the leftmost.
+  Ref<Hud::UiFieldObjectCommandButton> top = buttons[0], left = buttons[0];
+  for (const auto& button : buttons) {
+    if (!button || !button->sceneObject()->activeInHierarchy()) continue;
+    if (at(button).y > at(top).y) top = button;
+    if (at(button).x < at(left).x) left = button;
+  }
+  for (const auto& [button, name] : {std::pair{top, "view"}, std::pair{left, "enter_station"}}) {
+    SCOPED_TRACE(name);
+    clicked.clear();
+    const Engine::Vector2 p = at(button);
+    Engine::Input::BeginTouch(0, p);
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, p);
+    StepFrames(3);
+    EXPECT_EQ(clicked, V{name}) << "at " << p.x << ", " << p.y;
+  }
+  UnlockTheHud(false);
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapRingTapTest, ::testing::Range<size_t>(0, std::size(kSizes)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           const ScreenSize& size = kSizes[info.param];
+                           return std::to_string(size.width) + "x" + std::to_string(size.height);
+                         });
 
 // The main root's camera keeps the UI inside the safe area: on the notched
 // phone its viewport is the safe area and the root's top edge lies on the

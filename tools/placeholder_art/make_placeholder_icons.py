@@ -58,6 +58,11 @@ HUD_TEMPLATES = re.compile(r"(UiMainFrame|UiLobby|UiProfile|UiSupplyShipBannerFr
                            r"UiToFieldShortcut|UiToLobbyShortcut)")
 HUD_ICON_KEYS = {"ICON", "ICON_MENU", "icon"}
 CODE_HUD_ICON = re.compile(r'"(icon_(?:hud|state|moduleState)_[A-Za-z0-9_]+)"')
+# A module's state icon is mostly given by its content name alone
+# ("moduleState_captain"), which the icon turns into "icon_" + the name; a
+# shortcut badge draws its icon over the plain "btn_moduleState_<n>".
+CODE_STATE_CONTENT = re.compile(r'"((?:moduleState|modulestate)_[A-Za-z0-9_]+)"')
+CODE_STATE_BUTTON = re.compile(r'"(btn_moduleState_[A-Za-z0-9_]+)"')
 
 # The command rings' button icons (a module's ring in the home base, a map
 # object's ring on the galaxy map) are one atlas, "lobby_0", which the rings'
@@ -142,7 +147,7 @@ def families(assets):
                 resource = MINE_RESOURCES[int(number) - 1]
                 modules.append(("icon_module_mine_" + resource, "module", "mine " + resource))
     ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
-    hud = [(name, "hud", name[len("icon_"):]) for name in hud_icon_names(assets)]
+    hud = [(name, "hud", re.sub(r"^icon_", "", name)) for name in hud_icon_names(assets)]
     commanders = [(name, "commander", label) for name, label in commander_icon_names(assets)]
     lobby = [(name, "lobby", ring_icon_label(name)) for name in lobby_icon_names(assets)]
     result = {}
@@ -198,7 +203,10 @@ def hud_icon_names(assets):
     # task row, a field object's timer row).
     for path in code_sources(assets):
         with open(path, encoding="utf-8", errors="replace") as f:
-            names.update(CODE_HUD_ICON.findall(f.read()))
+            code = f.read()
+            names.update(CODE_HUD_ICON.findall(code))
+            names.update("icon_" + name for name in CODE_STATE_CONTENT.findall(code))
+            names.update(CODE_STATE_BUTTON.findall(code))
 
     sources = glob.glob(os.path.join(assets, "tables", "*.txt"))
     sources += glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)

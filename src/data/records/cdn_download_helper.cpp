@@ -1,5 +1,6 @@
 #include "data/records/cdn_download_helper.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -188,14 +189,23 @@ Rx::Observable<std::optional<CDNDownloadHelperCore::Bytes>> CDNDownloadHelperCor
     Debug::LogError(text);
   };
   return Rx::Create<Result>([=, this](const Rx::ObserverPtr<Result>& observer) {
-    return Downloader::Get(url, serverFileName, _MAXRETRYCOUNTER, onProgress, errorCallback)
+    // The queue fetches a file once it is asked for, whether or not the asker
+    // still waits when it arrives (a picture hidden while it downloads). Its
+    // bytes are kept either way, so the next ask reads them from the folder
+    // instead of fetching the same bytes again; leaving only stops the
+    // asker's own answer. The helpers are static per feature, so the helper
+    // is there when the queue answers.
+    auto waiting = std::make_shared<bool>(true);
+    Downloader::Get(url, serverFileName, _MAXRETRYCOUNTER, onProgress, errorCallback)
         .Subscribe([=, this](const Downloader::File& file) {
           // A file that was not written stays out of the local list, so the
           // next run fetches it again.
           if (file.Bytes && SaveFile(saveName, *file.Bytes)) RecordDownloaded(serverFileName);
+          if (!*waiting) return;
           observer->OnNext(file.Bytes);
           observer->OnCompleted();
         });
+    return Rx::Disposable::Create([waiting] { *waiting = false; });
   });
 }
 

@@ -1,11 +1,13 @@
 // The row filler: copies a row object's members into a row's columns by column
 // name, converting each value by the column's type with the invariant rules.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/util/debug/debug.h"
+#include "core/x/field_table.h"
 #include "core/x/json_value.h"
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
@@ -29,10 +31,9 @@ constexpr size_t kMaxLoggedValue = 200;
 // Converts one value for a column and stores it. Returns false with `message`
 // set when the conversion fails (the column keeps its value); true when the
 // column was stored or is left alone by rule.
-bool Fill(const FieldInfo& field, XObject& row, const JsonReadMember& v, const char*& message) {
-  void* slot = field.Get(row);
+bool Fill(TypeKind column, void* slot, const JsonReadMember& v, const char*& message) {
   const JsonKind kind = v.kind;
-  switch (field.Type().kind) {
+  switch (column) {
     case TypeKind::Int32: {
       int32_t& out = *static_cast<int32_t*>(slot);
       switch (kind) {
@@ -181,41 +182,71 @@ std::string ExportRowJson(const jsonDynamicParser& row) {
 namespace Zov::Table {
 namespace {
 
-// The member order of the last row filled: rows of one table list their
-// members alike, so a name is usually found by one comparison instead of a
-// field look-up. A member that named a column is known by that column's name,
-// which lives as long as the row class; only the names of members that are no
-// column are copied (most tables have none, and most have one row, whose
-// names would otherwise all be copied for a second row that never comes).
-struct MemberOrder {
+// How the members of a row object fill the columns of a row class: made from
+// one row and kept while the rows after it list their members alike (the rows
+// of a table file mostly do), so a row costs one name compare per member and
+// one step per column it fills, never a column look-up by name.
+// - `names`: per member position, the column it named (-1 for none) and, for
+//   a member that is no column, its own name (a column's name lives as long
+//   as the row class, so only the others are copied; most tables have none);
+// - `keys`: the name each position expects, as compared per row;
+// - `steps`: the columns that layout fills, in declaration order, each with
+//   the member that fills it (the last one where a name repeats), for rows
+//   of `stepsFor` members.
+// A row whose names differ at some position mends the plan at that position
+// (the column found as before: the one after the previous member's first,
+// then the look-up) and the steps are made again.
+struct ColumnPlan {
   const X::RecordInfo* info = nullptr;
-  // Per member position: its column index, or -1 with the member's name.
+  const X::FieldEntry* table = nullptr;
   std::vector<std::pair<int, std::string>> names;
+  std::vector<std::string_view> keys;
+  struct Step {
+    uint32_t column;
+    uint32_t member;
+  };
+  std::vector<Step> steps;
+  size_t stepsFor = 0;
+  bool stepsValid = false;
 };
 
-// `previous`: the column of the last member that named one, or -1.
-int ColumnIndex(MemberOrder& order, const X::RecordInfo& info, size_t position, std::string_view key, int previous) {
-  auto& names = order.names;
+// Plans are kept for this many member positions at most; members beyond them
+// are matched by look-up each time.
+constexpr size_t kMaxPlannedMembers = 512;
+
+// The column a member names, found without a plan: the column after the
+// previous member's is tried before the look-up (names are unique, so a match
+// is the look-up's answer).
+int FindColumn(const X::RecordInfo& info, std::string_view key, int previous) {
   const auto& fields = info.Fields();
-  if (position < names.size()) {
-    const auto& [known, name] = names[position];
-    if (X::SameName(known >= 0 ? fields[static_cast<size_t>(known)].Name() : std::string_view(name), key)) {
-      return known;
-    }
-  }
-  // A table's first row: its members mostly follow the columns' declaration
-  // order, so the column after the previous member's is tried before the
-  // look-up (names are unique, so a match is the look-up's answer).
   const size_t next = static_cast<size_t>(previous + 1);
-  const int index = next < fields.size() && X::SameName(fields[next].Name(), key) ? static_cast<int>(next)
-                                                                                   : info.FieldIndex(key);
-  if (position < names.size()) {
-    names[position].first = index;
-    if (index < 0) names[position].second.assign(key);
-  } else if (names.size() < 512) {
-    names.emplace_back(index, index < 0 ? std::string(key) : std::string());
+  return next < fields.size() && X::SameName(fields[next].Name(), key) ? static_cast<int>(next) : info.FieldIndex(key);
+}
+
+void PlanKeys(ColumnPlan& plan) {
+  const auto& fields = plan.info->Fields();
+  plan.keys.resize(plan.names.size());
+  for (size_t m = 0; m < plan.names.size(); ++m) {
+    const auto& [column, name] = plan.names[m];
+    plan.keys[m] = column >= 0 ? fields[static_cast<size_t>(column)].Name() : std::string_view(name);
   }
-  return index;
+}
+
+// The steps for rows of `count` members: the column of each planned position
+// below `count`, the last position winning where a column repeats, in column order.
+void PlanSteps(ColumnPlan& plan, size_t count) {
+  thread_local std::vector<int> last;  // per column: the last member naming it, or -1
+  last.assign(plan.info->Fields().size(), -1);
+  const size_t planned = std::min(count, plan.names.size());
+  for (size_t m = 0; m < planned; ++m) {
+    if (plan.names[m].first >= 0) last[static_cast<size_t>(plan.names[m].first)] = static_cast<int>(m);
+  }
+  plan.steps.clear();
+  for (size_t c = 0; c < last.size(); ++c) {
+    if (last[c] >= 0) plan.steps.push_back({static_cast<uint32_t>(c), static_cast<uint32_t>(last[c])});
+  }
+  plan.stepsFor = count;
+  plan.stepsValid = true;
 }
 
 }  // namespace
@@ -228,36 +259,73 @@ void jsonDynamicParser::dynamaicParser(const Zov::X::JsonValue& row, bool /*log*
 }
 
 void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& members) {
+  using Zov::Table::ColumnPlan;
   const Zov::X::RecordInfo& info = GetRecordInfo();
   const auto& fields = info.Fields();
-  thread_local std::vector<int> chosen;  // per column: the member that fills it, or -1
-  thread_local Zov::Table::MemberOrder order;
-  chosen.assign(fields.size(), -1);
-  if (order.info != &info) {
-    order.info = &info;
-    order.names.clear();
+  if (fields.empty()) return;
+  thread_local ColumnPlan plan;
+  if (plan.info != &info) {
+    plan.info = &info;
+    plan.table = Zov::X::FieldTableOf(info, *this);
+    plan.names.clear();
+    plan.keys.clear();
+    plan.stepsValid = false;
   }
+  // The members against the plan; a position that names something else is
+  // planned again from this row.
+  const size_t count = members.size();
+  bool mended = false;
   int previous = -1;
-  for (size_t m = 0; m < members.size(); ++m) {
-    const int index = Zov::Table::ColumnIndex(order, info, m, members[m].key, previous);
-    // A repeated member overwrites: the last one counts.
-    if (index >= 0) {
-      chosen[static_cast<size_t>(index)] = static_cast<int>(m);
-      previous = index;
+  for (size_t m = 0; m < count; ++m) {
+    const std::string_view key = members[m].key;
+    if (m < plan.keys.size() && Zov::X::SameName(plan.keys[m], key)) {
+      if (plan.names[m].first >= 0) previous = plan.names[m].first;
+      continue;
     }
+    if (m >= Zov::Table::kMaxPlannedMembers) continue;  // handled below, by look-up
+    const int column = Zov::Table::FindColumn(info, key, previous);
+    if (m < plan.names.size()) {
+      plan.names[m].first = column;
+      plan.names[m].second.assign(column < 0 ? key : std::string_view());
+    } else {
+      plan.names.emplace_back(column, column < 0 ? std::string(key) : std::string());
+    }
+    if (column >= 0) previous = column;
+    mended = true;
   }
-  // The columns are filled in declaration order.
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (chosen[i] < 0) continue;
-    const Zov::X::JsonReadMember& member = members[static_cast<size_t>(chosen[i])];
-    if (member.kind == Zov::X::JsonKind::Null) continue;
+  if (mended) Zov::Table::PlanKeys(plan);
+  if (mended || !plan.stepsValid || plan.stepsFor != count) Zov::Table::PlanSteps(plan, count);
+
+  // Members past the planned positions (rows of more than 512 members) fill
+  // their columns after the planned ones, in member order, as the last word.
+  auto fill = [&](size_t column, const Zov::X::JsonReadMember& member) {
+    if (member.kind == Zov::X::JsonKind::Null) return;
+    const Zov::X::FieldEntry& entry = plan.table[column];
     const char* message = nullptr;
-    if (!Zov::Table::Fill(fields[i], *this, member, message)) {
+    if (!Zov::Table::Fill(entry.kind, entry.In(*this), member, message)) {
       std::string text = Zov::Table::detail::ValueText(member.value);
       if (text.size() > Zov::Table::kMaxLoggedValue) text.resize(Zov::Table::kMaxLoggedValue);
-      Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), fields[i].Name(),
+      Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), fields[column].Name(),
                             message, text);
     }
+  };
+  if (count <= Zov::Table::kMaxPlannedMembers) {
+    for (const ColumnPlan::Step& step : plan.steps) fill(step.column, members[step.member]);
+    return;
+  }
+  // A row of more members than a plan covers: every member's column found
+  // afresh, the last member naming a column filling it, in declaration order.
+  thread_local std::vector<int> chosen;
+  chosen.assign(fields.size(), -1);
+  previous = -1;
+  for (size_t m = 0; m < count; ++m) {
+    const int column = m < plan.names.size() ? plan.names[m].first : Zov::Table::FindColumn(info, members[m].key, previous);
+    if (column < 0) continue;
+    chosen[static_cast<size_t>(column)] = static_cast<int>(m);
+    previous = column;
+  }
+  for (size_t c = 0; c < fields.size(); ++c) {
+    if (chosen[c] >= 0) fill(c, members[static_cast<size_t>(chosen[c])]);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/x/name_compare.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
@@ -78,10 +79,12 @@ void ExpandReferences(std::string& text) {
 
 namespace {
 
-void AppendPart(std::string& out, std::string_view part) {
+// Writes one part (its length as four bytes, then its bytes) at `out`; answers the end.
+char* PackPart(char* out, std::string_view part) {
   const uint32_t length = static_cast<uint32_t>(part.size());
-  out.append(reinterpret_cast<const char*>(&length), sizeof length);
-  out.append(part);
+  std::memcpy(out, &length, sizeof length);
+  if (length > 0) std::memcpy(out + sizeof length, part.data(), length);
+  return out + sizeof length + length;
 }
 
 // Calls visit(name, text) for each member packed in `raw`.
@@ -129,7 +132,7 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
     }
     bool repeated = false;
     for (auto& entry : raw.members) {
-      if (entry.first == member.key) {
+      if (X::SameName(entry.first, member.key)) {
         entry.second = text;
         repeated = true;
         break;
@@ -137,13 +140,15 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
     }
     if (!repeated) raw.members.emplace_back(member.key, text);
   }
+  // Packed straight into a buffer of its final size: one allocation, no
+  // growth checks per part.
   size_t bytes = 0;
-  for (const auto& [name, text] : raw.members) bytes += 8 + name.size() + text.size();
-  _rawJsonData.clear();
-  _rawJsonData.reserve(bytes);
+  for (const auto& [name, text] : raw.members) bytes += 2 * sizeof(uint32_t) + name.size() + text.size();
+  _rawJsonData.resize(bytes);
+  char* out = _rawJsonData.data();
   for (const auto& [name, text] : raw.members) {
-    AppendPart(_rawJsonData, name);
-    AppendPart(_rawJsonData, text);
+    out = PackPart(out, name);
+    out = PackPart(out, text);
   }
   FillColumns(read);
 }

@@ -152,7 +152,13 @@ void UiFieldFleetHudRoot::SortWidgetDepth() {
     live.emplace_back(target ? target->position().z : 0.0f, hud);
   }
   // The fleet nearest the bottom of the map (smallest z) is drawn last, on top.
-  std::stable_sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Equal z keep the map's order. An insertion sort keeps it as a stable sort
+  // does, in place: the order barely changes from frame to frame, so the pass
+  // is about one comparison a HUD and asks nothing of the heap, where a stable
+  // sort takes a new buffer every frame.
+  for (size_t i = 1; i < live.size(); ++i) {
+    for (size_t j = i; j > 0 && live[j - 1].first < live[j].first; --j) std::swap(live[j - 1], live[j]);
+  }
   _currentOrder.clear();
   for (const auto& entry : live) _currentOrder.push_back(entry.second.InstanceId());
   // Most frames nothing passes another: the HUDs already stand last among

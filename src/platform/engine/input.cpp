@@ -44,7 +44,12 @@ InputState& InputStateOf() {
 void Latch() {
   InputState& s = InputStateOf();
   // At most one change per finger and per key each frame; later ones wait.
-  std::vector<int> fingers;
+  // (The lists of who changed keep their storage: a finger moves on most
+  // frames of a drag.)
+  thread_local std::vector<int> fingers;
+  thread_local std::vector<KeyCode> keys;
+  fingers.clear();
+  keys.clear();
   for (auto it = s.pendingTouches.begin(); it != s.pendingTouches.end();) {
     if (std::find(fingers.begin(), fingers.end(), it->fingerId) != fingers.end()) {
       ++it;
@@ -61,7 +66,6 @@ void Latch() {
     }
     it = s.pendingTouches.erase(it);
   }
-  std::vector<KeyCode> keys;
   for (auto it = s.pendingKeys.begin(); it != s.pendingKeys.end();) {
     if (std::find(keys.begin(), keys.end(), it->key) != keys.end()) {
       ++it;

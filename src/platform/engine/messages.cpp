@@ -1,10 +1,12 @@
 #include "platform/engine/messages.h"
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
 namespace Engine {
@@ -37,11 +39,48 @@ const Entry* Find(const std::vector<Entry>& entries, Component& c) {
   return nullptr;
 }
 
+// The components a delivery walks: taken before the first handler runs, since
+// a handler may add or destroy components. A finger on a list sends a
+// message every frame, so each nesting depth keeps its list's storage (a
+// handler that sends a message delivers one level deeper).
+class DeliveryList {
+ public:
+  explicit DeliveryList(const SceneObject& o) : list_(Lists()[Depth()++]) {
+    if (Lists().size() <= Depth()) Lists().emplace_back();
+    list_.clear();
+    o.FindComponentInChildren<Component>(true, [&o, this](Component& c) {
+      if (c.sceneObject().Get() != &o) return true;  // the first of a child: this object's are all in
+      list_.push_back(Ref<Component>(&c));
+      return false;
+    });
+  }
+  ~DeliveryList() {
+    list_.clear();
+    --Depth();
+  }
+  DeliveryList(const DeliveryList&) = delete;
+  DeliveryList& operator=(const DeliveryList&) = delete;
+  const std::vector<Ref<Component>>& components() const { return list_; }
+
+ private:
+  // A deque keeps each level's list where it is while deeper levels are added.
+  static std::deque<std::vector<Ref<Component>>>& Lists() {
+    thread_local std::deque<std::vector<Ref<Component>>> lists(1);
+    return lists;
+  }
+  static size_t& Depth() {
+    thread_local size_t depth = 0;
+    return depth;
+  }
+  std::vector<Ref<Component>>& list_;
+};
+
 bool Deliver(SceneObject& o, const std::string& name, const std::any& arg, bool activeOnly = true) {
   auto it = Table().find(name);
   if (it == Table().end() || (activeOnly && !o.activeInHierarchy())) return false;
   bool answered = false;
-  for (auto& ref : o.AllComponents()) {
+  const DeliveryList delivery(o);
+  for (auto& ref : delivery.components()) {
     Component* c = ref.Get();
     if (c == nullptr) continue;
     if (const Entry* own = Find(it->second, *c)) {

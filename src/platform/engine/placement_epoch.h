@@ -11,4 +11,10 @@ namespace Engine {
 uint64_t PlacementEpoch();
 void NotePlacementChange();
 
+// A count of every change to what takes part: any object's own active flag
+// and any component's enabled flag. With the placement count and the scene's
+// structure (SceneObject::structureVersion) it tells whether a measurement
+// over a subtree (a scroll view's content box) still holds.
+uint64_t ActivityEpoch();
+
 }  // namespace Engine

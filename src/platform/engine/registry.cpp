@@ -111,8 +111,14 @@ void Registry::Reset() {
   for (auto& list : steppers_) {
     list.members.clear();
     list.live.clear();
+    list.holes = 0;
   }
+  unlisted_objects_.clear();
+  unlisted_components_.clear();
   type_index_.clear();
+  type_index_at_.clear();
+  buckets_.clear();
+  bucket_at_.clear();
   components.clear();
   objects.clear();
   start_queue_.clear();
@@ -168,21 +174,60 @@ void Registry::Index(Component* c) {
     steppers_[k].members.push_back(c);
     steppers_[k].live.push_back(c->notified_ ? 1 : 0);
   }
-  for (auto& index : type_index_) {
-    if (index.type->IsInstance(c)) index.members.push_back(c);
+  ClassBucket& bucket = BucketOf(c);
+  Test(bucket, c);
+  bucket.members.emplace_back(next_sequence_++, c);
+  for (uint32_t k : bucket.in) type_index_[k].members.push_back(c);
+}
+
+Registry::ClassBucket& Registry::BucketOf(const Component* c) {
+  const std::type_info& type = typeid(*c);
+  if (auto it = bucket_at_.find(&type); it != bucket_at_.end()) return buckets_[it->second];
+  // A class met for the first time here, or through another copy of its
+  // type information (a class seen from two libraries compares equal).
+  uint32_t at = 0;
+  while (at < buckets_.size() && *buckets_[at].type != type) ++at;
+  if (at == buckets_.size()) buckets_.push_back(ClassBucket{&type, {}, {}, 0});
+  bucket_at_.emplace(&type, at);
+  return buckets_[at];
+}
+
+void Registry::Test(ClassBucket& bucket, const Component* sample) {
+  for (; bucket.tested < type_index_.size(); ++bucket.tested) {
+    if (type_index_[bucket.tested].type->IsInstance(sample)) bucket.in.push_back(bucket.tested);
   }
 }
 
 const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) {
-  for (auto& index : type_index_) {
-    if (*index.type == type) return index.members;
+  // Asked many times a frame (every panel, every camera): found by the
+  // class's own record first, since comparing type information compares
+  // the classes' names.
+  if (auto it = type_index_at_.find(&type); it != type_index_at_.end()) return type_index_[it->second].members;
+  for (size_t i = 0; i < type_index_.size(); ++i) {
+    if (*type_index_[i].type == type) {
+      type_index_at_.emplace(&type, static_cast<uint32_t>(i));
+      return type_index_[i].members;
+    }
   }
-  TypeIndex index{&type, {}};
-  for (const auto& c : components_) {
-    if (type.IsInstance(c.get())) index.members.push_back(c.get());
+  const auto k = static_cast<uint32_t>(type_index_.size());
+  type_index_.push_back(TypeIndex{&type, {}});
+  type_index_at_.emplace(&type, k);
+  // A bucket with members has met every earlier entry; an empty one is
+  // tested when its next member comes.
+  std::vector<std::pair<uint64_t, Component*>> found;
+  size_t buckets = 0;
+  for (auto& bucket : buckets_) {
+    if (bucket.members.empty()) continue;
+    Test(bucket, bucket.members.front().second);
+    if (bucket.in.empty() || bucket.in.back() != k) continue;
+    found.insert(found.end(), bucket.members.begin(), bucket.members.end());
+    ++buckets;
   }
-  type_index_.push_back(std::move(index));
-  return type_index_.back().members;
+  if (buckets > 1) std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto& members = type_index_.back().members;
+  members.reserve(found.size());
+  for (const auto& [sequence, c] : found) members.push_back(c);
+  return members;
 }
 
 void Registry::SetStepping(Component* c, bool live) {
@@ -435,12 +480,14 @@ void Registry::FreeObject(SceneObject* o) {
     c->destroyed_ = true;
     c->freed_ = true;
     c->object_ = nullptr;
+    unlisted_components_.push_back(c.get());
   }
   o->components_.clear();
   o->ForgetLookups();
   o->transform_ = nullptr;
   o->destroyed_ = true;
   o->freed_ = true;
+  unlisted_objects_.push_back(o);
   needs_compact_ = true;
 }
 
@@ -455,6 +502,7 @@ void Registry::FreeComponent(Component* c) {
   }
   c->object_ = nullptr;
   c->freed_ = true;
+  unlisted_components_.push_back(c);
   needs_compact_ = true;
 }
 
@@ -463,46 +511,127 @@ void Registry::MarkFreedTransform(Component* old_transform) {
   old_transform->destroyed_ = true;
   old_transform->freed_ = true;
   old_transform->object_ = nullptr;
+  unlisted_components_.push_back(old_transform);
   needs_compact_ = true;
   Compact();
 }
 
+namespace {
+
+constexpr size_t kRegistryNowhere = ~size_t{0};
+
+// The place of `target` in a list kept in creation order, found by instance
+// id (ids grow as objects are made, and objects are listed as they are made)
+// and checked; should an object have been listed after a younger one, the
+// list is searched from its young end instead.
+template <class List, class Get>
+size_t RegistryPlaceOf(const List& list, const Object* target, Get get) {
+  const int64_t id = target->GetInstanceID();
+  size_t lo = 0, hi = list.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (get(list[mid])->GetInstanceID() < id) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  if (lo < list.size() && get(list[lo]) == target) return lo;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (get(list[i]) == target) return i;
+  }
+  return kRegistryNowhere;
+}
+
+// Takes the entries at the given places out of the list, keeping the order of
+// the rest: only the entries after the first place move, and none of them is
+// read through.
+template <class List, class Sink>
+void RegistryRemovePlaces(List& list, std::vector<size_t>& places, Sink&& sink) {
+  places.erase(std::remove(places.begin(), places.end(), kRegistryNowhere), places.end());
+  if (places.empty()) return;
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  size_t write = places.front(), next = 0;
+  for (size_t read = places.front(); read < list.size(); ++read) {
+    if (next < places.size() && places[next] == read) {
+      sink(list[read]);
+      ++next;
+      continue;
+    }
+    list[write++] = std::move(list[read]);
+  }
+  list.resize(write);
+}
+
+}  // namespace
+
 void Registry::Compact() {
   if (iterating_ > 0 || !needs_compact_) return;
   needs_compact_ = false;
+  // Only what was freed since the last compaction is looked for, each in the
+  // lists it is in, so a compaction costs what was freed (and the entries
+  // after it that move up), not a pass over the whole world.
+  auto objects = std::move(unlisted_objects_);
+  auto components = std::move(unlisted_components_);
+  unlisted_objects_.clear();
+  unlisted_components_.clear();
   // The freed go out of the lists first and are dropped after, so destructors
-  // that call the engine see consistent lists.
-  std::vector<std::shared_ptr<Object>> dropped;
-  auto split = [&dropped](auto& list) {
-    using Ptr = typename std::decay_t<decltype(list)>::value_type;
-    std::vector<Ptr> kept;
-    kept.reserve(list.size());
-    for (auto& p : list) {
-      if (p->freed_) {
-        dropped.push_back(std::move(p));
-      } else {
-        kept.push_back(std::move(p));
-      }
+  // that call the engine see consistent lists. The raw lists go first, while
+  // the freed are still held.
+  std::vector<size_t> places;
+  // The step lists: a freed member leaves a hole that no step reads (its flag
+  // reads "not live"); the holes are closed once they are a quarter of the list.
+  for (Component* c : components) {
+    for (int k = 0; k < kStepLists; ++k) {
+      const uint32_t at = c->steps_.at[k];
+      Steppers& list = steppers_[k];
+      if (at == Component::kNoStep || at >= list.members.size() || list.members[at] != c) continue;
+      list.members[at] = nullptr;
+      list.live[at] = 0;
+      c->steps_.at[k] = Component::kNoStep;
+      ++list.holes;
     }
-    list = std::move(kept);
-  };
-  split(objects_);
-  // The raw lists go first, while the freed are still held.
-  auto dropFreed = [](std::vector<Component*>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->freed_; }), list.end());
-  };
+  }
   for (int k = 0; k < kStepLists; ++k) {
     Steppers& list = steppers_[k];
-    dropFreed(list.members);
+    if (list.holes <= 64 || list.holes * 4 < list.members.size()) continue;
+    list.members.erase(std::remove(list.members.begin(), list.members.end(), nullptr), list.members.end());
     list.live.resize(list.members.size());
     for (size_t i = 0; i < list.members.size(); ++i) {
       Component* c = list.members[i];
       c->steps_.at[k] = static_cast<uint32_t>(i);
       list.live[i] = c->notified_ ? 1 : 0;
     }
+    list.holes = 0;
   }
-  for (auto& index : type_index_) dropFreed(index.members);
-  split(components_);
+  // The class lists: each freed component is in its own class's bucket and
+  // in the lists of the classes asked for that it belongs to.
+  if (!components.empty()) {
+    std::vector<std::vector<size_t>> inIndex(type_index_.size());
+    std::vector<std::vector<size_t>> inBucket(buckets_.size());
+    const auto raw = [](Component* c) { return c; };
+    const auto second = [](const std::pair<uint64_t, Component*>& m) { return m.second; };
+    for (Component* c : components) {
+      ClassBucket& bucket = BucketOf(c);
+      const auto b = static_cast<size_t>(&bucket - buckets_.data());
+      if (b >= inBucket.size()) inBucket.resize(b + 1);
+      inBucket[b].push_back(RegistryPlaceOf(bucket.members, c, second));
+      for (uint32_t k : bucket.in) inIndex[k].push_back(RegistryPlaceOf(type_index_[k].members, c, raw));
+    }
+    const auto drop = [](const auto&) {};
+    for (size_t k = 0; k < inIndex.size(); ++k) RegistryRemovePlaces(type_index_[k].members, inIndex[k], drop);
+    for (size_t b = 0; b < inBucket.size(); ++b) RegistryRemovePlaces(buckets_[b].members, inBucket[b], drop);
+  }
+  std::vector<std::shared_ptr<Object>> dropped;
+  const auto keepDropped = [&dropped](auto& p) { dropped.push_back(std::move(p)); };
+  for (SceneObject* o : objects) places.push_back(RegistryPlaceOf(objects_, o, [](const auto& p) { return p.get(); }));
+  RegistryRemovePlaces(objects_, places, keepDropped);
+  places.clear();
+  for (Component* c : components) {
+    places.push_back(RegistryPlaceOf(components_, c, [](const auto& p) { return p.get(); }));
+  }
+  RegistryRemovePlaces(components_, places, keepDropped);
   dropped.clear();
 }
 

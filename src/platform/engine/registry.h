@@ -8,6 +8,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -160,8 +163,9 @@ class Registry {
   // enables and disables): a step reads the flags in a row and touches only
   // the members that will run, not the pooled and hidden ones.
   struct Steppers {
-    std::vector<Component*> members;
+    std::vector<Component*> members;  // none where a freed member was, until the holes are closed
     std::vector<uint8_t> live;
+    size_t holes = 0;
   };
   enum StepList { kFixedStep, kUpdateStep, kLateStep, kGuiStep, kStepLists };
   Steppers steppers_[kStepLists];
@@ -174,11 +178,36 @@ class Registry {
     std::vector<Component*> members;
   };
   std::vector<TypeIndex> type_index_;
+  std::unordered_map<const ComponentType*, uint32_t> type_index_at_;
+  // Every component also sits in the bucket of its own class (the most
+  // derived one), and each bucket knows which of the classes asked for it
+  // belongs to. A class asked for the first time is tested once per bucket,
+  // not once per component of the world (a world with every frame's template
+  // holds a few hundred classes and hundreds of thousands of components), and
+  // a new component joins the lists of its bucket with no type test at all.
+  struct ClassBucket {
+    const std::type_info* type;
+    // Each member with its place in the order of creation, so that the
+    // buckets of one asked-for class merge into creation order.
+    std::vector<std::pair<uint64_t, Component*>> members;
+    std::vector<uint32_t> in;  // the entries of type_index_ this class belongs to
+    uint32_t tested = 0;       // the entries of type_index_ [0, tested) tested against it
+  };
+  std::vector<ClassBucket> buckets_;
+  std::unordered_map<const std::type_info*, uint32_t> bucket_at_;
+  uint64_t next_sequence_ = 0;
+  ClassBucket& BucketOf(const Component* c);
+  // Tests the bucket's class, through one of its members, against the entries
+  // of type_index_ it has not met yet.
+  void Test(ClassBucket& bucket, const Component* sample);
   void Index(Component* c);
   std::vector<Ref<Component>> start_queue_;
   std::vector<Ref<Component>> batch_queue_;
   std::vector<Ref<SceneObject>> free_objects_;
   std::vector<Ref<Component>> free_components_;
+  // Freed since the last compaction: what the next one takes out of the lists.
+  std::vector<SceneObject*> unlisted_objects_;
+  std::vector<Component*> unlisted_components_;
   int iterating_ = 0;
   bool needs_compact_ = false;
   int batch_ = 0;

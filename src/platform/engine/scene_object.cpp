@@ -47,7 +47,11 @@ Ref<SceneObject> SceneObject::Create(const std::string& name) {
 namespace {
 // Moves whenever any object's own active flag changes.
 uint64_t g_activeFlagsVersion = 0;
+// Moves whenever any component's enabled flag changes.
+uint64_t g_enabledFlagsVersion = 0;
 }  // namespace
+
+uint64_t ActivityEpoch() { return g_activeFlagsVersion + g_enabledFlagsVersion; }
 
 bool SceneObject::activeInHierarchy() const {
   if (!IsAlive()) return false;
@@ -210,6 +214,7 @@ void Component::name(const std::string& value) {
 void Component::enabled(bool value) {
   if (!IsAlive() || enabled_ == value) return;
   enabled_ = value;
+  ++g_enabledFlagsVersion;
   Registry::Get().Sync(this);
 }
 

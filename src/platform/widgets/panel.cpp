@@ -38,12 +38,20 @@ void Panel::depth(int value) {
 }
 
 void Panel::baseClipRegion(Engine::Vector4 value) {
+  // The same region again changes nothing: a panel anchored inside a moving
+  // scroll view is given its unchanged region every frame it moves, and a
+  // count that moved would make every measurement of the frame again.
+  if (value.x == baseClipRegion_.x && value.y == baseClipRegion_.y && value.z == baseClipRegion_.z &&
+      value.w == baseClipRegion_.w) {
+    return;
+  }
   baseClipRegion_ = value;
   Engine::NotePlacementChange();
   Invalidate(false);
 }
 
 void Panel::clipOffset(Engine::Vector2 value) {
+  if (value.x == clipOffset_.x && value.y == clipOffset_.y) return;
   clipOffset_ = value;
   Engine::NotePlacementChange();
   Invalidate(false);

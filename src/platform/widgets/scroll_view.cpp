@@ -1,12 +1,15 @@
 #include "platform/widgets/scroll_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/placement_epoch.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/spring_panel.h"
@@ -47,6 +50,64 @@ View ViewOf(const Panel& p) {
   const Engine::Vector4 r = p.finalClipRegion();
   return {r.x - r.z * 0.5f, r.y - r.w * 0.5f, r.x + r.z * 0.5f, r.y + r.w * 0.5f};
 }
+
+// The move that brings content of box `b` within view `v` (the pivot places
+// content smaller than the view).
+Engine::Vector3 ScrollViewConstrain(const Bounds& b, const View& v, Engine::Vector2 pv, bool horizontal, bool vertical) {
+  auto axis = [](float cmin, float cmax, float vmin, float vmax, float pivot) {
+    const float content = cmax - cmin, view = vmax - vmin;
+    if (content <= view) return vmin + (view - content) * pivot - cmin;
+    if (cmin > vmin) return vmin - cmin;
+    if (cmax < vmax) return vmax - cmax;
+    return 0.0f;
+  };
+  Engine::Vector3 offset{};
+  if (horizontal) offset.x = axis(b.min.x, b.max.x, v.minX, v.maxX, pv.x);
+  if (vertical) offset.y = axis(b.min.y, b.max.y, v.minY, v.maxY, pv.y);
+  return offset;
+}
+
+// The content's box of the last few scroll views measured, kept while
+// nothing that could change it has changed anywhere: no placement or
+// rectangle, no active or enabled flag, no structure. A drag asks for the box
+// several times per event, and a long list's content is thousands of
+// widgets. The box is in the view's own space, so the view's own moves keep
+// it (MoveRelative renews the key after moving). A view destroyed and another
+// made at its address cannot match: making a component moves the structure.
+struct KeptContentBounds {
+  const ScrollView* view = nullptr;
+  uint64_t placement = 0, activity = 0, structure = 0;
+  Bounds bounds{};
+};
+std::array<KeptContentBounds, 8> g_keptContentBounds{};
+size_t g_nextKeptContentBounds = 0;
+
+KeptContentBounds* KeptContentBoundsOf(const ScrollView* view) {
+  const uint64_t placement = Engine::PlacementEpoch(), activity = Engine::ActivityEpoch();
+  const uint64_t structure = Engine::SceneObject::structureVersion();
+  for (auto& kept : g_keptContentBounds) {
+    if (kept.view == view && kept.placement == placement && kept.activity == activity && kept.structure == structure) {
+      return &kept;
+    }
+  }
+  return nullptr;
+}
+
+void KeepContentBounds(const ScrollView* view, const Bounds& bounds) {
+  KeptContentBounds* slot = nullptr;
+  for (auto& kept : g_keptContentBounds) {
+    if (kept.view == view) slot = &kept;
+  }
+  if (!slot) {
+    slot = &g_keptContentBounds[g_nextKeptContentBounds];
+    g_nextKeptContentBounds = (g_nextKeptContentBounds + 1) % g_keptContentBounds.size();
+  }
+  slot->view = view;
+  slot->placement = Engine::PlacementEpoch();
+  slot->activity = Engine::ActivityEpoch();
+  slot->structure = Engine::SceneObject::structureVersion();
+  slot->bounds = bounds;
+}
 }  // namespace
 
 void ScrollBar::value(float v) {
@@ -66,7 +127,12 @@ void ScrollView::VisitReferences(Engine::ReferenceVisitor& v) {
 
 Engine::Ref<Panel> ScrollView::panel() const { return GetComponent<Panel>(); }
 
-Bounds ScrollView::bounds() const { return WidgetTools::CalculateRelativeWidgetBounds(transform(), transform()); }
+Bounds ScrollView::bounds() const {
+  if (const KeptContentBounds* kept = KeptContentBoundsOf(this)) return kept->bounds;
+  const Bounds b = WidgetTools::CalculateRelativeWidgetBounds(transform(), transform());
+  KeepContentBounds(this, b);
+  return b;
+}
 
 bool ScrollView::canMoveHorizontally() const {
   return movement == Movement::Horizontal || movement == Movement::Unrestricted ||
@@ -107,9 +173,13 @@ void ScrollView::MoveRelative(Engine::Vector3 relative) {
   Engine::Ref<Engine::Transform> t = transform();
   Engine::Ref<Panel> p = panel();
   if (!t || !p) return;
+  // The content moves with the view, so a box kept before the move still
+  // holds after it; what the clip-move listeners change is theirs to count.
+  KeptContentBounds* kept = KeptContentBoundsOf(this);
   t->localPosition(t->localPosition() + relative);
   const Engine::Vector2 co = p->clipOffset();
   p->clipOffset({co.x - relative.x, co.y - relative.y});
+  if (kept) KeepContentBounds(this, kept->bounds);
   onClipMove.Invoke(relative);
 }
 
@@ -122,20 +192,7 @@ void ScrollView::MoveAbsolute(Engine::Vector3 absolute) {
 Engine::Vector3 ScrollView::ConstrainOffset(bool horizontal, bool vertical) const {
   Engine::Ref<Panel> p = panel();
   if (!p) return {};
-  const Bounds b = bounds();
-  const View v = ViewOf(*p.Get());
-  const Engine::Vector2 pv = PivotOffset(contentPivot);
-  auto axis = [](float cmin, float cmax, float vmin, float vmax, float pivot) {
-    const float content = cmax - cmin, view = vmax - vmin;
-    if (content <= view) return vmin + (view - content) * pivot - cmin;
-    if (cmin > vmin) return vmin - cmin;
-    if (cmax < vmax) return vmax - cmax;
-    return 0.0f;
-  };
-  Engine::Vector3 offset{};
-  if (horizontal) offset.x = axis(b.min.x, b.max.x, v.minX, v.maxX, pv.x);
-  if (vertical) offset.y = axis(b.min.y, b.max.y, v.minY, v.maxY, pv.y);
-  return offset;
+  return ScrollViewConstrain(bounds(), ViewOf(*p.Get()), PivotOffset(contentPivot), horizontal, vertical);
 }
 
 bool ScrollView::RestrictWithinBounds(bool instant) { return RestrictWithinBounds(instant, true, true); }
@@ -324,15 +381,17 @@ Engine::Vector3 ScrollView::ConstrainOffsetAfter(Engine::Vector3 move) {
   Engine::Ref<Engine::Transform> t = transform();
   Engine::Ref<Panel> p = panel();
   if (!t || !p) return {};
-  // Tried and undone, so the answer reads the real layout.
-  const Engine::Vector3 pos = t->localPosition();
-  const Engine::Vector2 co = p->clipOffset();
-  t->localPosition(pos + move);
-  p->clipOffset({co.x - move.x, co.y - move.y});
-  const Engine::Vector3 out = ConstrainOffset(canMoveHorizontally(), canMoveVertically());
-  t->localPosition(pos);
-  p->clipOffset(co);
-  return out;
+  // The content moves with the view, so after the move its box in the view's
+  // space is the same and only the clip region has moved (the other way, by
+  // the clip offset's change); a view that does not clip sees the same area.
+  View v = ViewOf(*p.Get());
+  if (p->clipping != Clipping::None) {
+    v.minX -= move.x;
+    v.maxX -= move.x;
+    v.minY -= move.y;
+    v.maxY -= move.y;
+  }
+  return ScrollViewConstrain(bounds(), v, PivotOffset(contentPivot), canMoveHorizontally(), canMoveVertically());
 }
 
 Engine::Ref<ScrollView> DragScrollView::Target() {

@@ -29,48 +29,87 @@ const bool kFields = [] {
 }();
 }  // namespace
 
-std::vector<Engine::Ref<Engine::Transform>> Table::GetChildList() const {
-  std::vector<Engine::Ref<Engine::Transform>> out;
-  Engine::Ref<Engine::Transform> t = transform();
-  if (!t) return out;
+namespace {
+// The table's children to lay out, in their order, written into `out`.
+void FillTableChildList(const Table& table, std::vector<Engine::Ref<Engine::Transform>>& out) {
+  out.clear();
+  Engine::Ref<Engine::Transform> t = table.transform();
+  if (!t) return;
   for (int i = 0; i < t->childCount(); ++i) {
     Engine::Ref<Engine::Transform> c = t->GetChild(i);
-    if (!c || (hideInactive && !c->sceneObject()->activeSelf())) continue;
+    if (!c || (table.hideInactive && !c->sceneObject()->activeSelf())) continue;
     out.push_back(c);
   }
-  if (sorting == Sorting::Alphabetic) {
+  if (table.sorting == Table::Sorting::Alphabetic) {
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a->sceneObject()->name() < b->sceneObject()->name(); });
-  } else if (sorting == Sorting::Custom && onCustomSort) {
-    std::stable_sort(out.begin(), out.end(), onCustomSort);
+  } else if (table.sorting == Table::Sorting::Custom && table.onCustomSort) {
+    std::stable_sort(out.begin(), out.end(), table.onCustomSort);
   }
+}
+
+// A layout's working lists, kept between layouts: a scrolled list lays out
+// a row's tables again each time a row is filled. A layout begun while the
+// kept lists are in use (from a sort callback) works in lists of its own.
+struct TableLayoutLists {
+  std::vector<Engine::Ref<Engine::Transform>> children;
+  std::vector<Bounds> bounds;
+  std::vector<float> widths, heights, left, edge;
+};
+}  // namespace
+
+std::vector<Engine::Ref<Engine::Transform>> Table::GetChildList() const {
+  std::vector<Engine::Ref<Engine::Transform>> out;
+  FillTableChildList(*this, out);
   return out;
 }
 
 void Table::Reposition() {
   repositionNow = false;
-  std::vector<Engine::Ref<Engine::Transform>> children = GetChildList();
+  thread_local TableLayoutLists kept;
+  thread_local bool keptInUse = false;
+  TableLayoutLists own;
+  const bool useKept = !keptInUse;
+  TableLayoutLists& l = useKept ? kept : own;
+  if (useKept) keptInUse = true;
+  struct Release {
+    bool active;
+    ~Release() {
+      if (active) keptInUse = false;
+    }
+  } release{useKept};
+  FillTableChildList(*this, l.children);
+  const auto& children = l.children;
   const size_t n = children.size();
   const size_t cols = columns > 0 ? static_cast<size_t>(columns) : std::max<size_t>(n, 1);
   const size_t rows = (n + cols - 1) / cols;
-  std::vector<Bounds> bounds(n);
-  std::vector<float> widths(cols, 0.0f), heights(rows, 0.0f);
+  l.bounds.assign(n, Bounds{});
+  l.widths.assign(cols, 0.0f);
+  l.heights.assign(rows, 0.0f);
   for (size_t i = 0; i < n; ++i) {
-    bounds[i] = WidgetTools::CalculateRelativeWidgetBounds(children[i], children[i]);
-    const Engine::Vector3 size = bounds[i].size();
-    widths[i % cols] = std::max(widths[i % cols], size.x);
-    heights[i / cols] = std::max(heights[i / cols], size.y);
+    l.bounds[i] = WidgetTools::CalculateRelativeWidgetBounds(children[i], children[i]);
+    const Engine::Vector3 size = l.bounds[i].size();
+    l.widths[i % cols] = std::max(l.widths[i % cols], size.x);
+    l.heights[i / cols] = std::max(l.heights[i / cols], size.y);
   }
-  std::vector<float> left(cols, 0.0f), edge(rows, 0.0f);
-  for (size_t c = 1; c < cols; ++c) left[c] = left[c - 1] + widths[c - 1] + padding.x * 2.0f;
-  for (size_t r = 1; r < rows; ++r) edge[r] = edge[r - 1] + heights[r - 1] + padding.y * 2.0f;
+  l.left.assign(cols, 0.0f);
+  l.edge.assign(rows, 0.0f);
+  for (size_t c = 1; c < cols; ++c) l.left[c] = l.left[c - 1] + l.widths[c - 1] + padding.x * 2.0f;
+  for (size_t r = 1; r < rows; ++r) l.edge[r] = l.edge[r - 1] + l.heights[r - 1] + padding.y * 2.0f;
   for (size_t i = 0; i < n; ++i) {
     const size_t c = i % cols, r = i / cols;
     const Engine::Vector3 p = children[i]->localPosition();
-    const float x = left[c] + padding.x - bounds[i].min.x;
-    const float y = direction == Direction::Down ? -(edge[r] + padding.y) - bounds[i].max.y
-                                                 : edge[r] + padding.y - bounds[i].min.y;
+    const float x = l.left[c] + padding.x - l.bounds[i].min.x;
+    const float y = direction == Direction::Down ? -(l.edge[r] + padding.y) - l.bounds[i].max.y
+                                                 : l.edge[r] + padding.y - l.bounds[i].min.y;
     children[i]->localPosition({x, y, p.z});
+  }
+  // The lists are done with before the listeners run: one of them may lay
+  // out another table.
+  l.children.clear();
+  if (useKept) {
+    keptInUse = false;
+    release.active = false;
   }
   onReposition.Invoke();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/event_system.h"
 #include "platform/engine/frame_loop.h"
@@ -57,18 +60,30 @@ const std::vector<Engine::Ref<BoxCollider>>& Colliders() {
 
 Engine::Ref<Engine::Camera> UiCamera::camera() const { return GetComponent<Engine::Camera>(); }
 
-std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
-  std::vector<RaycastHit> hits;
-  Engine::Ref<Engine::Camera> cam = camera();
-  if (!cam || !isActiveAndEnabled()) return hits;
+namespace {
+// Whether a point on this object shows through every clipping panel above it.
+bool ShownThroughPanels(const Engine::SceneObject& o, Engine::Vector3 point) {
+  for (Engine::Ref<Engine::Transform> t = o.transform(); t; t = t->parent()) {
+    if (auto panel = t->sceneObject()->GetComponent<Panel>(); panel && !panel->IsVisible(point)) return false;
+  }
+  return true;
+}
+
+// Every collider the camera's ray at the point hits, in the colliders' order,
+// each given to `hit` (a finger held on a list asks every frame, so nothing
+// here makes a list).
+template <class Hit>
+void VisitRaycastHits(const UiCamera& ui, Engine::Vector2 screenPoint, Hit&& hit) {
+  Engine::Ref<Engine::Camera> cam = ui.camera();
+  if (!cam || !ui.isActiveAndEnabled()) return;
   const Engine::Rect view = cam->pixelRect();
   if (screenPoint.x < view.xMin() || screenPoint.x > view.xMax() || screenPoint.y < view.yMin() ||
       screenPoint.y > view.yMax()) {
-    return hits;
+    return;
   }
   const Engine::Vector3 from = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->nearClipPlane});
   const Engine::Vector3 to = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->farClipPlane});
-  const int mask = cam->cullingMask & eventReceiverMask;
+  const int mask = cam->cullingMask & ui.eventReceiverMask;
   for (auto& box : Colliders()) {
     if (!box || !box->enabled()) continue;
     Engine::Ref<Engine::SceneObject> o = box->sceneObject();
@@ -76,22 +91,23 @@ std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
     const int layer = o->layer();
     if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(mask) & (1u << layer)) == 0) continue;
     std::optional<Engine::Vector3> point = box->Raycast(from, to - from);
-    if (!point) continue;
-    bool shown = true;
-    for (auto& panel : o->GetComponentsInParent<Panel>(true)) {
-      if (!panel->IsVisible(*point)) {
-        shown = false;
-        break;
-      }
-    }
-    if (!shown) continue;
+    if (!point || !ShownThroughPanels(*o.Get(), *point)) continue;
     Engine::Ref<Panel> panel = o->GetComponentInParent<Panel>(true);
-    hits.push_back(RaycastHit{o, *point, panel ? panel->depth() : 0, WidgetDepthOf(o)});
+    hit(RaycastHit{o, *point, panel ? panel->depth() : 0, WidgetDepthOf(o)});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
-    return a.depth > b.depth;
-  });
+}
+
+// The order of hits: the higher panel first, then the higher widget.
+bool HitsBefore(const RaycastHit& a, const RaycastHit& b) {
+  if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+  return a.depth > b.depth;
+}
+}  // namespace
+
+std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
+  std::vector<RaycastHit> hits;
+  VisitRaycastHits(*this, screenPoint, [&hits](RaycastHit&& hit) { hits.push_back(std::move(hit)); });
+  std::stable_sort(hits.begin(), hits.end(), HitsBefore);
   return hits;
 }
 
@@ -153,9 +169,17 @@ std::vector<Engine::Ref<UiCamera>> UiCamera::list() {
 }
 
 Engine::Ref<Engine::Camera> UiCamera::FindCameraForLayer(int layer) {
-  for (auto& ui : list()) {
-    if (auto cam = ui->camera(); cam && cam->enabled() && Draws(*cam.Get(), layer)) return cam;
+  // The first of list() that draws the layer, found without making the list
+  // (a drag asks on every move): the deepest live camera, the earliest found
+  // among equals.
+  UiCamera* first = nullptr;
+  for (const auto& c : AllUiCameras()) {
+    if (!UiCameraIsLive(c)) continue;
+    auto cam = c->camera();
+    if (!cam->enabled() || !Draws(*cam.Get(), layer)) continue;
+    if (!first || cam->depth > first->camera()->depth) first = c.Get();
   }
+  if (first) return first->camera();
   for (auto& cam : Engine::Camera::allCameras()) {
     if (Draws(*cam.Get(), layer)) return cam;
   }
@@ -211,15 +235,38 @@ void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const s
   if (o) Engine::Messages::Send(o, name, arg, kOptional);
 }
 
+// The first of RaycastAll, found without making its lists: the cameras in
+// the order of list() (the deepest first, the earliest found among equals),
+// and of the first camera with a hit, its first hit in Raycast's order.
+std::optional<RaycastHit> FirstRaycastHit(Engine::Vector2 point) {
+  thread_local std::vector<UiCamera*> cameras;
+  cameras.clear();
+  for (const auto& c : AllUiCameras()) {
+    if (!UiCameraIsLive(c)) continue;
+    // Placed after every camera at least as deep: a stable order by depth.
+    auto at = cameras.end();
+    while (at != cameras.begin() && (*(at - 1))->camera()->depth < c->camera()->depth) --at;
+    cameras.insert(at, c.Get());
+  }
+  for (UiCamera* ui : cameras) {
+    std::optional<RaycastHit> best;
+    VisitRaycastHits(*ui, point, [&best](RaycastHit&& hit) {
+      if (!best || HitsBefore(hit, *best)) best = std::move(hit);
+    });
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
 Engine::Ref<Engine::SceneObject> TopHit(Engine::Vector2 point) {
-  std::vector<RaycastHit> hits = UiCamera::RaycastAll(point);
+  std::optional<RaycastHit> hit = FirstRaycastHit(point);
   Dispatch& d = D();
   d.lastTouch = point;
   // The engine's pointer is where the last touch was looked at.
   Engine::EventSystems::EventSystem::SetPointerPosition(point);
-  if (hits.empty()) return d.fallThrough;
-  d.lastWorld = hits.front().point;
-  return hits.front().sceneObject;
+  if (!hit) return d.fallThrough;
+  d.lastWorld = hit->point;
+  return hit->sceneObject;
 }
 
 // With touches there is no pointer in the air: the object a finger went
@@ -352,7 +399,12 @@ void UiCamera::Update() {
   if (TopUiCamera() != this) return;
   Dispatch& d = D();
   d.camera = camera();
-  for (const Engine::Touch& touch : Engine::Input::touches()) {
+  // This frame's touches, read into a kept list (a finger is down on most
+  // frames of a drag, and the handlers below may change the input's own).
+  thread_local std::vector<Engine::Touch> frameTouches;
+  frameTouches.clear();
+  for (int i = 0, n = Engine::Input::touchCount(); i < n; ++i) frameTouches.push_back(Engine::Input::GetTouch(i));
+  for (const Engine::Touch& touch : frameTouches) {
     auto it = std::find_if(d.touches.begin(), d.touches.end(), [&](const UiTouch& t) { return t.fingerId == touch.fingerId; });
     if (it == d.touches.end()) {
       if (touch.phase != Engine::TouchPhase::Began) continue;  // pressed before the camera existed

@@ -1,5 +1,7 @@
 #include "platform/widgets/ui_root.h"
 
+#include <cmath>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -10,7 +12,9 @@ namespace Widgets {
 
 namespace {
 const bool kFields = [] {
-  Engine::TemplateTypes::Register<UiRoot>().Field("manualHeight", &UiRoot::manualHeight);
+  Engine::TemplateTypes::Register<UiRoot>()
+      .Field("manualHeight", &UiRoot::manualHeight)
+      .Field("minimumWidth", &UiRoot::minimumWidth);
   return true;
 }();
 }  // namespace
@@ -29,15 +33,20 @@ Engine::Rect ViewOf(const UiRoot& root) {
 }
 }  // namespace
 
-int UiRoot::activeHeight() const {
-  return manualHeight > 0 ? manualHeight : static_cast<int>(ViewOf(*this).height);
-}
+int UiRoot::activeHeight() const { return static_cast<int>(std::lround(activeSize().y)); }
 
 Engine::Vector2 UiRoot::activeSize() const {
   const Engine::Rect view = ViewOf(*this);
-  const float h = manualHeight > 0 ? static_cast<float>(manualHeight) : view.height;
+  float h = manualHeight > 0 ? static_cast<float>(manualHeight) : view.height;
   const float aspect = view.height > 0 ? view.width / view.height : 1.0f;
+  if (manualHeight > 0 && minimumWidth > 0 && aspect > 0 && h * aspect < static_cast<float>(minimumWidth))
+    h = static_cast<float>(minimumWidth) / aspect;
   return {h * aspect, h};
+}
+
+float UiRoot::pixelSizeAdjustment() const {
+  const int height = Engine::Screen::height();
+  return height > 0 ? activeSize().y / static_cast<float>(height) : 1.0f;
 }
 
 Engine::Ref<UiCamera> UiRoot::uiCamera() const {
@@ -51,7 +60,7 @@ void UiRoot::UpdateScale() {
   Engine::Ref<Engine::Camera> cam = ui->camera();
   if (!cam) return;
   cam->orthographic = true;
-  cam->orthographicSize = static_cast<float>(activeHeight()) * 0.5f;
+  cam->orthographicSize = activeSize().y * 0.5f;
 }
 
 std::vector<Engine::Ref<UiRoot>> UiRoot::list() { return Engine::FindObjectsOfType<UiRoot>(); }

@@ -1,7 +1,10 @@
 #pragma once
 // The root of a UI tree. Its content is laid out in UI units: the root is
 // `manualHeight` units high (its camera's viewport height in pixels when 0)
-// and as wide as the viewport's aspect makes it. The UI camera below it is
+// and as wide as the viewport's aspect makes it. A root with a
+// `minimumWidth` never gets narrower than that: on a viewport narrower than
+// minimumWidth x manualHeight it grows taller instead, so that a layout made
+// for that width still fits across a tall phone. The UI camera below it is
 // kept orthographic with half that height as its size, so one unit on the
 // root is one unit in the world and the viewport's centre is the root's
 // origin. A camera whose viewport is the whole screen (the usual case) lays
@@ -22,10 +25,16 @@ class UiRoot : public Engine::Component {
   UiRoot(const UiRoot&) = default;
 
   int manualHeight = 720;
+  // 0: the height alone sets the scale.
+  int minimumWidth = 0;
 
   int activeHeight() const;
   // (width, height) in UI units.
   Engine::Vector2 activeSize() const;
+  // UI units per screen pixel: activeHeight over the screen's height. Code
+  // that places something native over a widget (a web view) turns the
+  // widget's units into pixels with it.
+  float pixelSizeAdjustment() const;
   // The first UI camera below the root (inactive ones included); none when none.
   Engine::Ref<UiCamera> uiCamera() const;
   // Fits the UI camera to the root's size.

@@ -257,15 +257,23 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
     // Something can come over the widget while the finger is down (a
     // request another timer sent raises the input lock): that press is
     // cancelled as a finger's would be, so the tap is made again once the
-    // widget can be reached.
-    for (int attempt = 0;; ++attempt) {
+    // widget can be reached. On a loaded machine several answers can come
+    // in a row, each with its lock; a tap whose every press was covered
+    // fails here, where it happened, not as a page that never opened.
+    constexpr int kTapPresses = 8;
+    for (int attempt = 1;; ++attempt) {
       Engine::Input::BeginTouch(0, at);
       frame();
       const bool heldOnIt = reachable();
       Engine::Input::EndTouch(0, at);
       frame();
       frame();
-      if (heldOnIt || attempt == 2) return true;
+      if (heldOnIt) return true;
+      if (attempt == kTapPresses) {
+        Report(step, step.text + " was covered at each of " + std::to_string(kTapPresses) + " presses");
+        return false;
+      }
+      RunReport::Step("script: tap " + step.text + " again: something came over it while pressed");
       if (!StepUntil(reachable, limit, frame, stop, stopped)) {
         if (*stopped) return false;
         Report(step, step.text + " cannot be reached again after a cancelled press");

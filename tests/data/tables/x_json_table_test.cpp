@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -187,6 +188,76 @@ TEST_F(XJsonTableTest, MembersFillTheirColumnsInAnyOrder) {
     EXPECT_EQ(other.GetItem("a")->VALUE, 5);
     EXPECT_EQ(other.GetItem("b")->VALUE, 6);
   }
+}
+
+// The rows of one file whose member lists change from row to row: members
+// left out, a shorter list, a member repeated (its last value counts, a last
+// null leaves the column alone), a value that does not convert. Each row gets
+// exactly its own members; a bad value logs its one line and the rest of its
+// row and of the file still load.
+TEST_F(XJsonTableTest, RowsWhoseMembersChangeFromRowToRowFillOnlyTheirOwnMembers) {
+  struct Case {
+    const char* row;
+    int32_t level;
+    float rate;
+    const char* name;
+  };
+  const Case cases[] = {
+      {R"({"KEY":1,"LEVEL":2,"NAME":"a","RATE":0.5})", 2, 0.5f, "a"},
+      {R"({"KEY":2,"NAME":"b"})", 0, 0.0f, "b"},
+      {R"({"KEY":3,"LEVEL":4})", 4, 0.0f, ""},
+      {R"({"KEY":4,"LEVEL":1,"NAME":"d","RATE":0.25,"LEVEL":6})", 6, 0.25f, "d"},
+      {R"({"KEY":5,"LEVEL":1,"NAME":"e","RATE":0.25,"LEVEL":null})", 0, 0.25f, "e"},
+      {R"({"KEY":6,"LEVEL":"x","NAME":"f","RATE":0.75})", 0, 0.75f, "f"},
+      {R"({"KEY":7,"LEVEL":7,"NAME":"g","RATE":1})", 7, 1.0f, "g"},
+      {R"({"RATE":2,"NAME":"h","KEY":8})", 0, 2.0f, "h"},
+      {R"({"KEY":9,"LEVEL":9,"NAME":"i","RATE":1})", 9, 1.0f, "i"},
+      {R"({"KEY":10,"LEVEL":10})", 10, 0.0f, ""},
+  };
+  std::string text = "[";
+  for (const Case& c : cases) text += std::string(text.size() > 1 ? "," : "") + c.row;
+  text += "]";
+  for (int pass = 0; pass < 2; ++pass) {
+    ZovTest::LogCapture log;
+    ASSERT_TRUE(table_.LoadTable(text, false));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.LEVEL(x)"
+                                                    "   Input string was not in a correct format."});
+    ASSERT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const test_rowTableItem* row = table_.GetItem(static_cast<int32_t>(i + 1));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->LEVEL, cases[i].level) << cases[i].row << ", pass " << pass;
+      EXPECT_EQ(row->RATE, cases[i].rate) << cases[i].row << ", pass " << pass;
+      EXPECT_EQ(row->NAME, cases[i].name) << cases[i].row << ", pass " << pass;
+      EXPECT_EQ(row->SCORE, 0.0) << cases[i].row;
+    }
+  }
+}
+
+// A row object of hundreds of members, most of them no column: the columns
+// among them are filled wherever they stand, a repeated one from its last
+// member, and the rows after it are filled as usual.
+TEST_F(XJsonTableTest, ARowOfHundredsOfMembersFillsItsColumnsFromWhereverTheyStand) {
+  auto wide = [](int32_t key, int32_t first, int32_t last) {
+    std::string row = "{\"LEVEL\":" + std::to_string(first);
+    for (int i = 0; i < 600; ++i) {
+      row += ",\"U" + std::to_string(i) + "\":" + std::to_string(i);
+      if (i == 300) row += ",\"NAME\":\"mid\"";
+      if (i == 590) row += ",\"KEY\":" + std::to_string(key) + ",\"LEVEL\":" + std::to_string(last);
+    }
+    return row + "}";
+  };
+  const std::string text = "[" + wide(1, 5, 9) + "," + wide(2, 6, 8) + R"(,{"KEY":3,"LEVEL":3,"RATE":0.5}])";
+  ZovTest::LogCapture log;
+  ASSERT_TRUE(table_.LoadTable(text, false));
+  EXPECT_TRUE(log.Texts().empty());
+  ASSERT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(table_.GetItem(1)->LEVEL, 9);
+  EXPECT_EQ(table_.GetItem(1)->NAME, "mid");
+  EXPECT_EQ(table_.GetItem(2)->LEVEL, 8);
+  EXPECT_EQ(table_.GetItem(3)->LEVEL, 3);
+  EXPECT_EQ(table_.GetItem(3)->RATE, 0.5f);
+  EXPECT_EQ(table_.GetItem(3)->NAME, "");
 }
 
 TEST_F(XJsonTableTest, RowsKeepFileOrderAndARepeatedKeyReplacesInPlace) {

@@ -273,5 +273,30 @@ TEST_F(FleetHudTest, TheNearestFleetsCardIsDrawnOnTop) {
   EXPECT_EQ(parent->GetChild(last).InstanceId(), far->transform().InstanceId());
 }
 
+// Many cards at a few depths: equal depths keep the fleet ids' order, frame
+// after frame, as a stable order does (a sort that shuffles ties would make
+// cards at one depth flicker over each other).
+TEST_F(FleetHudTest, CardsAtOneDepthKeepTheirFleetIdOrderFrameAfterFrame) {
+  std::vector<Ref<H::UiFleetHud>> huds;
+  for (int i = 0; i < 40; ++i) {
+    const std::string id = std::string("fleet-") + static_cast<char>('0' + i / 10) + static_cast<char>('0' + i % 10);
+    huds.push_back(Object::FleetHud(id, Pivot(static_cast<float>(i % 3)), Engine::Vector3()));
+  }
+  std::vector<decltype(root.InstanceId())> expected;  // largest depth first, ties by id
+  for (int z = 2; z >= 0; --z) {
+    for (int i = 0; i < 40; ++i) {
+      if (i % 3 == z) expected.push_back(huds[static_cast<size_t>(i)]->transform().InstanceId());
+    }
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    StepFrames(1);
+    auto parent = huds[0]->transform()->parent();
+    ASSERT_TRUE(parent);
+    std::vector<decltype(root.InstanceId())> shown;
+    for (int i = parent->childCount() - 40; i < parent->childCount(); ++i) shown.push_back(parent->GetChild(i).InstanceId());
+    EXPECT_EQ(shown, expected) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace FleetHudTest

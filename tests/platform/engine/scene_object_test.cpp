@@ -59,6 +59,8 @@ class Other : public Engine::Component {};
 class Base : public Engine::Component {};
 class LeafA : public Base {};
 class LeafB : public Base {};
+// A class one level below a leaf: a question by the leaf finds it too.
+class SearchDeepLeaf : public LeafA {};
 
 class SceneObjectTest : public ZovTest::LoopFixture {
  protected:
@@ -570,6 +572,115 @@ TEST_F(SceneObjectTest, ASearchByClassKeepsUpWithWhatIsMadeCopiedAndFreedAfterIt
   found = Engine::FindObjectsOfType<Base>();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_TRUE(found[0] == copy->GetComponent<LeafA>());
+}
+
+// A question by class is answered from the classes the world holds, so it
+// must still give every instance in creation order when its instances are of
+// several classes made in turns, when a class had no instance left at the
+// question and gets one later, and when the class is asked before any exists.
+TEST_F(SceneObjectTest, ASearchByClassGivesCreationOrderAcrossItsSubclassesWhenAskedFirstAndLater) {
+  auto holder = SceneObject::Create("holder");
+  // A class emptied before the first question by its base.
+  auto gone = SceneObject::Create("gone");
+  gone->AddComponent<LeafB>();
+  Engine::DestroyImmediate(gone);
+  EXPECT_TRUE(Engine::FindObjectsOfType<LeafB>(true).empty()) << "asked before any lives";
+  std::vector<Ref<Base>> made;
+  made.push_back(holder->AddComponent<LeafA>());
+  made.push_back(holder->AddComponent<SearchDeepLeaf>());
+  holder->AddComponent<Other>();
+  made.push_back(holder->AddComponent<LeafA>());
+  auto found = Engine::FindObjectsOfType<Base>();  // first question by the base
+  ASSERT_EQ(found.size(), 3u);
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(found[i] == made[i]) << i;
+  // After the first questions: the emptied class and the deeper one join in
+  // creation order, and each question keeps to its class.
+  made.push_back(holder->AddComponent<LeafB>());
+  made.push_back(holder->AddComponent<SearchDeepLeaf>());
+  found = Engine::FindObjectsOfType<Base>();
+  ASSERT_EQ(found.size(), 5u);
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(found[i] == made[i]) << i;
+  const auto leavesA = Engine::FindObjectsOfType<LeafA>();
+  ASSERT_EQ(leavesA.size(), 4u);
+  EXPECT_TRUE(leavesA[0] == made[0] && leavesA[1] == made[1] && leavesA[2] == made[2] && leavesA[3] == made[4]);
+  const auto leavesB = Engine::FindObjectsOfType<LeafB>();
+  ASSERT_EQ(leavesB.size(), 1u);
+  EXPECT_TRUE(leavesB[0] == made[3]);
+  EXPECT_EQ(Engine::FindObjectsOfType<SearchDeepLeaf>().size(), 2u);
+  // Every component is a component: the transforms come in their place.
+  const auto all = Engine::FindObjectsOfType<Engine::Component>(true);
+  ASSERT_EQ(all.size(), 7u);
+  EXPECT_TRUE(all[0] == holder->transform());
+  EXPECT_TRUE(all[1] == made[0]);
+  EXPECT_TRUE(all[6] == made[4]);
+  // A copy and a freed instance, after all the questions.
+  auto copy = Engine::Instantiate(holder);
+  Engine::DestroyImmediate(made[1]);
+  found = Engine::FindObjectsOfType<Base>();
+  ASSERT_EQ(found.size(), 9u);
+  EXPECT_TRUE(found[0] == made[0] && found[1] == made[2] && found[3] == made[4]);
+  EXPECT_TRUE(found[4] == copy->GetComponents<Base>()[0]);
+  EXPECT_EQ(Engine::FindObjectsOfType<SearchDeepLeaf>().size(), 3u);
+}
+
+// Rows destroyed at once one by one, from both ends of the world's lists in
+// turns: each destruction takes exactly its own object and components out of
+// the lists, and what is left is still found and stepped in creation order,
+// also once the freed places in the step lists have been closed up.
+TEST_F(SceneObjectTest, RowsDestroyedOneByOneLeaveTheListsExactAndTheRestInCreationOrder) {
+  auto& registry = Engine::Registry::Get();
+  constexpr int kRowCount = 300;
+  std::vector<Ref<SceneObject>> rows;
+  for (int i = 0; i < kRowCount; ++i) {
+    auto row = SceneObject::Create("r" + std::to_string(i));
+    row->AddComponent<Probe>();
+    row->AddComponent<LeafA>();
+    rows.push_back(row);
+  }
+  ASSERT_EQ(Engine::FindObjectsOfType<LeafA>().size(), static_cast<size_t>(kRowCount));
+  StepFrame(0.01);
+  Take();
+  // Three rows of four go: the even ones from the old end, then the odd ones
+  // from the young end.
+  std::vector<int> order;
+  for (int i = 0; i < kRowCount; i += 2) {
+    if (i % 4 != 3) order.push_back(i);
+  }
+  for (int i = kRowCount - 1; i > 0; i -= 2) {
+    if (i % 4 != 3) order.push_back(i);
+  }
+  for (int i : order) {
+    const size_t components = registry.Components().size();
+    const size_t objects = registry.Objects().size();
+    Engine::DestroyImmediate(rows[static_cast<size_t>(i)]);
+    ASSERT_EQ(registry.Components().size(), components - 3) << "row " << i;
+    ASSERT_EQ(registry.Objects().size(), objects - 1) << "row " << i;
+  }
+  Take();
+  std::vector<std::string> updates;
+  std::vector<Ref<SceneObject>> kept;
+  for (int i = 3; i < kRowCount; i += 4) {
+    updates.push_back("r" + std::to_string(i) + ".Update");
+    kept.push_back(rows[static_cast<size_t>(i)]);
+  }
+  const auto leaves = Engine::FindObjectsOfType<LeafA>();
+  ASSERT_EQ(leaves.size(), kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(leaves[i] == kept[i]->GetComponent<LeafA>()) << i;
+  StepFrame(0.01);
+  EXPECT_EQ(UpdatesOf(Take()), updates);
+  // Turned off and on, and a row made after: the steps follow at once.
+  kept[1]->GetComponent<Probe>()->enabled(false);
+  auto late = SceneObject::Create("late");
+  late->AddComponent<Probe>();
+  StepFrame(0.01);
+  auto expected = updates;
+  expected.erase(expected.begin() + 1);
+  expected.push_back("late.Update");
+  EXPECT_EQ(UpdatesOf(Take()), expected);
+  kept[1]->GetComponent<Probe>()->enabled(true);
+  StepFrame(0.01);
+  updates.push_back("late.Update");
+  EXPECT_EQ(UpdatesOf(Take()), updates);
 }
 
 // Rows cleared one by one inside a batch: each is destroyed at once as

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,58 @@ class FixedBoundsScrollView : public ScrollView {
   Bounds fixed{{-200, -100, 0}, {400, 100, 0}};
   Bounds bounds() const override { return fixed; }
 };
+
+// The content's extent is measured again whenever the content changes, also
+// in the middle of a drag: the pull back after it goes to the new end.
+TEST_F(ScrollDragTest, ContentChangedDuringADragIsMeasuredAgainForThePullBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    float end;  // where the content rests, dragged past its right end
+  };
+  const auto last = [this] { return content->transform()->GetChild(4)->sceneObject(); };
+  const Case cases[] = {
+      {"nothing changes", [] {}, -600.0f},
+      {"a sixth card added",
+       [this] {
+         auto w = WidgetTools::AddWidget<Widget>(content, 1);
+         w->SetDimensions(200, 200);
+         w->transform()->localPosition({900, 0, 0});
+       },
+       -800.0f},
+      {"the last card hidden", [last] { last()->SetActive(false); }, -400.0f},
+      {"the last card's widget switched off", [last] { last()->GetComponent<Widget>()->enabled(false); }, -400.0f},
+      {"the last card made narrower", [last] { last()->GetComponent<Widget>()->SetDimensions(100, 200); }, -550.0f},
+      {"the last card moved on", [last] { last()->transform()->localPosition({900, 0, 0}); }, -800.0f},
+      {"the last card destroyed", [last] { Engine::Destroy(last()); }, -400.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {  // each case on a fresh strip
+      TearDown();
+      events.clear();
+      SetUp();
+    }
+    Input::BeginTouch(0, At(-100, 0));
+    StepFrame();
+    Vector2 at = At(-100, 0);
+    for (int i = 0; i < 2; ++i) {  // measured and kept while the finger moves
+      at.x -= 60;
+      Input::MoveTouch(0, at);
+      StepFrame();
+    }
+    c.change();
+    for (int i = 0; i < 20; ++i) {  // on, far past either end
+      at.x -= 90;
+      Input::MoveTouch(0, at);
+      StepFrame();
+    }
+    Input::EndTouch(0, at);
+    RunFor(3.0);
+    EXPECT_NEAR(ContentX(), c.end, 0.01f);
+    EXPECT_NEAR(panel->clipOffset().x, -c.end, 0.01f);
+  }
+}
 
 TEST_F(ScrollDragTest, AScrollViewWithGivenBoundsRestrictsToThemAndNotToItsCards) {
   // The cards reach 800; the given bounds stop at 400.

@@ -511,6 +511,17 @@ class RaycastTest : public WidgetsTest {
     w->SetDimensions(200, 200);
     return w;
   }
+  // A 100-unit-wide box held against the root's right edge, 100 units high
+  // about its middle.
+  Ref<Widget> BoxOnTheRootsRightEdge() {
+    auto edge = Button("Edge", root->sceneObject(), 1, 0);
+    edge->leftAnchor.Set(root->transform(), 1.0f, -100);
+    edge->rightAnchor.Set(root->transform(), 1.0f, 0);
+    edge->bottomAnchor.Set(root->transform(), 0.5f, -50);
+    edge->topAnchor.Set(root->transform(), 0.5f, 50);
+    edge->UpdateAnchors();
+    return edge;
+  }
   std::vector<std::string> Names(Engine::Vector2 screen) const {
     std::vector<std::string> out;
     for (const auto& h : ui->Raycast(screen)) out.push_back(h.sceneObject->name());
@@ -573,12 +584,7 @@ TEST_F(RaycastTest, ACameraViewportOnPartOfTheScreenLaysTheRootOutOverThatPart) 
   camera->rect = {0.25f, 0.0f, 0.5f, 1.0f};  // 960 by 1080 pixels from x = 480
   EXPECT_EQ(root->activeSize(), (Engine::Vector2{640, 720}));
   auto panel = root->sceneObject()->AddComponent<Panel>();
-  auto edge = Button("Edge", root->sceneObject(), 1, 0);
-  edge->leftAnchor.Set(root->transform(), 1.0f, -100);
-  edge->rightAnchor.Set(root->transform(), 1.0f, 0);
-  edge->bottomAnchor.Set(root->transform(), 0.5f, -50);
-  edge->topAnchor.Set(root->transform(), 0.5f, 50);
-  edge->UpdateAnchors();
+  auto edge = BoxOnTheRootsRightEdge();
   const auto corners = edge->worldCorners();
   // 1080 pixels show 720 units: the box's right side, 320 units right of the
   // centre, is the viewport's right edge at 480 + 960 pixels.
@@ -587,6 +593,30 @@ TEST_F(RaycastTest, ACameraViewportOnPartOfTheScreenLaysTheRootOutOverThatPart) 
   EXPECT_EQ(Names({1440 - 10, 540}), (std::vector<std::string>{"Edge"}));
   EXPECT_TRUE(Names({1440 + 10, 540}).empty());
   (void)panel;
+}
+
+// A root with a minimum width keeps its height where the viewport is wide
+// enough and grows taller where it is narrower, so that a layout of that
+// width still reaches from edge to edge: the camera shows the taller root,
+// a box on the root's right edge ends at the viewport's right edge, and a
+// unit is that many fewer screen pixels.
+TEST_F(RaycastTest, ARootWithAMinimumWidthGrowsTallerOnANarrowViewport) {
+  root->minimumWidth = 1000;
+  root->UpdateScale();
+  EXPECT_EQ(root->activeSize(), (Engine::Vector2{1280, 720})) << "1280 units across: wide enough";
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 360.0f);
+  camera->rect = {0.25f, 0.0f, 0.5f, 1.0f};  // 960 by 1080 pixels from x = 480
+  root->UpdateScale();
+  // 720 units high would leave 640 across; 1000 across makes 1125 high.
+  EXPECT_EQ(root->activeSize(), (Engine::Vector2{1000, 1125}));
+  EXPECT_EQ(root->activeHeight(), 1125);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 562.5f);
+  EXPECT_FLOAT_EQ(root->pixelSizeAdjustment(), 1125.0f / 1080.0f);
+  root->sceneObject()->AddComponent<Panel>();  // the root's rectangle, as the roots' templates have it
+  auto edge = BoxOnTheRootsRightEdge();
+  const auto corners = edge->worldCorners();
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[2]).x, 1440.0f, 0.01f);
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[0]).x, 1440.0f - 100.0f * 1080.0f / 1125.0f, 0.01f);
 }
 
 // A list item flattened to a z scale of 0 (as a scale-focus list leaves its

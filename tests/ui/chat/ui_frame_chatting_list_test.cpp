@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,13 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/input.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "ui/chat/chat_ui_seams.h"
+#include "ui/chat/ui_popup_chatting_bubble_touch.h"
 
 namespace ChatTest {
 namespace {
@@ -206,6 +213,91 @@ TEST_F(ChatListTest, ATranslationTogglesInPlaceAndALateAnswerForAnotherChannelCh
   page->chattingList->OnReceiveTranslateResult("t1", "late");
   StepFrames(1);
   EXPECT_EQ(Texts(page), V{"salut"});
+}
+
+// A player reads back through the chat by dragging the bubbles themselves:
+// wherever the finger lands on a row (another's bubble, its text, its
+// sender's icon, the player's own bubble, a cancelled line) the list follows
+// it, and a tap on a bubble still opens its touch menu.
+TEST_F(ChatListTest, AFingerDraggedOnAnyPartOfARowScrollsTheList) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  for (int i = 0; i < 200; ++i) {
+    const bool mine = i % 3 == 0;
+    auto n = Notice("d" + std::to_string(i), 0, (mine ? "mine " : "line ") + std::to_string(i), mine ? "me" : "Ann");
+    if (i % 10 == 4) n->deleted = 1;
+    group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*n));
+  }
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto list = page->chattingList->ScrollView();
+  auto view = list->ScrollView();
+  ASSERT_TRUE(view && view->panel());
+  using Pick = std::function<Ref<Engine::Transform>(const Ref<DevKit_::ScrollView_::IScrollViewItem>&)>;
+  const auto ofOthers = [](auto part) -> Pick {
+    return [part](const Ref<DevKit_::ScrollView_::IScrollViewItem>& row) -> Ref<Engine::Transform> {
+      auto b = row.As<Ch::UiFrameSpeechBubble>();
+      if (!b || Plain(b->labelContents).rfind("line ", 0) != 0) return {};
+      return part(b)->transform();
+    };
+  };
+  struct Case {
+    const char* name;
+    Pick pick;
+  };
+  const Case cases[] = {
+      {"another's bubble", ofOthers([](const Ref<Ch::UiFrameSpeechBubble>& b) { return b->spriteBackground.As<Engine::Component>(); })},
+      {"another's text", ofOthers([](const Ref<Ch::UiFrameSpeechBubble>& b) { return b->labelContents.As<Engine::Component>(); })},
+      {"another's icon", ofOthers([](const Ref<Ch::UiFrameSpeechBubble>& b) { return b->iconprofile.As<Engine::Component>(); })},
+      {"the player's own bubble",
+       [](const Ref<DevKit_::ScrollView_::IScrollViewItem>& row) -> Ref<Engine::Transform> {
+         auto b = row.As<Ch::UiFrameSpeechBubble>();
+         if (!b || Plain(b->labelContents).rfind("mine ", 0) != 0) return {};
+         return b->spriteBackground->transform();
+       }},
+      {"a cancelled line",
+       [](const Ref<DevKit_::ScrollView_::IScrollViewItem>& row) -> Ref<Engine::Transform> {
+         auto c = row.As<Ch::UiFrameCancelMessage>();
+         return c ? c->transform() : Ref<Engine::Transform>();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+    StepFrames(30);
+    // The row of that kind nearest the middle of the view, where a finger goes.
+    const auto corners = view->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<Engine::Transform> at;
+    for (const auto& row : Rows(page)) {
+      auto t = c.pick(row);
+      if (t && t->sceneObject()->activeInHierarchy() &&
+          (!at || std::abs(t->position().y - middle) < std::abs(at->position().y - middle))) {
+        at = t;
+      }
+    }
+    ASSERT_TRUE(at);
+    auto box = at->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    ASSERT_TRUE(box) << "the part takes touches";
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(at->TransformPoint(box->center));
+    const int before = list->FirstViewIndex();
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y - 40.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y - 400.0f));
+    StepFrames(60);
+    EXPECT_LT(list->FirstViewIndex(), before - 2) << "the finger pulled older lines into view";
+    EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a drag is not a tap";
+  }
+  list->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(30);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a tap on a bubble still opens its menu";
 }
 
 }  // namespace

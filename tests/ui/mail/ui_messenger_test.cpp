@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +23,14 @@
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/response_code.h"
 #include "net/socket/socket_seams.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/chat/chat_frame_types.h"
 #include "ui/chat/chatting_frames.h"
 #include "ui/chat/messenger_chat_frames.h"
@@ -174,6 +179,66 @@ TEST_F(MessengerPageTest, APrivateMessageSentIsShownInItsRoomOnceTheServerFilesI
   Tap(Zone(page)->buttonSend);
   Settle();
   EXPECT_EQ(TakeCalls(), V{kSend}) << "after the pause the same text goes";
+}
+
+// A long conversation is read back by dragging its bubbles, the partner's
+// and the player's own, as in the sector chat.
+TEST_F(MessengerPageTest, AFingerDraggedOnABubbleScrollsALongConversation) {
+  std::string list;
+  for (int i = 0; i < 120; ++i) {
+    const bool mine = i % 2 == 1;
+    if (!list.empty()) list += ",";
+    list += R"({"object_id":"pm-long-)" + std::to_string(i) + R"(","account_id":")" +
+            (mine ? std::string(kMe) : std::string("acc-vega")) + R"(","sender_name":")" + (mine ? "Me" : "Vega") +
+            R"(","time_stamp":)" + std::to_string(1767000000 + i * 60) + R"(,"message":"line )" + std::to_string(i) +
+            R"(","chat_type":0})";
+  }
+  answers[kRooms] = Messenger("get_recent.json");
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MessengerGetRooms>());
+  Settle();
+  answers[kMessages] = R"({"status":0,"message_list":[)" + list + "]}";
+  auto page = Zov::UI_::OpenContent<Page>();
+  ASSERT_TRUE(page);
+  page->SetData("acc-vega");
+  Settle();
+  StepFrames(3);
+  ASSERT_GT(List(page)->ScrollView()->ItemCount(), 100);
+  auto sv = List(page)->ScrollView();
+  auto view = sv->ScrollView();
+  ASSERT_TRUE(view && view->panel());
+  for (const bool mine : {false, true}) {
+    SCOPED_TRACE(mine ? "the player's own bubble" : "the partner's bubble");
+    sv->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+    StepFrames(30);
+    const auto corners = view->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<Ch::UiFrameSpeechBubble> bubble;
+    for (const auto& item : sv->ActivateItems()) {
+      auto b = item.Instance.As<Ch::UiFrameSpeechBubble>();
+      if (!b || !b->sceneObject()->activeInHierarchy()) continue;
+      const int line = std::stoi(Widgets::ParseMarkup(b->labelContents->text(), true).plain.substr(5));
+      if ((line % 2 == 1) != mine) continue;
+      if (!bubble || std::abs(b->spriteBackground->transform()->position().y - middle) <
+                         std::abs(bubble->spriteBackground->transform()->position().y - middle)) {
+        bubble = b;
+      }
+    }
+    ASSERT_TRUE(bubble);
+    auto box = bubble->spriteBackground->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    ASSERT_TRUE(box);
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(
+        bubble->spriteBackground->transform()->TransformPoint(box->center));
+    const int before = sv->FirstViewIndex();
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y - 40.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y - 400.0f));
+    StepFrames(60);
+    EXPECT_LT(sv->FirstViewIndex(), before - 2) << "the finger pulled older lines into view";
+  }
 }
 
 TEST_F(MessengerPageTest, ARefusedSendShowsNothingInTheRoomAndLogsTheServersCode) {

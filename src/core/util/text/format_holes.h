@@ -14,6 +14,9 @@ namespace detail {
 // empty when none); any other hole, and an unclosed one, stays as written.
 using HoleWriter = void (*)(const void* context, size_t index, std::string_view part, std::string& out);
 std::string FormatHoles(std::string_view format, size_t count, HoleWriter hole, const void* context);
+// The same walk written into `out` (cleared first), whose room is reused: a
+// text formatted again and again into a kept `out` asks nothing of the heap.
+void FormatHolesInto(std::string& out, std::string_view format, size_t count, HoleWriter hole, const void* context);
 }  // namespace detail
 
 }  // namespace Zov::Text

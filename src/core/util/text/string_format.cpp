@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/util/text/format_holes.h"
+#include "core/util/text/format_into.h"
 
 namespace Zov::Text {
 
@@ -35,6 +36,12 @@ namespace detail {
 std::string FormatHoles(std::string_view format, size_t count, HoleWriter hole, const void* context) {
   std::string out;
   out.reserve(format.size() + 16);
+  FormatHolesInto(out, format, count, hole, context);
+  return out;
+}
+
+void FormatHolesInto(std::string& out, std::string_view format, size_t count, HoleWriter hole, const void* context) {
+  out.clear();
   for (size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     if (c == '{') {
@@ -75,10 +82,18 @@ std::string FormatHoles(std::string_view format, size_t count, HoleWriter hole, 
       out.push_back(c);
     }
   }
-  return out;
 }
 
 }  // namespace detail
+
+void FormatInto(std::string& out, std::string_view format, std::string_view arg0) {
+  detail::FormatHolesInto(
+      out, format, 1,
+      [](const void* context, size_t, std::string_view, std::string& text) {
+        text.append(*static_cast<const std::string_view*>(context));
+      },
+      &arg0);
+}
 
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {
   return detail::FormatHoles(

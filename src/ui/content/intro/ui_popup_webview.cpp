@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ui/update_viewport_for_safe_area.h"
 #include "core/util/debug/debug_option.h"
 #include "core/util/device/optimization.h"
 #include "platform/engine/camera.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "ui/framework/ui_extension_label.h"
@@ -34,9 +36,7 @@ UiPopupWebview::UiPopupWebview(const UiPopupWebview& other)
     : PopupContent(other),
       labelTitle(other.labelTitle),
       widgetWebview(other.widgetWebview),
-      buttonClose(other.buttonClose),
-      pixelSizeAdjustment(other.pixelSizeAdjustment),
-      safeAreaViewport(other.safeAreaViewport) {}
+      buttonClose(other.buttonClose) {}
 
 void UiPopupWebview::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
@@ -73,6 +73,19 @@ Engine::Rect UiPopupWebview::AreaBounds() const {
   return Engine::Rect(b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y);
 }
 
+float UiPopupWebview::AreaPixelSizeAdjustment() const {
+  if (!widgetWebview) return 1.0f;
+  const Engine::Ref<Widgets::UiRoot> root = widgetWebview->GetComponentInParent<Widgets::UiRoot>(true);
+  return root ? root->pixelSizeAdjustment() : 1.0f;
+}
+
+bool UiPopupWebview::UiCameraFitsSafeArea() {
+  const auto root = Zov::UI_::Root();
+  if (!root || !root->UiCamera) return false;
+  return static_cast<bool>(
+      root->UiCamera->GetComponent<Vantel::Framework::UI::Widget::Utility::UpdateViewportForSafeArea>());
+}
+
 Engine::Routine UiPopupWebview::ShowNextFrame(std::string address) {
   co_await Engine::WaitForNextFrame();
   if (!_webViewObject) co_return;
@@ -80,8 +93,10 @@ Engine::Routine UiPopupWebview::ShowNextFrame(std::string address) {
   const auto h = static_cast<float>(Engine::Screen::height());
   const int originW = Zov::Utility::Optimization::OriginScreenWidth();
   const int originH = Zov::Utility::Optimization::OriginScreenHeight();
-  _webViewObject->SetMargins(MarginsFor(AreaBounds(), pixelSizeAdjustment, safeAreaViewport, Engine::Screen::safeArea(),
-                                        w, h, originW > 0 ? static_cast<float>(originW) : w,
+  // Read now, not when the content was set: the popup's layout and the
+  // camera's viewport have settled by the frame after opening.
+  _webViewObject->SetMargins(MarginsFor(AreaBounds(), AreaPixelSizeAdjustment(), UiCameraFitsSafeArea(),
+                                        Engine::Screen::safeArea(), w, h, originW > 0 ? static_cast<float>(originW) : w,
                                         originH > 0 ? static_cast<float>(originH) : h));
   if (_webViewObject->LoadURL(address)) _webViewObject->SetVisibility(true);
 }

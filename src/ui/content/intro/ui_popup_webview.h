@@ -30,10 +30,6 @@ class UiPopupWebview : public Zov::Scene::Ui::PopupContent {
   // The area the page must cover.
   Engine::Ref<Widgets::Widget> widgetWebview;
   Engine::Ref<Widgets::Button> buttonClose;
-  // The pixel-size adjustment of the popup's UI root, and whether the UI
-  // camera keeps its viewport inside the safe area.
-  float pixelSizeAdjustment = 1.0f;
-  bool safeAreaViewport = false;
 
   void InitializePage() override;
   void SetContent(const std::string& address, const std::string& title);
@@ -56,6 +52,10 @@ class UiPopupWebview : public Zov::Scene::Ui::PopupContent {
   Engine::Routine ShowNextFrame(std::string address);
   // The page area's bounds relative to the UI camera.
   Engine::Rect AreaBounds() const;
+  // The pixel-size adjustment of the page area's UI root (1 without one).
+  float AreaPixelSizeAdjustment() const;
+  // Whether the UI camera keeps its viewport inside the safe area.
+  static bool UiCameraFitsSafeArea();
   void DestroyWebView();
 
   Engine::Ref<Engine::WebViewObject> _webViewObject;

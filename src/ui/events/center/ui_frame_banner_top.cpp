@@ -1,15 +1,19 @@
 #include "ui/events/center/ui_frame_banner_top.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/time/feature_timers.h"
+#include "core/util/text/format_into.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/store/categories/event.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -25,6 +29,7 @@
 #include "ui/content/event/ui_web_image.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -204,8 +209,13 @@ void UiFrameBannerTopItem::EndTimer() { BannerEnd(_timer); }
 
 void UiFrameBannerTopItem::ShowTimeLeft(double seconds) {
   if (!labelTime) return;
-  labelTime->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextTimeLeft),
-                                    Zov::Utility::String::Format::ToTimeText(seconds, Zov::Utility::String::Format::Time::DHMS)));
+  // Every banner's countdown is written once a second: into a kept text,
+  // which the label copies into its own storage.
+  thread_local std::string text;
+  const double whole = std::isnan(seconds) ? 0.0 : std::clamp(std::trunc(seconds), 0.0, 9.2e11);
+  const Engine::TimeSpan left = Engine::TimeSpan::FromTicks(static_cast<int64_t>(whole) * Engine::TimeSpan::TicksPerSecond);
+  Zov::Text::FormatInto(text, Zov::Extension::ToLocalize(kTextTimeLeft), Zov::Scene::Ui::Extension::ToDHMS(left));
+  labelTime->text(text);
 }
 
 UiFrameBannerTopItem& UiFrameBannerTopItem::Set(const Information& event, std::function<void(int)> onDurationEnd) {

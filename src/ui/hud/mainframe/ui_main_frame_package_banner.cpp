@@ -12,6 +12,7 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -172,7 +173,10 @@ UiMainFramePackageBanner::UiMainFramePackageBanner(const UiMainFramePackageBanne
 
 UiMainFramePackageBanner::~UiMainFramePackageBanner() {
   StopBannerCenterOn();
-  StopBannerRoutine();
+  // Gone for good, even from inside its own turn.
+  _turning = false;
+  if (_rotateBanner) _rotateBanner->Dispose();
+  _rotateBanner.reset();
   _disposables->Dispose();
 }
 
@@ -297,6 +301,10 @@ void UiMainFramePackageBanner::StopBannerCenterOn() {
 }
 
 void UiMainFramePackageBanner::StopBannerRoutine() {
+  _turning = false;
+  // A turn of the routine's own tick keeps the subscription for the next turn;
+  // the tick lets it go when no new turn was started.
+  if (_inTurnTick) return;
   if (_rotateBanner) _rotateBanner->Dispose();
   _rotateBanner.reset();
 }
@@ -341,21 +349,32 @@ void UiMainFramePackageBanner::BannerRoutine() {
   StopBannerRoutine();
   if (_rotateCount < 1) return;
   CenterOn(_rotateIndex);
+  // The period is read on every turn. One frame subscription serves turn after
+  // turn, so a turning banner asks nothing of the heap: a turn is due once the
+  // game clock has run the period (none: the next frame), and never in the
+  // frame that started it, as a timer started now would be.
   const double period = Table::Manager::game_config.GetFloat(kPeriodKey);
+  const auto& time = Engine::FrameLoop::Main().Time();
+  _turnDue = time.time + std::max(0.0, period);
+  _turnStartFrame = time.frameCount;
+  _turning = true;
+  if (_rotateBanner) return;
   Engine::Ref<UiMainFramePackageBanner> self(this);
   _rotateBanner = std::make_shared<Rx::Disposable>();
-  // A period of 0 (missing key) steps on the next frame.
-  auto next = [self](auto&&) {
+  *_rotateBanner = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
     if (!self) return;
-    self->_rotateIndex += 1;
-    if (self->_rotateIndex >= self->_rotateCount) self->_rotateIndex = 0;
-    self->BannerRoutine();
-  };
-  if (period > 0) {
-    *_rotateBanner = Rx::Timer(period).Subscribe([next](const int64_t& v) { next(v); });
-  } else {
-    *_rotateBanner = Rx::NextFrame().Subscribe([next](const Rx::Unit& u) { next(u); });
-  }
+    UiMainFramePackageBanner& banner = *self.Get();
+    const auto& now = Engine::FrameLoop::Main().Time();
+    if (!banner._turning || now.frameCount <= banner._turnStartFrame) return;
+    if (now.time < banner._turnDue - 1e-6) return;
+    banner._rotateIndex += 1;
+    if (banner._rotateIndex >= banner._rotateCount) banner._rotateIndex = 0;
+    banner._inTurnTick = true;
+    banner.BannerRoutine();
+    if (!self) return;
+    banner._inTurnTick = false;
+    if (!banner._turning) banner.StopBannerRoutine();
+  });
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

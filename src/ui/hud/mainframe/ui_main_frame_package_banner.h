@@ -5,6 +5,7 @@
 // still; several turn over every "POPUP_ICON_CHANGE_TIME" seconds, read anew
 // on each turn. A tap on an entry opens the package store at that offer. The
 // new marker shows while the free box waits or a special package is on sale.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,12 @@ class UiMainFramePackageBanner : public Vantel::Framework::UI::UiFrame, public I
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
   std::shared_ptr<Rx::Disposable> _centerOnBanner;
   std::shared_ptr<Rx::Disposable> _rotateBanner;
+  // The rotation's next turn: due on the game clock, after the frame that
+  // started the wait; `_inTurnTick` while a turn runs from the routine's tick.
+  bool _turning = false;
+  bool _inTurnTick = false;
+  double _turnDue = 0.0;
+  int64_t _turnStartFrame = 0;
   int _rotateCount = 0;
   int _rotateIndex = 0;
   // The entries of the current list whose turn the running client's report

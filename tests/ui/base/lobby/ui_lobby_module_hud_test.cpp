@@ -186,6 +186,7 @@ TEST_F(UiLobbyModuleHudTest, AnUnbuiltModuleShowsItsFirstUnmetConditionAndFollow
   StepFrames(2);
   EXPECT_TRUE(Shown(hud->widgetConstructionPlan));
   EXPECT_TRUE(Shown(hud->labelConstructEnable));
+  EXPECT_EQ(hud->labelConstructEnable->text(), Zov::Extension::ToLocalize(100102)) << "not the template's stand-in";
   EXPECT_FALSE(Shown(hud->labelUnlockCondition));
 
   // Its construction starts: neither title nor plan while it is built.

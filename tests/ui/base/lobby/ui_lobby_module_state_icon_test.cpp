@@ -181,5 +181,26 @@ TEST_F(UiLobbyModuleStateIconTest, BadgesByTaskAndKind) {
   EXPECT_EQ(none->Key(), "");
 }
 
+// Every badge the module kinds show by name is a cell of the HUD's icon
+// atlas, as the captain module's free recruitment is: none draws as a box
+// with its sprite name.
+TEST_F(UiLobbyModuleStateIconTest, EveryOtherKindsBadgeIsACellOfTheHudsIconAtlas) {
+  const auto atlas = Vantel::Framework::TemplateFile::LoadTemplate("ui_atlas_base_icon/base_icon_0");
+  ASSERT_TRUE(atlas && atlas->Prototype());
+  const auto icons = Widgets::Atlas::Find("base_icon_0");
+  ASSERT_TRUE(icons);
+  AddStorage();
+  Enter();
+  auto module = Module::Manager::GetModule("storage-1");
+  ASSERT_TRUE(module);
+  using Etc = UiLobbyModuleStateIcon::EtcType;
+  for (int32_t v = 0; v <= static_cast<int32_t>(Etc::sector_archive); ++v) {
+    auto icon = module->OpenEtcState(0, static_cast<Etc>(v));
+    ASSERT_TRUE(icon && icon->spriteIcon) << v;
+    ASSERT_TRUE(icon->IsShown()) << v;
+    EXPECT_TRUE(icons->GetSprite(icon->spriteIcon->spriteName)) << icon->Key() << ": " << icon->spriteIcon->spriteName;
+  }
+}
+
 }  // namespace
 }  // namespace CommonWidgetsTest

@@ -138,6 +138,31 @@ TEST_F(WebImageTest, APictureIsDownloadedOnceAndReadFromTheDataFolderOnTheNextSt
   EXPECT_EQ(Requests(PicturePath()), 2u);
 }
 
+// A carousel card culled from view, or a HUD hidden, while its picture is on
+// the way: the queue still fetches it, and those bytes must be kept, or the
+// card's next turn fetches the same picture again.
+TEST_F(WebImageTest, APictureHiddenWhileItDownloadsIsKeptAndNotFetchedAgainWhenShown) {
+  ServeList(7);
+  server_.Handle(PicturePath(), LoopbackReply::Slow(LoopbackReply::Text(Png(200)), 0.3));
+  auto object = Engine::SceneObject::Create("picture");
+  object->AddComponent<Widgets::TextureWidget>();
+  auto image = object->AddComponent<UiWebImage>();
+  image->Part("list");
+  image->MainName("101");
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Requests(PicturePath()) == 1; }));
+  image->enabled(false);
+  const auto saved = dir_ / WebImage::kDirectory / lang_ / "101_list.png";
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return std::filesystem::exists(saved); }))
+      << "the bytes that came for a hidden picture were thrown away";
+  StepFrames(3);
+  EXPECT_EQ(image->Texture()->mainTexture(), nullptr) << "a hidden picture's answer lands on nothing";
+
+  image->enabled(true);
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return image->Texture()->mainTexture() != nullptr; }));
+  EXPECT_EQ(Red(image->Texture()->mainTexture()), 200);
+  EXPECT_EQ(Requests(PicturePath()), 1u) << "shown again, the picture came from the folder";
+}
+
 TEST_F(WebImageTest, APictureTheListDoesNotNameLeavesTheWidgetAsItWas) {
   ServeList(7);
   auto object = Engine::SceneObject::Create("picture");

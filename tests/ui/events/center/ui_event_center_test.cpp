@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "ui/events/center/ui_frame_event_list.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -262,6 +264,55 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
   for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->reddot));
 }
 
+// A card's countdown as its text and ToDHMS read, every second and none
+// skipped, over a day's edge; the same card reused for a coming event counts
+// with that event's text, over a minute's edge.
+TEST_F(EventCenterTest, ACardsCountdownShowsEverySecondAsToDHMSReadsItAndAReusedCardItsOwnText) {
+  using Item = C::UiFrameEventListItem;
+  auto expected = [](int32_t text, int64_t seconds) {
+    return Zov::Text::Format(ToLocalize(text),
+                             Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
+  };
+  // The seconds the label shows now, from a range around `near`; -1 when none matches.
+  auto shownSeconds = [&](const Ref<Item>& card, int32_t text, int64_t near) {
+    for (int64_t n = near - 10; n <= near + 2; ++n) {
+      if (card->labelTime->text() == expected(text, n)) return n;
+    }
+    return int64_t{-1};
+  };
+  // Steps the clock in tenths for `seconds` and checks each new text is the next second down.
+  auto countsDown = [&](const Ref<Item>& card, int32_t text, int64_t from, double seconds) {
+    int64_t at = from;
+    for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
+      RunFor(0.1, 0.1);
+      if (card->labelTime->text() == expected(text, at)) continue;
+      --at;
+      EXPECT_EQ(card->labelTime->text(), expected(text, at)) << "one second down from " << at + 1;
+    }
+    return at;
+  };
+
+  Serve({{21, -100, 86'402, 1, 0, 1}});
+  auto page = OpenCenter();
+  Settle();
+  auto cards = page->uiframeEventList->VisibleCards();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{21}));
+  const int64_t start = shownSeconds(cards[0], Item::kTextTimeLeft, 86'402);
+  ASSERT_GE(start, 86'396) << cards[0]->labelTime->text();
+  const int64_t end = countsDown(cards[0], Item::kTextTimeLeft, start, 7.0);
+  EXPECT_LT(end, 86'400) << "the day's edge was crossed";
+  EXPECT_GE(end, start - 8);
+
+  Serve({{23, 62, 3600, 1, 0, 1}});
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+  Settle();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{23}));
+  ASSERT_TRUE(page->uiframeEventList->VisibleCards()[0] == cards[0]) << "the card is reused";
+  const int64_t soon = shownSeconds(cards[0], Item::kTextStartsIn, 62);
+  ASSERT_GE(soon, 56) << cards[0]->labelTime->text();
+  EXPECT_LT(countsDown(cards[0], Item::kTextStartsIn, soon, 5.0), 60) << "the minute's edge was crossed";
+}
+
 TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCountStays) {
   std::vector<Ev> many;
   // Coming events: listed, but no part of the carousel.
@@ -286,6 +337,41 @@ TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCo
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
   Settle();
   EXPECT_EQ(page->uiframeEventList->uiscrollview->FirstViewIndex(), 0);
+}
+
+// A banner's countdown reads as the other countdowns of the game: the days
+// only when a day or more is left, and it counts down on the game clock.
+TEST_F(EventCenterTest, ABannerCountsDownInDaysOnlyWhenADayIsLeft) {
+  Serve({{41, -100, 5 * 3600, 1, 0, 1}, {42, -100, 25 * 3600, 1, 1, 1}, {43, -100, 3600, 1, 2, 0}});
+  auto page = OpenCenter();
+  Settle();
+  ASSERT_TRUE(page->BannerTop());
+  auto banners = page->BannerTop()->Banners();
+  ASSERT_EQ(BannerCodes(page), (std::vector<int32_t>{41, 42, 43}));
+  const std::string ends = ToLocalize(C::UiFrameBannerTopItem::kTextTimeLeft);
+  const std::string before = ends.substr(0, ends.find("{0}"));
+  struct Case {
+    size_t banner;
+    std::string pattern;  // what follows the text before the time
+  };
+  const Case cases[] = {
+      {0, "0[45]:[0-5][0-9]:[0-5][0-9]"},                                    // under a day: no day part
+      {1, "1" + ToLocalize(104830) + " 0[01]:[0-5][0-9]:[0-5][0-9]"},  // a day and an hour
+  };
+  std::vector<std::string> first;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.banner);
+    ASSERT_TRUE(Shown(banners[c.banner]->widgetTime));
+    const std::string text = banners[c.banner]->labelTime->text();
+    ASSERT_EQ(text.rfind(before, 0), 0u) << text;
+    EXPECT_TRUE(std::regex_match(text.substr(before.size()), std::regex(c.pattern))) << text;
+    first.push_back(text);
+  }
+  EXPECT_FALSE(Shown(banners[2]->widgetTime)) << "no time shown";
+  RunFor(2.0, 0.1);
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_NE(banners[i]->labelTime->text(), first[i]) << "the countdown runs on the game clock";
+  }
 }
 
 TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {

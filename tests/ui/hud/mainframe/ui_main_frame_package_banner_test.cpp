@@ -12,6 +12,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -120,6 +121,34 @@ TEST_F(PackageBannerTest, SpecialOffersShowInTheirOrderAndTurnOnTheGameClock) {
   EXPECT_EQ(Centered(banner), "icon_b");
   // A new list is reported anew.
   EXPECT_EQ(TakeHudLines(), (V{"UiMainFramePackageBanner: shows Offer 2 (2 of 2)"}));
+}
+
+// The period is read on every turn: a wait under way keeps the one it read.
+// Turning, the banner keeps its one frame subscription, and lets it go asleep.
+TEST_F(PackageBannerTest, TheTurnReadsItsPeriodEachTimeOnOneFrameSubscriptionLetGoAsleep) {
+  PostProducts({Product(1, "icon_a", 0), Product(2, "icon_b", 0), Product(4, "icon_c", 0)}, {4, 1, 2});
+  auto banner = OpenBanner();
+  auto& loop = Engine::FrameLoop::Main();
+  ASSERT_EQ(Centered(banner), "icon_c");
+  RunFor(3.0);
+  EXPECT_EQ(Centered(banner), "icon_a");
+  const size_t callbacks = loop.CallbackCount(Engine::Phase::Update);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"POPUP_ICON_CHANGE_TIME","VALUE":"1","TYPE":"float"}])", false));
+  struct Step {
+    double run;
+    const char* centred;
+  };
+  const Step steps[] = {{2.9, "icon_a"}, {0.1, "icon_b"}, {0.9, "icon_b"}, {0.1, "icon_c"}, {1.0, "icon_a"}};
+  for (const auto& step : steps) {
+    RunFor(step.run);
+    EXPECT_EQ(Centered(banner), step.centred) << "after " << step.run << " s more";
+    EXPECT_EQ(loop.CallbackCount(Engine::Phase::Update), callbacks) << "no subscription added for a turn";
+  }
+  banner->OnSleep();
+  EXPECT_EQ(loop.CallbackCount(Engine::Phase::Update), callbacks - 1) << "asleep, the turning let go of the loop";
+  RunFor(2.0);
+  EXPECT_TRUE(banner->VisibleItems().empty());
 }
 
 TEST_F(PackageBannerTest, WithoutSpecialOffersOneEntryHoldsStill) {

@@ -1,15 +1,21 @@
 #include "ui/content/event/center/ui_frame_event_list_item.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/time/feature_timers.h"
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/text/format_into.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -53,6 +59,43 @@ void EventListItemShow(const Engine::Ref<C>& part, bool show) {
 
 void EventListItemText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
   if (label) label->text(text);
+}
+
+// A timer's remaining seconds cut down to whole ones; none (NaN, zero or
+// less) is 0, and a span past what the clock's ticks can hold is held there.
+int64_t EventListItemWholeSeconds(double seconds) {
+  if (std::isnan(seconds) || seconds <= 0) return 0;
+  constexpr int64_t kMostSeconds = INT64_MAX / Engine::TimeSpan::TicksPerSecond;
+  const double whole = std::trunc(seconds);
+  return whole >= static_cast<double>(kMostSeconds) ? kMostSeconds : static_cast<int64_t>(whole);
+}
+
+void EventListItemAppendTwoDigits(std::string& out, int64_t value) {
+  out.push_back(static_cast<char>('0' + value / 10 % 10));
+  out.push_back(static_cast<char>('0' + value % 10));
+}
+
+// The days-hours-minutes-seconds text of a countdown ("00:00:00" for none,
+// "hh:mm:ss" under a day, else the days, the day text, " hh:mm:ss"), written
+// into `out` with its room reused.
+void EventListItemWriteDHMS(std::string& out, int64_t seconds, const std::string& dayText) {
+  out.clear();
+  if (seconds <= 0) {
+    out += "00:00:00";
+    return;
+  }
+  if (const int64_t days = seconds / 86'400; days >= 1) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, days).ptr;
+    out.append(digits, end);
+    out += dayText;
+    out += ' ';
+  }
+  EventListItemAppendTwoDigits(out, seconds / 3'600 % 24);
+  out += ':';
+  EventListItemAppendTwoDigits(out, seconds / 60 % 60);
+  out += ':';
+  EventListItemAppendTwoDigits(out, seconds % 60);
 }
 }  // namespace
 
@@ -113,14 +156,26 @@ void UiFrameEventListItem::EndTimer() {
 }
 
 void UiFrameEventListItem::ShowTime(int32_t text, double seconds) {
-  EventListItemText(labelTime, Zov::Text::Format(Zov::Extension::ToLocalize(text),
-                                                 Zov::Utility::String::Format::ToTimeText(seconds)));
+  if (!labelTime) return;
+  // Once a second for as long as the card counts down: the texts are written
+  // into the card's kept ones. The localised texts are looked up once a
+  // countdown; a language change goes back through the patch and rebuilds
+  // every card.
+  if (_timeTextId != text) {
+    _timeTextId = text;
+    _timeFormat = Zov::Extension::ToLocalize(text);
+    _dayText = Zov::Extension::ToLocalize(kTextDay);
+  }
+  EventListItemWriteDHMS(_timeText, EventListItemWholeSeconds(seconds), _dayText);
+  Zov::Text::FormatInto(_shownTime, _timeFormat, _timeText);
+  labelTime->text(_shownTime);
 }
 
 UiFrameEventListItem& UiFrameEventListItem::Set(const Zov::Data::Target::EveneCenter::InformationPtr& information) {
   using State = Zov::Data::Target::EveneCenter::State;
   EndTimer();
   _information = information;
+  _timeTextId = 0;
   // A reused card starts from nothing: every part below is set again.
   if (spriteTimeTypeColor) spriteTimeTypeColor->color = Engine::Color::clear();
   if (spriteTypeColor) spriteTypeColor->color = Engine::Color::clear();

@@ -41,6 +41,8 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
   static constexpr int32_t kTextTimeLeft = 101562;
   static constexpr int32_t kTextStartsIn = 101561;
   static constexpr int32_t kTextAlwaysOn = 105279;
+  // The day unit of a countdown of a day or more.
+  static constexpr int32_t kTextDay = 104830;
   // color_hex rows of the time and type sprites: running with a countdown,
   // running without one, and coming.
   static constexpr int32_t kColorTimeIng = 65, kColorTimeIngPlain = 66, kColorTimeSoon = 67;
@@ -85,6 +87,14 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
   Zov::Data::Target::EveneCenter::InformationPtr _information;
   std::function<void()> _onMoveEventPage;
   Rx::Disposable _timer;
+  // The countdown's texts, kept from one second to the next: the localised
+  // format and day texts looked up once a countdown (0: none yet), the time
+  // and the shown text written into the same room every second.
+  int32_t _timeTextId = 0;
+  std::string _timeFormat;
+  std::string _dayText;
+  std::string _timeText;
+  std::string _shownTime;
   std::vector<IconHandle<UiIconItem>> _rewardIcons;
   std::vector<int32_t> _rewardIds;
 };
