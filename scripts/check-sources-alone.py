@@ -16,7 +16,10 @@ a precompiled header and parses a screen's source in about two thirds of g++'s
 time, on the same standard library. Each header list the batches use is
 precompiled for clang once, under BUILD_DIR/alone-pch/, with the flags of the
 batches that use it (clang refuses a precompiled header built with other
-flags, so a mismatch fails loudly instead of slowing the pass). Warnings are
+flags, so a mismatch fails loudly instead of slowing the pass), and with the
+templates its own inline code uses instantiated there, once
+(-fpch-instantiate-templates), rather than again at the end of every source
+that reads it: a quarter of each source's time. Warnings are
 the build's business, under g++ and its own flags: the pass reports errors.
 
 Usage: check-sources-alone.py BUILD_DIR JOBS [TEXT]
@@ -115,7 +118,8 @@ def main():
     start = time.monotonic()
     needed = {arg for _, args, _ in work for arg in args if arg.endswith(".pch")}
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        lists = [(target, [CLANG] + list(flags) + ["-w", "-x", "c++-header", header, "-o", target], directory)
+        lists = [(target, [CLANG] + list(flags) + ["-w", "-x", "c++-header", "-fpch-instantiate-templates",
+                                                     header, "-o", target], directory)
                  for (header, flags, directory), target in pchs.items() if target in needed]
         for target, status, output, _ in pool.map(run, lists):
             if status != 0:

@@ -10,12 +10,14 @@
 #
 # ZOV_UNIT_MB: the heaviest compile unit (every unit compiles outside the
 #   heavy pool since the records and the store's containers left the headers).
-#   Measured: 1293 MB, tests/net/protocol/families/game_event_calls_test.cpp.
+#   Measured: 1505 MB, the dev build's batch of eight of the home base's
+#   scene (src/lobby, zov_lobby's fourth batch); the field's tests' fourth
+#   batch 1485 MB, the start-up tests' second 1423 MB.
 # ZOV_HEAVY_UNIT_MB: the heaviest job of all, a job in the heavy pool: the
 #   links of the sanitized programs above the store made by GNU ld (mold's
 #   own memory stays under 800 MB, below ZOV_UNIT_MB: its links run outside
 #   the pool).
 #   Measured: 1791 MB, the link of zov_startup_tests (zov_net_protocol_tests
 #   1786 MB, zov-client 1739 MB; --no-keep-memory, line tables only).
-ZOV_UNIT_MB=1300
+ZOV_UNIT_MB=1550
 ZOV_HEAVY_UNIT_MB=1800

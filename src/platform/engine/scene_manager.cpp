@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kDontDestroyOnLoad = "DontDestroyOnLoad";
 constexpr const char* kUntitled = "Untitled";
 
-void LogError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
+void LogSceneError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
 }  // namespace
 
 // ---------------------------------------------------------------- registry part
@@ -99,7 +99,7 @@ bool Registry::UnloadScene(int handle, bool allow_last) {
   SceneData* s = SceneOf(handle);
   if (s == nullptr || !s->loaded || s->dont_destroy) return false;
   if (!allow_last && loaded_order_.size() <= 1) {
-    LogError("UnloadScene: '" + s->name + "' is the only loaded scene and cannot be unloaded");
+    LogSceneError("UnloadScene: '" + s->name + "' is the only loaded scene and cannot be unloaded");
     return false;
   }
   const std::vector<SceneObject*> roots = s->roots;
@@ -126,7 +126,7 @@ Scene Registry::LoadScene(const std::string& name, LoadSceneMode mode) {
   const bool in_build = std::find(build_scenes_.begin(), build_scenes_.end(), name) != build_scenes_.end();
   auto content = contents_.find(name);
   if (!in_build && content == contents_.end()) {
-    LogError("LoadScene: the scene '" + name + "' is neither in the build list nor registered");
+    LogSceneError("LoadScene: the scene '" + name + "' is neither in the build list nor registered");
     return {};
   }
   if (mode == LoadSceneMode::Single) {
@@ -257,7 +257,7 @@ Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
   const std::string name = GetScenePathByBuildIndex(buildIndex);
   if (name.empty()) {
-    LogError("LoadScene: no scene has the build index " + std::to_string(buildIndex));
+    LogSceneError("LoadScene: no scene has the build index " + std::to_string(buildIndex));
     return {};
   }
   return LoadScene(name, mode);
@@ -267,7 +267,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   auto& reg = Registry::Get();
   const bool in_build = std::find(reg.build_scenes_.begin(), reg.build_scenes_.end(), name) != reg.build_scenes_.end();
   if (!in_build && reg.contents_.find(name) == reg.contents_.end()) {
-    LogError("LoadSceneAsync: the scene '" + name + "' is neither in the build list nor registered");
+    LogSceneError("LoadSceneAsync: the scene '" + name + "' is neither in the build list nor registered");
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();

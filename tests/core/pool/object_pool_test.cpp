@@ -23,10 +23,10 @@ using Vantel::Framework::PooledObject;
 int g_clones = 0;
 
 // A row template; every clone counts itself and its hand-outs.
-class Row : public Engine::Component, public IPooledTarget {
+class PooledRow : public Engine::Component, public IPooledTarget {
  public:
-  Row() = default;
-  Row(const Row& other) : Engine::Component(other) { ++g_clones; }
+  PooledRow() = default;
+  PooledRow(const PooledRow& other) : Engine::Component(other) { ++g_clones; }
   void OnAddFromPool() override { ++handedOut; }
   int handedOut = 0;
 };
@@ -38,19 +38,19 @@ class ObjectPoolTest : public ZovTest::LoopFixture {
     g_clones = 0;
     auto o = SceneObject::Create("Row");
     o->SetActive(false);
-    row = o->AddComponent<Row>();
+    row = o->AddComponent<PooledRow>();
   }
-  Ref<Row> row;
+  Ref<PooledRow> row;
 };
 
 TEST_F(ObjectPoolTest, HandsOutNewClonesThenReusesTheOldestFirst) {
-  auto pool = std::make_shared<ObjectPool<Row>>(row);
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row);
   EXPECT_EQ(pool->PooledObjectCount(), 0);
   EXPECT_EQ(g_clones, 0);
 
   int loads = 0, befores = 0;
-  auto onLoad = [&](const Ref<Row>&) { ++loads; };
-  auto onBeforeGet = [&](const Ref<Row>&) { ++befores; };
+  auto onLoad = [&](const Ref<PooledRow>&) { ++loads; };
+  auto onBeforeGet = [&](const Ref<PooledRow>&) { ++befores; };
   auto a = pool->GetPooledObject(onLoad, onBeforeGet);
   auto b = pool->GetPooledObject(onLoad, onBeforeGet);
   auto c = pool->GetPooledObject(onLoad, onBeforeGet);
@@ -58,7 +58,7 @@ TEST_F(ObjectPoolTest, HandsOutNewClonesThenReusesTheOldestFirst) {
   EXPECT_EQ(loads, 3);
   EXPECT_EQ(befores, 3);
   EXPECT_EQ(g_clones, 3);
-  const Ref<Row> ra = a->Target(), rb = b->Target(), rc = c->Target();
+  const Ref<PooledRow> ra = a->Target(), rb = b->Target(), rc = c->Target();
   EXPECT_EQ(ra->handedOut, 1);
 
   a->RestoreToPool();
@@ -68,9 +68,9 @@ TEST_F(ObjectPoolTest, HandsOutNewClonesThenReusesTheOldestFirst) {
   EXPECT_EQ(pool->PooledObjectCount(), 3);
 
   // Reuse: no onLoad, onBeforeGet and OnAddFromPool again, first in first out.
-  std::vector<Ref<Row>> order;
+  std::vector<Ref<PooledRow>> order;
   for (int i = 0; i < 3; ++i) order.push_back(pool->GetPooledObject(onLoad, onBeforeGet)->Target());
-  EXPECT_EQ(order, (std::vector<Ref<Row>>{ra, rb, rc}));
+  EXPECT_EQ(order, (std::vector<Ref<PooledRow>>{ra, rb, rc}));
   EXPECT_EQ(loads, 3);
   EXPECT_EQ(befores, 6);
   EXPECT_EQ(ra->handedOut, 2);
@@ -80,7 +80,7 @@ TEST_F(ObjectPoolTest, HandsOutNewClonesThenReusesTheOldestFirst) {
 }
 
 TEST_F(ObjectPoolTest, PreloadIsBoundedByTheThresholdAndTheCount) {
-  auto pool = std::make_shared<ObjectPool<Row>>(row);
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row);
   std::vector<int> made;
   for (int i = 0; i < 4; ++i) {
     const int before = g_clones;
@@ -91,16 +91,16 @@ TEST_F(ObjectPoolTest, PreloadIsBoundedByTheThresholdAndTheCount) {
   EXPECT_EQ(pool->PooledObjectCount(), 10);
 
   // The constructor's preload is bounded by its threshold too.
-  auto preloaded = std::make_shared<ObjectPool<Row>>(row, 4, 6);
+  auto preloaded = std::make_shared<ObjectPool<PooledRow>>(row, 4, 6);
   EXPECT_EQ(preloaded->PooledObjectCount(), 4);
 }
 
 TEST_F(ObjectPoolTest, AnObjectIsQueuedOnceHoweverOftenItIsRestored) {
-  auto pool = std::make_shared<ObjectPool<Row>>(row);
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row);
   auto handle = pool->GetPooledObject();
-  const Ref<Row> object = handle->Target();
+  const Ref<PooledRow> object = handle->Target();
   int restores = 0;
-  handle->OnRestore([&](const Ref<Row>& r) {
+  handle->OnRestore([&](const Ref<PooledRow>& r) {
     ++restores;
     EXPECT_EQ(r, object);
   });
@@ -128,11 +128,11 @@ TEST_F(ObjectPoolTest, RestoringWithoutAPoolOrWithoutTheObject) {
   EXPECT_FALSE(o);
 
   // A handle whose object is gone calls OnRestore with nothing and queues nothing.
-  auto pool = std::make_shared<ObjectPool<Row>>(row);
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row);
   auto handle = pool->GetPooledObject();
   Engine::Destroy(handle->Target()->sceneObject());
   bool called = false;
-  handle->OnRestore([&](const Ref<Row>& r) {
+  handle->OnRestore([&](const Ref<PooledRow>& r) {
     called = true;
     EXPECT_FALSE(r);
   });
@@ -143,21 +143,21 @@ TEST_F(ObjectPoolTest, RestoringWithoutAPoolOrWithoutTheObject) {
 
   // An exception from OnRestore reaches the caller and leaves the handle live.
   auto failing = pool->GetPooledObject();
-  failing->OnRestore([](const Ref<Row>&) { throw std::runtime_error("restore failed"); });
+  failing->OnRestore([](const Ref<PooledRow>&) { throw std::runtime_error("restore failed"); });
   EXPECT_THROW(failing->RestoreToPool(), std::runtime_error);
   EXPECT_FALSE(failing->IsRestored());
 }
 
 TEST_F(ObjectPoolTest, FailuresYieldNothingAndWriteNothing) {
   ZovTest::LogCapture log;
-  auto empty = std::make_shared<ObjectPool<Row>>();
+  auto empty = std::make_shared<ObjectPool<PooledRow>>();
   EXPECT_EQ(empty->GetPooledObject(), nullptr);
   empty->Preload(3, 3);
   EXPECT_EQ(empty->PooledObjectCount(), 0);
 
-  auto pool = std::make_shared<ObjectPool<Row>>(row, 4, 3);
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row, 4, 3);
   // A callback that throws ends the hand-out (the object it reached is out of the queue).
-  EXPECT_EQ(pool->GetPooledObject([](const Ref<Row>&) { throw std::runtime_error("no"); }), nullptr);
+  EXPECT_EQ(pool->GetPooledObject([](const Ref<PooledRow>&) { throw std::runtime_error("no"); }), nullptr);
   EXPECT_EQ(pool->PooledObjectCount(), 2);
   // An idle object destroyed meanwhile consumes its entry: no second attempt.
   auto idle = pool->GetReferenceInPool();
@@ -167,17 +167,17 @@ TEST_F(ObjectPoolTest, FailuresYieldNothingAndWriteNothing) {
   EXPECT_EQ(pool->GetPooledObject(), nullptr);
   EXPECT_EQ(pool->PooledObjectCount(), 0);
   // Restoring an empty object is ignored.
-  pool->RestoreToPool(Ref<Row>());
+  pool->RestoreToPool(Ref<PooledRow>());
   EXPECT_EQ(pool->PooledObjectCount(), 0);
   // A pool that no shared_ptr owns hands out nothing.
-  ObjectPool<Row> unowned(row);
+  ObjectPool<PooledRow> unowned(row);
   EXPECT_EQ(unowned.GetPooledObject(), nullptr);
   EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ObjectPoolTest, ReferencesWithoutHandlesAndClearing) {
-  auto pool = std::make_shared<ObjectPool<Row>>(row, 4, 3);
-  Ref<Row> taken = pool->GetReferenceInPool();
+  auto pool = std::make_shared<ObjectPool<PooledRow>>(row, 4, 3);
+  Ref<PooledRow> taken = pool->GetReferenceInPool();
   EXPECT_TRUE(taken);
   EXPECT_EQ(pool->PooledObjectCount(), 2);
   pool->ClearPool();
@@ -185,7 +185,7 @@ TEST_F(ObjectPoolTest, ReferencesWithoutHandlesAndClearing) {
   EXPECT_TRUE(taken);  // handed out: untouched
   pool->RestoreToPool(taken);
   EXPECT_EQ(pool->PooledObjectCount(), 1);
-  EXPECT_EQ(Engine::FindObjectsOfType<Row>(true).size(), 2u);  // the template and `taken`
+  EXPECT_EQ(Engine::FindObjectsOfType<PooledRow>(true).size(), 2u);  // the template and `taken`
 }
 
 TEST_F(ObjectPoolTest, SceneObjectPoolsAndAsynchronousPreload) {
@@ -212,14 +212,14 @@ TEST_F(ObjectPoolTest, SceneObjectPoolsAndAsynchronousPreload) {
   waiting.Dispose();
 }
 
-struct Carrier : IPooledObjectCarrier<Row> {
-  Ref<Row> CarriedObject() const override { return carried; }
-  void CarriedObject(const Ref<Row>& o) override { carried = o; }
-  Ref<Row> carried;
+struct Carrier : IPooledObjectCarrier<PooledRow> {
+  Ref<PooledRow> CarriedObject() const override { return carried; }
+  void CarriedObject(const Ref<PooledRow>& o) override { carried = o; }
+  Ref<PooledRow> carried;
 };
 
 TEST_F(ObjectPoolTest, CarrierPoolsDropTheCarriersOfARestoredObject) {
-  auto pool = std::make_shared<ObjectPool<Row, Carrier>>();
+  auto pool = std::make_shared<ObjectPool<PooledRow, Carrier>>();
   pool->InstantiateSource(row);
   auto a = pool->GetReferenceInPool();
   auto b = pool->GetReferenceInPool();
@@ -268,13 +268,13 @@ TEST_F(ObjectPoolTest, IndexedPoolsResizeByNameAndSlot) {
 TEST_F(ObjectPoolTest, PlacedIndexedPoolsParentCloneAndShowSlots) {
   auto parent = SceneObject::Create("List");
   parent->layer(5);
-  auto sample = SceneObject::Create("Cell")->AddComponent<Row>();
+  auto sample = SceneObject::Create("Cell")->AddComponent<PooledRow>();
   sample->transform()->localPosition({3, 4, 5});
-  QNObjectPool<Row> pool;
+  QNObjectPool<PooledRow> pool;
   pool.Initialize(parent->transform(), sample);
   pool.Resize(2, true);
   ASSERT_EQ(pool.Size(), 2);
-  Ref<Row> second = pool[1];
+  Ref<PooledRow> second = pool[1];
   EXPECT_EQ(second->name(), "Cell_001");
   EXPECT_EQ(second->transform()->parent(), parent->transform());
   EXPECT_EQ(second->transform()->localPosition(), (Engine::Vector3{0, 0, 0}));

@@ -22,13 +22,13 @@ using Zov::Data::PushAlarmType;
 namespace ExtExtensions = Zov::Utility::Time::Extensions;
 
 constexpr int64_t kSecond = 10'000'000;
-constexpr int64_t kServerNow = 1'700'000'000 * kSecond;
+constexpr int64_t kFeatureServerNow = 1'700'000'000 * kSecond;
 
 class FeatureTimerTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    Timer::Sync(kServerNow);
+    Timer::Sync(kFeatureServerNow);
     options.Install();
     notifications = std::make_shared<RecordingNotifications>();
     Zov::LocalNotificationSeam::Install(notifications);
@@ -155,7 +155,7 @@ TEST_F(FeatureTimerTest, EpochSecondsAgainstTheGameClock) {
   EXPECT_TRUE(ExtExtensions::IsSecondsPassed(now - 1));
   EXPECT_FALSE(ExtExtensions::IsSecondsPassed(now + 1));
   EXPECT_FALSE(ExtExtensions::IsSecondsPassed(now));  // equal to now is not passed
-  EXPECT_TRUE(ExtExtensions::IsTicksPassed(kServerNow - 1));
+  EXPECT_TRUE(ExtExtensions::IsTicksPassed(kFeatureServerNow - 1));
   EXPECT_TRUE(ExtExtensions::IsSecondsPassed(static_cast<double>(now) - 0.5));
   EXPECT_EQ(ExtExtensions::SecondsToTick(0.5f), 5'000'000);
   EXPECT_EQ(ExtExtensions::SecondsToTick(2), 20'000'000);

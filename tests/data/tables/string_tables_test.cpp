@@ -18,7 +18,7 @@ namespace {
 using TableMgr = Zov::Table::Manager;
 using Zov::Table::TableServices;
 
-std::string SourceDir() {
+std::string StringTablesSourceDir() {
   const char* dir = std::getenv("ZOV_SOURCE_DIR");
   return dir ? dir : ".";
 }
@@ -125,7 +125,7 @@ TEST_F(StringTablesTest, SupportedLanguagesComeFromTheFirstRow) {
 
 TEST_F(StringTablesTest, StringAlertLoadsOnceFromTheBuiltInResources) {
   TableServices().systemLanguage = nullptr;
-  Engine::Application::SetResourcesPath(SourceDir() + "/assets/resources");
+  Engine::Application::SetResourcesPath(StringTablesSourceDir() + "/assets/resources");
   Zov::Table::string_alertTable& alert = Zov::Table::Helper::stringAlert();
   ASSERT_GT(alert.RowCount(), 0u);
   EXPECT_EQ(&Zov::Table::Helper::stringAlert(), &alert);

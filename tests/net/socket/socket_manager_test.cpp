@@ -37,7 +37,7 @@ using Zov::Net::Socket::Utility::Parser;
 using ZovTest::LoopbackSocketServer;
 using Zov::Scene::Ui::Result;
 
-class Ping : public Zov::Net::Web::Protocol_<Ping, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
+class SocketPing : public Zov::Net::Web::Protocol_<SocketPing, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
  public:
   std::string Url() const override { return "/api/ping"; }
   void OnSuccess() override {}
@@ -121,7 +121,7 @@ class SocketManagerTest : public ZovTest::LoopFixture {
     auto http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
     Zov::Net::Web::Manager::SetGameUrl("http://game");
-    Zov::Net::Web::Manager::Send(std::make_shared<Ping>());
+    Zov::Net::Web::Manager::Send(std::make_shared<SocketPing>());
     StepFrames(3);
     ASSERT_TRUE(Zov::Net::Web::Manager::IsSessionValid());
   }

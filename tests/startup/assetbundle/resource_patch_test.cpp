@@ -37,7 +37,7 @@ using Zov::Assetbundle::Resources;
 using Zov::X::XFileManager;
 using Progress = ResourcePatch::Progress;
 
-std::string Bytes(size_t size, int seed) {
+std::string PatchBytes(size_t size, int seed) {
   std::string bytes(size, '\0');
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 17 + static_cast<size_t>(seed)) % 253);
   return bytes;
@@ -82,7 +82,7 @@ class ResourcePatchTest : public ZovTest::LoopFixture {
   }
 
   void Bundle(const std::string& name, size_t size, bool served = true) {
-    const std::string bytes = Bytes(size, static_cast<int>(name.size()));
+    const std::string bytes = PatchBytes(size, static_cast<int>(name.size()));
     auto info = std::make_shared<BundleInfo>();
     info->bundle_name = name;
     info->hash = *Engine::Hash128::Parse(XFileManager::GetSHA1HashString(bytes).substr(0, 32));

@@ -33,7 +33,7 @@ using Zov::Assetbundle::Resources;
 using Zov::BundleTool::BundleSource;
 using ZovTest::LoopbackReply;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadResourceFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -85,7 +85,7 @@ class PatchPreparationTest : public ZovTest::LoopFixture {
     for (const auto& entry : fs::recursive_directory_iterator(root_ / "patch")) {
       if (!entry.is_regular_file()) continue;
       const std::string path = "/p/" + entry.path().lexically_relative(root_ / "patch").generic_string();
-      server_.Handle(path, LoopbackReply::Text(ReadFile(entry.path())));
+      server_.Handle(path, LoopbackReply::Text(ReadResourceFile(entry.path())));
     }
     if (!sets.empty()) {
       std::string list = "{\"1.0.0\":[";
@@ -147,7 +147,7 @@ TEST_F(PatchPreparationTest, AFreshFolderFetchesTheListTheManifestAndBothHeaders
   for (const auto& info : registry.GetDownloadList()) size += info->filesize;
   EXPECT_EQ(registry.GetNeedDownloadSize(), size);
   EXPECT_EQ(registry.GetPatchFileCount(), 2);
-  EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+  EXPECT_EQ(ReadResourceFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
   EXPECT_TRUE(fs::exists(root_ / "data" / "bundle_info.json"));
 
   StoreAsDownloaded("ui_frame");
@@ -274,7 +274,7 @@ TEST_F(PatchPreparationTest, ServerNamesThatWouldLeaveTheDataFolderAreRefused) {
                                                     hash + "\"}]");
     ASSERT_TRUE(writer->Close());
   }
-  server_.Handle(SetUrl("1") + "Android", LoopbackReply::Text(ReadFile(root_ / "manifest.zip")));
+  server_.Handle(SetUrl("1") + "Android", LoopbackReply::Text(ReadResourceFile(root_ / "manifest.zip")));
   const std::string header = R"([{"name":"../x","hash":"A","filesize":1,"auto_download":true},)"
                              R"({"name":"/etc/y","hash":"A","filesize":1,"auto_download":true},)"
                              R"({"name":"ok","hash":"A","filesize":5,"auto_download":true}])";
@@ -301,9 +301,9 @@ TEST_F(PatchPreparationTest, AnAppUpdateDiscardsTheOldBuildsBundlesAndADamagedHe
   ASSERT_EQ(Prepare(), true);
   EXPECT_FALSE(fs::exists(root_ / "data" / "old_bundle"));
   EXPECT_FALSE(fs::exists(root_ / "data" / "old_bundle.info"));
-  EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
-  EXPECT_EQ(ReadFile(root_ / "data" / "AssetBundleInfos.json"),
-            ReadFile(root_ / "patch" / "dev/Android/1.0.0/1/AssetBundleInfos.json"));
+  EXPECT_EQ(ReadResourceFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+  EXPECT_EQ(ReadResourceFile(root_ / "data" / "AssetBundleInfos.json"),
+            ReadResourceFile(root_ / "patch" / "dev/Android/1.0.0/1/AssetBundleInfos.json"));
 
   // Same build, but the kept header no longer reads: it is fetched again.
   WriteFile(root_ / "data" / "AssetBundleInfos.json", "[{\"name\":");
@@ -319,7 +319,7 @@ TEST_F(PatchPreparationTest, AnAppUpdateDiscardsTheOldBuildsBundlesAndADamagedHe
   Engine::Routines::Start(Resources::Instance().SaveHeaderInternal(ok));
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return *ok; }, 10.0, 0.05));
   EXPECT_EQ(server_.Requests().back().path, SetUrl("2") + "AssetBundleInfos.json");
-  EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+  EXPECT_EQ(ReadResourceFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
 }
 
 // A header that could not be fetched or written is reported as not saved, so
@@ -329,7 +329,7 @@ TEST_F(PatchPreparationTest, AHeaderThatCannotBeFetchedOrWrittenIsReportedAsNotS
   Build("2", {"1", "2"});
   ASSERT_EQ(Prepare(), true);
   const std::string header = SetUrl("2") + "AssetBundleInfos.json";
-  const std::string good = ReadFile(root_ / "patch" / "dev/Android/1.0.0/2/AssetBundleInfos.json");
+  const std::string good = ReadResourceFile(root_ / "patch" / "dev/Android/1.0.0/2/AssetBundleInfos.json");
   struct Case {
     const char* name;
     std::function<void()> breakIt;
@@ -357,7 +357,7 @@ TEST_F(PatchPreparationTest, AHeaderThatCannotBeFetchedOrWrittenIsReportedAsNotS
   Engine::Routines::Start(manager->SaveHeader(saved));
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return saved->has_value(); }, 10.0, 0.05));
   EXPECT_EQ(*saved, true);
-  EXPECT_EQ(ReadFile(root_ / "data" / "AssetBundleInfos.json"), good);
+  EXPECT_EQ(ReadResourceFile(root_ / "data" / "AssetBundleInfos.json"), good);
 }
 
 class RegistryTest : public ZovTest::LoopFixture {
@@ -430,7 +430,7 @@ TEST_F(RegistryTest, TheCacheMarkerDecidesUnlessTheBundleIsPackaged) {
   bool saved = false;
   registry.SaveCacheFile("lobby", info->hash.ToString(), [&](bool ok) { saved = ok; });
   EXPECT_TRUE(saved);
-  EXPECT_EQ(ReadFile(root_ / "lobby.info"), "{\"hash\":\"" + info->hash.ToString() + "\"}");
+  EXPECT_EQ(ReadResourceFile(root_ / "lobby.info"), "{\"hash\":\"" + info->hash.ToString() + "\"}");
   EXPECT_TRUE(registry.IsEqualCache(*info));
   registry.SetBundleLoadPath("lobby", (root_ / "lobby").string(), true, false);
   EXPECT_FALSE(info->needDownload);  // the cache check wins over the wish to fetch

@@ -37,7 +37,7 @@ namespace {
 
 // A registry countdown this target set, cancelled when the target goes, but
 // only while the key still holds it: a target that replaced this one owns it then.
-bool IsRealTimer(const ITimerPtr& timer) { return timer && timer != Timer::NullTimerInstance(); }
+bool IsRealModuleTimer(const ITimerPtr& timer) { return timer && timer != Timer::NullTimerInstance(); }
 
 // Read as the system reads integer text elsewhere: blanks around and a sign allowed.
 std::optional<int32_t> ParseInt32(const std::string& text) {
@@ -79,7 +79,7 @@ bool CommandCenterData::UpdateBy(const std::shared_ptr<Source::Packet::commandce
   }
   auto timer = Timer::CreateFromSeconds(source->fire_start_time, source->fire_end_time, int64_t{0});
   // A fire whose end is not after its start has nothing to burn.
-  if (!IsRealTimer(timer)) return true;
+  if (!IsRealModuleTimer(timer)) return true;
   _timerFire = timer;
   _timerFire->Start();
   UpdateByFireTick(_timerFire);
@@ -202,7 +202,7 @@ bool TurretData::UpdateBy(const std::shared_ptr<Source::Packet::turret_module>& 
       registry->Cancel(key);
     }
     std::erase_if(_setTimers, [key](const auto& set) { return set.first == key; });
-    if (IsRealTimer(timer)) {
+    if (IsRealModuleTimer(timer)) {
       _setTimers.emplace_back(key, timer);
       NoteCountdownSetter(key, this);
     }
@@ -277,7 +277,7 @@ bool SupplyShipData::UpdateBy(const std::shared_ptr<Source::Packet::supplyship_m
   if ((condition == Condition::Opened || condition == Condition::Completed) && left > 0.0) {
     auto timer = registry->AddOrSetWithSeconds(TaskTimerKey::Supplyship, left, Extension::ToLocalize(300365),
                                                Extension::ToLocalize(300379), 2000117);
-    if (IsRealTimer(timer)) {
+    if (IsRealModuleTimer(timer)) {
       _setTimer = timer;
       NoteCountdownSetter(TaskTimerKey::Supplyship, this);
       timer->ObservableOnEnd()
@@ -436,7 +436,7 @@ bool blackmarketData::UpdateBy(const std::shared_ptr<Source::Packet::blackmarket
   const double left = Utility::Time::Extensions::EndToRemainSeconds(NextRefreshTime);
   if (left > 0.0) {
     auto timer = registry->AddOrSetWithSeconds(TaskTimerKey::BlackMarketRefresh, left);
-    if (IsRealTimer(timer)) {
+    if (IsRealModuleTimer(timer)) {
       if (!_countdown) _countdown = std::make_shared<Rx::CompositeDisposable>();
       _setTimer = timer;
       NoteCountdownSetter(TaskTimerKey::BlackMarketRefresh, this);

@@ -21,14 +21,14 @@ namespace {
 using Engine::PlayerPrefs;
 
 // The class-wide fields, as a process starts with them.
-struct State {
+struct SystemDataState {
   std::string systemLanguage;
   std::string deviceLanguage;
   std::shared_ptr<SystemData::TranslationData> translateData = std::make_shared<SystemData::TranslationData>();
 };
 
-State& S() {
-  static Engine::ResettableStatic<State> state("Zov.Data.SystemData");
+SystemDataState& SystemDataStatics() {
+  static Engine::ResettableStatic<SystemDataState> state("Zov.Data.SystemData");
   return *state;
 }
 
@@ -65,7 +65,7 @@ SettingsSeams& SettingsSeamsOf() {
 std::string SystemData::SystemLanguage() {
   // Asked for by screens every frame: the key's text is made once.
   static const std::string languageKey = Key("SystemLanguage");
-  State& s = S();
+  SystemDataState& s = SystemDataStatics();
   s.systemLanguage = PlayerPrefs::GetString(languageKey, "");
   if (s.systemLanguage.empty()) {
     std::string chosen = GetDeviceLanguage();
@@ -80,7 +80,7 @@ std::string SystemData::SystemLanguage() {
 
 void SystemData::SetSystemLanguage(const std::string& value) {
   if (value.size() != 3 || !Utility::ISO::ISOLanguage::HasAlpha3(value)) return;
-  State& s = S();
+  SystemDataState& s = SystemDataStatics();
   s.systemLanguage = Upper(value);
   PlayerPrefs::SetString(Key("SystemLanguage"), s.systemLanguage);
   ActivateLanguageVariants(s.systemLanguage);
@@ -90,7 +90,7 @@ void SystemData::SetSystemLanguage(const std::string& value) {
 }
 
 std::string SystemData::DeviceLanguage() {
-  State& s = S();
+  SystemDataState& s = SystemDataStatics();
   s.deviceLanguage = PlayerPrefs::GetString(Key("SystemLanguage"), "");
   if (s.deviceLanguage.empty()) {
     s.deviceLanguage = GetDeviceLanguage();
@@ -131,15 +131,15 @@ void SystemData::SetMissionFold(int32_t value) { StoreInt("MissionFold", value);
 int32_t SystemData::ReviewAccess() { return PlayerPrefs::GetInt(Key("ReviewAccess"), 0); }
 void SystemData::SetReviewAccess(int32_t value) { StoreInt("ReviewAccess", value); }
 
-const std::shared_ptr<SystemData::TranslationData>& SystemData::TranslateData() { return S().translateData; }
+const std::shared_ptr<SystemData::TranslationData>& SystemData::TranslateData() { return SystemDataStatics().translateData; }
 
 void SystemData::ClearTranslationCache() {
-  S().translateData = std::make_shared<TranslationData>();
+  SystemDataStatics().translateData = std::make_shared<TranslationData>();
   SetTranslationCache(std::string());
 }
 
 bool SystemData::LoadTranslation() {
-  State& s = S();
+  SystemDataState& s = SystemDataStatics();
   if (TranslationCache().empty()) SetTranslationCache(X::XJsonParser::ToJson(*s.translateData));
   std::shared_ptr<TranslationData> loaded;
   if (!X::XJsonParser::ToObject(loaded, TranslationCache())) return false;
@@ -149,20 +149,20 @@ bool SystemData::LoadTranslation() {
 
 std::string SystemData::GetTranslationCache(const std::string& text) {
   if (!LoadTranslation()) return std::string();
-  const auto& dictionary = S().translateData->translateDictionary;
+  const auto& dictionary = SystemDataStatics().translateData->translateDictionary;
   const auto found = dictionary.find(text);
   return found == dictionary.end() ? std::string() : found->second;
 }
 
 void SystemData::SetTranslationCache(const std::string& text, const std::string& translate) {
   if (!LoadTranslation()) return;
-  auto& dictionary = S().translateData->translateDictionary;
+  auto& dictionary = SystemDataStatics().translateData->translateDictionary;
   if (dictionary.count(text) != 0) {
     dictionary[text] = translate;  // the next read reloads the stored translation
     return;
   }
   dictionary.emplace(text, translate);
-  SetTranslationCache(X::XJsonParser::ToJson(*S().translateData));
+  SetTranslationCache(X::XJsonParser::ToJson(*SystemDataStatics().translateData));
 }
 
 int64_t SystemData::GetAvailableSpace() {
