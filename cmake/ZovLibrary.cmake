@@ -10,9 +10,9 @@
 option(ZOV_UNITY "Compile the libraries marked UNITY in batches (unity build)" OFF)
 # Four by default, as the release build batches; the dev preset batches eight:
 # under the sanitizers a test batch of eight costs 7 to 35 % less CPU than two
-# of four, a library's 6 to 18 % less, at -O2 only 0 to 9 %, and the release
-# build's batches decide how many sources the lone pass after it compiles
-# again (scripts/check-sources-alone.py: all but each batch's first).
+# of four, a library's 5 to 18 % less, at -O2 from 9 % less to 3 % more; and
+# the release build's batches decide how many sources the lone pass after it
+# compiles again (scripts/check-sources-alone.py: all but each batch's first).
 set(ZOV_UNITY_BATCH 4 CACHE STRING "Sources per unity batch")
 # The screens' libraries and test programs batch twice as many: their sources
 # share most of their headers and templates (the widgets, the frames, the

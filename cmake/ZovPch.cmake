@@ -39,8 +39,9 @@ set(ZOV_PCH_STATE ${ZOV_PCH_SCREENS})
 
 # Precompiles the standard headers and the given headers (paths under src/ or
 # <system> headers) for the target's own sources, under g++ and under clang
-# (the fuzz build, whose units cost a fifth less with them; CMake has clang
-# instantiate the headers' own templates once, in the header).
+# (the fuzz build, whose batches cost up to a quarter less with them, the
+# records' none; CMake has clang instantiate the headers' own templates once,
+# in the header).
 #
 # Every target that asks for the same list shares one precompiled header,
 # built once by a small object library of its own (`zov_pch_<hash>`, one empty

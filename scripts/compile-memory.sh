@@ -12,7 +12,7 @@
 #   heavy pool since the records and the store's containers left the headers).
 #   Measured: 1505 MB, the dev build's batch of eight of the home base's
 #   scene (src/lobby, zov_lobby's fourth batch); the field's tests' fourth
-#   batch 1485 MB, the start-up tests' second 1423 MB.
+#   batch 1484 MB, the start-up tests' second 1413 MB.
 # ZOV_HEAVY_UNIT_MB: the heaviest job of all, a job in the heavy pool: the
 #   links of the sanitized programs above the store made by GNU ld (mold's
 #   own memory stays under 800 MB, below ZOV_UNIT_MB: its links run outside
