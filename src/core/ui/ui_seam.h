@@ -83,7 +83,9 @@ class IUiSeam {
   }
   // Opens a popup or content of that class (full name) with the data its
   // setter receives, summarised as text; `onClosed` runs once when it
-  // closes. False when it could not be opened (`onClosed` never runs then).
+  // closes, or, for a question that answers through its own buttons, once
+  // with that answer. False when it could not be opened (`onClosed` never
+  // runs then).
   virtual bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
     (void)popupClass;
     (void)content;

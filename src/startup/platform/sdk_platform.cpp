@@ -520,10 +520,16 @@ void SdkPlatform::SendGateway(const Receive& callback) {
 namespace {
 constexpr const char* kAccountConnectPopup = "Zov.Scene.Ui.Content.Option.UiPopupAccountConnect";
 
+// One "key=value" a line, so that a name or sector name keeps its blanks; a
+// line break inside a value would end it, so it reads as a blank.
 std::string AccountConnectContent(const Zov::Net::Web::Protocol::GatewayAuthBindSdkCheck& done) {
   const auto& r = *done.Receive;
-  return "auth_user_id=" + r.auth_user_id + " server_id=" + std::to_string(r.server_id) + " sector_name=" + r.sector_name +
-         " level=" + std::to_string(r.level);
+  const auto line = [](const std::string& key, std::string value) {
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    return key + "=" + value + "\n";
+  };
+  return line("auth_user_id", r.auth_user_id) + line("server_id", std::to_string(r.server_id)) +
+         line("sector_name", r.sector_name) + line("level", std::to_string(r.level));
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "startup/platform/translation_manager.h"
 #include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_object_detail_info.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
@@ -34,8 +35,7 @@ using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldObjectDetailInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupPirateResourceBaseInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
-
-constexpr const char* kScoutPopup = "Zov.Scene.Ui.Content.Popup.UiPopupDepartScout";
+using Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout;
 }  // namespace
 
 void InstallStructureServices() {
@@ -59,11 +59,14 @@ void InstallStructureServices() {
                           auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
                           if (page) page->SetTargetForOccupationPlanetTrade(offer);
                         });
-  Engine::KeepOrInstall(seams.OpenDepartScout, [](const Engine::Ref<Object::FieldObject>&, const std::string&,
-                                                  const std::string&, std::function<void()>) {
-    // The scout popup comes with the fleet screens; until then the facade
-    // reports the missing class once and nothing opens.
-    if (auto popup = UI_::FrameClassByName(kScoutPopup)) UI_::OpenPopUp(*popup, true, true);
+  Engine::KeepOrInstall(seams.OpenDepartScout, [](const Engine::Ref<Object::FieldObject>& target,
+                                                  const std::string& accountId, const std::string& profileImage,
+                                                  std::function<void()> scout) {
+    // The popup confirms and runs the object's own scout action; it never
+    // sends the scouting itself.
+    if (auto popup = UI_::OpenPopUp<UiPopupDepartScout>(true, true)) {
+      popup->SetContent(target, accountId, profileImage, std::move(scout), nullptr);
+    }
   });
   Engine::KeepOrInstall(seams.RunShortcut, [](const Object::ShortcutRun& run) {
     auto node = Zov::Shortcut::Shortcut::GetByFullName(run.node);

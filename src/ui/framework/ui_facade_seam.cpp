@@ -202,7 +202,12 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     Engine::Messages::Send(popup->sceneObject(), "SetQueueContent", content,
                            Engine::SendMessageOptions::DontRequireReceiver);
   }
-  if (onClosed) UiFacadeSeamCallOnceOnClose(popup, std::move(onClosed));
+  // A question that answers through its own buttons takes the caller's
+  // callback and gives it Yes or No itself; its close then adds no Closed.
+  const bool answersItself =
+      onClosed && Engine::Messages::Send(popup->sceneObject(), "SetQueueAnswer", onClosed,
+                                         Engine::SendMessageOptions::DontRequireReceiver);
+  if (onClosed && !answersItself) UiFacadeSeamCallOnceOnClose(popup, std::move(onClosed));
   // Filled once the close is watched: a celebration with nothing to show
   // closes at once, and the queue must hear it.
   if (auto commander = popup.As<Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp>()) {

@@ -136,6 +136,7 @@ const bool kAccountTypes = [] {
       .Field("labelQuestion", &AccConnect::labelQuestion)
       .Field("labelInfo", &AccConnect::labelInfo);
   Engine::Messages::Register<AccConnect, std::string>("SetQueueContent", &AccConnect::SetQueueContent);
+  Engine::Messages::Register<AccConnect, Zov::Scene::Ui::ResultCallback>("SetQueueAnswer", &AccConnect::SetQueueAnswer);
   return true;
 }();
 
@@ -449,14 +450,23 @@ void AccConnect::SetContent(const std::string& userName, int serverId, const std
 
 void AccConnect::SetQueueContent(std::string content) {
   std::map<std::string, std::string> fields;
-  std::istringstream words(content);
-  std::string word;
-  while (words >> word) {
-    const auto eq = word.find('=');
-    if (eq != std::string::npos) fields[word.substr(0, eq)] = word.substr(eq + 1);
+  std::istringstream lines(content);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
   }
   SetContent(fields["auth_user_id"], std::atoi(fields["server_id"].c_str()), fields["sector_name"],
              std::atoi(fields["level"].c_str()), nullptr);
+}
+
+void AccConnect::SetQueueAnswer(Zov::Scene::Ui::ResultCallback answer) {
+  using Zov::Scene::Ui::Result;
+  if (!answer) {
+    _onResult = nullptr;
+    return;
+  }
+  _onResult = [answer = std::move(answer)](bool confirmed) { answer(confirmed ? Result::Yes : Result::No); };
 }
 
 void AccConnect::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -173,9 +173,12 @@ class UiPopupAccountConnect : public Zov::Scene::Ui::PopupContent {
 
   void SetContent(const std::string& userName, int serverId, const std::string& sectorName, int level,
                   std::function<void(bool)> OnResult);
-  // The platform's hand-over as text: "auth_user_id=... server_id=...
-  // sector_name=... level=...".
+  // The platform's hand-over as text, one "key=value" a line: auth_user_id,
+  // server_id, sector_name and level. A value keeps its blanks.
   void SetQueueContent(std::string content);
+  // The opener's answer through the UI seam: the confirm button answers Yes,
+  // the close button No (after the popup closed, as with SetContent's).
+  void SetQueueAnswer(Zov::Scene::Ui::ResultCallback answer);
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

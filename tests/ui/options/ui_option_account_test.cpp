@@ -18,6 +18,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -188,6 +189,30 @@ TEST_F(OptionAccountFixture, TheExistingAccountQuestionJoinsSectorAndServerAndAn
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(answers_, V{"yes"});
+}
+
+// The platform asks through the UI seam, with the found account as text:
+// confirm answers Yes and close No, once each, and names keep their blanks.
+TEST_F(OptionAccountFixture, TheExistingAccountQuestionAskedThroughTheSeamAnswersWithItsButton) {
+  Zov::UiFacadeSeam seam;
+  const std::string content = "auth_user_id=Vega Prime\nserver_id=12\nsector_name=Andromeda Gate\nlevel=27\n";
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirm" : "close");
+    std::vector<Zov::Scene::Ui::Result> answers_;
+    ASSERT_TRUE(seam.OpenPopup(O::UiPopupAccountConnect::FullName, content,
+                               [&](Zov::Scene::Ui::Result r) { answers_.push_back(r); }));
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<O::UiPopupAccountConnect>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelUsername->text(), "Vega Prime");
+    EXPECT_EQ(popup->labelSector->text(), Zov::Text::Format(ToLocalize(106564), "Andromeda Gate#12"));
+    EXPECT_EQ(popup->labelCommandlevel->text(), Zov::Text::Format(ToLocalize(106562), 27));
+    Tap(confirm ? popup->buttonConfirm : popup->buttonClose);
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    using R = Zov::Scene::Ui::Result;
+    EXPECT_EQ(answers_, std::vector<R>{confirm ? R::Yes : R::No});
+  }
 }
 
 TEST_F(OptionAccountFixture, TheProviderChoiceNamesEachProviderAndHandsOverItsCode) {

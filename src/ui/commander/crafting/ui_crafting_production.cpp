@@ -343,7 +343,9 @@ int64_t Production::CraftWithGoldPrice() const {
   int64_t price = 0;
   if (titanium < needTitanium) {
     const float perTitanium = Table::Manager::game_config.GetFloat(kGoldPerTitanium);
-    price = static_cast<int64_t>(static_cast<double>(perTitanium) * static_cast<double>(needTitanium - titanium));
+    // In single precision, as the captain's crafting page: the same
+    // shortfall costs the same gold on both (0.7 x 10 is 7 here, 6 in double).
+    price = static_cast<int64_t>(perTitanium * static_cast<float>(needTitanium - titanium));
   }
   return price + Data::Formula::Common::CalculateTimeToCredit(ResultTime());
 }

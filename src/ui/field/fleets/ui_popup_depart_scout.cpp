@@ -179,7 +179,9 @@ void Self::SetContent(const Engine::Ref<Scene::Field::Object::FieldObject>& targ
       return;
     }
   }
-  SetContent(accountId, entity->Name(), entity->FieldPosition().LocationInSector, profileImage,
+  // The object's own name (a station's with its guild's tag; a planet's or a
+  // council's from its kind), not its record's, which several kinds leave empty.
+  SetContent(accountId, target->Name(), entity->FieldPosition().LocationInSector, profileImage,
              std::move(onClickScout), std::move(onClickRecently), type != Type::guild_building);
 }
 

@@ -294,6 +294,14 @@ TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
   EXPECT_EQ(page->CraftWithGoldPrice(), timeOnly + 300) << "0.5 gold for each of the 600 titanium missing";
   EXPECT_TRUE(Grey(page->buttonProduct));
   EXPECT_FALSE(Grey(page->buttonGold));
+  // The rate times the shortfall in single precision, then truncated: 0.7 x 10
+  // titanium is 7 gold (in double it would fall just short, to 6).
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.7"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(990, 100000);
+  EXPECT_EQ(page->CraftWithGoldPrice(), timeOnly + 7);
 
   // A module of value 100 halves the titanium, truncated.
   T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":100,"MAKE_TIME":50}])", false);

@@ -119,6 +119,18 @@ class CommonFixture : public UiFacadeTest::Fixture {
     StepFrames(25);
     return popup;
   }
+  // A real box (the message box class the test lists among its frames) opened
+  // over whatever is on top and closed by its close button: the popup under it
+  // becomes the top again and wakes, as under any box the client shows. The
+  // recording UI's boxes never open a frame, so they wake nothing.
+  template <class Box>
+  void CloseABoxOver() {
+    auto box = OpenPopup<Box>();
+    ASSERT_TRUE(box);
+    Tap(box->buttonClose);
+    StepFrames(25);
+    ASSERT_FALSE(box->IsOpened());
+  }
   // What the player's keypad leaves in a field.
   static void Type(const Ref<DevKit_::Input_::ElementInput>& input, const std::string& text) {
     ASSERT_TRUE(input);

@@ -39,6 +39,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/widgets/inventory/ui_use_titanium_resource.h"
 
 namespace Zov::Scene::Ui::Content::Module::Exchange {
 
@@ -218,8 +219,10 @@ void ModuleExchangePage::InitializePage() {
   if (widgetPivotValueEffect) widgetPivotValueEffect->depth(widgetPivotValueEffect->depth() + 200);
   if (buttonTitanium) {
     X::SetClickEvent(buttonTitanium, [] {
-      auto type = Zov::UI_::FrameClassByName(kTitaniumPage);
-      if (type) Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(100797)));
+      // The page fills itself only in SetContent: opened alone it shows
+      // nothing, or what its pooled frame showed last.
+      using Titanium = Zov::Scene::Ui::Content::Inventory::UiUseTitaniumResource;
+      if (auto page = Zov::UI_::OpenContent<Titanium>(ToLocalize(100797))) page->SetContent();
     });
   }
   if (buttonTicket) {

@@ -50,7 +50,6 @@ class UiModuleExchange : public Zov::Scene::Ui::UiPageForZov {
   static constexpr const char* kEffectValue = "fx_ui_exchange_resource_value_01";
   static constexpr const char* kStateMultiple = "ui_page_uimoduleexchange_resource_multiple";
   static constexpr const char* kStateValue = "ui_page_uimoduleexchange_resource_value";
-  static constexpr const char* kTitaniumPage = "Zov.Scene.Ui.Content.Inventory.UiUseTitaniumResource";
   using OnSelectResource = std::function<void(Data::EResourceType)>;
 
   // One row of the grid, exchange or locked.

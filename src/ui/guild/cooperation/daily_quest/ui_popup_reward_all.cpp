@@ -119,6 +119,10 @@ void RewardAll::InitializePage() {
 void RewardAll::Begin(bool isCanGet) {
   if (buttonConfirm) buttonConfirm->SetGrayScaler(!isCanGet);
   _items.clear();
+  // The popup is pooled: a box the last opener closed without claiming must
+  // not be claimed by the next opener's confirm. Openers set their action
+  // after the list.
+  _onGetItemClick = nullptr;
 }
 
 void RewardAll::Finish() {

@@ -65,11 +65,12 @@ void CommandPopup::InitializePage() {
   }
 }
 
-// A popup back from the pool goes to the whole guild until its opener names
-// a member again.
-void CommandPopup::OnWakeUp() {
-  PopupContent::OnWakeUp();
+// The popup is pooled: once closed it goes to the whole guild until its next
+// opener names a member. Not on waking up: the confirmation box wakes the
+// popup under it as it closes, before its Yes sends the command.
+void CommandPopup::OnClose() {
   _accountSummary = nullptr;
+  PopupContent::OnClose();
 }
 
 void CommandPopup::SetContent(std::shared_ptr<Zov::Data::Source::Packet::AccountSummary> accountSummary) {

@@ -37,7 +37,7 @@ class UiPopupGuildCommand : public PopupContent {
   void SendCommnad(const std::string& command);
 
   void InitializePage() override;
-  void OnWakeUp() override;
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
 #include "ui/guild/membership/entry/ui_popup_guild_create.h"
@@ -397,10 +398,14 @@ void FirstJoin::BuildRewards() {
   table->Reposition();
 }
 
-void FirstJoin::OnWakeUp() {
-  PopupContent::OnWakeUp();
+// Back to the start on every opening, not on waking up: the create button's
+// box wakes the popup as it closes, and the list stays where it was.
+void FirstJoin::OnOpen() {
+  PopupContent::OnOpen();
   if (!_rewardsMade) BuildRewards();
-  if (scrollviewReward) scrollviewReward->ResetPosition();
+  // A frame later: the popup is not shown yet while it opens, and its list's
+  // bounds are those of its shown rows.
+  Zov::Scene::Ui::ExtensionUIScrollView::ResetPositionDelayed(scrollviewReward);
   if (tableBenefits) tableBenefits->Reposition();
 }
 

@@ -118,7 +118,7 @@ class UiPopupGuildJoinInfo : public PopupContent {
   const std::vector<Engine::Ref<UiFrameGuildJoinInfoRewardItem>>& VisibleItems() const { return _visibleItems; }
 
   void InitializePage() override;
-  void OnWakeUp() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

@@ -111,8 +111,10 @@ void Popup::InitializePage() {
   if (inputIntro) inputIntro->MaxCharacterCount(Zov::Table::Manager::game_config.GetInt("GUILD_INFO_TEXT_LIMIT"));
 }
 
-void Popup::OnWakeUp() {
-  PopupContent::OnWakeUp();
+// Emptied on opening, not on waking up: an error box over the popup wakes it
+// as it closes, and a refused founding goes back to editing what was typed.
+void Popup::OnOpen() {
+  PopupContent::OnOpen();
   for (const auto& input : {inputName, inputShortName, inputIntro}) {
     if (input) input->SetValue("", true);
   }

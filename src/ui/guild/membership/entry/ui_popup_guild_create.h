@@ -48,7 +48,7 @@ class UiPopupGuildCreate : public PopupContent {
   int32_t LocalCheck() const;
 
   void InitializePage() override;
-  void OnWakeUp() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

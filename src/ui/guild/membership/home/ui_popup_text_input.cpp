@@ -48,9 +48,11 @@ void Popup::InitializePage() {
 }
 
 // A popup comes back from the pool with what its last caller set: every open
-// starts without callback, auto close, typed text or first text.
-void Popup::OnWakeUp() {
-  PopupContent::OnWakeUp();
+// starts without callback, auto close, typed text or first text. On opening,
+// not on waking up: a box answered over the popup wakes it, and what was
+// typed stays.
+void Popup::OnOpen() {
+  PopupContent::OnOpen();
   _isAutoClose = false;
   _onClickCenterButton = nullptr;
   if (inputContent) inputContent->SetValue("", false);

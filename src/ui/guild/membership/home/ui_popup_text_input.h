@@ -54,7 +54,7 @@ class UiPopupTextInput : public PopupContent {
   void Close(bool is_close);
 
   void InitializePage() override;
-  void OnWakeUp() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

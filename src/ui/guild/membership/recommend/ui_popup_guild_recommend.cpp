@@ -173,9 +173,10 @@ void Joined::InitializePage() {
   X::SetClickEvent(buttonCenter, [self] { if (self) self->Close(); });
 }
 
-// A popup back from the pool shows nothing of its last join until set.
-void Joined::OnWakeUp() {
-  PopupContent::OnWakeUp();
+// A popup back from the pool shows nothing of its last join until set; on
+// opening only, since a box answered over it wakes it too.
+void Joined::OnOpen() {
+  PopupContent::OnOpen();
   X::SetText(labelFullName, "");
   X::SetText(labelInfo, "");
 }

@@ -60,7 +60,7 @@ class UiPopupGuildJoined : public PopupContent {
   UiPopupGuildJoined& SetMessage(const std::string& message);
 
   void InitializePage() override;
-  void OnWakeUp() override;
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 

@@ -25,6 +25,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "core/util/text/string_format.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/inventory/ui_use_titanium_resource.h"
 #include "ui/widgets/message_box.h"
 
 namespace ModuleExchangeTest {
@@ -45,7 +46,7 @@ class ModuleExchangeTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiModuleExchange", "UiTopResource", "MessageBox"});
+    Open({"UiModuleExchange", "UiTopResource", "MessageBox", "UiUseTitaniumResource"});
     ASSERT_TRUE(T::Manager::module_base.LoadTable(
         R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"exchange","UPGRADE":1}])", false));
     ASSERT_TRUE(T::Manager::module_commandcenter.LoadTable(R"([{"KEY":"commandcenter_10"}])", false));
@@ -183,6 +184,23 @@ TEST_F(ModuleExchangeTest, OpeningForTheModuleAloneBuildsTheRowsAsTheCommandRing
   ASSERT_TRUE(page);
   EXPECT_EQ(page->_exchangeList.size(), 5u);
   EXPECT_EQ(page->labelFreeCountValue->text(), "1");
+}
+
+// The titanium button opens the titanium page filled, as the crafting pages
+// open it: the player's holdings show at once.
+TEST_F(ModuleExchangeTest, TheTitaniumButtonOpensTheTitaniumPageWithTheHoldings) {
+  Exchange(0, 1, 0);
+  auto r = std::make_shared<P::Resource>();
+  r->gold = 100000;
+  r->titanium = 1200;
+  Zov::Data::Manager::UpdateSourceData({r});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonTitanium);
+  StepFrames(25);
+  auto titanium = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Inventory::UiUseTitaniumResource>();
+  ASSERT_TRUE(titanium);
+  EXPECT_EQ(titanium->labelCurrentHoldingsValue->text(), "1,200");
 }
 
 }  // namespace

@@ -104,6 +104,35 @@ TEST_F(GuildKickbackTest, EntriesComeInItemOrderAndOneIsReceived) {
   EXPECT_FALSE(popup->IsOpened()) << "no claim action: confirm only closes";
 }
 
+// The reward list is pooled: a box another page offered to claim and the
+// player closed unclaimed is not claimed by the kickback list's confirm.
+TEST_F(GuildKickbackTest, TheRewardListsConfirmNeverRunsALastOpenersUnclaimedAction) {
+  auto offered = OpenPopup<Q::UiPopupRewardAll>();
+  ASSERT_TRUE(offered);
+  int claimed = 0;
+  offered->SetData(true, Zov::X::OrderedMap<std::string, int32_t>{}).SetOnGetItemClick([&] { ++claimed; });
+  Tap(offered->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(offered->IsOpened());
+
+  Post({Entry(11010001, 5, 90)});
+  auto page = Zov::UI_::OpenContent<K::UiGuildKickback>(std::string("Kickback"));
+  StepFrames(3);
+  ASSERT_TRUE(page);
+  answers["/api/guild/action/kickback/receive"] =
+      R"({"status":0,"kickback_status":[],"reward_list":{"11010001":5},"item_list":[]})";
+  Tap(Rows(page).at(0)->buttonReceive);
+  Settle();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Q::UiPopupRewardAll>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup.Get(), offered.Get()) << "the pooled popup again";
+  Tap(popup->buttonConfirm);
+  StepFrames(3);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(claimed, 0);
+}
+
 TEST_F(GuildKickbackTest, AnEmptyListTellsSoWithoutReceiveAll) {
   Post({});
   auto page = Zov::UI_::OpenContent<K::UiGuildKickback>(std::string("Kickback"));

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/command/ui_popup_guild_command.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildCommandTest {
@@ -29,7 +30,7 @@ class GuildCommandTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiPopupGuildCommand"});
+    Open({"UiPopupGuildCommand", "MessageBox"});
   }
   void TearDown() override {
     Zov::Data::Manager::Reset();
@@ -72,6 +73,15 @@ TEST_F(GuildCommandTest, AMembersCommandNamesItAndNoSendsNothing) {
   Tap(popup->buttonCommands[1]);
   ui->CloseLast(Result::Yes);
   Settle();
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"mate")"), std::string::npos) << bodies.back();
+  // A box over the popup wakes it as the box closes, before the box's answer
+  // arrives: the member is still the target.
+  TakeCalls();
+  Tap(popup->buttonCommands[2]);
+  CloseABoxOver<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/guild_command/send"});
   EXPECT_NE(bodies.back().find(R"("target_account_id":"mate")"), std::string::npos) << bodies.back();
   // Reopened without a member: the whole guild again.
   popup->Close();

@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
 
 namespace GuildEntryTest {
 namespace {
@@ -56,7 +57,7 @@ class GuildEntryTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildCreateAndList", "UiGuildSearch", "UiPopupGuildCreate", "UiGuildMain", "UiMainFrameGuild"});
+    Open({"UiGuildCreateAndList", "UiGuildSearch", "UiPopupGuildCreate", "UiGuildMain", "UiMainFrameGuild", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_CREATE_CASH","VALUE":"500"},{"KEY":"GUILD_INFO_TEXT_LIMIT","VALUE":"100"}])", false));
     answers["/api/guild/list"] = GuildPage(10);
@@ -301,6 +302,10 @@ TEST_F(GuildCreateTest, ATakenNameStopsBeforeTheShortNameIsChecked) {
   EXPECT_EQ(TakeCalls(), V({"/api/guild/check/name", "/api/guild/check/short_name"}));
   EXPECT_EQ(ui->toasts.back(), "That short name is taken.");
   EXPECT_TRUE(popup->IsOpened());
+  // An error box over the popup wakes it as it closes: what was typed stays.
+  CloseABoxOver<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  EXPECT_EQ(popup->inputName->Value(), "Star Fleet");
+  EXPECT_EQ(popup->inputShortName->Value(), "SFL");
 }
 
 TEST_F(GuildCreateTest, AFoundingSendsTheDefaultIntroductionAndOpensTheNewGuildsHomePage) {

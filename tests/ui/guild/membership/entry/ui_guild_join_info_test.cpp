@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/guild/membership/entry/ui_guild_create_and_list.h"
@@ -31,6 +32,7 @@
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
 
 namespace GuildJoinInfoTest {
 namespace {
@@ -56,7 +58,7 @@ class GuildJoinInfoTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupGuildJoinInfo", "UiGuildCreateAndList", "UiGuildSearch", "UiGuildJoinInfo", "UiGuildInfoDetail",
-          "UiGuildMain", "UiMainFrameGuild", "UiPopupGuildCreate"});
+          "UiGuildMain", "UiMainFrameGuild", "UiPopupGuildCreate", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_JOIN_LEVEL","VALUE":"0"},{"KEY":"UI_POPUP_GUILD_FIRST_JOIN_MISSION_KEY","VALUE":"900"}])", false));
     answers["/api/guild/list"] = R"({"status":0,"guild_list":[{"guild_id":12,"name":"Other","short_name":"OTH"}]})";
@@ -217,6 +219,27 @@ TEST_F(GuildJoinInfoTest, FourFirstJoinRewardsGoToTheScrollingTable) {
     EXPECT_EQ(cell->transform()->parent(), popup->tableRewardScroll->transform());
   }
   EXPECT_EQ(popup->VisibleItems()[1]->labelName->text(), "Mineral 500");
+  // Scrolled, then a box answered over the popup: the list stays where the
+  // player left it; opened again, it starts at its start.
+  auto list = popup->scrollviewReward;
+  ASSERT_TRUE(list);
+  const bool across = list->canMoveHorizontally();
+  ASSERT_TRUE(across || list->canMoveVertically());
+  const auto along = [across](const Ref<Widgets::ScrollView>& view) {
+    const Engine::Vector3 at = view->transform()->localPosition();
+    return across ? at.x : at.y;
+  };
+  const float start = along(list);
+  list->MoveRelative(across ? Engine::Vector3(-40, 0, 0) : Engine::Vector3(0, 40, 0));
+  const float scrolled = along(list);
+  ASSERT_NE(scrolled, start);
+  CloseABoxOver<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  EXPECT_EQ(along(list), scrolled);
+  popup->Close();
+  StepFrames(25);
+  auto again = OpenPopup<G::UiPopupGuildJoinInfo>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(along(again->scrollviewReward), start);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace GuildMainTest {
@@ -59,7 +60,7 @@ class GuildMainTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildMain", "UiPopupTextInput", "UiMainFrameGuild"});
+    Open({"UiGuildMain", "UiPopupTextInput", "UiMainFrameGuild", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false));
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_NOTICE_LIMIT","VALUE":"200"},{"KEY":"MAX_PLANET_BASE","VALUE":"5"},)"
@@ -342,6 +343,12 @@ TEST_F(GuildMainTest, TheTextPopupHandsOverTheTypedTextAndStartsAfreshOnEveryOpe
   EXPECT_EQ(got, V({"a:", "b:"})) << "the first text is never handed over";
   EXPECT_TRUE(popup->IsOpened()) << "auto close is off until set";
   Type(popup->inputContent, "typed");
+  // A box answered over it (a notice pushed while typing) keeps the text and
+  // the callbacks.
+  CloseABoxOver<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  got.clear();
+  Tap(popup->buttonCenter);
+  EXPECT_EQ(got, V({"a:typed", "b:typed"}));
   popup->Close(false);
   EXPECT_TRUE(popup->IsOpened());
   popup->Close(true);

@@ -23,6 +23,7 @@
 #include "ui/guild/membership/recommend/ui_popup_guild_recommend.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
 
 namespace GuildRecommendTest {
 namespace {
@@ -37,7 +38,7 @@ class GuildRecommendTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiPopupGuildRecommend", "UiPopupGuildJoined", "UiGuildJoinInfo", "UiGuildInfoDetail"});
+    Open({"UiPopupGuildRecommend", "UiPopupGuildJoined", "UiGuildJoinInfo", "UiGuildInfoDetail", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"fr","_NAME":100502}])", false));
     savedLanguage = Zov::Data::SystemData::SystemLanguage();
     Zov::Data::SystemData::SetSystemLanguage("ENG");
@@ -121,6 +122,9 @@ TEST_F(GuildRecommendTest, JoiningAtOnceShowsTheJoinedPopupOnlyForAJoinMade) {
     EXPECT_EQ(static_cast<bool>(joined), joinedShown);
     if (joined) {
       EXPECT_EQ(Text(joined->labelFullName), Widgets::EscapeMarkup("[STR]Star"));
+      EXPECT_EQ(Text(joined->labelInfo), "You are in! Say hello to your new guild mates.");
+      CloseABoxOver<Zov::Scene::Ui::Content::Popup::MessageBox>();
+      EXPECT_EQ(Text(joined->labelFullName), Widgets::EscapeMarkup("[STR]Star")) << "a box over it keeps the join";
       EXPECT_EQ(Text(joined->labelInfo), "You are in! Say hello to your new guild mates.");
       Tap(joined->buttonCenter);
       EXPECT_FALSE(joined->IsOpened());

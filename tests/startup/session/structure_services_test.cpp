@@ -1,0 +1,77 @@
+// The map structures' services as the started client installs them: a scout
+// command opens the scout popup filled from the object, and its confirmation
+// runs the object's own scout action.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/fleet_records.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "field/structures/station.h"
+#include "field/structures/structures_fixture.h"
+#include "platform/widgets/player_text.h"
+#include "startup/session/structure_services.h"
+#include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_label.h"
+
+namespace StructureServicesTest {
+namespace {
+
+using StructuresTest::StructuresFixture;
+namespace P = StructuresTest::P;
+namespace Object = StructuresTest::Object;
+using StructuresTest::Kind;
+using Scout = Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout;
+
+class StructureServicesTest : public StructuresFixture {
+ protected:
+  std::vector<std::string> ExtraFrames() const override { return {"UiPopupDepartScout"}; }
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])",
+                                                           false));
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{})});
+    // The client's own scout popup in place of the fixture's recorder.
+    Object::StructureSeams().OpenDepartScout = nullptr;
+    Zov::Startup::InstallStructureServices();
+  }
+  void TearDown() override {
+    Zov::Table::Manager::game_config.dicData.Clear();
+    StructuresFixture::TearDown();
+  }
+};
+
+TEST_F(StructureServicesTest, AStationsScoutCommandOpensThePopupWhoseConfirmationScoutsIt) {
+  auto e = Entity<P::station_MapEntity>("station", "x-1", 1, 120, 340);
+  e->owner = Person("x-1", "Rival", 7, "AL");
+  e->level = 12;
+  auto station = Show<Object::Station>(e);
+  ASSERT_TRUE(station);
+  station->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::scouting);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Scout>();
+  ASSERT_TRUE(popup) << "the scout popup opens";
+  ASSERT_TRUE(popup->IsOpened());
+  ASSERT_TRUE(popup->LabelName && popup->LabelName->label);
+  EXPECT_EQ(popup->LabelName->label->text(), Widgets::EscapeMarkup(station->Name()))
+      << "the object's name, its guild's tag with it";
+  EXPECT_NE(station->Name(), e->Name());
+  ASSERT_TRUE(popup->LabelCoordinates && popup->LabelCoordinates->label);
+  EXPECT_EQ(popup->LabelCoordinates->label->text(), "X : 120 Y : 340");
+  TakeCalls();
+  Tap(popup->BtnScout->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_scout"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"x-1")"), std::string::npos) << LastBody();
+}
+
+}  // namespace
+}  // namespace StructureServicesTest
