@@ -2544,8 +2544,9 @@ void PirateResourceBase::OnClickInfo() {
   auto e = MapEntity();
   if (!e) return;
   if (e->GuildId() < 1) {
-    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(106654), StripColorMarkup(Name()),
-                                                Zov::Scene::Ui::Extension::ToNumberWithComma(int64_t{e->amount})),
+    // What lies there and how much of it: the resource's name, not the base's.
+    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(106654), ResourceName(),
+                                                Zov::Scene::Ui::Extension::ToNumberWithComma(CurrentAmount())),
                               nullptr);
     return;
   }

@@ -207,6 +207,8 @@ void ModuleSupplyShip::RefreshModule() {
       _watches->commandCentersWatched = false;
     }
     if (!Zov::Extension::IsPassed(data->next_time)) {
+      // No reward waits while the ship is on its way.
+      CloseStateIcon(0);
       auto timer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Supplyship);
       if (!timer) return;
       _watches->timer.Clear();
@@ -232,9 +234,13 @@ void ModuleSupplyShip::OnWaitTimeEnd() {
   if (_textMeshRemainTime) _textMeshRemainTime->text = Zov::Extension::ToLocalize(100316);
 }
 
-// The reward icon over the ship belongs to the home-base HUD; what is left
-// here is ending the timer's watches.
-void ModuleSupplyShip::RefreshState() { _watches->timer.Clear(); }
+// The wait is over: the reward icon shows while the supply is open.
+void ModuleSupplyShip::RefreshState() {
+  CloseStateIcon(0);
+  auto data = std::dynamic_pointer_cast<T::SupplyShipData>(moduleData());
+  if (data && data->condition == Condition::Opened) OpenModuleState(0, StateIcon::ModuleType::supply_ship_reward);
+  _watches->timer.Clear();
+}
 
 void ModuleSupplyShip::OnSelectInternal(bool) {
   auto data = std::dynamic_pointer_cast<T::SupplyShipData>(moduleData());

@@ -99,7 +99,6 @@ void GoogleMobileAdsController::Load() {
     ZOV_LOG("GoogleMobileAdsController: ad closed");
     _isLoaded = false;
     _closed = true;
-    _closedWithoutResultFrames = 0;
     Load();
   };
   rewardedAd->LoadAd();
@@ -108,7 +107,6 @@ void GoogleMobileAdsController::Load() {
 void GoogleMobileAdsController::WatchAd(AdShowResult onResult) {
   _adShowResult = std::move(onResult);
   _closed = false;
-  _closedWithoutResultFrames = -1;
   _adRewardType = AdResultType::None;
   if (_failedToLoad) {
     ResetByFailLoad();
@@ -164,18 +162,11 @@ void GoogleMobileAdsController::Update() {
     if (callback) callback(result);
     StopShowTask();
   };
+  // An ad closed before its reward delivers nothing: the callback stays kept,
+  // so a reward reported after the close still reaches it.
   if (_adResult && _closed) {
     _adResult = false;
-    _closedWithoutResultFrames = -1;
     deliver(_adRewardType);
-    return;
-  }
-  // Closed before the reward: the caller hears None instead of waiting for
-  // a result that will not come.
-  if (_closed && !_adResult && _closedWithoutResultFrames >= 0 && ++_closedWithoutResultFrames > 1) {
-    _closedWithoutResultFrames = -1;
-    _closed = false;
-    deliver(AdResultType::None);
   }
 }
 

@@ -59,7 +59,9 @@ class GoogleMobileAdsController : public XSingletonSceneObject<GoogleMobileAdsCo
 
   void LoadAd() { Load(); }
   // Shows an ad; `onResult` hears once: Success, AdShowFail (also for a load
-  // that failed) or None (the ad closed without a reward).
+  // that failed), or None when a result left from an earlier show meets this
+  // show's close. An ad closed before its reward is not heard: the callback
+  // stays kept until the next WatchAd replaces it.
   void WatchAd(AdShowResult onResult);
 
   bool isLoaded() const { return _isLoaded; }
@@ -81,9 +83,6 @@ class GoogleMobileAdsController : public XSingletonSceneObject<GoogleMobileAdsCo
   bool _isLoaded = false;
   bool _failedToLoad = false;
   bool _closed = false;
-  // Frames since a close without a result; a reward that comes with the
-  // close arrives within one.
-  int _closedWithoutResultFrames = -1;
   Engine::RoutineHandle _showTask;
   bool _showLock = false;  // the show task holds an input lock
 };

@@ -709,6 +709,9 @@ void SdkPlatform::Buy(int productKey, int itemKey, int storeKind, bool fundCente
             return;
           }
           if (result == 1) {
+            // Granted by the server: the player paid and the goods were
+            // delivered, so it is reported as bought whether or not the store
+            // still lists the receipt (that is only logged above).
             if (onReciept) onReciept(true, record);
             Zov::Utility::AttributionPYM::AttributionHelper::ReportEventPurchase(productKey);
             return;

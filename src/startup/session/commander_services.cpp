@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
@@ -50,12 +51,12 @@ void InstallCommanderServices() {
                           ExtensionsUiPopupItemSliderCount::SetUseItem(popup.As<UiPopupItemSliderCount>(), itemId,
                                                                        defaultCount);
                         });
-  // The equipment choice's crafting entry runs the crafting page's node.
-  // The node's tab setter comes with the node; without the node nothing
-  // more happens.
-  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t) {
-    using Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
-    if (auto node = Shortcut::Shortcut::GetByFullName(UiPopupCommanderEquipment::kCraftingNode)) node->Execute();
+  // The equipment choice's crafting entry runs the crafting page's node on
+  // the tab of the equipment's code.
+  Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander, [](int32_t equipCode) {
+    if (auto node = Shortcut::Shortcut::Get<Shortcut::Node::OpenUiCraftingCommander>()) {
+      node->SetCategory(equipCode).Execute();
+    }
   });
   // A captain's spoken line keeps its bubble for the clip's own length.
   Engine::KeepOrInstall(Scene::Ui::Content::Commander::CommanderSeamsOf().VoiceLineSeconds, [](int32_t stringKey) {

@@ -9,6 +9,7 @@
 #include "field/world/world_manager.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
@@ -80,6 +81,11 @@ void InstallStructureServices() {
       battle->SetSortingTarget(static_cast<Zov::Shortcut::Node::Guild::OpenUiGuildBattle::SortType>(sort), run.name);
     } else if (auto* search = dynamic_cast<Zov::Shortcut::Node::SearchFieldObject*>(node.get())) {
       search->SetSearchInfo(run.name, run.subType, run.values.empty() ? 0 : static_cast<int32_t>(run.values.front()));
+    } else if (auto* bookmark = dynamic_cast<Zov::Shortcut::Node::OpenUiPopupAddBookmark*>(node.get())) {
+      if (run.position) bookmark->SetPostion(*run.position);
+      bookmark->SetName(run.name);
+    } else if (auto* supply = dynamic_cast<Zov::Shortcut::Node::OpenUiExchangeSupply*>(node.get())) {
+      supply->SetTargetAccountId(run.name);
     }
     node->Execute();
   });

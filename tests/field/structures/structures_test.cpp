@@ -1103,6 +1103,9 @@ TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
       {"level 9 of 10", 7, 0, 9, Kind::attack, std::string(), limit, std::string()},
       {"level 10 attacks", 7, 0, 10, Kind::attack, std::string(), std::string(),
        std::string("depart 101661 pb-gate action 11 limit 0")},
+      // A free base's view names its resource and the amount left.
+      {"view", 7, 0, 10, Kind::view, Zov::Text::Format(ToLocalize(106654), ToLocalize(100195), "12,345"),
+       std::string(), std::string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1112,6 +1115,7 @@ TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
     auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-gate", 1, 7, 7);
     e->resource_type = "metal";
     e->level = 2;
+    e->amount = 12345;
     auto base = Show<PirateResourceBase>(e);
     ui->boxes.clear(), ui->toasts.clear(), opened.clear();
     base->Selected(true);

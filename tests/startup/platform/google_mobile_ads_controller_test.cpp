@@ -38,29 +38,38 @@ class AdsTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(AdsTest, EachEndOfAShowIsHeardOnceAndTheLockIsLowered) {
+  using R = GoogleMobileAdsControllerResult;
   struct Case {
     const char* name;
     bool showFails, closedEarly;
-    GoogleMobileAdsControllerResult result;
+    std::vector<R> heard;  // an ad closed before its reward is not heard
   };
-  for (const Case& c : {Case{"reward", false, false, GoogleMobileAdsControllerResult::Success}, Case{"show fails", true, false, GoogleMobileAdsControllerResult::AdShowFail},
-                        Case{"closed early", false, true, GoogleMobileAdsControllerResult::None}}) {
+  for (const Case& c : {Case{"reward", false, false, {R::Success}}, Case{"show fails", true, false, {R::AdShowFail}},
+                        Case{"closed early", false, true, {}}}) {
     SCOPED_TRACE(c.name);
     Ads(false, c.showFails, c.closedEarly);
     auto ads = GoogleMobileAdsController::Instance();
     ads->LoadAd();
     const bool waits = std::string(c.name) == "reward";  // later cases find the next ad loaded
-    std::vector<GoogleMobileAdsControllerResult> heard;
-    ads->WatchAd([&](GoogleMobileAdsControllerResult r) { heard.push_back(r); });
+    std::vector<R> heard;
+    ads->WatchAd([&](R r) { heard.push_back(r); });
     if (waits) {
       EXPECT_EQ(ui->lockCount, 1);  // until the ad is loaded
     }
     StepFrames(8);
-    EXPECT_EQ(heard, std::vector<GoogleMobileAdsControllerResult>{c.result});
+    EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(ui->lockCount, 0);
     EXPECT_FALSE(ads->isShowRunning());
     EXPECT_TRUE(ads->isLoaded());  // the next ad is on its way
   }
+  // The callback of the ad closed early stays kept until the next watch
+  // replaces it: only that watch's caller hears its reward.
+  Ads(false, false, false);
+  auto ads = GoogleMobileAdsController::Instance();
+  std::vector<R> heard;
+  ads->WatchAd([&](R r) { heard.push_back(r); });
+  StepFrames(8);
+  EXPECT_EQ(heard, std::vector<R>{R::Success});
 }
 
 TEST_F(AdsTest, AFailedLoadAnswersShowFailWithoutTheLockAndASecondWatchReplacesTheFirst) {

@@ -8,6 +8,8 @@
 
 #include "data/state/social/guild_targets.h"
 #include "data/store/manager.h"
+#include "navigation/shortcut/nodes/crafting_nodes.h"
+#include "navigation/shortcut/shortcut.h"
 #include "startup/session/commander_services.h"
 #include "ui/commander/commander_seams.h"
 #include "ui/framework/ui_facade.h"
@@ -58,6 +60,21 @@ TEST_F(CommanderServicesTest, TheProfileReachesTheMessagePopupAndTheGuildPage) {
   C::OpenGuildInfo(3, std::make_shared<Zov::Data::Target::Guild>());
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetTopContent<GuildInfo>()) << "the guild screens' information page opens";
+}
+
+// The equipment choice's crafting entry opens the crafting page on the tab of
+// the equipment's code.
+TEST_F(CommanderServicesTest, TheCraftingEntryRunsTheCraftingNodeOnTheEquipmentsTab) {
+  using Crafting = Zov::Shortcut::Node::OpenUiCraftingCommander;
+  for (const auto& [code, name] : {std::pair<int32_t, const char*>{2303, "CommanderArmor"}, {2306, "CommanderAccessory"}}) {
+    SCOPED_TRACE(code);
+    auto node = Zov::Shortcut::Shortcut::Get<Crafting>();
+    ASSERT_TRUE(node);
+    C::CommanderSeamsOf().OpenCraftingCommander(code);
+    EXPECT_EQ(node->ValueText(0), name);
+    EXPECT_EQ(node->Category(), code);
+    StepFrames(3);
+  }
 }
 
 }  // namespace

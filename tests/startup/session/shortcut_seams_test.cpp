@@ -18,6 +18,7 @@
 #include "data/tables/map_tables.h"
 #include "field/structures/fixed_field_object.h"
 #include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/status_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/net_seams.h"
@@ -135,6 +136,26 @@ TEST_F(ShortcutSeamsTest, AStructuresRunGivesItsNodeTheSortTargetAndSearchLevel)
   run(toBattle);
   EXPECT_EQ(battle->ValueText(0), "Target");
   EXPECT_EQ(battle->ValueText(1), "gb-7");
+
+  // The bookmark of a cell gets its place and suggested name, a guild mate's
+  // supply its account.
+  auto bookmark = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiPopupAddBookmark");
+  ASSERT_TRUE(bookmark);
+  Object::ShortcutRun toBookmark;
+  toBookmark.node = "Zov.Shortcut.Node.OpenUiPopupAddBookmark";
+  toBookmark.position = Zov::FieldPosition(1, 12, 34);
+  toBookmark.name = "Camp Lv3";
+  run(toBookmark);
+  EXPECT_EQ(bookmark->ValueText(0), "12");
+  EXPECT_EQ(bookmark->ValueText(1), "34");
+  EXPECT_EQ(bookmark->ValueText(2), "Camp Lv3");
+  auto supply = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiExchangeSupply");
+  ASSERT_TRUE(supply);
+  Object::ShortcutRun toSupply;
+  toSupply.node = "Zov.Shortcut.Node.OpenUiExchangeSupply";
+  toSupply.name = "acc-9";
+  run(toSupply);
+  EXPECT_EQ(supply->ValueText(0), "acc-9");
 
   struct Case {
     const char* name;

@@ -113,7 +113,7 @@ int32_t ShipProduct::CalculateTime(int32_t shipId, int32_t count) {
                    : row->GRADE == 8 ? Key::makeship_time_tier8
                                      : Key::makeship_time_under7;
   const float b = Manager::Ability::GetAllByTarget(tier, target);
-  return Narrow(Ability::CalculateTimeReduce(row->TIME * count, speed + a + b));
+  return Narrow(Ability::CalculateTimeReduce(int64_t{row->TIME} * count, speed + a + b));
 }
 
 int32_t ShipProduct::CalculateMaxProduct(int32_t kind) {
@@ -194,7 +194,8 @@ int64_t Maintenance::CalculateRepairResources(const ShipList* ships, EResourceTy
     if (row == nullptr) continue;
     const int32_t cost = RepairCost(*row, type);
     if (cost < 0) continue;
-    sum += static_cast<float>(count * cost);
+    // In 64 bits: a large repair's count times its cost passes 2^31.
+    sum += static_cast<float>(int64_t{count} * cost);
   }
   return Ability::CalculateRateDecrease(sum, Data::Ability::REPAIR_RESOURCE());
 }
@@ -206,7 +207,7 @@ int32_t Maintenance::CalculateRepairTime(const ShipList* ships) {
     if (count < 0) continue;
     const auto* row = Table::Manager::unit_ship.GetItem(id);
     if (row == nullptr || row->REPAIR_TIME < 0) continue;
-    sum += static_cast<float>(count * row->REPAIR_TIME);
+    sum += static_cast<float>(int64_t{count} * row->REPAIR_TIME);
   }
   return Narrow(Ability::CalculateTimeReduce(sum, Data::Ability::REPAIR_TIME() + Data::Ability::REPAIR_TIME_SPACE()));
 }

@@ -606,11 +606,12 @@ void UiPopupShortenTime::OnAdWatched(int32_t result) {
   if (result == 0) {
     grant();
   } else if (result == 1 || result == 2) {
-    auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
-    if (popup) {
+    // Without the waiting popup there was no wait, so no grant: the offer
+    // stays open.
+    if (auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false)) {
       popup->SetContent(grant);
     } else {
-      grant();
+      EnableConfirm(true);
     }
   } else {
     EnableConfirm(true);

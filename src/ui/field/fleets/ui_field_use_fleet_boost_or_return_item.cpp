@@ -408,11 +408,8 @@ void Self::OnClickShowAd(int32_t itemId) {
                   } else if (result == 1 || result == 2) {
                     // The waiting popup grants it all the same once closed by
                     // its button (a background tap must not lose the grant);
-                    // without that popup the grant goes out at once.
-                    auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
-                    if (!popup) {
-                      self->SendAdRewards(id);
-                    } else {
+                    // without that popup there was no wait, so no grant.
+                    if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false)) {
                       popup->SetContent([self, id] {
                         if (self) self->SendAdRewards(id);
                       });

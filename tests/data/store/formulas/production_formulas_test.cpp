@@ -165,6 +165,9 @@ TEST_F(ProductionFormulasTest, TheLargestRepairTakesTheBestGradesFirstWithinCapa
   EXPECT_EQ(F::Maintenance::CalculateRepairResources(nullptr, EResourceType::mineral), 0);
   EXPECT_EQ(F::Maintenance::CalculateRepairTime(&list), 130);
   EXPECT_EQ(F::Maintenance::CalculateRepairTime(nullptr), 0);
+  // Counts times costs past 2^31 are summed in 64 bits.
+  const F::ShipList fleet{{10, 300'000'000}};
+  EXPECT_EQ(F::Maintenance::CalculateRepairResources(&fleet, EResourceType::mineral), 3'000'000'000);
 }
 
 TEST_F(ProductionFormulasTest, ShipTimesUseTheResearchSpeedAndTheGradeTier) {

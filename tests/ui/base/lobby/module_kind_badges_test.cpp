@@ -29,6 +29,7 @@
 #include "data/tables/string_tables.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_kinds.h"
+#include "lobby/module/module_supply_ship.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -73,6 +74,7 @@ class ModuleKindBadgesTest : public CommonFixture {
           {"nuclear", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleNuclear>(); }},
           {"rewardcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleRewardcenter>(); }},
           {"sectorarchive", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSectorAchieve>(); }},
+          {"supplyship", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleSupplyShip>(); }},
       };
       auto object = Engine::SceneObject::Create(assetName);
       auto kind = kinds.find(assetName);
@@ -192,6 +194,25 @@ TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenus
   EXPECT_EQ(BadgeKey("fc"), "");
   Post({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"101", "105"}, Zov::X::Dict<int64_t>{}, 105)});
   EXPECT_EQ(BadgeKey("fc"), "105");
+}
+
+// The supply ship's reward badge waits for the supply time: none while the
+// ship is on its way, the badge once the time has come, none again after the
+// reward is taken and the next supply moves on.
+TEST_F(ModuleKindBadgesTest, TheSupplyShipShowsItsRewardOnlyOnceTheSupplyTimeHasCome) {
+  auto ship = AddModule<P::supplyship_module>("ss", "supplyship", 1);
+  ship->next_time = kBadgeNow + 20;
+  ship->condition = 0;  // opened
+  Post({ship});
+  Enter();
+  EXPECT_EQ(BadgeKey("ss"), "") << "20 s ahead";
+  RunFor(21.0, 0.1);
+  EXPECT_EQ(BadgeKey("ss"), "supply_ship_reward");
+  auto next = AddModule<P::supplyship_module>("ss", "supplyship", 1);
+  next->next_time = kBadgeNow + 3600;
+  next->condition = 0;
+  Post({next});
+  EXPECT_EQ(BadgeKey("ss"), "") << "the next supply an hour ahead";
 }
 
 TEST_F(ModuleKindBadgesTest, TheArchiveFollowsItsAlarmAndGuidesFindTheBadgeAndTheModule) {

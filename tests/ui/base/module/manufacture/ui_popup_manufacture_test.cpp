@@ -65,6 +65,39 @@ TEST_F(ManufacturePopupTest, AWatchedAdvertFinishesTheProduction) {
   }
 }
 
+// Without the advert-end popup (its frame not built) a failed advertisement
+// had no wait, so it finishes nothing and the offer stays open.
+class ManufacturePopupWithoutWaitTest : public ManufacturePopupTest {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiPopupManufactureUseGold", "UiPopupManufactureResearchCheck"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+  }
+};
+
+TEST_F(ManufacturePopupWithoutWaitTest, AFailedAdvertWithoutItsWaitingPopupFinishesNothing) {
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  for (const int32_t result : {1, 2}) {
+    SCOPED_TRACE(result);
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [result](std::function<void(int32_t)> done) {
+      done(result);
+    };
+    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    ASSERT_TRUE(popup);
+    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
+    TakeCalls();
+    popup->OnClickAD();
+    Settle();
+    StepFrames(25);
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_TRUE(popup->IsOpened());
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // An advertisement that failed to load or show opens the advert-end popup
 // with its waiting time: neither the back key nor the wait grants anything,
 // only its close button, once the count is down.

@@ -170,11 +170,9 @@ void Gold::OnClickAD() {
     // An advertisement that failed to load or show still finishes the
     // production, once the advert-end popup has counted its waiting time down
     // and the player closes it: the popup is given that action as its content.
+    // Without that popup there was no wait, so nothing is finished.
     auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
-    if (!popup) {
-      self->FinishByAd();
-      return;
-    }
+    if (!popup) return;
     popup->SetContent([self] {
       if (self) self->FinishByAd();
     });
