@@ -2,7 +2,8 @@
 // The return to the intro or to the patch-and-login scene, as the display
 // services hear it: one action on either client-state signal. Subscribing
 // again replaces the earlier subscription, so an action runs once per
-// signal; Unsubscribe (also on destruction) ends both.
+// signal; Unsubscribe (also on destruction) ends both. The subscription
+// outlives a reset of the data store: it goes on again at each scene load.
 #include <functional>
 #include <memory>
 

@@ -149,7 +149,10 @@ Engine::Ref<LobbyModule::BaseStateIcon> ModuleMaintenance::OnOpenMainState(const
   if (const auto ships = Zov::Data::Manager::Common::Ships()) {
     for (const auto& ship : ships->ship_list) destroyed += ship.destroyed;
   }
-  if (destroyed > 0 && !repair) return OpenModuleState(0, StateIcon::ModuleType::ship_need_repair);
+  // A queued repair has not started: the ships still wait for one.
+  if (destroyed > 0 && (!repair || !repair->IsStarted())) {
+    return OpenModuleState(0, StateIcon::ModuleType::ship_need_repair);
+  }
   return OpenTaskState(0, ETaskType::upgrade);
 }
 

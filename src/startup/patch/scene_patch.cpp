@@ -19,6 +19,7 @@
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/platform.h"
+#include "ui/content/intro/ui_intro.h"
 #include "ui/content/intro/ui_intro_direct_background.h"
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/framework/ui_facade.h"
@@ -75,6 +76,10 @@ void ScenePatch::LoadProgress() {
     OpenDirectBackground();
     _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
     StartCoroutine(_patchProgress->FakePatch(onResult));
+  }
+  // Either way the build's version shows over the patch, as on the intro.
+  if (auto root = Zov::UI_::Root()) {
+    if (auto page = root->OpenUiFrame<Ui::Content::Intro::UiIntro>(false)) page->SetContent();
   }
 }
 

@@ -38,7 +38,7 @@ class UiRootReleaseTest : public ZovTest::LoopFixture {
     std::vector<std::shared_ptr<Engine::Template>> templates;
     // The patch scene's own frames too: its background and its unloading transition.
     for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox",
-                             "ui_frame/UiLoadingPopup", "ui_frame/UiIntroDirectBackground",
+                             "ui_frame/UiLoadingPopup", "ui_frame/UiIntro", "ui_frame/UiIntroDirectBackground",
                              "ui_frame/SceneTransitionUnloading"}) {
       templates.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
     }

@@ -26,6 +26,8 @@
 #include "startup/patch/patch_ui.h"
 #include "startup/patch/scene_patch.h"
 #include "support/loop_fixture.h"
+#include "ui/content/intro/ui_intro.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
@@ -89,6 +91,28 @@ TEST_F(ScenePatchTest, StartGameRunsOnceAndHandsTheGameOverOnce) {
   }
   EXPECT_EQ(starts, 1u);
   EXPECT_EQ(cinematic, 1u);
+}
+
+// The intro page stays with the player through the patch: it opens on the
+// main root with the build's version once the patch has started.
+TEST_F(ScenePatchTest, ThePatchShowsTheIntroPageWithTheBuildsVersion) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  std::vector<std::shared_ptr<Engine::Template>> frames;
+  for (const char* name : {"UiRoot", "UiRootSystem", "UiPopupPage", "UiIntro", "UiIntroDirectBackground"}) {
+    frames.push_back(Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name));
+    ASSERT_TRUE(frames.back()) << name;
+  }
+  ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(frames), true));
+  auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+  StepFrames(2);
+  auto root = Zov::UI_::Root();
+  ASSERT_TRUE(root);
+  auto page = root->GetComponentInChildren<IntroUi::UiIntro>();
+  ASSERT_TRUE(page) << "the intro page is open";
+  ASSERT_TRUE(page->label_version);
+  EXPECT_EQ(page->label_version->text(), IntroUi::UiIntro::VersionText());
+  Engine::Application::SetResourcesPath("");
 }
 
 // The transition camera sits behind everything while the patch runs and in

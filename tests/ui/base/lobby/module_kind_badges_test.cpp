@@ -20,8 +20,10 @@
 #include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/skin_records.h"
+#include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
@@ -29,6 +31,7 @@
 #include "data/tables/string_tables.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_kinds.h"
+#include "lobby/module/module_maintenance.h"
 #include "lobby/module/module_supply_ship.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/scene_object.h"
@@ -68,6 +71,7 @@ class ModuleKindBadgesTest : public CommonFixture {
           {"embassy", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleEmbassy>(); }},
           {"exchange", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleExchange>(); }},
           {"fundcenter", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleFundcenter>(); }},
+          {"maintenance", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMaintenance>(); }},
           {"manufacture", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleManufacture>(); }},
           {"market", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMarket>(); }},
           {"mothertower", [](Engine::SceneObject& o) { return o.AddComponent<Module::ModuleMotherTower>(); }},
@@ -194,6 +198,40 @@ TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenus
   EXPECT_EQ(BadgeKey("fc"), "");
   Post({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"101", "105"}, Zov::X::Dict<int64_t>{}, 105)});
   EXPECT_EQ(BadgeKey("fc"), "105");
+}
+
+// The maintenance asks for repairs while ships are destroyed and no repair
+// has started: a queued repair still asks, a started one does not.
+TEST_F(ModuleKindBadgesTest, TheMaintenanceAsksForRepairsUntilARepairHasStarted) {
+  P::Ship wrecked;
+  wrecked.ship_id = 10;
+  wrecked.destroyed = 3;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{wrecked})});
+  // One maintenance module per case, each with its own repair task or none.
+  const struct {
+    const char* id;
+    int64_t repairStart;  // -1: no repair task; 0: queued, not started
+    const char* badge;
+  } cases[] = {
+      {"mn-none", -1, "ship_need_repair"},
+      {"mn-queued", 0, "ship_need_repair"},
+      {"mn-started", kBadgeNow - 10, ""},
+  };
+  for (const auto& c : cases) {
+    AddModule<P::maintenance_module>(c.id, "maintenance", 1);
+    if (c.repairStart < 0) continue;
+    auto t = std::make_shared<P::repair_shipTaskNet>();
+    t->task_id = std::string("repair-") + c.id;
+    t->task_type = "repair_ship";
+    t->owner_module_id = c.id;
+    t->time_start = c.repairStart;
+    t->time_end = c.repairStart ? c.repairStart + 600 : 0;
+    t->origin_end_time = t->time_end;
+    Zov::Data::Manager::Task::Register(t);
+    Post({t});
+  }
+  Enter();
+  for (const auto& c : cases) EXPECT_EQ(BadgeKey(c.id), c.badge) << c.id;
 }
 
 // The supply ship's reward badge waits for the supply time: none while the
