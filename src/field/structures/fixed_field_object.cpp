@@ -357,6 +357,19 @@ void FixedFieldObjectBase::OpenScout(const std::string& accountId, const std::st
   });
 }
 
+void FixedFieldObjectBase::OpenScoutAs(const std::string& accountId, const std::string& targetName,
+                                       const std::string& image, bool useProfile) {
+  auto entity = EntityData();
+  if (!entity) return;
+  const auto& seam = StructureSeams().OpenDepartScoutFor;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartScoutFor", seam)) return;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const std::string id = Id;
+  seam(accountId, targetName, at, image, useProfile, [at, id] {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id));
+  });
+}
+
 void FixedFieldObjectBase::OpenCreateAssemble() {
   auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
   if (popup) popup->SetContents(EntityData());

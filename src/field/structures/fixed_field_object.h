@@ -165,6 +165,12 @@ struct StructureSeamsT {
   std::function<void(const Engine::Ref<FieldObject>& target, const std::string& accountId,
                      const std::string& profileImage, std::function<void()> scout)>
       OpenDepartScout;
+  // Opens the scout popup with its target given outright: the account, the
+  // name and picture to show at a cell of the sector, and whether the picture
+  // is a commander's profile or the object's own image.
+  std::function<void(const std::string& accountId, const std::string& targetName, Engine::Vector2Int cell,
+                     const std::string& image, bool useProfile, std::function<void()> scout)>
+      OpenDepartScoutFor;
   std::function<void(const ShortcutRun&)> RunShortcut;
   // Snaps the field camera onto a world position without following anything.
   std::function<void(Engine::Vector3)> SnapFieldCamera;
@@ -309,6 +315,9 @@ class FixedFieldObjectBase : public FieldObject {
   // A click that closes the ring (restoring the HUD) before its action.
   std::function<void()> Closing(std::function<void()> action);
   // Scout, rally and dispatch, the clicks many kinds share.
+  // The scout popup with the target's name and picture given outright.
+  void OpenScoutAs(const std::string& accountId, const std::string& targetName, const std::string& image,
+                   bool useProfile);
   void OpenScout(const std::string& accountId, const std::string& profileImage);
   void OpenCreateAssemble();
   void OpenAttack(int32_t titleTextId = 101661);

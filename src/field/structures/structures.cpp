@@ -428,9 +428,12 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
             })};
   }
   const std::string profile = e->ProfileImage();
-  return {view(true), ButtonContent(ButtonType::scouting, [self, occupant, profile] {
+  // The occupant, with its guild's tag when it has one.
+  const std::string tag = e->GuildShortName();
+  const std::string who = tag.empty() ? e->AccountName() : "[" + tag + "] " + e->AccountName();
+  return {view(true), ButtonContent(ButtonType::scouting, [self, occupant, who, profile] {
             if (!self) return;
-            self->OpenScout(occupant, profile);
+            self->OpenScoutAs(occupant, who, profile, true);
             self->CloseCommand(true);
           }),
           ButtonContent(ButtonType::attack, On(this, &ResourcePlanet::OnClickAttack))};
@@ -2389,7 +2392,10 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
     const std::string owner = e->OwnerId();
     out.emplace_back(ButtonType::scouting, [self, owner] {
       if (!self) return;
-      self->OpenScout(owner, "");
+      auto building = self.As<GuildBuilding>();
+      auto record = building ? building->MapEntity() : nullptr;
+      const auto* row = record ? record->TableItem() : nullptr;
+      self->OpenScoutAs(owner, building ? building->Name() : std::string(), row ? row->IMAGE : std::string(), false);
       self->CloseCommand(true);
     });
   }
@@ -2627,7 +2633,8 @@ void PirateResourceBase::OnClickScout() {
     Zov::UI::OpenMessageBoxOk(ToLocalize(100815), nullptr);
     return;
   }
-  OpenScout(e->AccountId(), "");
+  const auto* row = Zov::Table::Manager::pirate_resource_planet.GetItem(e->TableKey());
+  OpenScoutAs(e->AccountId(), NameCard(), row ? row->ICON : std::string(), false);
 }
 
 // ---- popup targets ----

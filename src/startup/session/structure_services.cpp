@@ -69,6 +69,13 @@ void InstallStructureServices() {
       popup->SetContent(target, accountId, profileImage, std::move(scout), nullptr);
     }
   });
+  Engine::KeepOrInstall(seams.OpenDepartScoutFor,
+                        [](const std::string& accountId, const std::string& targetName, Engine::Vector2Int cell,
+                           const std::string& image, bool useProfile, std::function<void()> scout) {
+                          if (auto popup = UI_::OpenPopUp<UiPopupDepartScout>(true, true)) {
+                            popup->SetContent(accountId, targetName, cell, image, std::move(scout), [] {}, useProfile);
+                          }
+                        });
   Engine::KeepOrInstall(seams.RunShortcut, [](const Object::ShortcutRun& run) {
     auto node = Zov::Shortcut::Shortcut::GetByFullName(run.node);
     if (!node) {

@@ -71,6 +71,12 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       opened.push_back("scout " + (target ? target->Id : std::string("-")) + " of " + accountId);
       scoutAction = std::move(scout);
     };
+    seams.OpenDepartScoutFor = [this](const std::string& accountId, const std::string& name, Engine::Vector2Int cell,
+                                      const std::string& image, bool useProfile, std::function<void()> scout) {
+      opened.push_back("scout " + name + " at " + std::to_string(cell.x) + ":" + std::to_string(cell.y) + " image " +
+                       image + (useProfile ? " profile" : "") + " of " + accountId);
+      scoutAction = std::move(scout);
+    };
     seams.RunShortcut = [this](const Object::ShortcutRun& run) {
       std::string line = "node " + run.node;
       if (!run.name.empty()) line += " " + run.name;

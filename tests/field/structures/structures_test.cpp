@@ -109,6 +109,44 @@ TEST_F(KindsTest, ResourcePlanetReturnAsksThenSends) {
   EXPECT_EQ(planet->BookmarkName(), planet->Name() + " Lv0");
 }
 
+// The scout popup shows each kind's target as the kind names it: an occupied
+// planet its occupant with the guild's tag and profile, a pirate base its
+// name card and its table image; the scout goes to the object's cell.
+TEST_F(KindsTest, TheScoutPopupNamesEachKindsTargetAsThatKindShowsIt) {
+  Me("me", 1, 7, 3);
+  auto planet = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-s", 1, 50, 60);
+  planet->occupant = Person("x", "Rival", 9, "RV");
+  planet->occupant->profile_image = "face_3";
+  planet->resource_type = "gas";
+  planet->level = 3;
+  auto rp = Show<ResourcePlanet>(planet);
+  rp->Selected(true);
+  StepFrames(2);
+  opened.clear();
+  TapButton(Kind::scouting);
+  EXPECT_EQ(opened, std::vector<std::string>{"scout [RV] Rival at 50:60 image face_3 profile of x"});
+  ASSERT_TRUE(scoutAction);
+  TakeCalls();
+  scoutAction();
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_scout"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"rp-s")"), std::string::npos) << LastBody();
+
+  ASSERT_TRUE(Zov::Table::Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900,"ICON":"icon_pirate_base"}])", false));
+  auto base = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-s", 1, 7, 8);
+  base->resource_type = "metal";
+  base->level = 2;
+  auto pb = Show<PirateResourceBase>(base);
+  pb->Selected(true);
+  StepFrames(2);
+  opened.clear();
+  TapButton(Kind::scouting);
+  EXPECT_EQ(opened, std::vector<std::string>{"scout " + pb->NameCard() + " at 7:8 image icon_pirate_base of " +
+                                             base->AccountId()});
+  Zov::Table::Manager::pirate_resource_planet.dicData.Clear();
+}
+
 TEST_F(KindsTest, ResourcePlanetOwnerNameAndStatusIconByRelation) {
   Me("me", 1, 7, 3);
   struct Case {

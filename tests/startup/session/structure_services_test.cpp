@@ -37,8 +37,9 @@ class StructureServicesTest : public StructuresFixture {
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])",
                                                            false));
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{})});
-    // The client's own scout popup in place of the fixture's recorder.
+    // The client's own scout popups in place of the fixture's recorders.
     Object::StructureSeams().OpenDepartScout = nullptr;
+    Object::StructureSeams().OpenDepartScoutFor = nullptr;
     Zov::Startup::InstallStructureServices();
   }
   void TearDown() override {
@@ -71,6 +72,23 @@ TEST_F(StructureServicesTest, AStationsScoutCommandOpensThePopupWhoseConfirmatio
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_scout"});
   EXPECT_NE(LastBody().find(R"("target_entity_id":"x-1")"), std::string::npos) << LastBody();
+}
+
+// The kinds that name their target themselves (an occupant with its tag, a
+// base's name card) fill the popup's explicit form; its confirmation runs
+// their scout action.
+TEST_F(StructureServicesTest, AScoutWithItsTargetGivenOutrightShowsThatNameAndCell) {
+  int scouts = 0;
+  Object::StructureSeams().OpenDepartScoutFor("x-1", "[RV] Rival", Engine::Vector2Int{5, 6}, "", false,
+                                              [&scouts] { ++scouts; });
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Scout>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelName->label->text(), Widgets::EscapeMarkup("[RV] Rival"));
+  EXPECT_EQ(popup->LabelCoordinates->label->text(), "X : 5 Y : 6");
+  Tap(popup->BtnScout->button);
+  Settle();
+  EXPECT_EQ(scouts, 1);
 }
 
 }  // namespace
