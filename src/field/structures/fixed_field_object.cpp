@@ -345,16 +345,19 @@ void FixedFieldObjectBase::OnClickAddBookmark() {
   RunShortcut(run);
 }
 
+namespace {
+// The scout sent to a cell of the sector at the object of that id.
+std::function<void()> ScoutTo(Engine::Vector2Int at, const std::string& id) {
+  return [at, id] { Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id)); };
+}
+}  // namespace
+
 void FixedFieldObjectBase::OpenScout(const std::string& accountId, const std::string& profileImage) {
   auto entity = EntityData();
   if (!entity) return;
   const auto& seam = StructureSeams().OpenDepartScout;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartScout", seam)) return;
-  const auto at = entity->FieldPosition().LocationInSector;
-  const std::string id = Id;
-  seam(Engine::Ref<FieldObject>(this), accountId, profileImage, [at, id] {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id));
-  });
+  seam(Engine::Ref<FieldObject>(this), accountId, profileImage, ScoutTo(entity->FieldPosition().LocationInSector, Id));
 }
 
 void FixedFieldObjectBase::OpenScoutAs(const std::string& accountId, const std::string& targetName,
@@ -364,10 +367,7 @@ void FixedFieldObjectBase::OpenScoutAs(const std::string& accountId, const std::
   const auto& seam = StructureSeams().OpenDepartScoutFor;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartScoutFor", seam)) return;
   const auto at = entity->FieldPosition().LocationInSector;
-  const std::string id = Id;
-  seam(accountId, targetName, at, image, useProfile, [at, id] {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id));
-  });
+  seam(accountId, targetName, at, image, useProfile, ScoutTo(at, Id));
 }
 
 void FixedFieldObjectBase::OpenCreateAssemble() {

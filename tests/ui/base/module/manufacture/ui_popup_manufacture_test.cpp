@@ -38,35 +38,24 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
     Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = nullptr;
     CommonFixture::TearDown();
   }
+  // The offer of a production running from 10 s ago to 600 s ahead, its
+  // advertisement answering `result`.
+  Engine::Ref<MPopup::UiPopupManufactureUseGold> OpenOfferAnsweredBy(int32_t result) {
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [result](std::function<void(int32_t)> done) {
+      done(result);
+    };
+    const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+    const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    if (popup) popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
+    return popup;
+  }
   std::vector<Result> answers;
 };
 
-// A watched advertisement finishes the production at once; any answer other
-// than a failure to load or show leaves the offer open.
-TEST_F(ManufacturePopupTest, AWatchedAdvertFinishesTheProduction) {
-  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
-  const std::pair<int32_t, bool> cases[] = {{0, true}, {3, false}};
-  for (const auto& [result, finished] : cases) {
-    SCOPED_TRACE(result);
-    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [r = result](std::function<void(int32_t)> done) {
-      done(r);
-    };
-    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
-    ASSERT_TRUE(popup);
-    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
-    TakeCalls();
-    popup->OnClickAD();
-    Settle();
-    EXPECT_EQ(TakeCalls(), finished ? std::vector<std::string>{"/api/common/advertising/get"} : std::vector<std::string>{});
-    EXPECT_EQ(popup->IsOpened(), !finished);
-    if (popup->IsOpened()) popup->Close();
-    StepFrames(25);
-  }
-}
-
-// Without the advert-end popup (its frame not built) a failed advertisement
-// had no wait, so it finishes nothing and the offer stays open.
+// Without the advert-end popup (its frame not built here) only a watched
+// advertisement finishes the production: a failed one had no wait, so it
+// finishes nothing, and any other answer leaves the offer open.
 class ManufacturePopupWithoutWaitTest : public ManufacturePopupTest {
  protected:
   void SetUp() override {
@@ -76,24 +65,18 @@ class ManufacturePopupWithoutWaitTest : public ManufacturePopupTest {
   }
 };
 
-TEST_F(ManufacturePopupWithoutWaitTest, AFailedAdvertWithoutItsWaitingPopupFinishesNothing) {
-  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
-  for (const int32_t result : {1, 2}) {
+TEST_F(ManufacturePopupWithoutWaitTest, OnlyAWatchedAdvertFinishesTheProduction) {
+  const std::pair<int32_t, bool> cases[] = {{0, true}, {1, false}, {2, false}, {3, false}};
+  for (const auto& [result, finished] : cases) {
     SCOPED_TRACE(result);
-    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [result](std::function<void(int32_t)> done) {
-      done(result);
-    };
-    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    auto popup = OpenOfferAnsweredBy(result);
     ASSERT_TRUE(popup);
-    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
     TakeCalls();
     popup->OnClickAD();
     Settle();
-    StepFrames(25);
-    EXPECT_TRUE(TakeCalls().empty());
-    EXPECT_TRUE(popup->IsOpened());
-    popup->Close();
+    EXPECT_EQ(TakeCalls(), finished ? std::vector<std::string>{"/api/common/advertising/get"} : std::vector<std::string>{});
+    EXPECT_EQ(popup->IsOpened(), !finished);
+    if (popup->IsOpened()) popup->Close();
     StepFrames(25);
   }
 }
@@ -111,16 +94,10 @@ TEST_F(ManufacturePopupTest, AFailedAdvertFinishesOnlyWhenItsWaitingPopupIsClose
   Zov::X::Dict<Zov::Data::Source::AdData> ads;
   ads["MANUFACTURE_AD"] = views;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
-  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
   for (const int32_t result : {1, 2}) {
     SCOPED_TRACE(result);
-    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [result](std::function<void(int32_t)> done) {
-      done(result);
-    };
-    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+    auto popup = OpenOfferAnsweredBy(result);
     ASSERT_TRUE(popup);
-    popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
     StepFrames(2);
     ASSERT_TRUE(popup->widgetAd->sceneObject()->activeSelf());
     TakeCalls();
