@@ -14,6 +14,8 @@
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
 #include "data/records/fleet_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
 #include "field/structures/structures.h"
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "data/records/task_records.h"
@@ -711,7 +713,14 @@ void Self::SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapOb
     name = entity->Name().empty() ? entity->name : entity->Name();
     level = EntityLevel(*entity);
   }
-  if (entity->EnumType() != Type::station && level >= 1) {
+  const auto* pirate = dynamic_cast<const Data::Source::Packet::pirate_resource_base_MapEntity*>(entity.get());
+  if (pirate && !(pirate->GuildId() >= 1 && Data::Source::Packet::RecordContext::IsMyGuild(pirate->GuildId()))) {
+    // Another guild's or a free pirate base is a target by its card: its
+    // level and name behind the holding guild's tag in red.
+    name = pirate->TargetNameCard();
+  } else if (pirate) {
+    name = pirate->Name();
+  } else if (entity->EnumType() != Type::station && level >= 1) {
     name = Zov::Scene::Ui::Extension::ToLevel(level) + " " + name;
   }
   const auto cell = entity->FieldPosition().LocationInSector;

@@ -477,6 +477,41 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   T::Manager::resource_planet.dicData.Clear();
 }
 
+// A pirate base is the dispatch's target by its card: free, its level and
+// name; held by another guild, behind that guild's tag in red.
+TEST_F(DepartSettingTest, APirateBaseIsNamedByItsTargetCard) {
+  ASSERT_TRUE(T::Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"pirate_resource_planet_Lv2_R2","LEVEL":2,"R2":900}])", false));
+  for (const int32_t guild : {0, 9}) {
+    SCOPED_TRACE(guild);
+    auto base = std::make_shared<P::pirate_resource_base_MapEntity>();
+    base->id = "prb-2";
+    base->type = "pirate_resource_base";
+    base->level = 2;
+    base->resource_type = "metal";
+    base->location = {8, 9};
+    base->server_id = 1;
+    if (guild) {
+      base->occupant = std::make_shared<P::Person>();
+      base->occupant->account_id = "x";
+      base->occupant->guild_id = guild;
+      base->occupant->guild_short_name = "RV";
+    }
+    auto field = Engine::SceneObject::Create("base")->AddComponent<Zov::Scene::Field::Object::PirateResourceBase>();
+    field->SetEntity(base, true);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetTarget(field, Action::attack_resouce, 0);
+    StepFrames(2);
+    ASSERT_TRUE(page->target());
+    EXPECT_EQ(page->target()->name, base->TargetNameCard());
+    EXPECT_EQ(page->target()->name.rfind(guild ? "[ff0000]" : "Lv.2 ", 0), 0u) << page->target()->name;
+    page->Close();
+    StepFrames(2);
+  }
+  T::Manager::pirate_resource_planet.dicData.Clear();
+}
+
 // The facts a map object gives its target by kind: a pirate resource base is
 // harvested with its own row's cargo factor unless it is attacked, and a
 // guild building tells its kind; each keeps the battle limits of its object.
