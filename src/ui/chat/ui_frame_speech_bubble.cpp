@@ -244,7 +244,9 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
         BubbleSendThen(call, [weak] {
           auto done = weak.lock();
           if (done && done->Receive && done->Receive->report) {
-            BubbleRunNodeTo("Zov.Shortcut.Node.OpenUiPopupMail", done->Receive->report->message_id);
+            // The answer has stored the report as a shared copy: the mail
+            // popup shows it without asking to read another player's mail.
+            BubbleRunNode("Zov.Shortcut.Node.OpenUiPopupMail", {done->Receive->report->message_id, "True"});
           }
         });
       }

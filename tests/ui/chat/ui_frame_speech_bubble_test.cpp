@@ -70,7 +70,8 @@ TEST_F(BubbleTest, ASharedScoutReportAsksForTheReportAndOpensItsMail) {
   ASSERT_EQ(TakeCalls(), V{"/api/user/share/report/view"});
   EXPECT_NE(bodies.back().find(R"("category":"scout")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("report_id":"rep-9")"), std::string::npos) << bodies.back();
-  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7"});
+  // The mail popup skips its read request: the report is someone else's.
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7 True"});
   EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a share opens no touch menu";
 }
 

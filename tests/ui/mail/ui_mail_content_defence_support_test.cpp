@@ -3,6 +3,7 @@
 // a supporting player, folded until its arrow is turned on.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
+#include "core/ui/template_file.h"
 #include "data/tables/to_localize.h"
+#include "ui/framework/sprite_cache.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -24,6 +27,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/mail/contents/ui_mail_content_defence_support.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/mail/frames/ui_frame_fleet_item.h"
 #include "ui/mail/frames/ui_frame_option.h"
 #include "ui/mail/frames/ui_frame_simple_list_view.h"
@@ -48,8 +52,18 @@ class MailDefenceSupportTest : public MailTest::MailFixture {
     Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
     Settle();
     TakeCalls();
+    // Captain and ship icons come from the pool, which loads their templates
+    // as start-up wires it.
+    savedLoad = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = savedLoad;
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
     T::Manager::hero_list.dicData.Clear();
@@ -93,6 +107,8 @@ class MailDefenceSupportTest : public MailTest::MailFixture {
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
   Ref<M::UiPopupMail> popup;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  decltype(Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset) savedLoad;
 };
 
 TEST_F(MailDefenceSupportTest, TheFleetListsItsCaptainsThenItsShipsByGradeThenKind) {
@@ -167,14 +183,24 @@ TEST_F(MailDefenceSupportTest, ASupportingPlayerStartsFoldedAndItsArrowShowsTheF
   const auto ship = vega->uiframeSampleFleet->Ships()[0];
   EXPECT_FALSE(Shown(ship)) << "folded until the arrow turns on";
   EXPECT_EQ(ship->labelCount->text(), "1,200 " + Zov::Extension::ToLocalize(M::UiFrameShipItem::kTextShips));
-  Tap(vega->toggleArrow);
-  EXPECT_TRUE(vega->toggleArrow->IsToggle());
-  EXPECT_TRUE(Shown(ship));
-  EXPECT_TRUE(Shown(vega->uiframeSampleFleet->Captains()[0]));
-  StepFrames(4);
-  Tap(vega->toggleArrow);
-  EXPECT_FALSE(vega->toggleArrow->IsToggle());
-  EXPECT_FALSE(Shown(ship));
+  // A hidden row gives its icon back; unfolded, each row shows one again.
+  EXPECT_FALSE(ship->Icon());
+  for (int round = 0; round < 2; ++round) {
+    Tap(vega->toggleArrow);
+    EXPECT_TRUE(vega->toggleArrow->IsToggle());
+    EXPECT_TRUE(Shown(ship));
+    ASSERT_TRUE(ship->Icon()) << "round " << round;
+    EXPECT_TRUE(ship->Icon()->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(ship->Icon()->ShipId(), 1101);
+    EXPECT_TRUE(Shown(vega->uiframeSampleFleet->Captains()[0]));
+    EXPECT_TRUE(vega->uiframeSampleFleet->Captains()[0]->Icon());
+    StepFrames(4);
+    Tap(vega->toggleArrow);
+    EXPECT_FALSE(vega->toggleArrow->IsToggle());
+    EXPECT_FALSE(Shown(ship));
+    EXPECT_FALSE(ship->Icon());
+    StepFrames(4);
+  }
 }
 
 }  // namespace

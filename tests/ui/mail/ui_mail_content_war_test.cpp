@@ -20,6 +20,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
 #include "platform/engine/transform.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -186,6 +187,30 @@ TEST_F(MailContentWarTest, TheBattleLogOfTheSampleReadsTurnByTurn) {
   EXPECT_EQ(rows[0]->VisibleLines()[0]->text().rfind("[" + std::string(M::UiFrameBattleReportBattleLog::_leftTeamLogColor) + "]", 0),
             0u)
       << "the opponent's part (the reader's column) first: " << rows[0]->VisibleLines()[0]->text();
+}
+
+TEST_F(MailContentWarTest, EachTabOfTheReportKeepsTheChartAndTheLootBelowIt) {
+  auto page = OpenReport();
+  ASSERT_TRUE(page);
+  auto report = page->BattleReportFrame();
+  auto chart = page->BattleTurnInformationFrame();
+  auto loot = page->ResourceFrame();
+  ASSERT_TRUE(report && chart && loot);
+  ASSERT_TRUE(Shown(chart) && Shown(loot));
+  const auto table = page->tableContent->transform();
+  auto box = [&table](const Engine::Ref<Engine::Component>& c) {
+    return Widgets::WidgetTools::CalculateRelativeWidgetBounds(table, c->transform());
+  };
+  // The battle log is taller than the fleets' tab: the frames below follow
+  // each switch, with no overlap and no gap left from the other tab.
+  for (int tab : {1, 0, 1}) {
+    Tap(report->togglegroupMenu->Toggles()[tab]);
+    StepFrames(2);
+    const auto r = box(report), c = box(chart), l = box(loot);
+    EXPECT_LE(c.max.y, r.min.y + 0.5f) << "tab " << tab << ": the chart starts below the report";
+    EXPECT_LE(l.max.y, c.min.y + 0.5f) << "tab " << tab << ": the loot starts below the chart";
+    EXPECT_LT(r.min.y - c.max.y, 40.0f) << "tab " << tab << ": no gap the other tab left";
+  }
 }
 
 // ---- the chart itself ----

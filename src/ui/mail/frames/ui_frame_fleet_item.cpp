@@ -150,14 +150,20 @@ Engine::Ref<UiIconShip> UiFrameShipItem::Icon() const {
   return _pooledIconShip ? _pooledIconShip->Target() : Engine::Ref<UiIconShip>();
 }
 
+// A filled row shown again (a support troop unfolded) takes an icon back,
+// as its captain rows do.
+void UiFrameShipItem::OnEnable() {
+  UiFrame::OnEnable();
+  if (_shipKey > 0) CreateShipIcon();
+}
+
 void UiFrameShipItem::OnDisable() {
   UiFrame::OnDisable();
   if (_pooledIconShip) _pooledIconShip->RestoreToPool();
   _pooledIconShip = nullptr;
 }
 
-UiFrameShipItem& UiFrameShipItem::Set(int32_t shipKey, int32_t count, bool isShowDetail) {
-  _shipKey = shipKey;
+void UiFrameShipItem::CreateShipIcon() {
   if (!Icon()) {
     _pooledIconShip = UiIconShip::Get();
     if (auto icon = Icon()) {
@@ -167,8 +173,13 @@ UiFrameShipItem& UiFrameShipItem::Set(int32_t shipKey, int32_t count, bool isSho
   }
   if (auto icon = Icon()) {
     icon->sceneObject()->SetActive(true);
-    if (shipKey > 0) icon->Set(shipKey);
+    if (_shipKey > 0) icon->Set(_shipKey);
   }
+}
+
+UiFrameShipItem& UiFrameShipItem::Set(int32_t shipKey, int32_t count, bool isShowDetail) {
+  _shipKey = shipKey;
+  CreateShipIcon();
   const auto* row = Table::Manager::unit_ship.GetItem(shipKey);
   Extension::SetText(labelShipName, row ? Zov::Extension::ToLocalize(row->NAME_) : std::string());
   const std::string number = Extension::ToNumberWithComma(int64_t{count});

@@ -82,9 +82,12 @@ class UiFrameShipItem : public Vantel::Framework::UI::UiFrame, public DevKit_::U
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void CreateShipIcon();
+
   IconHandle<UiIconShip> _pooledIconShip;
   int32_t _shipKey = 0;
 };

@@ -128,6 +128,11 @@ void UiFrameBattleReport::ShowTab(int32_t index) {
   if (uiframeFleetInformation) uiframeFleetInformation->sceneObject()->SetActive(index == 0);
   if (uiframeBaltteLog) uiframeBaltteLog->sceneObject()->SetActive(index == 1);
   RefreshPage();
+  // The other tab changes the report's height: the page's table lays out
+  // again what stands below it.
+  if (auto parent = transform()->parent()) {
+    if (auto table = parent->GetComponent<Widgets::Table>()) table->repositionNow = true;
+  }
 }
 
 UiFrameBattleReport& UiFrameBattleReport::Reset() {
