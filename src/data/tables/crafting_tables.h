@@ -111,8 +111,10 @@ struct item_captain_equip_setTableItem : XJsonTableItem<int32_t> {
 
   struct Option {
     int32_t PieceCount = 0;
-    int32_t AbilityKey = 0;
+    int32_t AbilityKey = 0;  // 0: no bonus in this place
     int32_t AbilityValue = 0;
+    // A bonus that `pieces` worn pieces of the set turn on.
+    bool IsReachedBy(int32_t pieces) const { return AbilityKey != 0 && PieceCount <= pieces; }
   };
   // The three set bonuses in order; built on first use.
   const std::vector<Option>& Options() const;

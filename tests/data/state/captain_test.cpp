@@ -246,6 +246,13 @@ TEST_F(CaptainTest, AbilityPartsAndTargetMatching) {
   ASSERT_EQ(tied.size(), 2u);
   EXPECT_EQ(tied[0].first->KEY, 41);
   EXPECT_EQ(tied[1].first->KEY, 42);
+  // One piece of a set whose only bonus needs two turns nothing on: its empty
+  // places count for nothing.
+  Table::Manager::item_captain_equip_info.GetItem(7001)->SET_KEY = 41;
+  const auto alone = a.GetSetInfos();
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].first->KEY, 41);
+  EXPECT_EQ(alone[0].second, 3);
 }
 
 TEST_F(CaptainTest, StarUpAndRecruitmentNeedPiecesAndTheMaximumLevel) {

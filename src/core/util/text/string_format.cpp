@@ -10,26 +10,58 @@
 
 namespace Zov::Text {
 
-std::string ToText(double d) {
+namespace {
+
+// Shortest text that reads back as the same value (a double, or a float when
+// `single`), without a trailing ".0".
+std::string ShortestText(double d, bool single) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-  // Shortest text that reads back as the same double, without a trailing ".0".
   char buf[64];
   int precision = 1;
-  for (; precision <= 17; ++precision) {
+  const int most = single ? 9 : 17;
+  for (; precision <= most; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, d);
-    if (std::strtod(buf, nullptr) == d) break;
+    if (single ? std::strtof(buf, nullptr) == static_cast<float>(d) : std::strtod(buf, nullptr) == d) break;
   }
   // Plain digits for magnitudes that are written without an exponent (80, not
-  // 8e+01): more precision until %g stops using one.
+  // 8e+01).
   const double magnitude = std::fabs(d);
-  if (magnitude >= 1e-5 && magnitude < 1e15) {
+  if (magnitude < 1e-5 || magnitude >= 1e15 || std::strchr(buf, 'e') == nullptr) return buf;
+  if (!single) {
+    // More precision until %g stops using one: a double's further digits
+    // are its own.
     for (; precision <= 17 && std::strchr(buf, 'e') != nullptr; ++precision) {
       std::snprintf(buf, sizeof buf, "%.*g", precision, d);
     }
+    return buf;
   }
-  return buf;
+  // A float's further digits would be its widened double's: the shortest
+  // digits are moved about the point instead ("1.5e+10" is 15000000000).
+  const std::string text = buf;
+  const size_t e = text.find('e');
+  const bool negative = text[0] == '-';
+  std::string digits;
+  for (size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (text[i] != '.') digits.push_back(text[i]);
+  }
+  const int point = 1 + std::atoi(text.c_str() + e + 1);  // digits before the point
+  std::string out = negative ? "-" : "";
+  if (point <= 0) {
+    out += "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+  } else if (static_cast<size_t>(point) >= digits.size()) {
+    out += digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
+  }
+  return out;
 }
+
+}  // namespace
+
+std::string ToText(double d) { return ShortestText(d, false); }
+
+std::string ToText(float f) { return ShortestText(static_cast<double>(f), true); }
 
 namespace detail {
 

@@ -17,7 +17,8 @@ inline std::string ToText(const char* s) { return s ? std::string(s) : std::stri
 inline std::string ToText(char c) { return std::string(1, c); }
 inline std::string ToText(bool b) { return b ? "True" : "False"; }
 std::string ToText(double d);
-inline std::string ToText(float f) { return ToText(static_cast<double>(f)); }
+// A float's own shortest text (24.6f reads "24.6", not its widened double).
+std::string ToText(float f);
 template <typename T>
   requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, char>)
 std::string ToText(T v) {

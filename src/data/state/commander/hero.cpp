@@ -429,7 +429,7 @@ std::vector<std::pair<const Table::item_captain_equip_setTableItem*, int32_t>> H
     if (!set) continue;
     const auto& options = set->Options();
     const bool any = std::any_of(options.begin(), options.end(),
-                                 [pieces = pieces](const auto& o) { return o.PieceCount <= pieces; });
+                                 [pieces = pieces](const auto& o) { return o.IsReachedBy(pieces); });
     if (any) active.emplace_back(set, pieces);
   }
   std::stable_sort(active.begin(), active.end(), [](const auto& a, const auto& b) {

@@ -218,7 +218,7 @@ void SetStrip::SetHero(const Hero& hero) {
     if (!row) continue;
     const auto& options = row->Options();
     const bool active = std::any_of(options.begin(), options.end(),
-                                    [count = count](const auto& o) { return o.PieceCount <= count; });
+                                    [count = count](const auto& o) { return o.IsReachedBy(count); });
     if (active) sets.push_back({key, row->SORT, row});
   }
   std::stable_sort(sets.begin(), sets.end(), [](const Shown& a, const Shown& b) { return a.sort > b.sort; });

@@ -327,10 +327,17 @@ CaptainComplete& CaptainComplete::SetEquipItem(const std::string& equipId) {
 void CaptainComplete::Refresh() {
   auto heroInventory = Data::Manager::Common::HeroInventory();
   const auto* piece = heroInventory ? heroInventory->GetEquipItem(_equipId) : nullptr;
-  // A piece no longer held keeps nothing of the last one's row, so the equip
-  // button does not offer a piece the player does not have.
+  // A piece not held shows nothing, and nothing of the last piece a reused
+  // popup showed: no picture, texts, bonuses or share button under another
+  // piece's id, and no equip button offering a piece the player lacks.
   if (!piece) {
     _baseItem = nullptr;
+    if (item) item->Empty();
+    ResultText::SetText(labelName, std::string());
+    ResultText::SetText(labelLevel, std::string());
+    ShowResultPart(buttonShare, false);
+    ShowSkills(widgetSkill, labelDetail, labelValue, 0, 0);
+    ShowSet(*this, 0);
     return;
   }
   _baseItem = Table::Manager::item_base.GetItem(piece->item_key);

@@ -295,7 +295,12 @@ void SkillPage::InitializePage() {
   Extension::SetLocalized(labelApplyButton, 101673);
   if (buttonApply) {
     applyButtonGrayScaler = buttonApply->GetComponent<XUIGrayScaler>();
-    if (!applyButtonGrayScaler) applyButtonGrayScaler = buttonApply->sceneObject()->AddComponent<XUIGrayScaler>();
+    // A scaler added here records the button's widgets and collider, so
+    // its grey shows and takes no taps.
+    if (!applyButtonGrayScaler) {
+      applyButtonGrayScaler = buttonApply->sceneObject()->AddComponent<XUIGrayScaler>();
+      if (applyButtonGrayScaler) applyButtonGrayScaler->MakeList();
+    }
     buttonApply->onClick.Set([self] {
       if (self) self->OnClickApply();
     });

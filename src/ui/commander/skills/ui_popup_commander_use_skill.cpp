@@ -78,7 +78,16 @@ void UseSkill::InitializePage() {
   PopupContent::InitializePage();
   if (buttonUse) {
     _grayScalerButton = buttonUse->GetComponent<XUIGrayScaler>();
-    if (!_grayScalerButton) _grayScalerButton = buttonUse->sceneObject()->AddComponent<XUIGrayScaler>();
+    // A scaler added here records the button's widgets, so its grey shows;
+    // the grey button still takes a tap, which closes the popup of a skill
+    // that runs or cools down.
+    if (!_grayScalerButton) {
+      _grayScalerButton = buttonUse->sceneObject()->AddComponent<XUIGrayScaler>();
+      if (_grayScalerButton) {
+        _grayScalerButton->colliderActivate = true;
+        _grayScalerButton->MakeList();
+      }
+    }
   }
   Extension::SetLocalized(labelTimeRemainingTitle, kTextTimeRemaining);
   Extension::SetLocalized(labelCooltimeTitle, kTextCooltime);

@@ -57,6 +57,13 @@ TEST(StringFormatTest, HolesBracesAndMissingArguments) {
   EXPECT_EQ(Zov::Text::ToText(3.0), "3");
   EXPECT_EQ(Zov::Text::ToText(80.0), "80");
   EXPECT_EQ(Zov::Text::ToText(-1200.0f), "-1200");
+  // A float reads as written, not as the double it widens to.
+  EXPECT_EQ(Zov::Text::ToText(24.6f), "24.6");
+  EXPECT_EQ(Zov::Text::ToText(12.34f), "12.34");
+  EXPECT_EQ(Zov::Text::Format("({0}%)", 0.1f), "(0.1%)");
+  EXPECT_EQ(Zov::Text::ToText(1.5e10f), "15000000000");
+  EXPECT_EQ(Zov::Text::ToText(-2.5e-5f), "-0.000025");
+  EXPECT_EQ(Zov::Text::ToText(1e20f), "1e+20");
   EXPECT_EQ(Zov::Text::ToText(1.5e10), "15000000000");
   EXPECT_EQ(Zov::Text::ToText(1e20), "1e+20");
   EXPECT_EQ(Zov::Text::ToText(true), "True");

@@ -110,6 +110,11 @@ TEST_F(CaptainSetEffectTest, MostPiecesComeFirstAndUnreachedOptionsShowTheirOffL
   const auto* reused = popup->Visible()[0].Get();
   EXPECT_TRUE(reused == three.Get() || reused == two.Get()) << "a pooled frame is reused";
   EXPECT_FALSE(Shown(reused == three.Get() ? two : three)) << "the other waits in the pool, hidden";
+
+  // One piece of a set whose bonuses start at two: no set is on.
+  auto one = Wearing({162001});
+  popup->SetHero(*one);
+  EXPECT_TRUE(popup->Visible().empty());
 }
 
 }  // namespace

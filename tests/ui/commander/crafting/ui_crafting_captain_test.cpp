@@ -468,6 +468,7 @@ TEST_F(CraftingCaptainCompleteTest, AReusedPopupForAPieceNotHeldOffersNoMounting
   popup->SetEquipItem("p1");
   StepFrames(2);
   EXPECT_EQ(popup->labelName->text(), ToLocalize(100201));
+  EXPECT_TRUE(popup->buttonShare->sceneObject()->activeSelf()) << "a grade 3 piece can be shared";
   Tap(popup->buttonEquip);
   StepFrames(25);
   ASSERT_TRUE(Zov::UI_::GetPopUp<Mount>()) << "a held piece is offered for mounting";
@@ -476,6 +477,9 @@ TEST_F(CraftingCaptainCompleteTest, AReusedPopupForAPieceNotHeldOffersNoMounting
 
   popup->SetEquipItem("gone");
   StepFrames(2);
+  EXPECT_EQ(popup->labelName->text(), "") << "nothing of the last piece is shown";
+  EXPECT_EQ(popup->labelLevel->text(), "");
+  EXPECT_FALSE(popup->buttonShare->sceneObject()->activeSelf()) << "no share under another piece's id";
   Tap(popup->buttonEquip);
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<Mount>());

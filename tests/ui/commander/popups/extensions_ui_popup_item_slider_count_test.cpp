@@ -198,6 +198,16 @@ TEST_F(ItemSliderConfigurationsTest, BuyingIsBoundByTheGoldAndUsesOnlyAfterThePu
   EXPECT_TRUE(ui->toasts.empty());
 }
 
+TEST_F(ItemSliderConfigurationsTest, TheExperiencePredictionReadsItsPercentsAsShortNumbers) {
+  // Level 3 with 123 of its 500: 24.6 % now; one item of 100 gives 44.6 %.
+  Commander(3, 123);
+  auto popup = OpenPopup<Count>(false, true);
+  ASSERT_TRUE(popup);
+  Configure::SetCommanderExperienceItem(popup, true, kExperience, 1);
+  StepFrames(2);
+  EXPECT_EQ(popup->labelDescriptionFirst->text(), "Lv.3 (24.6%) \u2192 Lv.3 (44.6%)");
+}
+
 TEST_F(ItemSliderConfigurationsTest, ExperienceStopsAtTheTopLevelAndAsksBeforeItOverflows) {
   // Level 3 with 350 of its 500: 850 of 1,000, 150 short: two items of 100 at most.
   Commander(3, 350);
@@ -207,8 +217,7 @@ TEST_F(ItemSliderConfigurationsTest, ExperienceStopsAtTheTopLevelAndAsksBeforeIt
   StepFrames(2);
   EXPECT_EQ(popup->slider->max(), 2);
   EXPECT_EQ(popup->slider->value(), 2);
-  EXPECT_EQ(popup->labelDescriptionFirst->text(),
-            Zov::Text::Format(ToLocalize(103171), 3, Zov::Data::Manager::Commander::ExperiencePercent(), 3, 110.0))
+  EXPECT_EQ(popup->labelDescriptionFirst->text(), "Lv.3 (70%) \u2192 Lv.3 (110%)")
       << "on the top level the percent passes 100";
   TakeCalls();
   Tap(popup->buttonRight);

@@ -169,12 +169,11 @@ TEST_F(SkillPageTest, TheResetEntryAndTheApplyButtonFollowTheirConditions) {
   EXPECT_EQ(price->Keys(), (std::vector<std::string>{"1"}));
   price->Close();
   StepFrames(25);
-  // Without VIP the apply button offers VIP.
+  // The only set is the active one: the grey apply button takes no tap.
+  ASSERT_TRUE(page->IsApplyGrey());
   Tap(page->buttonApply);
   StepFrames(25);
-  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->labelMessage->text(), ToLocalize(102363));
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
 }
@@ -211,6 +210,28 @@ TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion)
     StepFrames(2);
   };
   ability(77);
+  // Without VIP, another set chosen: the apply button offers VIP.
+  {
+    auto commander = std::make_shared<P::Commander>();
+    commander->level = 5;
+    commander->nickname = "Rook";
+    Zov::Data::Manager::UpdateSourceData({commander});
+    StepFrames(2);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    Tap(page->uiframeSkillMenu->uiframeSkillSetSlot[1]);
+    ASSERT_EQ(page->uiframeSkillMenu->SelectSkillSetKey(), "2");
+    Tap(page->buttonApply);
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->labelMessage->text(), ToLocalize(102363));
+    box->Close();
+    page->Close();
+    StepFrames(25);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+  }
   vipSkills(1);
   auto page = OpenPage();
   ASSERT_TRUE(page);

@@ -193,7 +193,21 @@ TEST_F(ActiveSkillTest, LockedSetsSayWhichAndTheApplyButtonFollowsItsSteps) {
   Tap(popup->uiframeSkillMenu->uiframeSkillSetSlot[2]);
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103291), ToLocalize(103292)}));
 
-  // Without VIP: the offer of VIP; its Yes closes this popup, then runs the VIP node.
+  // The active set chosen: the grey apply button takes no tap.
+  Tap(popup->buttonApply);
+  StepFrames(25);
+  EXPECT_FALSE(TopBox());
+
+  // Without VIP, another set chosen: the offer of VIP; its Yes closes this
+  // popup, then runs the VIP node.
+  popup->Close();
+  StepFrames(25);
+  Ability(77, 1.0f);
+  popup = OpenList();
+  ASSERT_TRUE(popup);
+  Tap(popup->uiframeSkillMenu->uiframeSkillSetSlot[1]);
+  ASSERT_EQ(popup->uiframeSkillMenu->SelectSkillSetKey(), "2");
+  EXPECT_FALSE(popup->IsApplyGrey());
   Tap(popup->buttonApply);
   StepFrames(25);
   auto box = TopBox();
@@ -206,7 +220,6 @@ TEST_F(ActiveSkillTest, LockedSetsSayWhichAndTheApplyButtonFollowsItsSteps) {
 
   // Two sets with VIP: the second is chosen, its skills all locked, and the apply button restored.
   Skills(std::nullopt, true);
-  Ability(77, 1.0f);
   popup = OpenList();
   ASSERT_TRUE(popup);
   Tap(popup->uiframeSkillMenu->uiframeSkillSetSlot[1]);

@@ -88,9 +88,14 @@ class UseSkillTest : public CommonWidgetsTest::CommonFixture {
     TakeCalls();
     return popup;
   }
+  // Greyed as drawn: every widget the scaler recorded wears its grey.
   static bool Grey(const Ref<Popup>& p) {
     auto gray = p->buttonUse->GetComponent<XUIGrayScaler>();
-    return gray && gray->isGray();
+    if (!gray || !gray->isGray() || gray->widget_list.empty()) return false;
+    for (const auto& w : gray->widget_list) {
+      if (!w.widget || w.widget->color.r != w.gray_color.r || w.widget->color.b != w.gray_color.b) return false;
+    }
+    return true;
   }
   static bool Shown(const Ref<Widgets::Label>& l) { return l->sceneObject()->activeSelf(); }
 };
