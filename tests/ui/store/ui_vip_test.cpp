@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/util/scene/find_scene_object.h"
 #include "data/records/commander_records.h"
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
@@ -22,6 +23,9 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/progress/focus/focus_data.h"
+#include "ui/progress/focus/ui_focus.h"
+#include "ui/progress/focus/ui_focus_object.h"
 #include "ui/rewards/ui_reward_popups.h"
 #include "ui/store/purchase/store_purchase.h"
 #include "ui/store/vip/ui_vip.h"
@@ -62,7 +66,9 @@ class VipPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiVIP", "MessageBox", "UiPopupRewardGroupInfo", "UiRewardGroupInfo"});
+    Open({"UiVIP", "MessageBox", "UiPopupRewardGroupInfo", "UiRewardGroupInfo", "UiGuideContentsPage", "UiFocus",
+          "UiFocusObject", "UiFrameNotFindMessage", "UiFrameEdge", "UiFrameTouchPoint", "UiFrameTouchPointArrow",
+          "UiFrameBubble"});
     Vantel::Utility::Timer::Sync(kNow * 10'000'000);
     std::string grades = "[";
     for (int g = 1; g <= 12; ++g) {
@@ -204,6 +210,46 @@ TEST_F(VipPageTest, ACardsBoxButtonsShowTheBoxContents) {
   auto popup = Zov::UI_::GetPopUp<RewardGroupPopup>();
   EXPECT_FALSE(popup && popup->IsOpened());
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// Guides and the tutorial's focus point at a card's receive button through
+// the scene look-up: "<grade>_FreeBox" names that grade's card, "0_FreeBox"
+// the card of the player's own grade, which a focus step then marks.
+TEST_F(VipPageTest, AGuideFindsAGradesFreeBoxButtonThroughTheSceneLookUp) {
+  Player(3, 0, kNow + 3600);
+  auto page = OpenVip();
+  ASSERT_TRUE(page);
+  auto own = CardOf(page, 3);
+  auto fifth = CardOf(page, 5);
+  ASSERT_TRUE(own && fifth);
+  using Look = Zov::Scene::FindSceneObject::FindSceneObject;
+  EXPECT_EQ(Look::Get("0_FreeBox", "VIPGrade"), own->buttonReceiveFreeBox->sceneObject()) << "the player's own grade";
+  EXPECT_EQ(Look::Get("3_FreeBox", "VIPGrade"), own->buttonReceiveFreeBox->sceneObject());
+  EXPECT_EQ(Look::Get("5_FreeBox", "VIPGrade"), fifth->buttonReceiveFreeBox->sceneObject());
+  EXPECT_FALSE(Look::Get("x", "VIPGrade"));
+  EXPECT_FALSE(Look::Get("5", "VIPGrade"));
+  EXPECT_FALSE(Look::Get("13_FreeBox", "VIPGrade")) << "no card of that grade";
+
+  // The tutorial's focus step on the player's free box finds it and marks it.
+  namespace Focus = Zov::Scene::Ui::Content::Focus;
+  auto focus = Zov::UI_::OpenGuideContent<Focus::UiFocus>();
+  ASSERT_TRUE(focus);
+  std::vector<bool> finds;
+  focus->SetOnCompleteFindObject([&finds](bool all) { finds.push_back(all); });
+  focus->FindTarget(-1.0f, true, {Focus::FocusData("0_FreeBox", "VIPGrade", 0, 0, 0, false, {"TouchPointArrow"})});
+  StepFrames(2);
+  EXPECT_EQ(finds, std::vector<bool>{true});
+  ASSERT_EQ(focus->openedUiFocusObjects().size(), 1u);
+  EXPECT_GT(focus->openedUiFocusObjects()[0]->TargetRect().width, 0);
+  focus->Close();
+  StepFrames(3);
+
+  // The player's grade rises: "0_FreeBox" follows it to the new card.
+  Player(5, 0, kNow + 3600);
+  StepFrames(3);
+  auto now = CardOf(page, 5);
+  ASSERT_TRUE(now);
+  EXPECT_EQ(Look::Get("0_FreeBox", "VIPGrade"), now->buttonReceiveFreeBox->sceneObject());
 }
 
 TEST_F(VipPageTest, EachBenefitIsMarkedAgainstTheClosestLowerGroup) {

@@ -78,6 +78,7 @@ const bool kVipCardTypes = [] {
       .Field("labelInactivateVipPriviliege", &VipCard::labelInactivateVipPriviliege)
       .Field("labelBuffListTitle", &VipCard::labelBuffListTitle)
       .Field("uiframeScrollviewVertical", &VipCard::uiframeScrollviewVertical);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<VipCard>();
   return true;
 }();
 
@@ -362,7 +363,7 @@ void VipCard::OnClickPurchaseSpecialPackage() {
   StoreBM::BuyVipSpecialBox(box->KEY, nullptr);
 }
 
-Engine::Ref<Engine::SceneObject> VipCard::FindSceneObject(const std::string&, const std::string& id) const {
+Engine::Ref<Engine::SceneObject> VipCard::FindSceneObject(const std::string&, const std::string& id) {
   if (id.empty() || !buttonReceiveFreeBox) return {};
   if (id == std::to_string(_grade) + "_FreeBox" || (id == "0_FreeBox" && _grade == VipData::Grade())) {
     return buttonReceiveFreeBox->sceneObject();

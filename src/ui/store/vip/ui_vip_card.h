@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/util/scene/find_scene_object.h"
 #include "platform/rx/disposable.h"
 
 namespace Widgets {
@@ -74,7 +75,10 @@ class UiFrameScrollViewVertical : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<UiFrameVIPBuff>> pool;
 };
 
-class UiFrameScrollViewItemHorizontal : public Vantel::Framework::UI::UiFrame {
+// Guides and the tutorial's focus find a card's receive button (look-up type VIPGrade).
+class UiFrameScrollViewItemHorizontal
+    : public Vantel::Framework::UI::UiFrame,
+      public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::VIPGrade> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.VIP.UiFrameScrollViewItemHorizontal";
   UiFrameScrollViewItemHorizontal();
@@ -96,7 +100,7 @@ class UiFrameScrollViewItemHorizontal : public Vantel::Framework::UI::UiFrame {
   void Refresh();
   int32_t Grade() const { return _grade; }
   // The receive button for "{grade}_FreeBox", or for "0_FreeBox" on the player's own grade.
-  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) const;
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) override;
   void OnClickPurchaseSpecialPackage();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
