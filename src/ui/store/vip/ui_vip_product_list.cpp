@@ -92,6 +92,7 @@ const bool kVipProductListTypes = [] {
       .Field("buttonUse", &ProductRow::buttonUse)
       .Field("labelUseButton", &ProductRow::labelUseButton)
       .Field("widgetSoldOut", &ProductRow::widgetSoldOut);
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ProductRow>();
   Engine::TemplateTypes::Register<ProductFold>(ProductFold::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("uiframeProduct", &ProductFold::uiframeProduct)
@@ -385,7 +386,7 @@ void ProductRow::OnClickUse() {
   }
 }
 
-Engine::Ref<Engine::SceneObject> ProductRow::FindSceneObject(const std::string&, const std::string& id) const {
+Engine::Ref<Engine::SceneObject> ProductRow::FindSceneObject(const std::string&, const std::string& id) {
   if (!_product || id.empty() || id != std::to_string(_product->itemId)) return {};
   const auto& button = _product->isOwned ? buttonUse : buttonGetAndUse;
   return button ? button->sceneObject() : Engine::Ref<Engine::SceneObject>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/util/scene/find_scene_object.h"
 #include <memory>
 #include "ui/widgets/icons/ui_icon.h"
 
@@ -45,7 +46,10 @@ bool IsView(const Zov::Data::Target::VIPProduct& product);
 // limit, and no more than the credits pay for (a price of 0 counts as 1).
 int64_t VipStoreMaxCount(int32_t limitCount, int32_t saleCount, int64_t credits, int32_t price);
 
-class UiFrameScrollViewItemProduct : public Vantel::Framework::UI::UiFrame {
+// Guides and the tutorial's focus find a row's button by the item id (look-up type Item).
+class UiFrameScrollViewItemProduct
+    : public Vantel::Framework::UI::UiFrame,
+      public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::Item> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.VIP.UiFrameScrollViewItemProduct";
   UiFrameScrollViewItemProduct();
@@ -66,7 +70,7 @@ class UiFrameScrollViewItemProduct : public Vantel::Framework::UI::UiFrame {
   int32_t SortIndex() const;
   // For guides: the use button of an owned product whose item id is `id`,
   // else its buy button; nothing for another id or a row without a product.
-  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) const;
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& type, const std::string& id) override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/scene/find_scene_object.h"
 #include "data/store/categories/vip.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -142,6 +143,28 @@ TEST_F(VipItemPageTest, OpenedByClassNameThePageIsContentWithItsTitleAndType) {
   StepFrames(10);
   EXPECT_NE(Zov::UI_::GetTopContent<ItemPage>(), page);
   EXPECT_EQ(closes, 1);
+}
+
+// A guide points at a product's button by its item id through the scene
+// look-up: the buy button while the item is not held, the use button once it is.
+TEST_F(VipItemPageTest, AGuideFindsAProductsButtonByItsItemIdThroughTheSceneLookUp) {
+  Player(2, 500, kVipNow + 3600);
+  Inventory({});
+  auto page = OpenFromVipPage(true);
+  ASSERT_TRUE(page);
+  using Look = Zov::Scene::FindSceneObject::FindSceneObject;
+  auto row = RowOf(page, kPointItem);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(Look::Get(std::to_string(kPointItem), "Item"), row->buttonGetAndUse->sceneObject()) << "not held: buy";
+  EXPECT_FALSE(Look::Get("999999", "Item")) << "no row of that item";
+  EXPECT_FALSE(Look::Get(std::to_string(kTimeItem), "Item")) << "a product of the other type is not listed";
+
+  Inventory({{kPointItem, 1}});
+  StepFrames(3);
+  row = RowOf(page, kPointItem);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(Shown(row->buttonUse));
+  EXPECT_EQ(Look::Get(std::to_string(kPointItem), "Item"), row->buttonUse->sceneObject()) << "held: use";
 }
 
 TEST_F(VipItemPageTest, ABoughtItemIsUsedAndTheBarWrapsOnceAtEachGradeUp) {
