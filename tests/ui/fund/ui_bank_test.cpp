@@ -4,6 +4,7 @@
 // and the shell's tabs in the events' fund order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/fund/bank/ui_bank.h"
@@ -176,6 +179,33 @@ TEST_F(BankTest, TheCreditsPaidBackFlyInAtThePivotAndNothingPlaysForNone) {
 }
 
 // The deposit popup, opened from a product's button as the player does.
+// After a new list the first product stands at the front of the list even
+// when it was still in view: a list the player moved a little comes back.
+TEST_F(BankTest, ANewListBringsTheFirstProductToTheFrontEvenWhenItIsInView) {
+  std::string products;
+  for (int i = 0; i < 8; ++i) products += std::string(i ? "," : "") + Product(1 + i % 3, true, 0, 0);
+  auto page = OpenBank(products);
+  ASSERT_TRUE(page);
+  StepFrames(60);
+  ASSERT_EQ(page->Slots().size(), 8u);
+  auto view = page->uiscrollviewItemScroll;
+  const auto space = page->transform();
+  const auto top = [&space](const std::array<Engine::Vector3, 4>& c) { return space->InverseTransformPoint(c[1]).y; };
+  const auto firstTop = [&] {
+    return top(page->Slots()[0]->sceneObject()->GetComponent<Widgets::Widget>()->worldCorners());
+  };
+  const auto viewTop = [&] { return top(view->panel()->worldCorners()); };
+  ASSERT_NEAR(firstTop(), viewTop(), 0.5f) << "opened at the front";
+  // The player pulls the list down a little: the first product is still wholly in view.
+  view->MoveRelative(Engine::Vector3(0, -20, 0));
+  StepFrames(2);
+  ASSERT_NEAR(firstTop(), viewTop() - 20, 0.5f);
+  page->SetContent(200001);
+  Settle();
+  StepFrames(60);
+  EXPECT_NEAR(firstTop(), viewTop(), 0.5f) << "back at the front";
+}
+
 class InvestPopupTest : public BankTest {
  protected:
   static void SetCredits(int64_t gold) {
@@ -334,6 +364,70 @@ TEST_F(FundCentreTest, AGuideFindsATabByItsEventIdThroughTheSceneLookUp) {
   EXPECT_EQ(Look::Get("200001", "Event"), shell->TabButtons()[0]->sceneObject());
   EXPECT_FALSE(Look::Get("200009", "Event")) << "no tab of that event";
   EXPECT_FALSE(Look::Get("2000x1", "Event")) << "not an event id";
+}
+
+// The strip centres the page's tab even when the tab is already in view:
+// a page's node selects its tab that way, and a new menu restores the
+// player's tab to the centre.
+TEST_F(FundCentreTest, ThePagesTabIsCentredEvenWhenItIsAlreadyInView) {
+  Zov::Table::Manager::event_base.dicData.Clear();
+  std::string rows = "[";
+  std::string menu = "[";
+  for (int i = 1; i <= 6; ++i) {
+    const std::string key = std::to_string(200000 + i);
+    rows += std::string(i > 1 ? "," : "") + R"({"KEY":)" + key + R"(,"_NAME":109101,"SORT_FUND":)" +
+            std::to_string(i) + R"(,"UI_SHORTCUT":)" + std::to_string(3100 + i) + "}";
+    menu += std::string(i > 1 ? "," : "") + "\"" + key + "\"";
+  }
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(rows + "]", false));
+  answers["/api/user/account/fund/menu_reward"] =
+      R"({"status":0,"menu":)" + menu + R"(],"date":{},"reward":[],"menu_init":200001})";
+  auto shell = Zov::UI_::OpenContent<F::UiFundCenter>(std::string("Fund"));
+  ASSERT_TRUE(shell);
+  Settle();
+  ASSERT_EQ(shell->TabButtons().size(), 6u);
+  // The page's node, as the fund centre's page shortcuts do: it selects its event's tab.
+  Zov::Scene::Ui::Content::HudSeamsOf().RunShortcutOfBaseKey = [this, shell](int32_t key) {
+    runs.push_back(key);
+    if (shell) shell->SelectTabOnly(200000 + (key - 3100));
+    return true;
+  };
+  const auto space = shell->transform();
+  const auto centreX = [&space](const std::array<Engine::Vector3, 4>& c) {
+    return space->InverseTransformPoint((c[0] + c[2]) * 0.5f).x;
+  };
+  const auto panel = shell->uiscrollview->panel();
+  ASSERT_TRUE(panel);
+  const auto tabCentre = [&](size_t i) {
+    return centreX(shell->TabButtons()[i]->sceneObject()->GetComponent<Widgets::Widget>()->worldCorners());
+  };
+  const auto wholly = [&](size_t i) {
+    const auto tab = shell->TabButtons()[i]->sceneObject()->GetComponent<Widgets::Widget>()->worldCorners();
+    const auto view = panel->worldCorners();
+    return space->InverseTransformPoint(tab[0]).x >= space->InverseTransformPoint(view[0]).x &&
+           space->InverseTransformPoint(tab[2]).x <= space->InverseTransformPoint(view[2]).x;
+  };
+  ASSERT_TRUE(wholly(2)) << "the third tab is in view";
+  ASSERT_GT(tabCentre(2), centreX(panel->worldCorners()) + 50) << "and right of the centre";
+
+  Tap(shell->TabButtons()[2]->Toggle());
+  StepFrames(60);
+  EXPECT_EQ(runs, std::vector<int32_t>{3103});
+  EXPECT_NEAR(tabCentre(2), centreX(panel->worldCorners()), 1.0f) << "the page's tab stands in the centre";
+
+  // The strip goes back to its start; a changed menu (the server's default
+  // tab moved) centres the player's tab again.
+  shell->uiscrollview->ResetPosition();
+  StepFrames(2);
+  ASSERT_TRUE(wholly(2));
+  ASSERT_GT(tabCentre(2), centreX(panel->worldCorners()) + 50);
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 6; ++i) ids.push_back(std::to_string(200000 + i));
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::FundCenterMenu>(ids, Zov::X::Dict<int64_t>{}, 200006)});
+  StepFrames(60);
+  EXPECT_EQ(runs, std::vector<int32_t>{3103}) << "the page is not opened again";
+  EXPECT_NEAR(tabCentre(2), centreX(panel->worldCorners()), 1.0f);
 }
 
 }  // namespace

@@ -300,7 +300,8 @@ void BankPage::Draw() {
   }
   if (tableItemRoot) tableItemRoot->Reposition();
   if (!_activatedBankSlots.empty()) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollviewItemScroll, _activatedBankSlots.front()->transform(), true,
+    // Back to the first slot even when it is still in view.
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollviewItemScroll, _activatedBankSlots.front()->transform(), false,
                                                     ExtensionUIScrollView::Location::Front);
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));

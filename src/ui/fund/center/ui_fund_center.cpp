@@ -156,7 +156,8 @@ int FundShell::TabIndexOf(int32_t eventId) const {
 void FundShell::FocusTabOnly(int32_t eventId) {
   if (_tabButtons.empty()) return;
   const auto& tab = _tabButtons[static_cast<size_t>(TabIndexOf(eventId))];
-  if (tab) ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollview, tab->transform(), true, Location::Center);
+  // Centred even when already in view: a tab near the strip's edge is brought to the middle.
+  if (tab) ExtensionUIScrollView::SmoothFocusRestrictPanel(uiscrollview, tab->transform(), false, Location::Center);
 }
 
 void FundShell::SelectTabOnly(int32_t eventId) {
