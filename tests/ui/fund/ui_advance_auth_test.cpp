@@ -174,5 +174,36 @@ TEST_F(AdvanceAuthTest, ABoughtPassOffersItsRenewalAndAWaitingRewardIsReceived) 
   EXPECT_EQ(ui->toasts, V{ToLocalize(101980)});
 }
 
+// The privilege list's top edge follows what shows above it: 8 units under
+// the rewards while the pass is not bought, 8 under the banner once it is;
+// its title and its first privilege come along.
+TEST_F(AdvanceAuthTest, ThePrivilegeListSitsUnderTheRewardsThenUnderTheBannerOnceBought) {
+  auto page = OpenPage(Pass(0, 0, 0));
+  ASSERT_TRUE(page);
+  const auto root = page->widgetRoot->transform();
+  const auto top = [&root](const auto& c) { return c->sceneObject()->template GetComponent<Widgets::Widget>()->GetSides(root)[1].y; };
+  const auto bottom = [&root](const auto& c) { return c->sceneObject()->template GetComponent<Widgets::Widget>()->GetSides(root)[3].y; };
+  const auto list = page->uiframeList;
+  ASSERT_EQ(list->Rows().size(), 5u);
+  const auto firstRowTop = [&] { return top(list->Rows()[0]); };
+  EXPECT_FLOAT_EQ(top(list), bottom(page->uiframeItem) - 8) << "under the rewards";
+  const float listTop = top(list), listBottom = bottom(list);
+  const float titleGap = listTop - top(list->labelTitle), rowGap = listTop - firstRowTop();
+  EXPECT_GE(titleGap, 0);
+  EXPECT_GT(rowGap, titleGap) << "the privileges start under the title";
+
+  Tap(page->uiframeBanner->buttonBuy);
+  ASSERT_TRUE(receipt);
+  answers[kList] = Pass(1, 30, 0);
+  receipt(true);
+  Settle();
+  ASSERT_FALSE(Shown(page->uiframeItem));
+  EXPECT_FLOAT_EQ(top(list), bottom(page->uiframeBanner) - 8) << "under the banner";
+  EXPECT_GT(top(list), listTop) << "moved up into the rewards' place";
+  EXPECT_FLOAT_EQ(bottom(list), listBottom) << "its bottom stays";
+  EXPECT_FLOAT_EQ(top(list) - top(list->labelTitle), titleGap) << "the title follows the top edge";
+  EXPECT_FLOAT_EQ(top(list) - firstRowTop(), rowGap) << "so does the first privilege";
+}
+
 }  // namespace
 }  // namespace AdvanceAuthTest

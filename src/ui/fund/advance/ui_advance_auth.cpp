@@ -398,14 +398,19 @@ void AuthPage::OnUiAdvanceAuth() {
   if (!found) return;
   const AdvanceProduct info = *found;
   AuthShow(uiframeItem, info.IS_BUY == 0);
-  // The privilege list sits under the reward frame while it shows, else
-  // under the banner.
+  // The privilege list's top edge sits under the reward frame while it
+  // shows, else under the banner, whatever anchors the template gave it.
   if (_listWidget) {
     auto above = info.IS_BUY != 0 ? (uiframeBanner ? uiframeBanner->transform() : Engine::Ref<Engine::Transform>())
                                   : (uiframeItem ? uiframeItem->transform() : Engine::Ref<Engine::Transform>());
-    if (above && _listWidget->topAnchor.target) {
+    if (above) {
       _listWidget->topAnchor.Set(above, 0.0f, -8);
       _listWidget->ResetAndUpdateAnchors();
+      // What hangs from the list's edges (its title, its scroll view) follows
+      // now, so the list's scroll view resets within its new size.
+      for (const auto& rect : _listWidget->sceneObject()->GetComponentsInChildren<Widgets::UiRect>()) {
+        if (rect && rect != _listWidget && rect->isAnchored()) rect->UpdateAnchors();
+      }
     }
   }
   if (uiframeBanner) uiframeBanner->SetContent(info, _eventId);
