@@ -30,6 +30,7 @@
 #include "ui/council/store/ui_popup_buy_item_resource.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "support/recording_ui.h"
@@ -291,6 +292,41 @@ TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayers
   EXPECT_FALSE(popup->IsOpened());
   ASSERT_GT(ui->toasts.size(), toasts);
   EXPECT_EQ(ui->toasts.back(), "Not enough contribution points.");
+}
+
+// Contribution points are a 64-bit balance: past 2^31 the count popup still
+// offers what the points buy, capped at the largest count it can hold, and
+// never a negative maximum.
+TEST_F(CouncilContributionTest, TheStoresLargestCountHoldsForBalancesPast32Bits) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonStore);
+  Settle();
+  auto store = Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  ASSERT_TRUE(store && store->IsOpened());
+  struct Case {
+    int64_t points;
+    int64_t largest;
+  };
+  for (const Case& c : {Case{3'000'000'000, 30'000'000}, Case{214'748'364'700, 2'147'483'647},
+                        Case{900'000'000'000, 2'147'483'647}}) {
+    SCOPED_TRACE(testing::Message() << c.points << " points");
+    Coins(1, c.points);
+    StepFrames(3);
+    auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
+    ASSERT_EQ(rows.size(), 2u);
+    Tap(rows[1]->buttonPurchase);  // 100 points each
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->slider->max(), c.largest);
+    Tap(popup->buttonMax);
+    EXPECT_EQ(popup->slider->value(), c.largest);
+    EXPECT_EQ(popup->labelCost->text(), std::to_string(c.largest * 100));
+    Tap(popup->buttonCancle);
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+  }
 }
 
 }  // namespace

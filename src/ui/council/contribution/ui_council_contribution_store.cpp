@@ -1,6 +1,9 @@
 // The council store page and its rows.
 #include "ui/council/contribution/ui_council_contribution_store.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -85,9 +88,13 @@ void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) 
     Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kStoreTextNotEnough));
     return;
   }
-  // A row priced at nothing offers one: the count divides by the price.
+  // A row priced at nothing offers one: the count divides by the price. The
+  // balance is 64-bit: the quotient is taken whole and capped at what the
+  // count popup holds, so a balance past 2^31 never gives a negative maximum.
   const int32_t perCost = row.COIN;
-  const int32_t max = perCost > 0 ? static_cast<int32_t>(points) / perCost : 1;
+  const int32_t max =
+      perCost > 0 ? static_cast<int32_t>(std::clamp<int64_t>(points / perCost, 0, std::numeric_limits<int32_t>::max()))
+                  : 1;
   auto popup = Zov::UI_::OpenPopUp<UiPopupBuyItemResource>();
   if (!popup) return;
   const int32_t storeKey = row.KEY;
