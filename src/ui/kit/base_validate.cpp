@@ -59,7 +59,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }
 
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -159,7 +158,7 @@ char32_t ValidateAlphanumeric::OnCheckAndParse(char32_t c) { return IsAsciiLette
 
 char32_t ValidateUsername::OnCheckAndParse(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
-  return (c >= 'a' && c <= 'z') || IsAsciiDigit(c) ? c : 0;
+  return (c >= 'a' && c <= 'z') || IsUnicodeDigit(c) ? c : 0;
 }
 
 char32_t ValidateName::OnCheckAndParse(char32_t c) {

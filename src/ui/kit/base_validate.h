@@ -81,7 +81,7 @@ class ValidateAlphanumeric : public BaseValidate {
  protected:
   char32_t OnCheckAndParse(char32_t c) override;
 };
-// ASCII letters (lowered) and ASCII digits.
+// ASCII letters (lowered) and the digits of any script.
 class ValidateUsername : public BaseValidate {
  protected:
   char32_t OnCheckAndParse(char32_t c) override;

@@ -29,6 +29,7 @@ TEST(BaseValidateTest, EveryRuleAsOneTable) {
       {ValidationType::Alphanumeric, "ab\xC3\xA9\xEA\xB9\x80" "1\xD9\xA3", "ab1\xD9\xA3"},  // é and Hangul dropped
       {ValidationType::Username, "AbC9!", "abc9"},
       {ValidationType::Username, "\xC3\x89x", "x"},
+      {ValidationType::Username, "A\xD9\xA3\xE0\xA5\xAA\xC2\xB2", "a\xD9\xA3\xE0\xA5\xAA"},  // Arabic-Indic, Devanagari; not a superscript
       {ValidationType::Name, "ab!c", "abc"},
       {ValidationType::Name, "abc!", "abc!"},
       {ValidationType::Name, "a b", "a b"},
