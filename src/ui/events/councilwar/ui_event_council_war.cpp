@@ -19,6 +19,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/content/event/ui_web_image.h"
@@ -198,8 +199,10 @@ void UiEventCouncilWar::RefreshEventData(const std::shared_ptr<EventCouncilWarDa
   }
   const auto& occupant = data->occupant;
   const std::string shortName = occupant ? occupant->guild_short_name : std::string();
-  if (labelGuild) labelGuild->text(shortName.empty() ? std::string() : "[" + shortName + "]");
-  if (labelName) labelName->text(occupant ? occupant->nickname : std::string());
+  // Both are typed by players. The brackets are escaped with the tag, so a
+  // one-letter tag such as "u" or "-" cannot become a markup tag either.
+  if (labelGuild) labelGuild->text(shortName.empty() ? std::string() : Widgets::EscapeMarkup("[" + shortName + "]"));
+  if (labelName) labelName->text(Widgets::EscapeMarkup(occupant ? occupant->nickname : std::string()));
   const bool seated = occupant && !occupant->account_id.empty();
   CouncilWarShow(commanderProfile, seated);
   CouncilWarShow(widgetName, seated);

@@ -14,6 +14,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
 #include "platform/widgets/widget.h"
 #include "ui/events/councilwar/ui_event_council_war.h"
 #include "ui/framework/ui_facade.h"
@@ -68,6 +69,8 @@ class CouncilWarPageTest : public CommonWidgetsTest::CommonFixture {
     if (text.size() != 8) return -1;
     return std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 + std::stoi(text.substr(6, 2));
   }
+  // What the label shows once its markup is read.
+  static std::string Plain(const Ref<Widgets::Label>& label) { return Widgets::ParseMarkup(label->text(), true).plain; }
   template <class X>
   static bool Shown(const Ref<X>& x) {
     return x && x->sceneObject()->activeInHierarchy();
@@ -87,8 +90,8 @@ TEST_F(CouncilWarPageTest, TheOccupantAndTheTermCountdownFollowTheRecordOnTheClo
   ASSERT_EQ(page->labelConsulDesc.size(), 6u);
   EXPECT_EQ(page->labelConsulDesc[5]->text(), ToLocalize(105456));
   EXPECT_EQ(page->labelState->text(), ToLocalize(103051));
-  EXPECT_EQ(page->labelGuild->text(), "[ZX]");
-  EXPECT_EQ(page->labelName->text(), "Vela");
+  EXPECT_EQ(Plain(page->labelGuild), "[ZX]");
+  EXPECT_EQ(Plain(page->labelName), "Vela");
   EXPECT_TRUE(Shown(page->commanderProfile));
   EXPECT_TRUE(Shown(page->widgetName));
   const int left = Seconds(page->labelStateTime->text());
@@ -121,8 +124,35 @@ TEST_F(CouncilWarPageTest, ACouncilWithoutOccupantHidesThePortraitAndAnEndedTerm
   page->SetContents(UiEventCouncilWar::kEventCode);
   Settle();
   EXPECT_EQ(page->labelGuild->text(), "");
-  EXPECT_EQ(page->labelName->text(), "Orin");
+  EXPECT_EQ(Plain(page->labelName), "Orin");
   EXPECT_TRUE(Shown(page->widgetName));
+}
+
+TEST_F(CouncilWarPageTest, TheOccupantsNameAndGuildTagShowAsTypedWithoutMarkup) {
+  // Names a player typed that would otherwise colour, underline or link the
+  // labels; a one-letter tag inside the page's own brackets forms a tag too.
+  struct Case {
+    std::string guild, nickname, shownGuild;
+  };
+  const std::vector<Case> cases = {
+      {"u", "[FF0000]Red", "[u]"},
+      {"-", "[url=x]Link[/url]", "[-]"},
+      {"[u]", "[u]Under[/u]", "[[u]]"},
+  };
+  Serve("acc-1", "ZX", "Vela", 600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  for (const auto& c : cases) {
+    Serve("acc-1", c.guild, c.nickname, 600);
+    page->SetContents(UiEventCouncilWar::kEventCode);
+    Settle();
+    const auto guild = Widgets::ParseMarkup(page->labelGuild->text(), true);
+    const auto name = Widgets::ParseMarkup(page->labelName->text(), true);
+    EXPECT_EQ(guild.plain, c.shownGuild) << c.guild;
+    EXPECT_TRUE(guild.runs.empty()) << c.guild;
+    EXPECT_EQ(name.plain, c.nickname);
+    EXPECT_TRUE(name.runs.empty()) << c.nickname;
+  }
 }
 
 TEST_F(CouncilWarPageTest, ARefusedRequestChangesNothingShownAndTheMoveGoesToTheCouncilCell) {
@@ -131,7 +161,7 @@ TEST_F(CouncilWarPageTest, ARefusedRequestChangesNothingShownAndTheMoveGoesToThe
   answers[kInfoPath] = R"({"status":1001})";
   page->SetContents(UiEventCouncilWar::kEventCode);
   Settle();
-  EXPECT_EQ(page->labelName->text(), "Vela");
+  EXPECT_EQ(Plain(page->labelName), "Vela");
   EXPECT_TRUE(Shown(page->widgetName));
 
   Tap(page->buttonMove);
