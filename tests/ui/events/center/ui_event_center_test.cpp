@@ -97,6 +97,7 @@ class EventCenterTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::event_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::item_group_reward.dicData.Clear();
+    T::Manager::item_group.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -262,6 +263,36 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
   EXPECT_EQ(cards[1]->spriteTimeTypeColor->color, Engine::Color::clear());
   EXPECT_TRUE(Shown(cards[1]->widgetRewards));
   for (const auto& card : page->uiframeEventList->VisibleCards()) EXPECT_FALSE(Shown(card->reddot));
+}
+
+// A card's reward icons are the items of its reward group as the tables list
+// them: group by group, each group's rows of that code in key order, an item
+// listed twice taking two slots, and no more than the card has slots.
+TEST_F(EventCenterTest, ACardShowsTheRewardGroupsItemsInTableOrder) {
+  ASSERT_TRUE(T::Manager::item_group.LoadTable(R"([
+      {"KEY":500002,"CODE":500,"ITEM":100,"NUM":1},
+      {"KEY":500001,"CODE":500,"ITEM":9000,"NUM":1},
+      {"KEY":900001,"CODE":7,"ITEM":9000,"NUM":2},
+      {"KEY":900002,"CODE":7,"ITEM":4000,"NUM":1}])",
+                                               false));
+  ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(
+      R"([{"KEY":5,"GROUP1":500,"GROUP2":7},{"KEY":6,"GROUP1":7},{"KEY":8,"GROUP1":404}])", false));
+  Serve({
+      {31, -100, 3600, 1, 0, 0, 0, 5},  // three slots: the fourth item is not shown
+      {32, -100, 3600, 1, 1, 0, 0, 6},  // a code whose keys are not code * 1000
+      {33, -100, 3600, 1, 2, 0, 0, 8},  // a group with no rows: the row shows, no slot
+  });
+  auto page = OpenCenter();
+  Settle();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{31, 32, 33}));
+  const auto cards = page->uiframeEventList->VisibleCards();
+  ASSERT_EQ(cards[0]->item.size(), 3u);
+  EXPECT_EQ(cards[0]->ShownRewardIds(), (std::vector<int32_t>{9000, 100, 9000}));
+  EXPECT_EQ(cards[1]->ShownRewardIds(), (std::vector<int32_t>{9000, 4000}));
+  EXPECT_FALSE(Shown(cards[1]->item[2]));
+  EXPECT_TRUE(Shown(cards[2]->widgetRewards));
+  EXPECT_TRUE(cards[2]->ShownRewardIds().empty());
+  for (const auto& slot : cards[2]->item) EXPECT_FALSE(Shown(slot));
 }
 
 // A card's countdown as its text and ToDHMS read, every second and none

@@ -11,6 +11,7 @@
 #include "core/util/text/format_into.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
+#include "data/state/base/common_targets.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
@@ -221,9 +222,11 @@ UiFrameEventListItem& UiFrameEventListItem::Set(const Zov::Data::Target::EveneCe
 
 void UiFrameEventListItem::SetRewards(int32_t rewardGroup) {
   _rewardIds.clear();
+  // The group's items in table order, repeats kept: designers put the
+  // headline reward first.
   if (rewardGroup != 0) {
-    if (const auto* row = Zov::Table::Manager::item_group_reward.GetItem(rewardGroup)) {
-      for (const auto& reward : row->GetRewardItemList()) _rewardIds.push_back(reward.key);
+    for (const auto& reward : Zov::Table::Manager::item_group_reward.GetRewardItems(rewardGroup)) {
+      _rewardIds.push_back(reward.Id);
     }
   }
   EventListItemShow(widgetRewards, rewardGroup != 0);
