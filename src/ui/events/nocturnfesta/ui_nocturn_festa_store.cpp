@@ -220,6 +220,14 @@ void UiNocturnFestaStore::RestoreItems() {
 void UiNocturnFestaStore::RefreshEventData(const std::shared_ptr<Zov::Data::Target::BaseEvent>& pageEvent) {
   _eventData = std::dynamic_pointer_cast<EventStructureForNocturnFestaStore>(pageEvent);
   if (_uiframeBanner) _uiframeBanner->Set(kEventCode, _eventData);
+  // The store words its countdown ("Ends in ...") and, unlike the event
+  // pages' header, keeps the label shown when the time is up: the timer then
+  // stops and the last text stays. This replaces the header's own countdown
+  // before its first tick.
+  if (_uiframeBanner && _eventData) {
+    Zov::Scene::Ui::ExtensionUILabel::SetLeftTime(_uiframeBanner->labelTime, _eventData->end_time,
+                                                  Zov::Extension::ToLocalize(kTextTimeLeft), nullptr);
+  }
   RestoreItems();
   if (!_eventData) return;
   const int32_t code = _eventData->event_code;

@@ -80,6 +80,8 @@ class UiNocturnFestaStore : public Zov::Scene::Ui::UiPageForZov {
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Event.NocturnFesta.UiNocturnFestaStore";
   static constexpr int32_t kEventCode = 106;
   static constexpr int32_t kTextTitle = 105403;
+  // "Ends in {0}", with the time left.
+  static constexpr int32_t kTextTimeLeft = 101562;
 
   UiNocturnFestaStore() = default;
   UiNocturnFestaStore(const UiNocturnFestaStore& other);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "platform/engine/date_time.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -21,6 +22,7 @@
 #include "ui/events/frame/ui_frame_banner.h"
 #include "ui/events/nocturnfesta/ui_nocturn_festa_store.h"
 #include "ui/events/timed_page_seams.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -129,14 +131,43 @@ TEST_F(FestaStoreTest, ARowAtItsLimitShowsNoneLeftYetStillAsksTheServerWhichMayR
   EXPECT_EQ(Left(page), (std::vector<std::string>{LeftText(0), LeftText(0)})) << "a refusal changes nothing shown";
 }
 
+// The header counts down in the store's own words, every second on the game
+// clock; when the time is up, or for an event already ended, the countdown
+// stops and the label keeps its last text, still shown.
 TEST_F(FestaStoreTest, TheHeadersCountdownRunsOnTheClockAndAnEndedEventKeepsItStill) {
-  answers[kInfoPath] = R"({"status":0,"event_info":)" + EventInfo(7200, "") + "}";
+  auto endsIn = [](int64_t seconds) {
+    return Zov::Text::Format(ToLocalize(NF::UiNocturnFestaStore::kTextTimeLeft),
+                             Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
+  };
+  // The seconds the label shows, from a range at or just below `near`; -1 when none matches.
+  auto shownSeconds = [&](const Ref<Widgets::Label>& label, int64_t near) {
+    for (int64_t n = near; n >= near - 3; --n) {
+      if (label->text() == endsIn(n)) return n;
+    }
+    return int64_t{-1};
+  };
+  answers[kInfoPath] = R"({"status":0,"event_info":)" + EventInfo(90'000, "") + "}";
   auto page = OpenStore();
   auto label = page->Banner()->labelTime;
-  const std::string first = label->text();
-  EXPECT_FALSE(first.empty());
+  const int64_t first = shownSeconds(label, 90'000);
+  ASSERT_GE(first, 0) << label->text();
+  RunFor(1.0, 0.1);
+  EXPECT_EQ(label->text(), endsIn(first - 1)) << "one second later on the game clock";
+  RunFor(1.0, 0.1);
+  EXPECT_EQ(label->text(), endsIn(first - 2));
+
+  // Time running out while the store is open.
+  answers[kInfoPath] = R"({"status":0,"event_info":)" + EventInfo(2, "") + "}";
+  page->Close();
+  StepFrames(2);
+  page = OpenStore();
+  label = page->Banner()->labelTime;
+  RunFor(4.0, 0.1);
+  const std::string last = label->text();
+  EXPECT_GE(shownSeconds(label, 2), 0) << "the last text is the countdown's: " << last;
+  EXPECT_TRUE(label->sceneObject()->activeInHierarchy()) << "the label stays when the time is up";
   RunFor(2.0, 0.1);
-  EXPECT_NE(label->text(), first) << "the time left moves on the game clock";
+  EXPECT_EQ(label->text(), last);
 
   answers[kInfoPath] = R"({"status":0,"event_info":)" + EventInfo(-10, "") + "}";
   page->Close();
@@ -145,6 +176,7 @@ TEST_F(FestaStoreTest, TheHeadersCountdownRunsOnTheClockAndAnEndedEventKeepsItSt
   const std::string ended = page->Banner()->labelTime->text();
   RunFor(2.0, 0.1);
   EXPECT_EQ(page->Banner()->labelTime->text(), ended) << "an ended event's time stands still";
+  EXPECT_TRUE(page->Banner()->labelTime->sceneObject()->activeInHierarchy());
 }
 
 }  // namespace
