@@ -1,11 +1,11 @@
 #include "lobby/cinematic/cinematic_labels.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/ui/typing_segments.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
@@ -18,24 +18,11 @@
 namespace Zov::Scene::TutorialCinematic {
 
 namespace {
-// The typed segments of a template, one text per segment: "<text id>
-// <seconds>", the seconds the whole text takes (0 or more).
 void CinematicLabelTypingDataOf(LabelTyping& typing, const Engine::TemplateValue& value,
                                 const Engine::TemplateResolver& resolver) {
   std::vector<TypingData> segments;
-  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
-    const size_t space = entry.find(' ');
-    char* keyEnd = nullptr;
-    char* secondsEnd = nullptr;
-    const std::string keyText = space == std::string::npos ? entry : entry.substr(0, space);
-    const std::string secondsText = space == std::string::npos ? std::string() : entry.substr(space + 1);
-    const long key = std::strtol(keyText.c_str(), &keyEnd, 10);
-    const float seconds = std::strtof(secondsText.c_str(), &secondsEnd);
-    if (keyText.empty() || *keyEnd != '\0' || key < 0 || key > INT32_MAX || secondsText.empty() ||
-        *secondsEnd != '\0' || !(seconds >= 0.0f && seconds < 3600.0f)) {
-      throw Engine::TemplateError("typing segment '" + entry + "' is not '<text id> <seconds>'");
-    }
-    segments.push_back(TypingData{static_cast<int32_t>(key), seconds});
+  for (const auto& segment : Zov::Scene::Ui::TypingSegmentsOf(value, resolver)) {
+    segments.push_back(TypingData{segment.textKey, segment.seconds});
   }
   typing._typingData = std::move(segments);
 }

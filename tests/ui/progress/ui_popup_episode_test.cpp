@@ -4,17 +4,24 @@
 // automatic close end it once; and the timed typewriter of episode screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -220,6 +227,143 @@ TEST_F(EpisodeFixture, TheTypewriterSpreadsEachTextOverItsDuration) {
   RunFor(2.0, 0.1);
   EXPECT_EQ(label->text(), "0123456789");
   Engine::DestroyImmediate(object);
+}
+
+// An episode screen's template gives the typewriter its texts as "<text id>
+// <seconds>"; the typing then runs as configured. A list with a bad entry is
+// reported and kept out whole.
+TEST_F(EpisodeFixture, ATemplateGivesTheTypewriterItsTexts) {
+  auto make = [](const std::vector<std::string>& entries) {
+    return Engine::TemplateBuilder("typing")
+        .Add<Widgets::Label>()
+        .Add<UiEpisodeTyping>({{"_typingData", entries}})
+        .Make()
+        ->Instantiate();
+  };
+  Engine::Ref<Engine::SceneObject> made;
+  {
+    ZovTest::LogCapture log;
+    made = make({"990006 2", "990007 1"});
+    EXPECT_FALSE(log.Contains("unknown field")) << "the list is a field of the typewriter";
+  }
+  auto typing = made->GetComponent<UiEpisodeTyping>();
+  ASSERT_TRUE(typing);
+  typing->OnTypingStart();
+  auto label = typing->label();
+  ASSERT_TRUE(label);
+  std::vector<std::string> seen;
+  std::vector<bool> finished;
+  for (int i = 0; i < 10; ++i) {
+    StepFrame(0.25);
+    seen.push_back(label->text());
+    finished.push_back(typing->IsTypingFinish());
+  }
+  // 0.2 s a character, shown once its time has begun: two by 0.25 s, the
+  // whole text by 2 s, the second text a frame later over its own second.
+  EXPECT_EQ(seen[0], "01");
+  EXPECT_EQ(seen[3], "01234");
+  EXPECT_EQ(seen[6], "012345678");
+  EXPECT_EQ(seen[7], "0123456789");
+  EXPECT_FALSE(finished[7]);
+  EXPECT_TRUE(finished[8]);
+  EXPECT_EQ(seen[8], "") << "the second text empties the label first";
+  EXPECT_EQ(seen[9], "x");
+  RunFor(1.0, 0.25);
+  EXPECT_EQ(label->text(), "xy");
+  Engine::DestroyImmediate(made);
+
+  for (const std::string bad : {"990006", "990006 soon", "990006 -1", "-1 2", "990006 2s"}) {
+    SCOPED_TRACE(bad);
+    ZovTest::LogCapture log;
+    auto broken = make({"990007 1", bad});
+    auto brokenTyping = broken->GetComponent<UiEpisodeTyping>();
+    ASSERT_TRUE(brokenTyping);
+    EXPECT_TRUE(log.Contains("typing segment '" + bad + "'"));
+    EXPECT_TRUE(brokenTyping->_typingData.empty());
+    Engine::DestroyImmediate(broken);
+  }
+}
+
+// A "prefab" portrait is the bundle's template, loaded at once: it shows with
+// its row, and a row with an empty line that passes in the same tap leaves
+// no portrait of its own behind the next row's, in this episode or the next.
+class EpisodePortraitFixture : public EpisodeFixture {
+ protected:
+  void SetUp() override {
+    EpisodeFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":990008,"ENG":""}])", true));
+    ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+        R"([{"KEY":11,"GROUP":7,"CHAR_RES_TYPE":"prefab","CHAR_RES":"NpcPortrait:pilot","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990008,"ORDER":1},
+            {"KEY":12,"GROUP":7,"CHAR_RES_TYPE":"prefab","CHAR_RES":"npcportrait:captain","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990002,"ORDER":2},
+            {"KEY":13,"GROUP":7,"CHAR_RES_TYPE":"prefab","CHAR_RES":"nobundle:pilot","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990005,"ORDER":3}])",
+        false));
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int kind, const std::string& name) {
+      loads.push_back(std::to_string(kind) + ":" + name);
+      auto& made = templates[name];
+      if (!made) {
+        made = Engine::SceneObject::Create(name);
+        made->AddComponent<Widgets::Widget>();
+        made->SetActive(false);
+      }
+      return made;
+    });
+  }
+  void TearDown() override {
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    for (auto& [name, made] : templates) Engine::DestroyImmediate(made);
+    EpisodeFixture::TearDown();
+  }
+  // The templates of the portraits under the holder (a copy's name without its clone mark).
+  static std::vector<std::string> Portraits(const Ref<UiPopupEpisode>& popup) {
+    std::vector<std::string> names;
+    const auto holder = popup->widgetCharacter->transform();
+    for (int i = 0; i < holder->childCount(); ++i) {
+      std::string name = holder->GetChild(i)->sceneObject()->name();
+      if (const size_t mark = name.find("(Clone)"); mark != std::string::npos) name.erase(mark);
+      names.push_back(name);
+    }
+    return names;
+  }
+  std::vector<std::string> loads;
+  std::map<std::string, Ref<Engine::SceneObject>> templates;
+};
+
+TEST_F(EpisodePortraitFixture, APortraitLoadsWithItsRowAndReplacesTheOneBefore) {
+  auto popup = Play(7);
+  ASSERT_TRUE(popup && popup->widgetCharacter);
+  const std::string kind = std::to_string(static_cast<int>(BundleDefine::bundleKind::npcportrait));
+  EXPECT_EQ(loads, (std::vector<std::string>{kind + ":pilot", kind + ":captain"}))
+      << "the empty line's row and the next, in the same call";
+  EXPECT_EQ(popup->labelContent->text(), "H") << "the second row is on screen";
+  auto shown = Portraits(popup);
+  ASSERT_FALSE(shown.empty()) << "the portrait shows with its row, not a frame later";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "captain"), shown.end());
+  EXPECT_TRUE(popup->widgetCharacter->sceneObject()->activeSelf());
+  StepFrames(2);
+  shown = Portraits(popup);
+  ASSERT_EQ(shown, std::vector<std::string>{"captain"}) << "one portrait: the row before's is gone";
+  const auto holder = popup->widgetCharacter->transform();
+  EXPECT_TRUE(holder->GetChild(0)->sceneObject()->activeSelf());
+
+  // A kind that names no bundle: no portrait is loaded, the old one goes,
+  // and the row still shows its line.
+  Tap(popup->buttonNext);
+  Tap(popup->buttonNext);
+  EXPECT_EQ(loads.size(), 2u);
+  StepFrames(2);
+  EXPECT_TRUE(Portraits(popup).empty());
+  EXPECT_FALSE(popup->widgetCharacter->sceneObject()->activeSelf());
+  StepFrames(20);
+  EXPECT_EQ(popup->labelContent->text(), Zov::Extension::ToLocalize(990005));
+
+  // The pooled popup played again: still one portrait at a time.
+  Tap(popup->buttonNext);
+  EXPECT_FALSE(popup->IsOpened());
+  StepFrames(2);
+  popup = Play(7);
+  ASSERT_TRUE(popup);
+  StepFrames(2);
+  EXPECT_EQ(Portraits(popup), std::vector<std::string>{"captain"});
 }
 
 }  // namespace

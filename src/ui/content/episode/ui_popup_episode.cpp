@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/pool/storage.h"
 #include "core/util/game/bundle_define.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -272,20 +273,18 @@ void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
   } else if (type == "prefab" && parts.size() == 2) {
     if (_portrait) Engine::Destroy(_portrait);
     _portrait = {};
+    // Loaded at once, not in a later frame: the portrait shows with its
+    // name and line, and a row that follows in the same tap (an empty line)
+    // finds this one to replace, so two portraits never stand together.
     if (auto kind = EpisodeBundleKind(parts[0]); kind && widgetCharacter) {
       ShowEpisodePart(widgetCharacter, true);
-      Engine::Ref<UiPopupEpisode> self(this);
-      Zov::Scene::Ui::LoadTemplateAsync(static_cast<int32_t>(*kind), parts[1],
-                                        [self](const Engine::Ref<Engine::SceneObject>& loaded) {
-                                          if (!self || !loaded || !self->widgetCharacter) return;
-                                          auto made = Engine::Instantiate(loaded, self->widgetCharacter->transform(), false);
-                                          if (!made) return;
-                                          made->SetActive(true);
-                                          self->_portrait = made;
-                                          if (auto w = made->GetComponent<Widgets::Widget>()) {
-                                            w->SetAnchor(self->sceneObject(), 0, 0, 0, 0);
-                                          }
-                                        });
+      const auto loaded = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(*kind), parts[1]);
+      if (auto made = loaded ? Engine::Instantiate(loaded, widgetCharacter->transform(), false)
+                             : Engine::Ref<Engine::SceneObject>()) {
+        made->SetActive(true);
+        _portrait = made;
+        if (auto w = made->GetComponent<Widgets::Widget>()) w->SetAnchor(sceneObject(), 0, 0, 0, 0);
+      }
     }
   } else if (type == "none") {
     if (!widgetDecoPosition.empty()) ShowEpisodePart(widgetDecoPosition[0], false);

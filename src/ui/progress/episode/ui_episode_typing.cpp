@@ -1,5 +1,9 @@
 #include "ui/progress/episode/ui_episode_typing.h"
 
+#include <utility>
+#include <vector>
+
+#include "core/ui/typing_segments.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
@@ -13,7 +17,15 @@ namespace {
 const bool kTypingTypes = [] {
   Engine::TemplateTypes::Register<UiEpisodeTyping>(UiEpisodeTyping::FullName)
       .Field("_label", &UiEpisodeTyping::_label)
-      .Field("_episodGroupNumber", &UiEpisodeTyping::_episodGroupNumber);
+      .Field("_episodGroupNumber", &UiEpisodeTyping::_episodGroupNumber)
+      .Custom("_typingData", [](UiEpisodeTyping& typing, const Engine::TemplateValue& value,
+                                const Engine::TemplateResolver& resolver) {
+        std::vector<TypingData> entries;
+        for (const auto& segment : Zov::Scene::Ui::TypingSegmentsOf(value, resolver)) {
+          entries.push_back(TypingData{segment.textKey, segment.seconds});
+        }
+        typing._typingData = std::move(entries);
+      });
   return true;
 }();
 }  // namespace
