@@ -457,6 +457,8 @@ TEST_F(GuildBuildingStatusTest, EachKindAndStateShowsItsStatusAndItsAction) {
     if (c.status == 0) {
       EXPECT_FALSE(GbtShown(popup->LabelStatus));
     } else {
+      // The popup is pooled: a foreign fortress's hidden line must not stay hidden.
+      EXPECT_TRUE(GbtShown(popup->LabelStatus));
       EXPECT_EQ(popup->LabelStatus->text(), ToLocalize(c.status));
     }
     EXPECT_EQ(GbtShown(popup->ButtonConfirm), c.confirm != 0);

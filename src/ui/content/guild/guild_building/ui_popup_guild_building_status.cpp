@@ -266,6 +266,8 @@ void UiPopupGuildBuildingStatus::Refresh() {
 }
 
 void UiPopupGuildBuildingStatus::SetStatusText(int32_t textId) {
+  // Shown again: the popup is reused, and another guild's fortress hid it.
+  SetShown(LabelStatus, true);
   Ext::SetText(LabelStatus, ToLocalize(textId));
   SetShown(ButtonCollection, hasAuthorityCollect);
 }
