@@ -483,10 +483,15 @@ void ColorPopup::BuildPalette() {
 void ColorPopup::SetContent() {
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const auto found = guild ? _toggles.find(guild->color) : _toggles.end();
+  // Confirm sends the selected index, so it follows the colour marked here:
+  // a Confirm without a tap keeps the guild's colour rather than sending
+  // colour 0 or one tapped and left at an earlier opening.
   if (found != _toggles.end() && found->second) {
     found->second->SetToggle(true, true);
-  } else if (toggleGroup) {
-    toggleGroup->SetToggle(0, true, true);
+    _selectedIndex = found->first;
+  } else {
+    if (toggleGroup) toggleGroup->SetToggle(0, true, true);
+    _selectedIndex = 0;
   }
 }
 

@@ -5,6 +5,7 @@
 // with its permission, its palette and a refused change.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -253,6 +254,63 @@ TEST_F(GuildPlanetPageTest, TheColourPopupNeedsThePermissionMarksTheColourAndKee
   EXPECT_EQ(guild->color, 5);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(ui->toasts.back(), ToLocalize(105314));
+}
+
+// Confirm without a tap sends the colour the popup shows as selected: the
+// guild's own colour, or the first one when its colour is outside the
+// palette, never a colour tapped at an earlier opening and then left.
+TEST_F(GuildPlanetPageTest, ConfirmWithoutATapSendsTheColourShownAsSelected) {
+  auto page = OpenPage({"g2a"});
+  ASSERT_TRUE(page);
+  Player(May(GuildPermission::PLANET_COLOR_CHAGNE));
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  ASSERT_TRUE(guild);
+  answers["/api/guild/edit/area_color"] = R"({"status":0,"result":true})";
+  Ref<G::UiPopupPlanetColorSetting> first;
+  struct Case {
+    const char* name;
+    int32_t guildColor;
+    bool tapAndLeaveFirst;  // tap colour 5 and close without confirming before the opening
+    int32_t sent;
+  };
+  const std::vector<Case> cases{
+      {"a new popup on the guild's colour", 12, false, 12},
+      {"a colour tapped at an earlier opening is forgotten", 20, true, 20},
+      {"a colour outside the palette sends the first", 99, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.tapAndLeaveFirst) {
+      Tap(page->buttonColor);
+      StepFrames(25);
+      auto popup = Zov::UI_::GetPopUp<G::UiPopupPlanetColorSetting>();
+      ASSERT_TRUE(popup);
+      Tap(popup->Toggles().at(5));
+      Tap(popup->buttonClose);
+      StepFrames(25);
+      ASSERT_FALSE(popup->IsOpened());
+    }
+    guild->color = c.guildColor;
+    Tap(page->buttonColor);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<G::UiPopupPlanetColorSetting>();
+    ASSERT_TRUE(popup);
+    if (!first) first = popup;
+    EXPECT_EQ(popup.Get(), first.Get()) << "the popup object is reused between openings";
+    TakeCalls();
+    bodies.clear();
+    Tap(popup->buttonConfirm);
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), V{"/api/guild/edit/area_color"});
+    ASSERT_FALSE(bodies.empty());
+    const std::string field = R"("color":)" + std::to_string(c.sent);
+    const auto at = bodies.back().find(field);
+    ASSERT_NE(at, std::string::npos) << bodies.back();
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(bodies.back()[at + field.size()]))) << bodies.back();
+    EXPECT_EQ(guild->color, c.sent);
+    EXPECT_FALSE(popup->IsOpened());
+  }
 }
 
 }  // namespace
