@@ -53,6 +53,18 @@ namespace Ext = Zov::Scene::Ui::Extension;
 namespace P = Zov::Data::Source::Packet;
 namespace W = Zov::Net::Web::Protocol;
 
+// The header and the two buffs of a planet_etc row; without a row, none.
+void ShowPlanetRow(UiPopupOccupationPlanetInfo& popup, const Zov::Table::planet_etcTableItem* row) {
+  const auto buff1 = row ? PlanetBuff(row->ABILITY1) : PlanetBuffText{};
+  const auto buff2 = row ? PlanetBuff(row->ABILITY2) : PlanetBuffText{};
+  Ext::SetText(popup.labelTitle, row ? row->NAME() : std::string());
+  SetShown(popup.widgetTrade, row && row->IS_TRADE > 0);
+  Ext::SetText(popup.labelBuffDesc1, buff1.description);
+  Ext::SetText(popup.labelBuffValue1, buff1.value);
+  Ext::SetText(popup.labelBuffDesc2, buff2.description);
+  Ext::SetText(popup.labelBuffValue2, buff2.value);
+}
+
 #define ZOV_FIELD(Class, name) .Field(#name, &Class::name)
 const bool kPlanetInfoTypes = [] {
   using I = UiPopupOccupationPlanetInfo;
@@ -249,12 +261,19 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
     Zov::UI::ShowToastMessage(ToLocalize(kTextGrade5Locked));
   }
   if (spriteGrade) spriteGrade->spriteName = Zov::Scene::Ui::Content::OccupationPlanet::PlanetGradeSprite(grade);
-  if (row) {
-    Ext::SetText(labelTitle, row->NAME());
-    SetShown(widgetTrade, row->IS_TRADE > 0);
-  }
+  // The popup is reused: until this planet's answer (and for good when it
+  // fails) it shows this planet's header and buffs and nothing of the planet
+  // shown before: no state, occupant, owner or defence.
+  ShowPlanetRow(*this, row);
   SetShown(widgetOwner, false);
+  Ext::SetText(labelStatus, std::string());
   SetShown(widgetTime, false);
+  SetShown(widgetNormal, false);
+  SetShown(widgetBattle, false);
+  SetShown(widgetPeace, false);
+  SetShown(widgetBattlePoint, false);
+  SetShown(widgetDefenceEmpty, false);
+  Ext::SetText(labelBattlePoint, "0");
   return self;
 }
 
@@ -268,16 +287,7 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetPlanetO
   } else {
     SetShown(widgetOwner, false);
   }
-  if (const auto* row = Zov::Table::Manager::planet_etc.GetItem(tableKey)) {
-    Ext::SetText(labelTitle, row->NAME());
-    SetShown(widgetTrade, row->IS_TRADE > 0);
-    const auto buff1 = PlanetBuff(row->ABILITY1);
-    const auto buff2 = PlanetBuff(row->ABILITY2);
-    Ext::SetText(labelBuffDesc1, buff1.description);
-    Ext::SetText(labelBuffValue1, buff1.value);
-    Ext::SetText(labelBuffDesc2, buff2.description);
-    Ext::SetText(labelBuffValue2, buff2.value);
-  }
+  if (const auto* row = Zov::Table::Manager::planet_etc.GetItem(tableKey)) ShowPlanetRow(*this, row);
   return Engine::Ref<UiPopupOccupationPlanetInfo>(this);
 }
 

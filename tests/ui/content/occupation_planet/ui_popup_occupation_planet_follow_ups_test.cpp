@@ -18,6 +18,7 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/net/http.h"
@@ -313,6 +314,65 @@ TEST_F(PlanetFollowUpsTest, AnEarlierPlanetsLateAnswerIsNotShownAfterTheReopenin
   Settle();
   EXPECT_TRUE(Shown(reopened->widgetOwner));
   EXPECT_EQ(reopened->labelOwnerGuildName->text(), "[NEW] GNEW");
+}
+
+// The popup reopened on a planet whose information call fails: it shows the
+// new planet's name and buffs and nothing of the planet shown before, not
+// its state, occupant, owner or defending fleet.
+TEST_F(PlanetFollowUpsTest, AReopenedPopupKeepsNothingOfThePreviousPlanetWhenItsAnswerFails) {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::planet_etc.LoadTable(
+      R"([{"KEY":"pl1","_NAME":101661,"GRADE":1,"IS_TRADE":1,"ABILITY1":1,"ABILITY2":2},)"
+      R"({"KEY":"pl2","_NAME":100335,"GRADE":2,"ABILITY1":3}])",
+      false));
+  ASSERT_TRUE(Manager::skill_planet.LoadTable(
+      R"([{"KEY":1,"VALUE":5,"_DESC1":101552,"_DESC2":103927},{"KEY":2,"VALUE":2.5,"_DESC1":103924,"_DESC2":103927},)"
+      R"({"KEY":3,"VALUE":7,"_DESC1":105305,"_DESC2":103923}])",
+      false));
+  answers["/api/planet/info"] =
+      R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096,"occupied":false,"occupied_time":-1,)"
+      R"("occupant":{"guild_id":2,"guild_short_name":"OLD","guild_name":"GOLD"},)"
+      R"("owner":{"guild_id":3,"guild_short_name":"OWN","guild_name":"GOWN"}},)"
+      R"("npc_fleet_info":{"captain":{"hero_id":"1001","level":2},"departure_ships":{"1101":5}}})";
+  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(popup);
+  P::occupation_planet_MapEntity planet;
+  planet.id = "pe-1";
+  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+  Settle();
+  ASSERT_TRUE(Shown(popup->widgetBattle));
+  ASSERT_EQ(popup->labelOccupantName->text(), "[OLD] GOLD");
+  ASSERT_TRUE(Shown(popup->widgetBattlePoint));
+  ASSERT_EQ(popup->labelBuffDesc2->text(), ToLocalize(103924));
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  answers["/api/planet/info"] = R"({"status":1})";
+  auto reopened = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened.Get(), popup.Get()) << "the popup object is reused";
+  planet.id = "pe-2";
+  reopened->SetContents(planet, "pl2", O::UiPopupOccupationPlanetInfo::EState::normal);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(reopened->labelTitle->text(), ToLocalize(100335));
+  EXPECT_FALSE(Shown(reopened->widgetTrade));
+  EXPECT_EQ(reopened->labelBuffDesc1->text(), ToLocalize(105305));
+  EXPECT_EQ(reopened->labelBuffValue1->text(), "7" + ToLocalize(103923));
+  EXPECT_EQ(reopened->labelBuffDesc2->text(), "") << "the planet has no second buff";
+  EXPECT_EQ(reopened->labelBuffValue2->text(), "");
+  EXPECT_EQ(reopened->labelStatus->text(), "");
+  EXPECT_FALSE(Shown(reopened->widgetTime));
+  EXPECT_FALSE(Shown(reopened->widgetOwner));
+  EXPECT_FALSE(Shown(reopened->widgetNormal));
+  EXPECT_FALSE(Shown(reopened->widgetBattle)) << "no occupant is shown for a planet whose information never came";
+  EXPECT_FALSE(Shown(reopened->widgetPeace));
+  EXPECT_FALSE(Shown(reopened->widgetBattlePoint));
+  EXPECT_FALSE(Shown(reopened->widgetDefenceEmpty));
+  EXPECT_EQ(reopened->labelBattlePoint->text(), "0");
+  EXPECT_FALSE(Shown(reopened->captainRow));
+  Manager::skill_planet.dicData.Clear();
 }
 
 // The sector achievement of a planet in its normal state, asked after the
