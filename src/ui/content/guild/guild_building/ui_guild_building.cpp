@@ -390,6 +390,10 @@ void UiGuildBuilding::SetContent(Engine::Vector3 targetPoint) {
         });
     item_list.push_back(row);
     row->SetOpen(kind == 1);
+    // Set dropped the row's entries and a toggle set to the value it already
+    // has (a reused page) does not refresh: fill the row from the list held
+    // now rather than leave it empty until, or unless, the new list arrives.
+    row->Refresh();
   }
   ListView->Refresh();
 }

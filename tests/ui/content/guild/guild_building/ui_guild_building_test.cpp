@@ -4,6 +4,7 @@
 // and a placement handed to the map with the building's footprint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
@@ -100,6 +102,39 @@ TEST_F(GuildBuildingPageTest, AnEntrysButtonsFollowTheBuildingAndTheMembersRank)
     page->Close();
     StepFrames(3);
   }
+}
+
+// The page is reused: opened again, its fortress row is expanded with the
+// buildings of the list held at that moment, even when the new read of the
+// list fails.
+TEST_F(GuildBuildingPageTest, AReopenedPageFillsTheFortressRowFromTheListHeld) {
+  auto page = OpenPage(4);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Entry(page, "101"));
+  page->Close();
+  StepFrames(3);
+
+  answers["/api/guild/building/get_all"] = R"({"status":1})";
+  TakeCalls();
+  auto reopened = Zov::UI_::OpenContent<GB::UiGuildBuilding>(std::string("Guild buildings"));
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened.Get(), page.Get()) << "the page object is reused";
+  reopened->SetContent(Engine::Vector3());
+  Settle();
+  const V sent = TakeCalls();
+  ASSERT_NE(std::find(sent.begin(), sent.end(), "/api/guild/building/get_all"), sent.end()) << "the list is read again";
+  ASSERT_FALSE(reopened->item_list.empty());
+  const auto fortresses = reopened->item_list.front();
+  ASSERT_TRUE(fortresses);
+  EXPECT_EQ(fortresses->building_kind, 1);
+  EXPECT_TRUE(Shown(fortresses->Grid));
+  EXPECT_EQ(fortresses->detail_list.size(), 2u) << "one entry per fortress of the table";
+  auto placed = Entry(reopened, "101");
+  auto unplaced = Entry(reopened, "102");
+  ASSERT_TRUE(placed && unplaced);
+  EXPECT_TRUE(Shown(placed));
+  EXPECT_EQ(placed->LabelCoordinate->text(), "X : 12 Y : 34");
+  EXPECT_TRUE(Shown(unplaced->BtnBuild));
 }
 
 TEST_F(GuildBuildingPageTest, AnOfficerRetrievesAFortressAfterTheQuestion) {
