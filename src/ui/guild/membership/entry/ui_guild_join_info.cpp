@@ -137,6 +137,11 @@ void JoinPage::InitializePage() {
 }
 
 void JoinPage::SetContent(int32_t guildId) {
+  // A page handed another guild shows nothing of the one before until this
+  // guild's answer, and nothing at all when it fails: an action left on
+  // screen would join the guild seen before. The same guild read again
+  // (after a refused join) keeps what it shows.
+  if (_guild && _guild->guild_id != guildId) ClearGuild();
   Engine::Ref<JoinPage> self(this);
   Net::Web::Manager::Send(
       std::make_shared<W::GuildInfo>(_serverId, guildId),
@@ -168,6 +173,19 @@ void JoinPage::Refresh() {
   } else {
     HideAll();
   }
+}
+
+void JoinPage::ClearGuild() {
+  _guild.reset();
+  HideAll();
+  if (_detail) CloseUiFrame(Engine::Ref<Vantel::Framework::UI::UiFrame>(_detail));
+  _detail = {};
+}
+
+// The page goes back to the pool: its next opening starts without a guild.
+void JoinPage::OnClose() {
+  UiPageForZov::OnClose();
+  ClearGuild();
 }
 
 void JoinPage::ShowJoin() {

@@ -64,9 +64,12 @@ class UiGuildJoinInfo : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<UiGuildInfoDetail> Detail() const { return _detail; }
 
   void InitializePage() override;
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  // Forgets the guild shown: no detail, no action, until the next answer.
+  void ClearGuild();
   void OnJoin();
   void OnSignup();
   void OnCancel();

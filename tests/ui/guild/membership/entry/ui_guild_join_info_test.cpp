@@ -29,6 +29,7 @@
 #include "ui/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/guild/membership/entry/ui_guild_search.h"
 #include "ui/guild/membership/home/ui_guild_main.h"
+#include "ui/guild/membership/info/ui_guild_info.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -87,10 +88,14 @@ class GuildJoinInfoTest : public CommonWidgetsTest::CommonFixture {
     auto entry = Zov::UI_::GetTopContent<G::UiGuildCreateAndList>();
     EXPECT_TRUE(entry) << "the join button opens the entry page";
     if (!entry) return {};
-    auto cell = entry->Search()->scrollview->GetSceneObjectByIndex(0);
+    return TapGuild(entry, 0, R"({"status":0,"guild":)" + guildJson + "}");
+  }
+  // A tap on the entry page's guild cell `index`, its information answered so.
+  Ref<G::UiGuildJoinInfo> TapGuild(const Ref<G::UiGuildCreateAndList>& entry, int index, const std::string& answer) {
+    auto cell = entry->Search()->scrollview->GetSceneObjectByIndex(index);
     EXPECT_TRUE(cell);
     if (!cell) return {};
-    answers["/api/guild/info"] = R"({"status":0,"guild":)" + guildJson + "}";
+    answers["/api/guild/info"] = answer;
     TakeCalls();
     Tap(cell->GetComponent<DevKit_::Button_::ElementButton>());
     Settle();
@@ -121,6 +126,54 @@ TEST_F(GuildJoinInfoTest, TheActionButtonFollowsTheJoinTypeAndThePendingRequest)
     StepFrames(3);
     Zov::Data::Manager::Reset();
   }
+}
+
+// The join page is reused: opened for a second guild whose information
+// fails, it shows nothing of the first guild and offers no action, so no tap
+// joins the guild seen before, not even after a request-list change.
+TEST_F(GuildJoinInfoTest, AReusedJoinPageKeepsNothingOfTheLastGuild) {
+  answers["/api/guild/list"] =
+      R"({"status":0,"guild_list":[{"guild_id":12,"name":"Other","short_name":"OTH"},)"
+      R"({"guild_id":13,"name":"Gone","short_name":"GON"}]})";
+  auto page = OpenJoinPage(GuildJson(0, 0));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(Buttons(page), "join");
+  ASSERT_TRUE(page->Detail() && page->Detail()->IsOpened());
+  auto back = Engine::SceneObject::Find("UiContentPage(Clone)/buttonBack");
+  ASSERT_TRUE(back);
+  Tap(back->transform());
+  StepFrames(25);
+  ASSERT_FALSE(page->IsOpened());
+  auto entry = Zov::UI_::GetTopContent<G::UiGuildCreateAndList>();
+  ASSERT_TRUE(entry) << "back on the entry page";
+
+  auto reused = TapGuild(entry, 1, R"({"status":1})");
+  ASSERT_TRUE(reused);
+  ASSERT_EQ(reused.Get(), page.Get()) << "the page object comes back from the pool";
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":13)"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(reused->ShownGuild());
+  EXPECT_EQ(Buttons(reused), "");
+  EXPECT_FALSE(reused->Detail() && reused->Detail()->IsOpened()) << "no detail of the guild seen before";
+
+  P::GuildSummary other;
+  other.guild_id = 40;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildJoinRequest>(std::vector<P::GuildSummary>{other})});
+  StepFrames(2);
+  EXPECT_EQ(Buttons(reused), "") << "a request-list change before the answer shows nothing";
+  TakeCalls();
+  // A touch where each action button sits.
+  for (const auto& button : {reused->buttonJoin, reused->buttonSignup, reused->buttonCancel}) {
+    ASSERT_TRUE(button);
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(button->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+  Settle();
+  const V sent = TakeCalls();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "/api/guild/join"), 0);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "/api/guild/request/cancel_join"), 0);
 }
 
 TEST_F(GuildJoinInfoTest, AFreeJoinChecksThePowerThenLandsOnTheHomePage) {
