@@ -386,7 +386,11 @@ PositionItem::UiGuildMemberPositionItem(const UiGuildMemberPositionItem& other)
       widgetHolder(other.widgetHolder), labelName(other.labelName), widgetTime(other.widgetTime),
       labelTime(other.labelTime), widgetInfo(other.widgetInfo), button(other.button) {}
 
-PositionItem::~UiGuildMemberPositionItem() { Clear(); }
+PositionItem::~UiGuildMemberPositionItem() {
+  _everySecond.Dispose();
+  _onEnd.Dispose();
+  _afterEnd.Dispose();
+}
 
 void PositionItem::AttachInfo(int position) {
   if (!widgetInfo) return;
@@ -452,6 +456,10 @@ void PositionItem::Clear() {
   _onEnd.Dispose();
   _afterEnd.Dispose();
   _counting = false;
+  // No countdown without its subscriptions: a cell reused where none is set
+  // (another guild's page) shows its holder, not a frozen time.
+  McShow(widgetTime, false);
+  McShow(widgetHolder, true);
 }
 
 void PositionItem::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -257,6 +257,37 @@ TEST_F(GuildPositionTest, APositionInItsTimeLimitCountsDownIgnoresTouchesAndAsks
       << "the list is read again once the limit is over";
 }
 
+// The page is reused: a position that counted down for the master shows,
+// on the page opened next for another guild, its holder and no frozen time.
+TEST_F(GuildPositionTest, AReusedPageShowsThePositionsHolderNotTheLastCountdown) {
+  Join(5, {Person("a", "Alice", 1)}, {}, R"({"p1_time_limit":)" + std::to_string(kPositionNow + 600) + "}");
+  auto page = OpenList();
+  ASSERT_TRUE(page);
+  auto expert = page->positionItems[0];
+  ASSERT_TRUE(expert->IsCounting());
+  ASSERT_TRUE(expert->widgetTime->activeSelf());
+  ASSERT_FALSE(expert->widgetHolder->activeSelf());
+  auto back = Engine::SceneObject::Find("UiContentPage(Clone)/buttonBack");
+  ASSERT_TRUE(back);
+  Tap(back->transform());
+  StepFrames(25);
+  ASSERT_FALSE(page->IsOpened());
+
+  auto guild = std::make_shared<Zov::Data::Target::Guild>();
+  guild->guild_id = 99;
+  guild->rank_names = {"a", "b", "c", "d", "e"};
+  auto other = Zov::UI_::OpenContent<GMb::UiGuildMember>(std::string("Members"));
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other.Get(), page.Get()) << "the page object is reused";
+  other->SetContent(3, guild, {Person("om", "Other Master", 5), Person("h", "Holder", 2, 1)});
+  StepFrames(25);
+  expert = other->positionItems[0];
+  EXPECT_FALSE(expert->IsCounting());
+  EXPECT_FALSE(expert->widgetTime->activeSelf()) << "no countdown on another guild's page";
+  EXPECT_TRUE(expert->widgetHolder->activeSelf());
+  EXPECT_EQ(expert->labelName->text(), "Holder");
+}
+
 TEST_F(GuildPositionTest, OnAnotherGuildsPageAnEmptyPositionDoesNothing) {
   Join(5, {}, {});
   auto guild = std::make_shared<Zov::Data::Target::Guild>();
