@@ -471,6 +471,9 @@ void NoticePopup::SetContent(std::function<void(int32_t)> onSent) {
   X::SetText(labelPrice, (short_ ? "[FF0000FF]" : "[F2B135FF]") + std::to_string(price) + "[-]");
   if (input) {
     input->MaxCharacterCount(Zov::Table::Manager::game_config.GetInt("GUILD_INVITE_CHAT_TEXT_LIMIT"));
+    // Text typed at an earlier opening and never saved would not be sent:
+    // an empty input shows the saved text, the one Send sends.
+    input->SetValue("", false);
     input->DefaultText(InvitePRString());
   }
   Engine::Ref<NoticePopup> self(this);

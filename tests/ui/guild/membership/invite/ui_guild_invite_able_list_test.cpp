@@ -225,5 +225,37 @@ TEST_F(GuildInviteTest, TheAdvertisementSendsTheSavedTextForThePriceOfTheNextOne
   EXPECT_EQ(ui->toasts.back(), ToLocalize(104548));
 }
 
+// The popup is reused: text typed at an earlier opening and never saved is
+// gone when it opens again, so the placeholder shows the saved text, the one
+// a paid advertisement sends.
+TEST_F(GuildInviteTest, TheAdvertisementPopupReopensWithoutTheUnsavedText) {
+  answers["/api/guild/recommend_user"] = Players(1);
+  answers["/api/guild/action/pr/count"] = R"({"status":0,"pr_count":5,"pr_text":"Saved words"})";
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page);
+  Tap(page->buttonAdvertise);
+  Settle();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonEditOrSave);
+  Type(popup->input, "new text");
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  Tap(page->buttonAdvertise);
+  Settle();
+  StepFrames(25);
+  auto reopened = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened.Get(), popup.Get()) << "the popup object is reused";
+  EXPECT_EQ(reopened->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Edit);
+  EXPECT_EQ(reopened->input->Value(), "");
+  EXPECT_EQ(reopened->input->DefaultText(), "Saved words");
+  ASSERT_TRUE(reopened->input->Label());
+  EXPECT_EQ(reopened->input->Label()->text(), "Saved words") << "the placeholder is what is shown";
+}
+
 }  // namespace
 }  // namespace GuildInviteTest
