@@ -384,7 +384,9 @@ void AcceptTab::Refresh() {
         X::SetText(self->labelRefreshTime, "");
       }
     });
-    _refreshEnd = _refreshTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    // The countdown already runs one second past the renewal; a second more
+    // gives the server its margin to hand out the renewed list.
+    _refreshEnd = _refreshTimer->ObservableOnEnd().Delay(1.0).Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (self) self->RequestGuildQuestData();
     });
     _refreshTimer->Start();

@@ -213,6 +213,32 @@ TEST_F(GuildMissionTest, TheListRenewsFreeTwiceThenForGold) {
   EXPECT_EQ(ui->toasts.back(), "The list was renewed.");
 }
 
+// The renewal countdown runs to one second after the renewal; its caption
+// goes blank for that last second and the list is read again one second
+// after the countdown's end, once.
+TEST_F(GuildMissionTest, TheListIsReadAgainOneSecondAfterTheRenewalCountdownEnds) {
+  std::string soon = Status(3, 0);
+  const std::string later = std::to_string(kNow + 3600);
+  soon.replace(soon.find(later), later.size(), std::to_string(kNow + 3));
+  auto tab = OpenAccept(soon);
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(TakeCalls(), V{kStatus});
+  answers[kStatus] = Status(3, 0);
+  const auto stepTo = [this](double second) {
+    while (Vantel::Utility::Timer::SynchronizedSecond() < second) StepFrame(0.02);
+  };
+  stepTo(static_cast<double>(kNow) + 2.5);
+  EXPECT_FALSE(tab->labelRefreshTitle->text().empty()) << "before the renewal the countdown shows";
+  stepTo(static_cast<double>(kNow) + 3.5);
+  EXPECT_EQ(tab->labelRefreshTitle->text(), "");
+  EXPECT_EQ(tab->labelRefreshTime->text(), "");
+  stepTo(static_cast<double>(kNow) + 4.6);
+  EXPECT_EQ(TakeCalls(), V{}) << "the countdown ended at the renewal plus one second; the read waits one more";
+  stepTo(static_cast<double>(kNow) + 5.6);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kStatus});
+}
+
 // The player's own missions: one to share, one waiting for a cooperator, one
 // ended with a cooperator.
 std::string OwnMissions() {
