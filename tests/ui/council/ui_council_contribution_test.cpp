@@ -104,6 +104,14 @@ class CouncilContributionTest : public CommonWidgetsTest::CommonFixture {
     Settle();
     return Zov::UI_::GetTopContent<C::UiCouncilContribution>();
   }
+  // The store, as the page's store button opens it.
+  Ref<C::UiCouncilContributionStore> OpenStore() {
+    auto page = OpenPage();
+    if (!page) return {};
+    Tap(page->buttonStore);
+    Settle();
+    return Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  }
   template <class Row>
   std::vector<Ref<Row>> Rows(const Ref<DevKit_::ScrollView_::ElementScrollView>& list) {
     std::vector<Ref<Row>> rows;
@@ -241,11 +249,7 @@ TEST_F(CouncilContributionTest, AFailedRankingRequestStillOpensTheLastRankingRec
 // cannot pay only toasts; another opens the count popup capped at what the
 // points buy, and its purchase closes the popup either way.
 TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayersPoints) {
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  Tap(page->buttonStore);
-  Settle();
-  auto store = Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  auto store = OpenStore();
   ASSERT_TRUE(store && store->IsOpened());
   EXPECT_EQ(store->labelContributionPointValue->text(), "250");
   auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
@@ -298,11 +302,7 @@ TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayers
 // offers what the points buy, capped at the largest count it can hold, and
 // never a negative maximum.
 TEST_F(CouncilContributionTest, TheStoresLargestCountHoldsForBalancesPast32Bits) {
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  Tap(page->buttonStore);
-  Settle();
-  auto store = Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  auto store = OpenStore();
   ASSERT_TRUE(store && store->IsOpened());
   struct Case {
     int64_t points;

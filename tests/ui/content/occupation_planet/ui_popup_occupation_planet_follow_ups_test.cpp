@@ -78,11 +78,16 @@ class PlanetFollowUpsTest : public CommonWidgetsTest::CommonFixture {
     answers["/api/planet/info"] =
         R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096)" +
         (occupant ? R"(,"occupant":{"guild_id":)" + std::to_string(occupant) + "}" : std::string()) + "}}";
+    return OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+  }
+  // The information popup opened on the map entity `id` of table row `key`.
+  Ref<O::UiPopupOccupationPlanetInfo> OpenPlanet(const std::string& id, const std::string& key,
+                                                 O::UiPopupOccupationPlanetInfo::EState state) {
     auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
     if (!popup) return popup;
     P::occupation_planet_MapEntity planet;
-    planet.id = "pe-1";
-    popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+    planet.id = id;
+    popup->SetContents(planet, key, state);
     Settle();
     return popup;
   }
@@ -218,12 +223,8 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
       R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096,"occupied":false,)"
       R"("occupy_start_time":)" + std::to_string(now - 300) +
       R"(,"occupied_time":600,"occupant":{"guild_id":2,"guild_short_name":"[ff0000]B","guild_name":"Bee"}}})";
-  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
   ASSERT_TRUE(popup);
-  P::occupation_planet_MapEntity planet;
-  planet.id = "pe-1";
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
-  Settle();
   EXPECT_EQ(popup->labelStatus->text(), ToLocalize(103051)) << "at war and in battle";
   EXPECT_TRUE(Shown(popup->widgetBattle));
   EXPECT_FALSE(Shown(popup->widgetNormal));
@@ -245,8 +246,9 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
   answers["/api/planet/info"] =
       R"({"status":0,"planet":{"id":"pe-2","planet_key":"pl1","flags":8192},)"
       R"("npc_fleet_info":{"captain":{"hero_id":"1001","level":2},"departure_ships":{"1101":5,"1102":3}}})";
-  planet.id = "pe-2";
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+  P::occupation_planet_MapEntity defended;
+  defended.id = "pe-2";
+  popup->SetContents(defended, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
   Settle();
   EXPECT_TRUE(Shown(popup->widgetPeace));
   EXPECT_FALSE(Shown(popup->widgetBattle));
@@ -290,21 +292,14 @@ TEST_F(PlanetFollowUpsTest, AnEarlierPlanetsLateAnswerIsNotShownAfterTheReopenin
     }
     return false;
   };
-  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
   ASSERT_TRUE(popup);
-  P::occupation_planet_MapEntity planet;
-  planet.id = "pe-1";
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
-  Settle();
   Tap(popup->buttonClose);
   StepFrames(25);
   ASSERT_FALSE(popup->IsOpened());
 
-  auto reopened = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto reopened = OpenPlanet("pe-2", "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
   ASSERT_TRUE(reopened);
-  planet.id = "pe-2";
-  reopened->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
-  Settle();
   ASSERT_TRUE(answerHeld("pe-1", answerOf("pe-1", "OLD"))) << "the first planet's call is still out";
   Settle();
   EXPECT_FALSE(Shown(reopened->widgetOwner)) << "the late answer is for another planet";
@@ -334,12 +329,8 @@ TEST_F(PlanetFollowUpsTest, AReopenedPopupKeepsNothingOfThePreviousPlanetWhenIts
       R"("occupant":{"guild_id":2,"guild_short_name":"OLD","guild_name":"GOLD"},)"
       R"("owner":{"guild_id":3,"guild_short_name":"OWN","guild_name":"GOWN"}},)"
       R"("npc_fleet_info":{"captain":{"hero_id":"1001","level":2},"departure_ships":{"1101":5}}})";
-  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
   ASSERT_TRUE(popup);
-  P::occupation_planet_MapEntity planet;
-  planet.id = "pe-1";
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
-  Settle();
   ASSERT_TRUE(Shown(popup->widgetBattle));
   ASSERT_EQ(popup->labelOccupantName->text(), "[OLD] GOLD");
   ASSERT_TRUE(Shown(popup->widgetBattlePoint));
@@ -349,12 +340,9 @@ TEST_F(PlanetFollowUpsTest, AReopenedPopupKeepsNothingOfThePreviousPlanetWhenIts
   ASSERT_FALSE(popup->IsOpened());
 
   answers["/api/planet/info"] = R"({"status":1})";
-  auto reopened = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto reopened = OpenPlanet("pe-2", "pl2", O::UiPopupOccupationPlanetInfo::EState::normal);
   ASSERT_TRUE(reopened);
   ASSERT_EQ(reopened.Get(), popup.Get()) << "the popup object is reused";
-  planet.id = "pe-2";
-  reopened->SetContents(planet, "pl2", O::UiPopupOccupationPlanetInfo::EState::normal);
-  Settle();
   StepFrames(25);
   EXPECT_EQ(reopened->labelTitle->text(), ToLocalize(100335));
   EXPECT_FALSE(Shown(reopened->widgetTrade));
@@ -394,12 +382,8 @@ TEST_F(PlanetFollowUpsTest, TheSectorAchievementsAnswerAfterTheCloseChangesNothi
     if (holdAchievement && r.url.find("/api/planet/achievement") != std::string::npos) return std::nullopt;
     return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
   });
-  auto popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
   ASSERT_TRUE(popup);
-  P::occupation_planet_MapEntity planet;
-  planet.id = "pe-1";
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
-  Settle();
   Settle();
   EXPECT_EQ(popup->labelStatus->text(), ToLocalize(100917));
   EXPECT_EQ(popup->labelGauge->text(), "1,200 / 5,000");
@@ -408,10 +392,8 @@ TEST_F(PlanetFollowUpsTest, TheSectorAchievementsAnswerAfterTheCloseChangesNothi
 
   progress = 2500;
   holdAchievement = true;
-  popup = OpenPopup<O::UiPopupOccupationPlanetInfo>();
+  popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
   ASSERT_TRUE(popup);
-  popup->SetContents(planet, "pl1", O::UiPopupOccupationPlanetInfo::EState::normal);
-  Settle();
   size_t held = http->Requests().size();
   for (size_t i = 0; i < http->Requests().size(); ++i) {
     const auto& started = http->Requests()[i];

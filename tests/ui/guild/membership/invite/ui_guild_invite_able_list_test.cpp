@@ -84,6 +84,13 @@ class GuildInviteTest : public CommonWidgetsTest::CommonFixture {
     EXPECT_TRUE(page);
     return page;
   }
+  // The advertisement popup, as the page's advertise button opens it.
+  Ref<GI::UiPopupEditInviteNotice> OpenAdvertisement(const Ref<GI::UiGuildInviteAbleList>& page) {
+    Tap(page->buttonAdvertise);
+    Settle();
+    StepFrames(25);
+    return Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  }
   static std::vector<Ref<GI::FrameUserInformationTwoPeople>> Lines(const Ref<GI::UiGuildInviteAbleList>& page) {
     std::vector<Ref<GI::FrameUserInformationTwoPeople>> lines;
     for (const auto& line : page->sceneObject()->GetComponentsInChildren<GI::FrameUserInformationTwoPeople>(false)) {
@@ -192,10 +199,7 @@ TEST_F(GuildInviteTest, TheAdvertisementSendsTheSavedTextForThePriceOfTheNextOne
   cash->gold = 1000;
   auto page = OpenFromHome();
   ASSERT_TRUE(page);
-  Tap(page->buttonAdvertise);
-  Settle();
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  auto popup = OpenAdvertisement(page);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->labelPrice->text(), "[F2B135FF]300[-]") << "enough gold: the plain colour";
   EXPECT_EQ(popup->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Edit);
@@ -233,10 +237,7 @@ TEST_F(GuildInviteTest, TheAdvertisementPopupReopensWithoutTheUnsavedText) {
   answers["/api/guild/action/pr/count"] = R"({"status":0,"pr_count":5,"pr_text":"Saved words"})";
   auto page = OpenFromHome();
   ASSERT_TRUE(page);
-  Tap(page->buttonAdvertise);
-  Settle();
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  auto popup = OpenAdvertisement(page);
   ASSERT_TRUE(popup);
   Tap(popup->buttonEditOrSave);
   Type(popup->input, "new text");
@@ -244,10 +245,7 @@ TEST_F(GuildInviteTest, TheAdvertisementPopupReopensWithoutTheUnsavedText) {
   StepFrames(25);
   ASSERT_FALSE(popup->IsOpened());
 
-  Tap(page->buttonAdvertise);
-  Settle();
-  StepFrames(25);
-  auto reopened = Zov::UI_::GetTopPopup<GI::UiPopupEditInviteNotice>();
+  auto reopened = OpenAdvertisement(page);
   ASSERT_TRUE(reopened);
   ASSERT_EQ(reopened.Get(), popup.Get()) << "the popup object is reused";
   EXPECT_EQ(reopened->buttonState, GI::UiPopupEditInviteNotice::ButtonState::Edit);
