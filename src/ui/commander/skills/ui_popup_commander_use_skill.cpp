@@ -22,6 +22,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
 
@@ -78,15 +79,13 @@ void UseSkill::InitializePage() {
   PopupContent::InitializePage();
   if (buttonUse) {
     _grayScalerButton = buttonUse->GetComponent<XUIGrayScaler>();
-    // A scaler added here records the button's widgets, so its grey shows;
-    // the grey button still takes a tap, which closes the popup of a skill
-    // that runs or cools down.
+    // Without one in the template, the button gets a scaler that records its
+    // widgets, so its grey shows, and keeps its collider: the grey button
+    // still takes a tap, which closes the popup of a skill that runs or
+    // cools down.
     if (!_grayScalerButton) {
-      _grayScalerButton = buttonUse->sceneObject()->AddComponent<XUIGrayScaler>();
-      if (_grayScalerButton) {
-        _grayScalerButton->colliderActivate = true;
-        _grayScalerButton->MakeList();
-      }
+      DevKit_::Button_::KeepTouchesWhenGrey(buttonUse);
+      _grayScalerButton = buttonUse->GetComponent<XUIGrayScaler>();
     }
   }
   Extension::SetLocalized(labelTimeRemainingTitle, kTextTimeRemaining);
