@@ -22,8 +22,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/mail/lists/ui_frame_mail_list.h"
-#include "ui/mail/list/ui_mail_list.h"
+#include "screens/mail/lists/ui_frame_mail_list.h"
+#include "screens/mail/list/ui_mail_list.h"
 
 namespace {
 

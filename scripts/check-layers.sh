@@ -9,7 +9,7 @@
 # or out of order, a link to a library that is not below, a library above the
 # first that links none, or a top-level folder of src/ whose libraries are not
 # one contiguous run of rungs, or a sub-folder of a top-level folder
-# (src/ui/field/) that holds the files of two libraries. A library may include the headers of the
+# (src/screens/field/) that holds the files of two libraries. A library may include the headers of the
 # libraries it links, directly or through them, and no others: a rung need not
 # link every rung below it (the network core links the records, not the store). Text only, no compiler.
 set -euo pipefail
@@ -92,12 +92,15 @@ cmake_calls() {
     n = split($3, dirs, " ")
     for (i = 1; i <= n; i++) {
       lib_dir[dirs[i]] = r
-      # A rung whose folder sits inside the folder of another rung (ui/field above
+      # A rung whose folder sits inside the folder of another rung (screens/field above
       # the field, inside ui/) is a run of its own: the folder it names is
       # the layer, not its top-level parent.
       run = top(dirs[i])
       if (dirs[i] ~ /\// && (run in lib_dir) && lib_dir[run] != r) run = dirs[i]
       folder_ranks[run] = folder_ranks[run] " " r
+      t = top(dirs[i])
+      if (!(t in top_lo) || r < top_lo[t]) top_lo[t] = r
+      if (!(t in top_hi) || r > top_hi[t]) top_hi[t] = r
     }
     n = split($4, deps, " ")
     below = 0
@@ -146,7 +149,15 @@ cmake_calls() {
         if (!found) fail("src/" f "/ holds " ladder[lo] " and " ladder[hi] " but not " ladder[r] " between them")
       }
     }
-    # Each sub-folder of a top-level folder (src/ui/field/, with all it holds)
+    # The top-level folders stack: no two of them share or interleave their runs
+    # of rungs, so the folders of src/, in the order of their lowest rung, read
+    # the ladder bottom to top.
+    for (a in top_lo) for (b in top_lo) {
+      if (a >= b) continue
+      if (top_lo[a] <= top_hi[b] && top_lo[b] <= top_hi[a])
+        fail("src/" a "/ and src/" b "/ interleave on the ladder: each top-level folder must be a run of its own")
+    }
+    # Each sub-folder of a top-level folder (src/screens/field/, with all it holds)
     # belongs to one library: a folder then says its layer.
     for (i = 1; i <= nfiles; i++) {
       p = files[i]
@@ -176,6 +187,8 @@ cmake_calls() {
         r = src_rank(target)
         if (own == rungs) { if (r == rungs) continue; continue }
         if (r == rungs) fail(where " of src/app, above " rank_name(own))
+        else if (top_lo[top(substr(target, 5))] > top_lo[top(substr(p, 5))])
+          fail(where ": src/" top(substr(p, 5)) "/ includes src/" top(substr(target, 5)) "/, a folder above it")
         else if (!((own, r) in reach)) fail(where " of " rank_name(r) ", which " rank_name(own) " does not link")
       } else if (p ~ /^tests\// && p !~ /^tests\/support\//) {
         g = test_group(p)

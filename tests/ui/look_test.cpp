@@ -61,7 +61,7 @@
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
-#include "ui/field/mainframe/ui_field_main_frame.h"
+#include "screens/field/mainframe/ui_field_main_frame.h"
 #include "field/command/ui_field_object_command.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "platform/engine/input.h"

@@ -13,8 +13,8 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
-#include "ui/progress/focus/focus_data.h"
-#include "ui/progress/focus/ui_focus.h"
+#include "screens/progress/focus/focus_data.h"
+#include "screens/progress/focus/ui_focus.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -17,7 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "startup/client/run_report.h"
-#include "ui/field/dispatch/ui_depart_setting.h"
+#include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_facade.h"

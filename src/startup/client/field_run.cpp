@@ -29,7 +29,7 @@
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
-#include "ui/field/mainframe/ui_field_main_frame.h"
+#include "screens/field/mainframe/ui_field_main_frame.h"
 
 namespace Zov::Startup {
 

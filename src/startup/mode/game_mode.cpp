@@ -60,7 +60,7 @@
 #include "data/state/base/module_data.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/state/progress/dark_zone.h"
-#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
+#include "screens/events/darkzone/ui_popup_dark_zone_result.h"
 #include "data/state/progress/event_structures.h"
 #include "data/state/social/mail_targets.h"
 #include "data/state/state_seams.h"

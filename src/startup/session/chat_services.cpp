@@ -8,14 +8,14 @@
 #include "data/records/guild_records.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/translation_manager.h"
-#include "ui/chat/chat_frame_types.h"
-#include "ui/chat/chat_ui_seams.h"
-#include "ui/chat/messenger_chat_frames.h"
+#include "screens/chat/chat_frame_types.h"
+#include "screens/chat/chat_ui_seams.h"
+#include "screens/chat/messenger_chat_frames.h"
 #include "ui/content/council/council_seams.h"
-#include "ui/council/council_frame_types.h"
+#include "screens/council/council_frame_types.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/guild/membership/vote/ui_guild_vote_select.h"
-#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "screens/guild/membership/vote/ui_guild_vote_select.h"
+#include "screens/mail/messenger/ui_popup_send_messenger_message.h"
 
 namespace Zov::Startup {
 

@@ -12,11 +12,11 @@
 #include "field/structures/fixed_field_object.h"
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "startup/platform/social_share_utility.h"
-#include "ui/base/module/module_frame_types.h"
-#include "ui/base/module/module_page_seams.h"
-#include "ui/base/modules/embassy/ui_defence_support.h"
-#include "ui/base/modules/fleet_module_seams.h"
-#include "ui/base/popup/ui_popup_shorten_time.h"
+#include "screens/base/module/module_frame_types.h"
+#include "screens/base/module/module_page_seams.h"
+#include "screens/base/modules/embassy/ui_defence_support.h"
+#include "screens/base/modules/fleet_module_seams.h"
+#include "screens/base/popup/ui_popup_shorten_time.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {

@@ -10,8 +10,8 @@
 #include "platform/engine/seam.h"
 #include "startup/platform/platform.h"
 #include "startup/platform/platform_interface.h"
-#include "ui/store/purchase/store_purchase.h"
-#include "ui/store/store_frame_types.h"
+#include "screens/store/purchase/store_purchase.h"
+#include "screens/store/store_frame_types.h"
 
 namespace Zov::Startup {
 

@@ -3,10 +3,10 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
-#include "ui/council/ranking/ui_ranking_list.h"
-#include "ui/events/timed_page_seams.h"
+#include "screens/council/ranking/ui_ranking_list.h"
+#include "screens/events/timed_page_seams.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/rewards/ui_reward_popups.h"
+#include "screens/rewards/ui_reward_popups.h"
 
 namespace Zov::Startup {
 

@@ -20,8 +20,8 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/commander/captain_hall/ui_captain_info.h"
-#include "ui/commander/captain_hall/ui_captain_list.h"
+#include "screens/commander/captain_hall/ui_captain_info.h"
+#include "screens/commander/captain_hall/ui_captain_list.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

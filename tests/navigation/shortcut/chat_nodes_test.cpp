@@ -14,7 +14,7 @@
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/nodes/chat_nodes.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/chat/ui_chatting.h"
+#include "screens/chat/ui_chatting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

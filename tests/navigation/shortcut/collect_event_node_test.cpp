@@ -10,7 +10,7 @@
 #include "data/store/manager.h"
 #include "navigation/shortcut/nodes/event_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
+#include "screens/events/collectlegacy/ui_event_collect_legacy.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

@@ -14,8 +14,8 @@
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
 #include "support/log_capture.h"
-#include "ui/commander/profile/ui_commander.h"
-#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

@@ -19,7 +19,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/events/personal/ui_event_personal.h"
+#include "screens/events/personal/ui_event_personal.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"

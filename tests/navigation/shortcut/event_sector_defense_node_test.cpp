@@ -9,7 +9,7 @@
 
 #include "data/store/manager.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/events/sectordefense/ui_event_sector_defense.h"
+#include "screens/events/sectordefense/ui_event_sector_defense.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

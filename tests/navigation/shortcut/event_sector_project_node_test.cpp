@@ -9,7 +9,7 @@
 
 #include "data/store/manager.h"
 #include "navigation/shortcut/shortcut.h"
-#include "ui/events/sectorproject/ui_event_sector_project.h"
+#include "screens/events/sectorproject/ui_event_sector_project.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

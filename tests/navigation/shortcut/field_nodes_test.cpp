@@ -22,7 +22,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "support/fake_http_client.h"
-#include "ui/field/main/ui_field_main_buttons.h"
+#include "screens/field/main/ui_field_main_buttons.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"

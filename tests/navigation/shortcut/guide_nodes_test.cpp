@@ -27,8 +27,8 @@
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/progress/guide/ui_guide_book_list.h"
-#include "ui/rewards/ui_sector_achievement.h"
+#include "screens/progress/guide/ui_guide_book_list.h"
+#include "screens/rewards/ui_sector_achievement.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuideNodesTest {

@@ -15,7 +15,7 @@
 #include "navigation/shortcut/nodes/store_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/rewards/ui_reward_popups.h"
+#include "screens/rewards/ui_reward_popups.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/item_info/ui_popup_item_probability.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"

@@ -11,13 +11,13 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/protocol/messenger/messenger_calls.h"
-#include "ui/chat/chat_frame_types.h"
-#include "ui/chat/messenger_chat_frames.h"
+#include "screens/chat/chat_frame_types.h"
+#include "screens/chat/messenger_chat_frames.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/mail/mail_fixture.h"
-#include "ui/mail/messenger/ui_messenger.h"
-#include "ui/mail/messenger/ui_messenger_room_list.h"
+#include "screens/mail/mail_fixture.h"
+#include "screens/mail/messenger/ui_messenger.h"
+#include "screens/mail/messenger/ui_messenger_room_list.h"
 
 namespace MessengerNodeTest {
 namespace {

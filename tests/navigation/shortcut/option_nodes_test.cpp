@@ -10,12 +10,12 @@
 #include "data/store/manager.h"
 #include "navigation/shortcut/shortcut.h"
 #include "support/log_capture.h"
-#include "ui/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/options/option_seams.h"
-#include "ui/options/ui_option_account.h"
-#include "ui/options/ui_option_main.h"
+#include "screens/options/option_seams.h"
+#include "screens/options/ui_option_account.h"
+#include "screens/options/ui_option_main.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace OptionNodesTest {

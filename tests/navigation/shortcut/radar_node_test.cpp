@@ -14,7 +14,7 @@
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "support/log_capture.h"
-#include "ui/base/modules/radar/ui_module_radar.h"
+#include "screens/base/modules/radar/ui_module_radar.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"

@@ -15,7 +15,7 @@
 #include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/widgets/label.h"
-#include "ui/council/ranking/ui_ranking_list.h"
+#include "screens/council/ranking/ui_ranking_list.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/store/resource/ui_resource_store.h"
+#include "screens/store/resource/ui_resource_store.h"
 #include "ui/widgets/inventory/inventory_fixture.h"
 
 namespace ResourceStoreNodeTest {

@@ -14,7 +14,7 @@
 #include "navigation/shortcut/nodes/reward_center_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/engine/scene_object.h"
-#include "ui/rewards/ui_module_reward_center.h"
+#include "screens/rewards/ui_module_reward_center.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace RewardCenterNodeTest {

@@ -16,7 +16,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/rewards/ui_sector_achievement_missions.h"
+#include "screens/rewards/ui_sector_achievement_missions.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace SectorAchievementNodesTest {

@@ -22,10 +22,10 @@
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/fund/center/ui_fund_center.h"
-#include "ui/store/credit/ui_store_credit.h"
-#include "ui/store/package/ui_store_package.h"
-#include "ui/store/purchase/store_purchase.h"
+#include "screens/fund/center/ui_fund_center.h"
+#include "screens/store/credit/ui_store_credit.h"
+#include "screens/store/package/ui_store_package.h"
+#include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace StoreNodesTest {

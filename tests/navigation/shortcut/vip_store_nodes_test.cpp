@@ -18,9 +18,9 @@
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/fund/center/ui_fund_center.h"
+#include "screens/fund/center/ui_fund_center.h"
 #include "ui/kit/element_toggle.h"
-#include "ui/store/vip/ui_vip_store.h"
+#include "screens/store/vip/ui_vip_store.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace VipStoreNodesTest {

@@ -11,11 +11,11 @@
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "startup/session/commander_services.h"
-#include "ui/commander/commander_seams.h"
+#include "screens/commander/commander_seams.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/guild/membership/info/ui_guild_info.h"
+#include "screens/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_input.h"
-#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "screens/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CommanderServicesTest {

@@ -20,7 +20,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
-#include "ui/mail/messenger/ui_popup_send_messenger_message.h"
+#include "screens/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CouncilMessengerTest {

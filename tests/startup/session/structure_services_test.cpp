@@ -15,7 +15,7 @@
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/player_text.h"
 #include "startup/session/structure_services.h"
-#include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "screens/field/fleets/ui_popup_depart_scout.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"

@@ -17,7 +17,7 @@
 #include "startup/start/start_manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/system_tables.h"
-#include "ui/field/popup/ui_popup_field_monster.h"
+#include "screens/field/popup/ui_popup_field_monster.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/sample_resources_fixture.h"

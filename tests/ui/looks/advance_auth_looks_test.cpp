@@ -8,7 +8,7 @@
 #include "data/records/fund_records.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/manager.h"
-#include "ui/fund/advance/ui_advance_auth.h"
+#include "screens/fund/advance/ui_advance_auth.h"
 
 namespace UiWidgetsTest {
 namespace {

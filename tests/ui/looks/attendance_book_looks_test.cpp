@@ -9,7 +9,7 @@
 #include "data/records/fund_records.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/manager.h"
-#include "ui/fund/attendance/ui_attendance_book.h"
+#include "screens/fund/attendance/ui_attendance_book.h"
 
 namespace UiWidgetsTest {
 namespace {

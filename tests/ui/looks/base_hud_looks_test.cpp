@@ -30,15 +30,15 @@
 #include "looks.h"
 #include "platform/tween/tweener.h"
 #include "platform/engine/scene_object.h"
-#include "ui/base/lobby/ui_lobby_module_command_root.h"
-#include "ui/base/lobby/ui_lobby_mine_move.h"
-#include "ui/base/lobby/ui_lobby_station_state.h"
-#include "ui/base/lobby/ui_lobby_work_bench_frame.h"
-#include "ui/base/lobby/ui_to_field_shortcut.h"
+#include "screens/base/lobby/ui_lobby_module_command_root.h"
+#include "screens/base/lobby/ui_lobby_mine_move.h"
+#include "screens/base/lobby/ui_lobby_station_state.h"
+#include "screens/base/lobby/ui_lobby_work_bench_frame.h"
+#include "screens/base/lobby/ui_to_field_shortcut.h"
 #include "data/tables/system_tables.h"
-#include "ui/base/popup/ui_popup_product_with_accelerate.h"
-#include "ui/base/popup/ui_popup_shorten_time.h"
-#include "ui/base/popup/ui_task_state_popup.h"
+#include "screens/base/popup/ui_popup_product_with_accelerate.h"
+#include "screens/base/popup/ui_popup_shorten_time.h"
+#include "screens/base/popup/ui_task_state_popup.h"
 
 namespace UiWidgetsTest {
 namespace {

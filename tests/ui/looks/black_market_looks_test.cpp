@@ -13,7 +13,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
-#include "ui/fund/blackmarket/ui_black_market.h"
+#include "screens/fund/blackmarket/ui_black_market.h"
 
 namespace UiWidgetsTest {
 namespace {

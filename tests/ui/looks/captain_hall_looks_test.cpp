@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/commander/captain_hall/ui_captain_info.h"
-#include "ui/commander/captain_hall/ui_captain_list.h"
-#include "ui/commander/captain_hall/ui_popup_captain_mount_equip.h"
-#include "ui/commander/captain_hall/ui_popup_captain_other_info.h"
+#include "screens/commander/captain_hall/ui_captain_info.h"
+#include "screens/commander/captain_hall/ui_captain_list.h"
+#include "screens/commander/captain_hall/ui_popup_captain_mount_equip.h"
+#include "screens/commander/captain_hall/ui_popup_captain_other_info.h"
 #include "data/tables/item_tables.h"
 
 namespace UiWidgetsTest {

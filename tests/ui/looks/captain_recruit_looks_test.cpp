@@ -14,9 +14,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/widget.h"
-#include "ui/commander/captain_hall/ui_popup_captain_recruit_result.h"
-#include "ui/commander/captain_hall/ui_popup_captain_skill_list.h"
-#include "ui/commander/captain_hall/ui_popup_captain_star_up_result.h"
+#include "screens/commander/captain_hall/ui_popup_captain_recruit_result.h"
+#include "screens/commander/captain_hall/ui_popup_captain_skill_list.h"
+#include "screens/commander/captain_hall/ui_popup_captain_star_up_result.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -16,10 +16,10 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
-#include "ui/chat/ui_chatting.h"
-#include "ui/chat/ui_chatting_guild_member_select.h"
-#include "ui/chat/ui_popup_chatting_bubble_touch.h"
-#include "ui/chat/ui_popup_select_megaphone.h"
+#include "screens/chat/ui_chatting.h"
+#include "screens/chat/ui_chatting_guild_member_select.h"
+#include "screens/chat/ui_popup_chatting_bubble_touch.h"
+#include "screens/chat/ui_popup_select_megaphone.h"
 
 namespace UiWidgetsTest {
 namespace {

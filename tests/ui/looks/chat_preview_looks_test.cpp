@@ -7,7 +7,7 @@
 #include "data/state/social/chat_state.h"
 #include "data/store/manager.h"
 #include "looks.h"
-#include "ui/chat/ui_frame_chatting_preview_controller.h"
+#include "screens/chat/ui_frame_chatting_preview_controller.h"
 
 namespace UiWidgetsTest {
 namespace {

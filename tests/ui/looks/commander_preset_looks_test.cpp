@@ -12,9 +12,9 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
-#include "ui/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
-#include "ui/commander/equipment/ui_popup_commander_equipment_preset_change_equip.h"
-#include "ui/commander/skills/ui_popup_commander_active_skill.h"
+#include "screens/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
+#include "screens/commander/equipment/ui_popup_commander_equipment_preset_change_equip.h"
+#include "screens/commander/skills/ui_popup_commander_active_skill.h"
 
 namespace UiWidgetsTest {
 namespace {

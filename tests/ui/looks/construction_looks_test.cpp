@@ -11,7 +11,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
-#include "ui/fund/construction/ui_construction.h"
+#include "screens/fund/construction/ui_construction.h"
 
 namespace UiWidgetsTest {
 namespace {

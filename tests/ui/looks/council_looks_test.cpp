@@ -12,11 +12,11 @@
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/manager.h"
-#include "ui/council/ranking/ui_ranking.h"
-#include "ui/council/ranking/ui_ranking_list.h"
-#include "ui/council/store/ui_popup_buy_item_resource.h"
-#include "ui/council/ui_popup_guild_member_search.h"
-#include "ui/guild/membership/members/ui_guild_member_cells.h"
+#include "screens/council/ranking/ui_ranking.h"
+#include "screens/council/ranking/ui_ranking_list.h"
+#include "screens/council/store/ui_popup_buy_item_resource.h"
+#include "screens/council/ui_popup_guild_member_search.h"
+#include "screens/guild/membership/members/ui_guild_member_cells.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -12,13 +12,13 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
-#include "ui/commander/captain_hall/ui_captain_gacha.h"
-#include "ui/commander/captain_hall/ui_frame_path_list.h"
-#include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
-#include "ui/commander/crafting/ui_crafting_production.h"
-#include "ui/commander/crafting/ui_crafting_production_combine.h"
-#include "ui/commander/crafting/ui_module_crafting_main.h"
-#include "ui/commander/crafting/ui_popup_crafting_complete.h"
+#include "screens/commander/captain_hall/ui_captain_gacha.h"
+#include "screens/commander/captain_hall/ui_frame_path_list.h"
+#include "screens/commander/crafting/ui_crafting_commander_equip_category.h"
+#include "screens/commander/crafting/ui_crafting_production.h"
+#include "screens/commander/crafting/ui_crafting_production_combine.h"
+#include "screens/commander/crafting/ui_module_crafting_main.h"
+#include "screens/commander/crafting/ui_popup_crafting_complete.h"
 
 namespace UiWidgetsTest {
 namespace {

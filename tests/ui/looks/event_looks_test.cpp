@@ -11,7 +11,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
-#include "ui/events/darkzone/ui_popup_dark_zone_result.h"
+#include "screens/events/darkzone/ui_popup_dark_zone_result.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 
 namespace UiWidgetsTest {

@@ -9,7 +9,7 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
-#include "ui/events/personal/ui_event_personal.h"
+#include "screens/events/personal/ui_event_personal.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "data/tables/to_localize.h"
 #include "looks.h"
-#include "ui/events/frame/ui_frame_reward_info_for_rescue_event.h"
-#include "ui/events/reward/ui_progress_event_reward.h"
+#include "screens/events/frame/ui_frame_reward_info_for_rescue_event.h"
+#include "screens/events/reward/ui_progress_event_reward.h"
 
 namespace UiWidgetsTest {
 namespace {

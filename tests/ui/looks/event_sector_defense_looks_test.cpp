@@ -12,7 +12,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "looks.h"
-#include "ui/events/sectordefense/ui_event_sector_defense.h"
+#include "screens/events/sectordefense/ui_event_sector_defense.h"
 
 namespace UiWidgetsTest {
 namespace {

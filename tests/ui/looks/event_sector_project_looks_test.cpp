@@ -11,7 +11,7 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/reward_tables.h"
 #include "looks.h"
-#include "ui/events/sectorproject/ui_event_sector_project.h"
+#include "screens/events/sectorproject/ui_event_sector_project.h"
 
 namespace UiWidgetsTest {
 namespace {

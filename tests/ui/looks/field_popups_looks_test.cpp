@@ -31,11 +31,11 @@
 #include "data/tables/to_localize.h"
 #include "data/tables/manager_decl.h"
 #include "core/x/x_date_time.h"
-#include "ui/field/main/ui_field_main_side_frames.h"
+#include "screens/field/main/ui_field_main_side_frames.h"
 #include "ui/kit/element_button.h"
 #include "platform/widgets/sprite.h"
-#include "ui/field/popup/ui_popup_field_object_detail_info.h"
-#include "ui/field/popup/ui_popup_pirate_resource_base_info.h"
+#include "screens/field/popup/ui_popup_field_object_detail_info.h"
+#include "screens/field/popup/ui_popup_pirate_resource_base_info.h"
 
 namespace UiWidgetsTest {
 namespace {

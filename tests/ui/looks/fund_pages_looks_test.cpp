@@ -10,8 +10,8 @@
 #include "data/records/fund_records.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/manager.h"
-#include "ui/fund/continue/ui_continue_pay.h"
-#include "ui/fund/record/ui_record_pay.h"
+#include "screens/fund/continue/ui_continue_pay.h"
+#include "screens/fund/record/ui_record_pay.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -10,14 +10,14 @@
 
 #include "data/records/guidance_records.h"
 #include "data/tables/mission_tables.h"
-#include "ui/rewards/ui_sector_achievement.h"
+#include "screens/rewards/ui_sector_achievement.h"
 #include "data/store/categories/game_guide.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
-#include "ui/progress/guide/ui_guide_book.h"
-#include "ui/progress/guide/ui_guide_book_list.h"
+#include "screens/progress/guide/ui_guide_book.h"
+#include "screens/progress/guide/ui_guide_book_list.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -9,8 +9,8 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/store/manager.h"
-#include "ui/guild/battle/ui_guild_battle.h"
-#include "ui/guild/battle/ui_guild_battle_history.h"
+#include "screens/guild/battle/ui_guild_battle.h"
+#include "screens/guild/battle/ui_guild_battle_history.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -9,7 +9,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
-#include "ui/guild/buildings/ui_guild_building_upgrade.h"
+#include "screens/guild/buildings/ui_guild_building_upgrade.h"
 
 namespace UiWidgetsTest {
 namespace {

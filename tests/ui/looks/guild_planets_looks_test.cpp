@@ -16,8 +16,8 @@
 #include "data/tables/manager_decl.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
-#include "ui/guild/planets/ui_guild_occupation_planet.h"
-#include "ui/guild/planets/ui_occupation_planet_status_list.h"
+#include "screens/guild/planets/ui_guild_occupation_planet.h"
+#include "screens/guild/planets/ui_occupation_planet_status_list.h"
 
 namespace UiWidgetsTest {
 namespace {

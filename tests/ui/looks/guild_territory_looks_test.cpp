@@ -30,7 +30,7 @@
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 #include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_info.h"
-#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "screens/field/dispatch/ui_ship_list_setting.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -12,8 +12,8 @@
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/manager.h"
-#include "ui/guild/membership/vote/ui_guild_vote.h"
-#include "ui/guild/membership/vote/ui_guild_vote_select.h"
+#include "screens/guild/membership/vote/ui_guild_vote.h"
+#include "screens/guild/membership/vote/ui_guild_vote_select.h"
 #include "ui/kit/element_toggle_group.h"
 
 namespace UiWidgetsTest {

@@ -54,7 +54,7 @@
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
-#include "ui/field/mainframe/ui_field_main_frame.h"
+#include "screens/field/mainframe/ui_field_main_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"

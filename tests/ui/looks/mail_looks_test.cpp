@@ -15,11 +15,11 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
-#include "ui/mail/lists/ui_frame_mail_list.h"
-#include "ui/mail/list/ui_mail_list.h"
-#include "ui/mail/list/ui_mail_war_list.h"
-#include "ui/mail/reports/ui_frame_mail_war_list.h"
-#include "ui/mail/main/ui_mail_main.h"
+#include "screens/mail/lists/ui_frame_mail_list.h"
+#include "screens/mail/list/ui_mail_list.h"
+#include "screens/mail/list/ui_mail_war_list.h"
+#include "screens/mail/reports/ui_frame_mail_war_list.h"
+#include "screens/mail/main/ui_mail_main.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "looks.h"
-#include "ui/mail/reports/ui_mail_report_items.h"
+#include "screens/mail/reports/ui_mail_report_items.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -23,11 +23,11 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/ui_root.h"
 #include "ui/kit/element_toggle_group.h"
-#include "ui/mail/contents/ui_mail_content_war.h"
-#include "ui/mail/popup/ui_mail_war_detail_popup.h"
-#include "ui/mail/reports/mail_war_records.h"
-#include "ui/mail/reports/ui_frame_battle_report.h"
-#include "ui/mail/reports/ui_frame_battle_turn_information.h"
+#include "screens/mail/contents/ui_mail_content_war.h"
+#include "screens/mail/popup/ui_mail_war_detail_popup.h"
+#include "screens/mail/reports/mail_war_records.h"
+#include "screens/mail/reports/ui_frame_battle_report.h"
+#include "screens/mail/reports/ui_frame_battle_turn_information.h"
 
 namespace UiWidgetsTest {
 namespace {

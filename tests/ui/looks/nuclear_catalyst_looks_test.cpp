@@ -21,13 +21,13 @@
 #include "data/tables/store_tables.h"
 #include "data/tables/string_tables.h"
 #include "ui/kit/element_toggle.h"
-#include "ui/nuclear/catalyst/nuclear_catalyst_common.h"
-#include "ui/nuclear/catalyst/ui_catalytic_slot.h"
-#include "ui/nuclear/catalyst/ui_nuclear_catalytic_main.h"
-#include "ui/nuclear/catalyst/ui_nuclear_catalytic_market.h"
-#include "ui/nuclear/catalyst/ui_popup_catalytic_buy_sell.h"
-#include "ui/nuclear/convergence/ui_nuclear_catalytic_detail_info.h"
-#include "ui/nuclear/convergence/ui_nuclear_favorites.h"
+#include "screens/nuclear/catalyst/nuclear_catalyst_common.h"
+#include "screens/nuclear/catalyst/ui_catalytic_slot.h"
+#include "screens/nuclear/catalyst/ui_nuclear_catalytic_main.h"
+#include "screens/nuclear/catalyst/ui_nuclear_catalytic_market.h"
+#include "screens/nuclear/catalyst/ui_popup_catalytic_buy_sell.h"
+#include "screens/nuclear/convergence/ui_nuclear_catalytic_detail_info.h"
+#include "screens/nuclear/convergence/ui_nuclear_favorites.h"
 
 namespace UiWidgetsTest {
 namespace {

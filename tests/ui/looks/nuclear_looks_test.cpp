@@ -18,11 +18,11 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
-#include "ui/nuclear/battery/ui_nuclear_battery_equip.h"
-#include "ui/nuclear/battery/ui_nuclear_battery_market.h"
-#include "ui/nuclear/popup/ui_popup_battery.h"
-#include "ui/nuclear/popup/ui_popup_nuclear_resource_store.h"
-#include "ui/nuclear/store/ui_nuclear_resource_store.h"
+#include "screens/nuclear/battery/ui_nuclear_battery_equip.h"
+#include "screens/nuclear/battery/ui_nuclear_battery_market.h"
+#include "screens/nuclear/popup/ui_popup_battery.h"
+#include "screens/nuclear/popup/ui_popup_nuclear_resource_store.h"
+#include "screens/nuclear/store/ui_nuclear_resource_store.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -12,17 +12,17 @@
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 
-#include "ui/base/module/nuclear/ui_frame_nuclear_information.h"
-#include "ui/options/option_seams.h"
-#include "ui/options/ui_option_account.h"
-#include "ui/options/ui_option_account_info.h"
-#include "ui/options/ui_option_block_user.h"
-#include "ui/options/ui_option_debug.h"
-#include "ui/options/ui_option_language.h"
-#include "ui/options/ui_option_main.h"
-#include "ui/options/ui_option_push_alarm.h"
-#include "ui/options/ui_option_system.h"
-#include "ui/options/ui_popup_coupon.h"
+#include "screens/base/module/nuclear/ui_frame_nuclear_information.h"
+#include "screens/options/option_seams.h"
+#include "screens/options/ui_option_account.h"
+#include "screens/options/ui_option_account_info.h"
+#include "screens/options/ui_option_block_user.h"
+#include "screens/options/ui_option_debug.h"
+#include "screens/options/ui_option_language.h"
+#include "screens/options/ui_option_main.h"
+#include "screens/options/ui_option_push_alarm.h"
+#include "screens/options/ui_option_system.h"
+#include "screens/options/ui_popup_coupon.h"
 
 namespace UiWidgetsTest {
 namespace {

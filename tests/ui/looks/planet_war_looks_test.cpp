@@ -10,8 +10,8 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
-#include "ui/events/planet_war/ui_event_occupation_planet_war.h"
-#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
+#include "screens/events/planet_war/ui_event_occupation_planet_war.h"
+#include "screens/events/planet_war/ui_event_occupation_planet_war_shop.h"
 
 namespace UiWidgetsTest {
 namespace {

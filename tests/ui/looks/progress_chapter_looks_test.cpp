@@ -17,9 +17,9 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
-#include "ui/progress/chapter/ui_popup_chapter_mission.h"
-#include "ui/progress/chapter/ui_popup_chapter_reward.h"
-#include "ui/progress/mission/ui_popup_mission_platform.h"
+#include "screens/progress/chapter/ui_popup_chapter_mission.h"
+#include "screens/progress/chapter/ui_popup_chapter_reward.h"
+#include "screens/progress/mission/ui_popup_mission_platform.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -16,8 +16,8 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
-#include "ui/commander/skins/ui_popup_skin_control.h"
-#include "ui/commander/skins/ui_skin.h"
+#include "screens/commander/skins/ui_popup_skin_control.h"
+#include "screens/commander/skins/ui_skin.h"
 #include "ui/framework/sprite_cache.h"
 
 namespace UiWidgetsTest {

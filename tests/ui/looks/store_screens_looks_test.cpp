@@ -18,10 +18,10 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/store_tables.h"
-#include "ui/store/broadcast/ui_popup_broadcast_center.h"
-#include "ui/store/package/ui_popup_more_package.h"
-#include "ui/store/promotion/ui_popup_promotion.h"
-#include "ui/store/resource/ui_resource_store.h"
+#include "screens/store/broadcast/ui_popup_broadcast_center.h"
+#include "screens/store/package/ui_popup_more_package.h"
+#include "screens/store/promotion/ui_popup_promotion.h"
+#include "screens/store/resource/ui_resource_store.h"
 
 namespace UiWidgetsTest {
 namespace {

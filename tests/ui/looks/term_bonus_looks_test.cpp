@@ -9,7 +9,7 @@
 #include "data/records/fund_records.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/manager.h"
-#include "ui/fund/term/ui_term_bonus.h"
+#include "screens/fund/term/ui_term_bonus.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -15,9 +15,9 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
-#include "ui/store/vip/ui_vip_item_buy_and_use.h"
-#include "ui/store/vip/ui_vip_product_list.h"
-#include "ui/store/vip/ui_vip_store.h"
+#include "screens/store/vip/ui_vip_item_buy_and_use.h"
+#include "screens/store/vip/ui_vip_product_list.h"
+#include "screens/store/vip/ui_vip_store.h"
 
 namespace UiWidgetsTest {
 namespace {

@@ -12,9 +12,9 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
-#include "ui/fund/voyage/ui_voyage_log.h"
-#include "ui/fund/voyage/ui_voyage_log_mission.h"
-#include "ui/fund/voyage/ui_voyage_log_popups.h"
+#include "screens/fund/voyage/ui_voyage_log.h"
+#include "screens/fund/voyage/ui_voyage_log_mission.h"
+#include "screens/fund/voyage/ui_voyage_log_popups.h"
 #include "data/records/mission_records.h"
 
 namespace UiWidgetsTest {

@@ -7,7 +7,7 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/fund/blackmarket/ui_black_market.h"
+#include "screens/fund/blackmarket/ui_black_market.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -6,10 +6,10 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/tables/to_localize.h"
-#include "ui/commander/captain_hall/captain_hall_order.h"
-#include "ui/commander/captain_hall/ui_captain_gacha.h"
-#include "ui/commander/captain_hall/ui_captain_info.h"
-#include "ui/commander/captain_hall/ui_captain_list.h"
+#include "screens/commander/captain_hall/captain_hall_order.h"
+#include "screens/commander/captain_hall/ui_captain_gacha.h"
+#include "screens/commander/captain_hall/ui_captain_info.h"
+#include "screens/commander/captain_hall/ui_captain_list.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/chat/ui_chatting.h"
+#include "screens/chat/ui_chatting.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -2,8 +2,8 @@
 
 #include "core/util/debug/debug.h"
 #include "data/tables/to_localize.h"
-#include "ui/commander/profile/ui_commander.h"
-#include "ui/commander/profile/ui_popup_commander_nickname_change.h"
+#include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -11,9 +11,9 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
-#include "ui/commander/crafting/ui_crafting_commander_equip_category.h"
-#include "ui/commander/crafting/ui_module_crafting_main.h"
+#include "screens/base/modules/commandcenter/ui_command_center_captain_duty.h"
+#include "screens/commander/crafting/ui_crafting_commander_equip_category.h"
+#include "screens/commander/crafting/ui_module_crafting_main.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

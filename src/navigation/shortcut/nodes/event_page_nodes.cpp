@@ -13,11 +13,11 @@
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/event/event_progress_calls.h"
 #include "net/web_manager.h"
-#include "ui/events/calendar/ui_popup_event_calendar.h"
-#include "ui/events/collectlegacy/ui_event_collect_legacy.h"
-#include "ui/events/center/ui_event_center.h"
-#include "ui/events/darkzone/ui_dark_zone_main.h"
-#include "ui/events/journeywar/ui_journey_war.h"
+#include "screens/events/calendar/ui_popup_event_calendar.h"
+#include "screens/events/collectlegacy/ui_event_collect_legacy.h"
+#include "screens/events/center/ui_event_center.h"
+#include "screens/events/darkzone/ui_dark_zone_main.h"
+#include "screens/events/journeywar/ui_journey_war.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

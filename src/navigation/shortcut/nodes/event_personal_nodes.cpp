@@ -10,7 +10,7 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "ui/events/personal/ui_event_personal.h"
+#include "screens/events/personal/ui_event_personal.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

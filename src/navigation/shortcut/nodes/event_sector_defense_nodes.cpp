@@ -1,6 +1,6 @@
 #include "navigation/shortcut/nodes/event_sector_defense_nodes.h"
 
-#include "ui/events/sectordefense/ui_event_sector_defense.h"
+#include "screens/events/sectordefense/ui_event_sector_defense.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -1,6 +1,6 @@
 #include "navigation/shortcut/nodes/event_sector_project_nodes.h"
 
-#include "ui/events/sectorproject/ui_event_sector_project.h"
+#include "screens/events/sectorproject/ui_event_sector_project.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

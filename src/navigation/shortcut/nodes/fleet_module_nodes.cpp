@@ -18,12 +18,12 @@
 #include "platform/engine/scene_object.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
 #include "net/web_manager.h"
-#include "ui/base/modules/exchange/ui_exchange_supply.h"
-#include "ui/base/modules/exchange/ui_module_exchange.h"
-#include "ui/base/modules/harbour/ui_module_harbor.h"
-#include "ui/base/modules/maintenance/ui_maintenance_repair.h"
-#include "ui/base/modules/shelter/ui_shelter.h"
-#include "ui/base/modules/turret/ui_module_turret.h"
+#include "screens/base/modules/exchange/ui_exchange_supply.h"
+#include "screens/base/modules/exchange/ui_module_exchange.h"
+#include "screens/base/modules/harbour/ui_module_harbor.h"
+#include "screens/base/modules/maintenance/ui_maintenance_repair.h"
+#include "screens/base/modules/shelter/ui_shelter.h"
+#include "screens/base/modules/turret/ui_module_turret.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

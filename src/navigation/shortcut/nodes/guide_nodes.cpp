@@ -16,8 +16,8 @@
 #include "platform/engine/seam.h"
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/progress/guide/ui_guide_book_list.h"
-#include "ui/rewards/ui_sector_achievement.h"
+#include "screens/progress/guide/ui_guide_book_list.h"
+#include "screens/rewards/ui_sector_achievement.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -11,10 +11,10 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/guild/cooperation/help/ui_guild_support.h"
-#include "ui/guild/cooperation/mission/ui_guild_mission.h"
-#include "ui/guild/cooperation/research/ui_guild_research.h"
-#include "ui/guild/cooperation/store/ui_guild_store.h"
+#include "screens/guild/cooperation/help/ui_guild_support.h"
+#include "screens/guild/cooperation/mission/ui_guild_mission.h"
+#include "screens/guild/cooperation/research/ui_guild_research.h"
+#include "screens/guild/cooperation/store/ui_guild_store.h"
 
 namespace Zov::Shortcut::Node::Guild {
 

@@ -9,9 +9,9 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/guild/membership/entry/ui_guild_create_and_list.h"
-#include "ui/guild/membership/home/ui_guild_main.h"
-#include "ui/guild/membership/members/ui_guild_member.h"
+#include "screens/guild/membership/entry/ui_guild_create_and_list.h"
+#include "screens/guild/membership/home/ui_guild_main.h"
+#include "screens/guild/membership/members/ui_guild_member.h"
 
 namespace Zov::Shortcut::Node::Guild {
 

@@ -11,13 +11,13 @@
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/mail/contents/ui_mail_content_report.h"
-#include "ui/mail/list/ui_mail_list.h"
-#include "ui/mail/list/ui_mail_war_list.h"
-#include "ui/mail/main/ui_mail_main.h"
-#include "ui/mail/messenger/ui_messenger.h"
-#include "ui/mail/messenger/ui_messenger_room_list.h"
-#include "ui/mail/popup/ui_popup_mail.h"
+#include "screens/mail/contents/ui_mail_content_report.h"
+#include "screens/mail/list/ui_mail_list.h"
+#include "screens/mail/list/ui_mail_war_list.h"
+#include "screens/mail/main/ui_mail_main.h"
+#include "screens/mail/messenger/ui_messenger.h"
+#include "screens/mail/messenger/ui_messenger_room_list.h"
+#include "screens/mail/popup/ui_popup_mail.h"
 
 namespace Zov::Shortcut::Node {
 

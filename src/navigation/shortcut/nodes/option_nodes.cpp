@@ -3,8 +3,8 @@
 #include "core/util/debug/debug.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/options/ui_option_account.h"
-#include "ui/options/ui_option_main.h"
+#include "screens/options/ui_option_account.h"
+#include "screens/options/ui_option_main.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -8,8 +8,8 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "ui/events/planet_war/ui_event_occupation_planet_war.h"
-#include "ui/events/planet_war/ui_event_occupation_planet_war_shop.h"
+#include "screens/events/planet_war/ui_event_occupation_planet_war.h"
+#include "screens/events/planet_war/ui_event_occupation_planet_war_shop.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

@@ -13,10 +13,10 @@
 #include "platform/engine/engine_event.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/progress/achievement/ui_achievement.h"
-#include "ui/progress/chapter/ui_popup_chapter_mission.h"
-#include "ui/progress/chapter/ui_popup_chapter_story.h"
-#include "ui/rewards/ui_sector_achievement_missions.h"
+#include "screens/progress/achievement/ui_achievement.h"
+#include "screens/progress/chapter/ui_popup_chapter_mission.h"
+#include "screens/progress/chapter/ui_popup_chapter_story.h"
+#include "screens/rewards/ui_sector_achievement_missions.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -16,8 +16,8 @@
 #include "platform/engine/seam.h"
 #include "data/store/categories/module.h"
 #include "data/state/base/module_data.h"
-#include "ui/council/ranking/ui_ranking.h"
-#include "ui/council/ranking/ui_ranking_list.h"
+#include "screens/council/ranking/ui_ranking.h"
+#include "screens/council/ranking/ui_ranking_list.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {

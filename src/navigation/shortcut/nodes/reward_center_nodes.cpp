@@ -7,7 +7,7 @@
 #include "data/state/progress/common_targets.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/rewards/ui_module_reward_center.h"
+#include "screens/rewards/ui_module_reward_center.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -10,7 +10,7 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/guild/battle/ui_guild_battle.h"
+#include "screens/guild/battle/ui_guild_battle.h"
 
 namespace Zov::Shortcut::Node {
 

@@ -5,8 +5,8 @@
 #include "data/store/categories/event.h"
 #include "data/tables/to_localize.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/fund/center/ui_fund_center.h"
-#include "ui/store/vip/ui_vip_store.h"
+#include "screens/fund/center/ui_fund_center.h"
+#include "screens/store/vip/ui_vip_store.h"
 
 namespace Zov::Shortcut::Node {
 

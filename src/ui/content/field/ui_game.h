@@ -37,7 +37,7 @@ namespace Main {
 
 // The HUD's upper half (profile, side frames, menus) and the router of taps
 // on the map; it reaches the map's objects, so it lives with the field's
-// screens (ui/field/mainframe) and hands itself to its main page when it opens.
+// screens (screens/field/mainframe) and hands itself to its main page when it opens.
 class UiFieldMainFrame;
 
 // The HUD's lower half; a root frame, so Back passes it by.

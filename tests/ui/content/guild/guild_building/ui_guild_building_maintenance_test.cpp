@@ -20,7 +20,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
-#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "screens/field/dispatch/ui_ship_list_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"

@@ -1,0 +1,478 @@
+// The member cells, the rank group and the position cell.
+#include "screens/guild/membership/members/ui_guild_member_cells.h"
+
+#include <utility>
+
+#include "core/pool/object_pool.h"
+#include "core/time/timer.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
+#include "data/records/account_records.h"
+#include "data/records/record_context.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/guild/guild_management_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/popup_content.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_extension_widget.h"
+#include "ui/framework/ui_facade.h"
+#include "screens/guild/membership/members/ui_popup_guild_member_remark.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+
+namespace Zov::Scene::Ui::Content::Guild::GuildMember {
+
+namespace {
+
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+namespace W = Zov::Net::Web::Protocol;
+using Summary = Zov::Data::Source::Packet::AccountSummary;
+using GuildManager = Zov::Data::Manager::Guild;
+using Zov::Data::Target::GuildPermission;
+using Base = UiGuildMemberBase;
+using RemarkItem = UiGuildMemberRemarkItem;
+using Container = UiGuildMemberContainer;
+using PositionItem = UiGuildMemberPositionItem;
+
+const bool kMemberCellTypes = [] {
+  Engine::TemplateTypes::Register<Base>(Base::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("commanderProfile", &Base::commanderProfile)
+      .Field("labelName", &Base::labelName)
+      .Field("labelPowerTitle", &Base::labelPowerTitle)
+      .Field("labelPowerValue", &Base::labelPowerValue)
+      .Field("labelLevelTitle", &Base::labelLevelTitle)
+      .Field("labelLevelValue", &Base::labelLevelValue)
+      .Field("labelOnline", &Base::labelOnline)
+      .Field("spriteRank", &Base::spriteRank)
+      .Field("button", &Base::button);
+  Engine::TemplateTypes::Register<UiGuildMemberItem>(UiGuildMemberItem::FullName).Inherits<Base>();
+  Engine::TemplateTypes::Register<RemarkItem>(RemarkItem::FullName)
+      .Inherits<Base>()
+      .Field("bgOther", &RemarkItem::bgOther)
+      .Field("bgMine", &RemarkItem::bgMine)
+      .Field("labelRemark", &RemarkItem::labelRemark)
+      .Field("buttonRemark", &RemarkItem::buttonRemark);
+  Engine::TemplateTypes::Register<Container>(Container::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("toggle", &Container::toggle)
+      .Field("widgetUnfoldBg", &Container::widgetUnfoldBg)
+      .Field("spriteIcons", &Container::spriteIcons)
+      .Field("labelRankNames", &Container::labelRankNames)
+      .Field("labelCounts", &Container::labelCounts)
+      .Field("table", &Container::table);
+  Engine::TemplateTypes::Register<PositionItem>(PositionItem::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("spriteIcon", &PositionItem::spriteIcon)
+      .Field("spriteNew", &PositionItem::spriteNew)
+      .Field("labelPosition", &PositionItem::labelPosition)
+      .Field("widgetHolder", &PositionItem::widgetHolder)
+      .Field("labelName", &PositionItem::labelName)
+      .Field("widgetTime", &PositionItem::widgetTime)
+      .Field("labelTime", &PositionItem::labelTime)
+      .Field("widgetInfo", &PositionItem::widgetInfo)
+      .Field("button", &PositionItem::button);
+  return true;
+}();
+
+template <class C>
+void McShow(const Engine::Ref<C>& component, bool active) {
+  if (component) component->sceneObject()->SetActive(active);
+}
+void McShow(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+bool McHasPermission(GuildPermission permission) {
+  auto guild = GuildManager::GuildData();
+  return guild && guild->HasPermission(permission);
+}
+
+bool McIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+std::string McRankSprite(int32_t rank) { return Zov::Text::Format("icon_rank{0}", rank); }
+
+void McSetSpriteName(const Engine::Ref<Widgets::Sprite>& sprite, const std::string& name) {
+  if (sprite) sprite->spriteName = name;
+}
+
+std::string McPositionTitle(int position) {
+  return Summary::GetGuildPoisionString(static_cast<Summary::GuildPosition>(position));
+}
+
+}  // namespace
+
+// ---- member cells ----
+
+Base::UiGuildMemberBase() : _memberData(std::make_unique<Summary>()) {}
+
+Base::UiGuildMemberBase(const UiGuildMemberBase& other)
+    : UiFrame(other), commanderProfile(other.commanderProfile), labelName(other.labelName),
+      labelPowerTitle(other.labelPowerTitle), labelPowerValue(other.labelPowerValue),
+      labelLevelTitle(other.labelLevelTitle), labelLevelValue(other.labelLevelValue), labelOnline(other.labelOnline),
+      spriteRank(other.spriteRank), button(other.button), _memberData(std::make_unique<Summary>()) {}
+
+Base::~UiGuildMemberBase() = default;
+
+void Base::Awake() {
+  UiFrame::Awake();
+  // The rank shows on the group's header, never on the cell.
+  McShow(spriteRank, false);
+}
+
+void Base::SetCommon(const Summary& member_data, MemberClick callback) {
+  *_memberData = member_data;
+  X::SetText(labelName, Widgets::EscapeMarkup(member_data.name));
+  X::SetLocalized(labelPowerTitle, 101925);
+  X::SetText(labelPowerValue, X::ToCount(static_cast<int64_t>(member_data.force_value), 1));
+  X::SetLocalized(labelLevelTitle, 100001);
+  McSetSpriteName(spriteRank, McRankSprite(member_data.guild_rank));
+  const Summary shown = member_data;
+  X::SetClickEvent(button, [callback = std::move(callback), shown] {
+    if (callback) callback(shown);
+  });
+  if (commanderProfile) commanderProfile->Set(member_data.profile_image, member_data.account_id);
+}
+
+void Base::Set(const Summary& member_data, MemberClick callback) {
+  SetCommon(member_data, std::move(callback));
+  const bool showLevel = McHasPermission(GuildPermission::MEMBER_CMD_LEVEL);
+  McShow(labelLevelTitle, showLevel);
+  McShow(labelLevelValue, showLevel);
+  X::SetText(labelLevelValue, std::to_string(member_data.level));
+  X::SetLocalized(labelOnline, 101360);
+  if (!McHasPermission(GuildPermission::MEMBER_ONLINE)) {
+    McShow(labelOnline, false);
+  } else if (member_data.IsOnline() || Zov::Data::Source::Packet::RecordContext::IsMe(member_data.account_id)) {
+    McShow(labelOnline, true);
+    X::SetColorGreenEnough(labelOnline);
+  } else if (const int64_t ago = member_data.GetLastOnlineTime(); ago != 0) {
+    McShow(labelOnline, true);
+    X::SetText(labelOnline, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago)));
+    X::SetColorEnough(labelOnline);
+  } else {
+    McShow(labelOnline, false);
+  }
+}
+
+void Base::SetOtherGuild(const Summary& member_data, MemberClick callback) {
+  SetCommon(member_data, std::move(callback));
+  McShow(labelName, true);
+  McShow(labelLevelTitle, false);
+  McShow(labelLevelValue, false);
+  X::SetLocalized(labelOnline, 101360);
+  McShow(labelOnline, false);
+}
+
+void Base::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(commanderProfile);
+  v(labelName);
+  v(labelPowerTitle);
+  v(labelPowerValue);
+  v(labelLevelTitle);
+  v(labelLevelValue);
+  v(labelOnline);
+  v(spriteRank);
+  v(button);
+}
+
+RemarkItem::UiGuildMemberRemarkItem(const UiGuildMemberRemarkItem& other)
+    : Base(other), bgOther(other.bgOther), bgMine(other.bgMine), labelRemark(other.labelRemark),
+      buttonRemark(other.buttonRemark) {}
+
+void RemarkItem::Awake() {
+  Base::Awake();
+  Engine::Ref<RemarkItem> self(this);
+  X::SetClickEvent(buttonRemark, [self] {
+    if (!self) return;
+    if (auto popup = UI_::OpenPopUp<UiPopupGuildMemberRemark>()) {
+      popup->SetContent(self->MemberData().guild_remark, self->MemberData().account_id);
+    }
+  });
+}
+
+void RemarkItem::Set(const Summary& member_data, MemberClick callback) {
+  Base::Set(member_data, std::move(callback));
+  auto members = GuildManager::GuildMemberList();
+  auto viewer = members ? members->GetGuildMemeber(Zov::Data::Source::Packet::RecordContext::MyAccountId()) : nullptr;
+  const bool mine = member_data.IsMine();
+  if (viewer && viewer->IsShowRemarkName()) {
+    McShow(buttonRemark, viewer->HasGuildPosition(static_cast<int32_t>(Summary::GuildPosition::manager)) && !mine);
+    if (McIsBlank(member_data.guild_remark)) {
+      McShow(labelName, true);
+      McShow(labelRemark, false);
+    } else {
+      // The remark takes the name's place.
+      McShow(labelName, false);
+      McShow(labelRemark, true);
+      X::SetText(labelRemark, "\"" + Widgets::EscapeMarkup(member_data.guild_remark) + "\"");
+    }
+  } else {
+    McShow(buttonRemark, false);
+    McShow(labelName, true);
+    McShow(labelRemark, false);
+  }
+  if (bgOther && bgMine) {
+    bgMine->SetActive(mine);
+    bgOther->SetActive(!mine);
+  }
+}
+
+void RemarkItem::SetOtherGuild(const Summary& member_data, MemberClick callback) {
+  Base::SetOtherGuild(member_data, std::move(callback));
+  McShow(labelRemark, false);
+  McShow(buttonRemark, false);
+  // A reused cell may last have shown the player's own entry.
+  if (bgOther && bgMine) {
+    bgMine->SetActive(false);
+    bgOther->SetActive(true);
+  }
+}
+
+void RemarkItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  Base::VisitReferences(v);
+  v(bgOther);
+  v(bgMine);
+  v(labelRemark);
+  v(buttonRemark);
+}
+
+// ---- rank group ----
+
+Container::UiGuildMemberContainer() = default;
+
+Container::UiGuildMemberContainer(const UiGuildMemberContainer& other)
+    : UiFrame(other), toggle(other.toggle), widgetUnfoldBg(other.widgetUnfoldBg), spriteIcons(other.spriteIcons),
+      labelRankNames(other.labelRankNames), labelCounts(other.labelCounts), table(other.table) {}
+
+Container::~UiGuildMemberContainer() = default;
+
+void Container::Awake() {
+  UiFrame::Awake();
+  if (toggle && !_subscribed) {
+    _subscribed = true;
+    Engine::Ref<Container> self(this);
+    toggle->OnToggleChange.AddListener([self](bool on) {
+      if (self) self->OnChangeToggle(on);
+    });
+  }
+}
+
+void Container::SetTemplate(const Engine::Ref<UiGuildMemberBase>& cellTemplate) {
+  if (_pool) Debug::LogError("UiGuildMemberContainer: the cell template was already set");
+  _pool = std::make_shared<Pool>(cellTemplate);
+}
+
+void Container::SetHeader(int rank, const std::string& rank_name, const std::string& count, int member_count) {
+  if (widgetUnfoldBg) widgetUnfoldBg->sceneObject()->SetActive(member_count != 0);
+  const std::string name = rank == 5 && rank_name == "MASTER" ? ToLocalize(101428) : Widgets::EscapeMarkup(rank_name);
+  for (const auto& label : labelRankNames) X::SetText(label, name);
+  for (const auto& label : labelCounts) X::SetText(label, count);
+  for (const auto& sprite : spriteIcons) McSetSpriteName(sprite, McRankSprite(rank));
+  Reposition();
+}
+
+void Container::Set(int rank, const std::string& rank_name, int member_count, int member_online_count) {
+  SetHeader(rank, rank_name, Zov::Text::Format("{0}/{1}", member_online_count, member_count), member_count);
+}
+
+void Container::Set(int rank, const std::string& rank_name, int member_count) {
+  SetHeader(rank, rank_name, Zov::Text::Format("{0}", member_count), member_count);
+}
+
+void Container::Set(const std::string& name, int member_count) {
+  if (widgetUnfoldBg) widgetUnfoldBg->sceneObject()->SetActive(member_count != 0);
+  for (const auto& label : labelRankNames) X::SetText(label, name);
+  for (const auto& label : labelCounts) X::SetText(label, Zov::Text::Format("{0}", member_count));
+  SetIcon(false);
+}
+
+Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, MemberClick callback, bool isMyGuild) {
+  if (!_pool || !table) return {};
+  const Engine::Ref<Engine::Transform> parent = table->transform();
+  auto handle = _pool->GetPooledObject(
+      [parent](const Engine::Ref<UiGuildMemberBase>& cell) {
+        cell->transform()->SetParent(parent, false);
+        cell->transform()->localScale({1, 1, 1});
+      },
+      [](const Engine::Ref<UiGuildMemberBase>& cell) {
+        cell->sceneObject()->SetActive(true);
+        cell->transform()->SetAsLastSibling();
+      });
+  if (!handle) return {};
+  auto cell = handle->Target();
+  if (isMyGuild) {
+    cell->Set(account, std::move(callback));
+  } else {
+    cell->SetOtherGuild(account, std::move(callback));
+  }
+  _inUse.push_back(handle);
+  return cell;
+}
+
+void Container::Clear() {
+  for (const auto& handle : _inUse) {
+    if (handle) handle->RestoreToPool();
+  }
+  _inUse.clear();
+}
+
+std::vector<Engine::Ref<UiGuildMemberBase>> Container::Items() const {
+  std::vector<Engine::Ref<UiGuildMemberBase>> items;
+  for (const auto& handle : _inUse) {
+    if (handle) items.push_back(handle->Target());
+  }
+  return items;
+}
+
+void Container::SetToggle(bool active) {
+  if (toggle) toggle->SetToggle(active, true);
+}
+
+void Container::SetIcon(bool active) {
+  for (const auto& sprite : spriteIcons) McShow(sprite, active);
+}
+
+void Container::SetUnfoldHeight(int height) {
+  if (widgetUnfoldBg) widgetUnfoldBg->height(height);
+}
+
+void Container::Reposition() {
+  if (table) table->Reposition();
+}
+
+int Container::GetActiveCount() const {
+  if (!table) return 0;
+  int count = 0;
+  const auto parent = table->transform();
+  for (int i = 0; i < parent->childCount(); ++i) {
+    if (auto child = parent->GetChild(i); child && child->sceneObject()->activeSelf()) ++count;
+  }
+  return count;
+}
+
+void Container::OnChangeToggle(bool) { Reposition(); }
+
+void Container::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(toggle);
+  v(widgetUnfoldBg);
+  for (auto& sprite : spriteIcons) v(sprite);
+  for (auto& label : labelRankNames) v(label);
+  for (auto& label : labelCounts) v(label);
+  v(table);
+}
+
+// ---- position cell ----
+
+PositionItem::UiGuildMemberPositionItem(const UiGuildMemberPositionItem& other)
+    : UiFrame(other), spriteIcon(other.spriteIcon), spriteNew(other.spriteNew), labelPosition(other.labelPosition),
+      widgetHolder(other.widgetHolder), labelName(other.labelName), widgetTime(other.widgetTime),
+      labelTime(other.labelTime), widgetInfo(other.widgetInfo), button(other.button) {}
+
+PositionItem::~UiGuildMemberPositionItem() {
+  _everySecond.Dispose();
+  _onEnd.Dispose();
+  _afterEnd.Dispose();
+}
+
+void PositionItem::AttachInfo(int position) {
+  if (!widgetInfo) return;
+  Zov::Scene::Ui::ExtensionUIWidget::AttachTooltip(
+      widgetInfo, McPositionTitle(position),
+      Summary::GetGuildPoisionDescString(static_cast<Summary::GuildPosition>(position)),
+      Zov::Table::Manager::game_config.GetInt("UI_TOOLTIP_HOLD_ON_TIME"));
+}
+
+void PositionItem::SetPosition(int position, const Summary& member_data, MemberClick callback) {
+  AttachInfo(position);
+  X::SetText(labelPosition, McPositionTitle(position));
+  X::SetText(labelName, Widgets::EscapeMarkup(member_data.name));
+  const Summary holder = member_data;
+  X::SetClickEvent(button, [callback = std::move(callback), holder] {
+    if (callback) callback(holder);
+  });
+  McShow(spriteNew, false);
+}
+
+void PositionItem::SetEmptyPosition(int position, bool hasApplicant, bool isMyGuild, std::function<void()> callback) {
+  X::SetText(labelPosition, McPositionTitle(position));
+  const bool master = GuildManager::IsGuildMaster();
+  X::SetLocalized(labelName, isMyGuild ? (master ? 100861 : 100089) : 101351);
+  McShow(spriteNew, hasApplicant);
+  // The master's touch is set by the countdown, which follows for him.
+  if (!master) X::SetClickEvent(button, std::move(callback));
+  AttachInfo(position);
+}
+
+void PositionItem::SetTimer(int position, std::function<void()> callback) {
+  auto info = GuildManager::GuildApplicantInfo();
+  auto timer = info ? info->GetTimer(position) : nullptr;
+  Clear();
+  if (!timer) {
+    McShow(widgetTime, false);
+    McShow(widgetHolder, true);
+    X::SetClickEvent(button, std::move(callback));
+    return;
+  }
+  _counting = true;
+  McShow(widgetTime, true);
+  McShow(widgetHolder, false);
+  Engine::Ref<PositionItem> self(this);
+  auto show = [self](const Vantel::Utility::ITimerPtr& t) {
+    if (self && t) X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
+  };
+  show(timer);
+  _everySecond = timer->ObservableOnEverySecond().Subscribe(show);
+  _onEnd = timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    if (!self) return;
+    // The window is over: a second later the server has the new candidates.
+    self->_afterEnd = Rx::Timer(1.0).Subscribe([](const int64_t&) {
+      Net::Web::Manager::Send(std::make_shared<W::GuildPositionApplicantList>(), nullptr, nullptr, nullptr,
+                              LockType::Delayed);
+    });
+  });
+  if (button) X::ClearClickEvent(button);
+}
+
+void PositionItem::Clear() {
+  _everySecond.Dispose();
+  _onEnd.Dispose();
+  _afterEnd.Dispose();
+  _counting = false;
+  // No countdown without its subscriptions: a cell reused where none is set
+  // (another guild's page) shows its holder, not a frozen time.
+  McShow(widgetTime, false);
+  McShow(widgetHolder, true);
+}
+
+void PositionItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(spriteIcon);
+  v(spriteNew);
+  v(labelPosition);
+  v(widgetHolder);
+  v(labelName);
+  v(widgetTime);
+  v(labelTime);
+  v(widgetInfo);
+  v(button);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

@@ -1,0 +1,206 @@
+#include "screens/mail/frames/ui_frame_option.h"
+
+#include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/date_text.h"
+#include "data/state/social/guild_targets.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/mail.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/messenger/messenger_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/widgets/ui_popup_share.h"
+
+namespace Zov::Scene::Ui::Content::Mail::Mail {
+
+namespace {
+
+using OptionSelf = UiFrameOption;
+using Zov::Extension::ToLocalize;
+
+const bool kOptionTypes = [] {
+  Engine::TemplateTypes::Register<OptionSelf>(OptionSelf::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("gridOption", &OptionSelf::gridOption)
+      .Field("widgetDelete", &OptionSelf::widgetDelete)
+      .Field("buttonDelete", &OptionSelf::buttonDelete)
+      .Field("spriteDelete", &OptionSelf::spriteDelete)
+      .Field("widgetLock", &OptionSelf::widgetLock)
+      .Field("toggleLock", &OptionSelf::toggleLock)
+      .Field("buttonLock", &OptionSelf::buttonLock)
+      .Field("widgetShare", &OptionSelf::widgetShare)
+      .Field("buttonShare", &OptionSelf::buttonShare)
+      .Field("labelDate", &OptionSelf::labelDate);
+  return true;
+}();
+
+constexpr Engine::Color kOptionGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+template <class W>
+void OptionShow(const Engine::Ref<W>& w, bool shown) {
+  if (w) w->sceneObject()->SetActive(shown);
+}
+
+const Table::mail_shareTableItem* OptionShareRow(const std::string& mailType) {
+  return Table::Manager::mail_share.GetItem(mailType);
+}
+
+}  // namespace
+
+OptionSelf::UiFrameOption(const UiFrameOption& other)
+    : UiFrame(other),
+      IUiFrameHandler(other),
+      gridOption(other.gridOption),
+      widgetDelete(other.widgetDelete),
+      buttonDelete(other.buttonDelete),
+      spriteDelete(other.spriteDelete),
+      widgetLock(other.widgetLock),
+      toggleLock(other.toggleLock),
+      buttonLock(other.buttonLock),
+      widgetShare(other.widgetShare),
+      buttonShare(other.buttonShare),
+      labelDate(other.labelDate) {}
+OptionSelf::~UiFrameOption() = default;
+
+void OptionSelf::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(gridOption), v(widgetDelete), v(buttonDelete), v(spriteDelete), v(widgetLock), v(toggleLock), v(buttonLock);
+  v(widgetShare), v(buttonShare), v(labelDate);
+}
+
+void OptionSelf::Set(const std::string& mailId) {
+  _binding = std::make_shared<Binding>();
+  const auto mail = Data::Manager::Mail::GetMailById(mailId);
+  if (!mail) return;
+  _mailId = mailId;
+  Extension::SetText(labelDate, Zov::Scene::Ui::Extension::ToLocalTimeText(mail->SendTime));
+  if (toggleLock) toggleLock->SetToggle(mail->IsLock, false);
+  const bool deletable = mail->IsDeletable();
+  if (buttonDelete) buttonDelete->isEnabled(deletable);
+  if (spriteDelete) spriteDelete->color = deletable ? Engine::Color::white() : kOptionGrey;
+  const Engine::Ref<OptionSelf> self(this);
+  if (buttonShare) buttonShare->onClick.Set([self] {
+      if (self) self->ExcuteShare();
+    });
+  if (buttonDelete) buttonDelete->onClick.Set([self] {
+      if (self) self->ExecuteDelete();
+    });
+  // The toggle's own flip goes with its click list: it turns when the server
+  // has confirmed the lock.
+  if (buttonLock) buttonLock->onClick.Set([self] {
+      if (self) self->OnClickLock();
+    });
+  const auto* row = OptionShareRow(mail->Type);
+  OptionShow(widgetShare, row && row->SHARE_BIT != 0 && !mail->IsShare);
+  OptionShow(widgetLock, !mail->IsShare);
+  OptionShow(widgetDelete, !mail->IsShare);
+  if (gridOption) gridOption->Reposition();
+}
+
+void OptionSelf::ExcuteShare() {
+  const auto mail = Data::Manager::Mail::GetMailById(_mailId);
+  if (!mail) return;
+  // Whole seconds: a report exactly as old as allowed may still be shared.
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const auto& config = Table::Manager::game_config;
+  if (now - mail->SendTimeSeconds > config.GetLong("MAIL_SHARE_POSSIBLE_TIME")) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextTooOld));
+    return;
+  }
+  if (now - mail->ShareTimeSeconds < config.GetLong("MAIL_SHARE_COOLTIME")) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextTooSoon));
+    return;
+  }
+  const auto* row = OptionShareRow(mail->Type);
+  if (!row) return;
+  const Engine::Ref<OptionSelf> self(this);
+  const int32_t price = config.GetInt("ALL_CHAT_MAIL_SHARE_CASH");
+  switch (row->SHARE_BIT) {
+    case 3:
+      UI_::OpenShareBoxUseGold(
+          ToLocalize(kTextShareMessage), price,
+          [self](ShareType type) {
+            if (!self) return;
+            self->Share(type == ShareType::All ? 0 : type == ShareType::Guild ? 1 : -1);
+          },
+          ShareType::All, true, true);
+      return;
+    case 2: {
+      const auto guild = Data::Manager::Guild::MyGuild();
+      if (guild && guild->guild_id > 0) {
+        Share(1);
+      } else {
+        Zov::UI::ShowToastMessage(ToLocalize(kTextNoGuild));
+      }
+      return;
+    }
+    case 1:
+      // Sector chat only: the all-chat share, at its price, once confirmed.
+      Zov::UI::OpenMessageboxUseGold(ToLocalize(kTextShareMessage), price, [self](Result result) {
+        if (self && result == Result::Yes) self->Share(0);
+      });
+      return;
+    default: return;
+  }
+}
+
+void OptionSelf::Share(int32_t location) {
+  if (location < 0) return;
+  const auto mail = Data::Manager::Mail::GetMailById(_mailId);
+  if (!mail) return;
+  using Call = Net::Web::Protocol::ShareReport;
+  Net::Web::Manager::Send(std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
+                          Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
+}
+
+void OptionSelf::OnClickLock() {
+  const auto binding = _binding;
+  if (!binding || binding->sendLock) return;
+  const auto mail = Data::Manager::Mail::GetMailById(_mailId);
+  if (!mail || !toggleLock) return;
+  binding->sendLock = true;
+  const bool requested = !toggleLock->IsToggle();
+  const Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle = toggleLock;
+  using Call = Net::Web::Protocol::MailLock;
+  Net::Web::Manager::Send(std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
+                          Call::OnComplete([binding](Call&) { binding->sendLock = false; }),
+                          Call::OnComplete([toggle, requested](Call&) {
+                            if (toggle) toggle->SetToggle(requested, false);
+                          }));
+}
+
+void OptionSelf::ExecuteDelete() {
+  const auto mail = Data::Manager::Mail::GetMailById(_mailId);
+  if (!mail || !mail->IsDeletable()) return;
+  const std::string mailId = mail->Id;
+  const std::string categoryId = mail->CategoryId;
+  Zov::UI::OpenMessageBoxYesNo(
+      ToLocalize(kTextBoxTitle), ToLocalize(kTextDelete),
+      [mailId, categoryId](Result result) {
+        if (result != Result::Yes) return;
+        auto category = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
+        if (!category) return;
+        using Category = Data::Target::DataMail::TargetCategory::Information;
+        category->Remove(false, mailId, Category::Callback([](const std::shared_ptr<Category>&) {
+                           Zov::UI::CloseAllPopUp();
+                         }));
+      },
+      "", "", false, true);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Mail::Mail

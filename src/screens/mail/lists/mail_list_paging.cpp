@@ -1,0 +1,46 @@
+#include "screens/mail/lists/mail_list_paging.h"
+
+#include <memory>
+
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+
+namespace Zov::Scene::Ui::Content::Mail::MailList {
+
+std::optional<float> MailListOvershoot(const Widgets::ScrollView& scrollView) {
+  const auto panel = scrollView.panel();
+  if (!panel) return std::nullopt;
+  const Engine::Vector4 clip = panel->finalClipRegion();
+  const Widgets::Bounds b = scrollView.bounds();
+  const Engine::Vector2 min(b.min.x, b.min.y);
+  const Engine::Vector2 max(b.max.x, b.max.y);
+  if (scrollView.movement == Widgets::ScrollView::Movement::Vertical) {
+    // Content whose top lies inside the clip area was pulled down from its
+    // start, never past its end (content lying wholly below the clip area is
+    // the far case of the same).
+    const float clipTop = clip.y + clip.w / 2;
+    return max.y < clipTop ? clipTop - max.y : panel->CalculateConstrainOffset(min, max).y;
+  }
+  if (scrollView.movement == Widgets::ScrollView::Movement::Horizontal) {
+    const float clipLeft = clip.x - clip.z / 2;
+    return min.x > clipLeft ? clipLeft - min.x : panel->CalculateConstrainOffset(min, max).x;
+  }
+  return std::nullopt;
+}
+
+bool MailListPageOnDragEnd(const Widgets::ScrollView& scrollView, const std::string& categoryId,
+                           std::function<void()> loaded) {
+  const auto overshoot = MailListOvershoot(scrollView);
+  if (!overshoot || !(*overshoot < kMailListNextPageOvershoot)) return false;
+  const auto category = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
+  if (!category || category->CacheCount() >= category->TotalCount) return false;
+  using Category = Data::Target::DataMail::TargetCategory::Information;
+  category->GetNextPage(Category::Callback([loaded = std::move(loaded)](const std::shared_ptr<Category>&) {
+    if (loaded) loaded();
+  }));
+  return true;
+}
+
+}  // namespace Zov::Scene::Ui::Content::Mail::MailList

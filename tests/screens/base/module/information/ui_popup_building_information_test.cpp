@@ -1,0 +1,369 @@
+// The building information popup opened from its asset template as the
+// ring's information button opens it (the popup, then the module as its
+// content), driven by taps: the level table each module type's parser makes,
+// the three table frames' cells, the one action the module's tasks allow,
+// and what each confirmation sends.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "screens/base/module/information/structure_building_information.h"
+#include "screens/base/module/information/ui_frame_scroll_view_information.h"
+#include "screens/base/module/information/ui_popup_building_information.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+
+namespace BuildingInformationTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+namespace I = Zov::Scene::Ui::Content::Module::Information;
+using Engine::Ref;
+using I::UiPopupBuildingInformation;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
+
+constexpr const char* kCancelPath = "/api/user/station/task/cancel";
+constexpr const char* kDestroyPath = "/api/user/station/mine/destroy";
+
+class BuildingInformationTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiPopupBuildingInformation", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+        R"([{"KEY":"radar","_NAME":100017,"_DESC_SUB":100003},{"KEY":"mine_2","_NAME":101278},
+            {"KEY":"shipfactory_1"}])",
+        false));
+    // Rows out of level order: the table keeps the table's order.
+    ASSERT_TRUE(T::Manager::module_radar.LoadTable(
+        R"([{"KEY":"radar_02","SEARCH_RANGE":12,"INF":1500,"_DESC":100004},
+            {"KEY":"radar_01","SEARCH_RANGE":10,"INF":1000,"_DESC":100004},
+            {"KEY":"radar_x"},
+            {"KEY":"radar_03","SEARCH_RANGE":14,"INF":2500,"_DESC":100004}])",
+        false));
+    ASSERT_TRUE(T::Manager::module_mine_2.LoadTable(
+        R"([{"KEY":"mine_2_01","PRODUCTION":0.0001,"MAX":500,"TIME":7},
+            {"KEY":"mine_2_04","PRODUCTION":0.5,"MAX":9000,"TIME":3600,"INF":30}])",
+        false));
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"50"}])", false));
+    Module<P::radar_module>("r", "radar", 2);
+    Mine("m", 4);
+    Benches("", "", "");
+  }
+  void TearDown() override {
+    for (auto* table : {&T::Manager::module_radar.dicData}) table->Clear();
+    T::Manager::module_base.dicData.Clear();
+    T::Manager::module_mine_2.dicData.Clear();
+    T::Manager::module_shipfactory_1.dicData.Clear();
+    T::Manager::unit_ship.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+  template <class R>
+  static std::shared_ptr<R> Module(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+    return record;
+  }
+  static void Mine(const std::string& id, int32_t level) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->resource_type = "metal";
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  }
+  // The free queue working on `module` with a task of that type (none when
+  // empty); the paid queue never paid for.
+  static void Benches(const std::string& module, const std::string& type, const std::string& id) {
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU2.workbench_type = 1;
+    if (!module.empty()) {
+      benches->MU1.task_id = id;
+      benches->MU1.task_type = type;
+      benches->MU1.related_module_id = module;
+    }
+    Post({benches});
+  }
+  static std::shared_ptr<P::tech_researchTaskNet> Research(const std::string& module) {
+    auto record = std::make_shared<P::tech_researchTaskNet>();
+    record->task_id = "research-1";
+    record->task_type = "tech_research";
+    record->owner_module_id = module;
+    record->time_start = 1'000'000 - 60;
+    record->time_end = 1'000'000 + 600;
+    record->origin_end_time = 1'000'000 + 600;
+    Zov::Data::Manager::Task::Register(record);
+    Post({record});
+    return record;
+  }
+  // As the ring's information button: the popup by its class, then the module.
+  Ref<UiPopupBuildingInformation> OpenOn(const std::string& id) {
+    auto type = Zov::UI_::FrameClassByName(UiPopupBuildingInformation::FullName);
+    EXPECT_TRUE(type);
+    if (!type) return {};
+    auto popup = Zov::UI_::OpenPopUp(*type);
+    if (popup) popup->SetContent(Zov::UI_::ContentDataOf(Zov::Data::Manager::Module::Get(id)));
+    StepFrames(25);
+    return popup.As<UiPopupBuildingInformation>();
+  }
+  static bool Shown(const Ref<Widgets::Button>& b) { return b && b->sceneObject()->activeInHierarchy(); }
+  static bool Shown(const Ref<Widgets::Label>& l) { return l && l->sceneObject()->activeInHierarchy(); }
+  // Which action the popup offers: "center:<label>", "mine:<time>" or "empty".
+  static std::string Action(const Ref<UiPopupBuildingInformation>& p) {
+    if (Shown(p->buttonCenter)) return "center:" + p->labelCenterButton->text();
+    if (Shown(p->buttonLeft) && Shown(p->buttonRight)) return "mine:" + p->labelLeftTime->text();
+    if (Shown(p->labelEmptyButton) && p->labelEmptyButton->text() == ToLocalize(UiPopupBuildingInformation::kTextEmpty)) {
+      return "empty";
+    }
+    return "?";
+  }
+};
+
+TEST_F(BuildingInformationTest, TheRadarsTableKeepsRowOrderAndItsWideDescriptionColumn) {
+  auto popup = OpenOn("r");
+  ASSERT_TRUE(popup && popup->IsOpened());
+  const auto* table = popup->BuildingInformation();
+  ASSERT_TRUE(table);
+  // The key that does not read as a level is skipped; levels in the table's order.
+  EXPECT_EQ(table->row(), (std::vector<int32_t>{2, 1, 3}));
+  ASSERT_EQ(table->column(), (std::vector<std::string>{ToLocalize(101724), ToLocalize(106557), ToLocalize(101925)}));
+  EXPECT_EQ((*table)(ToLocalize(106557), 1), std::optional<std::string>("10"));
+  EXPECT_EQ((*table)(ToLocalize(101925), 3), std::optional<std::string>("2,500"));
+  EXPECT_EQ((*table)(ToLocalize(101925), 7), std::nullopt);
+  EXPECT_EQ(table->GetSizeColumnHorizontal(0), 440);
+  EXPECT_EQ(table->GetSizeColumnHorizontal(2), 132);
+  EXPECT_EQ(table->GetSizeLineVertical(1), 70);
+  EXPECT_EQ(table->GetAlignment(ToLocalize(101724)), Widgets::Label::Alignment::Left);
+  EXPECT_EQ(table->GetAlignment(ToLocalize(106557)), Widgets::Label::Alignment::Center);
+
+  // The header: the parser's name, the level and the module's short description.
+  EXPECT_EQ(popup->labelBuildingName->text(), ToLocalize(100017));
+  EXPECT_EQ(popup->labelBuildingLevel->text(), "2");
+  EXPECT_EQ(popup->labelDescription->text(), ToLocalize(100003));
+  EXPECT_FALSE(Shown(popup->buttonSocialShare));
+
+  // The grid reads row by row, lines up with the level column, and marks
+  // the current level; odd and even levels striped.
+  auto cells = popup->scrollviewValue->Cells();
+  ASSERT_EQ(cells.size(), 9u);
+  const auto& levels = popup->scrollviewLevel->visibleItem;
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[1]->labelLevel->text(), "1");
+  const Engine::Color current{0x53 / 255.f, 0x3C / 255.f, 0x1E / 255.f, 1}, odd{0x07 / 255.f, 0x11 / 255.f, 0x1C / 255.f, 1};
+  auto near = [](Engine::Color a, Engine::Color b) {
+    return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3;
+  };
+  EXPECT_TRUE(near(levels[0]->spriteBackground->color, current));
+  EXPECT_TRUE(near(levels[1]->spriteBackground->color, odd));
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell->labelValue->text());
+    const int row = cell->Sort / 3, column = cell->Sort % 3;
+    EXPECT_EQ(cell->spriteLine->sceneObject()->activeSelf(), column != 2) << "no separator after the last column";
+    EXPECT_EQ(cell->sceneObject()->GetComponent<Widgets::Widget>()->width(), column == 0 ? 440 : 132);
+    if (row == 0) {
+      EXPECT_TRUE(near(cell->spriteBackground->color, current));
+    }
+  }
+  // The laid-out grid: level index 1's search range sits under the title and beside its level.
+  auto range = *std::find_if(cells.begin(), cells.end(), [](const auto& c) { return c->Sort == 4; });
+  EXPECT_EQ(range->labelValue->text(), "10");
+  EXPECT_NEAR(range->transform()->position().y, levels[1]->transform()->position().y, 1.0);
+  EXPECT_NEAR(range->transform()->position().x, popup->scrollviewTitle->visibleItem[1]->transform()->position().x, 1.0);
+
+  // Open again on the same module: the cells are reused, none left over.
+  popup->Close();
+  StepFrames(25);
+  popup = OpenOn("r");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->scrollviewValue->Cells().size(), 9u);
+  EXPECT_EQ(popup->scrollviewLevel->visibleItem.size(), 3u);
+  EXPECT_EQ(popup->scrollviewTitle->visibleItem.size(), 3u);
+}
+
+TEST_F(BuildingInformationTest, ParsersByModuleType) {
+  // A mine: hourly output rounded up, and the demolition time of its level's row.
+  auto mine = I::CreateBuildingInformation("m");
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->buildingName(), ToLocalize(101278));
+  EXPECT_EQ((*mine)(ToLocalize(104646), 1), std::optional<std::string>("1"));
+  EXPECT_EQ((*mine)(ToLocalize(104646), 4), std::optional<std::string>("1,800"));
+  EXPECT_EQ(mine->destroyTime, 1800);
+  // 7 seconds at a rate of 10: 0.7 cut to 0.
+  Mine("m1", 1);
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"10"}])", false));
+  EXPECT_EQ(I::CreateBuildingInformation("m1")->destroyTime, 0);
+
+  // A factory shows a ship, and any repeated text, only at its lowest level.
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":1,"GRADE":1,"KIND":1,"_NAME":300002},{"KEY":2,"GRADE":2,"KIND":1,"_NAME":300004}])", false));
+  ASSERT_TRUE(T::Manager::module_shipfactory_1.LoadTable(
+      R"([{"KEY":"shipfactory_1_01","GRADE":1,"INF":10},{"KEY":"shipfactory_1_02","GRADE":1,"INF":20},
+          {"KEY":"shipfactory_1_03","GRADE":2,"INF":30},{"KEY":"shipfactory_1_05","GRADE":2,"INF":30}])",
+      false));
+  Module<P::shipfactory_1_module>("f", "shipfactory_1", 1);
+  auto factory = I::CreateBuildingInformation("f");
+  ASSERT_TRUE(factory);
+  const std::string ship = ToLocalize(100598), inf = ToLocalize(101925);
+  EXPECT_NE((*factory)(ship, 1).value_or(""), "");
+  EXPECT_EQ((*factory)(ship, 2), std::optional<std::string>(""));
+  EXPECT_NE((*factory)(ship, 3).value_or(""), "");
+  EXPECT_EQ((*factory)(inf, 3), std::optional<std::string>("30"));
+  EXPECT_EQ((*factory)(inf, 5), std::optional<std::string>(""));
+  // Two columns: each half the value area.
+  EXPECT_EQ(factory->GetSizeColumnHorizontal(1), 276);
+
+  // A type without a parser, and an unknown module: nothing to build.
+  Module<P::ModuleBase>("h", "harbor", 1);
+  EXPECT_FALSE(I::CreateBuildingInformation("h"));
+  EXPECT_FALSE(I::CreateBuildingInformation("nobody"));
+  // Every module type has at most one parser, the mines one per resource.
+  const auto& parsers = I::BuildingInformationParsers();
+  for (size_t i = 0; i < parsers.size(); ++i) {
+    for (size_t j = i + 1; j < parsers.size(); ++j) {
+      EXPECT_FALSE(parsers[i]._moduleType == parsers[j]._moduleType &&
+                   parsers[i]._resourceType == parsers[j]._resourceType);
+    }
+  }
+}
+
+TEST_F(BuildingInformationTest, TheActionFollowsTheModulesTasks) {
+  struct Case {
+    const char* name;
+    const char* module;
+    std::string benchType;  // the free queue's task on the module
+    bool research;
+    std::string action;
+  };
+  const std::string demolish = "mine:" + Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(1800));
+  const Case cases[] = {
+      {"an upgrade before a research", "r", "upgrade", true, "center:" + ToLocalize(100305)},
+      {"a research alone", "r", "", true, "center:" + ToLocalize(100590)},
+      {"a mine being demolished", "m", "destroy", false, "center:" + ToLocalize(104648)},
+      {"an idle mine", "m", "", false, demolish},
+      {"an idle radar", "r", "", false, "empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Task::UnresisterAll();
+    Benches(c.benchType.empty() ? "" : c.module, c.benchType, "bench-1");
+    if (c.research) Research(c.module);
+    auto popup = OpenOn(c.module);
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(Action(popup), c.action);
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
+TEST_F(BuildingInformationTest, CancellingSendsOnlyAfterYesWithTheTasksType) {
+  Research("r");
+  auto popup = OpenOn("r");
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  Tap(popup->buttonCenter);
+  ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiPopupBuildingInformation::kTextCancelConfirm)});
+  ui->CloseLast(Result::No);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(popup->IsOpened());
+
+  Tap(popup->buttonCenter);
+  ui->CloseLast(Result::Yes);
+  EXPECT_FALSE(popup->IsOpened()) << "closes without waiting for the answer";
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kCancelPath});
+  EXPECT_NE(bodies.back().find(R"("task_type":"tech_research")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("task_id":"research-1")"), std::string::npos) << bodies.back();
+}
+
+TEST_F(BuildingInformationTest, DemolishingAMineNeedsAFreeQueueAndAYes) {
+  // Both queues busy (the paid one never paid for, the free one on another module).
+  Module<P::radar_module>("r2", "radar", 1);
+  Benches("r2", "upgrade", "bench-1");
+  auto popup = OpenOn("m");
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  Tap(popup->buttonLeft);
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiPopupBuildingInformation::kTextQueuesBusy)});
+  ui->CloseLast(Result::Ok);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+
+  Benches("", "", "");
+  Tap(popup->buttonLeft);
+  ASSERT_EQ(ui->BoxMessages().size(), 2u);
+  EXPECT_EQ(ui->BoxMessages().back(), ToLocalize(UiPopupBuildingInformation::kTextDemolishConfirm));
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kDestroyPath});
+  EXPECT_NE(bodies.back().find(R"("resource_type":"metal")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(BuildingInformationTest, ABusyMineIsNotMovedAndNoticesReachTheOpenPopup) {
+  // A task of another kind on the mine: demolish and move stay offered, the move refuses.
+  auto other = std::make_shared<P::TaskBase>();
+  other->task_id = "gather-1";
+  other->task_type = "repair_ship";
+  other->owner_module_id = "m";
+  auto notice = std::make_shared<P::OnTaskCreateNotify>();
+  notice->taskData = other;
+  Research("m");
+  auto popup = OpenOn("m");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Action(popup), "center:" + ToLocalize(100590));
+  Zov::Data::Manager::Task::UnresisterAll();
+  Post({notice});
+  StepFrame();
+  ASSERT_TRUE(popup->IsOpened());
+  ASSERT_EQ(Action(popup).rfind("mine:", 0), 0u) << "a task made anywhere refreshes the action";
+  // The mine still counts as busy for a move (the research record is still held).
+  Research("m");
+  Tap(popup->buttonRight);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{UiPopupBuildingInformation::kTextCannotMove});
+  EXPECT_TRUE(popup->IsOpened());
+
+  // A change of the module keeps the level the table was built for.
+  Mine("m", 5);
+  StepFrame();
+  EXPECT_EQ(popup->labelBuildingLevel->text(), "4");
+
+  // A task ending anywhere closes the popup.
+  auto ended = std::make_shared<P::OnTaskDestroyNotify>(P::OnTaskDestroyNotify::Reason::Completed, other);
+  Post({ended});
+  StepFrames(2);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace BuildingInformationTest

@@ -1,0 +1,556 @@
+// The module upgrade page opened from its asset template on a radar of the
+// client state and driven by taps: what each condition row shows met and
+// unmet, the refusals a tap meets before anything is sent, the one request of
+// a time upgrade and of a gold upgrade (only after the gold box's Yes), and
+// where the page goes when the answer comes.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "support/log_capture.h"
+#include "platform/engine/scene_manager.h"
+
+#include <memory>
+
+#include "core/time/timer.h"
+#include "core/util/game/core_services.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/state/signal_records.h"
+#include "data/store/local/toast_message.h"
+#include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/module/module_kinds.h"
+#include "lobby/module/module_state_effect.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/input.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "platform/engine/scene_object.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
+#include "ui/framework/ui_extension_text.h"
+#include "platform/widgets/label.h"
+#include "screens/base/module/ui_module_feature.h"
+#include "screens/base/module/ui_module_upgrade.h"
+#include "screens/base/module/ui_module_upgrade_condition.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "screens/base/lobby/lobby_camera_tap.h"
+#include "data/state/base/task_data.h"
+#include "data/state/state_seams.h"
+#include "data/tables/system_tables.h"
+#include "screens/base/lobby/ui_lobby_module_command_root.h"
+#include "screens/base/lobby/ui_lobby_work_bench_frame.h"
+#include "screens/base/module/module_page_seams.h"
+#include "ui/widgets/hud/ui_top_resource.h"
+#include "platform/widgets/label.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
+
+namespace ModuleUpgradeTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace TTable = Zov::Table;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
+using Zov::Scene::Ui::Content::Module::UiModuleUpgradeCondition;
+using Engine::Ref;
+
+constexpr const char* kUpgradePath = "/api/user/station/module/upgrade";
+
+class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
+    CommonFixture::SetUp();
+    Open({"UiModuleUpgrade", "MessageBox", "UiLobbyWorkBenchFrame", "UiLobbyWorkBenchSlot", "UiTopResource",
+          "UiGameViewInput"});
+    ASSERT_TRUE(TTable::Manager::ui_open.LoadTable(
+        R"([{"KEY":11,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""},
+            {"KEY":12,"UI_TYPE":"Zov.Scene.Ui.Content.Lobby.Main.UiLobbyWorkBenchSlot","NOT_OPEN":""}])",
+        false));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+        R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1}])", false));
+    ASSERT_TRUE(TTable::Manager::module_commandcenter.LoadTable(
+        R"([{"KEY":"commandcenter_04"},{"KEY":"commandcenter_05"},{"KEY":"commandcenter_06"}])", false));
+    // Level 1 to 2 costs 1,000 mineral and 500 gas, an hour, and a level-5 centre.
+    ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+        R"([{"KEY":"radar_01","TIME":3600,"RESOURCES1":1000,"RESOURCES3":500,"NEED_MODULE1":"commandcenter_05",
+             "NEED_MODULE2":"none","SEARCH_RANGE":10},
+            {"KEY":"radar_02","SEARCH_RANGE":12},{"KEY":"radar_03"}])",
+        false));
+    Centre(5);
+    Radar(1);
+    Benches(false, false);
+    Stock(5000, 5000, 1000);
+  }
+  void TearDown() override {
+    Zov::GetCoreServices().systemIsOn = nullptr;
+    TTable::Manager::module_base.dicData.Clear();
+    TTable::Manager::module_commandcenter.dicData.Clear();
+    TTable::Manager::module_radar.dicData.Clear();
+    TTable::Manager::ui_open.dicData.Clear();
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime = nullptr;
+    Zov::Data::StateSeamsOf().GetModule = nullptr;
+    Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+    CommonFixture::TearDown();
+  }
+  static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+  template <class R>
+  static void Module(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  }
+  static void Centre(int32_t level) { Module<P::commandcenter_module>("cc", "commandcenter", level); }
+  static void Radar(int32_t level) { Module<P::radar_module>("r", "radar", level); }
+  static void Stock(int64_t mineral, int64_t gas, int64_t gold) {
+    auto r = std::make_shared<P::Resource>();
+    r->mineral.resource_type = "mineral";
+    r->mineral.normal = mineral;
+    r->gas.resource_type = "gas";
+    r->gas.normal = gas;
+    r->gold = gold;
+    Post({r});
+  }
+  // The free queue and the paid one (never paid for), each busy with another module or idle.
+  static void Benches(bool firstBusy, bool secondBusy) {
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU2.workbench_type = 1;
+    if (firstBusy) {
+      benches->MU1.task_id = "w1";
+      benches->MU1.task_type = "upgrade";
+      benches->MU1.related_module_id = "cc";
+    }
+    if (secondBusy) {
+      Module<P::radar_module>("r2", "radar", 1);
+      benches->MU2.task_id = "w2";
+      benches->MU2.task_type = "upgrade";
+      benches->MU2.related_module_id = "r2";
+    }
+    Post({benches});
+  }
+  Ref<UiModuleUpgrade> OpenOnRadar() {
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("r"));
+    StepFrames(3);
+    return page;
+  }
+  static std::vector<std::string> RowTexts(const Ref<UiModuleUpgradeCondition>& frame) {
+    std::vector<std::string> out;
+    for (const auto& row : frame->Rows()) {
+      out.push_back(row->labelText->text() + "|" + (row->labelTimer->sceneObject()->activeSelf() ? row->labelTimer->text() : "") +
+                    "|" + (row->IsOk() ? "ok" : row->ActivatedButton() ? "act" : "-"));
+    }
+    return out;
+  }
+  Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  }
+};
+
+TEST_F(ModuleUpgradeTest, EachConditionRowMetAndUnmet) {
+  const std::string centre = "Lv.5 ";  // the required module's text: its level, a blank, its name (none here)
+  struct Case {
+    const char* name;
+    int32_t centreLevel;
+    int64_t mineral, gas;
+    std::vector<std::string> rows;  // in display order: text|amount|state
+    bool resourcesOk;
+    std::vector<Zov::Data::EResourceType> short_;
+  };
+  const std::string mineral = ToLocalize(100194), gas = ToLocalize(100196);
+  const Case cases[] = {
+      {"everything met", 5, 5000, 5000, {centre + "||ok", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+      {"exactly the need is met", 5, 1000, 500, {centre + "||ok", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+      // Lacking resources come right after the required modules, then the met ones.
+      {"gas short", 5, 5000, 499, {centre + "||ok", gas + "|499/500|act", mineral + "|1,000|ok"}, false,
+       {Zov::Data::EResourceType::gas}},
+      {"centre too low", 4, 5000, 5000, {centre + "||act", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Centre(c.centreLevel);
+    Stock(c.mineral, c.gas, 1000);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    auto frame = page->uiframeUiModuleUpgradeCondition;
+    EXPECT_EQ(RowTexts(frame), c.rows);
+    EXPECT_EQ(frame->IsResourceConditionOk(), c.resourcesOk);
+    EXPECT_EQ(frame->GetNeedResourceTypes(), c.short_);
+    EXPECT_TRUE(frame->IsItemConditionOk());
+    EXPECT_EQ(frame->NeedItemKey(), 0);
+    // A guide asking for the resources points at the first lacking row's obtain button.
+    auto found = frame->FindSceneObject("", "Resource");
+    EXPECT_EQ(static_cast<bool>(found), !c.resourcesOk);
+    // The goal is the next level, and the features show the range now and next.
+    EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), "2");
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+// Every condition frame takes its rows from one pool: a page opened again
+// reuses the rows the last one gave back, and after a scene unload (which
+// drops the pool) the rows are made again and still read right.
+TEST_F(ModuleUpgradeTest, ConditionRowsComeFromOneSharedPoolThatASceneUnloadRenews) {
+  Centre(5);
+  Stock(5000, 5000, 1000);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  const auto first = page->uiframeUiModuleUpgradeCondition->Rows();
+  ASSERT_EQ(first.size(), 3u);
+  const auto texts = RowTexts(page->uiframeUiModuleUpgradeCondition);
+  page->Close();
+  StepFrames(2);
+  page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  auto again = page->uiframeUiModuleUpgradeCondition->Rows();
+  ASSERT_EQ(again.size(), 3u);
+  for (const auto& row : again) {
+    EXPECT_NE(std::find(first.begin(), first.end(), row), first.end()) << "a row given back is taken again";
+  }
+  page->Close();
+  StepFrames(2);
+  Engine::SceneManager::CreateScene("Extra");
+  ASSERT_TRUE(Engine::SceneManager::UnloadScene("Extra"));
+  ZovTest::LogCapture log;
+  page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(RowTexts(page->uiframeUiModuleUpgradeCondition), texts);
+  EXPECT_FALSE(log.Contains("rror")) << "no stale row after the unload";
+}
+
+TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->labelUpgradeTime->text(), Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(3600)));
+  EXPECT_EQ(page->labelUpgrade->text(), ToLocalize(UiModuleUpgrade::kTextUpgrade));
+  ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+  TakeCalls();
+  Tap(page->buttonUpgrade);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("module_id":"r")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->mainPageOpened, 1);
+}
+
+TEST_F(ModuleUpgradeTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
+  // The centre below its needed level: the required-module box, before the resources are looked at.
+  Centre(4);
+  Stock(0, 0, 0);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  // The time button is disabled by the unmet module; the gold button too.
+  EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+  page->ClickUpgradeInTime();
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiModuleUpgrade::kTextNeedModule)});
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+
+  // Resources short: the time button stays enabled, the tap offers the store and sends nothing.
+  Centre(5);
+  Stock(0, 0, 0);  // any change the page follows redraws it
+  StepFrames(2);
+  ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+  Tap(page->buttonUpgrade);
+  auto box = TopBox();
+  ASSERT_TRUE(box) << "the lack-of-resource box";
+  box->Close();
+  StepFrames(3);
+
+  // Both queues busy: the time button is off and the click is refused with its box.
+  Stock(5000, 5000, 0);
+  Benches(true, true);
+  StepFrames(2);
+  EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+  page->ClickUpgradeInTime();
+  EXPECT_EQ(ui->BoxMessages().back(), ToLocalize(UiModuleUpgrade::kTextQueuesBusy));
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(ModuleUpgradeTest, GoldIsSpentOnlyAfterTheBoxSaysYesAndOnlyWhenItIsThere) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  struct Case {
+    const char* name;
+    const char* goldPerSecond;
+    int64_t gold;
+    bool asked;  // the gold box comes first
+    bool sent;
+  };
+  // An hour at 0.1 gold a second: 360 gold.
+  const Case cases[] = {{"enough gold", "0.1", 1'000'000, true, true},
+                        {"too little gold", "0.1", 10, true, false},
+                        {"a free upgrade is sent without a box", "0", 0, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":")") + c.goldPerSecond + R"("}])", false));
+    Stock(5000, 5000, c.gold);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(page->labelUpgradeGoldNeed->text(),
+              c.asked ? std::string("360") : ToLocalize(UiModuleUpgrade::kTextFree));
+    TakeCalls();
+    Tap(page->buttonUpgradeGold);
+    Settle();
+    if (c.asked) {
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box is answered";
+      auto box = TopBox();
+      ASSERT_TRUE(box);
+      Tap(box->buttonGold);
+      Settle();
+    }
+    const auto calls = TakeCalls();
+    if (c.sent) {
+      ASSERT_EQ(calls, std::vector<std::string>{kUpgradePath});
+      EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    } else {
+      EXPECT_TRUE(calls.empty());
+    }
+    Zov::UI_::CloseAllPopUp();
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::game_config.dicData.Clear();
+}
+
+TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhenPaidLongEnough) {
+  struct Case {
+    const char* name;
+    int64_t paidSeconds;
+    bool sent;  // else the offer to rent the paid queue for longer
+  };
+  // The upgrade takes an hour.
+  const Case cases[] = {{"paid for a little less than the hour", 3590, false}, {"paid for the hour and more", 3610, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU1.task_id = "w1";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.related_module_id = "cc";
+    benches->MU2.workbench_type = 1;
+    benches->MU2.paid_workbench_end_time = 1'000'000 + c.paidSeconds;
+    Post({benches});
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    TakeCalls();
+    Tap(page->buttonUpgrade);
+    Settle();
+    const auto calls = TakeCalls();
+    if (c.sent) {
+      EXPECT_EQ(calls, std::vector<std::string>{kUpgradePath});
+    } else {
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(TopBox()) << "the rental offer";
+    }
+    Zov::UI_::CloseAllPopUp();
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+}
+
+TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = [] { return 300.0; };
+  std::vector<std::string> shortened;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime =
+      [&shortened](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+        shortened.push_back(task ? task->TaskId() : "none");
+        return true;
+      };
+  struct Case {
+    const char* name;
+    int64_t left;
+    std::vector<std::string> sent;
+    std::vector<std::string> shortened;
+  };
+  const Case cases[] = {{"twenty minutes left: the speed-up", 1200, {}, {"w1"}},
+                        {"four minutes left: finished for free", 240, {"/api/user/station/workbench/complete"}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shortened.clear();
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU1.task_id = "w1";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.owner_module_id = "cc";
+    benches->MU1.related_module_id = "cc";
+    benches->MU1.time_start = 1'000'000 - 60;
+    benches->MU1.time_end = 1'000'000 + c.left;
+    benches->MU1.origin_end_time = 1'000'000 + c.left;
+    benches->MU2.workbench_type = 1;
+    Post({benches});
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_TRUE(page->GetOpened(typeid(Zov::Scene::Ui::Content::UiTopResource))) << "the stock over the page";
+    auto root = Zov::UI_::ContentRoot();
+    ASSERT_TRUE(root);
+    auto frame = root->GetOpened(typeid(Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame))
+                     .As<Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame>();
+    ASSERT_TRUE(frame && frame->Slot1());
+    EXPECT_TRUE(frame->Slot1()->HasCustomOnClick());
+    EXPECT_TRUE(frame->Slot1()->ActivateSlotItem()->labelModule->sceneObject()->activeSelf()) << "names shown";
+    TakeCalls();
+    Tap(frame->Slot1()->ActivateSlotItem()->buttonSlot);
+    Settle();
+    EXPECT_EQ(TakeCalls(), c.sent);
+    EXPECT_EQ(shortened, c.shortened);
+    page->Close();
+    StepFrames(3);
+    EXPECT_FALSE(root->GetOpened(typeid(Zov::Scene::Ui::Content::Lobby::Main::UiLobbyWorkBenchFrame)))
+        << "the queues go with the page";
+  }
+}
+
+TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
+  Radar(3);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
+  EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+}
+
+TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
+  using Zov::Data::Local::ToastMessage::ToastCategory;
+  using Zov::Data::Local::ToastMessage::ToastMessage;
+  Zov::Scene::Ui::Content::ToastMessage::RegisterFacadeToastViews();
+  // The radar on screen in the home base, its level-2 row worth 500 more influence than level 1.
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","INF":1000},{"KEY":"radar_02","INF":1500},{"KEY":"radar_03","INF":1500}])", true));
+  auto scene = Engine::SceneObject::Create("radar")->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  scene->SetModuleData(Zov::Data::Manager::Module::Get("r"));
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  const int before = ToastMessage::GetDataCount(ToastCategory::OverlapEffect);
+  auto done = [](int32_t level) {
+    auto record = std::make_shared<P::radar_module>();
+    record->module_id = "r";
+    record->module_type = "radar";
+    record->level = level;
+    Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  };
+  done(2);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+  // Level 3 brings no more influence: no icons.
+  done(3);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+}
+
+TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBack) {
+  using Zov::Scene::Display::Camera::SECameraLobby;
+  auto rigObject = Engine::SceneObject::Create("LobbyCamera");
+  rigObject->SetActive(false);
+  auto cameraObject = Engine::SceneObject::Create("main_camera");
+  cameraObject->transform()->SetParent(rigObject->transform(), false);
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->fieldOfView = 30.0f;
+  auto rig = rigObject->AddComponent<Zov::Scene::Display::Camera::SECameraLobby_Normal>();
+  rig->game_camera = camera;
+  rig->pivot_camera = rigObject->transform();
+  rigObject->SetActive(true);
+
+  auto radarObject = Engine::SceneObject::Create("radar");
+  radarObject->SetActive(false);
+  auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  auto pivot = Engine::SceneObject::Create("radar_zoom");
+  pivot->transform()->SetParent(radarObject->transform(), false);
+  pivot->transform()->localPosition(Engine::Vector3{0, 12, 20});
+  Zov::Scene::Lobby::Module::CameraZoomInfo zoom;
+  zoom.camera_zoom_fov = 42.0f;
+  zoom.camera_zoom_pivot = pivot->transform();
+  radar->zoom_info_list.push_back(zoom);
+  radarObject->SetActive(true);
+  radar->SetModuleData(Zov::Data::Manager::Module::Get("r"));
+
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_TRUE(radar->IsZoomState()) << "the open upgrade page holds the zoom";
+  EXPECT_TRUE(rig->IsModuleZoomState("r"));
+  StepFrames(30);
+  const auto at = camera->transform()->position();
+  const auto target = pivot->transform()->position();
+  EXPECT_NEAR(at.y, target.y, 1e-2);
+  EXPECT_NEAR(at.z, target.z, 1e-2);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 42.0f);
+
+  page->Close();
+  StepFrames(30);
+  EXPECT_FALSE(radar->IsZoomState());
+  EXPECT_EQ(rig->cur_state(), SECameraLobby::EState::Normal);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
+  EXPECT_TRUE(rig->IsSelectModule("r")) << "the module stays the camera's last zoom";
+}
+
+// A tap on a module that is not built yet and has no construction running
+// opens the upgrade page on that module; once it is built and has docked, a
+// tap opens its ring instead and no second page. The finger lands on the
+// game view behind the screens, and the home-base camera picks the module's
+// collider under it.
+TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
+  // As its template makes it: the module, its animator and its state effect.
+  Radar(0);
+  auto radarObject = Engine::SceneObject::Create("radar");
+  radarObject->AddComponent<Engine::Animator>();
+  auto effect = radarObject->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto radar = radarObject->AddComponent<Zov::Scene::Lobby::Module::ModuleRadar>();
+  radar->module_state_effect = effect;
+  finger.Pickable(radar);
+  Zov::Scene::Lobby::Module::Manager::AddModule("r", radar);
+  StepFrames(2);
+  auto tap = [&] { finger.Tap(radar, [this](double dt) { StepFrame(dt); }); };
+
+  tap();
+  auto page = Zov::UI_::GetTopContent<UiModuleUpgrade>();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->ModuleId(), "r");
+  EXPECT_EQ(radar->CommandOpenCount(), 0);
+  page->Close();
+  StepFrames(3);
+
+  // Built: the module docks for a moment (taps wait), then taps open its ring.
+  Radar(1);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Docking);
+  RunFor(2.0);
+  EXPECT_EQ(radar->MainState(), Zov::Scene::Lobby::Module::ModuleState::Normal);
+  const auto selected = radar->SelectCount();
+  tap();
+  EXPECT_EQ(radar->SelectCount(), selected + 1) << "the tap reached the module";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleUpgrade>());
+  EXPECT_EQ(radar->CommandOpenCount(), 1);
+  Zov::Scene::Lobby::Module::Manager::Release_();
+  finger.Uninstall();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
+}
+
+}  // namespace
+}  // namespace ModuleUpgradeTest

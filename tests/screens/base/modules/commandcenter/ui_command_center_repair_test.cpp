@@ -1,0 +1,168 @@
+// The command centre's repair page opened from its template on the command
+// centre of the client state: the intact view, a fire at full hit points,
+// damage whose ordinary repair waits for its cool-down and turns on at that
+// second by itself, and the gold actions sent only after the box says Yes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "screens/base/modules/commandcenter/ui_command_center_repair.h"
+#include "ui/framework/desc_elements.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+
+namespace CommandCenterRepairTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair;
+using Engine::Ref;
+
+constexpr int64_t kNow = 1'000'000;
+constexpr const char* kRepairPath = "/api/user/station/commandcenter/repair";
+constexpr const char* kSuppressPath = "/api/user/station/commandcenter/suppress_fire";
+
+class CommandCenterRepairTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiCommandCenterRepair", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"commandcenter","UPGRADE":1}])", false));
+    ASSERT_TRUE(T::Manager::module_commandcenter.LoadTable(R"([{"KEY":"commandcenter_05"}])", false));
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"CENTER_FIRE_SUPPRESSION","VALUE":"300"},{"KEY":"CENTER_REPAIR_VALUE","VALUE":"1500"},
+            {"KEY":"IMMEDIATE_COMMIT_BASE_PRICE","VALUE":"10"},{"KEY":"IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE","VALUE":"0.5"}])",
+        false));
+    Gold(100000);
+  }
+  void TearDown() override {
+    T::Manager::module_base.dicData.Clear();
+    T::Manager::module_commandcenter.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static void Gold(int64_t gold) {
+    auto r = std::make_shared<P::Resource>();
+    r->gold = gold;
+    Zov::Data::Manager::UpdateSourceData({r});
+  }
+  static void CommandCenter(int32_t hp, int32_t max, int64_t fireFor, int64_t coolUntil) {
+    auto record = std::make_shared<P::commandcenter_module>();
+    record->module_id = "cc";
+    record->module_type = "commandcenter";
+    record->level = 5;
+    record->hp = hp;
+    record->max_hp = max;
+    if (fireFor > 0) {
+      record->fire_start_time = kNow;
+      record->fire_end_time = kNow + fireFor;
+      record->fire_damage = 1;
+    }
+    record->repair_reuse_wait_time = coolUntil;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  }
+  Ref<UiCommandCenterRepair> OpenPage() {
+    auto page = Zov::UI_::OpenContent<UiCommandCenterRepair>(std::string("Repair"));
+    StepFrames(3);
+    return page;
+  }
+  template <class C>
+  static bool Active(const Ref<C>& c) {
+    return c && c->sceneObject()->activeInHierarchy();
+  }
+  static std::string Desc(const Ref<UiCommandCenterRepair::DescButton>& b) { return b->LabelDesc()->text(); }
+  Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  }
+};
+
+TEST_F(CommandCenterRepairTest, AnIntactCommandCentreShowsItsHitPoints) {
+  CommandCenter(5000, 5000, 0, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Active(page->WidgetMax));
+  EXPECT_FALSE(Active(page->WidgetRepair));
+  EXPECT_EQ(page->LabelHpMax->Label->text(), "5,000/5,000");
+}
+
+TEST_F(CommandCenterRepairTest, AFireAtFullHitPointsOffersOnlyThePutOut) {
+  CommandCenter(5000, 5000, 120, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Active(page->WidgetRepair));
+  EXPECT_TRUE(page->ButtonSuppress->IsEnabled());
+  EXPECT_EQ(Desc(page->ButtonSuppress), "300");
+  EXPECT_TRUE(Active(page->ButtonRepairDisabled));
+  EXPECT_FALSE(Active(page->ToggleRepair));
+  EXPECT_TRUE(Active(page->LabelDesc));
+  TakeCalls();
+  Tap(page->ButtonSuppress->Button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box";
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kSuppressPath});
+  EXPECT_NE(bodies.back().find(R"("module_id":"cc")"), std::string::npos) << bodies.back();
+}
+
+TEST_F(CommandCenterRepairTest, TheOrdinaryRepairTurnsOnAtTheSecondItsCoolDownEnds) {
+  CommandCenter(4000, 5000, 0, kNow + 30);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->ButtonSuppress->IsEnabled()) << "no fire";
+  EXPECT_FALSE(Active(page->LabelDesc));
+  // 10 + ceil(0.5 x 1000 missing hit points).
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "510");
+  EXPECT_TRUE(Active(page->ButtonRepairOff));
+  EXPECT_FALSE(Active(page->ButtonRepairOn));
+  for (int i = 0; i < 31; ++i) StepFrame(1.0);
+  StepFrames(2);
+  EXPECT_TRUE(Active(page->ButtonRepairOn)) << "without any server message";
+  EXPECT_EQ(Desc(page->ButtonRepairOn), "1,500");
+  TakeCalls();
+  Tap(page->ButtonRepairOn->Button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_NE(bodies.back().find(R"("is_immediate":false)"), std::string::npos) << bodies.back();
+}
+
+TEST_F(CommandCenterRepairTest, TheImmediateRepairFollowsTheMissingHitPointsAndWaitsForYes) {
+  CommandCenter(4000, 5000, 0, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "510");
+  CommandCenter(3000, 5000, 0, 0);
+  StepFrames(2);
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "1,010") << "redrawn from the module change";
+  TakeCalls();
+  Tap(page->ButtonImmediateOn->Button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_NE(bodies.back().find(R"("is_immediate":true)"), std::string::npos) << bodies.back();
+}
+
+}  // namespace
+}  // namespace CommandCenterRepairTest

@@ -1,0 +1,295 @@
+// The defence support page and its history popup opened from their
+// templates: the own station's count against the embassy's maximum with a
+// banish on every other player's row (sent only after Yes), another target's
+// join button by capacity and field slots handing the remaining ships to the
+// dispatch page, the return of the player's own supporting fleet, and the
+// history paged on reaching the bottom.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "core/util/text/string_format.h"
+#include "data/records/fleet_records.h"
+#include "data/records/module_records.h"
+#include "data/records/record_context.h"
+#include "data/state/base/ship_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "support/recording_ui.h"
+#include "screens/base/modules/controlcenter/ui_assemble_info.h"
+#include "screens/base/modules/embassy/ui_defence_support.h"
+#include "screens/field/dispatch/ui_depart_setting.h"
+#include "screens/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "core/time/timer.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/x/xui_label.h"
+#include "ui/kit/x/xui_table_view.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace DefenceSupportTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+namespace E = Zov::Scene::Ui::Content::Module::Embassy;
+using E::UiDefenceSupport;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
+using Depart = Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Row = Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleFleetInfo;
+
+constexpr const char* kMe = "me";
+constexpr const char* kReturnPath = "/api/user/account/battle/defence_support_return";
+constexpr const char* kHistoryPath = "/api/user/account/battle/defence_support_history";
+
+class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiDefenceSupport", "UiDefenceSupportHistory", "UiDepartSetting", "UiPopupDepartPowerUp",
+          "UiDepartSettingSortSelect", "UiPopupDepartSettingSortSelect", "UiFrameDepartSelectedCaptainItem",
+          "UiDepartSettingDepartInfo", "UiDepartSettingTargetInfo", "UiFieldUseFleetBoostOrReturnItem"});
+    P::RecordContext::Providers context = P::RecordContext::Current();
+    context.MyAccountId = [] { return std::string(kMe); };
+    previous_ = P::RecordContext::Install(context);
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(R"([{"KEY":101,"GRADE":1,"KIND":1}])", false));
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"2"},{"KEY":"DEFENSE_SUPPORT_LIST_PAGING_NUM","VALUE":"20"}])",
+        false));
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+    WaitingShips(40);
+  }
+  void TearDown() override {
+    P::RecordContext::Install(previous_);
+    T::Manager::unit_ship.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::module_embassy.dicData.Clear();
+    T::Manager::module_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static void WaitingShips(int32_t anchored) {
+    auto ships = std::make_shared<Zov::Data::Target::ShipData>();
+    Zov::Data::Target::ShipData::Ship s;
+    s.ship_id = 101;
+    s.anchor = anchored;
+    ships->ship_list = {s};
+    Zov::Data::Manager::Common::SetShips(ships);
+  }
+  static P::FleetInfo Fleet(const std::string& account, int32_t ships, int32_t command = 0) {
+    P::FleetInfo f;
+    f.fleet_id = "f-" + account;
+    f.account_id = account;
+    f.name = "name-" + account;
+    f.event_command = command;
+    f.end_time = 4'000'000'000;
+    f.departure_ships["101"] = ships;
+    return f;
+  }
+  Ref<UiDefenceSupport> OpenPage() {
+    auto page = Zov::UI_::OpenContent<UiDefenceSupport>(ToLocalize(UiDefenceSupport::kTextTitle));
+    StepFrames(2);
+    return page;
+  }
+  Ref<UiDefenceSupport> Other(UiDefenceSupport::FleetList fleets, const std::string& type, int32_t max) {
+    auto page = OpenPage();
+    if (page) {
+      page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(std::move(fleets)), "target-1", "GLD", "Ann",
+                       {30, 40}, type, max, false);
+    }
+    StepFrames(3);
+    return page;
+  }
+  std::vector<Ref<Row>> Rows(const Ref<UiDefenceSupport>& page) {
+    std::vector<Ref<Row>> rows;
+    for (const auto& item : page->ListView->ItemList()) rows.push_back(item.As<Row>());
+    return rows;
+  }
+  static bool Gray(const Ref<XUIButton>& b) { return b->grayscaler && b->grayscaler->isGray(); }
+  template <class C>
+  static bool Active(const Ref<C>& c) {
+    return c && c->sceneObject()->activeInHierarchy();
+  }
+
+  P::RecordContext::Providers previous_;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+};
+
+TEST_F(DefenceSupportTest, TheOwnStationCountsAgainstTheEmbassyAndBanishesAfterYes) {
+  ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"embassy","UPGRADE":1}])", false));
+  ASSERT_TRUE(T::Manager::module_embassy.LoadTable(R"([{"KEY":"embassy_03","MAX_SHIP":5000}])", false));
+  auto embassy = std::make_shared<P::embassy_module>();
+  embassy->module_id = "emb";
+  embassy->module_type = "embassy";
+  embassy->level = 3;
+  Zov::Data::Manager::Module::Resister(embassy);
+  Zov::Data::Manager::UpdateSourceData({embassy});
+
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), Fleet("b", 1200)}),
+                   true, {});
+  StepFrames(3);
+  EXPECT_EQ(page->LabelShipCount->label->text(), "1,500/5,000");
+  EXPECT_TRUE(Active(page->BtnHistory));
+  EXPECT_FALSE(Active(page->BtnJoin));
+  EXPECT_FALSE(Active(page->BtnReturn));
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    EXPECT_TRUE(Active(row->BtnMinus));
+    EXPECT_EQ(row->LabelCompleted->label->text(), ToLocalize(Row::kTextStationed)) << "arrived supporters are stationed";
+  }
+  TakeCalls();
+  Tap(rows[1]->BtnMinus->button);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->BoxMessages().back(), Zov::Text::Format(ToLocalize(Row::kTextBanishSupport), "name-b"));
+  ui->CloseLast(Result::No);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  Tap(rows[1]->BtnMinus->button);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"me")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
+TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaitingShips) {
+  struct Case {
+    const char* what;
+    int32_t inPlace;
+    int32_t waiting;
+    bool gray;
+  };
+  const Case cases[] = {{"room", 1500, 40, false}, {"full", 2000, 40, true}, {"no ships at home", 1500, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WaitingShips(c.waiting);
+    auto page = Other({Fleet("a", c.inPlace)}, "station", 2000);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->LabelShipCount->label->text(), Zov::Text::FormatValues("{0:N0}/{1:N0}", c.inPlace, 2000));
+    EXPECT_TRUE(Active(page->BtnJoin));
+    EXPECT_EQ(page->BtnJoin->main_label->label->text(), ToLocalize(101696));
+    EXPECT_EQ(Gray(page->BtnJoin), c.gray);
+    EXPECT_FALSE(Active(page->BtnReturn));
+    EXPECT_FALSE(Active(page->BtnHistory));
+    EXPECT_FALSE(Active(Rows(page)[0]->BtnMinus)) << "not the player's target";
+    page->Close();
+    StepFrames(2);
+  }
+  WaitingShips(40);
+  auto page = Other({Fleet("a", 1500)}, "station", 2000);
+  ASSERT_TRUE(page);
+  Tap(page->BtnJoin->button);
+  EXPECT_FALSE(page->IsOpened());
+  auto depart = Zov::UI_::GetTopContent<Depart>();
+  ASSERT_TRUE(depart);
+  EXPECT_EQ(depart->ActionType(), Depart::EActionType::defence_join);
+  EXPECT_EQ(depart->ship_count_limit, 500);
+}
+
+TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravelling) {
+  const int32_t moving = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEFENCE_SUPPORT_DEPART);
+  auto travelling = Other({Fleet(kMe, 100, moving)}, "station", 2000);
+  ASSERT_TRUE(travelling);
+  EXPECT_FALSE(Active(travelling->BtnJoin)) << "a station takes one support a player";
+  EXPECT_TRUE(Active(travelling->BtnReturn));
+  EXPECT_TRUE(Gray(travelling->BtnReturn));
+  travelling->Close();
+  StepFrames(2);
+
+  auto turret = Other({Fleet(kMe, 100)}, "council_turret", 2000);
+  ASSERT_TRUE(turret);
+  EXPECT_TRUE(Active(turret->BtnJoin));
+  EXPECT_EQ(turret->BtnJoin->main_label->label->text(), ToLocalize(100762));
+  EXPECT_FALSE(Gray(turret->BtnReturn));
+  TakeCalls();
+  Tap(turret->BtnReturn->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"target-1")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(turret->IsOpened());
+}
+
+// A fleet row's speed-up button hands that fleet (its map entity and its
+// travel times) to the speed-up item popup.
+TEST_F(DefenceSupportTest, AFleetRowsSpeedUpOpensTheItemPopupForThatFleet) {
+  auto fleet = Fleet("ally", 100);
+  fleet.entity_id = "path-ally";
+  fleet.start_time = 3'999'999'000;
+  auto page = Other({fleet}, "council_turret", 2000);
+  ASSERT_TRUE(page);
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
+  Tap(rows[0]->BtnAccelerator->button);
+  StepFrames(3);
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->entity_id, "path-ally");
+  EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
+  EXPECT_EQ(popup->end_time, Vantel::Utility::Timer::ToEpochFromSeconds(4'000'000'000));
+}
+
+std::string HistoryPage(int count, int first) {
+  std::string out = R"({"status":0,"defence_support_history":[)";
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ",";
+    out += Zov::Text::Format(R"({"id":"h{0}","account_id":"a{0}","name":"n{0}","ship_count":1200,"time":0})", first + i);
+  }
+  return out + "]}";
+}
+
+TEST_F(DefenceSupportTest, TheHistoryPagesOnReachingTheBottomUntilAShortPage) {
+  answers[kHistoryPath] = HistoryPage(20, 0);
+  auto popup = OpenPopup<E::UiDefenceSupportHistory>();
+  ASSERT_TRUE(popup);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kHistoryPath});
+  EXPECT_NE(bodies.back().find(R"("page":0)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(popup->scrollview->ItemCount(), 20);
+  auto first = popup->scrollview->GetSceneObjectByIndex(0);
+  ASSERT_TRUE(first);
+  auto entry = first->GetComponent<E::UiDefenseSupporterInfo>();
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->labelName->text(), "n0");
+  EXPECT_EQ(entry->labelShipCount->text(), "1,200");
+
+  answers[kHistoryPath] = HistoryPage(15, 20);
+  popup->scrollview->onBottomScroll.Invoke();
+  popup->scrollview->onBottomScroll.Invoke();  // before the answer: one request
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kHistoryPath});
+  EXPECT_NE(bodies.back().find(R"("page":1)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(popup->scrollview->ItemCount(), 35);
+  EXPECT_EQ(popup->_page, 1);
+  popup->scrollview->onBottomScroll.Invoke();
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "35 is not a whole number of pages: nothing more";
+}
+
+}  // namespace
+}  // namespace DefenceSupportTest

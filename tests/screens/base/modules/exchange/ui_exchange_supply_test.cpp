@@ -1,0 +1,226 @@
+// The exchange supply page opened from its template for a guild member of
+// the client state: the load held to the transport's maximum as sliders
+// move, what the target receives after the fee, the supply greyed while
+// nothing would arrive, the supply sent by tap, and an unknown member left
+// unfilled.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "screens/base/modules/exchange/ui_exchange_supply.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace ExchangeSupplyTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupply;
+using Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupplyItem;
+using Engine::Ref;
+using Zov::Data::EResourceType;
+
+constexpr const char* kTransportPath = "/api/user/account/battle/depart_transport";
+
+class ExchangeSupplyTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiExchangeSupply"});
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+        R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"exchange","UPGRADE":1}])", false));
+    ASSERT_TRUE(T::Manager::module_commandcenter.LoadTable(R"([{"KEY":"commandcenter_10"}])", false));
+    ASSERT_TRUE(T::Manager::module_exchange.LoadTable(
+        R"([{"KEY":"exchange_03","MAX_SUPPLY":1000,"FEE":10,"SPEED":2}])", false));
+    ASSERT_TRUE(T::Manager::resource_info.LoadTable(
+        R"([{"KEY":"mineral","LOD":1},{"KEY":"metal","LOD":1},{"KEY":"gas","LOD":1},{"KEY":"silver","LOD":1}])", false));
+    auto cc = std::make_shared<P::commandcenter_module>();
+    cc->module_id = "cc";
+    cc->module_type = "commandcenter";
+    cc->level = 10;
+    auto ex = std::make_shared<P::exchange_module>();
+    ex->module_id = "ex";
+    ex->module_type = "exchange";
+    ex->level = 3;
+    Zov::Data::Manager::Module::Resister(cc);
+    Zov::Data::Manager::Module::Resister(ex);
+    auto r = std::make_shared<P::Resource>();
+    r->mineral.resource_type = "mineral";
+    r->mineral.normal = 800;
+    r->metal.resource_type = "metal";
+    r->metal.normal = 800;
+    P::AccountSummary mate;
+    mate.account_id = "mate";
+    mate.name = "Mate";
+    mate.level = 10;
+    mate.exchange_level = 1;
+    mate.location = {20, 30};
+    Zov::Data::Manager::UpdateSourceData({cc, ex, r, std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{mate})});
+    // The page asks for the members' locations as it opens.
+    answers["/api/guild/member_locations"] =
+        R"({"status":0,"user_list":[{"account_id":"mate","name":"Mate","level":10,"exchange_level":1,"location":[20,30]}]})";
+  }
+  void TearDown() override {
+    for (auto* t : {&T::Manager::module_base.dicData}) t->Clear();
+    T::Manager::module_commandcenter.dicData.Clear();
+    T::Manager::module_exchange.dicData.Clear();
+    T::Manager::resource_info.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<UiExchangeSupply> OpenPage(const std::string& account) {
+    auto page = Zov::UI_::OpenContent<UiExchangeSupply>(std::string("Supply"));
+    if (page) page->SetContent(account);
+    StepFrames(3);
+    return page;
+  }
+  static Ref<UiExchangeSupplyItem> Row(const Ref<UiExchangeSupply>& page, int index) {
+    auto object = page->scrollview->GetSceneObjectByIndex(index);
+    return object ? object->GetComponent<UiExchangeSupplyItem>() : Ref<UiExchangeSupplyItem>();
+  }
+  static bool Gray(const Ref<DevKit_::Button_::ElementButton>& b) { return b->grayScaler && b->grayScaler->isGray(); }
+};
+
+TEST_F(ExchangeSupplyTest, TheLoadIsHeldToTheTransportsMaximum) {
+  auto page = OpenPage("mate");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelUserNickname->text(), "Mate");
+  EXPECT_EQ(page->labelFeesValue->text(), "10%");
+  auto mineral = Row(page, 0);
+  auto metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  EXPECT_EQ(mineral->slider->max(), 800);
+  EXPECT_TRUE(Gray(page->buttonSupply)) << "nothing chosen";
+  mineral->slider->value(600);
+  EXPECT_EQ(mineral->slider->value(), 600);
+  metal->slider->value(500);
+  EXPECT_EQ(metal->slider->value(), 400) << "cut to what fits beside 600 mineral";
+  EXPECT_EQ(page->labelMaximumLoadageValue->text(), "1000/1000");
+  mineral->slider->value(601);
+  EXPECT_EQ(mineral->slider->value(), 600);
+  EXPECT_FALSE(Gray(page->buttonSupply));
+}
+
+TEST_F(ExchangeSupplyTest, TheFeeIsTakenFromWhatArrivesButOneUnitAlwaysArrives) {
+  auto page = OpenPage("mate");
+  ASSERT_TRUE(page);
+  const std::pair<int32_t, int64_t> cases[] = {{5, 4}, {1, 1}, {0, 0}, {100, 90}};
+  for (const auto& [amount, arrives] : cases) {
+    SCOPED_TRACE(amount);
+    Row(page, 0)->slider->value(amount);
+    EXPECT_EQ(page->GetResultResource(EResourceType::mineral), arrives);
+  }
+}
+
+TEST_F(ExchangeSupplyTest, TheSupplyIsSentByTapAndClosesThePage) {
+  auto page = OpenPage("mate");
+  ASSERT_TRUE(page);
+  Row(page, 0)->slider->value(300);
+  Row(page, 1)->slider->value(50);
+  TakeCalls();
+  Tap(page->buttonSupply);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"mate")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("mineral":300)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << "zero amounts go too: " << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("destination":[20,30])"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(page->IsOpened());
+}
+
+// Gas needs a command centre of level 12: open for the player (14) but not
+// for the member (10), so its row is locked and nothing of it can go. The Max
+// button fills a slider up to what the player holds or what still fits, the
+// members' locations bring the travel time, and a change of the player's
+// resources keeps the chosen amounts.
+TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoice) {
+  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+  auto cc = std::make_shared<P::commandcenter_module>();
+  cc->module_id = "cc";
+  cc->module_type = "commandcenter";
+  cc->level = 14;
+  auto r = std::make_shared<P::Resource>();
+  r->mineral.resource_type = "mineral";
+  r->mineral.normal = 800;
+  r->metal.resource_type = "metal";
+  r->metal.normal = 800;
+  r->gas.resource_type = "gas";
+  r->gas.normal = 500;
+  auto station = std::make_shared<P::Station>();
+  station->location = {10, 30};
+  Zov::Data::Manager::UpdateSourceData({cc, r, station});
+  auto page = OpenPage("mate");
+  T::Manager::module_mine_3.dicData.Clear();
+  ASSERT_TRUE(page);
+  Settle();  // the members' locations have answered
+  EXPECT_FALSE(page->labelSupplyTime->text().empty()) << "the travel time once the member's cell is known";
+
+  auto mineral = Row(page, 0);
+  auto metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  EXPECT_FALSE(Row(page, 2)) << "gas is locked for the member";
+  ASSERT_TRUE(page->scrollview->GetSceneObjectByIndex(2));
+  EXPECT_TRUE(page->scrollview->GetSceneObjectByIndex(2)->GetComponent<
+              Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupplyItemLocked>());
+
+  Tap(mineral->buttonMax);
+  EXPECT_EQ(mineral->slider->value(), 800) << "all the player holds";
+  Tap(metal->buttonMax);
+  EXPECT_EQ(metal->slider->value(), 200) << "what still fits beside 800 mineral";
+  EXPECT_EQ(page->labelMaximumLoadageValue->text(), "1000/1000");
+
+  // More resources arrive: the choice stays.
+  auto more = std::make_shared<P::Resource>();
+  more->mineral.resource_type = "mineral";
+  more->mineral.normal = 900;
+  more->metal.resource_type = "metal";
+  more->metal.normal = 900;
+  more->gas.resource_type = "gas";
+  more->gas.normal = 500;
+  Zov::Data::Manager::UpdateSourceData({more});
+  StepFrames(3);
+  mineral = Row(page, 0);
+  metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  EXPECT_EQ(mineral->slider->max(), 900);
+  EXPECT_EQ(mineral->slider->value(), 800);
+  EXPECT_EQ(metal->slider->value(), 200);
+  TakeCalls();
+  Tap(page->buttonSupply);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  EXPECT_NE(bodies.back().find(R"("mineral":800)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("metal":200)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << bodies.back();
+}
+
+TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {
+  auto page = OpenPage("stranger");
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->_targetAccount);
+  EXPECT_EQ(page->labelUserNickname->text(), "");
+  TakeCalls();
+  Tap(page->buttonSupply);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+}  // namespace
+}  // namespace ExchangeSupplyTest

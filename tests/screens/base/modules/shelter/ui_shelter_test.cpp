@@ -1,0 +1,178 @@
+// The shelter as the player uses it: the store page's quick select filling
+// the capacity in list order and clearing on the next press, a store sent
+// with the chosen time and the shell turning to the release page, the
+// release of every kept ship, a change of resources dropping the picks, and
+// a shelter without capacity greying both buttons.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "screens/base/modules/shelter/ui_shelter.h"
+#include "screens/field/dispatch/ui_ship_list_setting.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_list_view.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace ShelterTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+namespace S = Zov::Scene::Ui::Content::Module::Shelter;
+using Engine::Ref;
+using Zov::Scene::Ui::Result;
+
+constexpr const char* kMovePath = "/api/user/station/shelter/move_ship";
+
+class ShelterTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiShelter", "UiShelterHouse", "UiShelterRelease", "UiTopResource", "UiIconShip"});
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+        R"([{"KEY":101,"GRADE":1,"KIND":1,"INF":2},{"KEY":102,"GRADE":2,"KIND":1,"INF":3}])", false));
+    Capacity(30);
+    auto record = std::make_shared<P::shelter_module>();
+    record->module_id = "sh1";
+    record->module_type = "shelter";
+    record->level = 1;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+    Ships(20, 20);
+  }
+  void TearDown() override {
+    if (HasFailure()) {
+      for (const auto& line : log_->Texts()) std::cerr << line << "\n";
+    }
+    T::Manager::unit_ship.dicData.Clear();
+    T::Manager::module_shelter.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void Capacity(int32_t max) {
+    ASSERT_TRUE(T::Manager::module_shelter.LoadTable(
+        R"([{"KEY":"shelter_01","MAX_SHIP":)" + std::to_string(max) + "}]", false));
+  }
+  static void Ships(int32_t a, int32_t b) {
+    P::Ship s1;
+    s1.ship_id = 101;
+    s1.anchor = a;
+    P::Ship s2;
+    s2.ship_id = 102;
+    s2.anchor = b;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{s1, s2})});
+  }
+  Ref<S::UiShelter> OpenShelter() {
+    auto shell = Zov::UI_::OpenContent<S::UiShelter>(Zov::Data::Manager::Module::Get("sh1"));
+    StepFrames(3);
+    return shell;
+  }
+  static Ref<S::UiShelterHouse> House(const Ref<S::UiShelter>& shell) {
+    return shell->GetTop().As<S::UiShelterHouse>();
+  }
+  static int32_t Selected(const Ref<S::UiShelterHouse>& house) { return house->_uiShipList->TotalCount(); }
+};
+
+TEST_F(ShelterTest, QuickSelectFillsTheCapacityInListOrderAndTheNextPressClears) {
+  auto shell = OpenShelter();
+  ASSERT_TRUE(shell);
+  auto house = Zov::UI_::GetTopContent<S::UiShelter>() ? House(shell) : Ref<S::UiShelterHouse>();
+  ASSERT_TRUE(house) << "nothing is kept: the store page";
+  EXPECT_EQ(house->_labelShipCount->text(), "0 / 30");
+  Tap(house->_buttonQuickSelect);
+  EXPECT_EQ(Selected(house), 30);
+  const auto& listed = house->_uiShipList->ship_list;
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(house->_uiShipList->DicFormation().at(listed[0].first), 20);
+  EXPECT_EQ(house->_uiShipList->DicFormation().at(listed[1].first), 10);
+  Tap(house->_buttonQuickSelect);
+  EXPECT_EQ(Selected(house), 0);
+
+  // A change of resources while picking throws the picks away.
+  Tap(house->_buttonQuickSelect);
+  ASSERT_EQ(Selected(house), 30);
+  auto r = std::make_shared<P::Resource>();
+  r->gold = 5;
+  Zov::Data::Manager::UpdateSourceData({r});
+  EXPECT_EQ(Selected(house), 0);
+}
+
+TEST_F(ShelterTest, AStoreSendsThePicksAndTheChosenTimeThenTheShellShowsTheRelease) {
+  auto shell = OpenShelter();
+  auto house = House(shell);
+  ASSERT_TRUE(house);
+  Tap(house->_buttonQuickSelect);
+  Tap(house->ToggleGroupHour[2]);
+  answers[kMovePath] = R"({"status":0,"shelter_ships":{"101":20,"102":10},"start_time":100,"end_time":200})";
+  TakeCalls();
+  Tap(house->_buttonStore);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->BoxMessages().back(), Zov::Extension::ToLocalize(102573));
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before Yes";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMovePath});
+  EXPECT_NE(bodies.back().find(R"("is_inbound":true)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("set_time_type":2)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("module_id":"sh1")"), std::string::npos) << bodies.back();
+  auto release = shell->GetTop().As<S::UiShelterRelease>();
+  ASSERT_TRUE(release) << "ships are kept now";
+  ASSERT_EQ(release->_shipCountList.size(), 2u);
+  EXPECT_EQ(release->_shipCountList[0].id, 102) << "the higher grade first";
+  EXPECT_EQ(release->_labelCount->text(), "30 / 30");
+
+  answers[kMovePath] = R"({"status":0,"shelter_ships":{}})";
+  Tap(release->_buttonRelease);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMovePath});
+  EXPECT_NE(bodies.back().find(R"("is_inbound":false)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("set_time_type":0)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("102":10)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(House(shell)) << "the shelter is empty again";
+}
+
+// A kept kind with no ship row (a kind the tables no longer list) goes
+// after every listed kind, which keep their grade order among themselves.
+TEST_F(ShelterTest, TheReleaseListPutsKindsWithoutARowLast) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1},{"KEY":102,"GRADE":2,"KIND":1},{"KEY":201,"GRADE":2,"KIND":2}])", false));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ShelterShips>(
+      Zov::X::Dict<int32_t>{{"50", 3}, {"101", 5}, {"102", 4}, {"201", 2}}, 100, 200)});
+  auto shell = OpenShelter();
+  ASSERT_TRUE(shell);
+  auto release = shell->GetTop().As<S::UiShelterRelease>();
+  ASSERT_TRUE(release);
+  std::vector<int32_t> order;
+  for (const auto& entry : release->_shipCountList) order.push_back(entry.id);
+  EXPECT_EQ(order, (std::vector<int32_t>{102, 201, 101, 50}));
+}
+
+TEST_F(ShelterTest, WithoutCapacityNothingCanBePickedOrStored) {
+  Capacity(0);
+  auto shell = OpenShelter();
+  auto house = House(shell);
+  ASSERT_TRUE(house);
+  EXPECT_EQ(house->_labelShipCount->text(), "0 / 0");
+  TakeCalls();
+  Tap(house->_buttonQuickSelect);
+  Tap(house->_buttonStore);
+  EXPECT_EQ(Selected(house), 0);
+  EXPECT_EQ(ui->OpenBoxCount(), 0u) << "a grey button takes no tap";
+}
+
+}  // namespace
+}  // namespace ShelterTest

@@ -1,0 +1,388 @@
+// A bubble's taps as the player meets them: a shared scout report asks for
+// the report with its category and opens the mail that holds it; a GM line
+// opens no touch menu; another commander's picture asks for that commander;
+// a map position in the text moves the map there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chat_fixture.h"
+#include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "support/recording_ui.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/tables/to_localize.h"
+#include "screens/chat/chat_ui_seams.h"
+#include "data/store/local/local_seams.h"
+#include "screens/base/modules/controlcenter/ui_assemble_status.h"
+#include "screens/chat/ui_popup_chatting_bubble_touch.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
+#include "platform/engine/messages.h"
+#include "ui/framework/popup_content.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_small_behaviours.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+
+namespace ChatTest {
+namespace {
+
+using V = std::vector<std::string>;
+using Zov::Extension::ToLocalize;
+
+class BubbleTest : public ChatFixture {
+ protected:
+  void SetUp() override {
+    ChatFixture::SetUp();
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      nodes.push_back(node + " " + value);
+    };
+    local.RunShortcutNodeSetValues = [this](const std::string& node, const std::vector<std::string>& values) {
+      std::string line = node;
+      for (const auto& v : values) line += " " + v;
+      nodes.push_back(line);
+    };
+  }
+  static void SayWith(const std::string& id, int32_t type, const std::string& text, const std::string& param) {
+    auto n = Notice(id, type, text, "Ann");
+    n->param = param;
+    Zov::Data::Manager::UpdateSourceData({n});
+  }
+  V nodes;
+};
+
+TEST_F(BubbleTest, ASharedScoutReportAsksForTheReportAndOpensItsMail) {
+  JoinGuild(true);
+  SayWith("r1", 1004, "scouted", R"({"report_id":"rep-9"})");
+  answers["/api/user/share/report/view"] = R"({"status":0,"report":{"message_id":"mail-7"}})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/report/view"});
+  EXPECT_NE(bodies.back().find(R"("category":"scout")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("report_id":"rep-9")"), std::string::npos) << bodies.back();
+  // The mail popup skips its read request: the report is someone else's.
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7 True"});
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a share opens no touch menu";
+}
+
+TEST_F(BubbleTest, ASharedVoteResultAsksForTheVoteAndOpensItsScreenWithIt) {
+  JoinGuild(true);
+  std::vector<int32_t> opened;
+  auto& seams = Ch::ChatUiSeamsOf();
+  auto saved = seams.OpenGuildVoteResult;
+  seams.OpenGuildVoteResult = [&opened](const P::GuildVoteInfo& vote) { opened.push_back(vote.id); };
+  SayWith("v1", 1012, "vote shared", R"({"vote_id":42})");
+  answers["/api/user/share/vote/view"] = R"({"status":1})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
+  EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(opened.empty()) << "a failed answer opens nothing";
+  answers["/api/user/share/vote/view"] = R"({"status":0,"vote":{"id":42,"title":"Battle night"}})";
+  Tap(bubble->spriteBackground);
+  Settle();
+  EXPECT_EQ(opened, std::vector<int32_t>{42}) << "the screen gets the vote the answer brought";
+  seams.OpenGuildVoteResult = saved;
+}
+
+TEST_F(BubbleTest, AGmLineOpensNoMenuAndAnotherCommandersPictureAsksForThem) {
+  SayWith("gm", 0, "maintenance soon", R"({"gm":1})");
+  auto page = OpenChat();
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  auto menu = Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>();
+  EXPECT_FALSE(menu && menu->IsOpened());
+  Say("p1", 0, "hi", "Bo");
+  StepFrames(2);
+  bubble = LastBubble(page);
+  TakeCalls();
+  Tap(bubble->iconprofile);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
+  EXPECT_NE(bodies.back().find("acc-Bo"), std::string::npos) << bodies.back();
+}
+
+// A guild mate's request for resources opens the exchange's supply page on
+// that mate, once the player has built an exchange and a fleet slot is free;
+// without the exchange a box names the module it takes. The player's own
+// request, and one of a player outside the guild, open nothing.
+TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
+  JoinGuild(true);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHAT_MAX_COUNT","VALUE":"99"},{"KEY":"CHAT_MIN_LEVEL","VALUE":"0"},
+          {"KEY":"CHAT_WARNING_MIN_TIME","VALUE":"3"},{"KEY":"CHAT_CANCEL_TIME","VALUE":"120"},
+          {"KEY":"CHAT_WARNING_TOTAL_COOLTIME","VALUE":"30"},{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"2"}])",
+      false));
+  P::AccountSummary mate;
+  mate.account_id = "acc-Ann";
+  mate.name = "Ann";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{mate})});
+  auto exchange = std::make_shared<P::exchange_module>();
+  exchange->module_id = "ex";
+  exchange->module_type = "exchange";
+  exchange->level = 0;
+  Zov::Data::Manager::Module::Resister(exchange);
+  Zov::Data::Manager::UpdateSourceData({exchange});
+  SayWith("rq1", 1006, "need metal", "{}");
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+
+  Tap(bubble->spriteBackground);
+  EXPECT_TRUE(nodes.empty()) << "no exchange built";
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_NE(ui->boxes.back().message.find("not built"), std::string::npos) << ui->boxes.back().message;
+  ui->boxes.clear();
+
+  exchange->level = 3;
+  Zov::Data::Manager::UpdateSourceData({exchange});
+  StepFrames(2);
+  bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiExchangeSupply acc-Ann"});
+  EXPECT_TRUE(ui->boxes.empty());
+  nodes.clear();
+
+  // A stranger's request and the player's own ask for nothing.
+  auto stranger = Notice("rq2", 1006, "need gas", "Zed");
+  stranger->param = "{}";
+  auto own = Notice("rq3", 1006, "need gas too", "me");
+  own->param = "{}";
+  for (const auto& n : {stranger, own}) {
+    Zov::Data::Manager::UpdateSourceData({n});
+    StepFrames(2);
+    bubble = LastBubble(page);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->spriteBackground);
+  }
+  EXPECT_TRUE(nodes.empty());
+  EXPECT_TRUE(ui->boxes.empty());
+}
+
+// A shared rally asks for its members by the rally's id; a refused answer
+// opens no rally page.
+TEST_F(BubbleTest, ASharedRallyAsksForItsMembersByTheRallysId) {
+  JoinGuild(true);
+  SayWith("as1", 1007, "join the rally", R"({"assemble_id":"rally-3"})");
+  answers["/api/user/account/battle/get_assemble_member_list"] = R"({"status":5})";
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/account/battle/get_assemble_member_list"});
+  EXPECT_NE(bodies.back().find(R"("event_id":"rally-3")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus>());
+}
+
+// Each bubble wears its sender's chat-bubble skin, looked up by the sender and
+// the message; a reused bubble takes the next message's.
+TEST_F(BubbleTest, ABubbleWearsItsSendersChatSkin) {
+  auto page = OpenChat();
+  Say("s1", 0, "hi", "Ann");
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->skinview);
+  EXPECT_EQ(bubble->skinview->SkinTypeKey(), 4) << "the chat-bubble kind of skin";
+  EXPECT_EQ(bubble->skinview->accountId(), "acc-Anns1");
+  EXPECT_EQ(bubble->skinview->suffix(), "");
+  Say("s2", 0, "me again", "Bo");
+  StepFrames(2);
+  bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->skinview);
+  EXPECT_EQ(bubble->skinview->accountId(), "acc-Bos2");
+}
+
+TEST_F(BubbleTest, AMapPositionInTheTextMovesTheMapThere) {
+  auto page = OpenChat();
+  // What a tapped link of the text hands the bubble.
+  Say("l1", 0, "meet at 120:340", "Ann");
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  bubble->OnClickBubble(std::string("120:340"));
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0], "Zov.Shortcut.Node.SelectFieldPosition 120 340  3");
+  nodes.clear();
+  bubble->OnClickBubble(std::string("12a:3"));
+  EXPECT_TRUE(nodes.empty()) << "a link that is no position does nothing";
+}
+
+// A guild vote posted into a personal chat: its state runs until the vote's
+// end and then reads ended; the body asks for the vote (an id that is no
+// number asks nothing) and opens it on a good answer.
+TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVote) {
+  std::vector<int32_t> opened;
+  auto& seams = Ch::ChatUiSeamsOf();
+  auto saved = seams.OpenGuildVoteResult;
+  seams.OpenGuildVoteResult = [&opened](const P::GuildVoteInfo& vote) { opened.push_back(vote.id); };
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  auto vote = Notice("pv1", 6001, "[b]Battle night", "Ann");
+  vote->param = R"({"vote_id":"42","short_cut":0,"end_time":)" + std::to_string(kChatNow + 2) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*vote));
+  auto stale = Notice("pv2", 6001, "old vote", "Bo");
+  stale->param = R"({"vote_id":"x7","short_cut":0,"end_time":)" + std::to_string(kChatNow - 10) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*stale));
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  std::vector<Ref<Ch::UiFrameSpeechBubbleMessengerVote>> bubbles;
+  for (const auto& row : Rows(page)) {
+    if (auto b = row.As<Ch::UiFrameSpeechBubbleMessengerVote>()) bubbles.push_back(b);
+  }
+  ASSERT_EQ(bubbles.size(), 2u);
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteTitle), "Guild vote");
+  EXPECT_EQ(Plain(bubbles[0]->labelContents), "[b]Battle night") << "the line is shown as typed";
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteStatus), "[Running]");
+  EXPECT_EQ(Plain(bubbles[1]->labelVoteStatus), "[" + ToLocalize(100549) + "]") << "already over";
+  RunFor(2.5);
+  EXPECT_EQ(Plain(bubbles[0]->labelVoteStatus), "[" + ToLocalize(100549) + "]") << "over once its end passed";
+
+  TakeCalls();
+  Tap(bubbles[1]->spriteBackground);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "an id that is no number asks nothing";
+  answers["/api/user/share/vote/view"] = R"({"status":0,"vote":{"id":42,"title":"Battle night"}})";
+  Tap(bubbles[0]->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
+  EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(opened, std::vector<int32_t>{42});
+  seams.OpenGuildVoteResult = saved;
+}
+
+// The guild's join page and the crafting item popup live in other areas;
+// these stand-ins under their class names record what a bubble hands them.
+class GuildJoinInfoStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void SetContent(int32_t guildId) { guilds.push_back(guildId); }
+  std::vector<int32_t> guilds;
+};
+class CraftingItemInfoStandIn : public Zov::Scene::Ui::PopupContent {
+ public:
+  void SetContent(const std::pair<std::string, int32_t>& item) {
+    items.push_back(item.first + " " + std::to_string(item.second));
+  }
+  std::vector<std::string> items;
+};
+class GuildInfoStandIn : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  void SetContent(const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>& guild) {
+    shown.push_back(std::to_string(guild.first) + " " + (guild.second ? std::to_string(guild.second->guild_id) : "none"));
+  }
+  std::vector<std::string> shown;
+};
+const bool kBubbleShareStandIns = [] {
+  Engine::TemplateTypes::Register<GuildInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildInfo")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<GuildInfoStandIn, const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>&>(
+      "SetContent", &GuildInfoStandIn::SetContent);
+  Engine::TemplateTypes::Register<GuildJoinInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildJoinInfo")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  Engine::Messages::Register<GuildJoinInfoStandIn, int32_t>("SetContent", &GuildJoinInfoStandIn::SetContent);
+  Engine::TemplateTypes::Register<CraftingItemInfoStandIn>(
+      "Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingItemInfo")
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  Engine::Messages::Register<CraftingItemInfoStandIn, const std::pair<std::string, int32_t>&>(
+      "SetContent", &CraftingItemInfoStandIn::SetContent);
+  return true;
+}();
+
+class BubbleShareTest : public BubbleTest {
+ protected:
+  std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const override {
+    (void)kBubbleShareStandIns;
+    return {UiFacadeTest::Frame<GuildJoinInfoStandIn>("UiGuildJoinInfo"),
+            UiFacadeTest::Frame<CraftingItemInfoStandIn>("UiPopupCraftingItemInfo"),
+            UiFacadeTest::Frame<GuildInfoStandIn>("UiGuildInfo")};
+  }
+};
+
+// A guild advertisement or a new guild's notice, for a player without a
+// guild, opens the join page on that guild; a shared piece of equipment
+// opens the item popup on that item and grade.
+TEST_F(BubbleShareTest, AGuildNoticeOpensTheJoinPageOnItsGuildAndASharedItemItsPopup) {
+  SayWith("ad1", 14, "join us", R"({"guild_id":55})");
+  SayWith("gc1", 17, "a new guild", R"({"guild_id":66})");
+  SayWith("eq1", 1, "look at this", R"({"item_key":"gun_01","grade":4})");
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto bubbleOf = [&page](const std::string& id) {
+    Ref<Ch::UiFrameSpeechBubble> found;
+    for (const auto& row : Rows(page)) {
+      if (auto b = row.As<Ch::UiFrameSpeechBubble>(); b && b->MessageId() == id) found = b;
+    }
+    return found;
+  };
+  std::vector<int32_t> opened;
+  for (const char* id : {"ad1", "gc1"}) {
+    SCOPED_TRACE(id);
+    auto bubble = bubbleOf(id);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->spriteBackground);
+    StepFrames(3);
+    auto join = Zov::UI_::GetTopContent<GuildJoinInfoStandIn>();
+    ASSERT_TRUE(join) << "the join page opens as content";
+    // The page is pooled: the second tap reuses the first one's stand-in,
+    // so each tap takes what it handed and leaves the record empty.
+    for (int32_t g : join->guilds) opened.push_back(g);
+    join->guilds.clear();
+    join->Close();
+    StepFrames(3);
+  }
+  EXPECT_EQ(opened, (std::vector<int32_t>{55, 66}));
+
+  auto bubble = bubbleOf("eq1");
+  ASSERT_TRUE(bubble);
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<CraftingItemInfoStandIn>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->items, V{"gun_01 4"});
+}
+
+// Another guild's advertisement, for a player in a guild, asks for that guild
+// and opens its information page on the guild the answer brought, of the
+// player's own sector; a refused answer opens nothing.
+TEST_F(BubbleShareTest, AnotherGuildsAdvertisementAsksForItAndShowsTheGuildTheAnswerBrought) {
+  JoinGuild(true);
+  SayWith("ad2", 14, "join us instead", R"({"guild_id":55})");
+  auto page = OpenChat();
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  answers["/api/guild/info"] = R"({"status":3})";
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/info"});
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":55)"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(Zov::UI_::GetTopContent<GuildInfoStandIn>()) << "a refused answer opens nothing";
+
+  answers["/api/guild/info"] = R"({"status":0,"guild":{"guild_id":55,"server_id":3,"guild_name":"Far","short_name":"FR"}})";
+  Tap(bubble->spriteBackground);
+  Settle();
+  StepFrames(3);
+  auto info = Zov::UI_::GetTopContent<GuildInfoStandIn>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->shown, V{"3 55"});
+}
+
+}  // namespace
+}  // namespace ChatTest

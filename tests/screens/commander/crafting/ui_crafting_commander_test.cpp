@@ -1,0 +1,510 @@
+// The crafting workshop's commander equipment, driven by taps: the page that
+// completes an overdue task and keeps its list clear of the progress bar, the
+// equipment tabs, the production page's costs, grade chances and the exact
+// crafting request, and the automatic and manual choice of materials and of
+// the equipment a crafting consumes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/itimer.h"
+#include "core/time/task_timer.h"
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/tables/crafting_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "screens/commander/crafting/ui_crafting_commander_equip_category.h"
+#include "screens/commander/crafting/ui_crafting_production.h"
+#include "screens/commander/crafting/ui_crafting_production_combine.h"
+#include "screens/commander/crafting/ui_module_crafting_main.h"
+#include "screens/commander/crafting/ui_popup_crafting_complete.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+#include "core/util/text/string_format.h"
+#include "core/x/x_json_parser.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
+#include "ui/widgets/icons/ui_item.h"
+
+namespace CraftingCommanderTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+namespace C = Zov::Scene::Ui::Content::Module::Crafting;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
+
+constexpr int64_t kNow = 1'700'000'000;
+
+// Materials: code 1701 grades 1 to 6 (keys 17010001..6), code 1702 grades 1 and 2.
+// Equipment of code 2301: a level-1 sword (23010101), a level-5 sword
+// (23010501, consumes a piece) and a level-10 one (23011001); 2302 a helmet.
+constexpr const char* kItems = R"([
+  {"KEY":17010001,"KIND":17,"CODE":1701,"GRADE":1,"_NAME":100200},{"KEY":17010002,"KIND":17,"CODE":1701,"GRADE":2},
+  {"KEY":17010003,"KIND":17,"CODE":1701,"GRADE":3},{"KEY":17010004,"KIND":17,"CODE":1701,"GRADE":4},
+  {"KEY":17010005,"KIND":17,"CODE":1701,"GRADE":5},{"KEY":17010006,"KIND":17,"CODE":1701,"GRADE":6},
+  {"KEY":17020001,"KIND":17,"CODE":1702,"GRADE":1},{"KEY":17020002,"KIND":17,"CODE":1702,"GRADE":2},
+  {"KEY":23010101,"KIND":23,"CODE":2301,"LEVEL":1,"GRADE":1,"_NAME":100201},
+  {"KEY":23010501,"KIND":23,"CODE":2301,"LEVEL":5,"GRADE":1},
+  {"KEY":23011001,"KIND":23,"CODE":2301,"LEVEL":10,"GRADE":1},
+  {"KEY":23020101,"KIND":23,"CODE":2302,"LEVEL":1,"GRADE":1}])";
+constexpr const char* kRecipes = R"([
+  {"KEY":1,"RESULT":23010101,"R5":1000,"TIME":600,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1},
+  {"KEY":2,"RESULT":23010501,"R5":3000,"TIME":1200,"NEED_EQUIP":1,"COMBINE1":1701,"NUM1":2,"COMBINE2":1701,"NUM2":2},
+  {"KEY":3,"RESULT":23011001,"R5":5000,"TIME":1800,"NEED_EQUIP":0,"COMBINE1":1701,"NUM1":1,"COMBINE2":1702,"NUM2":1}])";
+
+class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Zov::Data::Manager::Reset();
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(kItems, false));
+    ASSERT_TRUE(T::Manager::item_combine.LoadTable(kRecipes, false));
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},
+            {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+        false));
+    ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
+    Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
+          "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
+          "UiPopupCraftingItemInfo", "UiPopupShare"});
+    auto module = std::make_shared<P::crafting_module>();
+    module->module_id = "craft";
+    module->module_type = "crafting";
+    module->level = 1;
+    Zov::Data::Manager::Module::Resister(module);
+    Zov::Data::Manager::UpdateSourceData({module});
+    StepFrames(2);
+  }
+  void TearDown() override {
+    for (auto* table : {&T::Manager::item_base.dicData}) table->Clear();
+    T::Manager::item_combine.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::module_crafting.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+
+  void Hold(const std::vector<std::pair<int32_t, int32_t>>& counts) {
+    std::vector<P::Item> items;
+    for (const auto& [key, amount] : counts) {
+      P::Item item;
+      item.item_id = std::to_string(key);
+      item.amount = amount;
+      items.push_back(item);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(items)});
+    StepFrames(2);
+  }
+  void Titanium(int64_t amount, int64_t gold = 100000) {
+    auto r = std::make_shared<P::Resource>();
+    r->titanium = amount;
+    r->gold = gold;
+    Zov::Data::Manager::UpdateSourceData({r});
+    StepFrames(2);
+  }
+  void Equips(const std::vector<std::tuple<std::string, int32_t, int32_t>>& pieces) {
+    auto inventory = std::make_shared<P::HeroInventory>();
+    for (const auto& [id, key, grade] : pieces) {
+      P::EquipItem e;
+      e.id = id;
+      e.item_key = key;
+      e.grade = grade;
+      inventory->equips[id] = e;
+    }
+    Zov::Data::Manager::UpdateSourceData({inventory});
+    StepFrames(2);
+  }
+  void StartCraftingTask(int64_t end) {
+    auto task = std::make_shared<P::craftingTaskNet>();
+    task->task_id = "craft-task";
+    task->task_type = "crafting";
+    task->owner_module_id = "craft";
+    task->time_start = kNow - 60;
+    task->time_end = end;
+    task->origin_end_time = end;
+    task->item_key = 23010101;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({task});
+    StepFrames(2);
+  }
+  Ref<C::UiModuleCraftingMain> OpenMain(C::UiModuleCraftingMain::CraftingOpenType type, Ref<Zov::Scene::Ui::UiPageForZov>* opened = nullptr) {
+    auto page = Zov::UI_::OpenContent<C::UiModuleCraftingMain>(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::crafting),
+                                                              Zov::UI_::EContentType::locker);
+    if (page) {
+      auto frame = page->SetContent(type);
+      if (opened) *opened = frame;
+    }
+    StepFrames(25);
+    return page;
+  }
+  Ref<C::UiCraftingProduction> OpenProduction(int32_t resultKey) {
+    auto page = Zov::UI_::OpenContent<C::UiCraftingProduction>(ToLocalize(100187));
+    if (page) page->SetContent(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::crafting),
+                               T::Manager::item_base.GetItem(resultKey));
+    StepFrames(25);
+    return page;
+  }
+  static std::vector<int32_t> Keys(const Ref<C::UiCraftingCommanderEquipCategory>& category) {
+    std::vector<int32_t> keys;
+    for (const auto& item : category->VisibleEquips()) keys.push_back(item->EquipKey());
+    return keys;
+  }
+  static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  static bool Grey(const Ref<DevKit_::Button_::ElementButton>& b) {
+    auto scaler = b ? b->GetComponent<XUIGrayScaler>() : Ref<XUIGrayScaler>();
+    return scaler && scaler->isGray();
+  }
+  std::string Body(const std::string& path) const {
+    for (size_t i = calls.size(); i-- > 0;) {
+      if (calls[i] == path) return bodies[i];
+    }
+    return {};
+  }
+};
+
+// ---- the page ----
+
+TEST_F(CraftingCommanderTest, AnOverdueTaskIsCompletedOnceWithoutGoldWhateverTheCategory) {
+  StartCraftingTask(kNow - 5);
+  TakeCalls();
+  Ref<Zov::Scene::Ui::UiPageForZov> opened;
+  auto page = OpenMain(static_cast<C::UiModuleCraftingMain::CraftingOpenType>(7), &opened);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(opened) << "no category frame for an unknown open type";
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/complete"});
+  EXPECT_NE(bodies.back().find(R"("task_id":"craft-task")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
+}
+
+TEST_F(CraftingCommanderTest, TheOtherTabButtonsOnlyToast) {
+  auto page = OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->button2);
+  Tap(page->button3);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(102780), ToLocalize(102780)}));
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(CraftingCommanderTest, TheListStaysClearOfTheProgressBarUntilTheTaskEnds) {
+  Ref<Zov::Scene::Ui::UiPageForZov> opened;
+  {
+    auto idle = OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip, &opened);
+    auto category = opened.As<C::UiCraftingCommanderEquipCategory>();
+    ASSERT_TRUE(category);
+    EXPECT_EQ(category->widgetRoot->bottomAnchor.absolute, 0);
+    EXPECT_FALSE(idle->ProgressTimerFrame());
+  }
+  StartCraftingTask(kNow + 120);
+  auto page = OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip, &opened);
+  auto category = opened.As<C::UiCraftingCommanderEquipCategory>();
+  ASSERT_TRUE(category);
+  auto bar = page->ProgressTimerFrame();
+  ASSERT_TRUE(bar);
+  EXPECT_GT(bar->GetWidgetHeight(), 0);
+  EXPECT_EQ(category->widgetRoot->bottomAnchor.absolute, bar->GetWidgetHeight());
+  EXPECT_EQ(bar->labelProgressItem->text(), Zov::Text::Format(ToLocalize(102037), ToLocalize(100201)));
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 125));
+  StepFrames(70);
+  EXPECT_FALSE(page->ProgressTimerFrame()) << "the bar closes with its countdown";
+  EXPECT_EQ(category->widgetRoot->bottomAnchor.absolute, 0);
+}
+
+// ---- the equipment list ----
+
+TEST_F(CraftingCommanderTest, TabsListTheirRowsReversedUpToTheLevelCapWithTheLackMark) {
+  Ref<Zov::Scene::Ui::UiPageForZov> opened;
+  OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip, &opened);
+  auto category = opened.As<C::UiCraftingCommanderEquipCategory>();
+  ASSERT_TRUE(category);
+  EXPECT_EQ(Keys(category), (std::vector<int32_t>{23011001, 23010501, 23010101})) << "reverse table order";
+
+  T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"5"}])", false);
+  category->Refresh();
+  EXPECT_EQ(Keys(category), (std::vector<int32_t>{23010501, 23010101}));
+  T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"0"}])", false);
+  category->Refresh();
+  EXPECT_TRUE(Keys(category).empty());
+  T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"}])", false);
+
+  // Tab 2 (helmets) has a piece without a recipe: listed, marked short.
+  Tap(category->togglegroup->Toggles()[1]);
+  EXPECT_EQ(Keys(category), std::vector<int32_t>{23020101});
+  EXPECT_TRUE(Shown(category->VisibleEquips()[0]->widgetResourceLack));
+
+  // A code that is no commander slot selects the first tab.
+  category->ChangeTab(1601);
+  EXPECT_EQ(category->togglegroup->SelectIndex(), 0);
+  EXPECT_EQ(Keys(category).size(), 3u);
+
+  // With the materials at hand the level-1 sword loses its mark.
+  Hold({{17010002, 2}, {17020001, 1}});
+  category->Refresh();
+  const auto rows = category->VisibleEquips();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(Shown(rows[2]->widgetResourceLack));
+  EXPECT_TRUE(Shown(rows[1]->widgetResourceLack)) << "the level-5 sword needs a piece to consume";
+
+  // A tap on a row opens its production page.
+  Tap(rows[2]);
+  auto production = Zov::UI_::GetTopContent<C::UiCraftingProduction>();
+  ASSERT_TRUE(production);
+  EXPECT_TRUE(Shown(production->uiframeResourceCombine2));
+}
+
+// ---- the production page ----
+
+TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
+  Titanium(1000, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->ResultTitanium(), 1000);
+  EXPECT_EQ(page->ResultTime(), 600);
+  // Titanium exactly enough: the gold price is the time alone, and crafting is open.
+  const int64_t timeOnly = page->CraftWithGoldPrice();
+  EXPECT_FALSE(Grey(page->buttonProduct));
+  EXPECT_FALSE(Grey(page->buttonGold));
+  EXPECT_EQ(page->labelResourceValue->text(), "1,000/1,000");
+
+  Titanium(400, 100000);
+  EXPECT_EQ(page->CraftWithGoldPrice(), timeOnly + 300) << "0.5 gold for each of the 600 titanium missing";
+  EXPECT_TRUE(Grey(page->buttonProduct));
+  EXPECT_FALSE(Grey(page->buttonGold));
+  // The rate times the shortfall in single precision, then truncated: 0.7 x 10
+  // titanium is 7 gold (in double it would fall just short, to 6).
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.7"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(990, 100000);
+  EXPECT_EQ(page->CraftWithGoldPrice(), timeOnly + 7);
+
+  // A module of value 100 halves the titanium, truncated.
+  T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":100,"MAKE_TIME":50}])", false);
+  T::Manager::item_combine.LoadTable(
+      R"([{"KEY":1,"RESULT":23010101,"R5":1001,"TIME":600,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1}])", false);
+  auto halved = OpenProduction(23010101);
+  EXPECT_EQ(halved->ResultTitanium(), 500);
+  EXPECT_EQ(halved->ResultTime(), 400);
+}
+
+TEST_F(CraftingCommanderTest, AMaterialNotHeldGivesNoChanceOnTheHighestTab) {
+  Titanium(5000);
+  Hold({{17010002, 2}});  // nothing of code 1702
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  for (auto* tier : {&page->labelTier1, &page->labelTier3, &page->labelTier6}) {
+    ASSERT_FALSE(tier->empty());
+    EXPECT_EQ((*tier)[0]->text(), "0.00%");
+  }
+  EXPECT_EQ(page->togglegroupTier->SelectIndex(), 5);
+  EXPECT_TRUE(Grey(page->buttonProduct));
+  EXPECT_TRUE(Grey(page->buttonGold));
+}
+
+// Grey is a look only on the craft buttons: short of titanium the grey
+// product button still sends the craft, and the server answers it.
+TEST_F(CraftingCommanderTest, AGreyProductButtonStillSendsTheCraft) {
+  Titanium(400, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Grey(page->buttonProduct));
+  TakeCalls();
+  Tap(page->buttonProduct);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010002,17020001])"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":false)"), std::string::npos) << bodies.back();
+}
+
+TEST_F(CraftingCommanderTest, AHighGradeMaterialAsksFirstThenTheRequestGoesOutAndTheMainScreenReturns) {
+  Titanium(5000);
+  Hold({{17010005, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetSelectMaterialList(), (std::vector<int32_t>{17010005, 17020001}));
+  float total = 0;
+  for (float chance : page->CraftingCalcResult().PercentGrade) total += chance;
+  EXPECT_NEAR(total, 100.0f, 0.01f) << "held materials give real chances";
+  TakeCalls();
+  Tap(page->buttonProduct);
+  ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(104642)});
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before the answer";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  const std::string body = bodies.back();
+  EXPECT_NE(body.find(R"("module_id":"craft")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("craft_item_key":23010101)"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("equip_item_key":"")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("material_item_keys":[17010005,17020001])"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("is_use_gold":false)"), std::string::npos) << body;
+  EXPECT_EQ(ui->mainPageOpened, 1);
+}
+
+TEST_F(CraftingCommanderTest, AHigherLevelWithoutANeededPieceSendsAtOnceWithTheChosenPiece) {
+  Titanium(9000);
+  Hold({{17010004, 1}, {17020002, 1}});
+  Equips({{"e5", 23010501, 3}});
+  auto page = OpenProduction(23011001);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  EXPECT_TRUE(Shown(combine->buttonCunsumeEquipItem));
+  EXPECT_TRUE(Shown(combine->spriteAdd));
+  EXPECT_TRUE(Grey(page->buttonProduct)) << "no piece chosen yet";
+
+  // The pick popup asks for level 5 or 10 pieces.
+  Tap(combine->buttonCunsumeEquipItem);
+  auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+  ASSERT_TRUE(pick);
+  EXPECT_EQ(pick->labelNeedDesc->text(), Zov::Text::Format(ToLocalize(102693), 5, 10));
+  ASSERT_EQ(pick->ShownIds(), std::vector<std::string>{"e5"});
+  Tap(pick->ShownIcons()[0]);
+  EXPECT_FALSE(pick->IsOpened());
+  EXPECT_EQ(page->GetSelectEquipId(), "e5");
+  EXPECT_FALSE(Shown(combine->spriteAdd));
+
+  TakeCalls();
+  Tap(page->buttonProduct);
+  EXPECT_TRUE(ui->BoxMessages().empty()) << "no consumed piece to confirm";
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  EXPECT_NE(bodies.back().find(R"("equip_item_key":"e5")"), std::string::npos) << bodies.back();
+}
+
+// ---- choosing materials ----
+
+TEST_F(CraftingCommanderTest, OneStackServesOneSlotAndAShortSlotShowsTheCodesFirstRow) {
+  Titanium(5000);
+  Equips({{"e1", 23010101, 2}});
+  // Two slots of code 1701 needing 2 each: the grade-4 stack covers one.
+  Hold({{17010004, 3}, {17010002, 2}});
+  auto page = OpenProduction(23010501);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  EXPECT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010004, 17010002}));
+  EXPECT_EQ(combine->labelMaterialItem[0]->text(), "3/2");
+
+  Hold({{17010004, 3}, {17010002, 0}});
+  combine->SetContent(T::Manager::item_base.GetItem(23010501), nullptr, nullptr);
+  EXPECT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010004, 17010001})) << "the code's first row";
+  EXPECT_EQ(combine->labelMaterialItem[1]->text(), "0/2");
+
+  // The consumed piece asks its confirmation, coloured by its grade.
+  Tap(combine->buttonCunsumeEquipItem);
+  auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+  ASSERT_TRUE(pick);
+  EXPECT_EQ(pick->ShownIds(), std::vector<std::string>{"e1"}) << "level 1 for a level-5 result";
+  Tap(pick->ShownIcons()[0]);
+  TakeCalls();
+  Tap(page->buttonProduct);
+  ASSERT_EQ(ui->BoxMessages().size(), 1u);
+  EXPECT_NE(ui->BoxMessages()[0].find("Lv.1"), std::string::npos) << ui->BoxMessages()[0];
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
+  Titanium(5000);
+  Hold({{17010003, 5}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  Tap(combine->itemMaterial[0]);
+  auto pick = Zov::UI_::GetPopUp<C::Popup::UiPopupCraftingPickMaterial>();
+  ASSERT_TRUE(pick);
+  EXPECT_TRUE(Shown(combine->widgetItemSlotSelected[0]));
+  std::vector<int32_t> listed;
+  for (const auto& row : pick->VisibleItems()) listed.push_back(row->ItemKey());
+  EXPECT_EQ(listed, (std::vector<int32_t>{17010001, 17010002, 17010003, 17010004, 17010005, 17010006}));
+
+  pick->OnSelectMaterial(17010006);  // not held
+  EXPECT_TRUE(pick->IsOpened());
+  EXPECT_EQ(combine->SelectMaterial()[0], 17010003);
+
+  Tap(pick->VisibleItems()[2]->itemMaterial);
+  EXPECT_FALSE(pick->IsOpened());
+  EXPECT_FALSE(Shown(combine->widgetItemSlotSelected[0])) << "the highlight goes with the popup";
+}
+
+
+// ---- the results ----
+
+TEST_F(CraftingCommanderTest, TheResultSharesFromGradeThreeAndRefusesAPieceAboveTheCommandersLevel) {
+  using Complete = C::Popup::UiPopupCraftingComplete;
+  struct Case {
+    int32_t grade;
+    bool share;
+  };
+  for (const auto& c : std::vector<Case>{{1, false}, {2, false}, {3, true}, {6, true}}) {
+    auto popup = OpenPopup<Complete>();
+    ASSERT_TRUE(popup);
+    P::EquipItem piece;
+    piece.id = "new-" + std::to_string(c.grade);
+    piece.item_key = 23010501;
+    piece.grade = c.grade;
+    popup->SetQueueContent(Zov::X::XJsonParser::ToJson(piece));
+    StepFrames(2);
+    EXPECT_EQ(Shown(popup->buttonShare), c.share) << "grade " << c.grade;
+    EXPECT_EQ(popup->labelLevel->text(), "Lv.5");
+    popup->Close();
+    StepFrames(2);
+  }
+  // The level-5 piece on a commander below level 5: a toast, no call.
+  auto popup = OpenPopup<Complete>();
+  P::EquipItem piece;
+  piece.id = "new";
+  piece.item_key = 23010501;
+  piece.grade = 3;
+  popup->SetContent(piece);
+  TakeCalls();
+  Tap(popup->buttonEquip);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Complete::kTextLevelShort)});
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(CraftingCommanderTest, ASharedKeyThatIsNoNumberShowsAnEmptyShortenedPopup) {
+  using Info = C::Popup::UiPopupCraftingItemInfo;
+  auto popup = OpenPopup<Info>();
+  ASSERT_TRUE(popup);
+  const int32_t full = popup->widgetRoot->height();
+  popup->SetContent("sword", 3);
+  StepFrames(2);
+  EXPECT_TRUE(Shown(popup->widgetRoot));
+  EXPECT_EQ(popup->labelEquipName->text(), "");
+  EXPECT_EQ(popup->labelEquipLevel->text(), "");
+  EXPECT_FALSE(Shown(popup->widgetSetInformation));
+  for (const auto& row : popup->widgetSkill) EXPECT_FALSE(Shown(row));
+  EXPECT_EQ(popup->widgetRoot->height(), full - popup->widgetSetInformation->height());
+  popup->SetContent("23010101", 2);
+  EXPECT_EQ(popup->labelEquipName->text(), ToLocalize(100201));
+  EXPECT_EQ(popup->widgetRoot->height(), full - popup->widgetSetInformation->height()) << "a commander piece has no set";
+}
+
+}  // namespace
+}  // namespace CraftingCommanderTest

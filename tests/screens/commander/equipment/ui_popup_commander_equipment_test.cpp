@@ -1,0 +1,206 @@
+// The commander's equipment choice for one slot: the owned pieces of the
+// code with the worn one first, take-off for the commander's own piece,
+// replace with a question when the slot is taken, the calls' exact fields,
+// the close when the worn equipment changes, and the crafting entry last.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "screens/commander/commander_seams.h"
+#include "screens/commander/equipment/ui_popup_commander_equipment.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CommanderEquipmentTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Popup = Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment;
+using Code = Zov::Table::item_baseTableItem::CodeType;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
+
+class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    Open({"UiPopupCommanderEquipment"});
+    // Three weapons: level 1, 5 and 30 (above the commander's level 10).
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(
+        R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1,"_NAME":500013},
+            {"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500015},
+            {"KEY":230130,"KIND":23,"CODE":2301,"LEVEL":30,"_NAME":500017}])",
+        false));
+    auto commander = std::make_shared<P::Commander>();
+    commander->level = 10;
+    Zov::Data::Manager::UpdateSourceData({commander});
+    P::HeroInventory inventory;
+    for (const auto& [id, key, worn] : std::vector<std::tuple<const char*, int32_t, bool>>{
+             {"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}}) {
+      P::EquipItem piece;
+      piece.id = id;
+      piece.item_key = key;
+      piece.grade = 2;
+      if (worn) piece.equip_hero_id = "commander";
+      inventory.equips[id] = piece;
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+    Wear("w-mid");
+    kept = Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander;
+    Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander = [this](int32_t code) {
+      crafting.push_back(code);
+    };
+    answers["/api/commander/equip/un_equip"] =
+        R"({"status":0,"commander_equip_info":{},"released_equip_item":{"id":"w-mid","item_key":230105,"grade":2,"equip_hero_id":""}})";
+    answers["/api/commander/equip/equip"] =
+        R"({"status":0,"commander_equip_info":{"2301":"w-low"},"equip":{"id":"w-low","item_key":230101,"grade":2,"equip_hero_id":"commander"},"released_equip_item":{"id":"w-mid","item_key":230105,"grade":2,"equip_hero_id":""}})";
+  }
+  void TearDown() override {
+    Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander = kept;
+    T::Manager::item_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static void Wear(const std::string& id) {
+    Zov::X::Dict<std::string> info;
+    info["2301"] = id;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(info)});
+  }
+  Ref<Popup> OpenFor(Code code) {
+    auto popup = OpenPopup<Popup>();
+    if (popup) popup->SetContent(code);
+    StepFrames(3);
+    TakeCalls();
+    return popup;
+  }
+  static std::vector<std::string> Ids(const Ref<Popup>& popup) {
+    std::vector<std::string> ids;
+    for (const auto& entry : popup->Items()) ids.push_back(entry->EquipmentId());
+    return ids;
+  }
+  static Ref<Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipmentItem> Entry(const Ref<Popup>& popup,
+                                                                                      const std::string& id) {
+    for (const auto& entry : popup->Items()) {
+      if (entry->EquipmentId() == id) return entry;
+    }
+    return {};
+  }
+  template <class TW>
+  static bool Shown(const Ref<TW>& w) {
+    return w && w->sceneObject()->activeInHierarchy();
+  }
+  std::function<void(int32_t)> kept;
+  std::vector<int32_t> crafting;
+};
+
+TEST_F(CommanderEquipmentPopupTest, ListsTheWornPieceFirstAndTakesItOff) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(100300));
+  EXPECT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-low", "w-high"}));
+  auto worn = Entry(popup, "w-mid");
+  EXPECT_FALSE(Shown(worn->buttonEquip));
+  EXPECT_TRUE(Shown(worn->buttonRelease));
+  EXPECT_TRUE(Shown(worn->widgetMounting));
+  EXPECT_EQ(worn->labelEquipRequireCommanderLevel->text(), Zov::Text::Format(ToLocalize(101374), 5));
+  EXPECT_EQ(Entry(popup, "w-low")->labelEquip->text(), ToLocalize(101879)) << "the slot is taken: replace";
+  EXPECT_TRUE(Shown(popup->uiframeMove));
+  EXPECT_EQ(popup->uiframeMove->transform()->GetSiblingIndex() + 1, popup->table->transform()->childCount())
+      << "the crafting entry stands last";
+
+  Tap(worn->buttonRelease);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/un_equip"}));
+  EXPECT_NE(bodies.back().find(R"("equip_code":"2301")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("equip_id":"w-mid")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(ToLocalize(100638), ToLocalize(500015))}));
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened()) << "the change of the worn equipment closes the popup";
+}
+
+TEST_F(CommanderEquipmentPopupTest, ReplacingAsksFirstAndOnlyOkSends) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  Tap(Entry(popup, "w-low")->buttonEquip);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes.back().title, ToLocalize(101671));
+  EXPECT_EQ(ui->boxes.back().message, ToLocalize(102126));
+  ui->CloseLast(Result::Closed);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "closing the box sends nothing";
+
+  Tap(Entry(popup, "w-low")->buttonEquip);
+  ui->CloseLast(Result::Ok);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/equip"}));
+  EXPECT_NE(bodies.back().find(R"("equip_id":"w-low")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), ToLocalize(500013))}));
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+// A take-off or a replace the server refuses changes nothing shown: no toast,
+// the popup stays open on the same pieces with the same one worn, and the
+// next tap sends the same request again. The refusal's equipment is not taken.
+TEST_F(CommanderEquipmentPopupTest, ARefusedTakeOffOrReplaceKeepsThePopupAndItsPieces) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  const std::string taken =
+      R"(,"commander_equip_info":{"2301":"w-low"},"equip":{"id":"w-low","item_key":230101,"grade":2,"equip_hero_id":"commander"},"released_equip_item":{"id":"w-mid","item_key":230105,"grade":2,"equip_hero_id":""}})";
+  for (const char* status : {"1", "3001"}) {
+    SCOPED_TRACE(status);
+    answers["/api/commander/equip/un_equip"] = R"({"status":)" + std::string(status) + taken;
+    answers["/api/commander/equip/equip"] = R"({"status":)" + std::string(status) + taken;
+    Tap(Entry(popup, "w-mid")->buttonRelease);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/un_equip"}));
+    EXPECT_NE(bodies.back().find(R"("equip_id":"w-mid")"), std::string::npos) << bodies.back();
+
+    Tap(Entry(popup, "w-low")->buttonEquip);
+    ui->CloseLast(Result::Ok);
+    Settle();
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/equip"}));
+    EXPECT_NE(bodies.back().find(R"("equip_id":"w-low")"), std::string::npos) << bodies.back();
+
+    EXPECT_TRUE(ui->toasts.empty());
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-low", "w-high"}));
+    EXPECT_TRUE(Shown(Entry(popup, "w-mid")->buttonRelease));
+    EXPECT_TRUE(Shown(Entry(popup, "w-low")->buttonEquip));
+  }
+}
+
+TEST_F(CommanderEquipmentPopupTest, ACodeWithoutPiecesShowsOnlyTheCraftingEntryWhichLeadsToCrafting) {
+  auto popup = OpenFor(Code::CommanderHelmet);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->Items().empty());
+  ASSERT_TRUE(Shown(popup->uiframeMove));
+  Tap(popup->uiframeMove->buttonMove);
+  EXPECT_EQ(crafting, (std::vector<int32_t>{2302}));
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace CommanderEquipmentTest

@@ -1,0 +1,169 @@
+// The commander's detail page as the commander page's detail button opens
+// it: the information block, the life and battle tabs (every opening starts
+// on life), and the ability rows with their show rule and units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/system_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget.h"
+#include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander_detail_info.h"
+#include "screens/commander/profile/ui_frame_commander_info.h"
+#include "screens/commander/profile/ui_frame_info_list.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CommanderDetailTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Detail = Zov::Scene::Ui::Content::Commander::UiCommanderDetailInfo;
+using Zov::Extension::ToLocalize;
+
+class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    // Two life rows (one shown only with a bonus) and one battle row; the
+    // ability rows give the units.
+    ASSERT_TRUE(T::Manager::detail_info.LoadTable(
+        R"([{"KEY":1,"KIND":1,"_NAME":100448,"ABILITY_KEY":10,"_DESC2":100111,"SHOW":0},
+            {"KEY":2,"KIND":1,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":1},
+            {"KEY":3,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])",
+        false));
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":10,"TYPE":"all","ABILITY":"shield","TARGET":"none","_DESC2":100111}])", false));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{kNow}));
+    Open({"UiCommander", "UiCommanderDetailInfo"});
+    auto commander = std::make_shared<P::Commander>();
+    commander->level = 4;
+    commander->nickname = "Rook";
+    commander->nation = "KR";
+    Zov::Data::Manager::UpdateSourceData({commander});
+    StepFrames(2);
+  }
+  void TearDown() override {
+    T::Manager::detail_info.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<Detail> OpenFromTheCommanderPage() {
+    auto page = Zov::UI_::OpenContent<Zov::Scene::Ui::Content::Commander::UiCommander>();
+    StepFrames(25);
+    if (!page) return {};
+    Tap(page->buttonDetailInfo);
+    StepFrames(25);
+    return Zov::UI_::GetTopContent<Detail>();
+  }
+  static constexpr int64_t kNow = 1'000'000;
+  // Station buffs of the one ability, by value; each call's buffs are new
+  // ones (a held buff keeps its first value).
+  void StationBuffs(const std::vector<float>& values) {
+    ++batch;
+    std::vector<P::StationBuff> buffs;
+    for (size_t i = 0; i < values.size(); ++i) {
+      P::StationBuff buff;
+      buff.id = "buff-" + std::to_string(batch) + "-" + std::to_string(i);
+      buff.ability_key = 10;
+      buff.ability_value = values[i];
+      buff.end_time = kNow + 1000;
+      buffs.push_back(buff);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+    StepFrames(2);
+  }
+  int batch = 0;
+  static std::vector<std::string> Rows(const Ref<Detail>& detail) {
+    std::vector<std::string> rows;
+    for (const auto& row : detail->frameInfoList->Rows()) {
+      rows.push_back(row->labelTitle->text() + " = " + row->labelValue->text() + " (" +
+                     std::to_string(row->Lines().size()) + " lines)");
+    }
+    return rows;
+  }
+};
+
+TEST_F(CommanderDetailTest, TheDetailButtonOpensThePageOnTheLifeTab) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->labelAbilityInfoTitle->text(), ToLocalize(100447));
+  EXPECT_EQ(detail->labelMenuOn.at(0)->text(), ToLocalize(100448));
+  EXPECT_EQ(detail->labelMenuOff.at(1)->text(), ToLocalize(100334));
+  EXPECT_EQ(detail->uiframeCommanderInfo->labelUserName->text(), "Rook");
+  EXPECT_EQ(detail->uiframeCommanderInfo->labelLevel->text(), "4");
+  // No source gives anything: the row shown at any total says 0 and its unit,
+  // the row shown only with a bonus is left out.
+  EXPECT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + ToLocalize(100111) + " (0 lines)"}));
+
+  auto battle = detail->togglegroupMenu->transform()->Find("tabBattle");
+  ASSERT_TRUE(battle);
+  Tap(battle->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  EXPECT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100334) + " = 0  (0 lines)"}));
+
+  // Opened again, the page starts on the life tab.
+  detail->Close();
+  StepFrames(25);
+  detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(Rows(detail).size(), 1u);
+  EXPECT_EQ(Rows(detail).front().rfind(ToLocalize(100448), 0), 0u);
+}
+
+TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  const std::string unit = ToLocalize(100111);
+  const std::string station = ToLocalize(100978);
+  // A bonus: both life rows show it, with a "+" and the ability's unit on the line.
+  StationBuffs({5.5f});
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = +5.5 " + unit + " (1 lines)",
+                                                    ToLocalize(100334) + " = +5.5  (1 lines)"}));
+  auto row = detail->frameInfoList->Rows().front();
+  EXPECT_EQ(row->Lines().front()->labelName->text(), station);
+  EXPECT_EQ(row->Lines().front()->labelUnit->text(), "+5.5 " + unit);
+  EXPECT_EQ(row->sceneObject()->GetComponent<Widgets::Widget>()->height(), 40 + 1 * 30 + 6)
+      << "the title, one line of the grid's cell height and the padding";
+  // The first row sits inside the list's view, from its top.
+  {
+    auto panel = detail->frameInfoList->uiscrollview->sceneObject()->GetComponent<Widgets::Panel>();
+    ASSERT_TRUE(panel);
+    float low = 1e9f, high = -1e9f;
+    for (const auto& corner : panel->worldCorners()) low = std::min(low, corner.y), high = std::max(high, corner.y);
+    const float top = row->widgetTitleItem->transform()->position().y;
+    EXPECT_LT(top, high) << "below the view's top edge";
+    EXPECT_GT(top, low) << "above the view's bottom edge";
+  }
+  // A malus keeps its own minus and no "+".
+  StationBuffs({-3.0f});
+  EXPECT_EQ(detail->frameInfoList->Rows().front()->labelValue->text(), "-3 " + unit);
+  // Sources that cancel out: the row shown only with a bonus leaves, the
+  // other stays at 0 with its line; its height is the title and one line.
+  StationBuffs({5.0f, -5.0f});
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (0 lines)"}))
+      << "one source sums the two buffs to 0, which adds no line";
+}
+
+}  // namespace
+}  // namespace CommanderDetailTest

@@ -1,0 +1,152 @@
+// The dark zone's fleet information popup opened as the edition's page opens
+// it, answered as the server answers: a scouted fleet (the target's name, the
+// pieces in their slots, gloves in the slot named shoes, a slot without a
+// piece empty, no nuclear module, one captain with as many skills as there
+// are frames, the ships with a separator and an id that is no number
+// skipped), and the player's own fleet, which follows later changes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/records/event_records.h"
+#include "data/store/categories/commander.h"
+#include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/sprite.h"
+#include "screens/events/darkzone/ui_dark_zone.h"
+#include "screens/events/darkzone/ui_frame_challenge_list.h"
+#include "screens/events/fleetinfo/ui_popup_fleet_info.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace FleetInfoPopupTest {
+namespace {
+
+namespace DZ = Zov::Scene::Ui::Content::Event::DarkZone;
+namespace FI = Zov::Scene::Ui::Content::Event::DrakZone;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Zov::Extension::ToLocalize;
+
+constexpr const char* kInfo = "/api/user/period_event/dark_zone/info";
+
+std::string FleetAsset(const std::string& relative) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The sample state with the first target scouted.
+std::string FleetScoutedState() {
+  std::string info = FleetAsset("assets/devserver/web/api/user/period_event/dark_zone/info.json");
+  const std::string scout = R"("scout_list": [{"account_id": "dz-target-1",
+      "equip": {"CommanderGloves": {"id": "e1", "item_key": 23050001, "grade": 2},
+                "2301": {"id": "e2", "item_key": 23010001, "grade": 3}},
+      "captains": {"hb-1": {"level": 30, "skill": {"s1": 3, "s2": 2, "s3": 1, "s4": 5}}, "hb-none": {"level": 9}},
+      "ships": {"101": 12345, "x": 5}, "convergence": 0, "battery": 0}])";
+  const size_t at = info.find("\"scout_list\": []");
+  if (at != std::string::npos) info.replace(at, std::string("\"scout_list\": []").size(), scout);
+  return "{\"status\":0," + info.substr(info.find('{') + 1);
+}
+
+class FleetInfoPopupTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiDarkZone", "UiPopupFleetInfo"});
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(
+        R"([{"KEY":23050001,"_NAME":100194,"CODE":2305},{"KEY":23010001,"_NAME":100195,"CODE":2301}])", false));
+    ASSERT_TRUE(T::Manager::hero_base.LoadTable(R"([{"KEY":"hb-1","LIST_KEY":"hl-1","STAR":3}])", false));
+    ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"hl-1","_NAME":100196}])", false));
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(R"([{"KEY":101,"_NAME":100197}])", false));
+    answers[kInfo] = FleetScoutedState();
+  }
+  void TearDown() override {
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::hero_base.dicData.Clear();
+    T::Manager::hero_list.dicData.Clear();
+    T::Manager::unit_ship.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<DZ::UiDarkZone> OpenEdition() {
+    auto page = Zov::UI_::OpenContent<DZ::UiDarkZone>();
+    if (page) page->SetDarkZoneType(DZ::EventDarkZoneType::Normal);
+    Settle();
+    Settle();
+    return page;
+  }
+  static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(FleetInfoPopupTest, AScoutedFleetShowsItsPiecesCaptainAndShips) {
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  auto rows = page->uiframeChallengeList->Rows();
+  ASSERT_FALSE(rows.empty());
+  Tap(rows[0]->buttonScout);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup) << "a scouted target's fleet opens without a question";
+  EXPECT_TRUE(ui->boxes.empty());
+  EXPECT_FALSE(popup->IsEventBinded());
+  EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup("[ORB] Vega Rook "))
+      << "a normal edition adds no sector after the blank; the tag is text, not markup";
+
+  EXPECT_EQ(popup->uiframeEquipShoes->ItemKey(), 23050001) << "gloves go in the slot named shoes";
+  EXPECT_EQ(popup->uiframeEquipShoes->labelEquipName->text(), ToLocalize(100194));
+  EXPECT_EQ(popup->uiframeEquipWeapon->ItemKey(), 23010001) << "a slot named by its number";
+  EXPECT_EQ(popup->uiframeEquipHead->labelEquipName->text(), ToLocalize(101783));
+  EXPECT_TRUE(Shown(popup->uiframeEquipHead->spriteIconPlus.As<Engine::Component>()));
+
+  EXPECT_TRUE(Shown(popup->spriteNuclearIconPlus.As<Engine::Component>()));
+  EXPECT_FALSE(Shown(popup->spriteNuclearIcon.As<Engine::Component>()));
+  EXPECT_EQ(popup->labelNuclearName->text(), ToLocalize(101783));
+  EXPECT_EQ(popup->labelBatteryName->text(), ToLocalize(101783));
+
+  EXPECT_TRUE(Shown(popup->uiframeCaptain.As<Engine::Component>()));
+  EXPECT_FALSE(Shown(popup->uiframeSubCaptain.As<Engine::Component>())) << "a captain without a row is left out";
+  EXPECT_EQ(popup->uiframeCaptain->labelCaptainName->text(), ToLocalize(100196));
+  const auto& skills = popup->uiframeCaptain->uiframeCaptainSkills;
+  ASSERT_EQ(skills.size(), 3u);
+  EXPECT_EQ(skills[0]->labelSkillLevel->text(), "3");
+  EXPECT_EQ(skills[2]->labelSkillLevel->text(), "1") << "four skills, three frames: the fourth is not shown";
+
+  const auto ships = popup->ShipRows();
+  ASSERT_EQ(ships.size(), 1u) << "a ship id that is no number is skipped";
+  EXPECT_EQ(ships[0]->labelShipCount->text(), "12,345");
+  EXPECT_EQ(ships[0]->labelShipName->text(), ToLocalize(100197));
+}
+
+TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheCommandersNameUntilClosed) {
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  Tap(page->buttonInformation);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->IsEventBinded());
+  EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName() + " "));
+  EXPECT_FALSE(Shown(popup->uiframeCaptain.As<Engine::Component>())) << "no defence captains";
+  popup->Close();
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsEventBinded()) << "closed, it follows nothing";
+}
+
+}  // namespace
+}  // namespace FleetInfoPopupTest

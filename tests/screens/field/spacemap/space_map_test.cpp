@@ -1,0 +1,481 @@
+// The space map from its asset templates against the fake web: the markers
+// of the player's station, the guild leader and members, fortresses,
+// bookmarks and guild flags at the widget points of their cells; the
+// occupation planets with their war marks and the schedule refresh; the
+// territories' colours, modes and border; taps that close the map and move
+// the field camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field/field_position.h"
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/records/person.h"
+#include "data/records/term.h"
+#include "data/tables/to_localize.h"
+#include "data/state/local_records.h"
+#include "data/state/signal_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/system_tables.h"
+#include "field/world/cull_entities.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/sector_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/widgets/player_text.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/council/ui_module_council_main.h"
+#include "screens/field/main/ui_field_main_buttons.h"
+#include "screens/field/spacemap/ui_alliance_boomark.h"
+#include "screens/field/spacemap/ui_occupation_planet.h"
+#include "screens/field/spacemap/ui_space_grid.h"
+#include "screens/field/spacemap/ui_space_map.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/kit/element_slider.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace SpaceMapTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace S = Zov::Scene::Ui::Content::Field::SpaceMap;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Vantel::Utility::Timer;
+
+constexpr int32_t kSector = 1;
+constexpr int32_t kMyGuild = 7;
+
+class SpaceMapTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiSpaceMap", "UiSpaceGrid", "UiModuleCouncilMain"});
+    Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
+    auto& seams = Zov::Data::StateSeamsOf();
+    seams.GetFavoriteCoordinate = [](Zov::Data::StateSeams::OnText onText) { onText(""); };
+    seams.SetFavoriteCoordinate = [](const std::string&, Zov::Data::StateSeams::OnText) {};
+    // Zone row 1: a resource zone, then planets of areas 1, 2 and 3; row 2: a resource zone.
+    ASSERT_TRUE(T::Manager::map_base.LoadTable(
+        R"([{"KEY":"Y1","X1":"A1","X2":"B1","X3":"B2","X4":"B3"},{"KEY":"Y2","X1":"A2"}])", false));
+    ASSERT_TRUE(T::Manager::planet_etc.LoadTable(
+        R"([{"KEY":"P1","AREA_NUM":1,"GRADE":1},{"KEY":"P2","AREA_NUM":2,"GRADE":2},
+            {"KEY":"P3","AREA_NUM":3,"GRADE":2}])", false));
+    // Area 1: zones (0,0), (1,0), (0,1); area 2: (2,0), not opened yet.
+    ASSERT_TRUE(T::Manager::map_planet_area.LoadTable(
+        R"([{"KEY":"Y1","X1":1,"X2":1,"X3":2},{"KEY":"Y2","X1":1}])", false));
+    ASSERT_TRUE(T::Manager::map_area.LoadTable(
+        R"([{"KEY":1,"SECTOR_ACHIEVEMENT_KEY":0},{"KEY":2,"SECTOR_ACHIEVEMENT_KEY":900}])", false));
+    ASSERT_TRUE(T::Manager::color_hex.LoadTable(
+        R"([{"KEY":63,"HEX_COLOR":"FF0000"},{"KEY":72,"HEX_COLOR":"00FF00"}])", false));
+
+    auto account = std::make_shared<P::Account>();
+    account->server_id = kSector;
+    auto station = std::make_shared<P::Station>();
+    station->location = {300, 450};
+    Zov::Data::Manager::UpdateSourceData({account, station, std::make_shared<P::MyGuild>(kMyGuild, 3)});
+
+    cameraObject = Engine::SceneObject::Create("FieldCamera");
+    camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+    // Only placed and read here: its own input handling stays off.
+    camera->enabled(false);
+    camera->MoveToTarget(Zov::FieldPosition(kSector, 700, 500).WorldPosition);
+    Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams().fieldCamera = [this] { return camera; };
+
+    answers["/api/guild/member_locations"] = R"({"status":0,"user_list":[
+        {"account_id":"m1","name":"Ann","location":[100,200],"guild_rank":2},
+        {"account_id":"m2","name":"Ben","location":[5],"guild_rank":1},
+        {"account_id":"boss","name":"Cid","location":[800,900],"guild_rank":5}]})";
+    answers["/api/guild/building/get_all"] = R"({"status":0,"guild_building_info":[
+        {"kind":1,"state":1,"pos_x":640,"pos_y":620,"entity_id":"f1"},
+        {"kind":1,"state":0,"pos_x":10,"pos_y":10,"entity_id":"f2"},
+        {"kind":2,"state":1,"pos_x":20,"pos_y":20,"entity_id":"b3"}]})";
+  }
+  void TearDown() override {
+    for (auto* table : std::initializer_list<void (*)()>{
+             [] { T::Manager::map_base.dicData.Clear(); }, [] { T::Manager::planet_etc.dicData.Clear(); },
+             [] { T::Manager::map_planet_area.dicData.Clear(); }, [] { T::Manager::map_area.dicData.Clear(); },
+             [] { T::Manager::color_hex.dicData.Clear(); }}) {
+      table();
+    }
+    Zov::Scene::Field::CullEntities::Release();
+    if (cameraObject) Engine::ObjectOps::Destroy(cameraObject);
+    CommonFixture::TearDown();
+  }
+  Ref<S::UiSpaceMap> OpenMap(int32_t sector) {
+    auto page = Zov::UI_::Mode()->OpenUiFrame<S::UiSpaceMap>(true);
+    if (page) page->SetContent(sector);
+    Settle();
+    StepFrames(3);
+    return page;
+  }
+  // Where a marker stands on the grid picture (its local space).
+  static Engine::Vector3 GridPoint(const Ref<S::UiSpaceMap>& page, const Ref<Engine::Component>& marker) {
+    return page->textureGrid->transform()->InverseTransformPoint(marker->transform()->position());
+  }
+  // The 1200-unit grid picture shows the 1200-cell sector, centred on its middle.
+  static void ExpectAtCell(Engine::Vector3 point, int32_t x, int32_t y) {
+    EXPECT_NEAR(point.x, static_cast<float>(x - 600), 0.05f);
+    EXPECT_NEAR(point.y, static_cast<float>(y - 600), 0.05f);
+  }
+  static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeSelf(); }
+  bool Called(const std::string& path) const { return std::find(calls.begin(), calls.end(), path) != calls.end(); }
+  Engine::Vector3 CameraAt() const { return camera->LookAt(); }
+
+  Ref<Engine::SceneObject> cameraObject;
+  Ref<Zov::Scene::Display::Camera::SECameraGameMod> camera;
+};
+
+TEST_F(SpaceMapTest, TheOwnSectorShowsStationGuildBookmarkAndFlagMarkersAtTheirCells) {
+  using Zov::Data::Source::AddBookmark;
+  for (auto [x, y] : {std::pair{50, 60}, std::pair{70, 80}, std::pair{50, 60}}) {
+    auto add = std::make_shared<AddBookmark>();
+    add->Bookmark.posX = x, add->Bookmark.posY = y, add->Bookmark.name = "b";
+    Zov::Data::Manager::UpdateSourceData({add});
+  }
+  Zov::Data::Source::GuildFlag plain, said;
+  plain.x_pos = 400, plain.y_pos = 410, plain.flag_key = 3, plain.nickname = "[ff0000]Dax";
+  said.x_pos = 420, said.y_pos = 430, said.flag_key = 12, said.flag_desc = "Meet here";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
+      std::vector<Zov::Data::Source::GuildFlag>{plain, said})});
+
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  for (const char* path : {"/api/portal_server/galaxy_info_list", "/api/planet/trade_list", "/api/planet/schedule",
+                           "/api/guild/member_locations", "/api/guild/building/get_all", "/api/guild/war/status"}) {
+    EXPECT_TRUE(Called(path)) << path;
+  }
+
+  // Station, council and the current view, each at the widget point of its cell.
+  ASSERT_TRUE(Shown(page->buttonMyStationPosition));
+  ExpectAtCell(GridPoint(page, page->buttonMyStationPosition), 300, 450);
+  ExpectAtCell(GridPoint(page, page->buttonCouncilPosition), 600, 600);
+  ExpectAtCell(GridPoint(page, page->buttonCurrentViewPosition), 700, 500);
+  EXPECT_TRUE(Shown(page->buttonCouncil)) << "the council button shows on the own sector's map";
+
+  // One member with a place; the member without one gets no marker; the leader has the single marker.
+  ASSERT_EQ(page->_guildMemberButtons.size(), 1u);
+  ASSERT_TRUE(page->_guildMemberButtons.count("m1"));
+  EXPECT_EQ(page->_guildMemberTransforms["m1"]->sceneObject()->name(), "Guild Member[Ann]");
+  ExpectAtCell(GridPoint(page, page->_guildMemberButtons["m1"]), 100, 200);
+  EXPECT_TRUE(Shown(page->buttonGuildLeaderPosition));
+  ExpectAtCell(GridPoint(page, page->buttonGuildLeaderPosition), 800, 900);
+  // Only the standing fortress.
+  ASSERT_EQ(page->_guildFortressButtons.size(), 1u);
+  ExpectAtCell(GridPoint(page, page->_guildFortressButtons["f1"]), 640, 620);
+  // Two cells bookmarked: the repeated cell is one marker.
+  ASSERT_EQ(page->_bookmarkButtons.size(), 2u);
+  ExpectAtCell(GridPoint(page, page->_bookmarkButtons[{70, 80}]), 70, 80);
+  // Each flag its own marker; a flag without message shows the owner's name, as text.
+  ASSERT_EQ(page->_allianceBookmarks.size(), 2u);
+  auto quiet = page->_allianceBookmarks[0], message = page->_allianceBookmarks[1];
+  ExpectAtCell(GridPoint(page, quiet), 400, 410);
+  EXPECT_EQ(quiet->labelAllianceBoomarkPosition->text(), "[[]ff0000]Dax");
+  EXPECT_FALSE(Shown(quiet->buttonTranslation));
+  EXPECT_EQ(quiet->spriteAllianceBoomarkPosition->spriteName, "icon_worldmap_bookmark_alliance_03");
+  EXPECT_EQ(message->labelAllianceBoomarkPosition->text(), "Meet here");
+  EXPECT_TRUE(Shown(message->buttonTranslation));
+
+  // The member layer switched off: its markers hide, and a new list is drawn hidden.
+  page->toggleViewInfo->SetToggle(true, true);
+  StepFrames(2);
+  Tap(page->toggleGuildMember);
+  EXPECT_FALSE(Shown(page->_guildMemberButtons["m1"]));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{})});
+  answers.erase("/api/guild/member_locations");
+  StepFrames(2);
+
+  // A tap on the fortress closes the map and moves the camera there.
+  Tap(page->_guildFortressButtons["f1"]);
+  EXPECT_FALSE(page->IsOpened());
+  const auto at = Zov::FieldPosition(CameraAt());
+  EXPECT_EQ(at.LocationInSector, Engine::Vector2Int(640, 620));
+}
+
+TEST_F(SpaceMapTest, AnotherSectorShowsNeitherStationNorGuildButItsCouncil) {
+  auto page = OpenMap(4);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(Shown(page->buttonMyStationPosition));
+  EXPECT_FALSE(Shown(page->buttonCouncil));
+  EXPECT_FALSE(Called("/api/guild/member_locations"));
+  EXPECT_FALSE(Called("/api/guild/war/status"));
+  EXPECT_TRUE(page->_guildMemberButtons.empty());
+  // Its council jumps to that sector's centre.
+  Tap(page->buttonCouncilPosition);
+  const auto centre = Zov::FieldPosition(4, 600, 600).WorldPosition;
+  EXPECT_NEAR(CameraAt().x, centre.x, 0.01f);
+  EXPECT_NEAR(CameraAt().z, centre.z, 0.01f);
+}
+
+TEST_F(SpaceMapTest, PlanetsCarryWarMarksAndTheScheduleIsAskedAgainAtItsLatestEnd) {
+  answers["/api/guild/war/status"] = R"({"status":0,
+      "attack_list":[{"target_info":{"target_type":"occupation_planet","planet_key":"P1"},"time_complete":2000000}],
+      "defence_list":[{"target_info":{"target_type":"occupation_planet","planet_key":"P1"},"time_complete":2000000},
+                      {"target_info":{"target_type":"occupation_planet","planet_key":"P2"},"time_complete":2000000},
+                      {"target_info":{"target_type":"occupation_planet","planet_key":"P3"},"time_complete":900000}]})";
+  answers["/api/planet/schedule"] = R"({"status":0,"occupation_planet_event_schedule":[
+      {"grade":2,"state":"war","state_end_time":1000300},{"grade":1,"state":"war","state_end_time":1000100}]})";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"P3"})});
+  camera->MoveToTarget(Zov::FieldPosition(kSector, 100, 60).WorldPosition);
+  auto page = OpenMap(kSector);
+  ASSERT_EQ(page->_occupationPlanets.size(), 3u) << "one widget per planet zone of the zone table";
+  auto p1 = page->_occupationPlanets["P1"], p2 = page->_occupationPlanets["P2"], p3 = page->_occupationPlanets["P3"];
+  ASSERT_TRUE(p1 && p2 && p3);
+  // The zone's centre: zone column 1 of row 0 is cells 40 to 80.
+  ExpectAtCell(GridPoint(page, p1), 60, 20);
+  EXPECT_EQ(page->_occupationPlanetTransforms["P1"]->sceneObject()->name(), "Occupation Planet[P1]");
+  // Attacked and attacking: the attack mark. Attacked only: that mark. A passed rally counts for nothing,
+  // so the quiet planet the guild holds is defended during the war.
+  EXPECT_TRUE(Shown(p1->widgetAttack));
+  EXPECT_FALSE(Shown(p1->widgetDefense02));
+  EXPECT_TRUE(Shown(p2->widgetDefense02));
+  EXPECT_TRUE(Shown(p3->widgetDefense01));
+  EXPECT_FALSE(Shown(p3->widgetScramble));
+
+  // The refresh waits for the latest end among the schedules, not the earliest.
+  TakeCalls();
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'150}));
+  StepFrame(150.0);
+  StepFrames(2);
+  EXPECT_FALSE(Called("/api/planet/schedule"));
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'301}));
+  StepFrame(151.0);
+  StepFrames(2);
+  EXPECT_TRUE(Called("/api/planet/schedule"));
+
+  // A tap on a planet jumps to it.
+  Tap(p2->buttonPlanet);
+  EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(100, 20));
+}
+
+// A planet marker keeps one war mark at a time, the last one set; the trade
+// mark and the holder's tag stand beside it. Its setters chain.
+TEST_F(SpaceMapTest, APlanetMarkerShowsOneWarMarkBesideTheTradeMarkAndTheTag) {
+  auto page = OpenMap(kSector);
+  ASSERT_FALSE(page->_occupationPlanets.empty());
+  auto marker = page->_occupationPlanets.begin()->second;
+  ASSERT_TRUE(marker);
+  const auto marks = [&] {
+    return std::vector<bool>{Shown(marker->widgetScramble), Shown(marker->widgetDefense01),
+                             Shown(marker->widgetDefense02), Shown(marker->widgetAttack), Shown(marker->widgetTrade)};
+  };
+  EXPECT_EQ(marker->Init()->SetDefence(true)->SetTrade(true), marker) << "each setter gives the marker back";
+  EXPECT_EQ(marks(), (std::vector<bool>{false, true, false, false, true})) << "defended and trading";
+  marker->SetScramble(true)->SetAttack(true);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, true, true})) << "the attack replaced the contest";
+  marker->SetAttacked(false);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false, true})) << "false clears every war mark";
+  marker->SetName("[AB]");
+  EXPECT_TRUE(Shown(marker->widgetGuildName));
+  marker->SetName("")->Init();
+  EXPECT_FALSE(Shown(marker->widgetGuildName)) << "no holder, no tag";
+  EXPECT_EQ(marks(), (std::vector<bool>(5, false)));
+}
+
+TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
+  // Area 1 (no mission) opens with the sector's history; area 2 waits for a mission.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  P::ZoneAreaInfo mine, other, elsewhere;
+  mine.area_id = 1, mine.guild_id = kMyGuild, mine.guild_color = 60, mine.planet_key = "P1", mine.guild_short_name = "[b]AB";
+  other.area_id = 2, other.guild_id = 9, other.planet_key = "P2", other.guild_short_name = "CD";
+  const std::vector<P::ZoneAreaInfo> infos{mine, other};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, infos)});
+  Zov::Scene::Field::CullEntities::Build(kSector);
+  Zov::Scene::Field::Sector::Manager::BuildZoneArea(kSector, &infos);
+
+  auto page = OpenMap(kSector);
+  ASSERT_EQ(page->Territories().size(), 2u);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Alliance);
+  const auto& area1 = page->Territories().at(1);
+  ASSERT_EQ(area1.AreaSprites.size(), 3u);
+  EXPECT_EQ(area1.AreaSprites[0].first, Engine::Vector2Int(20, 20));
+  // A guild colour of 60 is held at the last guild colour (63); a locked area takes 72. Alpha stays.
+  const auto red = area1.AreaSprites[0].second->color;
+  EXPECT_FLOAT_EQ(red.r, 1.0f);
+  EXPECT_FLOAT_EQ(red.g, 0.0f);
+  EXPECT_NEAR(red.a, 0.3f, 1e-5);
+  const auto green = page->Territories().at(2).AreaSprites[0].second->color;
+  EXPECT_FLOAT_EQ(green.g, 1.0f);
+  EXPECT_FLOAT_EQ(green.r, 0.0f);
+  // Held by the guild or locked: shown in the guild's mode.
+  EXPECT_TRUE(Shown(area1.AreaSprites[0].second));
+  EXPECT_TRUE(Shown(page->Territories().at(2).AreaSprites[0].second));
+  // The holder's short name on its planet, as text.
+  EXPECT_TRUE(Shown(page->_occupationPlanets["P1"]->widgetGuildName));
+  EXPECT_EQ(page->_occupationPlanets["P1"]->labelGuildName->text(), "[[][[]b]AB]");
+
+  // The L of three zones: both ends of each run along a row and along a column.
+  std::vector<std::string> pieces;
+  for (const auto& [kind, piece] : page->TerritoryLines()) {
+    const auto p = piece->transform()->localPosition();
+    pieces.push_back(std::to_string(static_cast<int>(kind)) + "@" + std::to_string(std::lround(p.x + 600)) + "," +
+                     std::to_string(std::lround(p.y + 600)));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  EXPECT_EQ(pieces, (std::vector<std::string>{"0@20,20", "0@60,20", "1@20,60", "1@60,20", "2@20,20", "2@20,60",
+                                              "3@20,60", "3@60,20"}));
+
+  // The territory button: guild -> all -> off -> guild.
+  page->toggleViewInfo->SetToggle(true, true);
+  StepFrames(2);
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::All);
+  EXPECT_FALSE(Shown(page->TerritoryLines()[0].second)) << "the border belongs to the guild's mode";
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Off);
+  EXPECT_FALSE(page->transformAreaRoot->sceneObject()->activeSelf());
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Alliance);
+
+  // The resource overlay switches the territories off; its tiles are built once.
+  Tap(page->toggleResourceInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Off);
+  ASSERT_TRUE(page->SpaceGrid()->ResourceGrids());
+  EXPECT_EQ(page->SpaceGrid()->ResourceGrids()->size(), 5u) << "A1, three planet zones, A2";
+
+  // Another sector's area news changes nothing here.
+  P::ZoneAreaInfo lost = mine;
+  lost.guild_id = 0;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(5, std::vector<P::ZoneAreaInfo>{lost})});
+  StepFrames(2);
+  EXPECT_EQ(page->Territories().at(1).OwnedGuildId, kMyGuild);
+  EXPECT_EQ(page->TerritoryLines().size(), 8u);
+}
+
+TEST_F(SpaceMapTest, ATapOnTheGridJumpsThereAndAHeldZoomButtonRepeats) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  // The view opens on the camera's point: the cell under the screen's centre (the map's
+  // scroll view stands a little below it).
+  const auto view = Zov::FieldPosition(page->CurrentView()).LocationInSector;
+  EXPECT_NEAR(view.x, 700, 2);
+  EXPECT_NEAR(view.y, 510, 2);
+
+  // Holding minus from the maximum: after the press delay 2 per 0.1 s for 5 s, then 5.
+  page->sliderZoom->SetValue(400, true);
+  const auto minus = page->sliderZoom->ButtonMinus();
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(minus->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(30, 0.1);  // the press delay, then two seconds of slow steps
+  const int64_t slow = page->sliderZoom->value();
+  EXPECT_GE(slow, 400 - 2 * 21);
+  EXPECT_LE(slow, 400 - 2 * 19);
+  EXPECT_EQ(slow % 2, 0);
+  StepFrames(40, 0.1);  // past five seconds the steps are 5
+  const int64_t before = page->sliderZoom->value();
+  StepFrames(2, 0.1);
+  EXPECT_EQ(before - page->sliderZoom->value(), 10);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(3, 0.1);
+  const int64_t released = page->sliderZoom->value();
+  StepFrames(5, 0.1);
+  EXPECT_EQ(page->sliderZoom->value(), released) << "releasing ends the repeat";
+  EXPECT_NEAR(page->transformMapRoot->localScale().x, static_cast<float>(released) * 0.01f, 1e-5);
+
+  // A tap on the map: the cell under the finger. The grid picture shows one cell per unit.
+  page->sliderZoom->SetValue(page->sliderZoom->min(), true);
+  StepFrames(3);
+  const auto grid = page->textureGrid->transform();
+  const Engine::Vector3 target = grid->TransformPoint(Engine::Vector3(-100.5f, 50.5f, 0));
+  const Engine::Vector3 screen = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(target);
+  Engine::Input::BeginTouch(0, Engine::Vector2(screen.x, screen.y));
+  StepFrame(0.05);
+  Engine::Input::EndTouch(0, Engine::Vector2(screen.x, screen.y));
+  StepFrames(3);
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(499, 650));
+}
+
+// The header follows the centre council's entity as it arrives: its consul,
+// its state and a countdown to the state's end, "--:--:--" without one.
+TEST_F(SpaceMapTest, TheHeaderShowsTheCouncilsStateAndCountsDownItsTerm) {
+  namespace N = Zov::Net::Socket::Protocol;
+  auto page = OpenMap(kSector);
+  const auto arrive = [](int32_t flags, int64_t conquerStart, int64_t shieldEnd, const std::string& consul) {
+    auto council = std::make_shared<P::center_council_MapEntity>();
+    council->type = "center_council";
+    council->flags = flags;
+    council->conquer_term = std::make_shared<P::Term>();
+    council->conquer_term->start_time = conquerStart;
+    council->conquer_term->end_time = 1'000'500;
+    council->shield_term = std::make_shared<P::Term>();
+    council->shield_term->end_time = shieldEnd;
+    if (!consul.empty()) {
+      council->chairman = std::make_shared<P::Person>();
+      council->chairman->nickname = consul;
+    }
+    auto notice = std::make_shared<N::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {council};
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  // Protected, its shield up for another 90 seconds; the consul's name is text.
+  arrive(0x800, 0, 1'000'090, "[b]Nova");
+  StepFrames(2);
+  EXPECT_EQ(page->labelConsulName->text(), "[[]b]Nova");
+  EXPECT_EQ(page->labelServerStatus->text(), "[00FFC0]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextProtect) + "[-]");
+  const std::string first = page->labelStatusRemains->text();
+  EXPECT_NE(first, "--:--:--");
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'030}));
+  StepFrames(60);
+  EXPECT_NE(page->labelStatusRemains->text(), first) << "the countdown moves every second";
+
+  // Waiting to be built: no countdown. No consul reads as none.
+  arrive(0, 0, 0, "");
+  StepFrames(2);
+  EXPECT_EQ(page->labelServerStatus->text(), "[C3CFF1]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBuildWait) + "[-]");
+  EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+  EXPECT_EQ(page->labelConsulName->text(), Zov::Extension::ToLocalize(S::UiSpaceMap::kTextNoConsul));
+
+  // At war, but the term's end has passed: no negative countdown.
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'600}));
+  arrive(0x400, 1, 0, "Orion");
+  StepFrames(2);
+  EXPECT_EQ(page->labelServerStatus->text(), "[FF4646]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBattle) + "[-]");
+  EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+}
+
+TEST_F(SpaceMapTest, TheCouncilButtonOpensTheSectorsHubOnceItsInformationArrived) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  TakeCalls();
+  answers["/api/council/information/get"] = R"({"status":1})";
+  Tap(page->buttonCouncil);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+  using Zov::Scene::Ui::Content::Council::UiModuleCouncilMain;
+  EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleCouncilMain>()) << "a failed answer opens nothing";
+
+  answers["/api/council/information/get"] =
+      R"({"status":0,"council":{"server_id":1,"server_name":"[b]Vega"},"council_state":"none","state_end_time":0})";
+  Tap(page->buttonCouncil);
+  Settle();
+  auto hub = Zov::UI_::GetTopContent<UiModuleCouncilMain>();
+  ASSERT_TRUE(hub && hub->IsOpened());
+  EXPECT_EQ(hub->ServerId(), kSector);
+  EXPECT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + "#1");
+}
+
+}  // namespace
+}  // namespace SpaceMapTest

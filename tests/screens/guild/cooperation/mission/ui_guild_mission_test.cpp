@@ -1,0 +1,435 @@
+// The guild mission page's acceptance tab as a member uses it: the offered
+// missions from the status answer, a free accept, the accepts-left limit that
+// greys the buttons, and the list's renewal, free and then for gold.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/skin_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "core/ui/template_file.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "screens/guild/cooperation/mission/ui_guild_mission.h"
+#include "screens/guild/cooperation/mission/ui_guild_mission_cooperation.h"
+#include "screens/guild/cooperation/mission/ui_guild_mission_progress.h"
+#include "ui/widgets/message_box.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace GuildMissionTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace M = Zov::Scene::Ui::Content::Guild::GuildMission;
+using Engine::Ref;
+using V = std::vector<std::string>;
+using Zov::Scene::Ui::Result;
+
+constexpr int64_t kNow = 1'750'000'000;
+constexpr const char* kStatus = "/api/guild/action/quest/status";
+
+std::string Status(int left, int refreshes) {
+  return R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":)" + std::to_string(refreshes) + R"(,"quest_left_count":)" + std::to_string(left) +
+         R"(,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+}
+
+class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiGuildMission", "UiGuildMissionAccept", "UiGuildMissionProgress", "UiGuildMissionCooperation", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
+        R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"R1":500,"R2":300},)"
+        R"({"KEY":2,"_NAME":102146,"GRADE":3,"TIME":7200,"R1":1,"R2":1,"R3":1,"R4":1}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"GUILD_QUEST_LIST_FREE_REFRESH","VALUE":"2","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_REFRESH_CASH","VALUE":"50","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_ADD_RECEIPT_CASH","VALUE":"100","TYPE":"int"},)"
+        R"({"KEY":"GUILD_QUEST_CREDITS_PER_SECOND","VALUE":"1","TYPE":"float"},)"
+        R"({"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"43200","TYPE":"int"}])",
+        false));
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    P::AccountSummary me;
+    me.account_id = "me";
+    me.guild_join_time = static_cast<int32_t>(kNow - 100'000);
+    Zov::Data::Manager::UpdateSourceData(
+        {account, std::make_shared<P::MyGuild>(7, 1), std::make_shared<P::Cash>(1000),
+         std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  }
+  void TearDown() override {
+    Zov::Table::Manager::guild_quest.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<M::UiGuildMissionAccept> OpenAccept(const std::string& status) {
+    answers[kStatus] = status;
+    auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    return page ? page->OpenUiFrame<M::UiGuildMissionAccept>(true) : Ref<M::UiGuildMissionAccept>();
+  }
+  static std::vector<Ref<M::UiGuildMissionAcceptItem>> Cells(const Ref<M::UiGuildMissionAccept>& tab) {
+    std::vector<Ref<M::UiGuildMissionAcceptItem>> cells;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      auto object = tab->scrollView->GetSceneObjectByIndex(i);
+      auto cell = object ? object->GetComponent<M::UiGuildMissionAcceptItem>() : Ref<M::UiGuildMissionAcceptItem>();
+      if (cell) cells.push_back(cell);
+    }
+    return cells;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(TakeCalls(), V{kStatus}) << "the tab asks for the mission status when it opens";
+  auto cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->Key(), 2) << "the higher grade first";
+  EXPECT_EQ(cells[0]->FilledSlots(), 4) << "four resource rewards";
+  EXPECT_EQ(cells[1]->FilledSlots(), 2);
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : 3");
+  EXPECT_EQ(tab->labelFreeAccept->text(), "Free accept available");
+  ASSERT_TRUE(Shown(cells[1]->buttonAccept));
+  EXPECT_FALSE(Shown(cells[1]->buttonAcceptGold));
+
+  answers["/api/guild/action/quest/accept"] = R"({"status":0,"quest_list":[2],"quest_left_count":2,)"
+      R"("quest_my_list":[{"id":9,"quest_key":1,"start_time":)" + std::to_string(kNow) +
+      R"(,"end_time":)" + std::to_string(kNow + 3600) + R"(,"state":1,"is_paid":0}],"gold":1000})";
+  Tap(cells[1]->buttonAccept);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/accept"});
+  EXPECT_NE(bodies.back().find(R"("quest_key":1)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gold":0)"), std::string::npos) << bodies.back();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "Mission accepted.");
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : 2");
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << tab->labelFreeAccept->text();
+  cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
+}
+
+// Each offered mission shows its icon in the frame of its grade, and a cell
+// reused for another mission shows the other one's.
+TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto frame = [](const Ref<M::UiGuildMissionAcceptItem>& cell) {
+    if (!cell || !cell->iconRoot) return std::string();
+    const auto icons = cell->iconRoot->GetComponentsInChildren<Zov::Scene::Ui::UIIconGuildMission>();
+    return icons.size() == 1 && icons[0]->SpriteBackground ? icons[0]->SpriteBackground->spriteName : std::string();
+  };
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  auto cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(frame(cells[0]), "Bg_icontier_03") << "mission 2, grade 3";
+  EXPECT_EQ(frame(cells[1]), "Bg_icontier_01") << "mission 1, grade 1";
+
+  answers[kStatus] = R"({"status":0,"quest_list":[1],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+                     R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+  tab->SetContent();
+  Settle();
+  cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(frame(cells[0]), "Bg_icontier_01") << "one icon, showing the mission now listed";
+}
+
+TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
+  auto tab = OpenAccept(Status(0, 0));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->labelAcceptCount->text(), "Accepts left : [ff0000]0[-]");
+  EXPECT_FALSE(Shown(tab->labelFreeAccept));
+  auto cells = Cells(tab);
+  ASSERT_FALSE(cells.empty());
+  TakeCalls();
+  Tap(cells[0]->buttonAccept);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "a grey accept button takes no touch";
+}
+
+TEST_F(GuildMissionTest, TheListRenewsFreeTwiceThenForGold) {
+  struct Case {
+    int refreshes;
+    bool free;
+    const char* price;
+  } cases[] = {{1, true, "0"}, {2, false, "50"}, {3, false, "100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refreshes);
+    auto tab = OpenAccept(Status(3, c.refreshes));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(Shown(tab->buttonRefresh), c.free);
+    EXPECT_EQ(Shown(tab->buttonRefreshGold), !c.free);
+    if (!c.free) {
+      EXPECT_EQ(tab->labelRefreshPrice->text(), c.price);
+    }
+  }
+  TakeCalls();
+  ui->boxes.clear();
+  auto tab = OpenAccept(Status(3, 3));
+  TakeCalls();
+  answers["/api/guild/action/quest/refresh_list"] = R"({"status":0,"quest_list":[1],"gold":900,"refresh_count":4,"next_refresh_time":)" +
+      std::to_string(kNow + 7200) + "}";
+  Tap(tab->buttonRefreshGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "gold is asked first";
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/refresh_list"});
+  EXPECT_NE(bodies.back().find(R"("gold":100)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), "The list was renewed.");
+}
+
+// The renewal countdown runs to one second after the renewal; its caption
+// goes blank for that last second and the list is read again one second
+// after the countdown's end, once.
+TEST_F(GuildMissionTest, TheListIsReadAgainOneSecondAfterTheRenewalCountdownEnds) {
+  std::string soon = Status(3, 0);
+  const std::string later = std::to_string(kNow + 3600);
+  soon.replace(soon.find(later), later.size(), std::to_string(kNow + 3));
+  auto tab = OpenAccept(soon);
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(TakeCalls(), V{kStatus});
+  answers[kStatus] = Status(3, 0);
+  const auto stepTo = [this](double second) {
+    while (Vantel::Utility::Timer::SynchronizedSecond() < second) StepFrame(0.02);
+  };
+  stepTo(static_cast<double>(kNow) + 2.5);
+  EXPECT_FALSE(tab->labelRefreshTitle->text().empty()) << "before the renewal the countdown shows";
+  stepTo(static_cast<double>(kNow) + 3.5);
+  EXPECT_EQ(tab->labelRefreshTitle->text(), "");
+  EXPECT_EQ(tab->labelRefreshTime->text(), "");
+  stepTo(static_cast<double>(kNow) + 4.6);
+  EXPECT_EQ(TakeCalls(), V{}) << "the countdown ended at the renewal plus one second; the read waits one more";
+  stepTo(static_cast<double>(kNow) + 5.6);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kStatus});
+}
+
+// The player's own missions: one to share, one waiting for a cooperator, one
+// ended with a cooperator.
+std::string OwnMissions() {
+  auto mission = [](int id, int64_t start, int64_t end, int state, int helpRequested) {
+    return R"({"id":)" + std::to_string(id) + R"(,"quest_key":1,"start_time":)" + std::to_string(start) +
+           R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) +
+           R"(,"is_paid":1,"help_requested":)" + std::to_string(helpRequested) + R"(,"helper_name":"Ann"})";
+  };
+  return R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[)" +
+         mission(11, kNow - 100, kNow + 600, 1, 0) + "," + mission(12, kNow - 50, kNow + 900, 1, 1) + "," +
+         mission(13, kNow - 5000, kNow - 10, 2, 1) + R"(],"quest_help_list":[]})";
+}
+
+class GuildMissionProgressTest : public GuildMissionTest {
+ protected:
+  Ref<M::UiGuildMissionProgress> OpenProgress(const std::string& status) {
+    answers[kStatus] = status;
+    page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    if (!page) return {};
+    Tap(page->tabGroup->Toggles()[1]->button);
+    Settle();
+    return page->OpenUiFrame<M::UiGuildMissionProgress>(true);
+  }
+  static std::vector<Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>> Rows(
+      const Ref<M::UiGuildMissionProgress>& tab) {
+    std::vector<Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>> rows;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      auto object = tab->scrollView->GetSceneObjectByIndex(i);
+      if (object) rows.push_back(object->GetComponent<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>());
+    }
+    return rows;
+  }
+  Ref<M::UiGuildMission> page;
+};
+
+TEST_F(GuildMissionProgressTest, OwnMissionsShareWaitAndClaimByTheirState) {
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(Shown(tab));
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->Mission()->Source.id, 13) << "the claimable one first";
+  EXPECT_FALSE(Shown(rows[0]->labelTime));
+  EXPECT_EQ(rows[1]->Mission()->Source.id, 11);
+  EXPECT_TRUE(Shown(rows[1]->labelNotCooperated));
+
+  TakeCalls();
+  Tap(rows[2]->buttonAction);  // waiting for a cooperator: grey
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+
+  answers["/api/guild/action/quest/request_help"] = R"({"status":0,"quest_my_list":[]})";
+  Tap(rows[1]->buttonAction);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/request_help"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":11)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts.back(), "Shared in chat.") << "text 102152";
+}
+
+TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButtonLeadsToAccepting) {
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_FALSE(rows.empty());
+  answers["/api/guild/action/quest/finish"] = R"({"status":0,"quest_my_list":[],"reward_list":{"11010001":2}})";
+  TakeCalls();
+  Tap(rows[0]->buttonAction);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":13)"), std::string::npos) << bodies.back();
+  StepFrames(3);
+  EXPECT_EQ(Rows(tab).size(), 0u) << "the answer's empty list";
+  ASSERT_TRUE(Shown(tab->widgetBottom));
+  Tap(tab->buttonBottom);
+  Settle();
+  EXPECT_EQ(page->tabGroup->SelectIndex(), 0) << "back on the acceptance tab";
+}
+
+// Missions shared by others: one the player cooperates on (100 s left), one
+// waiting for a cooperator.
+std::string Shared(int helpsLeft, bool cooperating) {
+  auto mission = [](int id, int64_t end, int state) {
+    return R"({"id":)" + std::to_string(id) + R"(,"owner_name":"Ann","owner_account_id":"ann","owner_profile_image":"face_)" +
+           std::to_string(id) + R"(","quest_key":1,"start_time":)" +
+           std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) + "}";
+  };
+  std::string list = mission(21, kNow + 3000, 1);
+  if (cooperating) list = mission(22, kNow + 100, 3) + "," + list;
+  return R"({"status":0,"quest_list":[],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":)" + std::to_string(helpsLeft) +
+         R"(,"quest_my_list":[],"quest_help_list":[)" + list + "]}";
+}
+
+class GuildMissionCooperationTest : public GuildMissionTest {
+ protected:
+  Ref<M::UiGuildMissionCooperation> OpenCooperation(const std::string& status) {
+    answers[kStatus] = status;
+    auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+    Settle();
+    if (!page) return {};
+    Tap(page->tabGroup->Toggles()[2]->button);
+    Settle();
+    return page->OpenUiFrame<M::UiGuildMissionCooperation>(true);
+  }
+  static std::vector<Ref<M::UiGuildMissionCooperationItem>> Rows(const Ref<M::UiGuildMissionCooperation>& tab) {
+    std::vector<Ref<M::UiGuildMissionCooperationItem>> rows;
+    for (int i = 0; i < tab->scrollView->ItemCount(); ++i) {
+      if (auto o = tab->scrollView->GetSceneObjectByIndex(i)) rows.push_back(o->GetComponent<M::UiGuildMissionCooperationItem>());
+    }
+    return rows;
+  }
+};
+
+TEST_F(GuildMissionCooperationTest, NoCooperationsLeftTellsSoAndSendsNothing) {
+  auto tab = OpenCooperation(Shared(0, false));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->labelTitle->text(), "Cooperations left : 0");
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u);
+  TakeCalls();
+  ui->boxes.clear();
+  Tap(rows[0]->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, "No cooperations left today.");
+}
+
+TEST_F(GuildMissionCooperationTest, TheInstantFinishShowsTheRoundedUpPriceAndSendsTheDroppedFraction) {
+  auto tab = OpenCooperation(Shared(2, true));
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  auto cooperating = rows[0];
+  auto waiting = rows[1];
+  EXPECT_EQ(cooperating->Mission()->Source.id, 22) << "the cooperated one first";
+  EXPECT_FALSE(Shown(cooperating->buttonAction));
+  ASSERT_TRUE(Shown(cooperating->buttonImmediate));
+  EXPECT_EQ(cooperating->labelOwner->text(), "Ann cooperating");
+
+  TakeCalls();
+  Tap(waiting->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "already cooperating: the other missions' buttons are grey";
+
+  RunFor(1.5);  // about 98.4 s left at a rate of 1 gold a second
+  EXPECT_EQ(cooperating->labelPrice->text(), "99") << "the price shown rounds the seconds up";
+  Tap(cooperating->buttonImmediate);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  answers["/api/guild/action/quest/finish_help"] = R"({"status":0,"quest_help_list":[],"reward_list":{},"gold":900})";
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish_help"});
+  EXPECT_NE(bodies.back().find(R"("quest_id":22)"), std::string::npos) << bodies.back();
+  // The price sent is the seconds left at the Yes, their fraction dropped.
+  const auto left = static_cast<int>(static_cast<double>(kNow + 100) - Vantel::Utility::Timer::SynchronizedSecond());
+  EXPECT_NE(bodies.back().find(R"("gold":)" + std::to_string(left)), std::string::npos) << bodies.back();
+}
+
+// Each cell shows its owner's picture, set again when the list is rebuilt
+// with the cells reused for other missions.
+TEST_F(GuildMissionCooperationTest, EachCellShowsItsOwnersPicture) {
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto tab = OpenCooperation(Shared(2, true));
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  auto face = [](const Ref<M::UiGuildMissionCooperationItem>& row) {
+    auto icon = row && row->profile ? row->profile->IconProfile() : Ref<Zov::Scene::Ui::UiIconProfile>();
+    return icon && icon->SpriteIcon ? icon->SpriteIcon->spriteName : std::string();
+  };
+  EXPECT_NE(face(rows[0]).find("face_22"), std::string::npos) << face(rows[0]);
+  EXPECT_NE(face(rows[1]).find("face_21"), std::string::npos) << face(rows[1]);
+
+  // The cooperated mission is gone: the first cell now shows the other one.
+  answers[kStatus] = Shared(2, false);
+  tab->SetContent();
+  Settle();
+  rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(face(rows[0]).find("face_21"), std::string::npos) << face(rows[0]);
+}
+
+}  // namespace
+}  // namespace GuildMissionTest

@@ -1,0 +1,411 @@
+// The guild research page and its popups as a member uses them: the page
+// filled by the status answer, grade locks, the recommended group, cells that
+// count down an upgrade, and the way from a cell to the donation popup, the
+// donation itself, the upgrade popup and the recommendation buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/skin_records.h"
+#include "data/records/task_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/framework/ui_facade.h"
+#include "screens/guild/cooperation/research/ui_guild_research.h"
+#include "screens/guild/cooperation/research/ui_guild_research_donation_info.h"
+#include "screens/guild/cooperation/research/ui_popup_guild_research_donation.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace GuildResearchTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace R = Zov::Scene::Ui::Content::Guild::GuildResearch;
+namespace RP = R::Popup;
+using Engine::Ref;
+using V = std::vector<std::string>;
+
+constexpr int64_t kNow = 1'750'000'000;
+constexpr const char* kStatus = "/api/guild/action/research/status";
+constexpr const char* kInfo = "/api/guild/action/research/info";
+constexpr const char* kDonate = "/api/guild/action/research/donate";
+
+// Two grade-1 researches (5 stars of 100 points at level 0), one of grade 2.
+constexpr const char* kSkills =
+    R"([{"KEY":1,"_NAME":101661,"GRADE":1,"MAX_LEVEL":3,"EXP":100,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"GP3":5,"_DESC1":101661,"VALUE":1.0},)"
+    R"({"KEY":2,"_NAME":100335,"GRADE":1,"MAX_LEVEL":3,"EXP":100,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"GP3":5,"_DESC1":100335,"VALUE":1.0},)"
+    R"({"KEY":11,"_NAME":101939,"GRADE":2,"MAX_LEVEL":3,"EXP":200,"EXP_FACTOR":1,"EXP_DEVISION":5,"GP1":50,"GP2":10,"GP3":5,"_DESC1":101939,"VALUE":1.0}])";
+
+std::string Research(int key, int level, int now, int max, int upgrading = 0, int recommended = 0, int64_t start = 0,
+                     int64_t end = 0) {
+  return "{\"research_key\":" + std::to_string(key) + ",\"guild_id\":\"7\",\"level\":" + std::to_string(level) +
+         ",\"now_point\":" + std::to_string(now) + ",\"max_point\":" + std::to_string(max) +
+         ",\"start_time\":" + std::to_string(start) + ",\"end_time\":" + std::to_string(end) +
+         ",\"is_upgrading\":" + std::to_string(upgrading) + ",\"is_recommended\":" + std::to_string(recommended) + "}";
+}
+
+std::string Status(const std::vector<std::string>& researches, const std::string& state = R"({"honor_point":12345})") {
+  std::string list;
+  for (const auto& r : researches) list += (list.empty() ? "" : ",") + r;
+  return R"({"status":0,"research_list":[)" + list + R"(],"research_state":)" + state + "}";
+}
+
+class GuildResearchTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiGuildResearch", "UiPopupGuildResearchDonation", "UiPopupGuildResearchDonationProgress",
+          "UiPopupGuildResearchDonationImmediate", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    ASSERT_TRUE(Zov::Table::Manager::skill_guild.LoadTable(kSkills, false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"GUILD_DONATE_GRADE_2_OPEN_TOTAL_LEVEL","VALUE":"5","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_GRADE_3_OPEN_TOTAL_LEVEL","VALUE":"15","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_GRADE_4_OPEN_TOTAL_LEVEL","VALUE":"30","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_GRADE_5_OPEN_TOTAL_LEVEL","VALUE":"50","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"43200","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_LIMIT_TIME","VALUE":"3600","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_BTN2_POINT_RATE","VALUE":"2","TYPE":"int"},)"
+        R"({"KEY":"GUILD_DONATE_LIMIT_RELEASE_CREDITS","VALUE":"200","TYPE":"int"}])",
+        false));
+    Member(5);
+    auto r = std::make_shared<P::Resource>();
+    r->metal.resource_type = "metal";
+    r->metal.normal = 1000;
+    Zov::Data::Manager::UpdateSourceData({r, std::make_shared<P::Cash>(500)});
+  }
+  void TearDown() override {
+    Zov::Table::Manager::skill_guild.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // The player as a member of rank `rank` who joined long ago; rank 5 holds
+  // every permission, rank 1 none.
+  static void Member(int rank) {
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    P::AccountSummary me;
+    me.account_id = "me";
+    me.guild_join_time = static_cast<int32_t>(kNow - 100'000);
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->permissions = {0, 0, 0, 0};
+    Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(7, rank), guild,
+                                          std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  }
+  Ref<R::UiGuildResearch> OpenPage(const std::string& status) {
+    answers[kStatus] = status;
+    auto page = Zov::UI_::OpenContent<R::UiGuildResearch>(std::string("Guild research"));
+    Settle();
+    return page;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  static bool Unfolded(const Ref<R::UiGuildResearchContainer>& c) {
+    return Shown(c) && c->Toggle() && c->Toggle()->IsToggle();
+  }
+  static int ShownCount(const std::vector<Ref<Widgets::Widget>>& list) {
+    int n = 0;
+    for (const auto& w : list) n += Shown(w) ? 1 : 0;
+    return n;
+  }
+  Ref<R::UiGuildResearchItem> Cell(const Ref<R::UiGuildResearch>& page, int grade, size_t index) {
+    auto c = grade == 0 ? page->uiframeRecommend : page->Containers()[static_cast<size_t>(grade)];
+    return c && index < c->Items().size() ? c->Items()[index] : Ref<R::UiGuildResearchItem>();
+  }
+};
+
+TEST_F(GuildResearchTest, AGuildWithoutResearchShowsGradeOneAtLevelZeroAndGradeTwoLocked) {
+  answers[kStatus] = Status({});
+  auto page = Zov::UI_::OpenContent<R::UiGuildResearch>(std::string("Guild research"));
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(Shown(page->widgetRoot)) << "hidden until the status answer fills it";
+  ASSERT_EQ(TakeCalls(), V{});
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kStatus});
+  ASSERT_TRUE(Shown(page->widgetRoot));
+  auto c = page->Containers();
+  EXPECT_FALSE(Shown(c[0])) << "no recommendation";
+  EXPECT_TRUE(Unfolded(c[1]));
+  EXPECT_TRUE(Shown(c[2]));
+  EXPECT_TRUE(c[2]->IsLocked());
+  EXPECT_FALSE(Unfolded(c[2]));
+  EXPECT_FALSE(Shown(c[3]));
+  EXPECT_NE(c[2]->labelLock->text().find("0/5"), std::string::npos) << c[2]->labelLock->text();
+  ASSERT_EQ(c[1]->Items().size(), 2u);
+  auto cell = Cell(page, 1, 0);
+  EXPECT_EQ(cell->labelLevel->text(), "Lv.0");
+  EXPECT_EQ(ShownCount(cell->starEmpty), 5) << "EXP_DEVISION empty stars";
+  EXPECT_EQ(ShownCount(cell->starFull), 0);
+  EXPECT_EQ(page->labelHonor->text(), "12,345");
+  EXPECT_EQ(c[1]->labelValue[0]->text(), "0 / 6");
+}
+
+TEST_F(GuildResearchTest, GradesOpenWithTheTotalLevel) {
+  // Total 15: grades 2 and 3 open, grade 4 shown locked against 30.
+  auto page = OpenPage(Status({Research(1, 3, 0, 0), Research(2, 2, 0, 500), Research(11, 10, 0, 0)}));
+  ASSERT_TRUE(page);
+  auto c = page->Containers();
+  EXPECT_FALSE(c[2]->IsLocked());
+  EXPECT_FALSE(Shown(c[2]->labelLock)) << "an open grade tells no lock";
+  EXPECT_FALSE(c[3]->IsLocked());
+  EXPECT_TRUE(Shown(c[4]));
+  EXPECT_TRUE(c[4]->IsLocked());
+  EXPECT_NE(c[4]->labelLock->text().find("15/30"), std::string::npos);
+  EXPECT_FALSE(Shown(c[5]));
+  EXPECT_EQ(Cell(page, 1, 0)->labelMax->sceneObject()->activeSelf(), true) << "level 3 of 3";
+  EXPECT_TRUE(Unfolded(c[1])) << "grade 1 still has research to do";
+}
+
+TEST_F(GuildResearchTest, ARecommendedResearchComesFirstAndUnfolded) {
+  auto page = OpenPage(Status({Research(2, 1, 250, 1000, 0, 1)}));
+  ASSERT_TRUE(page);
+  auto c = page->Containers();
+  ASSERT_TRUE(Shown(c[0]));
+  EXPECT_TRUE(Unfolded(c[0]));
+  for (size_t g = 1; g < c.size(); ++g) EXPECT_FALSE(Unfolded(c[g])) << g;
+  ASSERT_EQ(c[0]->Items().size(), 1u);
+  auto cell = Cell(page, 0, 0);
+  EXPECT_EQ(cell->ResearchKey(), 2);
+  EXPECT_TRUE(Shown(cell->spriteRecommend));
+  // Level 1: a star is 200 points, 1000 points are 5 stars, 250 one and a glow.
+  EXPECT_EQ(ShownCount(cell->starEmpty), 5);
+  EXPECT_EQ(ShownCount(cell->starFull), 1);
+  EXPECT_EQ(ShownCount(cell->starGlow), 1);
+}
+
+TEST_F(GuildResearchTest, AnUpgradeCountsDownOnTheGameClockAndEnds) {
+  auto page = OpenPage(Status({Research(1, 1, 1000, 1000, 1, 0, kNow - 10, kNow + 5),
+                               Research(2, 1, 1000, 1000, 1, 0, kNow - 100, kNow - 1)}));
+  ASSERT_TRUE(page);
+  auto running = Cell(page, 1, 0);
+  auto ended = Cell(page, 1, 1);
+  EXPECT_TRUE(Shown(ended->progressBar));
+  EXPECT_FLOAT_EQ(ended->progressBar->value(), 1.0f);
+  EXPECT_EQ(ended->labelTimer->text(), "Upgrade finished") << "already over when set: no countdown";
+  ASSERT_TRUE(Shown(running->progressBar));
+  EXPECT_FALSE(Shown(running->widgetStar));
+  StepFrames(3);
+  EXPECT_EQ(running->labelTimer->text().rfind("Upgrading ", 0), 0u) << running->labelTimer->text();
+  RunFor(6);
+  EXPECT_EQ(running->labelTimer->text(), "Upgrade finished");
+}
+
+TEST_F(GuildResearchTest, ALockedResearchOnlyToasts) {
+  auto page = OpenPage(Status({}));
+  ASSERT_TRUE(page);
+  auto c = page->Containers();
+  Tap(c[2]->Toggle());
+  auto cell = Cell(page, 2, 0);
+  ASSERT_TRUE(cell && cell->IsLocked());
+  TakeCalls();
+  Tap(cell->Button());
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "a locked cell asks nothing";
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "This research is not open yet.");
+}
+
+TEST_F(GuildResearchTest, FullPointsWhileAnotherUpgradesGiveAToastAndNoPopup) {
+  auto page = OpenPage(Status({Research(1, 1, 1000, 1000), Research(2, 1, 0, 1000, 1, 0, kNow - 5, kNow + 500)}));
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(Cell(page, 1, 0)->Button());
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kInfo});
+  EXPECT_NE(bodies.back().find(R"("research_key":1)"), std::string::npos) << bodies.back();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "Another research is being upgraded.");
+  EXPECT_FALSE(Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonationProgress>());
+  EXPECT_FALSE(Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>());
+}
+
+class GuildResearchDonationTest : public GuildResearchTest {
+ protected:
+  // The donation popup of research 1, opened from its cell; the information
+  // answer gives the button states.
+  Ref<RP::UiPopupGuildResearchDonation> OpenDonation(const std::string& record, const std::string& buttons) {
+    auto page = OpenPage(Status({record}));
+    if (!page) return {};
+    answers[kInfo] = R"({"status":0,"button_info":)" + buttons + "}";
+    Tap(Cell(page, 1, 0)->Button());
+    Settle();
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>();
+  }
+};
+
+constexpr const char* kButtons =
+    R"({"button_state_1":{"type":"metal","value":100},"button_state_2":{"type":"metal","value":5000}})";
+
+TEST_F(GuildResearchDonationTest, AButtonWithoutServerStateIsGreyAndUnpriced) {
+  auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Research().now_point, 100);
+  EXPECT_EQ(popup->uiframeButton3->labelCost->text(), "???");
+  EXPECT_FALSE(Shown(popup->uiframeButton3->spriteResource));
+  EXPECT_EQ(popup->uiframeButton1->labelResearchPoint->text(), "50");
+  EXPECT_EQ(popup->uiframeButton2->labelResearchPoint->text(), "100") << "GP1 x the button's rate";
+  EXPECT_EQ(popup->uiframeButton3->labelResearchPoint->text(), "0") << "no rate setting for button 3";
+  EXPECT_EQ(popup->uiframeButton1->labelCost->text().find("100"), 0u) << popup->uiframeButton1->labelCost->text();
+  TakeCalls();
+  Tap(popup->uiframeButton3->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(GuildResearchDonationTest, ADonationThatFillsThePointsHandsOverToTheUpgrade) {
+  auto popup = OpenDonation(Research(1, 0, 450, 500), kButtons);
+  ASSERT_TRUE(popup);
+  answers[kDonate] = R"({"status":0,"research":)" + Research(1, 0, 500, 500) + R"(,"research_state":{"honor_point":12355},"gold":500})";
+  TakeCalls();
+  Tap(popup->uiframeButton1->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kDonate});
+  const std::string& body = bodies.back();
+  for (const char* field : {R"("research_key":1)", R"("button_num":1)", R"("resource_type":"metal")",
+                            R"("resource_num":100)"}) {
+    EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
+  }
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  auto upgrade = Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonationProgress>();
+  ASSERT_TRUE(upgrade);
+  EXPECT_EQ(upgrade->Research().now_point, 500);
+  EXPECT_TRUE(Shown(upgrade->widgetPromote)) << "the master may start it";
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_NE(ui->toasts[ui->toasts.size() - 1].find("50"), std::string::npos);
+}
+
+TEST_F(GuildResearchDonationTest, ARefusedDonationOrAShortResourceChangesNothing) {
+  auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
+  ASSERT_TRUE(popup);
+  answers[kDonate] = R"({"status":-1})";
+  TakeCalls();
+  const size_t toasts = ui->toasts.size();
+  Tap(popup->uiframeButton1->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kDonate});
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(popup->Research().now_point, 100);
+  EXPECT_EQ(ui->toasts.size(), toasts) << "no donation toast for a refusal";
+
+  Tap(popup->uiframeButton2->button);  // 5,000 metal, 1,000 owned
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "short of metal: the lack-of-resource box, no donation";
+  EXPECT_TRUE(popup->IsOpened());
+}
+
+TEST_F(GuildResearchDonationTest, OverTheLimitEveryButtonOffersToLiftItFirst) {
+  auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
+  ASSERT_TRUE(popup);
+  auto state = std::make_shared<P::GuildResearchState>();
+  state->start_time = static_cast<int32_t>(kNow - 100);
+  state->accumulated_time = 50'000;
+  state->end_time = static_cast<int32_t>(kNow + 600);
+  Zov::Data::Manager::UpdateSourceData({state});
+  StepFrames(3);
+  EXPECT_TRUE(Shown(popup->widgetTime));
+  TakeCalls();
+  ui->boxes.clear();
+  Tap(popup->uiframeButton1->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "nothing donated";
+  ASSERT_EQ(ui->boxes.size(), 1u) << "the offer to lift the limit";
+}
+
+TEST_F(GuildResearchDonationTest, AtMaximumLevelNoDonationIsOffered) {
+  auto page = OpenPage(Status({Research(1, 3, 0, 0)}));
+  ASSERT_TRUE(page);
+  auto popup = OpenPopup<RP::UiPopupGuildResearchDonation>();
+  ASSERT_TRUE(popup);
+  auto list = Zov::Data::Manager::Guild::GuildResearch();
+  ASSERT_TRUE(list && list->GetData(1));
+  popup->SetContent(*list->GetData(1));
+  EXPECT_FALSE(Shown(popup->widgetBottom));
+  EXPECT_TRUE(Shown(popup->labelEmpty));
+  EXPECT_FALSE(Shown(popup->uiframeInfo->widgetNext));
+  EXPECT_FALSE(Shown(popup->uiframeInfo->buttonRecommend)) << "nothing to recommend at the top";
+}
+
+// A research not started takes its maximum from the table: EXP x EXP_FACTOR x
+// EXP_DEVISION, in 64 bits and held to the record's range.
+TEST_F(GuildResearchDonationTest, ATablesLargeMaximumIsHeldToTheRecordsRange) {
+  struct Case {
+    int32_t exp, factor, division;
+    int32_t max;
+  };
+  const Case cases[] = {
+      {100, 1, 5, 500},
+      {100000, 100000, 5, INT32_MAX},
+      {2147483647, 2147483647, 2147483647, INT32_MAX},
+      {-100000, 100000, 5, INT32_MIN},
+  };
+  auto popup = OpenPopup<RP::UiPopupGuildResearchDonation>();
+  ASSERT_TRUE(popup);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exp);
+    ASSERT_TRUE(Zov::Table::Manager::skill_guild.LoadTable(
+        R"([{"KEY":41,"_NAME":101661,"GRADE":1,"MAX_LEVEL":3,"EXP":)" + std::to_string(c.exp) + R"(,"EXP_FACTOR":)" +
+            std::to_string(c.factor) + R"(,"EXP_DEVISION":)" + std::to_string(c.division) +
+            R"(,"GP1":50,"GP2":10,"GP3":5,"_DESC1":101661,"VALUE":1.0}])",
+        false));
+    popup->SetContent(41);
+    EXPECT_EQ(popup->Research().max_point, c.max);
+  }
+}
+
+TEST_F(GuildResearchDonationTest, AThirdRecommendationIsRefusedOnTheClient) {
+  auto page = OpenPage(Status({Research(1, 0, 100, 500), Research(2, 1, 0, 1000, 0, 1), Research(11, 0, 0, 500, 0, 1)}));
+  ASSERT_TRUE(page);
+  answers[kInfo] = std::string(R"({"status":0,"button_info":)") + kButtons + "}";
+  ASSERT_FALSE(Unfolded(page->uiframeR1));
+  Tap(page->uiframeR1->Toggle());
+  ASSERT_TRUE(Unfolded(page->uiframeR1)) << "the player unfolds grade 1";
+  Tap(Cell(page, 1, 0)->Button());
+  Settle();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>();
+  ASSERT_TRUE(popup);
+  auto info = popup->uiframeInfo;
+  ASSERT_TRUE(Shown(info->buttonRecommend));
+  EXPECT_EQ(info->labelGauge->text(), "0 / 100") << "500 / EXP_DEVISION; 100 points are one whole star";
+  TakeCalls();
+  Tap(info->buttonRecommend);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{});
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), "At most two researches can be recommended.");
+}
+
+TEST_F(GuildResearchDonationTest, WithoutThePermissionTheUpgradePopupOnlyTellsTheState) {
+  Member(1);
+  auto page = OpenPage(Status({Research(1, 1, 1000, 1000, 1, 0, kNow - 10, kNow + 3)}));
+  ASSERT_TRUE(page);
+  auto popup = OpenPopup<RP::UiPopupGuildResearchDonationProgress>();
+  ASSERT_TRUE(popup);
+  popup->SetContent(*Zov::Data::Manager::Guild::GuildResearch()->GetData(1));
+  EXPECT_FALSE(Shown(popup->widgetPromote));
+  EXPECT_EQ(popup->labelDescription->text(), "The upgrade is under way.");
+  RunFor(4);
+  EXPECT_EQ(popup->labelDescription->text(), "A guild officer can run the upgrade.") << "refreshed at the timer's end";
+  EXPECT_FALSE(Shown(popup->widgetPromote));
+}
+
+}  // namespace
+}  // namespace GuildResearchTest

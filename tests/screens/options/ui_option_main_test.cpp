@@ -1,0 +1,171 @@
+// The options menu as the player opens it: the buttons the game settings
+// switch off leave no gap, the account button's badge for a guest account,
+// and the coupon popup's redemption, refused and accepted.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/account_records.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
+#include "platform/widgets/table.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
+#include "ui/kit/element_input.h"
+#include "screens/options/ui_option_account_info.h"
+#include "screens/options/ui_option_main.h"
+#include "screens/options/ui_popup_coupon.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+
+namespace OptionMainTest {
+namespace {
+
+using Engine::Ref;
+namespace O = Zov::Scene::Ui::Content::Option;
+using Coupon = Zov::Scene::Ui::Content::Popup::UiPopupCoupon;
+using Zov::Extension::ToLocalize;
+using V = std::vector<std::string>;
+using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
+constexpr const char* kCoupon = "/api/common/coupon/use";
+
+class OptionMainFixture : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiOptionMain", "UiOptionAccountInfo", "UiPopupCoupon", "MessageBox"});
+    keptLogin = Zov::Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest;
+    Zov::Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest = [this] { return linked; };
+    // Red dots come from the icon pool, which loads its templates through
+    // the sprite cache as start-up wires it.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
+  void TearDown() override {
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+    Zov::Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest = keptLogin;
+    Zov::Table::Manager::game_config.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static bool Dot(const Ref<Zov::Scene::Ui::Content::UiReddot>& reddot) {
+    auto icon = reddot ? reddot->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    return icon && icon->spriteReddot && icon->spriteReddot->sceneObject()->activeInHierarchy() &&
+           reddot->sceneObject()->activeInHierarchy();
+  }
+  Ref<O::UiOptionMain> OpenPage() {
+    auto page = Zov::UI_::OpenContent<O::UiOptionMain>(ToLocalize(O::UiOptionMain::kTextTitle));
+    Settle();
+    return page;
+  }
+  template <class C>
+  static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeSelf(); }
+  bool linked = false;
+  std::function<bool()> keptLogin;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+};
+
+TEST_F(OptionMainFixture, SwitchedOffButtonsLeaveNoGapAndTheDebugButtonNeverShows) {
+  for (const char* config : {R"([])", R"([{"KEY":"ANDROID_COUPON_BTN_ON","VALUE":"1"},)"
+                                      R"({"KEY":"ANDROID_COMMUNITY_OPEN","VALUE":"1"}])"}) {
+    SCOPED_TRACE(config);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(config, false));
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    const bool on = std::string(config) != "[]";
+    EXPECT_EQ(Shown(page->buttonCoupon), on);
+    EXPECT_EQ(Shown(page->buttonCommunity), on);
+    EXPECT_FALSE(Shown(page->buttonDebug));
+    // The shown buttons stand one under the other at one pitch.
+    std::vector<float> ys;
+    const auto table = page->tableButtons->transform();
+    for (int i = 0; i < table->childCount(); ++i)
+      if (auto child = table->GetChild(i); child->sceneObject()->activeSelf()) ys.push_back(child->localPosition().y);
+    ASSERT_EQ(ys.size(), on ? 11u : 9u);
+    for (size_t i = 2; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], ys[0] - ys[1]) << i;
+    EXPECT_EQ(page->labelPrivatePolicyButton->text(), ToLocalize(101075));
+    page->Close();
+    Settle();
+  }
+}
+
+TEST_F(OptionMainFixture, AGuestAccountCarriesTheBadgeAndTheSummaryOpensTheAccountPage) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Dot(page->reddotAcccount)) << "a guest-only account";
+  page->Close();
+  Settle();
+  linked = true;
+  page = OpenPage();
+  EXPECT_FALSE(Dot(page->reddotAcccount)) << "linked since: no badge at the next opening";
+  auto info = page->GetOpened<O::UiOptionAccountInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->ButtonOnTouch->isEnabled());
+  // The commander's name is shown as typed: its brackets read no markup.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("[ff0000]Rex")});
+  Settle();
+  EXPECT_EQ(info->labelNickname->text(), Widgets::EscapeMarkup("[ff0000]Rex"));
+  EXPECT_NE(info->labelNickname->text(), "[ff0000]Rex");
+}
+
+TEST_F(OptionMainFixture, ACouponGoesAsTypedAndOnlyARedeemedOneClosesThePopup) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ANDROID_COUPON_BTN_ON","VALUE":"1"}])", false));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonCoupon);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Coupon>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->input->DefaultText(), ToLocalize(101062));
+  // Refused: the popup stays with the code; the pipeline names the reason.
+  answers[kCoupon] = R"({"status":1201})";
+  Type(popup->input, " AB c ");
+  Tap(popup->buttonConfirm);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kCoupon});
+  EXPECT_NE(bodies.back().find(R"("coupon_code":" AB c ")"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(popup->input->Value(), " AB c ");
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Box>()) << "no notice for a refusal";
+  // Redeemed: closed, then the notice.
+  answers[kCoupon] = R"({"status":0,"title":"Gift"})";
+  Tap(popup->buttonConfirm);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kCoupon});
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  auto box = Zov::UI_::GetPopUp<Box>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), ToLocalize(101064));
+  // Opened again, the popup shows no code of the last redemption.
+  Tap(box->buttonOk);
+  StepFrames(25);
+  Tap(page->buttonCoupon);
+  StepFrames(25);
+  auto again = Zov::UI_::GetPopUp<Coupon>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.Get(), popup.Get()) << "reused from the pool";
+  EXPECT_EQ(again->input->Value(), "");
+  EXPECT_EQ(again->input->DefaultText(), ToLocalize(101062));
+}
+
+}  // namespace
+}  // namespace OptionMainTest

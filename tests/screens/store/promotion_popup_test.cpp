@@ -1,0 +1,172 @@
+// The promotion popup as the player sees it: banners in the promotions'
+// order, the centred banner's progress and the carousel's move (wrapping
+// from the last banner, while the indicator's buttons stop at the ends), the
+// popup reused from its pool for another promotion list with nothing of the
+// last one left, and the not-today check box.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/skin_records.h"
+#include "data/state/commander/common_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "screens/store/image/ui_package_web_image.h"
+#include "screens/store/promotion/ui_popup_promotion.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace PromotionPopupTest {
+namespace {
+
+namespace Promo = Zov::Scene::Ui::Content::Popup::Promotion;
+namespace P = Zov::Data::Source::Packet;
+using Engine::Ref;
+using V = std::vector<std::string>;
+
+P::PromotionData Promotion(const std::string& key, int32_t order, const std::string& banner, int32_t baseKey = 0) {
+  P::PromotionData p;
+  p.KEY = key;
+  p.SORT = order;
+  p.SHORTCUT_TYPE = 1;
+  p.SHORTCUT_INFO = baseKey;
+  p.BANNER = banner;
+  return p;
+}
+
+class PromotionPopupTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiPopupPromotion"});
+    // A day well after the epoch: a cleared choice is stored as the epoch.
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'800'000'000}));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PROMOTION_POPUP_AD_CHANGE_TIME","VALUE":"10"}])",
+                                                           false));
+  }
+  void TearDown() override {
+    Engine::PlayerPrefs::DeleteKey(Zov::Data::Target::TargetPromotion::NOT_SHOW_TODAY_CHECK_TIME_KEY);
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<Promo::UiPopupPromotion> OpenWith(std::vector<P::PromotionData> promotions) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourcePromotions>(std::move(promotions))});
+    return OpenPopup<Promo::UiPopupPromotion>(false, true);
+  }
+  static V Names(const Ref<Promo::UiPopupPromotion>& popup) {
+    V names;
+    for (const auto& banner : popup->Banners()) names.push_back(banner->packageimageBannerTexture->MainName());
+    return names;
+  }
+  // The banner whose countdown runs, -1 for none.
+  static int Counting(const Ref<Promo::UiPopupPromotion>& popup) {
+    for (const auto& banner : popup->Banners()) {
+      if (banner->IsCounting()) return banner->Index();
+    }
+    return -1;
+  }
+  static bool Shown(const Ref<Widgets::Widget>& w) { return w && w->sceneObject()->activeInHierarchy(); }
+};
+
+TEST_F(PromotionPopupTest, BannersFollowTheOrderAndTheCarouselWrapsWhileTheButtonsStopAtTheEnds) {
+  auto popup = OpenWith({Promotion("c", 3, "banner_c"), Promotion("a", 1, "banner_a"), Promotion("b", 2, "banner_b")});
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Names(popup), (V{"banner_a", "banner_b", "banner_c"}));
+  auto indicator = popup->uiframeIndicator;
+  ASSERT_EQ(indicator->ToggleCount(), 3u);
+  EXPECT_EQ(indicator->SelectedIndex(), 0);
+  EXPECT_EQ(Counting(popup), 0) << "the first banner is centred and counts";
+
+  // Half of the ten seconds (the opening's half second counted): the bar is
+  // half full; all ten: the next banner.
+  StepFrames(225);
+  auto first = popup->Banners()[0];
+  EXPECT_TRUE(Shown(first->widgetProgress));
+  EXPECT_NEAR(first->spriteProgress->fillAmount(), 0.5f, 0.01f);
+  StepFrames(285);
+  EXPECT_EQ(Counting(popup), 1);
+  EXPECT_EQ(indicator->SelectedIndex(), 1);
+  EXPECT_FALSE(Shown(first->widgetProgress)) << "only the centred banner shows its bar";
+
+  // The indicator's next button to the last banner, then nothing further.
+  Tap(indicator->buttonMoveNext);
+  EXPECT_EQ(indicator->SelectedIndex(), 2);
+  EXPECT_EQ(Counting(popup), 2);
+  Tap(indicator->buttonMoveNext);
+  EXPECT_EQ(indicator->SelectedIndex(), 2) << "no wrap by the button";
+
+  // The last banner's countdown wraps the carousel to the first.
+  StepFrames(520);
+  EXPECT_EQ(indicator->SelectedIndex(), 0);
+  EXPECT_EQ(Counting(popup), 0);
+}
+
+TEST_F(PromotionPopupTest, TheReusedPopupShowsOnlyTheNewPromotionWithNothingOfTheLastOnesState) {
+  auto popup = OpenWith({Promotion("a", 1, "banner_a"), Promotion("b", 2, "banner_b")});
+  ASSERT_TRUE(popup);
+  StepFrames(100);
+  ASSERT_EQ(Counting(popup), 0);
+  const auto used = popup->Banners();
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  // Another product: one banner, without a shortcut.
+  auto again = OpenWith({Promotion("d", 1, "banner_d")});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again, popup) << "the pooled popup";
+  ASSERT_EQ(Names(again), (V{"banner_d"}));
+  auto banner = again->Banners()[0];
+  EXPECT_TRUE(banner == used[0] || banner == used[1]) << "a banner kept from the last opening";
+  EXPECT_FALSE(banner->IsCounting()) << "one banner: no automatic change";
+  EXPECT_FALSE(Shown(banner->widgetProgress));
+  EXPECT_EQ(again->uiframeIndicator->ToggleCount(), 1u);
+  Tap(again->uiframeIndicator->buttonMoveNext);
+  EXPECT_EQ(again->uiframeIndicator->SelectedIndex(), 0);
+  StepFrames(600);
+  EXPECT_EQ(Counting(again), -1);
+
+  // Its move button closes the popup and, with no shortcut, runs nothing.
+  TakeCalls();
+  Tap(banner->buttonMove);
+  StepFrames(25);
+  EXPECT_FALSE(again->IsOpened());
+  EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(PromotionPopupTest, TheCheckBoxKeepsThePopupAwayForTheDayAndShowsTickedWhenOpenedAnyway) {
+  auto popup = OpenWith({Promotion("a", 1, "banner_a")});
+  ASSERT_TRUE(popup);
+  auto target = Zov::Data::Manager::Common::Promotion();
+  ASSERT_TRUE(target);
+  EXPECT_FALSE(popup->toggleCheckNotShowToday->IsToggle());
+  Tap(popup->toggleCheckNotShowToday);
+  ASSERT_TRUE(popup->toggleCheckNotShowToday->IsToggle());
+  EXPECT_FALSE(target->NotShowToday()) << "stored when the popup closes";
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  EXPECT_TRUE(target->NotShowToday());
+
+  auto again = OpenWith({Promotion("a", 1, "banner_a")});
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->toggleCheckNotShowToday->IsToggle()) << "a forced opening shows the box ticked";
+  Tap(again->toggleCheckNotShowToday);
+  Tap(again->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(target->NotShowToday()) << "unticked: cleared";
+}
+
+}  // namespace
+}  // namespace PromotionPopupTest
