@@ -19,15 +19,30 @@ bash scripts/install-deps.sh >/dev/null
 jobs=$(bash scripts/jobs.sh)
 start=$(date +%s)
 cmake --preset release -DZOV_UNITY=ON >/dev/null
+# The lone pass needs only what the configure step wrote (the compile
+# commands, the batches and their header lists), not the build's objects, so
+# it runs beside the build at a lower priority: it takes the cores that the
+# build's heavy last batches and its links leave idle, and the build keeps
+# the rest.
+alone_log=$(mktemp "${TMPDIR:-/tmp}/zov-alone.XXXXXX")
+nice -n 10 python3 scripts/check-sources-alone.py build/release "$jobs" >"$alone_log" 2>&1 &
+alone_pid=$!
 if ! cmake --build --preset release -j "$jobs"; then
   echo "release: the release build failed" >&2
+  kill "$alone_pid" 2>/dev/null || true
+  rm -f "$alone_log"
   exit 1
 fi
 echo "release: the release preset built ($(( $(date +%s) - start )) s, $jobs jobs)"
-if ! python3 scripts/check-sources-alone.py build/release "$jobs"; then
+alone_status=0
+wait "$alone_pid" || alone_status=$?
+cat "$alone_log"
+rm -f "$alone_log"
+if [ "$alone_status" -ne 0 ]; then
   echo "release: a source compiles only beside its unity neighbours" >&2
   exit 1
 fi
+echo "release: the lone pass ended ($(( $(date +%s) - start )) s since the configure)"
 
 client=$(find build/release -name zov-client -type f -perm -u+x | head -n 1)
 server=$(find build/release -name zov-devserver -type f -perm -u+x | head -n 1)
