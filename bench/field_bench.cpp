@@ -4,6 +4,8 @@
 // against a brute-force scan of every record.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include "alloc_counter.h"
 #include <memory>
 #include <random>
@@ -172,4 +174,4 @@ BENCHMARK(BM_FieldFixedStep)->Arg(1500);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

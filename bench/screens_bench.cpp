@@ -16,6 +16,7 @@
 // a frame and no allocation a frame once scrolled. Each figure is printed
 // beside its goal as a ratio (figure / goal: 1.00x or less meets it).
 #include "alloc_counter.h"
+#include "bench_errors.h"
 
 #include <sched.h>
 
@@ -563,6 +564,7 @@ void TimeLists(int frames, const std::string& only) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ZovBench::WatchErrors();
   int frames = 600;
   bool screens = true, lists = true;
   std::string only, onlyList;
@@ -591,5 +593,5 @@ int main(int argc, char** argv) {
     PrintScreens(all);
   }
   if (lists) TimeLists(frames, onlyList);
-  return 0;
+  return ZovBench::ErrorVerdict(0);
 }
