@@ -16,6 +16,7 @@
 // a frame and no allocation a frame once scrolled. Each figure is printed
 // beside its goal as a ratio (figure / goal: 1.00x or less meets it).
 #include "alloc_counter.h"
+#include "answer_every_call.h"
 #include "bench_errors.h"
 
 #include <sched.h>
@@ -78,7 +79,6 @@
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle.h"
 #include "screens/mail/list/ui_mail_list.h"
-#include "support/fake_http_client.h"
 #include "ui/looks/look_catalog.h"
 
 namespace {
@@ -143,22 +143,6 @@ struct ScreensBenchWorld {
   std::shared_ptr<Engine::FakeClock> clock;
 };
 
-// The drawings' calls answered at once with a bare success (the envelope
-// with no fields). The look catalogue's server never answers, which suits one
-// drawing opened alone, but a run of hundreds steps the clock past the web
-// queue's time-out: the later drawings would be timed behind a stalled queue
-// and the time-outs logged. The answers carry no content: a drawing that
-// refreshes from its call's answer shows what an empty answer shows.
-void AnswerEveryCall() {
-  auto http = ZovTest::FakeHttpClient::Install();
-  http->SetResponder([](const Engine::Net::HttpRequest&) {
-    const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
-    const std::string body = "{\"server_time\":" + std::to_string(now) +
-                             ",\"user_id\":\"u1\",\"status\":0,\"message\":\"\",\"extra\":{}}";
-    return std::optional<Engine::Net::HttpResponse>(ZovTest::FakeHttpClient::Ok(body));
-  });
-}
-
 // What the drawing reads of a root once its frame is laid out: the panels in
 // draw order, each one's visible widgets in draw order with the geometry
 // their last fill left (the vertices counted).
@@ -190,7 +174,9 @@ void TimeList(const char* listResource, std::vector<ScreenTime>& out, const std:
     return;
   }
   const auto looks = UiWidgetsTest::AllLooks();
-  AnswerEveryCall();
+  // A run of hundreds of drawings steps the clock past the web queue's
+  // time-out: the look catalogue's silent server would stall the queue.
+  ZovBench::AnswerEveryCall();
   const char* mark = std::getenv("ZOV_SCREENS_MARK");
   for (const auto& prototype : list->List) {
     const std::type_index type(typeid(*prototype.Get()));
