@@ -11,6 +11,8 @@
 // the path's own rate is printed against `goal` as the least rate.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -93,12 +95,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 inline int RunWithRatios(int argc, char** argv, std::vector<Ratio> ratios) {
+  WatchErrors();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return ErrorVerdict(0);
 }
 
 }  // namespace ZovBench

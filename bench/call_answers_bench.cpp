@@ -6,7 +6,10 @@
 // taken as many times as makes 1-2 MB of answers, each copy its own bytes.
 // Measured beside simdjson's parse of the same bodies (the limit), the parse
 // with a walk of every value (the floor under any reader), and nlohmann-json's
-// parse (what a C++ program would pick instead).
+// parse (what a C++ program would pick instead). The samples' relative times
+// ("now+SECONDS") are resolved as the development server resolves them in
+// every answer it sends, so the mapping reads numbers where the client reads
+// numbers.
 //
 // Run from the source folder (or with ZOV_SOURCE_DIR set):
 //   build/release/bench/call_answers_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -29,12 +32,15 @@
 #include "bench_ratios.h"
 #include "tape_walk.h"
 #include "core/x/x_json_parser.h"
+#include "devserver/sample_times.h"
 #include "net/protocol/call_registry.h"
 
 namespace {
 
 // Each list of a sample answer holds this many copies of its elements.
 constexpr int kListCopies = 12;
+// The answers' time (the envelope's "server_time").
+constexpr int64_t kServerTime = 1766880000;
 
 struct Answer {
   const Zov::X::RecordInfo* response = nullptr;
@@ -74,12 +80,13 @@ const std::vector<Answer>& Answers() {
       if (!fields.is_object()) continue;
       RepeatLists(fields);
       // The envelope as the server writes it, then the call's own members.
-      nlohmann::ordered_json body = {{"server_time", 1766880000},
+      nlohmann::ordered_json body = {{"server_time", kServerTime},
                                      {"user_id", "dev-user-0001"},
                                      {"status", 0},
                                      {"message", ""},
                                      {"extra", nlohmann::ordered_json::object()}};
       for (auto& [key, value] : fields.items()) body[key] = value;
+      Zov::DevServer::ResolveSampleTimes(body, kServerTime);
       out.push_back({call.response, body.dump()});
       bytes += out.back().body.size();
     }

@@ -2,6 +2,8 @@
 // finding by class.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include "alloc_counter.h"
 #include <memory>
 
@@ -92,4 +94,4 @@ BENCHMARK(BM_FindObjectsOfType);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

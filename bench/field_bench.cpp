@@ -4,7 +4,10 @@
 // against a brute-force scan of every record.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include "alloc_counter.h"
+#include "answer_every_call.h"
 #include <memory>
 #include <random>
 #include <vector>
@@ -55,6 +58,8 @@ struct Galaxy {
     clock = std::make_shared<Engine::FakeClock>();
     Engine::FrameLoop::Main().SetClock(clock);
     Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false);
+    // Moving into a sector asks the server for the sector's missions.
+    ZovBench::AnswerEveryCall();
   }
   ~Galaxy() { Engine::StaticReset::ResetAll(); }
   std::shared_ptr<Engine::FakeClock> clock;
@@ -172,4 +177,4 @@ BENCHMARK(BM_FieldFixedStep)->Arg(1500);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

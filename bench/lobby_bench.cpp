@@ -5,6 +5,8 @@
 // (what a VIP change asks) is measured apart.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include "alloc_counter.h"
 #include <memory>
 #include <string>
@@ -106,4 +108,4 @@ BENCHMARK(BM_HomeBaseRefreshEveryModule);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

@@ -3,6 +3,8 @@
 // list is virtualised, so both cost the rows in view, not the mails stored.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -111,4 +113,4 @@ BENCHMARK(BM_MailListScroll)->Arg(20)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

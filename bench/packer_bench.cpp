@@ -4,6 +4,8 @@
 // the area used, beside the time.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -71,4 +73,4 @@ BENCHMARK(BM_CanvasSectionPacker1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

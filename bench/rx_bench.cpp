@@ -3,6 +3,8 @@
 // per-frame sources and the hand-over queue.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include <memory>
 #include <vector>
 
@@ -78,4 +80,4 @@ BENCHMARK(BM_PostAndDrain);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

@@ -16,6 +16,8 @@
 // a frame and no allocation a frame once scrolled. Each figure is printed
 // beside its goal as a ratio (figure / goal: 1.00x or less meets it).
 #include "alloc_counter.h"
+#include "answer_every_call.h"
+#include "bench_errors.h"
 
 #include <sched.h>
 
@@ -172,6 +174,9 @@ void TimeList(const char* listResource, std::vector<ScreenTime>& out, const std:
     return;
   }
   const auto looks = UiWidgetsTest::AllLooks();
+  // A run of hundreds of drawings steps the clock past the web queue's
+  // time-out: the look catalogue's silent server would stall the queue.
+  ZovBench::AnswerEveryCall();
   const char* mark = std::getenv("ZOV_SCREENS_MARK");
   for (const auto& prototype : list->List) {
     const std::type_index type(typeid(*prototype.Get()));
@@ -563,6 +568,7 @@ void TimeLists(int frames, const std::string& only) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ZovBench::WatchErrors();
   int frames = 600;
   bool screens = true, lists = true;
   std::string only, onlyList;
@@ -591,5 +597,5 @@ int main(int argc, char** argv) {
     PrintScreens(all);
   }
   if (lists) TimeLists(frames, onlyList);
-  return 0;
+  return ZovBench::ErrorVerdict(0);
 }

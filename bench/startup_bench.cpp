@@ -37,6 +37,7 @@
 // the tables are then loaded once more alone from the unpacked archive, as a
 // check of the load's own time.
 #include "alloc_counter.h"
+#include "bench_errors.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -364,6 +365,7 @@ int main(int argc, char** argv) {
   }
   const Clock::time_point mainStart = Clock::now();
   Engine::LogSink::SetEcho(false);
+  ZovBench::WatchErrors();
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("zov-startup-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
@@ -391,7 +393,7 @@ int main(int argc, char** argv) {
     server.Stop();
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(data.parent_path() / (data.filename().string() + "-server"));
-    return code;
+    return ZovBench::ErrorVerdict(code);
   }
 
   Zov::Startup::ClientSetup setup;
@@ -461,5 +463,5 @@ int main(int argc, char** argv) {
   Zov::Net::Socket::Manager::Disconnect();
   server.Stop();
   std::filesystem::remove_all(data);
-  return 0;
+  return ZovBench::ErrorVerdict(0);
 }

@@ -151,10 +151,7 @@ size_t TotalBytes(const std::vector<TableText>& set) {
   return bytes;
 }
 
-void Quiet() {
-  Engine::LogSink::SetEcho(false);
-  Engine::LogSink::SetListener(nullptr);
-}
+void Quiet() { Engine::LogSink::SetEcho(false); }
 
 // `fresh`: each pass loads into empty tables, as the client's start does (it
 // loads each table once); the previous pass's rows are destroyed outside the

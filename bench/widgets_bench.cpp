@@ -4,6 +4,8 @@
 // dragging over grids of buttons; and the hit test of one screen point.
 #include <benchmark/benchmark.h>
 
+#include "bench_errors.h"
+
 #include "alloc_counter.h"
 #include <memory>
 #include <string>
@@ -221,4 +223,4 @@ BENCHMARK(BM_WidgetHitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_MAIN();

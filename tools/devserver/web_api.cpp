@@ -1,4 +1,5 @@
 #include "devserver/web_api.h"
+#include "devserver/sample_times.h"
 
 #include <algorithm>
 #include <chrono>
@@ -161,10 +162,24 @@ int64_t NowSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A sample time written "now", "now+SECONDS" or "now-SECONDS" becomes that
-// many seconds from the answer's time, so an offer that ends in three days
-// stays three days away on every start instead of counting down from a fixed
-// date. Anything else stays as it is.
+// The envelope of every answer, then the call's own fields.
+WebAnswer Envelope(const std::string& userId, int status, const std::string& message, const Json& fields) {
+  const int64_t now = NowSeconds();
+  Json out = Json::object();
+  out["server_time"] = now;
+  out["user_id"] = userId;
+  out["status"] = status;
+  out["message"] = message;
+  out["extra"] = Json::object();
+  for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+  ResolveSampleTimes(out, now);
+  return WebAnswer{200, out.dump()};
+}
+
+WebAnswer Refuse(int status, const std::string& message) { return Envelope("", status, message, Json::object()); }
+
+}  // namespace
+
 void ResolveSampleTimes(Json& json, int64_t now) {
   if (json.is_string()) {
     const std::string& text = json.get_ref<const std::string&>();
@@ -186,24 +201,6 @@ void ResolveSampleTimes(Json& json, int64_t now) {
     for (auto& item : json) ResolveSampleTimes(item, now);
   }
 }
-
-// The envelope of every answer, then the call's own fields.
-WebAnswer Envelope(const std::string& userId, int status, const std::string& message, const Json& fields) {
-  const int64_t now = NowSeconds();
-  Json out = Json::object();
-  out["server_time"] = now;
-  out["user_id"] = userId;
-  out["status"] = status;
-  out["message"] = message;
-  out["extra"] = Json::object();
-  for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
-  ResolveSampleTimes(out, now);
-  return WebAnswer{200, out.dump()};
-}
-
-WebAnswer Refuse(int status, const std::string& message) { return Envelope("", status, message, Json::object()); }
-
-}  // namespace
 
 WebApi::WebApi(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 

@@ -79,6 +79,21 @@ bool SyncPath(const fs::path& path, bool directory) {
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
   ::close(fd);
+  Stage("sync");
+  return ok;
+}
+
+// The whole staged set made durable at once: one sync of the file system that
+// holds it writes every unpacked file and every folder entry, where a sync per
+// file would wait for the disk once per table (hundreds of times per archive).
+// Nothing of the set is read before the swap, so a crash before this point
+// only loses the staging folder, which the next start removes.
+bool SyncStagedSet(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::syncfs(fd) == 0;
+  ::close(fd);
+  Stage("sync");
   return ok;
 }
 
@@ -109,7 +124,7 @@ bool CopySet(const fs::path& from, const fs::path& to, const std::vector<std::st
     if (ec) {
       ec.clear();
       fs::copy_file(it->path(), to / relative, fs::copy_options::overwrite_existing, ec);
-      if (ec || !SyncPath(to / relative, false)) return Fail("cannot copy the current tables: " + ec.message());
+      if (ec) return Fail("cannot copy the current tables: " + ec.message());
     }
   }
   return true;
@@ -146,8 +161,8 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, uint
     }
     if (!WriteAll(fd, buffer.data(), static_cast<size_t>(n))) ok = Fail(std::string("cannot write a table: ") + std::strerror(errno));
   }
-  if (ok && ::fsync(fd) != 0) ok = Fail(std::string("cannot write a table: ") + std::strerror(errno));
-  ::close(fd);
+  // Made durable with the rest of the set before the swap (SyncStagedSet).
+  if (::close(fd) != 0 && ok) ok = Fail(std::string("cannot write a table: ") + std::strerror(errno));
   std::error_code ec;
   if (ok) {
     fs::rename(temporary, target, ec);  // replaces a link to the old set's file, never its content
@@ -192,15 +207,6 @@ bool Unpack(const fs::path& archivePath, const fs::path& folder) {
     Stage("entry");
   }
   return true;
-}
-
-bool SyncFolders(const fs::path& folder) {
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
-    if (ec) return false;
-    if (it->is_directory(ec) && !SyncPath(it->path(), true)) return false;
-  }
-  return !ec && SyncPath(folder, true);
 }
 
 }  // namespace
@@ -279,7 +285,7 @@ bool TableArchive::Install(const fs::path& downloadedZip, const std::string& ver
     if (ec) ok = Fail("cannot store the archive: " + ec.message());
   }
   ok = ok && Unpack(stagedZip, staging);
-  ok = ok && (SyncFolders(staging) || Fail("cannot flush the staging folder"));
+  ok = ok && (SyncStagedSet(staging) || Fail("cannot flush the staging folder"));
   if (!ok) {
     fs::remove_all(staging, ec);
     return false;

@@ -8,7 +8,9 @@
 // with one atomic rename. A crash at any moment leaves either the old set or
 // the new one in "ZOV_TABLE"; what an interrupted install left beside it is
 // removed by the next `Recover`. The old files are never written to: every
-// unpacked file is written to a temporary name and renamed into place.
+// unpacked file is written to a temporary name and renamed into place. The
+// staged set is made durable with one sync of its file system before the
+// swap, and the swap with a sync of the persistent data folder after it.
 //
 // Archives are outside input: entries that are absolute or climb out of the
 // folder are skipped with an error line, and the unpacked size is bounded.
@@ -54,8 +56,9 @@ class TableArchive {
                       const std::string& storedVersion);
 
   // Called at fixed points of an install ("entry" after each unpacked file,
-  // "unpacked" before the swap, "swapped" after it): tests stop an install
-  // there to prove a crash leaves a whole set.
+  // "sync" after each flush to the disk, "unpacked" before the swap,
+  // "swapped" after it): tests stop an install there to prove a crash leaves
+  // a whole set, and count the flushes.
   static void SetStageHookForTests(std::function<void(std::string_view stage)> hook);
   // Smaller bounds for tests (0: the constants above).
   static void SetBoundsForTests(uint64_t maxUnpackedBytes, uint64_t maxEntryBytes);

@@ -149,6 +149,25 @@ TEST_F(TableArchiveTest, AVersionThatIsNotAPlainNameIsRefused) {
   EXPECT_FALSE(fs::exists(TableArchive::Folder()));
 }
 
+// The set is flushed to the disk as a whole, not table by table: an archive
+// of many tables (the intro's holds hundreds) costs a couple of waits for the
+// disk, not one per table, on the first install and on a replacing one.
+TEST_F(TableArchiveTest, AnInstallFlushesTheSetOnceWhateverItsSize) {
+  for (const char* version : {"v1", "v2"}) {
+    std::vector<std::pair<std::string, std::string>> entries{{"sub/", ""}};
+    for (int i = 0; i < 40; ++i) entries.emplace_back("t" + std::to_string(i) + ".txt", std::string(version) + " row");
+    entries.emplace_back("sub/nested.txt", "nested");
+    const fs::path zip = Download(entries);
+    int syncs = 0;
+    TableArchive::SetStageHookForTests([&](std::string_view stage) { syncs += stage == "sync"; });
+    ASSERT_TRUE(TableArchive::Install(zip, version, version == std::string("v2") ? "v1" : ""));
+    TableArchive::SetStageHookForTests(nullptr);
+    EXPECT_LE(syncs, 2) << version;
+    EXPECT_GE(syncs, 1) << version;
+    EXPECT_EQ(Zov::Table::TableSource::GetTable("t39"), std::string(version) + " row");
+  }
+}
+
 // A child process that installs the new set and is killed at a stage.
 class TableArchiveCrashTest : public TableArchiveTest,
                               public ::testing::WithParamInterface<std::pair<const char*, int>> {};
@@ -196,7 +215,8 @@ TEST_P(TableArchiveCrashTest, AKilledInstallLeavesOneWholeSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, TableArchiveCrashTest,
-                         ::testing::Values(std::make_pair("entry", 2), std::make_pair("unpacked", 1),
+                         ::testing::Values(std::make_pair("entry", 2), std::make_pair("entry", 4),
+                                           std::make_pair("sync", 1), std::make_pair("unpacked", 1),
                                            std::make_pair("swapped", 1)));
 
 TEST_F(TableArchiveTest, RecoverPutsBackASetCaughtBetweenTwoRenames) {

@@ -1,4 +1,5 @@
 #include "screens/commander/captain_hall/ui_captain_gacha.h"
+#include "screens/commander/captain_hall/ui_frame_scroll_view_item_gacha.h"
 
 #include <algorithm>
 #include <any>
@@ -43,7 +44,7 @@ const bool kCaptainGachaTypes = [] {
       .Field("labelDescription", &GachaPage::labelDescription)
       .Field("uiframeGachaNormal", &GachaPage::uiframeGachaNormal)
       .Field("uiframeGachaAdvanced", &GachaPage::uiframeGachaAdvanced);
-  return true;
+  return LinkGachaOfferTypes();
 }();
 
 std::string GachaTrigger(int32_t itemKey) { return Zov::Text::Format(GachaPage::kTriggerTarget, itemKey); }

@@ -59,7 +59,7 @@ Engine::TemplateTypes::FieldBinder<T> GachaOfferFields(Engine::TemplateTypes::Fi
   return reg;
 }
 
-const bool kGachaOfferTypes = [] {
+bool RegisterGachaOfferTypes() {
   GachaOfferFields(Engine::TemplateTypes::Register<GachaNormal>(GachaNormal::FullName))
       .Field("widgetFreeCount", &GachaNormal::widgetFreeCount)
       .Field("labelFreeCountTitle", &GachaNormal::labelFreeCountTitle)
@@ -75,7 +75,9 @@ const bool kGachaOfferTypes = [] {
   GachaOfferFields(Engine::TemplateTypes::Register<GachaAdvanced>(GachaAdvanced::FullName));
   Engine::Messages::Register<GachaOffer>(UiCaptainGacha::kMessageSetOnClickGacha, &GachaOffer::SetOnClickGacha);
   return true;
-}();
+}
+
+const bool kGachaOfferTypes = LinkGachaOfferTypes();
 
 // A colour text of the table, when it is one: 3, 4, 6 or 8 hex digits.
 bool GachaOfferIsHexColor(const std::string& text) {
@@ -89,6 +91,11 @@ void GachaOfferShowPart(const Engine::Ref<Widgets::Widget>& widget, bool show) {
 }
 
 }  // namespace
+
+bool LinkGachaOfferTypes() {
+  static const bool registered = RegisterGachaOfferTypes();
+  return registered;
+}
 
 // ---- both offers ----
 

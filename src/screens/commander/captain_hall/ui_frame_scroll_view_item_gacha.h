@@ -35,6 +35,12 @@ class IEventHandler;
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
+// Registers the two offers for templates (once, whoever asks first). The
+// page's own registration asks, so that any program that builds the page can
+// build its offers: a program with static libraries that names no offer in
+// code would otherwise leave their source out of its link.
+bool LinkGachaOfferTypes();
+
 // What both offers share; each offer names its ticket code and texts.
 class UiFrameScrollViewItemGachaOffer : public Vantel::Framework::UI::UiFrame {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,8 @@
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
@@ -364,8 +367,48 @@ UiFrameBannerTop& UiFrameBannerTop::Set(const std::vector<Information>& events) 
     });
   }
   if (tableBanner) tableBanner->Reposition();
+  _showAll = true;
   SetBanner(_currentIndex < static_cast<int>(events.size()) ? _currentIndex : 0);
   return *this;
+}
+
+void UiFrameBannerTop::LateUpdate() {
+  UiFrame::LateUpdate();
+  ShowBannersInView();
+}
+
+void UiFrameBannerTop::ShowBannersInView() {
+  if (!tableBanner || !_bannaerPool) return;
+  const int count = static_cast<int>(_bannaerPool->PopItemCount());
+  const auto table = tableBanner->transform();
+  if (count == 0 || table->childCount() < count) return;
+  const auto scroll = tableBanner->GetComponentInParent<Widgets::ScrollView>(true);
+  const auto panel = scroll ? scroll->panel() : Engine::Ref<Widgets::Panel>();
+  if (!panel) return;
+  float left = std::numeric_limits<float>::max(), right = -std::numeric_limits<float>::max();
+  for (const auto& corner : panel->worldCorners()) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+  }
+  // The banners are the table's first children, in one row, one step apart
+  // (the table laid them out when they were handed out).
+  const float first = table->GetChild(0)->position().x;
+  const float step = count > 1 ? table->GetChild(1)->position().x - first : 0.0f;
+  int from = 0, to = count;
+  if (step > 0.0f) {
+    from = std::clamp(static_cast<int>(std::floor((left - first) / step)) - 2, 0, count);
+    to = std::clamp(static_cast<int>(std::ceil((right - first) / step)) + 3, 0, count);
+  }
+  if (!_showAll && from == _shownFrom && to == _shownTo) return;
+  // Only the banners whose state changes are touched, except after Set.
+  const int begin = _showAll ? 0 : std::min(from, _shownFrom);
+  const int end = _showAll ? count : std::min(std::max(to, _shownTo), count);
+  for (int i = begin; i < end; ++i) {
+    table->GetChild(i)->sceneObject()->SetActive(i >= from && i < to);
+  }
+  _shownFrom = from;
+  _shownTo = to;
+  _showAll = false;
 }
 
 void UiFrameBannerTop::SetBanner(int index) {

@@ -148,13 +148,22 @@ class UiFrameBannerTop : public Vantel::Framework::UI::UiFrame {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   void OnCenter(const Engine::Ref<Engine::SceneObject>& centered);
+  // Only the banners in the carousel's view, and two on each side (a slide's
+  // and a fling's next stop), are active: a thousand running events keep a
+  // handful of banners drawn, stepped and hit-tested, not a thousand.
+  void ShowBannersInView();
 
   std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiFrameBannerTopItem>> _bannaerPool;
   int _currentIndex = 0;
   uint64_t _centerListener = 0;
+  // The run of banners left active, and whether every banner's state is to
+  // be set again (after Set, which hands them all out active).
+  int _shownFrom = 0, _shownTo = 0;
+  bool _showAll = true;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::Center

@@ -465,6 +465,42 @@ TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
   EXPECT_EQ(CardCodes(page), std::vector<int32_t>{34});
 }
 
+// Many running events keep only the banners near the carousel's view live
+// (drawn, stepped, hit-tested); a dot far along centres its banner, which
+// comes into view with its neighbours while the ones left behind go.
+TEST_F(EventCenterTest, ManyRunningEventsKeepOnlyTheBannersNearTheCarouselsViewActive) {
+  std::vector<Ev> events;
+  for (int i = 0; i < 12; ++i) events.push_back({60 + i, -100, 3600, 1, i});
+  Serve(events);
+  auto page = OpenCenter();
+  Settle();
+  auto top = page->BannerTop();
+  ASSERT_TRUE(top);
+  const auto active = [&top] {
+    std::vector<int> shown;
+    const auto banners = top->Banners();
+    for (size_t i = 0; i < banners.size(); ++i) {
+      if (banners[i]->sceneObject()->activeSelf()) shown.push_back(static_cast<int>(i));
+    }
+    return shown;
+  };
+  ASSERT_EQ(top->Banners().size(), 12u);
+  auto shown = active();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LE(shown.size(), 6u) << "every banner live, not the ones near the view";
+  EXPECT_EQ(shown.front(), 0) << "the carousel opens at its first banner";
+  Tap(top->uiframeBannerIndicator->Dots()[9]);
+  Settle();
+  EXPECT_EQ(top->CurrentIndex(), 9);
+  shown = active();
+  EXPECT_LE(shown.size(), 6u);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 9), shown.end()) << "the centred banner is live";
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), 0), shown.end()) << "the first banner, far behind, is not";
+  EXPECT_TRUE(top->Banners()[9]->IsCycling());
+  // Its button still leads on, through the banner now in view.
+  EXPECT_TRUE(Shown(top->Banners()[9]->buttonBannerItem));
+}
+
 TEST_F(EventCenterTest, ACardABannerAndTheCalendarButtonLeadOnThroughTheirNodes) {
   Serve({{41, -100, 3600, 1, 0}, {42, 100, 3600, 1, 1}});
   auto page = OpenCenter();

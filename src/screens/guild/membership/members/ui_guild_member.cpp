@@ -238,11 +238,8 @@ int MemberPage::GetRankMemeberOnlineCount(int rank) const {
 void MemberPage::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>& container,
                                  const std::vector<Summary>& memberList) {
   if (!container) return;
-  container->Clear();
   Engine::Ref<MemberPage> self(this);
-  for (const auto& member : memberList) {
-    container->AddItem(member, [self](const Summary& m) { if (self) self->OnClickMember(m); }, _isMyGuild);
-  }
+  container->SetMembers(memberList, [self](const Summary& m) { if (self) self->OnClickMember(m); }, _isMyGuild);
   // Two cells a row.
   int height = 0;
   if (memberTemplate) {

@@ -1,6 +1,9 @@
 // The member cells, the rank group and the position cell.
 #include "screens/guild/membership/members/ui_guild_member_cells.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/pool/object_pool.h"
@@ -20,7 +23,9 @@
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
@@ -303,10 +308,10 @@ void Container::Set(const std::string& name, int member_count) {
   SetIcon(false);
 }
 
-Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, MemberClick callback, bool isMyGuild) {
+Container::Handle Container::TakeCell() {
   if (!_pool || !table) return {};
   const Engine::Ref<Engine::Transform> parent = table->transform();
-  auto handle = _pool->GetPooledObject(
+  return _pool->GetPooledObject(
       [parent](const Engine::Ref<UiGuildMemberBase>& cell) {
         cell->transform()->SetParent(parent, false);
         cell->transform()->localScale({1, 1, 1});
@@ -315,6 +320,10 @@ Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, Member
         cell->sceneObject()->SetActive(true);
         cell->transform()->SetAsLastSibling();
       });
+}
+
+Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, MemberClick callback, bool isMyGuild) {
+  auto handle = TakeCell();
   if (!handle) return {};
   auto cell = handle->Target();
   if (isMyGuild) {
@@ -331,6 +340,138 @@ void Container::Clear() {
     if (handle) handle->RestoreToPool();
   }
   _inUse.clear();
+  _shownIndex.clear();
+  _members.clear();
+  _callback = nullptr;
+  _firstRow = _lastRow = 0;
+  if (_virtual && table) table->enabled(true);
+  _virtual = false;
+}
+
+void Container::SetMembers(std::vector<Summary> members, MemberClick callback, bool isMyGuild) {
+  Clear();
+  _virtual = true;
+  _members = std::move(members);
+  _callback = std::move(callback);
+  _isMyGuild = isMyGuild;
+  // The cells are placed by their index, as the table would place them all;
+  // the table laying out the few in use would pack them at its top.
+  if (table) table->enabled(false);
+  // The first call may measure the cells with the first row; the second then
+  // knows the rows in view.
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto [first, last] = RowsInView();
+    ShowRows(first, last);
+  }
+}
+
+std::pair<int, int> Container::RowsInView() {
+  const int count = static_cast<int>(_members.size());
+  if (count == 0 || !table) return {0, 0};
+  const int columns = table->columns > 0 ? table->columns : count;
+  const int rows = (count + columns - 1) / columns;
+  // The first row measures the cells.
+  if (!_cellMeasured) return {0, 1};
+  const auto scroll = GetComponentInParent<Widgets::ScrollView>(true);
+  const auto panel = scroll ? scroll->panel() : Engine::Ref<Widgets::Panel>();
+  const float rowHeight = _cellSize.y + table->padding.y * 2.0f;
+  if (!panel || rowHeight <= 0.0f) return {0, rows};
+  const auto transform = table->transform();
+  float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+  for (const auto& corner : panel->worldCorners()) {
+    const float y = transform->InverseTransformPoint(corner).y;
+    top = std::max(top, y);
+    bottom = std::min(bottom, y);
+  }
+  // Rows go down from the table's origin (or up); one more row each side, so
+  // that a row entering the view during a frame already has its cell.
+  const bool down = table->direction == Widgets::Table::Direction::Down;
+  const float near = down ? -top : bottom;
+  const float far = down ? -bottom : top;
+  const int first = static_cast<int>(std::floor(near / rowHeight)) - 1;
+  const int last = static_cast<int>(std::floor(far / rowHeight)) + 2;
+  const int from = std::clamp(first, 0, rows);
+  const int to = std::clamp(last, 0, rows);
+  return from < to ? std::make_pair(from, to) : std::make_pair(0, 0);
+}
+
+void Container::ShowRows(int firstRow, int lastRow) {
+  const int count = static_cast<int>(_members.size());
+  const int columns = table && table->columns > 0 ? table->columns : std::max(count, 1);
+  const int from = std::min(firstRow * columns, count);
+  const int to = std::min(lastRow * columns, count);
+  // The cells in use show one run of indices; those that stay keep their
+  // cell (already filled and placed), the rest go back to the pool.
+  const int oldFrom = _shownIndex.empty() ? 0 : _shownIndex.front();
+  const int oldTo = _shownIndex.empty() ? 0 : _shownIndex.back() + 1;
+  std::vector<Handle>& kept = _kept;  // kept between calls: its room is reused
+  kept.assign(static_cast<size_t>(std::max(to - from, 0)), Handle());
+  for (size_t k = 0; k < _inUse.size(); ++k) {
+    const int index = _shownIndex[k];
+    if (index >= from && index < to) {
+      kept[static_cast<size_t>(index - from)] = std::move(_inUse[k]);
+    } else if (_inUse[k]) {
+      _inUse[k]->RestoreToPool();
+    }
+  }
+  _inUse.clear();
+  _shownIndex.clear();
+  for (int index = from; index < to; ++index) {
+    Handle handle = std::move(kept[static_cast<size_t>(index - from)]);
+    if (!handle || index < oldFrom || index >= oldTo) {
+      if (!handle) handle = TakeCell();
+      if (!handle) continue;
+      const auto cell = handle->Target();
+      const Summary& member = _members[static_cast<size_t>(index)];
+      if (_isMyGuild) {
+        cell->Set(member, _callback);
+      } else {
+        cell->SetOtherGuild(member, _callback);
+      }
+      PlaceCell(cell, index);
+    }
+    _inUse.push_back(std::move(handle));
+    _shownIndex.push_back(index);
+  }
+  kept.clear();
+  _firstRow = firstRow;
+  _lastRow = lastRow;
+}
+
+void Container::PlaceCell(const Engine::Ref<UiGuildMemberBase>& cell, int index) {
+  if (!table) return;
+  if (!_cellMeasured) {
+    // The cell's own rectangle, as the page sizes the group's body by it.
+    if (auto widget = cell->sceneObject()->GetComponent<Widgets::Widget>()) {
+      const auto corners = widget->localCorners();
+      Engine::Vector3 min = corners[0], max = corners[0];
+      for (const auto& c : corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y), 0.0f};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y), 0.0f};
+      }
+      _cellMin = min;
+      _cellSize = max - min;
+      _cellMeasured = true;
+    }
+  }
+  const int columns = table->columns > 0 ? table->columns : static_cast<int>(_members.size());
+  const int column = index % std::max(columns, 1), row = index / std::max(columns, 1);
+  const float width = _cellSize.x + table->padding.x * 2.0f;
+  const float height = _cellSize.y + table->padding.y * 2.0f;
+  const float x = static_cast<float>(column) * width + table->padding.x - _cellMin.x;
+  const float top = _cellMin.y + _cellSize.y;
+  const float y = table->direction == Widgets::Table::Direction::Down
+                      ? -(static_cast<float>(row) * height + table->padding.y) - top
+                      : static_cast<float>(row) * height + table->padding.y - _cellMin.y;
+  const Engine::Vector3 p = cell->transform()->localPosition();
+  cell->transform()->localPosition({x, y, p.z});
+}
+
+void Container::LateUpdate() {
+  UiFrame::LateUpdate();
+  if (!_virtual) return;
+  const auto [first, last] = RowsInView();
+  if (first != _firstRow || last != _lastRow) ShowRows(first, last);
 }
 
 std::vector<Engine::Ref<UiGuildMemberBase>> Container::Items() const {
@@ -354,7 +495,7 @@ void Container::SetUnfoldHeight(int height) {
 }
 
 void Container::Reposition() {
-  if (table) table->Reposition();
+  if (table && !_virtual) table->Reposition();
 }
 
 int Container::GetActiveCount() const {

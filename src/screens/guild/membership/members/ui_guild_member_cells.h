@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
 
 namespace Widgets {
@@ -126,6 +127,14 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   void Set(const std::string& name, int member_count);
   Engine::Ref<UiGuildMemberBase> AddItem(const Zov::Data::Source::Packet::AccountSummary& account, MemberClick callback,
                                          bool isMyGuild);
+  // The whole group at once, virtualised: the group keeps the records and
+  // holds cells only for the rows in (or one row beside) its scroll view's
+  // visible area, taking them from its pool as they come into view and
+  // giving them back as they leave, so a guild of a thousand members keeps a
+  // screenful of cells alive, not a thousand. Without a scroll view above
+  // it every row has its cell.
+  void SetMembers(std::vector<Zov::Data::Source::Packet::AccountSummary> members, MemberClick callback,
+                  bool isMyGuild);
   void Clear();
   void SetToggle(bool active);
   void SetIcon(bool active);
@@ -140,12 +149,29 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   void SetHeader(int rank, const std::string& rank_name, const std::string& count, int member_count);
+  Handle TakeCell();
+  // The rows that should have cells now: [first, last), from the view.
+  std::pair<int, int> RowsInView();
+  void ShowRows(int first, int last);
+  void PlaceCell(const Engine::Ref<UiGuildMemberBase>& cell, int index);
   std::shared_ptr<Pool> _pool;
   std::vector<Handle> _inUse;
   bool _subscribed = false;
+  // The virtualised group (SetMembers): the records, and the index of the
+  // record each cell in use shows (in the order of `_inUse`).
+  bool _virtual = false;
+  std::vector<Zov::Data::Source::Packet::AccountSummary> _members;
+  MemberClick _callback;
+  bool _isMyGuild = false;
+  std::vector<int> _shownIndex;
+  std::vector<Handle> _kept;
+  int _firstRow = 0, _lastRow = 0;
+  bool _cellMeasured = false;
+  Engine::Vector3 _cellMin{}, _cellSize{};
 };
 
 // One of the four guild positions in the member page's row.

@@ -31,6 +31,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
@@ -246,6 +247,87 @@ TEST_F(GuildMemberTest, AFingerDraggedOnAMemberOrAHeaderScrollsTheList) {
   ASSERT_TRUE(cell);
   auto popup = TapMember(page->rank1, cell->MemberData().name);
   EXPECT_TRUE(popup) << "a tap on a member still opens it";
+}
+
+// A thousand members keep about a screenful of cells alive: the rows near
+// the view have cells, placed where the table would place them all, and the
+// rows a finger brings into view get cells filled with their own members, a
+// tap on which opens that member.
+TEST_F(GuildMemberTest, AThousandMembersKeepAScreenfulOfCellsFilledAsTheyScrollIntoView) {
+  std::vector<P::AccountSummary> members;
+  // Power falls with the number, so the list's order is the numbers' order.
+  for (int i = 0; i < 1000; ++i) members.push_back(Member("m" + std::to_string(i), "Mate " + std::to_string(i), 1, 0, 5, 100000 - i));
+  Join(5, kAll, members);
+  auto page = OpenList();
+  ASSERT_TRUE(page && page->scrollView);
+  Tap(page->rank1->toggle);
+  StepFrames(25);
+  const int cellHeight = page->memberTemplate->sceneObject()->GetComponent<Widgets::Widget>()->height();
+  EXPECT_EQ(page->rank1->widgetUnfoldBg->height(), 500 * cellHeight) << "the body is as long as all the rows";
+  const auto shown = [&page] {
+    std::vector<int> numbers;
+    for (const auto& cell : page->rank1->Items()) numbers.push_back(std::stoi(cell->MemberData().name.substr(5)));
+    return numbers;
+  };
+  const auto before = shown();
+  ASSERT_FALSE(before.empty());
+  EXPECT_LT(before.size(), 60u) << "cells for every member, not for the rows in view";
+  EXPECT_EQ(before.front(), 0) << "the list opens at its top";
+  for (size_t k = 1; k < before.size(); ++k) EXPECT_EQ(before[k], before[k - 1] + 1) << "one run of rows";
+  // Two to a row, one cell height apart, as the table lays them out.
+  const auto items = page->rank1->Items();
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_FLOAT_EQ(items[0]->transform()->localPosition().y, items[1]->transform()->localPosition().y);
+  EXPECT_LT(items[0]->transform()->localPosition().x, items[1]->transform()->localPosition().x);
+  EXPECT_FLOAT_EQ(items[0]->transform()->localPosition().y - items[2]->transform()->localPosition().y,
+                  static_cast<float>(cellHeight) + page->rank1->table->padding.y * 2.0f);
+
+  // Long strokes up the screen, each from the member row nearest the lower
+  // quarter of the view (the rows take the finger's drag for the list).
+  for (int stroke = 0; stroke < 4; ++stroke) {
+    const auto corners = page->scrollView->panel()->worldCorners();
+    const float low = corners[0].y * 0.75f + corners[2].y * 0.25f;
+    Ref<GMb::UiGuildMemberBase> from;
+    for (const auto& c : page->rank1->Items()) {
+      const float y = c->button->transform()->position().y;
+      if (y < corners[0].y || y > corners[2].y) continue;
+      if (!from || std::abs(y - low) < std::abs(from->button->transform()->position().y - low)) from = c;
+    }
+    ASSERT_TRUE(from) << "no member row in view";
+    auto box = from->button->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    const Engine::Vector3 at = box ? from->button->transform()->TransformPoint(box->center)
+                                   : from->button->transform()->position();
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(at);
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + 40.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + 400.0f));
+    StepFrames(60);
+  }
+  const auto after = shown();
+  ASSERT_FALSE(after.empty());
+  EXPECT_GT(after.front(), before.back()) << "the rows now in view were below the first screen";
+  EXPECT_LT(after.size(), 60u);
+  for (size_t k = 1; k < after.size(); ++k) EXPECT_EQ(after[k], after[k - 1] + 1);
+  // The cell nearest the middle of the view shows its own member and opens it.
+  const auto corners = page->scrollView->panel()->worldCorners();
+  const float middle = (corners[0].y + corners[2].y) * 0.5f;
+  Ref<GMb::UiGuildMemberBase> cell;
+  for (const auto& c : page->rank1->Items()) {
+    if (!cell || std::abs(c->button->transform()->position().y - middle) <
+                     std::abs(cell->button->transform()->position().y - middle)) {
+      cell = c;
+    }
+  }
+  ASSERT_TRUE(cell);
+  const std::string name = cell->MemberData().name;
+  EXPECT_EQ(Text(cell->labelName), name);
+  auto popup = TapMember(page->rank1, name);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Shown().name, name);
 }
 
 TEST_F(GuildMemberTest, WithoutTheMemberPermissionsLevelAndOnlineStayHidden) {
