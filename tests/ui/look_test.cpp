@@ -52,6 +52,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/screen.h"
 #include "net/web_manager.h"
+#include "platform/engine/texture2d.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
@@ -366,6 +367,48 @@ std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>&
   return faults;
 }
 
+// The texts a drawing shows that are a sprite's or an atlas's name: a sprite
+// whose atlas holds no drawable cell for it is drawn as a box captioned with
+// its name (unless a label of its own lies on it), and a label may show a
+// name where a text belongs. A player reads neither.
+std::vector<std::string> SpriteNamesAsText(const Ref<Engine::SceneObject>& scope) {
+  std::vector<std::string> faults;
+  std::set<std::string> names;
+  for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
+    if (!sprite->spriteName.empty()) names.insert(sprite->spriteName);
+    if (sprite->atlas && !sprite->atlas->name.empty()) names.insert(sprite->atlas->name);
+  }
+  for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
+    if (!sprite->isVisible() || sprite->spriteName.empty()) continue;
+    const Widgets::SpriteData* cell = sprite->GetAtlasSprite();
+    const auto* page = cell && sprite->atlas ? dynamic_cast<const Engine::Texture2D*>(sprite->atlas->texture.get())
+                                             : nullptr;
+    const bool drawn = page && page->width() > 0 && page->height() > 0 && cell->width > 0 && cell->height > 0 &&
+                       cell->x + cell->width <= page->width() && cell->y + cell->height <= page->height();
+    if (drawn) continue;
+    const Engine::Vector4 d = sprite->drawingDimensions();
+    if (d.z - d.x < 20 || d.w - d.y < 8) continue;  // too small for a caption
+    bool carriesText = false;
+    const auto t = sprite->transform();
+    for (int i = 0; i < t->childCount() && !carriesText; ++i) {
+      auto label = t->GetChild(i)->GetComponent<Widgets::Label>();
+      carriesText = label && label->enabled() && t->GetChild(i)->sceneObject()->activeInHierarchy() &&
+                    !label->text().empty();
+    }
+    if (carriesText) continue;
+    faults.push_back("sprite " + sprite->sceneObject()->name() + " draws its name \"" + sprite->spriteName + "\"" +
+                     (sprite->atlas ? " (atlas " + sprite->atlas->name + " has no cell for it)" : " (no atlas)"));
+  }
+  for (const auto& label : scope->GetComponentsInChildren<Widgets::Label>()) {
+    if (!label->isVisible()) continue;
+    const std::string shown = label->processedText();
+    if (!shown.empty() && names.count(shown)) {
+      faults.push_back("label " + label->sceneObject()->name() + " shows the sprite name \"" + shown + "\"");
+    }
+  }
+  return faults;
+}
+
 class LookTest : public WidgetsFixture {
  protected:
   void TearDown() override {
@@ -474,8 +517,9 @@ class LookTest : public WidgetsFixture {
       variant.fill(frame);
       StepFrames(3);  // anchors, tables and open tweens settle
       // What a frame's opening shows for a moment (a banner unfolding over
-      // its folded button for half a second) is over before a player taps.
-      StepFrames(30);
+      // its folded button for half a second) is over before a player taps:
+      // six long frames, as cheap as the three above.
+      StepFrames(6, 0.1);
       if (variant.where == Where::NumberKeypad) StepFrames(5);  // the pad slides for a tenth of a second
       auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
       ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
@@ -493,6 +537,9 @@ class LookTest : public WidgetsFixture {
       for (const auto& fault : UnreachedButtons(scope, camera, size.safeArea, shellButtons)) ADD_FAILURE() << fault;
       if (shell) {
         for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
+      }
+      if (std::getenv("ZOV_LOOK_NAMES")) {
+        for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
       }
       if (variant.wholeHud) {
         // The HUD's frames lie side by side on the frame's layer.
@@ -641,7 +688,8 @@ TEST_F(LookTest, TheTapChecksFailOnAScreenOverTheShellsHeaderAndOnACoveredButton
   Ref<Zov::Scene::Ui::UiContentPage> shell;
   ASSERT_NO_FATAL_FAILURE(OpenInShell(typeid(MM::UiMailMain), "close", page, shell));
   looks.at(typeid(MM::UiMailMain)).front().fill(page);  // the look's sample categories
-  StepFrames(33);
+  StepFrames(3);
+  StepFrames(6, 0.1);
   const auto camera = Zov::UI_::Root()->UiCamera;
   const std::set<const Engine::SceneObject*> shellButtons{shell->buttonBack->sceneObject().Get(),
                                                           shell->buttonClose->sceneObject().Get()};
