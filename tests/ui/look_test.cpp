@@ -18,9 +18,15 @@
 #include "platform/widgets/panel.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -45,6 +51,9 @@
 #include "platform/engine/template.h"
 #include "platform/engine/device.h"
 #include "platform/engine/screen.h"
+#include "net/web_manager.h"
+#include "platform/engine/texture2d.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/button.h"
@@ -62,6 +71,7 @@
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
 #include "screens/field/mainframe/ui_field_main_frame.h"
+#include "screens/mail/main/ui_mail_main.h"
 #include "field/command/ui_field_object_command.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "platform/engine/input.h"
@@ -138,6 +148,267 @@ std::vector<std::string> UnopenedPieces(const Ref<Engine::SceneObject>& layer) {
   return faults;
 }
 
+
+// The screens the client opens as content (through the facade's OpenContent
+// or OpenContentOnce, inside a content shell with its title, back and close
+// buttons), by class name without its namespaces, each with the shell's
+// content type of its first opening (close when it names none). Read from the
+// sources, so that a screen opened that way is drawn in its shell the day it
+// is written; an alias a file declares for the screen ("using Page = ...")
+// is followed.
+const std::map<std::string, std::string>& ContentScreens() {
+  static const std::map<std::string, std::string> screens = [] {
+    std::map<std::string, std::string> found;
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    const std::filesystem::path src = std::filesystem::path(source ? source : ".") / "src";
+    const std::regex call(R"(OpenContent(?:Once)?<([A-Za-z0-9_:]+)>\(([^;]*))");
+    const std::regex alias(R"(using\s+([A-Za-z0-9_]+)\s*=\s*([A-Za-z0-9_:]+)\s*;)");
+    const std::regex type(R"(EContentType::([A-Za-z_]+))");
+    const auto last = [](const std::string& name) {
+      const size_t at = name.rfind(':');
+      return at == std::string::npos ? name : name.substr(at + 1);
+    };
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(src, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      const auto ext = it->path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(it->path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string code = text.str();
+      if (code.find("OpenContent") == std::string::npos) continue;
+      std::map<std::string, std::string> aliases;
+      for (std::sregex_iterator m(code.begin(), code.end(), alias), end; m != end; ++m) {
+        aliases[(*m)[1]] = last((*m)[2]);
+      }
+      for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) {
+        std::string name = last((*m)[1]);
+        if (auto a = aliases.find(name); a != aliases.end()) name = a->second;
+        std::smatch kind;
+        const std::string args = (*m)[2];
+        const std::string contentType = std::regex_search(args, kind, type) ? std::string(kind[1]) : "close";
+        found.emplace(name, contentType);
+      }
+    }
+    return found;
+  }();
+  return screens;
+}
+
+std::string ShortTypeName(std::type_index type) {
+  const std::string name = Engine::TypeName(type);
+  const size_t at = name.find_last_of(".:");
+  return at == std::string::npos ? name : name.substr(at + 1);
+}
+
+Zov::Scene::Ui::UiContentPage::EContentType ContentTypeNamed(const std::string& name) {
+  using T = Zov::Scene::Ui::UiContentPage::EContentType;
+  static const std::map<std::string, T> types{
+      {"close", T::close}, {"gold", T::gold}, {"sprite", T::sprite}, {"locker", T::locker},
+      {"commander", T::commander}, {"commander_other", T::commander_other},
+      {"commander_reset_skill", T::commander_reset_skill}, {"information", T::information},
+      {"mail_list", T::mail_list}};
+  const auto it = types.find(name);
+  return it == types.end() ? T::close : it->second;
+}
+
+// Buttons the reachability check leaves out, by "<frame>/<button>", each with
+// its reason. The shell's back and close buttons never join this list.
+const std::map<std::string, std::string>& UnreachedButtonExceptions() {
+  static const std::map<std::string, std::string> exceptions{
+      {"UiPopupCaptainChangeName/buttonCancel", "a refused rename covers the controls with widgetDisable, their greyed look"},
+      {"UiPopupCaptainChangeName/buttonChange", "a refused rename covers the controls with widgetDisable, their greyed look"},
+      {"UiPopupCaptainChangeName/buttonFree", "a refused rename covers the controls with widgetDisable, their greyed look"},
+      {"UiPopupCaptainRecruitResult/buttonClose", "the reveal's cover takes every tap until the cards are turned"},
+      {"UiSpaceMap/guildLeader", "the sample's guild leader stands on the council's spot, so the marks lie on each other"},
+      {"allianceBookmark/flag", "the sample's guild flag stands on the council's spot, so the marks lie on each other"},
+      {"UiBeginnerPay/item", "the rows of a frame opened inside a popup keep their panel depth below the popup page's "
+                             "touch block (the framework's depth pass runs before they open): left to the framework"},
+      {"UiPopupCouncilAppointment/buttonClose", "the popup's panels sit below the popup page's touch block after its "
+                                                "own depth pass: left to the framework"},
+      {"UiPopupCouncilAppointment/buttonMessage", "the popup's panels sit below the popup page's touch block after its "
+                                                  "own depth pass: left to the framework"},
+      {"UiPopupCouncilAppointment/buttonProfile", "the popup's panels sit below the popup page's touch block after its "
+                                                  "own depth pass: left to the framework"},
+      {"UiMailReportItemGather/buttonPosition", "the mail text's link collider, sized by the mail body's layout, runs "
+                                                "over the position button: left to the mail screens"},
+  };
+  return exceptions;
+}
+
+// The buttons a player cannot reach: every shown button that takes touches
+// (active, enabled, with an enabled collider, drawn), tapped at the centre of
+// its visible part (cut by the clipping panels above it and by the safe
+// area), must be what the hit test returns there. A backdrop (a button over
+// all that the UI shows, tapped where nothing else lies) and a keypad parked
+// below the screen are left out. A button with a smaller control lying on
+// it (a row with its own controls, a mark on a map) is reached when a tap at
+// any point of a grid over its visible part reaches it. The shell's back and close buttons must be
+// reached at their centre and at every point of that grid: a content frame
+// drawn over a part of them hides the way back.
+std::vector<std::string> UnreachedButtons(const Ref<Engine::SceneObject>& scope, const Ref<Engine::Camera>& camera,
+                                          const Engine::Rect& safe,
+                                          const std::set<const Engine::SceneObject*>& neverCovered) {
+  std::vector<std::string> faults;
+  const auto topHit = [](float x, float y) {
+    const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(x, y));
+    return hits.empty() ? Ref<Engine::SceneObject>() : hits.front().sceneObject;
+  };
+  for (const auto& button : scope->GetComponentsInChildren<Widgets::Button>()) {
+    const auto object = button->sceneObject();
+    if (!button->enabled() || !object->activeInHierarchy()) continue;
+    const auto collider = object->GetComponent<Widgets::BoxCollider>();
+    if (!collider || !collider->enabled()) continue;
+    auto widget = object->GetComponent<Widgets::Widget>();
+    if (!widget || !widget->isVisible()) continue;
+    float x0, y0, x1, y1;
+    if (!ZovTest::ShownBox(widget, camera, x0, y0, x1, y1)) continue;
+    if (object->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>() && y1 <= safe.y) continue;
+    if (x0 <= safe.x && y0 <= safe.y && x1 >= safe.xMax() && y1 >= safe.yMax()) continue;  // a backdrop
+    x0 = std::max(x0, safe.x), y0 = std::max(y0, safe.y);
+    x1 = std::min(x1, safe.xMax()), y1 = std::min(y1, safe.yMax());
+    if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const Ref<Engine::SceneObject> hit = topHit(cx, cy);
+    const auto nameOf = [](const Ref<Engine::SceneObject>& o) {
+      if (!o) return std::string("nothing");
+      auto frame = o->GetComponentInParent<UiFrame>();
+      return (frame ? ZovTest::HudFrameName(frame) + "/" : std::string()) + o->name();
+    };
+    const auto grid = [&](bool every) {
+      for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+          const bool reached = topHit(x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * j / 4) == object;
+          if (reached != every) return !every;
+        }
+      }
+      return every;
+    };
+    const bool shell = neverCovered.count(object.Get()) > 0;
+    // A smaller control that lies on the button (a row's own button, a mark
+    // on a map, a link in a bubble) leaves the rest of the button to tap.
+    bool onIt = false;
+    if (hit && hit != object && !shell) {
+      auto hitWidget = hit->GetComponent<Widgets::Widget>();
+      float a0, b0, a1, b1;
+      onIt = hitWidget && ZovTest::ShownBox(hitWidget, camera, a0, b0, a1, b1) && a0 >= x0 - 1 && b0 >= y0 - 1 &&
+             a1 <= x1 + 1 && b1 <= y1 + 1 && (a1 - a0) * (b1 - b0) < 0.9f * (x1 - x0) * (y1 - y0);
+    }
+    bool reached = hit == object || (onIt && grid(false));
+    if (reached && shell && !grid(true)) {
+      faults.push_back("the shell's " + object->name() + " is covered in part");
+      continue;
+    }
+    if (!reached && !UnreachedButtonExceptions().count(nameOf(object))) {
+      faults.push_back("button " + nameOf(object) + " is not reached: a tap at its centre (" + std::to_string(int(cx)) +
+                       "," + std::to_string(int(cy)) + ") hits " + nameOf(hit));
+    }
+  }
+  return faults;
+}
+
+// The shell's header as a player needs it: its title and every shown button
+// of the shell (back, close and the top-right controls), each with what it
+// draws, and nothing of the screen inside the shell drawn over any of them.
+std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>& shell, const Ref<UiFrame>& screen,
+                                       const Ref<Engine::Camera>& camera, const ScreenSize& size) {
+  std::map<const Widgets::Widget*, size_t> drawn;  // the place in the draw order
+  for (const auto& panel : Widgets::Panel::DrawOrder()) {
+    for (const auto& widget : panel->WidgetsInDrawOrder()) drawn.emplace(widget.Get(), drawn.size());
+  }
+  struct Piece {
+    std::string name;
+    size_t order;
+    float x0, y0, x1, y1;
+  };
+  const auto pieceOf = [&](const Ref<Widgets::Widget>& widget, const std::string& name, Piece& piece) {
+    if (!widget->isVisible()) return false;
+    auto label = widget.As<Widgets::Label>();
+    const bool shows = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
+                       widget.As<Widgets::TextureWidget>() || (label && !label->processedText().empty());
+    const auto at = drawn.find(widget.Get());
+    if (!shows || at == drawn.end()) return false;
+    piece.name = name, piece.order = at->second;
+    return ZovTest::ShownBox(widget, camera, piece.x0, piece.y0, piece.x1, piece.y1) && piece.x1 - piece.x0 >= 1 &&
+           piece.y1 - piece.y0 >= 1;
+  };
+  std::vector<Piece> header;
+  std::vector<Ref<Engine::SceneObject>> parts;
+  if (shell->labelTitle) parts.push_back(shell->labelTitle->sceneObject());
+  for (const auto& button : shell->sceneObject()->GetComponentsInChildren<Widgets::Button>()) {
+    if (!button->transform()->IsChildOf(screen->transform())) parts.push_back(button->sceneObject());
+  }
+  for (const auto& part : parts) {
+    if (!part->activeInHierarchy()) continue;
+    for (const auto& widget : part->GetComponentsInChildren<Widgets::Widget>()) {
+      Piece piece;
+      if (pieceOf(widget, part->name() + (widget->sceneObject() == part ? "" : "/" + widget->sceneObject()->name()),
+                  piece)) {
+        header.push_back(piece);
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
+  for (const auto& widget : screen->sceneObject()->GetComponentsInChildren<Widgets::Widget>()) {
+    Piece over;
+    if (!pieceOf(widget, widget->sceneObject()->name(), over)) continue;
+    for (const auto& under : header) {
+      const float w = std::min(over.x1, under.x1) - std::max(over.x0, under.x0);
+      const float h = std::min(over.y1, under.y1) - std::max(over.y0, under.y0);
+      if (over.order > under.order && w > touching && h > touching) {
+        faults.push_back(ZovTest::HudFrameName(screen) + "/" + over.name + " covers the shell's " + under.name);
+      }
+    }
+  }
+  std::sort(faults.begin(), faults.end());
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  return faults;
+}
+
+// The texts a drawing shows that are a sprite's or an atlas's name: a sprite
+// whose atlas holds no drawable cell for it is drawn as a box captioned with
+// its name (unless a label of its own lies on it), and a label may show a
+// name where a text belongs. A player reads neither.
+std::vector<std::string> SpriteNamesAsText(const Ref<Engine::SceneObject>& scope) {
+  std::vector<std::string> faults;
+  std::set<std::string> names;
+  for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
+    if (!sprite->spriteName.empty()) names.insert(sprite->spriteName);
+    if (sprite->atlas && !sprite->atlas->name.empty()) names.insert(sprite->atlas->name);
+  }
+  for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
+    if (!sprite->isVisible() || sprite->spriteName.empty()) continue;
+    const Widgets::SpriteData* cell = sprite->GetAtlasSprite();
+    const auto* page = cell && sprite->atlas ? dynamic_cast<const Engine::Texture2D*>(sprite->atlas->texture.get())
+                                             : nullptr;
+    const bool drawn = page && page->width() > 0 && page->height() > 0 && cell->width > 0 && cell->height > 0 &&
+                       cell->x + cell->width <= page->width() && cell->y + cell->height <= page->height();
+    if (drawn) continue;
+    const Engine::Vector4 d = sprite->drawingDimensions();
+    if (d.z - d.x < 20 || d.w - d.y < 8) continue;  // too small for a caption
+    bool carriesText = false;
+    const auto t = sprite->transform();
+    for (int i = 0; i < t->childCount() && !carriesText; ++i) {
+      auto label = t->GetChild(i)->GetComponent<Widgets::Label>();
+      carriesText = label && label->enabled() && t->GetChild(i)->sceneObject()->activeInHierarchy() &&
+                    !label->text().empty();
+    }
+    if (carriesText) continue;
+    faults.push_back("sprite " + sprite->sceneObject()->name() + " draws its name \"" + sprite->spriteName + "\"" +
+                     (sprite->atlas ? " (atlas " + sprite->atlas->name + " has no cell for it)" : " (no atlas)"));
+  }
+  for (const auto& label : scope->GetComponentsInChildren<Widgets::Label>()) {
+    if (!label->isVisible()) continue;
+    const std::string shown = label->processedText();
+    if (!shown.empty() && names.count(shown)) {
+      faults.push_back("label " + label->sceneObject()->name() + " shows the sprite name \"" + shown + "\"");
+    }
+  }
+  return faults;
+}
+
 class LookTest : public WidgetsFixture {
  protected:
   void TearDown() override {
@@ -167,6 +438,23 @@ class LookTest : public WidgetsFixture {
     ASSERT_TRUE(main && layer->OpenUiFrame<LobbyMain::UiLobbyRootFrame>(false));
     StepFrames(3);
     camera = main->GetComponentInParent<Widgets::UiRoot>(true)->uiCamera()->camera();
+  }
+
+  // A content screen opened as the client opens it: through the facade,
+  // in a content shell of the given content type on the home base's mode
+  // page.
+  void OpenInShell(std::type_index type, const std::string& contentType, Ref<UiFrame>& frame,
+                   Ref<Zov::Scene::Ui::UiContentPage>& shell) {
+    auto mode = Zov::UI_::Controllable()->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::UiLobby>(false);
+    ASSERT_TRUE(mode) << "the home base's mode page did not open";
+    Zov::UI_::Root()->ModePage(mode);
+    auto data = std::make_shared<Zov::Scene::Ui::UiContentPage::ContentData>();
+    data->Title = "Research Laboratory";
+    data->ContentType = ContentTypeNamed(contentType);
+    frame = Zov::UI_::OpenContent(type, data);
+    ASSERT_TRUE(frame) << "the content screen did not open";
+    shell = frame->GetComponentInParent<Zov::Scene::Ui::UiContentPage>(true);
+    ASSERT_TRUE(shell) << "the content screen opened in no shell";
   }
 
   // What a frame (or a whole HUD's layer) shows wrongly, one line each.
@@ -213,26 +501,57 @@ class LookTest : public WidgetsFixture {
     ZovTest::LogCapture logs;
     try {
       BeforeLook(variant);
-      const OpenedLook opened = OpenLook(type, variant);
+      // A content screen opens in its shell, as the client opens it, and is
+      // checked with the shell around it.
+      const auto content = variant.where == Where::AsListed ? ContentScreens().find(ShortTypeName(type))
+                                                             : ContentScreens().end();
+      OpenedLook opened;
+      Ref<Zov::Scene::Ui::UiContentPage> shell;
+      if (content != ContentScreens().end()) {
+        ASSERT_NO_FATAL_FAILURE(OpenInShell(type, content->second, opened.frame, shell));
+      } else {
+        opened = OpenLook(type, variant);
+      }
       const Ref<UiFrame>& frame = opened.frame;
       ASSERT_TRUE(frame) << "the frame did not open";
       variant.fill(frame);
       StepFrames(3);  // anchors, tables and open tweens settle
+      // What a frame's opening shows for a moment (a banner unfolding over
+      // its folded button for half a second) is over before a player taps:
+      // six long frames, as cheap as the three above.
+      StepFrames(6, 0.1);
       if (variant.where == Where::NumberKeypad) StepFrames(5);  // the pad slides for a tenth of a second
       auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
       ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
       const auto camera = root->uiCamera()->camera();
+      std::set<const Engine::SceneObject*> shellButtons;
+      if (shell) {
+        for (const auto& button : {shell->buttonBack, shell->buttonClose}) {
+          if (button) shellButtons.insert(button->sceneObject().Get());
+        }
+      }
+      const Ref<Engine::SceneObject> scope = variant.wholeHud ? frame->transform()->parent()->sceneObject()
+                                             : shell             ? shell->sceneObject()
+                                                                 : frame->sceneObject();
+      for (const auto& fault : Faults(scope, camera, size)) ADD_FAILURE() << fault;
+      for (const auto& fault : UnreachedButtons(scope, camera, size.safeArea, shellButtons)) ADD_FAILURE() << fault;
+      if (shell) {
+        for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
+      }
+      if (std::getenv("ZOV_LOOK_NAMES")) {
+        for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
+      }
       if (variant.wholeHud) {
         // The HUD's frames lie side by side on the frame's layer.
-        const auto layer = frame->transform()->parent()->sceneObject();
-        for (const auto& fault : Faults(layer, camera, size)) ADD_FAILURE() << fault;
-        for (const auto& fault : HudLayoutFaults(layer, camera, size)) ADD_FAILURE() << fault;
-        for (const auto& fault : UnopenedPieces(layer)) ADD_FAILURE() << fault;
-      } else {
-        for (const auto& fault : Faults(frame->sceneObject(), camera, size)) ADD_FAILURE() << fault;
+        for (const auto& fault : HudLayoutFaults(scope, camera, size)) ADD_FAILURE() << fault;
+        for (const auto& fault : UnopenedPieces(scope)) ADD_FAILURE() << fault;
       }
       ZovTest::WriteDrawing(root->sceneObject(), name);
       PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
+      // A call the frame sent waits for no answer here: the next frame's
+      // calls are not queued behind it, nor does its time-out fall in a
+      // later frame's look.
+      Zov::Net::Web::Manager::Clear();
     } catch (...) {
       ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
     }
@@ -270,6 +589,12 @@ class LookTest : public WidgetsFixture {
         continue;
       }
       std::string frameName = prototype->sceneObject()->name();
+      // ZOV_LOOK_FRAMES=UiMailMain,UiCommander draws only those frames, for a
+      // quick look at a mended template.
+      if (const char* only = std::getenv("ZOV_LOOK_FRAMES");
+          only && ("," + std::string(only) + ",").find("," + frameName + ",") == std::string::npos) {
+        continue;
+      }
       for (const auto& variant : it->second) Look(type, frameName, variant, size);
     }
   }
@@ -339,6 +664,70 @@ TEST_F(LookTest, TheHudCheckFailsOnAFrameOverItsNeighbourAndOnAFrameOffTheScreen
   bottomRight->transform()->localPosition({400, 0, 0});
   StepFrame();
   EXPECT_FALSE(faultsNaming("leaves the safe area").empty()) << "the bottom-right menu past the right edge";
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
+}
+
+// The tap and header checks on the mail box in its shell, as the look draws
+// it: they pass as laid out; moved up over the shell's header, the page
+// covers the title and the back and close buttons; a collider laid over one
+// of the page's buttons takes its tap.
+TEST_F(LookTest, TheTapChecksFailOnAScreenOverTheShellsHeaderAndOnACoveredButton) {
+  namespace MM = Zov::Scene::Ui::Content::Mail::MailMain;
+  ZovTest::LogCapture logs;
+  const ScreenSize& size = kSizes[0];
+  Engine::Screen::SetResolution(size.width, size.height);
+  Engine::Screen::SetSafeArea(size.safeArea);
+  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+  LookScene();
+  const Looks looks = AllLooks();
+  (void)Zov::UI_::Root();
+  StepFrame();
+  ASSERT_TRUE(ContentScreens().count("UiMailMain")) << "the mail box is opened as content";
+  ASSERT_TRUE(looks.count(typeid(MM::UiMailMain)));
+  Ref<UiFrame> page;
+  Ref<Zov::Scene::Ui::UiContentPage> shell;
+  ASSERT_NO_FATAL_FAILURE(OpenInShell(typeid(MM::UiMailMain), "close", page, shell));
+  looks.at(typeid(MM::UiMailMain)).front().fill(page);  // the look's sample categories
+  StepFrames(3);
+  StepFrames(6, 0.1);
+  const auto camera = Zov::UI_::Root()->UiCamera;
+  const std::set<const Engine::SceneObject*> shellButtons{shell->buttonBack->sceneObject().Get(),
+                                                          shell->buttonClose->sceneObject().Get()};
+  const auto faultsNaming = [&](const std::string& what) {
+    std::vector<std::string> found;
+    auto all = UnreachedButtons(shell->sceneObject(), camera, size.safeArea, shellButtons);
+    for (const auto& fault : CoveredHeader(shell, page, camera, size)) all.push_back(fault);
+    for (const auto& fault : all) {
+      if (fault.find(what) != std::string::npos) found.push_back(fault);
+    }
+    return found;
+  };
+  EXPECT_EQ(faultsNaming(""), V{}) << "as laid out";
+  page->transform()->localPosition({0, 150, 0});
+  StepFrame();
+  EXPECT_FALSE(faultsNaming("covers the shell's labelTitle").empty());
+  EXPECT_FALSE(faultsNaming("covers the shell's buttonBack").empty());
+  EXPECT_FALSE(faultsNaming("covers the shell's buttonClose").empty());
+  page->transform()->localPosition({0, 0, 0});
+  StepFrame();
+  ASSERT_EQ(faultsNaming(""), V{});
+  // A collider of the page laid over its first shown button.
+  Ref<Widgets::Button> category;
+  for (const auto& button : page->sceneObject()->GetComponentsInChildren<Widgets::Button>()) {
+    if (button->sceneObject()->activeInHierarchy() && button->GetComponent<Widgets::Widget>()) {
+      category = button;
+      break;
+    }
+  }
+  ASSERT_TRUE(category);
+  auto cover = Engine::SceneObject::Create("cover");
+  cover->transform()->SetParent(category->transform(), false);
+  auto coverWidget = cover->AddComponent<Widgets::Widget>();
+  coverWidget->width(400), coverWidget->height(400), coverWidget->depth(category->GetComponent<Widgets::Widget>()->depth() + 50);
+  cover->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(400, 400, 0);
+  cover->layer(category->sceneObject()->layer());
+  StepFrame();
+  EXPECT_FALSE(faultsNaming("/cover").empty());
   EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
 

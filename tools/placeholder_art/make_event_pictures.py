@@ -6,7 +6,8 @@ The event screens show pictures from the content network, named
 "banner" for its carousel, "hud" for the main screen's banner, "page" for an
 event page's header). For every event of the sample event_base table this
 writes one picture of each part, a band of the event's own colour with its
-code written large, for each language of the sample string table:
+English name written large (a player reads a name, not a code), for each
+language of the sample string table:
 
   assets/devserver/banner/event/<lang>/<time>/<code>_<part>.png
   assets/devserver/banner/event/event_images.json
@@ -27,7 +28,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_placeholder_icons import FONT, png, read_table, write_whole  # noqa: E402
+from make_placeholder_icons import FONT, english_names, png, read_rows, read_table, write_whole  # noqa: E402
 
 TIME = 1  # the stamp of the sample set
 PARTS = {"list": (120, 120), "banner": (532, 196), "hud": (196, 92), "page": (540, 200)}
@@ -40,31 +41,67 @@ def colour_of(code):
     return (60 + (h & 0x7F), 60 + ((h >> 8) & 0x7F), 90 + ((h >> 16) & 0x7F))
 
 
-def picture(code, width, height):
+def picture(code, width, height, label=None):
+    """A band of the code's colour with the label (else the code) in large
+    letters, in whole words over as many lines as the band holds."""
     base = colour_of(code)
     pixels = []
     for y in range(height):
         shade = 70 + 30 * y // max(1, height - 1)
         row = tuple(min(255, c * shade // 100) for c in base)
         pixels.extend([row] * width)
-    text = str(code)
-    scale = max(2, min(height // 8, width // (len(text) * 4 + 2)))
-    x0 = (width - len(text) * 4 * scale + scale) // 2
-    y0 = (height - 5 * scale) // 2
-    for i, ch in enumerate(text):
-        glyph = FONT.get(ch, FONT["-"])
-        for gy in range(5):
-            for gx in range(3):
-                if glyph[gy * 3 + gx] != "1":
-                    continue
-                for sy in range(scale):
-                    for sx in range(scale):
-                        pixels[(y0 + gy * scale + sy) * width + x0 + (i * 4 + gx) * scale + sx] = (255, 255, 255)
+    words = [w for w in (label or str(code)).upper().split() if w]
+    # The largest lettering at which the words fit the band, a line of words
+    # at most as wide as the band, the lines as high as it.
+    lines, scale = [" ".join(words)], 1
+    for s in range(max(2, height // 8), 0, -1):
+        per_line = max(1, (width - 2 * s) // (4 * s))
+        candidate, current = [], ""
+        for word in words:
+            joined = word if not current else current + " " + word
+            if len(joined) <= per_line:
+                current = joined
+            else:
+                if current:
+                    candidate.append(current)
+                current = word
+        if current:
+            candidate.append(current)
+        if all(len(line) <= per_line for line in candidate) and len(candidate) * 6 * s <= height - 2 * s:
+            lines, scale = candidate, s
+            break
+    y0 = (height - len(lines) * 6 * scale + scale) // 2
+    for row, text in enumerate(lines):
+        text = text[: max(1, (width - 2) // (4 * scale))]
+        x0 = (width - len(text) * 4 * scale + scale) // 2
+        for i, ch in enumerate(text):
+            if ch == " ":
+                continue
+            glyph = FONT.get(ch, FONT["-"])
+            for gy in range(5):
+                for gx in range(3):
+                    if glyph[gy * 3 + gx] != "1":
+                        continue
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            y = y0 + row * 6 * scale + gy * scale + sy
+                            x = x0 + (i * 4 + gx) * scale + sx
+                            if 0 <= x < width and 0 <= y < height:
+                                pixels[y * width + x] = (255, 255, 255)
     return png(width, height, pixels)
+
+
+def event_names(assets):
+    """{event code: the event's English name} of the sample tables."""
+    texts = english_names(assets)
+    _, rows = read_rows(assets, "event_base")
+    return {str(row["KEY"]): texts.get(str(row.get("_NAME", "")), "") for row in rows
+            if isinstance(row, dict) and "KEY" in row}
 
 
 def make(assets):
     codes = sorted({int(key) for key in read_table(assets, "event_base")})
+    names = event_names(assets)
     root = os.path.join(assets, "devserver", "banner", "event")
     images = []
     for lang in LANGS:
@@ -72,7 +109,7 @@ def make(assets):
         for code in codes:
             for part, (w, h) in PARTS.items():
                 name = "%d_%s.png" % (code, part)
-                bytes_ = picture(code, w, h)
+                bytes_ = picture(code, w, h, names.get(str(code), "event"))
                 write_whole(os.path.join(root, lang, str(TIME), name), bytes_)
                 data.append({"file": name, "crc": zlib.crc32(bytes_) & 0xFFFFFFFF})
         images.append({"lang": lang, "time": TIME, "data": data})

@@ -5,8 +5,8 @@ The package store shows pictures from the content network: a category's
 icon and a package's banner, each named by the server's product list
 (ICON, BANNER) plus ".png". For every such name of the sample list
 (assets/devserver/web/api/user/account/store/bm/product/list/2.json) this
-writes one picture, a band of a colour of its own with the name's number
-written large, for each language:
+writes one picture, a band of a colour of its own with the product's (or
+the category's) name written large, for each language:
 
   assets/devserver/banner/package/<lang>/<time>/<name>.png
   assets/devserver/banner/package/package_images.json
@@ -40,10 +40,10 @@ def names(assets):
     wanted = {}
     for category in products.get("category_list", []):
         if category.get("ICON"):
-            wanted[category["ICON"]] = ICON
+            wanted[category["ICON"]] = (ICON, category.get("NAME", ""))
     for product in products.get("show_list", []):
         if product.get("BANNER"):
-            wanted[product["BANNER"]] = BANNER
+            wanted[product["BANNER"]] = (BANNER, product.get("NAME", ""))
     return wanted
 
 
@@ -53,10 +53,11 @@ def make(assets):
     images = []
     for lang in LANGS:
         data = []
-        for i, (name, (w, h)) in enumerate(sorted(wanted.items())):
+        for i, (name, ((w, h), label)) in enumerate(sorted(wanted.items())):
             file = name + ".png"
             digits = "".join(c for c in name if c.isdigit()) or str(i + 1)
-            bytes_ = picture(int(digits), w, h)
+            # The colour by the name's number, the product's own name on it.
+            bytes_ = picture(int(digits), w, h, label or "package")
             write_whole(os.path.join(root, lang, str(TIME), file), bytes_)
             data.append({"file": file, "crc": zlib.crc32(bytes_) & 0xFFFFFFFF})
         images.append({"lang": lang, "time": TIME, "data": data})

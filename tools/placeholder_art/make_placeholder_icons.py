@@ -2,8 +2,10 @@
 """Makes the placeholder icon atlases of the sample assets.
 
 Every item, resource, module, ship and commander portrait the sample tables
-name, and every command ring button's icon, gets a sprite of its own: a cell of one flat colour per kind with a short label (the id or
-key), so that icons on screen tell things apart. For each icon family it
+name, and every command ring button's icon, gets a sprite of its own: a cell
+of one flat colour per kind with a short label a player reads (the row's
+English name, else the sprite's name without the words every icon shares),
+so that icons on screen tell things apart and no cell reads as a file name. For each icon family it
 writes
 
   assets/resources/ui_atlas_icon_<family>/icon_<family>_0.json
@@ -33,9 +35,6 @@ import zlib
 CELL = 64          # a cell's side in pixels
 COLUMNS = 8        # cells a row of the page
 SCALE = 2          # glyph pixels per font pixel
-ADVANCE = 4 * SCALE
-LINE = 6 * SCALE
-MAX_CHARS = CELL // ADVANCE
 
 # The sprite names the client asks for: the item icons by item id (a
 # resource is the item of its counter), the module icons by
@@ -132,24 +131,61 @@ def read_table(assets, name):
     return keys
 
 
+def english_names(assets):
+    """{text id: English text} of the string table."""
+    _, rows = read_rows(assets, "string")
+    return {str(row.get("KEY")): row.get("ENG", "") for row in rows if isinstance(row, dict)}
+
+
+def named_rows(assets, table):
+    """{key: English name} of a table's rows that name themselves (_NAME)."""
+    texts = english_names(assets)
+    _, rows = read_rows(assets, table)
+    names = {}
+    for row in rows:
+        if isinstance(row, dict) and row.get("KEY") is not None:
+            text = texts.get(str(row.get("_NAME", "")), "")
+            if text:
+                names[str(row["KEY"])] = text
+    return names
+
+
+# The words every icon's name shares, which tell a player nothing.
+NAME_NOISE = re.compile(r"^(?:btn_|icon_|img_|bg_)+|^(?:hud|lobbymenu|moduleState|modulestate|eventBanner|fund)_",
+                        re.IGNORECASE)
+
+
+def readable(name):
+    """A short label read off a sprite's name: the shared words dropped,
+    words apart, never the name itself."""
+    label = name
+    for _ in range(3):
+        label = NAME_NOISE.sub("", label)
+    label = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", label).replace("_", " ").strip()
+    return label or name
+
+
 def families(assets):
     """{family: [(sprite name, kind, label)]}, each list in a stable order."""
-    items = [(key, "item", key) for key in read_table(assets, "item_base")]
+    item_names = named_rows(assets, "item_base")
+    items = [(key, "item", item_names.get(key, "item " + key)) for key in read_table(assets, "item_base")]
     items += [(str(item), "resource", name) for name, item in RESOURCE_ITEMS]
+    module_names = named_rows(assets, "module_base")
     modules = []
     for key in read_table(assets, "module_base"):
-        modules.append(("icon_module_" + key, "module", key))
+        modules.append(("icon_module_" + key, "module", module_names.get(key, readable(key))))
         base, _, number = key.rpartition("_")
         if base and number.isdigit():
             # The module's kind alone, as the kind-wide icons name it.
-            modules.append(("icon_module_" + base, "module", base))
+            modules.append(("icon_module_" + base, "module", readable(base)))
             if base == "mine" and 1 <= int(number) <= len(MINE_RESOURCES):
                 resource = MINE_RESOURCES[int(number) - 1]
                 modules.append(("icon_module_mine_" + resource, "module", "mine " + resource))
-    ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
-    hud = [(name, "hud", re.sub(r"^icon_", "", name)) for name in hud_icon_names(assets)]
+    ship_names = named_rows(assets, "unit_ship")
+    ships = [(key, "ship", ship_names.get(key, "ship " + key)) for key in read_table(assets, "unit_ship")]
+    hud = [(name, "hud", readable(name)) for name in hud_icon_names(assets)]
     commanders = [(name, "commander", label) for name, label in commander_icon_names(assets)]
-    lobby = [(name, "lobby", ring_icon_label(name)) for name in lobby_icon_names(assets)]
+    lobby = [(name, "lobby", readable(ring_icon_label(name))) for name in lobby_icon_names(assets)]
     result = {}
     for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud),
                             ("commander", commanders), ("lobby", lobby)):
@@ -289,25 +325,24 @@ def commander_icon_names(assets):
     return names
 
 
-def lines_of(label):
-    words = label.upper().replace(" ", "_").split("_")
+def lines_of(label, scale=SCALE):
+    """The label's words in lines of whole words; None when a word or the
+    lines do not fit the cell at that scale."""
+    width, rows = CELL // (4 * scale), CELL // (6 * scale) - 1
+    words = [w for w in re.split(r"[\s_]+", label.upper()) if w]
     lines, current = [], ""
     for word in words:
-        while len(word) > MAX_CHARS:
-            if current:
-                lines.append(current)
-                current = ""
-            lines.append(word[:MAX_CHARS])
-            word = word[MAX_CHARS:]
-        candidate = word if not current else current + "_" + word
-        if len(candidate) <= MAX_CHARS:
+        if len(word) > width:
+            return None
+        candidate = word if not current else current + " " + word
+        if len(candidate) <= width:
             current = candidate
         else:
             lines.append(current)
             current = word
     if current:
         lines.append(current)
-    return lines[: CELL // LINE - 1]
+    return lines if len(lines) <= rows else None
 
 
 def draw_cell(pixels, width, left, top, colour, label):
@@ -316,20 +351,33 @@ def draw_cell(pixels, width, left, top, colour, label):
         for x in range(left, left + CELL):
             edge = x in (left, left + CELL - 1) or y in (top, top + CELL - 1)
             pixels[y * width + x] = dark if edge else colour
-    lines = lines_of(label)
-    y0 = top + (CELL - len(lines) * LINE + SCALE) // 2
+    # Large letters where the words fit, small ones where they do not; a
+    # label too long for either keeps its first words.
+    scale, lines = SCALE, lines_of(label)
+    if lines is None:
+        scale, lines = 1, lines_of(label, 1)
+    if lines is None:
+        words = label.split()
+        while words and lines is None:
+            words.pop()
+            lines = lines_of(" ".join(words), 1)
+        lines = lines or [label.upper()[: CELL // 4]]
+    advance, line = 4 * scale, 6 * scale
+    y0 = top + (CELL - len(lines) * line + scale) // 2
     for row, text in enumerate(lines):
-        x0 = left + (CELL - len(text) * ADVANCE + SCALE) // 2
+        x0 = left + (CELL - len(text) * advance + scale) // 2
         for i, ch in enumerate(text):
+            if ch == " ":
+                continue
             glyph = FONT.get(ch, FONT["-"])
             for gy in range(5):
                 for gx in range(3):
                     if glyph[gy * 3 + gx] != "1":
                         continue
-                    for sy in range(SCALE):
-                        for sx in range(SCALE):
-                            px = x0 + i * ADVANCE + gx * SCALE + sx
-                            py = y0 + row * LINE + gy * SCALE + sy
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            px = x0 + i * advance + gx * scale + sx
+                            py = y0 + row * line + gy * scale + sy
                             pixels[py * width + px] = (255, 255, 255)
 
 

@@ -317,7 +317,7 @@ void AddSpaceMapLooks(Looks& looks) {
              {account,
               std::make_shared<P::ZoneAreaInfosBySectorId>(1, std::vector<P::ZoneAreaInfo>{held})});
          Zov::Data::Source::GuildFlag flag;
-         flag.x_pos = 560, flag.y_pos = 620, flag.flag_key = 2, flag.flag_desc = kLongText;
+         flag.x_pos = 380, flag.y_pos = 820, flag.flag_key = 2, flag.flag_desc = kLongText;
          Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
              std::vector<Zov::Data::Source::GuildFlag>{flag})});
          // A field camera over the sector's middle, for the opening only.
@@ -325,7 +325,7 @@ void AddSpaceMapLooks(Looks& looks) {
          auto cameraObject = Engine::SceneObject::Create("LookFieldCamera");
          auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
          camera->enabled(false);
-         camera->MoveToTarget(Zov::FieldPosition(1, 580, 600).WorldPosition);
+         camera->MoveToTarget(Zov::FieldPosition(1, 820, 380).WorldPosition);
          M::HomeNavigationSeams().fieldCamera = [camera] { return camera; };
          f.As<S::UiSpaceMap>()->SetContent(1);
          M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
