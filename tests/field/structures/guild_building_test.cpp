@@ -623,6 +623,28 @@ TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
   EXPECT_EQ(popup->LabelEmptyNotice->text(), ToLocalize(102930));
 }
 
+// The popup opens after the details loaded: a refusal of any kind's status
+// call opens nothing, not an empty popup read from the error's body.
+TEST_F(GuildBuildingStatusTest, ARefusedStatusCallOpensNoPopup) {
+  struct Case {
+    const char* path;
+    int32_t key;
+  };
+  for (const Case& c : {Case{"/api/user/account/battle/get_guild_building_fleets", 1001},
+                        Case{"/api/guild/building/guild_storage_status", 2001},
+                        Case{"/api/guild/building/guild_maintenance_status", 3001},
+                        Case{"/api/guild/building/mining_info", 4001}}) {
+    SCOPED_TRACE(c.path);
+    answers[c.path] = R"({"status":4})";
+    TakeCalls();
+    auto popup = OpenStatus(Building("gb-x" + std::to_string(c.key), c.key, 7, State::NORMAL));
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    EXPECT_FALSE(popup && popup->IsOpened());
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
+}
+
 // Retrieval asks with the building's name and sends its key on Yes; an
 // officer below rank 4 is told why not.
 TEST_F(GuildBuildingStatusTest, RetrievalAsksAndSendsTheBuildingsKey) {
