@@ -465,6 +465,30 @@ TEST_F(GuildVoteTest, TheScreenVotesOnlyForAParticipantWhoHasNotVotedInARunningV
   }
 }
 
+// The countdown stops while a page covers the screen and starts again from
+// the time left when it is on top again, up to the vote's end.
+TEST_F(GuildVoteTest, TheCountdownStartsAgainWhenTheScreenIsOnTopAgain) {
+  Join(1, 0);
+  auto screen = OpenVote(VoteOf(1, kVoteNow - 100, kVoteNow + 60, {VoteEntry("x", "1")}));
+  ASSERT_TRUE(screen);
+  const std::string left = ToLocalize(101636) + " ";
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:59");
+  auto over = Zov::UI_::OpenContent<G::UiGuildManagement>(std::string("Management"));
+  ASSERT_TRUE(over);
+  Settle();
+  ASSERT_NE(Zov::UI_::GetTopContent<GV::UiGuildVoteSelect>(), screen) << "covered";
+  RunFor(20.0);
+  now += 20;
+  over->Close();
+  Settle();
+  ASSERT_EQ(Zov::UI_::GetTopContent<GV::UiGuildVoteSelect>(), screen);
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:39");
+  RunFor(2.0);
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:37");
+  RunFor(40.0);
+  EXPECT_EQ(screen->labelStatus->text().find(left), std::string::npos) << "the end: " << screen->labelStatus->text();
+}
+
 TEST_F(GuildVoteTest, CastingSendsTheChosenNumbersAndClosesTheScreen) {
   Join(1, 0);
   auto screen = OpenVote(VoteOf(4, kVoteNow - 100, kVoteNow + 60, {VoteEntry("me")}, 2));
