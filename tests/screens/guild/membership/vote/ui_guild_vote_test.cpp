@@ -383,6 +383,27 @@ TEST_F(GuildVoteTest, TheFormStartsEmptyAndOnlyAllowsACompleteVote) {
   EXPECT_TRUE(Grey(form->buttonAdd));
 }
 
+// The form is set afresh at every showing: the master's rank, still on from
+// the last showing, chooses the master again.
+TEST_F(GuildVoteTest, TheFormChoosesTheMasterAgainAfterATabChange) {
+  Join(5, kManageVote, {VoteMember("a", 2)});
+  AnswerVotes({});
+  auto page = OpenVotes();
+  ASSERT_TRUE(page);
+  auto form = page->frameStart;
+  for (int showing = 0; showing < 3; ++showing) {
+    SCOPED_TRACE(showing);
+    ASSERT_TRUE(form->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(form->GetVoteList(), V{"me"});
+    EXPECT_EQ(form->labelParticipantsCount->text(), "1");
+    EXPECT_TRUE(form->containers[0]->toggleRank->IsToggle());
+    Tap(page->toggleGroupTab->Toggles()[1]);
+    Settle();
+    Tap(page->toggleGroupTab->Toggles()[0]);
+    Settle();
+  }
+}
+
 TEST_F(GuildVoteTest, StartingSendsTheFormOnOneLineAndSwitchesToTheList) {
   Join(5, kManageVote, {VoteMember("a", 4), VoteMember("c", 1)});
   auto page = OpenVotes();
