@@ -142,26 +142,34 @@ TEST_F(ModuleTest, FollowingAllOfATypeReachesOnlyTheModulesRegisteredNow) {
   EXPECT_EQ(told, 1);
 }
 
-TEST_F(ModuleTest, AReplacedContainerStillFollowsItsRecordsUntilReset) {
+// A module registered again (a repeated account snapshot, a mine unlock
+// naming a mine already there) leaves nothing of its old container: the old
+// target no longer follows the records and its callbacks are not told, so an
+// update of the module runs once, however often it was registered.
+TEST_F(ModuleTest, AReplacedContainerIsDisposed) {
   auto a = Module<P::radar_module>("A", "radar", 1);
   Manager::Module::Resister(a);
   Post({a});
-  auto old = Manager::Module::Get("A");
+  std::weak_ptr<T::ModuleData> old = Manager::Module::Get("A");
   std::vector<int32_t> levels;
   Manager::Module::AddOnChangeCallback(
       "A", MakeCallback<T::ModuleData>([&](const std::shared_ptr<T::ModuleData>& m) { levels.push_back(m->Level()); }));
-  Manager::Module::Resister(a);  // again: a new container and target
-  auto next = Module<P::radar_module>("A", "radar", 2);
-  Post({next});
-  EXPECT_EQ(levels, (std::vector<int32_t>{2}));  // the old callback, with the old target
-  EXPECT_EQ(old->Level(), 2);
+  for (int again = 0; again < 3; ++again) Manager::Module::Resister(a);  // a new container and target each time
+  Post({Module<P::radar_module>("A", "radar", 2)});
+  EXPECT_TRUE(levels.empty()) << "the old container's callback";
+  EXPECT_TRUE(old.expired()) << "nothing keeps the old target";
   EXPECT_EQ(Manager::Module::Get("A")->Level(), 2);
-  EXPECT_NE(Manager::Module::Get("A"), old);
-
-  Manager::Reset();
-  EXPECT_EQ(Manager::Module::Get("A"), nullptr);
+  int told = 0;
+  Manager::Module::AddOnChangeCallback("A", MakeCallback<T::ModuleData>([&](const auto&) { ++told; }));
   Post({Module<P::radar_module>("A", "radar", 3)});
-  EXPECT_EQ(levels.size(), 1u);
+  EXPECT_EQ(told, 1);
+
+  // Arranged without it, the module's container goes the same way.
+  std::weak_ptr<T::ModuleData> last = Manager::Module::Get("A");
+  Manager::Module::Arrange({});
+  Post({Module<P::radar_module>("A", "radar", 4)});
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(last.expired());
 }
 
 TEST_F(ModuleTest, TheNuclearModulePostsItsBuff) {
@@ -259,11 +267,16 @@ TEST_F(TaskTest, AnUnregisteredTaskIsGoneFromEveryQuery) {
                                         MakeCallback<T::DataTask>([&](const auto&) { ++told; }));
   Post({a});
   EXPECT_EQ(told, 1);
+  std::weak_ptr<T::DataTaskBase> old = Manager::Task::Get("a");
   Manager::Task::Unregister("a");
   Manager::Task::Unregister("never");
   EXPECT_EQ(Manager::Task::Get("a"), nullptr);
   EXPECT_TRUE(Manager::Task::Gather().empty());
   EXPECT_TRUE(Ids().empty());
+  // A later record of the id reaches no detached task.
+  Post({a});
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(old.expired());
 }
 
 }  // namespace

@@ -131,8 +131,16 @@ void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
 
 void Manager::Module::Unresister(const std::string& moduleId) {
   Manager::EnsureCreated();
-  Manager::UnresisterManagedData(moduleId);
+  // The container is disposed, not only forgotten: left subscribed, its
+  // update event would keep the old target alive and every later record of
+  // the module would run once more per registration.
+  std::vector<IManagedDataPtr> gone;
+  for (const auto& [id, container] : S()._resisteredModules) {
+    if (id == moduleId && container) gone.push_back(container);
+  }
   std::erase_if(S()._resisteredModules, [&](const auto& e) { return e.first == moduleId; });
+  if (gone.empty()) Manager::UnresisterManagedData(moduleId);
+  for (const IManagedDataPtr& container : gone) container->Dispose();
 }
 
 void Manager::Module::Arrange(const std::vector<std::shared_ptr<P::ModuleBase>>& modules) {

@@ -126,6 +126,9 @@ void Manager::Task::Unregister(const std::string& taskId) {
   auto target = Manager::GetTargetData<T::DataTask>(taskId);
   if (!target) return;
   target->Clear();
+  // Disposed, not only forgotten: its update event would keep the cleared
+  // target alive and fill it again from a later record of the id.
+  if (IManagedDataPtr container = Manager::GetManagedData(taskId)) container->Dispose();
   Manager::UnresisterManagedData(taskId);
   auto& ids = S()._resisteredTaskIds;
   if (auto at = std::find(ids.begin(), ids.end(), taskId); at != ids.end()) ids.erase(at);
