@@ -123,6 +123,7 @@ void ManagedDataCore::RemoveCallback(const Callback<ITargetData<>>& callback) { 
 
 size_t ManagedDataCore::CallbackCount() const { return _state->callbacks->size(); }
 
+
 UpdateEventPtr ManagedDataCore::MakeUpdateEvent(UpdateFunction update) const {
   const std::shared_ptr<const ManagedState> state = _state;
   return std::make_shared<UpdateEvent>(
@@ -141,7 +142,8 @@ void ManagedDataCore::Dispose() {
     _followed.erase(_followed.begin());
     Manager::UnresisterUpdateEvent(first._sourceKeys, first._updateEvent);
   }
-  Manager::UnresisterManagedData(_key);
+  // Its key may already name the container that replaced it.
+  if (Manager::GetManagedData(_key).get() == this) Manager::UnresisterManagedData(_key);
   _state->callbacks = std::make_shared<const Subscriptions>();
 }
 
