@@ -5,7 +5,7 @@
 // fields, and its status), and the call is processed as the web manager
 // processes it, so its success or error handler turns the record into what
 // the data store would be given. Any bytes are read or refused, never a
-// crash.
+// crash, a leak or a store that grows from one input to the next.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "net/net_seams.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/web_call.h"
@@ -81,7 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   call->ObservableRequest(10, nullptr);
   Engine::Net::Http::Poll();
   call->Process();
-  // What the handlers sent on is dropped, so nothing piles up between inputs.
+  // What the handlers sent on is dropped, and the modules and tasks they
+  // registered in the store themselves are taken out again, which disposes
+  // their containers: nothing piles up between inputs, so the fuzzer's leak
+  // check per input stays on and a crash replays from its input alone. (A
+  // whole reset of the store runs thousands of edges per input, which slows
+  // the fuzzer's bookkeeping some fifty times.)
   Zov::Net::Web::Manager::Clear();
+  Zov::Data::Manager::Module::Arrange({});
+  Zov::Data::Manager::Task::UnresisterAll();
   return 0;
 }

@@ -1,7 +1,11 @@
 #include "data/store/managed_data.h"
 
 #include <cstddef>
+#include <exception>
+#include <string>
 #include <utility>
+
+#include "core/util/debug/debug.h"
 
 namespace Zov::Data::detail {
 
@@ -24,6 +28,8 @@ void CallInterface(const void* callback, const ITargetDataPtr& target, void*) {
 
 // What a container shares with its update events.
 struct ManagedState {
+  // The container's key, for the log.
+  std::string key;
   ITargetDataPtr target;
   // `target` as the container's target class; null exactly when `target` is.
   void* view = nullptr;
@@ -37,7 +43,16 @@ struct ManagedState {
     // Every callback of one notification sees the target held when it began.
     const ITargetDataPtr current = target;
     void* const currentView = view;
-    for (const Subscription& entry : *list) entry.call(entry.callback.get(), current, currentView);
+    // One failing callback is logged; the others are told all the same.
+    for (const Subscription& entry : *list) {
+      try {
+        entry.call(entry.callback.get(), current, currentView);
+      } catch (const InvalidOperationException&) {
+        throw;
+      } catch (const std::exception& error) {
+        Debug::LogErrorFormat("Zov.Data.Manager: a change callback of {0} failed: {1}", key, error.what());
+      }
+    }
   }
 
   bool Apply(ManagedDataCore::UpdateFunction update, const SourceDataPtr& record) const {
@@ -50,6 +65,7 @@ struct ManagedState {
 
 ManagedDataCore::ManagedDataCore(std::string key, ViewFunction viewOf, ITargetDataPtr target, void* view)
     : _key(std::move(key)), _viewOf(viewOf), _state(std::make_shared<ManagedState>()) {
+  _state->key = _key;
   _state->target = std::move(target);
   _state->view = _state->target ? view : nullptr;
 }
@@ -107,6 +123,7 @@ void ManagedDataCore::RemoveCallback(const Callback<ITargetData<>>& callback) { 
 
 size_t ManagedDataCore::CallbackCount() const { return _state->callbacks->size(); }
 
+
 UpdateEventPtr ManagedDataCore::MakeUpdateEvent(UpdateFunction update) const {
   const std::shared_ptr<const ManagedState> state = _state;
   return std::make_shared<UpdateEvent>(
@@ -125,7 +142,8 @@ void ManagedDataCore::Dispose() {
     _followed.erase(_followed.begin());
     Manager::UnresisterUpdateEvent(first._sourceKeys, first._updateEvent);
   }
-  Manager::UnresisterManagedData(_key);
+  // Its key may already name the container that replaced it.
+  if (Manager::GetManagedData(_key).get() == this) Manager::UnresisterManagedData(_key);
   _state->callbacks = std::make_shared<const Subscriptions>();
 }
 

@@ -116,8 +116,17 @@ void Manager::UpdateSourceData(const SourceDatas& records) {
       Debug::LogErrorFormat("Zov.Data.Manager: the record {0} was skipped: {1}", std::string(at), error.what());
     }
   }
+  // One failing change callback (a screen meeting a time beyond the
+  // calendar) is logged; the other changes of the batch are told all the same.
   for (const UpdateEventPtr& event : changed) {
-    if (event->OnUpdate) event->OnUpdate();
+    if (!event->OnUpdate) continue;
+    try {
+      event->OnUpdate();
+    } catch (const InvalidOperationException&) {
+      throw;
+    } catch (const std::exception& error) {
+      Debug::LogErrorFormat("Zov.Data.Manager: a change callback failed: {0}", error.what());
+    }
   }
 }
 

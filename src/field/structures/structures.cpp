@@ -1572,7 +1572,8 @@ void OccupationPlanet::OnClickTrade() {
   Zov::Net::Web::Manager::Send(
       std::make_shared<TradeListCall>(std::optional<std::string>(e->TableKey())),
       std::function<void(TradeListCall&)>([](TradeListCall& call) {
-        if (!call.Receive) return;
+        // A refusal's body reads as state 0: it is no state.
+        if (!call.IsSuccess() || !call.Receive) return;
         switch (call.Receive->trade_avail_state) {
           case 0:
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeClosed));
@@ -1599,7 +1600,7 @@ void OccupationPlanet::OnClickTradeList() {
   using TradeListCall = W::GetOccupationPlanetTradeList;
   Zov::Net::Web::Manager::Send(
       std::make_shared<TradeListCall>(std::nullopt), std::function<void(TradeListCall&)>([](TradeListCall& call) {
-        if (!call.Receive) return;
+        if (!call.IsSuccess() || !call.Receive) return;
         switch (call.Receive->trade_avail_state) {
           case 0:
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeListClosed));
@@ -2139,7 +2140,7 @@ void GuildBuilding::SendFleetStatus() {
   Engine::Ref<GuildBuilding> self(this);
   Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
                                [self](W::GetGuildBuildingFleetInfo& answer) {
-                                 if (!self || !answer.Receive) return;
+                                 if (!self || !answer.IsSuccess() || !answer.Receive) return;
                                  auto popup = self->OpenStatus();
                                  if (!popup) return;
                                  auto fleets = GuildBuildingStatusRows<P_::FleetInfo>(answer.Receive->fleet_list);
@@ -2162,7 +2163,7 @@ void GuildBuilding::OnClickStatus() {
     SendFleetStatus();
   } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
-      if (!self || !answer.Receive) return;
+      if (!self || !answer.IsSuccess() || !answer.Receive) return;
       auto popup = self->OpenStatus();
       if (!popup) return;
       popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
@@ -2170,7 +2171,7 @@ void GuildBuilding::OnClickStatus() {
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
                                  [self](W::GetGuildMaintenanceStatus& answer) {
-                                   if (!self || !answer.Receive) return;
+                                   if (!self || !answer.IsSuccess() || !answer.Receive) return;
                                    auto popup = self->OpenStatus();
                                    if (!popup) return;
                                    popup->SetGuildMaintenanceInfo(GuildBuildingStatusRows<P_::GuildMaintenanceInfo>(
@@ -2179,7 +2180,7 @@ void GuildBuilding::OnClickStatus() {
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
     Zov::Net::Web::Manager::Send(
         std::make_shared<W::GetGuildResourceMiningStatus>(Id), [self](W::GetGuildResourceMiningStatus& answer) {
-          if (!self || !answer.Receive) return;
+          if (!self || !answer.IsSuccess() || !answer.Receive) return;
           const auto& info = answer.Receive->mining_info;
           std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
           if (info) {

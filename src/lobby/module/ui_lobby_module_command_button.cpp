@@ -759,7 +759,8 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    Zov::Net::Web::Manager::Send(
                        std::make_shared<TradeListCall>(std::nullopt),
                        std::function<void(TradeListCall&)>([](TradeListCall& call) {
-                         if (!call.Receive) return;
+                         // A refusal's body reads as state 0: it is no state.
+                         if (!call.IsSuccess() || !call.Receive) return;
                          switch (call.Receive->trade_avail_state) {
                            case 0:
                              Zov::UI::ShowToastMessage(ToLocalize(106711));

@@ -227,6 +227,33 @@ TEST_F(ManagerTest, ABadRecordIsLoggedAndSkippedAndTheRestOfTheBatchApplies) {
   EXPECT_TRUE(log.Has("Zov.Data.Manager: the record bad was skipped: seconds out of the date range"));
 }
 
+// A change callback that fails (a screen meeting a time beyond the calendar)
+// is logged; the other callbacks of its target and the other changes of the
+// batch are told all the same.
+TEST_F(ManagerTest, AFailingChangeCallbackIsLoggedAndTheOthersAreStillTold) {
+  auto first = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("first"));
+  first->AddCallback(MakeCallback<TargetA>([](const auto&) -> void {
+    Trace().push_back("first fails");
+    throw std::out_of_range("seconds out of the date range");
+  }));
+  first->AddCallback(Watch("first"));
+  auto broken = std::make_shared<UpdateEvent>([](const SourceDataPtr&) { return true; }, [] {
+    Trace().push_back("broken.notify");
+    throw std::out_of_range("no such row");
+  });
+  Manager::ResisterUpdateEvent({"bad"}, broken);
+  auto after = TracingEvent("after");
+  Manager::ResisterUpdateEvent({"later"}, after);
+  ZovTest::LogCapture log;
+  Manager::UpdateSourceData({std::make_shared<RecA>(2), std::make_shared<KeyedRec>(std::vector<std::string>{"bad"}),
+                             std::make_shared<KeyedRec>(std::vector<std::string>{"later"})});
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.UpdateBy(2)", "after.update", "first fails", "first told 2",
+                                               "broken.notify", "after.notify"}));
+  EXPECT_TRUE(log.Has("Zov.Data.Manager: a change callback of " + std::string(TargetA::FullName) +
+                      " failed: seconds out of the date range"));
+  EXPECT_TRUE(log.Has("Zov.Data.Manager: a change callback failed: no such row"));
+}
+
 TEST_F(ManagerTest, EveryCategoryIsMadeOnceInCreationOrderAndKeptAcrossResets) {
   const auto& categories = Manager::DataCategories();
   ASSERT_FALSE(categories.empty());

@@ -142,26 +142,38 @@ TEST_F(ModuleTest, FollowingAllOfATypeReachesOnlyTheModulesRegisteredNow) {
   EXPECT_EQ(told, 1);
 }
 
-TEST_F(ModuleTest, AReplacedContainerStillFollowsItsRecordsUntilReset) {
+// A module registered again (a repeated account snapshot, a mine unlock
+// naming a mine already there) leaves nothing of its old container: the old
+// target no longer follows the records, and the module's subscribers follow
+// the new target, told once per record however often it was registered.
+TEST_F(ModuleTest, AReplacedContainerIsDisposedAndItsSubscribersFollowTheNewOne) {
   auto a = Module<P::radar_module>("A", "radar", 1);
   Manager::Module::Resister(a);
   Post({a});
-  auto old = Manager::Module::Get("A");
-  std::vector<int32_t> levels;
-  Manager::Module::AddOnChangeCallback(
-      "A", MakeCallback<T::ModuleData>([&](const std::shared_ptr<T::ModuleData>& m) { levels.push_back(m->Level()); }));
-  Manager::Module::Resister(a);  // again: a new container and target
-  auto next = Module<P::radar_module>("A", "radar", 2);
-  Post({next});
-  EXPECT_EQ(levels, (std::vector<int32_t>{2}));  // the old callback, with the old target
-  EXPECT_EQ(old->Level(), 2);
-  EXPECT_EQ(Manager::Module::Get("A")->Level(), 2);
-  EXPECT_NE(Manager::Module::Get("A"), old);
-
-  Manager::Reset();
-  EXPECT_EQ(Manager::Module::Get("A"), nullptr);
+  std::weak_ptr<T::ModuleData> old = Manager::Module::Get("A");
+  std::vector<std::shared_ptr<T::ModuleData>> told;
+  auto cb = MakeCallback<T::ModuleData>([&](const std::shared_ptr<T::ModuleData>& m) { told.push_back(m); });
+  Manager::Module::AddOnChangeCallback("A", cb);
+  for (int again = 0; again < 3; ++again) Manager::Module::Resister(a);  // a new container and target each time
+  Post({Module<P::radar_module>("A", "radar", 2)});
+  EXPECT_TRUE(old.expired()) << "nothing keeps the old target";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], Manager::Module::Get("A")) << "the subscriber is told of the current target";
+  EXPECT_EQ(told[0]->Level(), 2);
+  // Removed, the subscriber is not handed on to a later container.
+  Manager::Module::RemoveOnChangeCallback("A", cb);
+  Manager::Module::Resister(a);
   Post({Module<P::radar_module>("A", "radar", 3)});
-  EXPECT_EQ(levels.size(), 1u);
+  EXPECT_EQ(told.size(), 1u);
+
+  // Arranged without it, the module's container goes the same way.
+  int later = 0;
+  Manager::Module::AddOnChangeCallback("A", MakeCallback<T::ModuleData>([&](const auto&) { ++later; }));
+  std::weak_ptr<T::ModuleData> last = Manager::Module::Get("A");
+  Manager::Module::Arrange({});
+  Post({Module<P::radar_module>("A", "radar", 4)});
+  EXPECT_EQ(later, 0);
+  EXPECT_TRUE(last.expired());
 }
 
 TEST_F(ModuleTest, TheNuclearModulePostsItsBuff) {
@@ -188,10 +200,17 @@ TEST_F(TaskTest, RegisteringAnIdAgainClearsTheOldTaskAndMovesItToTheEnd) {
   auto old = Manager::Task::Get("t1");
   ASSERT_NE(old, nullptr);
   EXPECT_EQ(old->TaskId(), "t1");
+  std::vector<std::shared_ptr<T::DataTask>> told;
+  Manager::Task::AddOnChangeCallback("t1", MakeCallback<T::DataTask>([&](const auto& t) { told.push_back(t); }));
   Manager::Task::Register(t1);
   EXPECT_EQ(Ids(), (std::vector<std::string>{"t2", "t1"}));
   EXPECT_EQ(old->TaskId(), "");  // cleared
   EXPECT_NE(Manager::Task::Get("t1"), old);
+  // The old task's subscriber follows the new one, and the old one no more.
+  Post({t1});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], Manager::Task::Get("t1"));
+  EXPECT_EQ(old->TaskId(), "") << "the old task takes no record";
   EXPECT_EQ(Manager::Task::Register(Task<P::TaskBase>("t3", "upgrade")), nullptr);
   EXPECT_EQ(Manager::Task::Register(Task<P::TaskBase>("t4", "")), nullptr);
   EXPECT_EQ(Ids().size(), 2u);
@@ -259,11 +278,16 @@ TEST_F(TaskTest, AnUnregisteredTaskIsGoneFromEveryQuery) {
                                         MakeCallback<T::DataTask>([&](const auto&) { ++told; }));
   Post({a});
   EXPECT_EQ(told, 1);
+  std::weak_ptr<T::DataTaskBase> old = Manager::Task::Get("a");
   Manager::Task::Unregister("a");
   Manager::Task::Unregister("never");
   EXPECT_EQ(Manager::Task::Get("a"), nullptr);
   EXPECT_TRUE(Manager::Task::Gather().empty());
   EXPECT_TRUE(Ids().empty());
+  // A later record of the id reaches no detached task.
+  Post({a});
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(old.expired());
 }
 
 }  // namespace

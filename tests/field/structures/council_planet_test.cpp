@@ -447,6 +447,43 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
   }
 }
 
+// A refused trade check is no trade state: its body reads as state 0 (or
+// whatever it carries), and neither the trade nor the trade list command
+// tells the planet is closed, dispatches or opens the list on it.
+TEST_F(CouncilPlanetTest, ARefusedTradeCheckShowsNoTradeState) {
+  using Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetTradeList;
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
+  std::vector<std::string> trades;
+  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
+    trades.push_back(std::to_string(title) + " " + offer.trade_key);
+  };
+  const std::string open = R"(,"trade_avail_state":1,"trade_list":[{"planet_key":"p_trade","trade_key":"31",)"
+                           R"("planet_avail_port_count":2,"need_resource_info":{"type":"metal","cost":10}}])";
+  int n = 0;
+  for (const Kind kind : {Kind::trade, Kind::trade_list}) {
+    for (const std::string& body : {std::string(), open}) {
+      SCOPED_TRACE(testing::Message() << Hud::UiFieldObjectCommandButton::TypeName(kind) << (body.empty() ? "" : " open"));
+      answers["/api/planet/trade_list"] = R"({"status":4)" + body + "}";
+      auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-refused-" + std::to_string(++n), 1, 100, 100);
+      e->planet_key = "p_trade";
+      ui->toasts.clear(), trades.clear();
+      TakeCalls();
+      Ref<OccupationPlanet> planet;
+      TapCommand(e, planet, kind);
+      EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
+      for (const int32_t text : {106635, 106711, 106636}) {
+        EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(text)), 0) << text;
+      }
+      EXPECT_TRUE(trades.empty());
+      EXPECT_FALSE(Zov::UI_::GetTopContent<UiOccupationPlanetTradeList>());
+      planet->Selected(false);
+      StepFrames(2);
+    }
+  }
+}
+
 // The planet's information: asked of the server for the planet and its
 // sector, then its name, grade, holder (a player's tag and name as text) and
 // the time left in its state.

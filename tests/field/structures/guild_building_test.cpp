@@ -623,6 +623,48 @@ TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
   EXPECT_EQ(popup->LabelEmptyNotice->text(), ToLocalize(102930));
 }
 
+// The completion time counts down on the game clock, stays at zero once the
+// time is up.
+TEST_F(GuildBuildingStatusTest, TheCompletionTimeCountsDown) {
+  answers["/api/user/account/battle/get_guild_building_fleets"] = R"({"status":0,"max_ship_count":100,"fleet_list":[]})";
+  auto e = Building("gb-c", 1001, 7, State::CONSTRUCT);
+  // Opening takes a fraction of a second, so the term ends 3,605 s and that
+  // fraction from the reading.
+  Term(*e, NowEpoch() - 100, NowEpoch() + 3'605);
+  auto popup = OpenStatus(e);
+  ASSERT_TRUE(popup && popup->IsOpened());
+  ASSERT_TRUE(GbtShown(popup->LabelCompleteTime));
+  EXPECT_EQ(popup->LabelCompleteTime->text(), "01:00:04");
+  RunFor(2.0);
+  EXPECT_EQ(popup->LabelCompleteTime->text(), "01:00:02");
+  RunFor(3'603.0, 0.5);
+  EXPECT_EQ(popup->LabelCompleteTime->text(), "00:00:00");
+  RunFor(2.0);
+  EXPECT_EQ(popup->LabelCompleteTime->text(), "00:00:00");
+}
+
+// The popup opens after the details loaded: a refusal of any kind's status
+// call opens nothing, not an empty popup read from the error's body.
+TEST_F(GuildBuildingStatusTest, ARefusedStatusCallOpensNoPopup) {
+  struct Case {
+    const char* path;
+    int32_t key;
+  };
+  for (const Case& c : {Case{"/api/user/account/battle/get_guild_building_fleets", 1001},
+                        Case{"/api/guild/building/guild_storage_status", 2001},
+                        Case{"/api/guild/building/guild_maintenance_status", 3001},
+                        Case{"/api/guild/building/mining_info", 4001}}) {
+    SCOPED_TRACE(c.path);
+    answers[c.path] = R"({"status":4})";
+    TakeCalls();
+    auto popup = OpenStatus(Building("gb-x" + std::to_string(c.key), c.key, 7, State::NORMAL));
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    EXPECT_FALSE(popup && popup->IsOpened());
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
+}
+
 // Retrieval asks with the building's name and sends its key on Yes; an
 // officer below rank 4 is told why not.
 TEST_F(GuildBuildingStatusTest, RetrievalAsksAndSendsTheBuildingsKey) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/records/module_records.h"
@@ -289,7 +290,17 @@ class GuildInfoStandIn : public Zov::Scene::Ui::UiPageForZov {
   }
   std::vector<std::string> shown;
 };
+class CaptainOtherInfoStandIn : public Zov::Scene::Ui::PopupContent {
+ public:
+  void SetContent(const P::OtherHero& hero) { shown.push_back(hero.hero_id + " " + std::to_string(hero.level)); }
+  std::vector<std::string> shown;
+};
 const bool kBubbleShareStandIns = [] {
+  Engine::TemplateTypes::Register<CaptainOtherInfoStandIn>(
+      "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainOtherInfo")
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  Engine::Messages::Register<CaptainOtherInfoStandIn, const P::OtherHero&>("SetContent",
+                                                                           &CaptainOtherInfoStandIn::SetContent);
   Engine::TemplateTypes::Register<GuildInfoStandIn>("Zov.Scene.Ui.Content.Guild.UiGuildInfo")
       .Inherits<Zov::Scene::Ui::UiPageForZov>();
   Engine::Messages::Register<GuildInfoStandIn, const std::pair<int64_t, std::shared_ptr<Zov::Data::Target::Guild>>&>(
@@ -311,7 +322,8 @@ class BubbleShareTest : public BubbleTest {
     (void)kBubbleShareStandIns;
     return {UiFacadeTest::Frame<GuildJoinInfoStandIn>("UiGuildJoinInfo"),
             UiFacadeTest::Frame<CraftingItemInfoStandIn>("UiPopupCraftingItemInfo"),
-            UiFacadeTest::Frame<GuildInfoStandIn>("UiGuildInfo")};
+            UiFacadeTest::Frame<GuildInfoStandIn>("UiGuildInfo"),
+            UiFacadeTest::Frame<CaptainOtherInfoStandIn>("UiPopupCaptainOtherInfo")};
   }
 };
 
@@ -356,6 +368,30 @@ TEST_F(BubbleShareTest, AGuildNoticeOpensTheJoinPageOnItsGuildAndASharedItemItsP
   auto popup = Zov::UI_::GetPopUp<CraftingItemInfoStandIn>();
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->items, V{"gun_01 4"});
+}
+
+// A shared captain asks for that captain of its sender; a refused answer
+// opens nothing, a good one the captain's popup with the captain it brought.
+TEST_F(BubbleShareTest, ASharedCaptainAsksForItAndOpensItsPopupWithTheCaptainTheAnswerBrought) {
+  SayWith("cap1", 2, "my captain", R"({"captain_id":"cap-7"})");
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble);
+  answers["/api/user/share/captain/view"] = R"({"status":1})";
+  TakeCalls();
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/captain/view"});
+  EXPECT_NE(bodies.back().find(R"("account_id":"acc-Ann")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("captain_id":"cap-7")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(Zov::UI_::GetPopUp<CaptainOtherInfoStandIn>()) << "a refused answer opens nothing";
+  answers["/api/user/share/captain/view"] = R"({"status":0,"captain":{"hero_id":"rin_3","level":12}})";
+  Tap(bubble->spriteBackground);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<CaptainOtherInfoStandIn>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->shown, V{"rin_3 12"});
 }
 
 // Another guild's advertisement, for a player in a guild, asks for that guild

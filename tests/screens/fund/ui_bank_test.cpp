@@ -308,6 +308,28 @@ TEST_F(InvestPopupTest, ThePopupClosesAndAsksForTheListWhenTheDepositsTimeIsOver
   EXPECT_EQ(TakeCalls(), V{"/api/user/account/fund/list"});
 }
 
+// The slot's state follows the bank's timer, which times the first product
+// with an end time, and the popup the deposit's own end: a popup opened when
+// the deposit's time is already over has nothing to count down and no early
+// withdrawal to offer, so it closes at once and asks for the list, whose
+// answer shows the deposit ready to collect.
+TEST_F(InvestPopupTest, APopupOpenedAtOrAfterTheDepositsEndClosesAndAsksForTheList) {
+  for (const int64_t end : {kNow, kNow - 30}) {
+    SCOPED_TRACE(end - kNow);
+    auto page = OpenBank(Running(1, kNow + 600, 93'784, 0) + "," + Running(3, end, 3'600, 500));
+    ASSERT_TRUE(page && page->Slots().size() == 2u);
+    ASSERT_EQ(page->Slots()[1]->State(), Button::ING);
+    TakeCalls();
+    Tap(page->Slots()[1]->buttonSituation);
+    Settle();
+    auto popup = Zov::UI_::GetPopUp<B::UiPopupInvest>();
+    EXPECT_FALSE(popup && popup->IsOpened());
+    EXPECT_EQ(TakeCalls(), V{"/api/user/account/fund/list"});
+    page->Close();
+    Settle();
+  }
+}
+
 class FundCentreTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {

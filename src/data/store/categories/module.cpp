@@ -20,6 +20,10 @@ struct ModuleState {
   std::vector<std::pair<std::string, IManagedDataPtr>> _resisteredModules;
   // _moduleDataCallbacks: the caller's callback (by identity) and its wrapper.
   std::unordered_map<const void*, Callback<ITargetData<>>> _moduleDataCallbacks;
+  // The wrappers added to each module id's container, in order: a module
+  // registered again hands them to its new container, so its subscribers
+  // follow the new target once the old container is disposed.
+  std::unordered_map<std::string, std::vector<Callback<ITargetData<>>>> _moduleAttached;
   std::shared_ptr<IManagedData<T::CommandCenterLevelUpReward>> _commandCenterLevelUpReward;
   std::shared_ptr<IManagedData<T::NuclearFavorites>> _nuclearFavorites;
 };
@@ -91,6 +95,23 @@ Callback<ITargetData<>> WrapperOf(const Manager::Module::ModuleCallback& callbac
   return wrapper;
 }
 
+void ModuleAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
+  data->AddCallback(wrapper);
+  S()._moduleAttached[data->Key()].push_back(wrapper);
+}
+
+void ModuleDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
+  data->RemoveCallback(wrapper);
+  auto found = S()._moduleAttached.find(data->Key());
+  if (found == S()._moduleAttached.end()) return;
+  auto& list = found->second;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (list[i].get() != wrapper.get()) continue;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+}
+
 }  // namespace
 
 void Manager::Module::Init() {
@@ -105,6 +126,7 @@ void Manager::Module::Init() {
 void Manager::Module::Reset() {
   S()._resisteredModules.clear();
   S()._moduleDataCallbacks.clear();
+  S()._moduleAttached.clear();
   Init();
 }
 
@@ -122,8 +144,22 @@ void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
   auto place = std::find_if(modules.begin(), modules.end(), [&](const auto& e) { return e.first == module->module_id; });
   const bool known = place != modules.end();
   const size_t index = known ? static_cast<size_t>(place - modules.begin()) : modules.size();
-  if (known) Unresister(module->module_id);
+  // The old container is disposed once the new one holds its subscribers:
+  // a screen that follows the module follows its new target.
+  const IManagedDataPtr old = known ? place->second : nullptr;
+  if (known) {
+    modules.erase(place);
+    Manager::UnresisterManagedData(module->module_id);
+  }
   IManagedDataPtr container = CreateFor(module);
+  if (old) {
+    if (container) {
+      for (const auto& wrapper : S()._moduleAttached[module->module_id]) container->AddCallback(wrapper);
+    } else {
+      S()._moduleAttached.erase(module->module_id);
+    }
+    old->Dispose();
+  }
   if (!container) return;
   modules.insert(modules.begin() + static_cast<std::ptrdiff_t>(std::min(index, modules.size())),
                  {module->module_id, container});
@@ -131,8 +167,17 @@ void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
 
 void Manager::Module::Unresister(const std::string& moduleId) {
   Manager::EnsureCreated();
-  Manager::UnresisterManagedData(moduleId);
+  // The container is disposed, not only forgotten: left subscribed, its
+  // update event would keep the old target alive and every later record of
+  // the module would run once more per registration.
+  std::vector<IManagedDataPtr> gone;
+  for (const auto& [id, container] : S()._resisteredModules) {
+    if (id == moduleId && container) gone.push_back(container);
+  }
   std::erase_if(S()._resisteredModules, [&](const auto& e) { return e.first == moduleId; });
+  S()._moduleAttached.erase(moduleId);
+  if (gone.empty()) Manager::UnresisterManagedData(moduleId);
+  for (const IManagedDataPtr& container : gone) container->Dispose();
 }
 
 void Manager::Module::Arrange(const std::vector<std::shared_ptr<P::ModuleBase>>& modules) {
@@ -205,7 +250,7 @@ void Manager::Module::AddOnChangeCallback(const std::string& moduleId, const Mod
   Manager::EnsureCreated();
   if (!callback) return;
   auto wrapper = WrapperOf(callback);
-  if (IManagedDataPtr data = Manager::GetManagedData(moduleId)) data->AddCallback(wrapper);
+  if (IManagedDataPtr data = Manager::GetManagedData(moduleId)) ModuleAttach(data, wrapper);
 }
 
 void Manager::Module::RemoveOnChangeCallback(const std::string& moduleId, const ModuleCallback& callback) {
@@ -214,7 +259,7 @@ void Manager::Module::RemoveOnChangeCallback(const std::string& moduleId, const 
   auto& wrappers = S()._moduleDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
-  if (IManagedDataPtr data = Manager::GetManagedData(moduleId)) data->RemoveCallback(found->second);
+  if (IManagedDataPtr data = Manager::GetManagedData(moduleId)) ModuleDetach(data, found->second);
   wrappers.erase(found);
 }
 
@@ -222,7 +267,7 @@ void Manager::Module::AddOnChangeCallbackAll(EModuleType type, const ModuleCallb
   Manager::EnsureCreated();
   if (!callback) return;
   auto wrapper = WrapperOf(callback);
-  for (const IManagedDataPtr& data : GetManagedModuleDatas(type)) data->AddCallback(wrapper);
+  for (const IManagedDataPtr& data : GetManagedModuleDatas(type)) ModuleAttach(data, wrapper);
 }
 
 void Manager::Module::RemoveOnChangeCallbackAll(EModuleType type, const ModuleCallback& callback) {
@@ -231,7 +276,7 @@ void Manager::Module::RemoveOnChangeCallbackAll(EModuleType type, const ModuleCa
   auto& wrappers = S()._moduleDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
-  for (const IManagedDataPtr& data : GetManagedModuleDatas(type)) data->RemoveCallback(found->second);
+  for (const IManagedDataPtr& data : GetManagedModuleDatas(type)) ModuleDetach(data, found->second);
   wrappers.erase(found);
 }
 

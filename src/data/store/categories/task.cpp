@@ -17,6 +17,10 @@ namespace {
 struct TaskState {
   std::vector<std::string> _resisteredTaskIds;
   std::unordered_map<const void*, Callback<ITargetData<>>> _taskDataCallbacks;
+  // The wrappers added to each task id's container, in order: a task
+  // registered again hands them to its new container, so its subscribers
+  // follow the new target once the old container is disposed.
+  std::unordered_map<std::string, std::vector<Callback<ITargetData<>>>> _taskAttached;
   std::shared_ptr<IManagedData<T::WorkBenchData>> _workbenchs;
   Manager::Task::Tasks _tempDataTaskBuffer;
   std::vector<std::shared_ptr<T::DataTaskBase>> _tempDataTaskBaseBuffer;
@@ -46,6 +50,23 @@ IManagedDataPtr CreateFor(const std::shared_ptr<P::TaskBase>& task) {
 
 std::shared_ptr<T::DataTask> TaskOf(const IManagedDataPtr& data) {
   return data ? std::dynamic_pointer_cast<T::DataTask>(data->Data()) : nullptr;
+}
+
+void TaskAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
+  data->AddCallback(wrapper);
+  S()._taskAttached[data->Key()].push_back(wrapper);
+}
+
+void TaskDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
+  data->RemoveCallback(wrapper);
+  auto found = S()._taskAttached.find(data->Key());
+  if (found == S()._taskAttached.end()) return;
+  auto& list = found->second;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (list[i].get() != wrapper.get()) continue;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
 }
 
 Callback<ITargetData<>> WrapperOf(const Manager::Task::TaskCallback& callback) {
@@ -100,6 +121,7 @@ void Manager::Task::Reset() {
   T::DataTaskBase::ForgetCompletionsInFlight();
   S()._resisteredTaskIds.clear();
   S()._taskDataCallbacks.clear();
+  S()._taskAttached.clear();
   Init();
 }
 
@@ -116,9 +138,27 @@ IManagedDataPtr Manager::Task::Register(const std::shared_ptr<P::TaskBase>& task
     default: return nullptr;
   }
   auto& ids = S()._resisteredTaskIds;
-  if (std::find(ids.begin(), ids.end(), task->task_id) != ids.end()) Unregister(task->task_id);
+  // The old task's subscribers follow the new one (its container is
+  // disposed by the unregistering).
+  IManagedDataPtr old;
+  if (auto at = std::find(ids.begin(), ids.end(), task->task_id); at != ids.end()) {
+    // As Unregister, with the disposal after the hand-over below.
+    old = Manager::GetManagedData(task->task_id);
+    if (auto target = Manager::GetTargetData<T::DataTask>(task->task_id)) target->Clear();
+    Manager::UnresisterManagedData(task->task_id);
+    ids.erase(at);
+  }
   ids.push_back(task->task_id);
-  return CreateFor(task);
+  IManagedDataPtr container = CreateFor(task);
+  if (old) {
+    if (container) {
+      for (const auto& wrapper : S()._taskAttached[task->task_id]) container->AddCallback(wrapper);
+    } else {
+      S()._taskAttached.erase(task->task_id);
+    }
+    old->Dispose();
+  }
+  return container;
 }
 
 void Manager::Task::Unregister(const std::string& taskId) {
@@ -126,7 +166,11 @@ void Manager::Task::Unregister(const std::string& taskId) {
   auto target = Manager::GetTargetData<T::DataTask>(taskId);
   if (!target) return;
   target->Clear();
+  // Disposed, not only forgotten: its update event would keep the cleared
+  // target alive and fill it again from a later record of the id.
+  if (IManagedDataPtr container = Manager::GetManagedData(taskId)) container->Dispose();
   Manager::UnresisterManagedData(taskId);
+  S()._taskAttached.erase(taskId);
   auto& ids = S()._resisteredTaskIds;
   if (auto at = std::find(ids.begin(), ids.end(), taskId); at != ids.end()) ids.erase(at);
 }
@@ -215,7 +259,7 @@ void Manager::Task::AddOnChangeCallback(const std::string& taskId, const TaskCal
   Manager::EnsureCreated();
   if (!callback) return;
   auto wrapper = WrapperOf(callback);
-  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) data->AddCallback(wrapper);
+  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) TaskAttach(data, wrapper);
 }
 
 void Manager::Task::RemoveOnChangeCallback(const std::string& taskId, const TaskCallback& callback) {
@@ -224,7 +268,7 @@ void Manager::Task::RemoveOnChangeCallback(const std::string& taskId, const Task
   auto& wrappers = S()._taskDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
-  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) data->RemoveCallback(found->second);
+  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) TaskDetach(data, found->second);
   wrappers.erase(found);
 }
 
@@ -232,7 +276,7 @@ void Manager::Task::AddOnChangeCallbackAll(ETaskType type, const TaskCallback& c
   Manager::EnsureCreated();
   if (!callback) return;
   auto wrapper = WrapperOf(callback);
-  for (const IManagedDataPtr& data : GatherManagedTasks(type)) data->AddCallback(wrapper);
+  for (const IManagedDataPtr& data : GatherManagedTasks(type)) TaskAttach(data, wrapper);
 }
 
 void Manager::Task::RemoveOnChangeCallbackAll(ETaskType type, const TaskCallback& callback) {
@@ -241,7 +285,7 @@ void Manager::Task::RemoveOnChangeCallbackAll(ETaskType type, const TaskCallback
   auto& wrappers = S()._taskDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
-  for (const IManagedDataPtr& data : GatherManagedTasks(type)) data->RemoveCallback(found->second);
+  for (const IManagedDataPtr& data : GatherManagedTasks(type)) TaskDetach(data, found->second);
   wrappers.erase(found);
 }
 

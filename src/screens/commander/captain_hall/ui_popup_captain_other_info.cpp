@@ -116,7 +116,8 @@ void UiFrameCaptainOtherInfo::Set(const Data::Source::Packet::OtherHero& hero) {
   const auto* base = Zov::Table::Manager::hero_base.GetItem(hero.hero_id);
   const auto* list = base ? Zov::Table::Manager::hero_list.GetItem(base->LIST_KEY) : nullptr;
   OtherText::SetText(labelName, list ? ToLocalize(list->NAME_) : std::string());
-  OtherText::SetText(labelLevel, Zov::Text::Format(ToLocalize(kTextLevel), hero.level));
+  // Without its rows the captain is unknown: no header text, its level neither.
+  OtherText::SetText(labelLevel, list ? Zov::Text::Format(ToLocalize(kTextLevel), hero.level) : std::string());
   OtherText::SetText(labelKind, list ? OtherText::ToHeroKindText(list->KIND) : std::string());
   OtherText::SetIconCaptainKind(spriteKind, list ? list->KIND : 0);
   if (captain) captain->SetOtherCaptainGrade(hero);

@@ -14,10 +14,10 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/framework/ui_extension_sprite.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
@@ -33,7 +33,7 @@ const bool kChallengeListTypes = [] {
   using List = UiFrameChallengeList;
   TemplateTypes::Register<Item>(Item::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("spriteProfile", &Item::spriteProfile)
+      .Field("commanderbigProfile", &Item::commanderbigProfile)
       .Field("labelName", &Item::labelName)
       .Field("labelPrestige", &Item::labelPrestige)
       .Field("labelPrestigeTitle", &Item::labelPrestigeTitle)
@@ -61,7 +61,7 @@ const bool kChallengeListTypes = [] {
 
 UiFrameChallengeListItem::UiFrameChallengeListItem(const UiFrameChallengeListItem& other)
     : UiFrame(other),
-      spriteProfile(other.spriteProfile),
+      commanderbigProfile(other.commanderbigProfile),
       labelName(other.labelName),
       labelPrestige(other.labelPrestige),
       labelPrestigeTitle(other.labelPrestigeTitle),
@@ -76,7 +76,7 @@ UiFrameChallengeListItem::~UiFrameChallengeListItem() = default;
 
 void UiFrameChallengeListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(spriteProfile), v(labelName), v(labelPrestige), v(labelPrestigeTitle), v(labelForce), v(labelForceTitle);
+  v(commanderbigProfile), v(labelName), v(labelPrestige), v(labelPrestigeTitle), v(labelForce), v(labelForceTitle);
   v(labelScoutButton), v(labelChallengeButton), v(buttonScout), v(buttonChallenge);
 }
 
@@ -113,7 +113,7 @@ UiFrameChallengeListItem& UiFrameChallengeListItem::SetOnClickChallengeButton(On
 
 UiFrameChallengeListItem& UiFrameChallengeListItem::SetItem(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target) {
   _accountId = target.account_id;
-  Zov::Scene::Ui::Extension::SetIconCaptain(spriteProfile, target.profile_image);
+  if (commanderbigProfile) commanderbigProfile->Set(target.profile_image);
   // Names and tags are typed by players (or come as the server's text for a
   // computer opponent): shown as text, never as markup.
   std::string name = Widgets::EscapeMarkup(target.UserOrNPCName());

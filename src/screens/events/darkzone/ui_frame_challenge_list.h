@@ -21,6 +21,9 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace Zov::Scene::Ui {
+class UiCommanderProfileBig;
+}
 namespace Zov::Data::Source::Packet {
 struct BaseDarkZoneTarget;
 }
@@ -39,12 +42,12 @@ class UiFrameChallengeListItem : public Vantel::Framework::UI::UiFrame {
   UiFrameChallengeListItem(const UiFrameChallengeListItem& other);
   ~UiFrameChallengeListItem() override;
 
-  Engine::Ref<Widgets::Sprite> spriteProfile;
+  Engine::Ref<Zov::Scene::Ui::UiCommanderProfileBig> commanderbigProfile;
   Engine::Ref<Widgets::Label> labelName, labelPrestige, labelPrestigeTitle, labelForce, labelForceTitle;
   Engine::Ref<Widgets::Label> labelScoutButton, labelChallengeButton;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonScout, buttonChallenge;
 
-  // The target's portrait, name (with " #<server>" for a deep-zone target),
+  // The target's commander picture, name (with " #<server>" for a deep-zone target),
   // prestige and force.
   UiFrameChallengeListItem& SetItem(const Zov::Data::Source::Packet::BaseDarkZoneTarget& target);
   // Each button's action, given the row's account id.

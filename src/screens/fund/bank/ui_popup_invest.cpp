@@ -179,15 +179,23 @@ void InvestPopup::SetContens(int32_t eventId, eType mode, const P::FundBankProdu
     ShowRemaining(start, end);
     const int64_t left = end - Vantel::Utility::Timer::SynchronizedTick();
     Engine::Ref<InvestPopup> self(this);
-    if (left <= 0) return;
-    _cancelableFundTimer = Rx::Interval(1.0).Subscribe([self, start, end, eventId](const int64_t&) {
-      if (!self) return;
-      self->ShowRemaining(start, end);
-      if (Vantel::Utility::Timer::SynchronizedTick() < end) return;
-      // The deposit's time is over: the bank shows it ready to collect.
+    // The deposit's time is over: the bank shows it ready to collect.
+    const auto over = [self, eventId] {
       self->EndCountdown();
       if (self->IsOpened()) self->Close();
       Net::Web::Manager::Send(std::make_shared<W::FundCenterBankList>(eventId), LockType::Delayed);
+    };
+    // Opened at or after the end (the slot's timer and the server's clock
+    // part by a fraction of a second): nothing to count down, and an early
+    // withdrawal must not stay on offer.
+    if (left <= 0) {
+      over();
+      return;
+    }
+    _cancelableFundTimer = Rx::Interval(1.0).Subscribe([self, start, end, over](const int64_t&) {
+      if (!self) return;
+      self->ShowRemaining(start, end);
+      if (Vantel::Utility::Timer::SynchronizedTick() >= end) over();
     });
     return;
   }

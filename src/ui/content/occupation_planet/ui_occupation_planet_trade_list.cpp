@@ -318,7 +318,8 @@ void UiOccupationPlanetTradeList::Trade(const std::string& planetKey) {
 }
 
 void UiOccupationPlanetTradeList::OnTradeChecked(W::GetOccupationPlanetTradeList& call) {
-  if (!call.Receive) return;
+  // A refusal's body reads as state 0 ("not trading"): it is no state.
+  if (!call.IsSuccess() || !call.Receive) return;
   const auto& answer = *call.Receive;
   switch (answer.trade_avail_state) {
     case 0: Zov::UI::ShowToastMessage(ToLocalize(106635)); return;

@@ -249,6 +249,7 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
   struct Case {
     int32_t state;
     std::string toast;  // empty: no toast
+    int32_t status = 0;
   };
   const Case cases[] = {
       {0, Zov::Extension::ToLocalize(106711)},
@@ -256,12 +257,15 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
       {3, Zov::Text::Format(Zov::Extension::ToLocalize(106713),
                             Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(700)))},
       {9, ""},
+      // A refusal is no state: neither "closed" nor any other.
+      {0, "", 4},
+      {3, "", 4},
   };
   shown = {BT::Info, BT::PlanetResourceTrade};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " status " << c.status);
     // The list resets in 100 s and reopens 600 s after that.
-    answers["/api/planet/trade_list"] = R"({"status":0,"trade_avail_state":)" + std::to_string(c.state) +
+    answers["/api/planet/trade_list"] = R"({"status":)" + std::to_string(c.status) + R"(,"trade_avail_state":)" + std::to_string(c.state) +
                                         R"(,"trade_list_reset_time":)" + std::to_string(kLobbyRingNow + 100) + "}";
     ui->toasts.clear();
     TakeCalls();

@@ -87,12 +87,12 @@ class CaptainOtherInfoTest : public CommonWidgetsTest::CommonFixture {
     return hero;
   }
   // Opened as the chat opens it: by class name, the captain sent by name.
-  Ref<MP::UiPopupCaptainOtherInfo> OpenShared() {
+  Ref<MP::UiPopupCaptainOtherInfo> OpenShared(const P::OtherHero& hero = Shared()) {
     auto type = Zov::UI_::FrameClassByName(MP::UiPopupCaptainOtherInfo::FullName);
     if (!type) return {};
     auto popup = Zov::UI_::OpenPopUp(*type, false, true);
     if (!popup) return {};
-    Engine::Messages::Send(popup->sceneObject(), "SetContent", Shared());
+    Engine::Messages::Send(popup->sceneObject(), "SetContent", hero);
     StepFrames(25);
     return popup.As<MP::UiPopupCaptainOtherInfo>();
   }
@@ -143,6 +143,30 @@ TEST_F(CaptainOtherInfoTest, TheSharedCaptainShowsItsSkillsByUnlockStarAndItsSlo
   for (const auto& skill : popup->Skills()) reused = reused || skill == first;
   EXPECT_TRUE(reused);
   EXPECT_EQ(popup->Titles().size(), 2u);
+}
+
+// A captain without its rows (no base row, or a base row whose list has no
+// row) leaves every header text empty, the level too, and lists no skill;
+// the titles and the slots still show.
+TEST_F(CaptainOtherInfoTest, ACaptainWithoutItsRowsLeavesTheHeaderEmpty) {
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"rin_1","LIST_KEY":"rin","STAR":1,"ABILITY1":"atk"},{"KEY":"lost_1","LIST_KEY":"lost","STAR":2,"ABILITY1":"atk"}])",
+      false));
+  for (const char* id : {"gone_9", "lost_1"}) {
+    SCOPED_TRACE(id);
+    auto hero = Shared();
+    hero.hero_id = id;
+    auto popup = OpenShared(hero);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->uiframeInfo->labelName->text(), "");
+    EXPECT_EQ(popup->uiframeInfo->labelLevel->text(), "");
+    EXPECT_EQ(popup->uiframeInfo->labelKind->text(), "");
+    EXPECT_EQ(popup->Titles().size(), 2u);
+    EXPECT_EQ(popup->uiframeEquip->uiframeEquipItems.size(), 6u);
+    EXPECT_TRUE(Shown(popup->uiframeEquip));
+    popup->Close();
+    StepFrames(25);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,21 +14,26 @@
 #include <vector>
 
 #include "core/time/task_timer.h"
+#include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
 #include "data/records/event_records.h"
 #include "data/store/manager.h"
+#include "data/tables/commander_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "screens/events/darkzone/ui_dark_zone.h"
 #include "screens/events/darkzone/ui_frame_challenge_list.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace DarkZonePageTest {
 namespace {
@@ -99,6 +105,35 @@ TEST_F(DarkZonePageTest, TheEditionsStateThenItsRankingFillThePage) {
   EXPECT_EQ(rows[0]->labelForce->text(), "168,000");
   EXPECT_FALSE(Shown(page->uiframeChallengeList->widgetNoDefense));
   EXPECT_TRUE(Shown(page->buttonExplore));
+}
+
+// Each opponent shows the commander's big picture of its profile: the
+// commander's own picture for a commander key, the empty picture for none.
+TEST_F(DarkZonePageTest, EachOpponentShowsItsCommandersBigPicture) {
+  ASSERT_TRUE(T::Manager::commander_list.LoadTable(
+      R"([{"KEY":"commander_list_1","PROFILE_IMAGE":"commander_face_1"},{"KEY":"commander_list_2","PROFILE_IMAGE":"commander_face_2"}])",
+      false));
+  // The pictures come from the UI bundle, here its templates.
+  auto& seams = Zov::Scene::Ui::SpriteCacheSeamsOf();
+  const auto savedLoad = seams.LoadAsset;
+  seams.LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  auto rows = page->uiframeChallengeList->Rows();
+  seams.LoadAsset = savedLoad;
+  ASSERT_EQ(rows.size(), 3u);
+  std::vector<std::string> pictures;
+  for (const auto& row : rows) {
+    auto icon = row->commanderbigProfile ? row->commanderbigProfile->IconProfile() : nullptr;
+    pictures.push_back(icon && Shown(icon) && icon->SpriteIcon ? icon->SpriteIcon->spriteName : "<none>");
+  }
+  EXPECT_EQ(pictures, (std::vector<std::string>{"commander_face_2", "icon_commander_empty", "commander_face_1"}));
+  T::Manager::commander_list.dicData.Clear();
 }
 
 TEST_F(DarkZonePageTest, TheRefreshCoolDownShowsItsWholeTimeAndASettingOfZeroCancelsIt) {

@@ -203,6 +203,10 @@ TEST_F(TradeListTest, TradeAsksTheServerAgainAndDispatchesOnlyADealThatMayGoAhea
       {"no slot left", TradeAnswer(1, Deal(2), 5), "No trade slot left.", false},
       {"no port left", TradeAnswer(1, Deal(0)), "No trade port left on this planet.", false},
       {"the deal goes ahead", TradeAnswer(1, Deal(2)), "", true},
+      // A refusal is no state: its body reads as state 0 and must not say
+      // the planet does not trade, nor dispatch what it happens to carry.
+      {"a refusal", R"({"status":4})", "", false},
+      {"a refusal with an open deal", R"({"status":4)" + TradeAnswer(1, Deal(2)).substr(11), "", false},
   };
   // Gas opens at command centre level 12.
   ASSERT_TRUE(Zov::Table::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])",

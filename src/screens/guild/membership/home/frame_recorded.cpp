@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "core/time/timer.h"
+#include "core/util/debug/debug.h"
 #include "core/util/text/date_text.h"
 #include "core/util/text/string_utility.h"
 #include "core/util/text/text_parser.h"
@@ -114,10 +117,19 @@ void Cell::GetResultLog(const Data::Source::Packet::GuildLog& log, const Engine:
   X::SetText(label, text);
 }
 
+std::string Cell::TimeText(const Data::Source::Packet::GuildLog& log, const char* format) {
+  try {
+    return Zov::Utility::String::FormatDateTime(Vantel::Utility::Timer::ToEpochFromSeconds(log.log_time), format);
+  } catch (const std::out_of_range&) {
+    Debug::LogErrorFormat("FrameRecorded: the guild record of kind {0} at {1} seconds lies outside the range of dates",
+                          log.log_type, log.log_time);
+    return {};
+  }
+}
+
 void Cell::SetData(const Data::Source::Packet::GuildLog& log, std::function<void()> p) {
   GetResultLog(log, labelContents);
-  X::SetText(labelTime, Zov::Utility::String::FormatDateTime(Vantel::Utility::Timer::ToEpochFromSeconds(log.log_time),
-                                                             "MM/dd/yyyy hh:mm:ss"));
+  X::SetText(labelTime, TimeText(log, "MM/dd/yyyy hh:mm:ss"));
   if (button) {
     X::SetClickEvent(button, [p = std::move(p)] {
       if (p) p();

@@ -48,6 +48,9 @@ class FrameRecorded : public DevKit_::ScrollView_::IScrollViewItemSize {
   // Writes the record's text into the label, with the map-position link of
   // the location kinds.
   static void GetResultLog(const Data::Source::Packet::GuildLog& log, const Engine::Ref<Widgets::Label>& label);
+  // The record's time in the format; a time outside the range of dates is
+  // logged with its record and gives no text.
+  static std::string TimeText(const Data::Source::Packet::GuildLog& log, const char* format);
   // Moves the field view to "x:y" of the player's own sector.
   static void OnClickLocation(const std::optional<std::string>& data);
 

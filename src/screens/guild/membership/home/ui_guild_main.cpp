@@ -14,6 +14,7 @@
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/record_context.h"
 #include "data/state/base/module_data.h"
 #include "data/state/social/council_targets.h"
 #include "data/state/social/guild_targets.h"
@@ -330,8 +331,7 @@ void Page::SetContent(const std::shared_ptr<T::Guild>& guild) {
   if (!guild->logs.empty()) {
     const auto& first = guild->logs.front();
     FrameRecorded::GetResultLog(first, labelRecordText);
-    X::SetText(labelRecordTime, Zov::Utility::String::FormatDateTime(
-                                    Vantel::Utility::Timer::ToEpochFromSeconds(first.log_time), "hh:mm:ss"));
+    X::SetText(labelRecordTime, FrameRecorded::TimeText(first, "hh:mm:ss"));
   } else {
     FrameRecorded::GetResultLog(Data::Source::Packet::GuildLog{}, labelRecordText);
     X::SetText(labelRecordTime, "");
@@ -405,7 +405,7 @@ void Page::RefreshConsulAppointment() {
   if (council && occupy && occupy->occupyInfo) {
     const auto& info = *occupy->occupyInfo;
     show = !council->consul && info.guild_id == MyGuildId() && info.election_end_time != 0 &&
-           !Zov::Extension::IsPassed(Vantel::Utility::Timer::ToEpochFromSeconds(info.election_end_time)) &&
+           !Zov::Extension::IsPassed(Data::Source::Packet::RecordContext::ToDate(info.election_end_time)) &&
            GuildManager::IsGuildMaster();
   }
   SetActive(buttonAppointment, show);

@@ -313,6 +313,13 @@ void Select::InitializePage() {
   });
 }
 
+void Select::OnWakeUp() {
+  UiPageForZov::OnWakeUp();
+  // Asleep, the countdown stopped: it starts again from the time left now,
+  // or shows the end that passed meanwhile.
+  if (_vote) ShowStatus();
+}
+
 void Select::OnSleep() {
   UiPageForZov::OnSleep();
   StopTimer();
@@ -355,24 +362,11 @@ void Select::ClearCells() {
   _resultItems.clear();
 }
 
-void Select::Refresh() {
+void Select::ShowStatus() {
   if (!_vote) return;
   const VoteInfo& vote = *_vote;
-  const std::string me = Context::MyAccountId();
-  _items.clear();
-  X::SetText(labelTitle, SelectShown(vote.title));
   const int64_t now = static_cast<int64_t>(std::floor(Context::SynchronizedSecond()));
   const bool running = vote.end_time > now;
-  // Voting is offered once: to a participant who has not voted while the vote runs.
-  _isResultMode = !(vote.ShouldVote(me) && !vote.AlreadyVote(me) && running);
-  _isTranslateMode = false;
-  SetShellButton(kSpriteTranslate);
-  for (const std::string* item : {&vote.item_1, &vote.item_2, &vote.item_3, &vote.item_4, &vote.item_5, &vote.item_6}) {
-    if (!item->empty()) _items.push_back(*item);
-  }
-  X::SetText(labelDescription, SelectShown(vote.description));
-  SelectShow(buttonShare, _isResultMode && HasManageVote());
-  SelectShow(buttonVote, !_isResultMode);
   StopTimer();
   if (!running) {
     X::SetText(labelStatus, SelectEndText(vote.end_time));
@@ -392,6 +386,27 @@ void Select::Refresh() {
     X::SetText(labelStatus,
                ToLocalize(101636) + " " + X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(vote.end_time - now)));
   }
+}
+
+void Select::Refresh() {
+  if (!_vote) return;
+  const VoteInfo& vote = *_vote;
+  const std::string me = Context::MyAccountId();
+  _items.clear();
+  X::SetText(labelTitle, SelectShown(vote.title));
+  const int64_t now = static_cast<int64_t>(std::floor(Context::SynchronizedSecond()));
+  const bool running = vote.end_time > now;
+  // Voting is offered once: to a participant who has not voted while the vote runs.
+  _isResultMode = !(vote.ShouldVote(me) && !vote.AlreadyVote(me) && running);
+  _isTranslateMode = false;
+  SetShellButton(kSpriteTranslate);
+  for (const std::string* item : {&vote.item_1, &vote.item_2, &vote.item_3, &vote.item_4, &vote.item_5, &vote.item_6}) {
+    if (!item->empty()) _items.push_back(*item);
+  }
+  X::SetText(labelDescription, SelectShown(vote.description));
+  SelectShow(buttonShare, _isResultMode && HasManageVote());
+  SelectShow(buttonVote, !_isResultMode);
+  ShowStatus();
   X::SetLocalized(labelType, vote.vote_type == 1 ? 100537 : 100538);
   ClearCells();
   const std::string mine = vote.GetVoteResult(me);

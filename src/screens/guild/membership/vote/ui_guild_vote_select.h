@@ -139,11 +139,14 @@ class UiGuildVoteSelect : public Zov::Scene::Ui::UiPageForZov {
   const std::vector<Engine::Ref<UiGuildVoteSelectResultItem>>& ResultItems() const { return _resultItems; }
 
   void InitializePage() override;
+  void OnWakeUp() override;
   void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void StopTimer();
+  // The status label: the end of an ended vote, else its countdown.
+  void ShowStatus();
   void ClearCells();
   void SetShellButton(const char* sprite);
   void OnVote();

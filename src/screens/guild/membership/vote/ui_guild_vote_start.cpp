@@ -256,12 +256,12 @@ void Section::Set(int rank, const std::string& rankName, int memberCount, int on
 }
 
 void Section::SetToggle(bool on) {
-  if (toggleRank) {
-    toggleRank->SetToggle(on, true);
-  } else {
-    for (const auto& item : _items) {
-      if (item && item->toggleVote) item->toggleVote->SetToggle(on, true);
-    }
+  // The members are set one by one: a rank already so from the last showing
+  // would report no change, and its members are made anew unchosen. Each
+  // member's handler moves the rank along.
+  if (toggleRank) toggleRank->SetToggle(on, false);
+  for (const auto& item : std::vector<Engine::Ref<MemberItem>>(_items)) {
+    if (item && item->toggleVote) item->toggleVote->SetToggle(on, true);
   }
 }
 

@@ -118,7 +118,10 @@ UiPopupGuildBuildingStatus::UiPopupGuildBuildingStatus(const UiPopupGuildBuildin
       ButtonReturn(other.ButtonReturn),
       LabelReturn(other.LabelReturn), ButtonConfirm(other.ButtonConfirm), LabelConfirm(other.LabelConfirm) {}
 
-UiPopupGuildBuildingStatus::~UiPopupGuildBuildingStatus() { EndTimers(); }
+UiPopupGuildBuildingStatus::~UiPopupGuildBuildingStatus() {
+  EndTimers();
+  _completionCountdown.Dispose();
+}
 
 void UiPopupGuildBuildingStatus::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPopupContentSocketResponse::VisitReferences(v);
@@ -188,6 +191,8 @@ void UiPopupGuildBuildingStatus::ResetInfos() {
   building_key.clear();
   building_kind = 0;
   EndTimers();
+  _completionCountdown.Dispose();
+  _completionCountdown = {};
 }
 
 std::function<void()> UiPopupGuildBuildingStatus::RelayOut() {
@@ -275,12 +280,24 @@ void UiPopupGuildBuildingStatus::SetStatusText(int32_t textId) {
 void UiPopupGuildBuildingStatus::SetCompletion(int32_t staticTextId) {
   SetShown(CompletiontimeZone, true);
   Ext::SetText(LabelStaticCompleteTime, ToLocalize(staticTextId));
+  _completionCountdown.Dispose();
+  _completionCountdown = {};
   if (_building.conquerEndTime > 0) {
-    const double left = static_cast<double>(_building.conquerEndTime) - Vantel::Utility::Timer::SynchronizedSecond();
-    Ext::SetDHMSFromSeconds(LabelCompleteTime, left > 0 ? left : 0.0);
+    if (!WriteCompletion()) return;
+    // Counts down on the game clock and stays at zero once the time is up.
+    Engine::Ref<UiPopupGuildBuildingStatus> self(this);
+    _completionCountdown = Rx::Interval(1.0).Subscribe([self](const int64_t&) {
+      if (self && !self->WriteCompletion()) self->_completionCountdown.Dispose();
+    });
   } else {
     SetShown(CompletiontimeZone, false);
   }
+}
+
+bool UiPopupGuildBuildingStatus::WriteCompletion() {
+  const double left = static_cast<double>(_building.conquerEndTime) - Vantel::Utility::Timer::SynchronizedSecond();
+  Ext::SetDHMSFromSeconds(LabelCompleteTime, left > 0 ? left : 0.0);
+  return left > 0;
 }
 
 void UiPopupGuildBuildingStatus::SetCounters(int32_t staticText1, int32_t staticText2) {

@@ -185,6 +185,8 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
   void SetUnderConstruction();
   void SetStatusText(int32_t textId);
   void SetCompletion(int32_t staticTextId);
+  // True while time is left.
+  bool WriteCompletion();
   void SetCounters(int32_t staticText1, int32_t staticText2);
   void SetConfirm(int32_t textId, std::function<void()> action);
   void WriteDurability();
@@ -198,6 +200,9 @@ class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {
   Rx::Disposable _disposableUpdateTimer;
   Rx::Disposable _disposableEndTimer;
   Rx::Disposable _refreshLater;
+  // The completion time's countdown: as a label's own, it runs while the
+  // popup shows the building, asleep or not, and ends with its reset.
+  Rx::Disposable _completionCountdown;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding

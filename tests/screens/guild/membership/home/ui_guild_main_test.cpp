@@ -241,6 +241,33 @@ TEST_F(GuildMainTest, TheRecordsViewListsEveryRecordWithLinksForTheLocationKinds
   EXPECT_FALSE(Shown(page->widgetCloseRecorded));
 }
 
+// A record time past the calendar's end (year 9999) is logged and shown as no
+// time; the rest of the page still fills and its calls still go out.
+TEST_F(GuildMainTest, ARecordTimeBeyondTheCalendarIsLoggedAndShownAsNone) {
+  constexpr int64_t kBeyond = 300'000'000'000;
+  Join(kNoticeBit, {Log(101, {{"name", "Ann"}}, kBeyond), Log(101, {{"name", "Bob"}}, 1709651045)}, "Hello");
+  ZovTest::LogCapture log;
+  auto page = OpenFromHud();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(Text(page->labelRecordText), "Ann joined the guild.");
+  EXPECT_EQ(Text(page->labelRecordTime), "");
+  EXPECT_EQ(Text(page->labelNotice), "Hello");
+  EXPECT_TRUE(Shown(page->buttonNoticeEdit));
+  EXPECT_EQ(Text(page->labelPlanetCount), "0/5");
+  const V sent = TakeCalls();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "/api/council/occupy_info"), sent.end());
+  EXPECT_TRUE(log.Contains("guild record of kind 101 at 300000000000 seconds lies outside the range of dates"));
+  Tap(page->buttonRecord);
+  auto cell = [&](int i) {
+    auto object = page->scrollviewRecorded->GetSceneObjectByIndex(i);
+    return object ? object->GetComponent<GM::FrameRecorded>() : Ref<GM::FrameRecorded>();
+  };
+  ASSERT_TRUE(cell(0) && cell(1));
+  EXPECT_EQ(Text(cell(0)->labelContents), "Ann joined the guild.");
+  EXPECT_EQ(Text(cell(0)->labelTime), "");
+  EXPECT_EQ(Text(cell(1)->labelTime), "03/05/2024 03:04:05");
+}
+
 TEST_F(GuildMainTest, APooledRecordCellDropsTheLinkOfTheRecordItShowedBefore) {
   Join(0);
   auto page = OpenFromHud();

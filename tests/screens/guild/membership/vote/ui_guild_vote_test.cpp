@@ -383,6 +383,27 @@ TEST_F(GuildVoteTest, TheFormStartsEmptyAndOnlyAllowsACompleteVote) {
   EXPECT_TRUE(Grey(form->buttonAdd));
 }
 
+// The form is set afresh at every showing: the master's rank, still on from
+// the last showing, chooses the master again.
+TEST_F(GuildVoteTest, TheFormChoosesTheMasterAgainAfterATabChange) {
+  Join(5, kManageVote, {VoteMember("a", 2)});
+  AnswerVotes({});
+  auto page = OpenVotes();
+  ASSERT_TRUE(page);
+  auto form = page->frameStart;
+  for (int showing = 0; showing < 3; ++showing) {
+    SCOPED_TRACE(showing);
+    ASSERT_TRUE(form->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(form->GetVoteList(), V{"me"});
+    EXPECT_EQ(form->labelParticipantsCount->text(), "1");
+    EXPECT_TRUE(form->containers[0]->toggleRank->IsToggle());
+    Tap(page->toggleGroupTab->Toggles()[1]);
+    Settle();
+    Tap(page->toggleGroupTab->Toggles()[0]);
+    Settle();
+  }
+}
+
 TEST_F(GuildVoteTest, StartingSendsTheFormOnOneLineAndSwitchesToTheList) {
   Join(5, kManageVote, {VoteMember("a", 4), VoteMember("c", 1)});
   auto page = OpenVotes();
@@ -463,6 +484,30 @@ TEST_F(GuildVoteTest, TheScreenVotesOnlyForAParticipantWhoHasNotVotedInARunningV
     screen->Close();
     StepFrames(25);
   }
+}
+
+// The countdown stops while a page covers the screen and starts again from
+// the time left when it is on top again, up to the vote's end.
+TEST_F(GuildVoteTest, TheCountdownStartsAgainWhenTheScreenIsOnTopAgain) {
+  Join(1, 0);
+  auto screen = OpenVote(VoteOf(1, kVoteNow - 100, kVoteNow + 60, {VoteEntry("x", "1")}));
+  ASSERT_TRUE(screen);
+  const std::string left = ToLocalize(101636) + " ";
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:59");
+  auto over = Zov::UI_::OpenContent<G::UiGuildManagement>(std::string("Management"));
+  ASSERT_TRUE(over);
+  Settle();
+  ASSERT_NE(Zov::UI_::GetTopContent<GV::UiGuildVoteSelect>(), screen) << "covered";
+  RunFor(20.0);
+  now += 20;
+  over->Close();
+  Settle();
+  ASSERT_EQ(Zov::UI_::GetTopContent<GV::UiGuildVoteSelect>(), screen);
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:39");
+  RunFor(2.0);
+  EXPECT_EQ(screen->labelStatus->text(), left + "00:00:37");
+  RunFor(40.0);
+  EXPECT_EQ(screen->labelStatus->text().find(left), std::string::npos) << "the end: " << screen->labelStatus->text();
 }
 
 TEST_F(GuildVoteTest, CastingSendsTheChosenNumbersAndClosesTheScreen) {
