@@ -502,8 +502,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--field") {
       options.field = true;
     } else if (arg == "--dispatch" && hasValue) {
-      options.dispatch = Zov::Startup::ParseDispatchCell(argv[++i]);
-      if (!options.dispatch) return Usage("--dispatch takes a cell as X:Y");
+      std::string problem;
+      options.dispatch = Zov::Startup::ParseDispatchCell(argv[++i], &problem);
+      if (!options.dispatch) return Usage(("--dispatch " + problem).c_str());
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {
