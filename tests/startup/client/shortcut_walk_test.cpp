@@ -60,9 +60,10 @@ std::string WalkSourceDir() {
 }
 
 // A text of the string table up to its first place holder, so a formatted
-// refusal is found by the part that does not depend on the numbers.
+// refusal is found by the part that does not depend on the numbers; as the
+// client prints it, its text id after it.
 std::string WalkTextHead(int32_t id) {
-  const std::string text = Zov::Extension::ToLocalize(id);
+  const std::string text = Zov::Startup::RunReport::TextIdsApart(Zov::Extension::ToLocalize(id));
   return text.substr(0, text.find('{'));
 }
 
