@@ -8,9 +8,14 @@
 #      source that compiles only beside a unity neighbour's includes fails here;
 #   2. the README's main command, `bash scripts/run.sh --fast`, reaches the
 #      home base's LoadEnd and exits 0;
-#   3. every scripted run under assets/scripts/ passes against the release
-#      client and the development server (tests/app/script_run_test.sh), each
-#      within its own time limit, side by side.
+#   3. the README's command of a scripted run, `bash scripts/run.sh --fast
+#      --script FILE`, passes for the scripts whose header gives the client
+#      (store.txt) or the development server (tutorial.txt) arguments of
+#      their own, so that run.sh honours a script's header as CI does;
+#   4. every other scripted run under assets/scripts/ passes against the
+#      release client and the development server
+#      (tests/app/script_run_test.sh), each within its own time limit, side
+#      by side.
 # A failure names the step, and for a scripted run the script and the line of
 # the step that failed.
 set -euo pipefail
@@ -48,11 +53,33 @@ if [ "$status" -ne 0 ] || ! grep -q 'LoadEnd' "$work/run.out"; then
 fi
 echo "release: scripts/run.sh --fast reached the home base's LoadEnd ($(( $(date +%s) - start )) s)"
 
+# A newcomer's scripted runs, as the README gives them: run.sh reads the
+# script's header for the arguments the run needs (the stand-in store's
+# products, a new account). One after the other: each run.sh configures and
+# checks the build first.
+through_run_sh=(assets/scripts/store.txt assets/scripts/tutorial.txt)
+for script in "${through_run_sh[@]}"; do
+  start=$(date +%s)
+  set +e
+  timeout 300 bash scripts/run.sh --fast --script "$script" >"$work/run-script.out" 2>&1
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
+    echo "release: scripts/run.sh --fast --script $script failed (exit $status); its last lines:" >&2
+    tail -n 30 "$work/run-script.out" >&2
+    exit 1
+  fi
+  echo "release: scripts/run.sh --fast --script $script passed ($(( $(date +%s) - start )) s)"
+done
+
 # Every scripted run, at most $jobs at once. Each gets the client's own
 # time-out (120 s) and an outer limit of 240 s; its output is kept apart and
 # shown when it fails.
 scripts=()
-while IFS= read -r s; do scripts+=("$s"); done < <(find assets/scripts -name '*.txt' | sort)
+while IFS= read -r s; do
+  case " ${through_run_sh[*]} " in *" $s "*) continue ;; esac
+  scripts+=("$s")
+done < <(find assets/scripts -name '*.txt' | sort)
 if [ ${#scripts[@]} -eq 0 ]; then
   echo "release: no scripted run under assets/scripts/" >&2
   exit 1
