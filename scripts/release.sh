@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the README promises, checked as a player would meet it (a step of the
 # test command, .ci/run):
-#   1. the release preset builds whole: the client, the development server,
-#      the tools and the benchmarks, in unity batches as the dev build; then
+#   1. the release preset builds whole, printing no warning: the client, the
+#      development server, the tools and the benchmarks, in unity batches as
+#      the dev build; then
 #      every batched source but a batch's first compiles alone through
 #      clang's front end (-fsyntax-only, scripts/check-sources-alone.py), so a
 #      source that compiles only beside a unity neighbour's includes fails here;
@@ -24,8 +25,14 @@ bash scripts/install-deps.sh >/dev/null
 jobs=$(bash scripts/jobs.sh)
 start=$(date +%s)
 cmake --preset release -DZOV_UNITY=ON >/dev/null
-if ! cmake --build --preset release -j "$jobs"; then
+if ! cmake --build --preset release -j "$jobs" 2>&1 | tee build/release/build-output.txt; then
   echo "release: the release build failed" >&2
+  exit 1
+fi
+# The build is warning-free (-Wall -Wextra): a warning fails the step.
+if grep -q 'warning:' build/release/build-output.txt; then
+  echo "release: the release build printed warnings:" >&2
+  grep 'warning:' build/release/build-output.txt >&2
   exit 1
 fi
 echo "release: the release preset built ($(( $(date +%s) - start )) s, $jobs jobs)"
