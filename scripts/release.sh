@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # What the README promises, checked as a player would meet it (a step of the
 # test command, .ci/run):
-#   1. the release preset builds whole: the client, the development server,
-#      the tools and the benchmarks, in unity batches as the dev build; then
+#   1. the release preset builds whole, printing no warning: the client, the
+#      development server, the tools and the benchmarks, in unity batches as
+#      the dev build; beside that build
 #      every batched source but a batch's first compiles alone through
 #      clang's front end (-fsyntax-only, scripts/check-sources-alone.py), so a
 #      source that compiles only beside a unity neighbour's includes fails here;
 #   2. the README's main command, `bash scripts/run.sh --fast`, reaches the
 #      home base's LoadEnd and exits 0;
-#   3. every scripted run under assets/scripts/ passes against the release
-#      client and the development server (tests/app/script_run_test.sh), each
-#      within its own time limit, side by side.
+#   3. the README's command of a scripted run, `bash scripts/run.sh --fast
+#      --script FILE`, passes for the scripts whose header gives the client
+#      (store.txt) or the development server (tutorial.txt) arguments of
+#      their own, so that run.sh honours a script's header as CI does;
+#   4. every other scripted run under assets/scripts/ passes against the
+#      release client and the development server
+#      (tests/app/script_run_test.sh), each within its own time limit, side
+#      by side.
 # A failure names the step, and for a scripted run the script and the line of
 # the step that failed.
 set -euo pipefail
@@ -27,10 +33,16 @@ cmake --preset release -DZOV_UNITY=ON >/dev/null
 alone_log=$(mktemp "${TMPDIR:-/tmp}/zov-alone.XXXXXX")
 nice -n 10 python3 scripts/check-sources-alone.py build/release "$jobs" >"$alone_log" 2>&1 &
 alone_pid=$!
-if ! cmake --build --preset release -j "$jobs"; then
+if ! cmake --build --preset release -j "$jobs" 2>&1 | tee build/release/build-output.txt; then
   echo "release: the release build failed" >&2
   kill "$alone_pid" 2>/dev/null || true
   rm -f "$alone_log"
+  exit 1
+fi
+# The build is warning-free (-Wall -Wextra): a warning fails the step.
+if grep -q 'warning:' build/release/build-output.txt; then
+  echo "release: the release build printed warnings:" >&2
+  grep 'warning:' build/release/build-output.txt >&2
   exit 1
 fi
 echo "release: the release preset built ($(( $(date +%s) - start )) s, $jobs jobs)"
@@ -63,11 +75,33 @@ if [ "$status" -ne 0 ] || ! grep -q 'LoadEnd' "$work/run.out"; then
 fi
 echo "release: scripts/run.sh --fast reached the home base's LoadEnd ($(( $(date +%s) - start )) s)"
 
+# A newcomer's scripted runs, as the README gives them: run.sh reads the
+# script's header for the arguments the run needs (the stand-in store's
+# products, a new account). One after the other: each run.sh configures and
+# checks the build first.
+through_run_sh=(assets/scripts/store.txt assets/scripts/tutorial.txt)
+for script in "${through_run_sh[@]}"; do
+  start=$(date +%s)
+  set +e
+  timeout 300 bash scripts/run.sh --fast --script "$script" >"$work/run-script.out" 2>&1
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
+    echo "release: scripts/run.sh --fast --script $script failed (exit $status); its last lines:" >&2
+    tail -n 30 "$work/run-script.out" >&2
+    exit 1
+  fi
+  echo "release: scripts/run.sh --fast --script $script passed ($(( $(date +%s) - start )) s)"
+done
+
 # Every scripted run, at most $jobs at once. Each gets the client's own
 # time-out (120 s) and an outer limit of 240 s; its output is kept apart and
 # shown when it fails.
 scripts=()
-while IFS= read -r s; do scripts+=("$s"); done < <(find assets/scripts -name '*.txt' | sort)
+while IFS= read -r s; do
+  case " ${through_run_sh[*]} " in *" $s "*) continue ;; esac
+  scripts+=("$s")
+done < <(find assets/scripts -name '*.txt' | sort)
 if [ ${#scripts[@]} -eq 0 ]; then
   echo "release: no scripted run under assets/scripts/" >&2
   exit 1

@@ -11,19 +11,37 @@
 # folder between runs, or --dev --uuid dev-device for the development
 # sequence: see README), except --new-account, which goes to the development
 # server (an account that has not seen the opening cinematic and tutorial).
+# With --script FILE, the script's header lines "# client-args: ..." and
+# "# server-args: ..." give the client and the development server their
+# further arguments, as CI runs the script (tests/app/script_run_test.sh);
+# the command line's own come after them, so they win where an option is
+# given twice.
 # The build's progress goes to standard error; the client's lines to
 # standard output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 client_args=()
 server_args=()
+script=""
+previous=""
 for arg in "$@"; do
   if [ "$arg" = "--new-account" ]; then
     server_args+=(--new-account)
   else
     client_args+=("$arg")
   fi
+  [ "$previous" = "--script" ] && script=$arg
+  previous=$arg
 done
+if [ -n "$script" ] && [ -f "$script" ]; then
+  read -r -a header_client <<<"$(sed -n 's/^# client-args: //p' "$script" | head -n 1)"
+  read -r -a header_server <<<"$(sed -n 's/^# server-args: //p' "$script" | head -n 1)"
+  client_args=(${header_client[@]+"${header_client[@]}"} ${client_args[@]+"${client_args[@]}"})
+  server_args=(${header_server[@]+"${header_server[@]}"} ${server_args[@]+"${server_args[@]}"})
+  if [ ${#header_client[@]} -gt 0 ] || [ ${#header_server[@]} -gt 0 ]; then
+    echo "run: $script's header adds${header_client[*]+ client arguments ${header_client[*]}}${header_server[*]+ server arguments ${header_server[*]}}" >&2
+  fi
+fi
 echo "run: checking the build's packages (scripts/install-deps.sh)" >&2
 bash scripts/install-deps.sh >/dev/null
 echo "run: configuring the release preset in build/release" >&2
@@ -61,7 +79,15 @@ set +e
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then
-  echo "run: zov-client exited with $status; its log:" >&2
-  grep -v '^\[Log\]' "$data/client.log" | tail -n 20 >&2 || true
+  # The developer log's warnings and errors say why; the release build keeps
+  # none (its log levels are compiled out), so then the lines above, the
+  # client's own, are all there is.
+  problems=$(grep -v '^\[Log\]' "$data/client.log" | tail -n 20 || true)
+  if [ -n "$problems" ]; then
+    echo "run: zov-client exited with $status; the last warnings and errors of its log:" >&2
+    printf '%s\n' "$problems" >&2
+  else
+    echo "run: zov-client exited with $status; its log holds no warning or error (the lines above say where it stopped)" >&2
+  fi
 fi
 exit "$status"

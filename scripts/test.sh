@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The dev build and every test (a step of the test command, .ci/run): installs what is missing, configures the `dev` preset
 # (debug with AddressSanitizer and UndefinedBehaviorSanitizer), builds and runs
-# every test with CTest. Fails when no test ran.
+# every test with CTest. Fails when the build printed a warning or no test ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,7 +9,13 @@ bash scripts/install-deps.sh
 # source); ZOV_UNITY=OFF builds one unit a source, as a developer's edit-and-
 # rebuild wants (a batch recompiles whole when one of its sources changes).
 cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-ON}"
-cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
+cmake --build --preset dev -j "$(bash scripts/jobs.sh)" 2>&1 | tee build/dev/build-output.txt
+# The build is warning-free (-Wall -Wextra): a warning fails the step.
+if grep -q 'warning:' build/dev/build-output.txt; then
+  echo "test: the dev build printed warnings:" >&2
+  grep 'warning:' build/dev/build-output.txt >&2
+  exit 1
+fi
 ctest --preset dev
 # CTest counts its tests: a shard of a program's cases is one
 # (cmake/ZovLibrary.cmake, ZOV_TEST_SHARDS). The cases the shards ran, from

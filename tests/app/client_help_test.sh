@@ -2,7 +2,8 @@
 # The programs' command lines as a newcomer meets them: `--help` and `-h`
 # print the usage and what the program and each of its options do on standard
 # output, nothing on standard error, and exit 0; every option the usage names
-# has a line of its own in the help; an unknown argument still exits 2.
+# has a line of its own in the help; an unknown argument still exits 2; the
+# client's --dispatch tells a cell beyond the map from a wrongly written one.
 #
 # Usage: client_help_test.sh ZOV_CLIENT [PROGRAM...]. Given the client alone,
 # the other programs are taken from the same build folder (zov-tools beside
@@ -41,3 +42,12 @@ for program in "$client" "$@"; do
   code=$?
   [ "$code" -eq 2 ] || { echo "$name: an unknown argument exited $code"; exit 1; }
 done
+# A dispatch cell beyond any map is told to lie outside the map, not to be
+# written wrong; a cell of another form is told its form.
+"$client" --field --dispatch 12345678:5 >/dev/null 2>"$err"
+code=$?
+[ "$code" -eq 2 ] && grep -q "^zov-client: --dispatch takes a cell inside the map: 12345678:5 is outside it$" "$err" ||
+  { echo "zov-client --dispatch 12345678:5 exited $code and said:"; cat "$err"; exit 1; }
+"$client" --field --dispatch 105-100 >/dev/null 2>"$err"
+grep -q "^zov-client: --dispatch takes a cell as X:Y$" "$err" || { echo "zov-client --dispatch 105-100 said:"; cat "$err"; exit 1; }
+exit 0

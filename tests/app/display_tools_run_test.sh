@@ -17,7 +17,8 @@ done
 "$tools" particle-editor --project "$project" --scale 2 >"$project/out" 2>"$project/err" || fail "particle-editor exited $?"
 [ -s "$project/err" ] && fail "particle-editor wrote to stderr"
 saved="$project/AssetData/ResourcesBundle/BundleData/Effects/Json/ps_demo_glow.txt"
-for line in "definition ps_demo_glow template fx_lobby_module_upgrade_e01 attach fx_pivot" "played: key 1" "saved $saved"; do
+for line in "definition ps_demo_glow template fx_lobby_module_upgrade_e01 attach fx_pivot" "played: key 1" \
+            "baked fx_lobby_module_upgrade_e01 at scale 2.00" "saved $saved"; do
   grep -qxF "$line" "$project/out" || fail "particle-editor did not print: $line"
 done
 cmp -s "$saved" assets/tools_project/AssetData/ResourcesBundle/BundleData/Effects/Json/ps_demo_glow.txt ||

@@ -11,7 +11,10 @@
 # player's own station where the window shows it opens its command menu;
 # the home base and the map as the window showed them are kept as
 # SHOTS/window_home_base.png and SHOTS/window_galaxy_map.png for a reviewer
-# to open.
+# to open. Then a scripted run in the window (tests/app/window_pages.txt)
+# opens the commander page, the mail box, the guild entry page, the package
+# store and the event centre, kept as SHOTS/window_<page>.png, and ends by
+# itself with the script's verdict.
 #
 # Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER [SHOTS]
 # Exits 77 (CTest's "skipped") with a message where no display server can
@@ -206,4 +209,42 @@ fi
 wait "$client_pid"
 status=$?
 [ "$status" -eq 0 ] || { echo "window test: the client ended with $status"; tail -n 20 "$work/client.out"; exit 1; }
+
+# A scripted run in the window ends as a headless one does: when the script
+# ends, with its verdict, the window closing by itself. Its script opens the
+# commander page, the mail box, the guild entry page, the package store and
+# the event centre from the HUD, and says "shot NAME" once each is filled:
+# each is kept as SHOTS/window_NAME.png (the same data folder: nothing is
+# downloaded again).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+"$client" --window --window-shot "$work/shown.png" --gateway "$url" --data "$work/data" \
+  --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
+  --script tests/app/window_pages.txt >"$work/client.out" 2>"$work/client.log" &
+client_pid=$!
+pids+=($client_pid)
+names=(commander mail guild_entry package_store event_centre)
+for name in "${names[@]}"; do
+  wait_line "script: shot $name\$" 120 || exit 1
+  shot || exit 1
+  if [ -n "$shots" ]; then
+    cp "$work/shown.png" "$shots/window_$name.png"
+  fi
+done
+for _ in $(seq 1 300); do
+  kill -0 "$client_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$client_pid" 2>/dev/null; then
+  echo "window test: the scripted window run did not end when its script ended; it printed:"
+  tail -n 20 "$work/client.out"
+  exit 1
+fi
+wait "$client_pid"
+status=$?
+if [ "$status" -ne 0 ] || ! grep -q 'script: the pages were shown' "$work/client.out"; then
+  echo "window test: the scripted window run ended with $status; it printed:"
+  tail -n 30 "$work/client.out"
+  grep -v '^\[Log\]' "$work/client.log" | tail -n 20
+  exit 1
+fi
 echo "window test: passed"

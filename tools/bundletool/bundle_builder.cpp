@@ -1,6 +1,8 @@
 #include "bundletool/bundle_builder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,12 +34,24 @@ bool ReadFile(const fs::path& path, std::string& out) {
   return true;
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
+// The folder a file goes to, made when missing; false with the reason when it
+// cannot be.
+bool MakeFolderOf(const fs::path& path, std::string& error) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
+  if (!ec) return true;
+  error = "the folder " + path.parent_path().string() + " cannot be made (" + ec.message() + ")";
+  return false;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes, std::string& error) {
+  if (!MakeFolderOf(path, error)) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return static_cast<bool>(out);
+  if (out) out << bytes;
+  if (out) out.close();
+  if (out) return true;
+  error = path.string() + " cannot be written (" + std::strerror(errno) + ")";
+  return false;
 }
 
 // Every file below the folder, relative to it, in name order.
@@ -51,8 +65,7 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
 }
 
 bool WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
+  if (!MakeFolderOf(path, error)) return false;
   auto writer = Engine::ZipWriter::Create(path.string(), 9, "", &error);
   if (!writer) return false;
   for (const auto& [name, bytes] : entries) {
@@ -188,18 +201,18 @@ BuildResult BuildPatchFiles(const BuildOptions& options, const std::vector<Bundl
                 error)) {
     return fail("manifest bundle: " + error);
   }
-  if (!WriteFile(setDir / Zov::Utility::Asset::ASSET_HEADER_FILE, Zov::X::XJsonParser::ToJson(header))) {
-    return fail("cannot write the header");
+  if (!WriteFile(setDir / Zov::Utility::Asset::ASSET_HEADER_FILE, Zov::X::XJsonParser::ToJson(header), error)) {
+    return fail("the header: " + error);
   }
   Json list = Json::object();
   list[result.buildVersion] = Json::array({options.setVersion});
-  if (!WriteFile(platformDir / "bundle_info.json", list.dump())) return fail("cannot write bundle_info.json");
+  if (!WriteFile(platformDir / "bundle_info.json", list.dump(), error)) return fail("the bundle list: " + error);
 
   // The sample video: a fixed byte pattern, so that its size and hash never change.
   std::string video(options.videoBytes, '\0');
   for (size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>((i * 131 + 7) & 0xff);
-  if (!WriteFile(fs::path(options.outDir) / "movies" / "tutorial_video.mp4", video)) {
-    return fail("cannot write the tutorial video");
+  if (!WriteFile(fs::path(options.outDir) / "movies" / "tutorial_video.mp4", video, error)) {
+    return fail("the tutorial video: " + error);
   }
   result.ok = true;
   return result;

@@ -165,7 +165,8 @@ const char kHelp[] =
     "  --uuid TEXT             (with --dev) logs in as the account of this UUID\n"
     "A window (SDL2):\n"
     "  --window                shows the game in a window and plays it with the mouse and keys;\n"
-    "                          the session lives until the window closes; needs a display\n"
+    "                          the session lives until the window closes (with --script, --field or\n"
+    "                          --dispatch, until their steps end, as headless); needs a display\n"
     "  --window-size WxH       the window's screen size in pixels (default 720x1280)\n"
     "  --window-shot FILE      on SIGUSR1 the window's picture is written to FILE (PNG)\n"
     "  --window-find PATH      prints where the window shows the object at PATH once it stands still\n"
@@ -219,9 +220,17 @@ std::optional<std::pair<int, int>> WindowPointOfFind(const WindowFind& find) {
 void WindowFrame() {
   if (!g_window) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now >= g_holdUntil) g_window->Present();
+  // A picture asked for is the frame of the moment, drawn now even while an
+  // earlier picture is held: a script that goes on to the next page within
+  // the hold gets that page, not the last one again.
+  const bool shotAsked = g_shotAsked && g_windowShot;
+  if (shotAsked) {
+    g_window->Present(0.0);
+  } else if (now >= g_holdUntil) {
+    g_window->Present();
+  }
   g_window->PlaySound();
-  if (g_shotAsked && g_windowShot) {
+  if (shotAsked) {
     g_shotAsked = 0;
     // Written whole, then renamed, so a reader never sees half a picture.
     const std::string part = *g_windowShot + ".part";
@@ -342,8 +351,12 @@ int RunStartUp(const Options& options) {
     code = Zov::Startup::RunScript(options.scriptSteps, script, [] { Frame(); std::fflush(stdout); },
                                    [] { return g_interrupted != 0; });
   }
-  // A window stays open until it is closed (or the given seconds pass).
-  if (code == 0 && (options.seconds || options.stay || options.window)) {
+  // A window to play in stays open until it is closed (or the given seconds
+  // pass); a window run of steps (--script, --field, --dispatch) ends where
+  // its steps end, with their verdict, as a headless one does, unless --stay
+  // keeps it.
+  const bool playing = options.window && !options.script && !options.field;
+  if (code == 0 && (options.seconds || options.stay || playing)) {
     const auto& time = Engine::FrameLoop::Main().Time();
     const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
     while (!g_interrupted && !Engine::Application::isQuitRequested() && (end < 0 || time.realtimeSinceStartup < end)) {
@@ -502,8 +515,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--field") {
       options.field = true;
     } else if (arg == "--dispatch" && hasValue) {
-      options.dispatch = Zov::Startup::ParseDispatchCell(argv[++i]);
-      if (!options.dispatch) return Usage("--dispatch takes a cell as X:Y");
+      std::string problem;
+      options.dispatch = Zov::Startup::ParseDispatchCell(argv[++i], &problem);
+      if (!options.dispatch) return Usage(("--dispatch " + problem).c_str());
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {

@@ -1,6 +1,8 @@
 #include "display/tool/particle_tool.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "display/display_manager.h"
 #include "display/fx/particle_base.h"
@@ -133,6 +135,12 @@ void ParticleTool::Export(const Engine::Ref<Engine::Transform>& TargetTransform,
   if (!TargetTransform) return;
   gobj = Engine::Instantiate(TargetTransform->sceneObject());
   if (!gobj) return;
+  // The target is a played effect, a copy of its template already: the baked
+  // copy is named after the template, not "<template>(Clone)(Clone)".
+  std::string name = TargetTransform->sceneObject()->name();
+  constexpr std::string_view kCloneMark = "(Clone)";
+  while (name.size() > kCloneMark.size() && name.ends_with(kCloneMark)) name.resize(name.size() - kCloneMark.size());
+  gobj->name(name);
   ScaleParticle(gobj->transform(), fScale);
   gobj->transform()->localPosition(pos);
 }

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <array>
+#include <cstring>
 #include <deque>
 
 namespace Engine {
@@ -15,6 +16,16 @@ std::string ErrorText(int code) {
   std::string text = zip_error_strerror(&error);
   zip_error_fini(&error);
   return text;
+}
+
+// Why an archive cannot be written to `path`. libzip names a failed look at
+// the target ("Read error") by its reading side; the system's reason is what
+// a writer needs to know.
+std::string WriteErrorText(const std::string& path, zip_error_t* error) {
+  const std::string why = zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0
+                              ? std::strerror(zip_error_code_system(error))
+                              : zip_error_strerror(error);
+  return path + " cannot be written (" + why + ")";
 }
 
 // Bounds that keep a hostile central directory from costing memory.
@@ -169,6 +180,7 @@ bool ZipArchive::IsSafeEntryName(std::string_view name) {
 
 struct ZipWriter::Impl {
   zip_t* archive = nullptr;
+  std::string path;
   std::deque<std::string> contents;  // kept until the archive is written
   int level = 9;
   std::string password;
@@ -186,9 +198,13 @@ std::unique_ptr<ZipWriter> ZipWriter::Create(const std::string& path, int level,
   auto impl = std::make_unique<Impl>();
   impl->archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!impl->archive) {
-    if (error) *error = ErrorText(code);
+    zip_error_t why;
+    zip_error_init_with_code(&why, code);  // takes errno, the system's reason, with the code
+    if (error) *error = WriteErrorText(path, &why);
+    zip_error_fini(&why);
     return nullptr;
   }
+  impl->path = path;
   impl->level = level;
   impl->password = password;
   return std::unique_ptr<ZipWriter>(new ZipWriter(std::move(impl)));
@@ -233,7 +249,7 @@ bool ZipWriter::AddFile(const std::string& name, std::string bytes) {
 bool ZipWriter::Close() {
   if (!impl_->archive) return false;
   if (zip_close(impl_->archive) != 0) {
-    error_ = zip_strerror(impl_->archive);
+    error_ = WriteErrorText(impl_->path, zip_get_error(impl_->archive));
     return false;  // the destructor discards it
   }
   impl_->archive = nullptr;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/field/field_position.h"
 #include "core/time/timer.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/fleet_targets.h"
@@ -66,20 +67,31 @@ std::shared_ptr<Zov::Data::Target::Fleet> FleetTo(Engine::Vector2Int cell, const
 }
 }  // namespace
 
-std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text) {
-  const auto colon = text.find(':');
-  if (colon == std::string::npos) return std::nullopt;
-  auto number = [](const std::string& part) -> std::optional<int32_t> {
-    if (part.empty() || part.size() > 4) return std::nullopt;
-    for (char c : part) {
-      if (c < '0' || c > '9') return std::nullopt;
-    }
-    return std::stoi(part);
+std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text, std::string* error) {
+  // Digits alone; more than this many lie beyond any map's cells.
+  constexpr size_t kMostDigits = 6;
+  auto digits = [](const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
   };
-  const auto x = number(text.substr(0, colon));
-  const auto y = number(text.substr(colon + 1));
-  if (!x || !y) return std::nullopt;
-  return Engine::Vector2Int{*x, *y};
+  const auto colon = text.find(':');
+  const std::string xs = colon == std::string::npos ? std::string() : text.substr(0, colon);
+  const std::string ys = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+  if (!digits(xs) || !digits(ys)) {
+    if (error) *error = "takes a cell as X:Y";
+    return std::nullopt;
+  }
+  if (xs.size() > kMostDigits || ys.size() > kMostDigits) {
+    if (error) *error = "takes a cell inside the map: " + text + " is outside it";
+    return std::nullopt;
+  }
+  return Engine::Vector2Int{std::stoi(xs), std::stoi(ys)};
+}
+
+std::string DispatchCellProblem(Engine::Vector2Int cell) {
+  const int32_t size = Zov::FieldPosition::SectorSize();
+  if (cell.x >= 0 && cell.y >= 0 && cell.x < size && cell.y < size) return {};
+  return "the cell " + std::to_string(cell.x) + ":" + std::to_string(cell.y) + " is outside the map (0 to " +
+         std::to_string(size - 1) + " on each axis)";
 }
 
 int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& frame,
@@ -90,6 +102,10 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   const RunDeadline until(options.deadlineClock, options.timeoutSeconds);
   const auto cell = options.cell;
   const std::string where = std::to_string(cell.x) + ":" + std::to_string(cell.y);
+  if (const std::string problem = DispatchCellProblem(cell); !problem.empty()) {
+    RunReport::Step("dispatch: " + problem);
+    return kRefused;
+  }
 
   std::set<std::string> before;
   if (const auto fleets = Zov::Data::Manager::Common::FleetInfoList()) {

@@ -21,11 +21,18 @@ struct DispatchRunOptions {
   RunClock deadlineClock;
 };
 
-// "X:Y" with both whole numbers from 0 to 9999; none otherwise.
-std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text);
+// "X:Y" with two whole numbers; none otherwise, with `error` saying why: a
+// text of another form "takes a cell as X:Y", a number of more digits than
+// any map's cell "takes a cell inside the map: X:Y is outside it".
+std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text, std::string* error = nullptr);
+
+// Why the run cannot send a fleet to the cell: it lies outside the map (cells
+// 0 to the sector's size - 1 on each axis); empty when it lies inside.
+std::string DispatchCellProblem(Engine::Vector2Int cell);
 
 // 0 when the fleet arrived, 4 when something did not come in time (the step
-// printed), 5 when the page refused the dispatch.
+// printed), 5 when the cell lies outside the map or the page refused the
+// dispatch.
 int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& frame,
                 const std::function<bool()>& stop);
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -27,10 +28,19 @@ ReportState& S() {
   return *state;
 }
 
-// Why the persistent data folder cannot take a file; empty when it can. A
-// folder the client cannot write ends the start-up in a box that blames the
-// server, so the runner's last line names the real cause.
-std::string DataFolderProblem() {
+void Print(const std::string& text) {
+  auto& s = S();
+  const std::string line = RunReport::TextIdsApart(text);
+  s.lines.push_back(line);
+  if (!s.out) return;
+  std::fprintf(s.out, "zov-client: %s\n", line.c_str());
+  std::fflush(s.out);
+}
+}  // namespace
+
+// A folder the client cannot write ends the start-up in a box that blames the
+// server, so the runner's lines name the real cause.
+std::string RunReport::DataFolderProblem() {
   const std::string& folder = Engine::Application::persistentDataPath();
   if (folder.empty()) return {};
   std::error_code ec;
@@ -44,17 +54,36 @@ std::string DataFolderProblem() {
   return {};
 }
 
-void Print(const std::string& text) {
-  auto& s = S();
-  s.lines.push_back(text);
-  if (!s.out) return;
-  std::fprintf(s.out, "zov-client: %s\n", text.c_str());
-  std::fflush(s.out);
+std::string RunReport::TextIdsApart(const std::string& line) {
+  // The mark the text look-up appends: "<", one to ten digits, ">".
+  std::string text;
+  std::vector<std::string> ids;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t open = line.find('<', at);
+    if (open == std::string::npos) break;
+    size_t end = open + 1;
+    while (end < line.size() && end - open <= 10 && line[end] >= '0' && line[end] <= '9') ++end;
+    if (end == open + 1 || end >= line.size() || line[end] != '>') {
+      text.append(line, at, open + 1 - at);
+      at = open + 1;
+      continue;
+    }
+    text.append(line, at, open - at);
+    std::string id = line.substr(open + 1, end - open - 1);
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+    at = end + 1;
+  }
+  if (ids.empty()) return line;
+  text.append(line, at, std::string::npos);
+  text += ids.size() == 1 ? " (text " : " (texts ";
+  for (size_t i = 0; i < ids.size(); ++i) text += (i ? ", " : "") + ids[i];
+  text += ")";
+  return text;
 }
-}  // namespace
 
 void RunReport::Step(const std::string& text) {
-  S().lastStep = text;
+  S().lastStep = TextIdsApart(text);
   Print(text);
 }
 

@@ -28,6 +28,16 @@ class RunReport {
 
   // Where the lines go (stdout unless told; null: nowhere).
   static void SetOutput(std::FILE* out);
+
+  // Why the persistent data folder cannot take a file ("the data folder DIR
+  // cannot be made (...)" or "... cannot be written (...)"); empty when it can.
+  static std::string DataFolderProblem();
+
+  // A printed line with the text ids that the headless client's texts carry
+  // ("Saved<100518>") taken out of the text and named after it: "Saved (text
+  // 100518)", "Notice: Welcome (texts 101671, 106669)"; a line without one
+  // stays as it is.
+  static std::string TextIdsApart(const std::string& line);
 };
 
 }  // namespace Zov::Startup

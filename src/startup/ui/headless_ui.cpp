@@ -1,6 +1,7 @@
 #include "startup/ui/headless_ui.h"
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "data/store/local/alarm_toast.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/ui_camera.h"
+#include "startup/client/run_report.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -23,12 +25,15 @@ namespace Zov::Startup {
 HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out, bool agreeTerms)
     : yesNoAnswer_(yesNoAnswer), out_(out), agreeTerms_(agreeTerms) {}
 
+// The text ids stand after the texts; a box line also names a data folder
+// that cannot be written, which the start-up's boxes take for a server that
+// cannot be reached.
 void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
-  if (title.empty()) {
-    std::fprintf(out_, "zov-client: %s: %s\n", kind, message.c_str());
-  } else {
-    std::fprintf(out_, "zov-client: %s: %s: %s\n", kind, title.c_str(), message.c_str());
+  std::string line = RunReport::TextIdsApart(title.empty() ? message : title + ": " + message);
+  if (std::string_view(kind).starts_with("box")) {
+    if (const std::string problem = RunReport::DataFolderProblem(); !problem.empty()) line += "; but " + problem;
   }
+  std::fprintf(out_, "zov-client: %s: %s\n", kind, line.c_str());
   std::fflush(out_);
 }
 
@@ -234,7 +239,7 @@ void HeadlessToastPage::OnQueueChanged() {
   const bool fromServer = std::dynamic_pointer_cast<TopNotice::Data>(toast->Data) ||
                           std::dynamic_pointer_cast<BattleAlarm::Data>(toast->Data);
   if (isFrame && !fromServer) return;
-  std::fprintf(out_, "zov-client: %s\n", ToastLine(*toast).c_str());
+  std::fprintf(out_, "zov-client: %s\n", RunReport::TextIdsApart(ToastLine(*toast)).c_str());
   std::fflush(out_);
   if (isFrame) return;
   const Toast::ToastCategory closes = toast->UiType->CloseCategory();

@@ -126,7 +126,8 @@ TEST_F(ParticleToolTest, AnAppliedDefinitionIsUsedByTheNextStartOfItsKey) {
 }
 
 TEST_F(ParticleToolTest, ExportBakesTheScaleIntoEveryParticleSystemOfACopy) {
-  auto effect = Engine::SceneObject::Create("fx_bake");
+  // A played effect, as the editor bakes it: a copy of its template.
+  auto effect = Engine::SceneObject::Create("fx_bake(Clone)");
   auto own = effect->AddComponent<Engine::ParticleSystem>();
   own->startSize = 2.0f;
   own->startSpeed = 3.0f;
@@ -144,6 +145,7 @@ TEST_F(ParticleToolTest, ExportBakesTheScaleIntoEveryParticleSystemOfACopy) {
   auto copy = tool->ExportedObject();
   ASSERT_TRUE(copy);
   EXPECT_NE(copy.InstanceId(), effect.InstanceId());
+  EXPECT_EQ(copy->name(), "fx_bake") << "named after the template, not a copy of a copy";
   EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, 5.0f);
   EXPECT_FLOAT_EQ(copy->transform()->localScale().x, 1.0f) << "the object's own scale is kept";
   auto baked = copy->GetComponent<Engine::ParticleSystem>();

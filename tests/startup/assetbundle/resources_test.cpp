@@ -127,6 +127,21 @@ class PatchPreparationTest : public ZovTest::LoopFixture {
   ZovTest::LoopbackHttpServer server_;
 };
 
+// zov-bundle-tool's output folder that cannot be written: the failure names
+// the folder and the system's reason, never a read.
+TEST_F(PatchPreparationTest, AnOutputFolderThatCannotBeWrittenIsNamedAsNotWritten) {
+  WriteFile(root_ / "out-file", "a file where the folder would go");
+  Zov::BundleTool::BuildOptions options;
+  options.assetsDir = (root_ / "assets").string();
+  options.outDir = (root_ / "out-file" / "patch").string();
+  options.buildVersion = "1.0.0";
+  const auto result = Zov::BundleTool::BuildPatchFiles(options, sources_);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "bundle ui_frame: the folder " + (root_ / "out-file" / "patch" / "dev" / "Android" / "1.0.0" / "1").string() +
+                              " cannot be made (Not a directory)");
+  EXPECT_EQ(result.error.find("Read error"), std::string::npos);
+}
+
 TEST_F(PatchPreparationTest, AFreshFolderFetchesTheListTheManifestAndBothHeadersThenNothingOnTheSecondStart) {
   ASSERT_EQ(Prepare(), true);
   EXPECT_EQ(Paths(), (std::vector<std::string>{"/p/dev/Android/bundle_info.json", SetUrl("1") + "Android",

@@ -60,10 +60,11 @@ std::string WalkSourceDir() {
 }
 
 // A text of the string table up to its first place holder, so a formatted
-// refusal is found by the part that does not depend on the numbers.
+// refusal is found by the part that does not depend on the numbers; without
+// its text id, which the client prints at the end of the line.
 std::string WalkTextHead(int32_t id) {
   const std::string text = Zov::Extension::ToLocalize(id);
-  return text.substr(0, text.find('{'));
+  return text.substr(0, std::min(text.find('{'), text.find('<')));
 }
 
 // What one node must do with its sample argument: open the frame `frame`

@@ -156,6 +156,24 @@ std::string SourceDir() {
   return source ? source : ".";
 }
 
+// Whether a printed line names text `id` after its text: "(text ID)" or one
+// of "(texts A, B)".
+bool NamesText(const std::string& out, int32_t id) {
+  const std::string wanted = std::to_string(id);
+  for (size_t at = out.find("(text"); at != std::string::npos; at = out.find("(text", at + 1)) {
+    const size_t end = out.find(')', at);
+    if (end == std::string::npos) break;
+    std::string list = out.substr(at + 1, end - at - 1);
+    list = list.substr(list.find(' ') + 1);
+    for (size_t from = 0; from <= list.size();) {
+      const size_t comma = std::min(list.find(", ", from), list.size());
+      if (list.substr(from, comma - from) == wanted) return true;
+      from = comma + 2;
+    }
+  }
+  return false;
+}
+
 constexpr const char* kCanaryToken = "CANARY-7f3a9c-TOKEN";
 
 // A copy of the application's resources without one file (a path below the
@@ -396,10 +414,10 @@ TEST_F(StartUpTest, AFailedGatewayStepShowsTheRetryBoxAndTheRetriedCallGoesOn) {
     run.failPath = path;
     ASSERT_EQ(Run(run), 0) << Output();
     const std::string out = Output();
-    EXPECT_NE(out.find("box ok: The network connection is unstable. Please try again.<200001>\n10001\n(1)"),
+    EXPECT_NE(out.find("box ok: The network connection is unstable. Please try again.\n10001\n(1) (text 200001)"),
               std::string::npos)
         << out;
-    EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("1000005"), std::string::npos) << out;
     EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
   }
 }
@@ -415,14 +433,14 @@ TEST_F(StartUpTest, AServerErrorAtTheIntroIsRetriedUpToTheLimitThenGoesBackToPat
   Run(run);
   const std::string out = Output();
   EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 4u) << out;
-  const std::string text = "The network connection is unstable. Please try again.<200001>\n10001";
+  const std::string text = "The network connection is unstable. Please try again.\n10001";
   size_t at = 0;
   for (const char* count : {"(1)", "(2)", "(3)"}) {
-    at = out.find("box ok: " + text + "\n" + count, at);
+    at = out.find("box ok: " + text + "\n" + count + " (text 200001)", at);
     ASSERT_NE(at, std::string::npos) << count << "\n" << out;
   }
-  EXPECT_NE(out.find("box ok: " + text + "\n", at + 1), std::string::npos) << out;
-  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_NE(out.find("box ok: " + text + " (text 200001)\n", at + 1), std::string::npos) << out;
+  EXPECT_EQ(out.find("1000005"), std::string::npos) << out;
   EXPECT_NE(out.find("zov-client: scene patch"), std::string::npos) << out;
 }
 
@@ -573,7 +591,7 @@ TEST_F(StartUpTest, TheConnectionCheckShowsTheAlertWithoutAButtonUntilItEnds) {
   ASSERT_EQ(Run(run), 0) << Output();
   EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
   const std::string out = Output();
-  EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_TRUE(NamesText(out, 1000005)) << out;
   EXPECT_NE(shown.find("<1000006>"), std::string::npos) << shown;
   EXPECT_FALSE(buttonShown);
   EXPECT_TRUE(closedAfter);
@@ -590,8 +608,8 @@ TEST_F(StartUpTest, InPatchModeAServerErrorAtTheIntroEndsInTheQuitAlertAfterOneR
   Run(run);
   const std::string out = Output();
   EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 1u) << out;
-  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
-  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_TRUE(NamesText(out, 1000007)) << out;
+  EXPECT_EQ(out.find("1000005"), std::string::npos) << out;
   EXPECT_TRUE(Engine::Application::isQuitRequested()) << out;
 }
 
@@ -698,13 +716,13 @@ TEST_F(StartUpTest, InPatchModeTheDownloadsMustFitTheFreeSpace) {
     EXPECT_TRUE(std::filesystem::exists(data_ / "scene_config"));
     if (c.exitCode == 2) {
       EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
-      EXPECT_NE(out.find("<100516>"), std::string::npos) << out;
+      EXPECT_TRUE(NamesText(out, 100516)) << out;
       EXPECT_EQ(out.find("popup patch"), std::string::npos) << out;
       EXPECT_EQ(out.find("patch start"), std::string::npos) << out;
       EXPECT_FALSE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
       EXPECT_FALSE(std::filesystem::exists(data_ / "tutorial_video.mp4"));
     } else {
-      EXPECT_EQ(out.find("<100516>"), std::string::npos) << out;
+      EXPECT_EQ(out.find("100516"), std::string::npos) << out;
       EXPECT_NE(out.find("popup patch (answered ok)"), std::string::npos) << out;
       EXPECT_NE(out.find("Additional game data will be downloaded. Download size:"), std::string::npos) << out;
       EXPECT_TRUE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
@@ -729,7 +747,7 @@ TEST_F(StartUpTest, InPatchModeAFailedDownloadAsksToPatchAgain) {
     };
     const int code = Run(run);
     const std::string out = Output();
-    EXPECT_NE(out.find("<102186>"), std::string::npos) << out;
+    EXPECT_TRUE(NamesText(out, 102186)) << out;
     if (again) {
       EXPECT_EQ(code, 0) << out;
       EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
@@ -738,7 +756,7 @@ TEST_F(StartUpTest, InPatchModeAFailedDownloadAsksToPatchAgain) {
     } else {
       EXPECT_EQ(code, 2) << out;
       EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
-      EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+      EXPECT_TRUE(NamesText(out, 1000007)) << out;
       EXPECT_FALSE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
       EXPECT_EQ(out.find("patch header saved"), std::string::npos) << out;
     }
@@ -762,15 +780,16 @@ TEST_F(StartUpTest, InPatchModeAFailedBundleListEndsInTheAlertBox) {
   EXPECT_EQ(Run(run), 2) << Output();
   const std::string out = Output();
   EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
-  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+  EXPECT_TRUE(NamesText(out, 1000007)) << out;
   EXPECT_EQ(out.find("patch start"), std::string::npos) << out;
   EXPECT_EQ(out.find("popup patch"), std::string::npos) << out;
   EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
 }
 
 // A data folder the client cannot write fails the bundle preparation, whose
-// box says the server cannot be reached: the runner's last line says why.
-TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheLastLine) {
+// box says the server cannot be reached: the box's line and the runner's last
+// line say why.
+TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheBoxAndTheLastLine) {
   const std::filesystem::path file = data_ / "a-file";
   { std::ofstream(file) << "not a folder"; }
   RunOptions run;
@@ -778,11 +797,12 @@ TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheLastLin
   run.afterInstall = [&file] { Engine::Application::SetPersistentDataPath((file / "data").string()); };
   EXPECT_EQ(Run(run), 2) << Output();
   const std::string out = Output();
-  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
-  EXPECT_NE(out.find("stopped: the asset bundles could not be prepared: the data folder " + (file / "data").string() +
-                     " cannot be made (Not a directory)"),
+  const std::string cause = "the data folder " + (file / "data").string() + " cannot be made (Not a directory)";
+  EXPECT_NE(out.find("zov-client: box ok: The server cannot be reached. Please restart the game. (text 1000007); but " +
+                     cause + "\n"),
             std::string::npos)
       << out;
+  EXPECT_NE(out.find("stopped: the asset bundles could not be prepared: " + cause), std::string::npos) << out;
 }
 
 TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {
@@ -1754,7 +1774,8 @@ TEST_F(StartUpTest, TheHomeBaseAnswersItsNoticesOnlyWhenTheyChangeSomething) {
   const std::string out = Output();
   const size_t toast = out.rfind("toast");
   ASSERT_NE(toast, std::string::npos) << out;
-  EXPECT_NE(out.find(row->NAME() + " upgraded", toast), std::string::npos) << out.substr(toast);
+  const std::string name = row->NAME().substr(0, row->NAME().find('<'));  // the text, its id printed after the line
+  EXPECT_NE(out.find(name + " upgraded", toast), std::string::npos) << out.substr(toast);
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 

@@ -101,7 +101,7 @@ TEST_F(ClientSessionTest, ARestartErrorTearsTheSessionDownAndRunsTheStartAgainOn
   EXPECT_EQ(starts, 2);
 }
 
-TEST_F(ClientSessionTest, TheHeadlessUiPrintsEachBoxAndClosesIt) {
+TEST_F(ClientSessionTest, TheHeadlessUiPrintsEachBoxWithItsTextIdApartAndClosesIt) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   struct Case {
@@ -126,12 +126,12 @@ TEST_F(ClientSessionTest, TheHeadlessUiPrintsEachBoxAndClosesIt) {
   while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
   std::fclose(out);
   EXPECT_EQ(printed,
-            "zov-client: box ok: Read this<102>\n"
-            "zov-client: box yes/no (answered no): Quit?<100581>\n"
-            "zov-client: toast: Saved<100518>\n"
-            "zov-client: box ok: Read this<102>\n"
-            "zov-client: box yes/no (answered yes): Quit?<100581>\n"
-            "zov-client: toast: Saved<100518>\n");
+            "zov-client: box ok: Read this (text 102)\n"
+            "zov-client: box yes/no (answered no): Quit? (text 100581)\n"
+            "zov-client: toast: Saved (text 100518)\n"
+            "zov-client: box ok: Read this (text 102)\n"
+            "zov-client: box yes/no (answered yes): Quit? (text 100581)\n"
+            "zov-client: toast: Saved (text 100518)\n");
 }
 
 // A process that records its start and ends at once.

@@ -302,7 +302,9 @@ void UiMainFrameTopRightMenu::RepositionMenuBg() {
 void UiMainFrameTopRightMenu::Clip() {
   // Folded, the event-centre button and the package banner stay out together.
   auto shows = [this](const char* shortName) {
-    auto type = RowClass(std::string(kRowPrefix) + shortName);
+    std::string objectName = kRowPrefix;
+    objectName += shortName;
+    auto type = RowClass(objectName);
     return type && IsRowShown(*type);
   };
   const bool pair = shows("UiMainFrameEventCenterButton") && shows("UiMainFramePackageBanner");

@@ -188,6 +188,18 @@ TEST_F(ZipManagerTest, PackingAMissingFolderFailsAndAFailedPackLeavesNoArchive) 
   EXPECT_TRUE(fs::exists(Path("src/a.txt")));  // the folder stays when packing failed
 }
 
+// An archive that cannot be written says so, with the path and the system's
+// reason (the library calls its failed look at the target a read error).
+TEST(ZipArchiveWriting, AnArchiveThatCannotBeWrittenIsNamedAsNotWritten) {
+  const fs::path file = fs::path(::testing::TempDir()) / "zip-writer-not-a-folder";
+  std::ofstream(file) << "a file";
+  const std::string path = (file / "x.zip").string();
+  std::string error;
+  EXPECT_FALSE(Engine::ZipWriter::Create(path, 9, "", &error));
+  EXPECT_EQ(error, path + " cannot be written (Not a directory)");
+  fs::remove(file);
+}
+
 TEST(ZipArchiveNames, OnlyPlainRelativePathsAreSafe) {
   for (const char* name : {"a.txt", "a/b/c.txt", "folder/", "a..b"}) {
     EXPECT_TRUE(Engine::ZipArchive::IsSafeEntryName(name)) << name;
