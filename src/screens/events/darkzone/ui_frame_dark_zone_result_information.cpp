@@ -309,7 +309,7 @@ Info& Info::UseTriggerSkill(Location side, const std::string& captainId, int32_t
   }
   if (fxType == kFxTypeHeal) {
     if (auto label = At(labelTurnHealValue, side)) {
-      label->text("+" + ToNumberWithComma(static_cast<int64_t>(std::floor(value))));
+      label->text("+" + ToNumberWithComma(Zov::Number::FloorToInt64(value)));
       label->sceneObject()->SetActive(true);
     }
     if (auto tween = At(_playTweenHeal, side)) {
