@@ -14,8 +14,9 @@
 // passing on. A row's table is found from the row's class (each row class
 // belongs to one table of data/tables/table_list.h); a row that is not its
 // table's row of that key (one made by hand) is kept by its key alone.
-// Headers may name a RowRef of a row class that is only declared: the row
-// class must be complete only where a RowRef is made or read.
+// Headers may name, copy and read a RowRef of a row class that is only
+// declared: the row class must be complete only where a RowRef is made from
+// a row.
 //
 // Keep a row pointer in a local for the length of one operation; keep a RowRef
 // anywhere it outlives it (scripts/check-row-pointers.py refuses the rest).
@@ -49,14 +50,18 @@ class RowRefCore {
   bool IsSet() const { return table_ != nullptr; }
 
  protected:
-  void Bind(const ITable* table, int32_t key, const void* row);
-  void Bind(const ITable* table, std::string key, const void* row);
+  // From a row's XJsonTableItem base to the row class itself.
+  using Cast = const void* (*)(const void* base);
+  // `row` is the row itself; `base` the same row as its XJsonTableItem base.
+  void Bind(const ITable* table, int32_t key, const void* row, const void* base, Cast cast);
+  void Bind(const ITable* table, std::string key, const void* row, const void* base, Cast cast);
   void Unbind();
-  // The table's current row of the key as its XJsonTableItem base, or null.
+  // The table's current row of the key, as the row class, or null.
   const void* Resolve() const;
 
  private:
   const ITable* table_ = nullptr;
+  Cast cast_ = nullptr;
   bool text_key_ = false;
   int32_t int_key_ = 0;
   std::string text_key_value_;
@@ -74,10 +79,7 @@ class RowRef : public RowRefCore {
   RowRef(const ITable& table, const Row* row) { Assign(table, row); }
 
   // The row of the key in its table as it is now, or null.
-  const Row* Get() const {
-    using Base = XJsonTableItem<KeyOf<Row>>;
-    return static_cast<const Row*>(static_cast<const Base*>(Resolve()));
-  }
+  const Row* Get() const { return static_cast<const Row*>(Resolve()); }
   operator const Row*() const { return Get(); }
   const Row* operator->() const { return Get(); }
   const Row& operator*() const { return *Get(); }
@@ -90,7 +92,11 @@ class RowRef : public RowRefCore {
   void Assign(const ITable& table, const Row* row) {
     if (row == nullptr) return;
     using Base = XJsonTableItem<KeyOf<Row>>;
-    Bind(&table, row->GetKey(), static_cast<const void*>(static_cast<const Base*>(row)));
+    Bind(&table, row->GetKey(), row, static_cast<const Base*>(row), &FromBase);
+  }
+  static const void* FromBase(const void* base) {
+    using Base = XJsonTableItem<KeyOf<Row>>;
+    return static_cast<const Row*>(static_cast<const Base*>(base));
   }
 };
 

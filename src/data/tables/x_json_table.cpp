@@ -321,32 +321,35 @@ std::string XJsonTableBase<K>::ExportJson() const {
   return out;
 }
 
-void RowRefCore::Bind(const ITable* table, int32_t key, const void* row) {
+void RowRefCore::Bind(const ITable* table, int32_t key, const void* row, const void* base, Cast cast) {
   table_ = table;
+  cast_ = cast;
   text_key_ = false;
   int_key_ = key;
   text_key_value_.clear();
   // The row is kept as it is only when it is the table's row of its key now;
   // one made by hand is looked up by its key when read.
   const auto& store = static_cast<const XJsonTableBase<int32_t>*>(table)->Store();
-  const bool own = store.FindRow(key) == row;
+  const bool own = store.FindRow(key) == base;
   row_ = own ? row : nullptr;
   generation_ = own ? store.Generation() : 0;
 }
 
-void RowRefCore::Bind(const ITable* table, std::string key, const void* row) {
+void RowRefCore::Bind(const ITable* table, std::string key, const void* row, const void* base, Cast cast) {
   table_ = table;
+  cast_ = cast;
   text_key_ = true;
   int_key_ = 0;
   text_key_value_ = std::move(key);
   const auto& store = static_cast<const XJsonTableBase<std::string>*>(table)->Store();
-  const bool own = store.FindRow(text_key_value_) == row;
+  const bool own = store.FindRow(text_key_value_) == base;
   row_ = own ? row : nullptr;
   generation_ = own ? store.Generation() : 0;
 }
 
 void RowRefCore::Unbind() {
   table_ = nullptr;
+  cast_ = nullptr;
   text_key_ = false;
   int_key_ = 0;
   text_key_value_.clear();
@@ -358,11 +361,13 @@ const void* RowRefCore::Resolve() const {
   if (table_ == nullptr) return nullptr;
   const uint64_t now = table_->RowGeneration();
   if (now != generation_) {
+    const void* base = nullptr;
     if (text_key_) {
-      row_ = static_cast<const XJsonTableBase<std::string>*>(table_)->Store().FindRow(text_key_value_);
+      base = static_cast<const XJsonTableBase<std::string>*>(table_)->Store().FindRow(text_key_value_);
     } else {
-      row_ = static_cast<const XJsonTableBase<int32_t>*>(table_)->Store().FindRow(int_key_);
+      base = static_cast<const XJsonTableBase<int32_t>*>(table_)->Store().FindRow(int_key_);
     }
+    row_ = base != nullptr ? cast_(base) : nullptr;
     generation_ = now;
   }
   return row_;

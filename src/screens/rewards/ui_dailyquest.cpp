@@ -183,7 +183,7 @@ Engine::Ref<UiFrameQuestProgressItem> UiFrameQuestProgressItem::Set(const Zov::T
 }
 
 void UiFrameQuestProgressItem::OnClickBox() {
-  const auto* row = _missionDailyRewardItem;
+  const auto* row = _missionDailyRewardItem.Get();
   if (!row) return;
   if (_state == BoxState::eCANOPEN) {
     _state = BoxState::eWILLEMPTY;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/kit/ui_appearance.h"
 
 namespace Widgets {
@@ -69,7 +70,7 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   void OnClickSend();
   void OnClickRecieve();
   int32_t _eventCode = 0;
-  const Zov::Table::event_collect_levelTableItem* _currentItemData = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_collect_levelTableItem> _currentItemData;
   Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
   bool _appearanceBound = false;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "data/tables/row_ref.h"
 #include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
@@ -136,7 +137,7 @@ class UiIconItem : public UiIcon {
   Engine::Ref<Widgets::Sprite> _subIcon;
   Engine::Ref<Widgets::Sprite> _subDeco;
   Engine::Ref<Widgets::BoxCollider> _collider;
-  const Zov::Table::item_baseTableItem* _tableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::item_baseTableItem> _tableItem;
 };
 
 }  // namespace Zov::Scene::Ui
