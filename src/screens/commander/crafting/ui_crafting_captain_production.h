@@ -156,7 +156,7 @@ class UiConsumeEquipMaterialItem : public Engine::Component {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Table::item_baseTableItem* _baseItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _baseItem;
   EButtonState _currentState = EButtonState::Empty;
 };
 
