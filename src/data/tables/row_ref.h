@@ -4,14 +4,13 @@
 // Every table is cleared and its rows freed when the tables are loaded again
 // (each session start, a test's reload), so a row pointer kept in a member or
 // a static dangles from then on. A RowRef keeps the row's table and key and
-// the generation of the table's rows it last saw: while the table is
-// unchanged it gives the same row at the cost of one comparison; once the
-// table has been loaded, cleared or reset it looks the key up again and gives
-// the row of that key in the table as it is now, or null when the key is gone.
+// looks the key up whenever it is read: it gives the row of that key in the
+// table as it is now, or null when the key is gone.
 //
 // It reads like the pointer it replaces: made from a row pointer (null
 // included), `->`, `*`, a test for null and a conversion to `const Row*` for
-// passing on. A row's table is found from the row's class (each row class
+// passing on (each of them one look-up; keep the pointer in a local for a
+// run of reads). A row's table is found from the row's class (each row class
 // belongs to one table of data/tables/table_list.h); a row that is not its
 // table's row of that key (one made by hand) is kept by its key alone.
 // Headers may name, copy and read a RowRef of a row class that is only
@@ -23,13 +22,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "data/tables/table_list.h"
 
-template <typename T>
-class XJsonTableItem;
+template <typename K, typename I>
+class XJsonTable;
 
 namespace Zov::Table {
 
@@ -50,23 +50,21 @@ class RowRefCore {
   bool IsSet() const { return table_ != nullptr; }
 
  protected:
-  // From a row's XJsonTableItem base to the row class itself.
-  using Cast = const void* (*)(const void* base);
-  // `row` is the row itself; `base` the same row as its XJsonTableItem base.
-  void Bind(const ITable* table, int32_t key, const void* row, const void* base, Cast cast);
-  void Bind(const ITable* table, std::string key, const void* row, const void* base, Cast cast);
+  // The table's row of a key, as the row class, or null.
+  using FindInt = const void* (*)(const ITable& table, int32_t key);
+  using FindText = const void* (*)(const ITable& table, std::string_view key);
+  void Bind(const ITable* table, int32_t key, FindInt find);
+  void Bind(const ITable* table, std::string key, FindText find);
   void Unbind();
   // The table's current row of the key, as the row class, or null.
   const void* Resolve() const;
 
  private:
   const ITable* table_ = nullptr;
-  Cast cast_ = nullptr;
-  bool text_key_ = false;
+  FindInt find_int_ = nullptr;
+  FindText find_text_ = nullptr;
   int32_t int_key_ = 0;
-  std::string text_key_value_;
-  mutable const void* row_ = nullptr;
-  mutable uint64_t generation_ = 0;  // 0: not yet compared with the table
+  std::string text_key_;
 };
 
 template <typename Row>
@@ -74,9 +72,13 @@ class RowRef : public RowRefCore {
  public:
   RowRef() = default;
   RowRef(std::nullptr_t) {}
-  RowRef(const Row* row) { Assign(TableOfRow(row), row); }
+  RowRef(const Row* row) {
+    if (row != nullptr) Assign(TableOfRow(row), row);
+  }
   // A row of a table other than its class's own (tests' local tables).
-  RowRef(const ITable& table, const Row* row) { Assign(table, row); }
+  RowRef(const ITable& table, const Row* row) {
+    if (row != nullptr) Assign(table, row);
+  }
 
   // The row of the key in its table as it is now, or null.
   const Row* Get() const { return static_cast<const Row*>(Resolve()); }
@@ -89,14 +91,15 @@ class RowRef : public RowRefCore {
   template <typename R>
   using KeyOf = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<const R&>().GetKey())>>;
 
-  void Assign(const ITable& table, const Row* row) {
-    if (row == nullptr) return;
-    using Base = XJsonTableItem<KeyOf<Row>>;
-    Bind(&table, row->GetKey(), row, static_cast<const Base*>(row), &FromBase);
+  template <typename K>
+  static const void* Find(const ITable& table, std::conditional_t<std::is_same_v<K, int32_t>, int32_t, std::string_view> key) {
+    // Every table of a row class is an XJsonTable of that class.
+    const Row* row = static_cast<const XJsonTable<K, Row>&>(table).GetItem(key);
+    return row;
   }
-  static const void* FromBase(const void* base) {
-    using Base = XJsonTableItem<KeyOf<Row>>;
-    return static_cast<const Row*>(static_cast<const Base*>(base));
+  void Assign(const ITable& table, const Row* row) {
+    using K = KeyOf<Row>;
+    Bind(&table, row->GetKey(), &Find<K>);
   }
 };
 

@@ -1,7 +1,6 @@
 #include "data/tables/x_json_table.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
-#include "data/tables/row_ref.h"
 
 namespace Zov::Table {
 namespace {
@@ -105,24 +103,11 @@ void RowArena::Release() {
   reserved_ = 0;
 }
 
-namespace {
-// Shared by every store, so a store that is cleared, reset or made again never
-// shows a generation a kept row saw before. Atomic: tools load tables on
-// threads of their own.
-std::atomic<uint64_t> row_generation_count{0};
-}  // namespace
-
-template <typename K>
-uint64_t TableStore<K>::NextGeneration() {
-  return row_generation_count.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
 template <typename K>
 TableStore<K>::TableStore(TableStore&& other) noexcept
     : arena_(std::move(other.arena_)), entries_(std::move(other.entries_)), slots_(std::move(other.slots_)) {
   other.entries_.clear();
   other.slots_.clear();
-  other.generation_ = NextGeneration();
 }
 
 template <typename K>
@@ -134,8 +119,6 @@ TableStore<K>& TableStore<K>::operator=(TableStore&& other) noexcept {
     arena_ = std::move(other.arena_);
     other.entries_.clear();
     other.slots_.clear();
-    other.generation_ = NextGeneration();
-    generation_ = NextGeneration();
   }
   return *this;
 }
@@ -193,7 +176,6 @@ void TableStore<K>::Set(K key, RowPtr value) {
   const size_t slot = Slot(key, slots_.size() - 1);
   if (slots_[slot] != 0) {
     entries_[slots_[slot] - 1].value = std::move(value);
-    generation_ = NextGeneration();  // the old row is gone
     return;
   }
   entries_.push_back(Entry{std::move(key), std::move(value)});
@@ -205,7 +187,6 @@ void TableStore<K>::Clear() {
   entries_.clear();
   slots_.clear();
   arena_.Release();
-  generation_ = NextGeneration();
 }
 
 template <typename K>
@@ -319,58 +300,6 @@ std::string XJsonTableBase<K>::ExportJson() const {
   }
   out.push_back(']');
   return out;
-}
-
-void RowRefCore::Bind(const ITable* table, int32_t key, const void* row, const void* base, Cast cast) {
-  table_ = table;
-  cast_ = cast;
-  text_key_ = false;
-  int_key_ = key;
-  text_key_value_.clear();
-  // The row is kept as it is only when it is the table's row of its key now;
-  // one made by hand is looked up by its key when read.
-  const auto& store = static_cast<const XJsonTableBase<int32_t>*>(table)->Store();
-  const bool own = store.FindRow(key) == base;
-  row_ = own ? row : nullptr;
-  generation_ = own ? store.Generation() : 0;
-}
-
-void RowRefCore::Bind(const ITable* table, std::string key, const void* row, const void* base, Cast cast) {
-  table_ = table;
-  cast_ = cast;
-  text_key_ = true;
-  int_key_ = 0;
-  text_key_value_ = std::move(key);
-  const auto& store = static_cast<const XJsonTableBase<std::string>*>(table)->Store();
-  const bool own = store.FindRow(text_key_value_) == base;
-  row_ = own ? row : nullptr;
-  generation_ = own ? store.Generation() : 0;
-}
-
-void RowRefCore::Unbind() {
-  table_ = nullptr;
-  cast_ = nullptr;
-  text_key_ = false;
-  int_key_ = 0;
-  text_key_value_.clear();
-  row_ = nullptr;
-  generation_ = 0;
-}
-
-const void* RowRefCore::Resolve() const {
-  if (table_ == nullptr) return nullptr;
-  const uint64_t now = table_->RowGeneration();
-  if (now != generation_) {
-    const void* base = nullptr;
-    if (text_key_) {
-      base = static_cast<const XJsonTableBase<std::string>*>(table_)->Store().FindRow(text_key_value_);
-    } else {
-      base = static_cast<const XJsonTableBase<int32_t>*>(table_)->Store().FindRow(int_key_);
-    }
-    row_ = base != nullptr ? cast_(base) : nullptr;
-    generation_ = now;
-  }
-  return row_;
 }
 
 template class TableStore<int32_t>;

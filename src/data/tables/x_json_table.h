@@ -141,10 +141,6 @@ class TableStore {
   void Reserve(size_t count);
   // Where rows of this store are made (see XJsonTableBase::LoadTable).
   RowArena& Arena() { return arena_; }
-  // A value taken from one process-wide count whenever rows of this store
-  // may be freed (Clear, a move, a row replaced): equal values mean the row
-  // pointers given out since are still good.
-  uint64_t Generation() const { return generation_; }
 
  private:
   // Open addressing over positions in entries_: one flat array, no node per row.
@@ -152,10 +148,7 @@ class TableStore {
   void Rehash(size_t slots);
   static size_t Hash(LookupKey key);
 
-  static uint64_t NextGeneration();
-
   RowArena arena_;  // outlives entries_: the destructor and Clear empty entries_ first
-  uint64_t generation_ = NextGeneration();
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;  // entries_ position + 1; 0 is an empty slot
 };
@@ -236,10 +229,6 @@ class ITable {
   virtual std::string ExportJson() const = 0;
   // Brings the table back to a fresh, empty object (its caches included).
   virtual void ResetTable() = 0;
-  // Changes whenever rows may have been freed (a load, a clear, a reset, a row
-  // replaced), never back to a value it had: a kept row is good only while
-  // this is what it was when the row was taken (see data/tables/row_ref.h).
-  virtual uint64_t RowGeneration() const = 0;
 };
 
 // Everything of a table that does not depend on its row class.
@@ -261,9 +250,6 @@ class XJsonTableBase : public ITable {
   }
   size_t RowCount() const override { return Rows().Count(); }
   std::string ExportJson() const override;
-  uint64_t RowGeneration() const override { return Rows().Generation(); }
-  // The rows, for lookups by key that know only the key type.
-  const TableStore<K>& Store() const { return Rows(); }
 
  protected:
   virtual TableStore<K>& Rows() = 0;
