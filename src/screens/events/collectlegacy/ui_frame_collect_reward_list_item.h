@@ -57,7 +57,7 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   // The row's level is the one the event is filling.
   bool IsProgress() const;
   const Zov::Table::event_collect_levelTableItem* CurrentItemData() const { return _currentItemData; }
-  void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) { _currentItemData = row; }
+  void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row);
   // What the hand-in may give at most: what the level still needs, and no
   // more than is held.
   int32_t SendMaximum() const;

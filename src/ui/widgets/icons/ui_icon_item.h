@@ -67,7 +67,7 @@ class UiIconItem : public UiIcon {
 
   // The item_base row of the key shown; none without one.
   const Zov::Table::item_baseTableItem* TableItem() const { return _tableItem; }
-  void TableItem(const Zov::Table::item_baseTableItem* value) { _tableItem = value; }
+  void TableItem(const Zov::Table::item_baseTableItem* value);
   // The item key shown (`_id`), 0 when none.
   int32_t ItemKey() const { return _id; }
   // Writes the count label's text and nothing else.
