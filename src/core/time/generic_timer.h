@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/local_notification_seam.h"
 #include "core/time/timer.h"
@@ -209,7 +210,7 @@ class GenericTimer : public TimerInstance {
   }
 
   static int64_t SecondsToTicks(double seconds) {
-    return static_cast<int64_t>(std::round(seconds * 1000.0)) * Engine::TimeSpan::TicksPerMillisecond;
+    return Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond;
   }
 
   bool Contains(const TKey& key) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/scene/extension.h"
 
@@ -18,7 +19,7 @@ double EndToRemainSeconds(double endSeconds) {
 }
 
 int64_t SecondsToTick(double seconds) {
-  return static_cast<int64_t>(std::round(seconds * 1000.0)) * Engine::TimeSpan::TicksPerMillisecond;
+  return Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond;
 }
 
 int64_t SecondsToTick(float seconds) { return SecondsToTick(static_cast<double>(seconds)); }

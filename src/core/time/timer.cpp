@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/number/number.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/rx/frame_sources.h"
 
@@ -282,8 +283,7 @@ void Timer::TimerBase::OnStep(const std::shared_ptr<Run>& run, int64_t delta) {
   // pause, a long hitch) counts for no more than that step: its whole length
   // is in the clock reading already, and counting it twice would end a
   // countdown that much too early.
-  const int64_t longestStep = static_cast<int64_t>(
-      std::llround(Engine::FrameLoop::Main().Time().maximumDeltaTime * static_cast<double>(kTicksPerSecond)));
+  const int64_t longestStep = Zov::Number::RoundToInt64(Engine::FrameLoop::Main().Time().maximumDeltaTime * static_cast<double>(kTicksPerSecond));
   const int64_t stepLength = std::min(delta - Timer::StepSyncJump(), std::max<int64_t>(longestStep, 0));
   passed_ticks_ = (Timer::SynchronizedTick() - started_tick_) + (_isPaused ? 0 : stepLength);
   if (passed_ticks_ >= duration_ticks_) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/number/number.h"
 #include "core/ui/ui_page.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
@@ -89,8 +90,8 @@ void UiEffectPage::OnOpen() {
     Debug::LogError("The root object of the UI effect was not found");
   } else {
     const auto [w, h] = uiRootSize();
-    const int tw = static_cast<int>(std::floor(_renderTextureRatio * static_cast<float>(w)));
-    const int th = static_cast<int>(std::floor(_renderTextureRatio * static_cast<float>(h)));
+    const int tw = Zov::Number::FloorToInt32(_renderTextureRatio * static_cast<float>(w));
+    const int th = Zov::Number::FloorToInt32(_renderTextureRatio * static_cast<float>(h));
     if (!_effectRenderTexture) {
       _effectRenderTexture = std::make_shared<Engine::RenderTexture>(tw, th, 24, Engine::RenderTextureFormat::ARGB32);
       _effectRenderTexture->useMipMap = false;

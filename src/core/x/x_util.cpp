@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/random.h"
 
@@ -27,12 +28,7 @@ std::string ShortForm(int64_t num) {
 }
 
 // The fraction dropped; out-of-range prices saturate rather than wrap.
-int32_t TruncateToInt(float price) {
-  if (std::isnan(price)) return 0;
-  if (price >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-  if (price <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(price);
-}
+int32_t TruncateToInt(float price) { return Zov::Number::TruncToInt32(price); }
 
 }  // namespace
 

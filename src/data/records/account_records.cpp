@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/field/field_config.h"
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
@@ -23,7 +24,7 @@ bool AccountSummary::IsOnline() const { return SecondsSince(update_time) < 10.0;
 
 int64_t AccountSummary::GetLastOnlineTime() const {
   if (update_time == 0) return 0;
-  return static_cast<int64_t>(std::trunc(SecondsSince(update_time)));
+  return Zov::Number::TruncToInt64(SecondsSince(update_time));
 }
 
 bool AccountSummary::IsMine() const { return RecordContext::IsMe(account_id); }

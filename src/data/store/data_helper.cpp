@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/game_enums.h"
@@ -53,12 +54,7 @@ const Table::game_configTable& Config() { return Table::Manager::game_config; }
 
 // A float result in the 32-bit range: NaN reads 0, the ends clamp, so no
 // damaged setting or bonus makes the conversion undefined.
-int32_t ToInt32(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
+int32_t ToInt32(float value) { return Zov::Number::TruncToInt32(value); }
 
 void OpenVipItemPage(const char* productType) {
   UI::OpenPopup(Helper::kVipItemBuyAndUsePage, "title=" + ToLocalize(102360) + ";type=" + productType, nullptr);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/tables/helper.h"
+#include "data/tables/row_ref.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/routine.h"
@@ -35,6 +36,11 @@ const Manager::Entry kTables[] = {
 }  // namespace
 
 std::span<const Manager::Entry> Manager::Tables() { return kTables; }
+
+#define ZOV_ROW_REF_TABLE_DEFINE(name, TableClass, field) \
+  const ITable& TableOfRow(const TableClass##Item*) { return Manager::field; }
+ZOV_TABLE_LIST(ZOV_ROW_REF_TABLE_DEFINE)
+#undef ZOV_ROW_REF_TABLE_DEFINE
 
 ITable* Manager::Find(std::string_view name) {
   for (const Entry& entry : Tables()) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
 #include "data/tables/row_select.h"
@@ -79,11 +80,13 @@ int32_t mission_voyagelog_rewardTable::GetMaxLevel(int32_t group) const {
   return level;
 }
 
-int32_t mission_voyagelog_rewardTable::GetLevelUpTotalCredit(int32_t group, int32_t startLevel,
+int64_t mission_voyagelog_rewardTable::GetLevelUpTotalCredit(int32_t group, int32_t startLevel,
                                                              int32_t endLevel) const {
-  int32_t total = 0;
+  // The credits of many levels in 64 bits: a few rows of a large price pass
+  // what 32 bits hold.
+  int64_t total = 0;
   for (const mission_voyagelog_rewardTableItem* row : GetGroup(group)) {
-    if (row->LEVEL > startLevel && row->LEVEL <= endLevel) total += row->CREDIT;
+    if (row && row->LEVEL > startLevel && row->LEVEL <= endLevel) total = Number::Add(total, row->CREDIT);
   }
   return total;
 }

@@ -362,7 +362,7 @@ class mission_voyagelog_rewardTable : public XJsonTable<int32_t, mission_voyagel
   // The greatest LEVEL of the group's level rows, from 0.
   int32_t GetMaxLevel(int32_t group) const;
   // The sum of CREDIT over the group's level rows with startLevel < LEVEL <= endLevel.
-  int32_t GetLevelUpTotalCredit(int32_t group, int32_t startLevel, int32_t endLevel) const;
+  int64_t GetLevelUpTotalCredit(int32_t group, int32_t startLevel, int32_t endLevel) const;
   // For the same rows by LEVEL: RAID_REWARD_GROUP, then FREE_REWARD_GROUP of each.
   std::vector<int32_t> GetLevelUpTotalReward(int32_t group, int32_t startLevel, int32_t endLevel) const;
   ZOV_TABLE_CLASS(mission_voyagelog_rewardTable)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
@@ -89,7 +90,7 @@ float AbilityGet(std::string_view key, std::string_view target) {
 
 int64_t CalcConstructResource(int32_t amount, float reduction) {
   if (auto& hook = TableServices().calcConstructResource) return hook(amount, reduction);
-  return static_cast<int64_t>(std::floor((100.0 - reduction) * 0.01 * amount));
+  return Zov::Number::FloorToInt64((100.0 - reduction) * 0.01 * amount);
 }
 
 int32_t CalculateBattlePower(const std::map<int32_t, int32_t>& ships) {
@@ -98,7 +99,7 @@ int32_t CalculateBattlePower(const std::map<int32_t, int32_t>& ships) {
   for (const auto& [ship, count] : ships) {
     if (const unit_shipTableItem* row = Manager::unit_ship.GetItem(ship)) total += static_cast<double>(row->INF) * count;
   }
-  return static_cast<int32_t>(std::floor(total));
+  return Zov::Number::FloorToInt32(total);
 }
 
 float CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/game/bundle_define.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -258,16 +259,16 @@ void RenderTextureAtlasImage::OnChangeTexture(const std::shared_ptr<Engine::Rend
     const float th = static_cast<float>(texture->height());
     switch (_fitPixelType) {
       case FitPixelType::FitWidth:
-        w = static_cast<int>(std::floor(uv.width * tw));
-        h = static_cast<int>(std::floor(uv.height * tw));
+        w = Zov::Number::FloorToInt32(uv.width * tw);
+        h = Zov::Number::FloorToInt32(uv.height * tw);
         break;
       case FitPixelType::FitHeight:
-        w = static_cast<int>(std::floor(uv.width * th));
-        h = static_cast<int>(std::floor(uv.height * th));
+        w = Zov::Number::FloorToInt32(uv.width * th);
+        h = Zov::Number::FloorToInt32(uv.height * th);
         break;
       case FitPixelType::FitWidthAndHeight:
-        w = static_cast<int>(std::floor(uv.width * tw));
-        h = static_cast<int>(std::floor(uv.height * th));
+        w = Zov::Number::FloorToInt32(uv.width * tw);
+        h = Zov::Number::FloorToInt32(uv.height * th);
         break;
       case FitPixelType::None:
         break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/pool/storage.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/bundle_define.h"
@@ -40,13 +41,7 @@ const bool kRegistered = [] {
 
 // Nearest, halves to even (the current rounding mode's default); held inside
 // the int32 range (a NaN gives 0), since sizes come from authored templates.
-int32_t RoundEven(float v) {
-  const float r = std::nearbyint(v);
-  if (std::isnan(r)) return 0;
-  if (r >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
-  if (r <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(r);
-}
+int32_t RoundEven(float v) { return Zov::Number::RoundEvenToInt32(v); }
 
 Engine::Ref<Engine::Transform> MakeChild(const Engine::Ref<Engine::Transform>& parent, const std::string& name) {
   auto object = Engine::SceneObject::Create(name);

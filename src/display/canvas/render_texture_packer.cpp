@@ -1,5 +1,7 @@
 #include "display/canvas/render_texture_packer.h"
 
+#include "core/number/number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +15,7 @@ int32_t WholeOfCanvasPixels(float value) { return static_cast<int32_t>(value); }
 }  // namespace
 
 int32_t RenderTexturePacker::SectionData::Size() const {
-  return static_cast<int32_t>(std::lround(PositionRect.width));
+  return Zov::Number::RoundToInt32(PositionRect.width);
 }
 
 bool RenderTexturePacker::SectionData::IsContainsPoint(Engine::Vector2 point) const {

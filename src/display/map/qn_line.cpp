@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/store/formulas/production_formulas.h"
 #include "display/map/qn_resources.h"
 #include "platform/engine/line_renderer.h"
@@ -59,7 +60,7 @@ void QNLine::Initialize() {
              ? QNGraphic::TextureScaleOf(*arrowLineRenderer->material, "_MainTex").x
              : 1.0f;
   if (!fadeTexture) {
-    const int width = std::max(1, static_cast<int>(std::ceil(length)));
+    const int width = std::max(1, Zov::Number::CeilToInt32(length));
     fadeTexture = std::make_shared<Engine::Texture2D>(width, 1);
     fadeTexture->name = "QNLine Fade";
     for (int x = 0; x < width; ++x) fadeTexture->SetPixel32(x, 0, {255, 255, 255, 255});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/pool/object_pool_multi_source.h"
 #include "core/pool/storage.h"
 #include "core/time/timer.h"
@@ -413,7 +414,7 @@ UiFieldObjectHud* UiFieldObjectHud::SetResourcePlanetTimer(const ITimerPtr& time
                                                                     : "icon_resource_" + resourceType;
   }
   const auto remaining = [amount, harvestPerSecond](double passed) {
-    return amount - static_cast<int64_t>(std::trunc(passed * harvestPerSecond));
+    return amount - Zov::Number::TruncToInt64(passed * harvestPerSecond);
   };
   if (!timer) {
     Ext::SetText(labelTimer, Ext::ToNumberWithComma(amount));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/random.h"
@@ -69,8 +70,8 @@ UiFieldObjectSpeechBubble* UiFieldObjectSpeechBubble::SetContens(const std::stri
   if (uiframeNpcBubble) uiframeNpcBubble->SetTalk(dialog);
   if (duration < 0.0f) duration = uiframeNpcBubble ? uiframeNpcBubble->BubbleAnimatorDuration() : 0.0f;
   StopEndTimer();
-  const auto ticks = static_cast<int64_t>(std::llround(static_cast<double>(duration) *
-                                                       static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
+  const auto ticks = Zov::Number::RoundToInt64(static_cast<double>(duration) *
+                                                       static_cast<double>(Engine::TimeSpan::TicksPerSecond));
   Engine::Ref<UiFieldObjectSpeechBubble> self(this);
   if (ticks <= 0) {
     // Nothing to show for: the bubble goes at once rather than staying for good.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/manager_decl.h"
@@ -231,7 +232,7 @@ Engine::Ref<Widgets::Widget> UiFleetHud::MyWidget() {
 bool UiFleetHud::IsLineOn() const { return spriteContentPivot && spriteContentPivot->enabled(); }
 
 void UiFleetHud::SetLineHeight(float height) {
-  if (spriteLine) spriteLine->height(static_cast<int>(std::lround(height)));
+  if (spriteLine) spriteLine->height(Zov::Number::RoundToInt32(height));
 }
 
 UiFleetHud* UiFleetHud::Init() {

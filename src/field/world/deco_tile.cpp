@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/pool/object_pool.h"
 #include "core/util/debug/debug.h"
 #include "core/x/x_json_parser.h"
@@ -125,8 +126,8 @@ void Renderer::OnLeave() {
 
 void Renderer::Build(const Zov::FieldPosition& sectorPosition) {
   const float length = static_cast<float>(Zov::FieldPosition::SectorSize() * Zov::FieldPosition::GridSize());
-  _countOfTile = Engine::Vector2Int{static_cast<int32_t>(std::ceil(length / _tileSize.x)),
-                                    static_cast<int32_t>(std::ceil(length / _tileSize.y))};
+  _countOfTile = Engine::Vector2Int{Zov::Number::CeilToInt32(length / _tileSize.x),
+                                    Zov::Number::CeilToInt32(length / _tileSize.y)};
   const size_t count = static_cast<size_t>(_countOfTile.x) * static_cast<size_t>(_countOfTile.y);
   if (Indices().size() != count) LoadTileInfo();
   const float halfGap = static_cast<float>(Zov::FieldPosition::SectorGap()) * 0.5f;

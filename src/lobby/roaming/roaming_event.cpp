@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/pool/storage.h"
 #include "core/ui/ui_page.h"
 #include "data/tables/to_localize.h"
@@ -95,7 +96,7 @@ void Event::Init() {
   _defaultRespawnCount = RoamerSetting("ROAMER_DEFAULT_COUNT");
   _maxRespawnCount = std::max(0, RoamerSetting("ROAMER_MAX_COUNT"));
   _respawnCheckCycle = RoamerSetting("ROAMER_SPAWN_CHECK_DELAY");
-  _respawnRate = static_cast<int32_t>(std::lround(RoamerSettingFloat("ROAMER_SPAWN_RATE")));
+  _respawnRate = Zov::Number::RoundToInt32(RoamerSettingFloat("ROAMER_SPAWN_RATE"));
   const float r1 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[1]");
   const float r2 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[2]");
   const float r3 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[3]");

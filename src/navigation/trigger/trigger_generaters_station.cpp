@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/number/number.h"
 #include "data/state/base/common_targets.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -138,7 +139,7 @@ struct Slot {
   int64_t PaidRemainSeconds() const {
     if (!record) return 0;
     const double left = static_cast<double>(record->paid_workbench_end_time) - Vantel::Utility::Timer::SynchronizedSecond();
-    return static_cast<int64_t>(std::nearbyint(left));
+    return Zov::Number::RoundEvenToInt64(left);
   }
   bool IsAvailable() const {
     return !paid || (record && static_cast<double>(record->paid_workbench_end_time) > Vantel::Utility::Timer::SynchronizedSecond());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/text_parser.h"
 #include "data/records/account_records.h"
@@ -280,8 +281,7 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   FramesShow(labelReuse, true);
   X::SetLocalized(labelReuse, kTextReuse);
   FramesReposition(gridLabel);
-  const int64_t start = static_cast<int64_t>(
-      std::floor((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds()));
+  const int64_t start = Zov::Number::FloorToInt64((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
   const int64_t end = start + window;
   // A stopped timer is spent: the next window needs a new one.
   if (_timer && !_timer->IsDisposed()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -182,7 +183,7 @@ Engine::Ref<UiFrameQuestProgressItem> UiFrameQuestProgressItem::Set(const Zov::T
 }
 
 void UiFrameQuestProgressItem::OnClickBox() {
-  const auto* row = _missionDailyRewardItem;
+  const auto* row = _missionDailyRewardItem.Get();
   if (!row) return;
   if (_state == BoxState::eCANOPEN) {
     _state = BoxState::eWILLEMPTY;
@@ -345,7 +346,7 @@ Engine::Ref<UiDailyquestSlotItem> UiDailyquestSlotItem::Set(const std::shared_pt
     progressBar->SetMinMax(0, row->VALUE);
     progressBar->SetValue(mission->CurrentValue());
   }
-  X::SetText(labelGauge, std::to_string(static_cast<int64_t>(std::floor(mission->AchievementRate() * 100.0f))) + "%");
+  X::SetText(labelGauge, std::to_string(Zov::Number::FloorToInt64(mission->AchievementRate() * 100.0f)) + "%");
   QuestShow(buttonReceive, ready);
   QuestShow(spriteComplete, mission->IsComplete());
   return self;
@@ -463,7 +464,7 @@ void Quests::Refresh() {
   for (const auto& mission : daily) {
     if (mission->IsComplete()) points += mission->HavePoint();
   }
-  const auto myPoint = static_cast<int32_t>(std::floor(points));
+  const auto myPoint = Zov::Number::FloorToInt32(points);
   X::SetText(labelMyPoint, Zov::Text::Format(ToLocalize(101288), myPoint));
   const int32_t level = missions && missions->DailyMissionInfo ? missions->DailyMissionInfo->daily_level : 0;
   if (uiframeQuestProgress) uiframeQuestProgress->Set(myPoint, level);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -73,7 +74,7 @@ class UiFrameQuestProgressItem : public Vantel::Framework::UI::UiFrame {
   void OnClickBox();
   void StopEffect();
   eState _state = eState::eLOCK;
-  const Zov::Table::mission_daily_rewardTableItem* _missionDailyRewardItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::mission_daily_rewardTableItem> _missionDailyRewardItem;
   // The box's effect while it plays.
   std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _boxEffectHandler;
   // The icon root's scale tween, looked up on creation.

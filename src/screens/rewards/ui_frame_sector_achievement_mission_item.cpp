@@ -213,7 +213,7 @@ MissionRow& MissionRow::SetMissionId(const Zov::Table::mission_sector_achievemen
 void MissionRow::RefreshState() {
   if (_disposables) _disposables->Clear();
   _counting = false;
-  const auto* row = _missionTableItem;
+  const auto* row = _missionTableItem.Get();
   if (!row) return;
   auto record = RowRecord(row->KEY);
   const int32_t goal = std::max(1, record ? record->GoalCount : row->VALUE);

@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/mission_entry.h"
+#include "data/tables/row_ref.h"
 #include "screens/rewards/ui_popup_sector_achievement_mission_clear.h"
 
 namespace Rx {
@@ -84,7 +85,7 @@ class UiFrameSectorAchievementMissionItem : public Vantel::Framework::UI::UiFram
  private:
   void OnClickReceive();
   void ReturnRewardItems();
-  const Zov::Table::mission_sector_achievementTableItem* _missionTableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::mission_sector_achievementTableItem> _missionTableItem;
   Zov::Data::Target::Mission::FlagType _missionFlag = Zov::Data::Target::Mission::FlagType::Processing;
   int64_t _rewardEndTime = 0;
   std::vector<Engine::Ref<UiFrameSectorAchievementRewardItem>> _visibleRewardItems, _poolRewardItems;

@@ -195,7 +195,7 @@ void SevenLine::SetData(const Zov::Table::mission_7daysTableItem* row, MissionKi
 }
 
 void SevenLine::OnClickButton() {
-  const auto* row = _missionItem;
+  const auto* row = _missionItem.Get();
   if (!row) return;
   if (_missionFlag == Flag::ReadyToReward) {
     if (row->KIND == static_cast<int32_t>(MissionKind::Beginer7Days)) {

@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/mission_entry.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/math.h"
 
 namespace Widgets {
@@ -73,7 +74,7 @@ class UiFrameSevenDaysMissionItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickButton();
   Zov::Data::Target::Mission::FlagType _missionFlag = Zov::Data::Target::Mission::FlagType::Processing;
-  const Zov::Table::mission_7daysTableItem* _missionItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::mission_7daysTableItem> _missionItem;
 };
 
 // A box's state: claimed, still ahead, reached and not claimed.

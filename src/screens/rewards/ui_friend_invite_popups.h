@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -88,7 +89,7 @@ class UiFriendInfoQuestItem : public Vantel::Framework::UI::UiFrame {
   void OnClickBox();
   Zov::Data::Source::Packet::InvitationMission _missionInfo;
   Zov::Data::Source::Packet::FriendInfo _friendInfo;
-  const Zov::Table::mission_friendTableItem* _missionTableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::mission_friendTableItem> _missionTableItem;
 };
 
 }  // namespace SlotItem

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/application.h"
@@ -108,11 +109,11 @@ std::string UiPopupPatch::getSize(int64_t bytes, int decimals) {
   const char* unit = divisions <= 4 ? kUnits[divisions] : "Byte";
   char text[64];
   if (divisions == 0) {
-    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(std::llround(size)), unit);
+    std::snprintf(text, sizeof(text), "%lld%s", Zov::Number::RoundToInt64(size), unit);
   } else if (decimals >= 1 && decimals <= 3) {
     std::snprintf(text, sizeof(text), "%.*f%s", decimals, size, unit);
   } else {
-    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(std::llround(size)), unit);
+    std::snprintf(text, sizeof(text), "%lld%s", Zov::Number::RoundToInt64(size), unit);
   }
   return text;
 }

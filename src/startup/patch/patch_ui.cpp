@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/tables/to_localize.h"
 #include "startup/assetbundle/resource_patch.h"
 #include "startup/client/run_report.h"
@@ -11,7 +12,7 @@
 namespace Zov::Scene::Ui::Content::Intro {
 
 namespace {
-std::string Percent(float value) { return std::to_string(static_cast<int>(std::lround(static_cast<double>(value) * 100.0))); }
+std::string Percent(float value) { return std::to_string(Zov::Number::RoundToInt32(static_cast<double>(value) * 100.0)); }
 }  // namespace
 
 UiPatchProgress::UiPatchProgress()

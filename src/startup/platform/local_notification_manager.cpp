@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/local_notification_seam.h"
 #include "core/x/json_value.h"
 #include "core/x/x_json_parser.h"
@@ -134,12 +135,12 @@ void LocalNotificationManager::RegisterNotification(int id, int delaySeconds, co
 
 void LocalNotificationManager::RegisterNotification(int id, Engine::TimeSpan delay, const std::string& title,
                                                     const std::string& message, const std::optional<UserData>& userData) {
-  RegisterNotification(id, static_cast<int>(std::trunc(delay.TotalSeconds())), title, message, userData);
+  RegisterNotification(id, Zov::Number::TruncToInt32(delay.TotalSeconds()), title, message, userData);
 }
 
 void LocalNotificationManager::RegisterNotification(int id, Engine::TimeSpan delay, const std::string& title,
                                                     const std::string& message, int shortcutId) {
-  RegisterNotification(id, static_cast<int>(std::trunc(delay.TotalSeconds())), title, message, shortcutId);
+  RegisterNotification(id, Zov::Number::TruncToInt32(delay.TotalSeconds()), title, message, shortcutId);
 }
 
 void LocalNotificationManager::CancelNotification(int id) { _notification->CancelNotification(id); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "data/tables/to_localize.h"
@@ -75,12 +76,12 @@ void DescLabel::Set(int32_t textKey) { Text(Zov::Extension::ToLocalize(textKey))
 
 std::shared_ptr<Vantel::Utility::ITimer> DescLabel::SetRemainTimeWithTimer(double endEpochSeconds, RemainText toText) {
   using Vantel::Utility::Timer;
-  const int64_t end = static_cast<int64_t>(std::llround(endEpochSeconds * 1e7));
+  const int64_t end = Zov::Number::RoundToInt64(endEpochSeconds * 1e7);
   auto timer = Timer::Create(Timer::SynchronizedTick(), end, int64_t{0});
   Engine::Ref<DescLabel> self(this);
   timer->ObservableOnEverySecond().Subscribe([self, toText](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(t->RemainSeconds())));
+    const int64_t left = std::max<int64_t>(0, Zov::Number::CeilToInt64(t->RemainSeconds()));
     const std::optional<std::string> text = toText ? toText(left) : std::nullopt;
     self->Text(text.value_or(std::string()));
   });

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/field/field_config.h"
 #include "core/time/time_extensions.h"
 #include "core/time/timer.h"
@@ -203,12 +204,12 @@ void SetPosition(const LabelRef& label, int32_t x, int32_t y) {
 namespace {
 
 Engine::TimeSpan SpanOfSeconds(double seconds) {
-  return Engine::TimeSpan(static_cast<int64_t>(std::llround(seconds * 1000.0)) * Engine::TimeSpan::TicksPerMillisecond);
+  return Engine::TimeSpan(Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond);
 }
 
 // The remaining whole seconds of a timer, rounded up, never below zero.
 int64_t RemainWholeSeconds(const Vantel::Utility::ITimerPtr& timer) {
-  return static_cast<int64_t>(std::ceil(std::max(0.0, timer->RemainSeconds())));
+  return Zov::Number::CeilToInt64(std::max(0.0, timer->RemainSeconds()));
 }
 
 Vantel::Utility::ITimerPtr CountDown(const LabelRef& label, double endSeconds,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
@@ -268,10 +269,10 @@ void SetIconAbilityAndTarget(const SpriteRef& sprite, const std::string& ability
     const float w = static_cast<float>(badge->width());
     const float h = static_cast<float>(badge->height());
     const auto icon = sprite->transform();
-    badge->leftAnchor.Set(icon, 0.5f, static_cast<int>(std::lround(w * 0.08f)));
-    badge->rightAnchor.Set(icon, 1.0f, static_cast<int>(std::lround(w * 0.07f)));
-    badge->bottomAnchor.Set(icon, 0.0f, static_cast<int>(std::lround(-h * 0.1f)));
-    badge->topAnchor.Set(icon, 0.5f, static_cast<int>(std::lround(-h * 0.12f)));
+    badge->leftAnchor.Set(icon, 0.5f, Zov::Number::RoundToInt32(w * 0.08f));
+    badge->rightAnchor.Set(icon, 1.0f, Zov::Number::RoundToInt32(w * 0.07f));
+    badge->bottomAnchor.Set(icon, 0.0f, Zov::Number::RoundToInt32(-h * 0.1f));
+    badge->topAnchor.Set(icon, 0.5f, Zov::Number::RoundToInt32(-h * 0.12f));
     badge->ResetAndUpdateAnchors();
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(sprite->transform());
   }
@@ -365,10 +366,10 @@ SpriteRef Fit(const SpriteRef& sprite, int32_t size, bool byWidth) {
   const float w = static_cast<float>(sprite->width());
   const float h = static_cast<float>(sprite->height());
   if (byWidth) {
-    const int height = w > 0 ? static_cast<int>(std::lround(static_cast<float>(size) * h / w)) : sprite->height();
+    const int height = w > 0 ? Zov::Number::RoundToInt32(static_cast<float>(size) * h / w) : sprite->height();
     sprite->SetDimensions(size, height);
   } else {
-    const int width = h > 0 ? static_cast<int>(std::lround(static_cast<float>(size) * w / h)) : sprite->width();
+    const int width = h > 0 ? Zov::Number::RoundToInt32(static_cast<float>(size) * w / h) : sprite->width();
     sprite->SetDimensions(width, size);
   }
   return sprite;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/define.h"
@@ -423,7 +424,7 @@ void UI_::ProcessOpenWorkbench(int32_t upgradeTime, const std::string& targetMod
   const int64_t period = Table::Manager::game_config.GetInt("WORKBENCH_CREDITS_TIME");
   const int64_t periods = period > 0 ? std::max<int64_t>(1, (left + period - 1) / period) : 1;
   const int64_t price = Table::Manager::game_config.GetInt("WORKBENCH_CREDITS") * periods;
-  const int64_t hours = static_cast<int64_t>(std::ceil(static_cast<double>(period) / 3600.0));
+  const int64_t hours = Zov::Number::CeilToInt64(static_cast<double>(period) / 3600.0);
   RentWorkbenchWithGold(Text::Format(ToLocalize(kRentWorkbenchHours), hours * periods), price, targetModuleId);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/web_manager.h"
@@ -229,8 +230,8 @@ void UiRootSystem::SetStatusBarBackground() {
   const float height = contentWidget ? static_cast<float>(contentWidget->height()) : 0.0f;
   Engine::Ref<UiStatusBarBackground> background = OpenUiFrame<UiStatusBarBackground>(true);
   if (!background) return;
-  const int top = static_cast<int>(std::ceil((screenHeight - safe.yMax()) / screenHeight * height));
-  const int bottom = static_cast<int>(std::ceil(safe.yMin() / screenHeight * height));
+  const int top = Zov::Number::CeilToInt32((screenHeight - safe.yMax()) / screenHeight * height);
+  const int bottom = Zov::Number::CeilToInt32(safe.yMin() / screenHeight * height);
   background->Set(top, bottom);
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<Vantel::Framework::UI::UiFrame>(this));
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_page_for_widget.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -288,7 +289,7 @@ ElementScrollView& ElementScrollView::RegisterTemplate(const Engine::Ref<IScroll
   auto pool = std::make_unique<ScrollViewPool>(tmpl, size, widget, sv ? sv->transform() : Engine::Ref<Engine::Transform>());
   if (size > 0) {
     // Enough to fill the clip, plus one at each end.
-    const int n = static_cast<int>(std::ceil(ClipSize() / static_cast<float>(size))) + 2;
+    const int n = Zov::Number::CeilToInt32(ClipSize() / static_cast<float>(size)) + 2;
     pool->Create(preLoadCount < 1 ? n : std::min(preLoadCount, n));
   }
   _pools.emplace(key, std::move(pool));

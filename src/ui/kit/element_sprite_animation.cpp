@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/template.h"
 #include "ui/kit/element_sprite.h"
@@ -129,7 +130,7 @@ void ElementSpriteAnimation::UpdateFrameIndex() {
   const int frames = Frames();
   if (frames <= 0) return;
   const float position = std::clamp(_animationCurve.Evaluate(_factor), 0.0f, 1.0f);
-  const int index = static_cast<int>(std::floor(position * static_cast<float>(frames))) % frames;
+  const int index = Zov::Number::FloorToInt32(position * static_cast<float>(frames)) % frames;
   if (index == _currentFrameIndex) return;
   _currentFrameIndex = index;
   ShowFrame(index);

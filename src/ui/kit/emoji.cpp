@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "core/number/number.h"
 #include "platform/engine/material.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
@@ -167,10 +168,10 @@ void Emoji::Build() {
     const Engine::Rect r = ToSpriteRect(packed[i], _atlasTexture->width(), _atlasTexture->height());
     Widgets::SpriteData sprite;
     sprite.name = textures[i]->name;
-    sprite.x = static_cast<int>(std::lround(r.x));
-    sprite.y = static_cast<int>(std::lround(r.y));
-    sprite.width = static_cast<int>(std::lround(r.width));
-    sprite.height = static_cast<int>(std::lround(r.height));
+    sprite.x = Zov::Number::RoundToInt32(r.x);
+    sprite.y = Zov::Number::RoundToInt32(r.y);
+    sprite.width = Zov::Number::RoundToInt32(r.width);
+    sprite.height = Zov::Number::RoundToInt32(r.height);
     _atlas->spriteList().push_back(sprite);
   }
   _atlas->MarkAsChanged();

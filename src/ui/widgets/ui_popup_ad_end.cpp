@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -65,7 +66,7 @@ Rx::Observable<int32_t> UiPopupAdEnd::CreateCountDownObservable(int32_t count) {
     auto last = std::make_shared<int32_t>(count);
     return Rx::IntervalFrame(1).Subscribe([down, end, last](const int64_t&) {
       if (*last < 1) return;
-      const int32_t left = static_cast<int32_t>(std::ceil(end - PopupAdEndNow()));
+      const int32_t left = Zov::Number::CeilToInt32(end - PopupAdEndNow());
       if (left >= *last) return;
       *last = left;
       if (left > 0) {

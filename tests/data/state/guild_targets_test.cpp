@@ -182,6 +182,26 @@ TEST_F(GuildTargetsTest, PlanetStoresSumEveryPlanetSinceItsStartAndTheRedDotNeed
   EXPECT_EQ(Badges::GetGuildMainReddotCount(), before + 1);
 }
 
+// The top experience row of each star is kept past a reload of the tables:
+// it is read from the tables as they are then.
+TEST_F(GuildTargetsTest, TheTopExperienceRowsOfTheStarsSurviveATableReload) {
+  Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"2","TYPE":"int"},{"KEY":"HERO_LEVEL_MAX_STAR_1","VALUE":"3","TYPE":"int"},
+          {"KEY":"HERO_LEVEL_MAX_STAR_2","VALUE":"5","TYPE":"int"}])",
+      false);
+  Table::Manager::hero_exp.LoadTable(R"([{"LEVEL":3,"INF_1":10},{"LEVEL":5,"INF_1":50}])", false);
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{})});
+  const auto heroes = Manager::Common::HeroList();
+  ASSERT_TRUE(heroes);
+  ASSERT_EQ(heroes->MaxLevelExpItems().size(), 2u);
+  EXPECT_EQ(heroes->MaxLevelExpItems().at(2)->INF_1, 50);
+  Table::Manager::hero_exp.LoadTable(R"([{"LEVEL":3,"INF_1":11},{"LEVEL":5,"INF_1":51}])", false);
+  ASSERT_TRUE(heroes->MaxLevelExpItems().at(2));
+  EXPECT_EQ(heroes->MaxLevelExpItems().at(2)->INF_1, 51);
+  EXPECT_EQ(heroes->MaxLevelExpItems().at(1)->INF_1, 11);
+  Table::Manager::game_config.dicData.Clear();
+}
+
 TEST_F(GuildTargetsTest, CaptainPowerSumsTheAcquiredCaptainsOfListRowsInUse) {
   Table::Manager::hero_list.LoadTable(
       R"([{"KEY":"capA","USE":1,"GRADE":2},{"KEY":"capB","USE":1,"GRADE":1},{"KEY":"capC","USE":0,"GRADE":1}])", false);

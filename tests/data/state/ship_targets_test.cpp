@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,18 @@ TEST_F(ShipTargetsTest, OneShipTypeIsReplacedAppendedOrRemovedWhenAllItsCountsAr
   EXPECT_EQ(Ids(ships), (std::vector<int32_t>{101, 201}));
   EXPECT_EQ(ships.GetShips(2).size(), 1u);
   EXPECT_FALSE(ships.GetShip(999).has_value());
+}
+
+// Counts from the server past what 32 bits hold: the power and the preset
+// count stop at the largest value instead of wrapping.
+TEST_F(ShipTargetsTest, ServerCountsPastThe32BitRangeHoldPowerAndCountAtTheEnd) {
+  T::ShipData ships;
+  ships.UpdateBy(std::make_shared<P::Ships>(
+      std::vector<P::Ship>{*Ship(101, 2'000'000'000, 2'000'000'000), *Ship(201, 1'000'000'000, 0)}));
+  EXPECT_EQ(ships.GetShipPower(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(ships.TotalPresetCount(), std::numeric_limits<int32_t>::max());
+  ships.UpdateBy(Ship(101, 1'000'000'000, 0));
+  EXPECT_EQ(ships.TotalPresetCount(), 2'000'000'000) << "a sum in range is exact";
 }
 
 TEST_F(ShipTargetsTest, PowerAndCostAreTakenPerShipAndOnlySailingShipsGiveSkills) {

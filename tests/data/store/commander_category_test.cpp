@@ -2,17 +2,20 @@
 // percentages, owned characters, equipment and skill look-ups, power parts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/timer.h"
 #include "data/records/guild_records.h"
+#include "data/records/task_records.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "support/loop_fixture.h"
 
@@ -72,6 +75,22 @@ TEST_F(CommanderCategoryTest, FullNameCarriesTheGuildTagOnlyInAGuild) {
   rename->nickname = "Lee";
   Post({rename});
   EXPECT_EQ(Manager::Commander::FullName(), "[ABC]Lee");
+}
+
+// The parts of the total power come from the tables and the server: their sum
+// stops at the largest 32-bit value instead of wrapping to a negative power.
+TEST_F(CommanderCategoryTest, TheTotalPowerHoldsAtTheLargestValueInsteadOfWrapping) {
+  Zov::Table::Manager::commander_exp.LoadTable(R"([{"LEVEL":3,"EXP":200,"EXP_STACK":150,"INF":2000000000}])", false);
+  Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":101,"KIND":1,"INF":1.0}])", false);
+  Post({Commander(3, 0)});
+  P::Ship ship;
+  ship.ship_id = 101;
+  ship.anchor = 1'000'000'000;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{ship})});
+  EXPECT_EQ(Manager::Commander::CommanderPower(), 2'000'000'000);
+  EXPECT_EQ(Manager::Commander::ShipPower(), 1'000'000'000);
+  EXPECT_EQ(Manager::Commander::TotalPower(), std::numeric_limits<int32_t>::max());
+  Zov::Table::Manager::unit_ship.dicData.Clear();
 }
 
 TEST_F(CommanderCategoryTest, ExperienceBoundsClampTheLevelIntoTheTable) {

@@ -90,6 +90,28 @@ TEST_F(CouncilCategoryTest, DecliningKeepsTheModeAndTheNextTapAsksAgain) {
   EXPECT_TRUE(ui->toasts.empty());
 }
 
+// The mode outlives a session restart, whose table load frees every row: the
+// action is read from the reloaded tables, and one that left them is not offered.
+TEST_F(CouncilCategoryTest, ASessionRestartsTableLoadLeavesTheChosenActionReadable) {
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208},{"KEY":7,"_NAME":1}])", false);
+  Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
+  ASSERT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Use Forced move on Kim?"}));
+  // The box is still open when the tables are loaded again.
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":7,"_NAME":1},{"KEY":208,"_NAME":5208}])", false);
+  ui->CloseLast(Result::Yes);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].key, "208");
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208}])", false);
+  calls[0].done(true);
+  EXPECT_EQ(ui->popups.at(0).content, "208");
+
+  Manager::Council::ForceMoveCommand = true;
+  Manager::Council::CouncilFieldActionTableItem = Zov::Table::Manager::council_hall.GetItem(208);
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":7,"_NAME":1}])", false);
+  Manager::Council::ShowForceMoveCommand("Lee", "acc-2");
+  EXPECT_EQ(ui->BoxMessages().size(), 1u);  // no action left to confirm
+}
+
 TEST_F(CouncilCategoryTest, TheTargetsNameIsShownAsTyped) {
   Manager::Council::ShowForceMoveCommand("[ff0000]Kim[-]", "acc-1");
   EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Use Forced move on [[]ff0000]Kim[[]-]?"}));

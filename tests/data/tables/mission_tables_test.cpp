@@ -58,6 +58,12 @@ TEST_F(MissionTablesTest, VoyageLogLevelsPricesAndRewards) {
   }
   EXPECT_EQ(table.GetLevelUpTotalReward(1, 3, 5), (std::vector<int32_t>{42, 0, 52, 51})) << "by LEVEL, zeros kept";
   EXPECT_TRUE(table.GetLevelUpTotalReward(1, 5, 3).empty());
+  // Prices that pass 32 bits together are summed whole.
+  ASSERT_TRUE(TableMgr::mission_voyagelog_reward.LoadTable(R"([
+    {"KEY":1,"GROUP":3,"KIND":1,"LEVEL":1,"CREDIT":2000000000},{"KEY":2,"GROUP":3,"KIND":1,"LEVEL":2,"CREDIT":2000000000},
+    {"KEY":3,"GROUP":3,"KIND":1,"LEVEL":3,"CREDIT":2000000000}])",
+                                                          false));
+  EXPECT_EQ(table.GetLevelUpTotalCredit(3, 0, 3), int64_t{6'000'000'000});
 
   ASSERT_TRUE(TableMgr::mission_voyagelog.LoadTable(R"([
     {"KEY":1,"GROUP":1,"MISSION_WEEK":2},{"KEY":2,"GROUP":1,"MISSION_WEEK":4},{"KEY":3,"GROUP":2,"MISSION_WEEK":-3}])",

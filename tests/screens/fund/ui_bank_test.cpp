@@ -4,6 +4,8 @@
 // and the shell's tabs in the events' fund order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -61,7 +63,9 @@ TEST(BankFigures, TheAccruedAmountIsCutTowardZero) {
     int64_t accrued;
   };
   for (const Case& c : {Case{1'000, 15, 1'150}, Case{999, 7, 1'068}, Case{0, 30, 0}, Case{100, 0, 100},
-                        Case{50'000, 12, 56'000}}) {
+                        Case{50'000, 12, 56'000},
+                        // A server credit whose sum passes 64 bits holds at the largest value.
+                        Case{INT64_MAX / 2, 300, INT64_MAX}, Case{-INT64_MAX / 2, 300, INT64_MIN}}) {
     SCOPED_TRACE(testing::Message() << c.credit << " at " << c.interest << "%");
     EXPECT_EQ(B::AccruedAmount(c.credit, c.interest), c.accrued);
   }

@@ -27,6 +27,8 @@ TEST(StorePrices, TheReferencePriceIsCutTowardZero) {
       {4.99f, 1000, 49},        // 49.9
       {99999.99f, 20000, 19999998},  // beyond 2^24 the float's own rounding shows
       {-1.5f, 100, -1},         // toward zero, not down
+      {1e20f, 100, INT64_MAX},  // a server price past 64 bits holds at the end
+      {-1e20f, 100, INT64_MIN},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.price << " x " << c.salePer << "%");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
@@ -42,7 +43,7 @@ bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlat
 // The display's own height, not the screen's: a lowered rendering resolution
 // does not make the keyboard cover more of the display.
 int EngineHeight() {
-  const int h = static_cast<int>(std::lround(Engine::TouchScreenKeyboard::area().height));
+  const int h = Zov::Number::RoundToInt32(Engine::TouchScreenKeyboard::area().height);
   return h < Engine::Display::systemHeight() ? h : 0;
 }
 
@@ -137,7 +138,7 @@ int TouchScreenKeyboard::height() const {
   const int extra = 0;
   const int display = Engine::Display::systemHeight();
   const int covered = Engine::TouchScreenKeyboard::visible()
-                          ? static_cast<int>(std::lround(Engine::TouchScreenKeyboard::area().height))
+                          ? Zov::Number::RoundToInt32(Engine::TouchScreenKeyboard::area().height)
                           : 0;
   const int visibleFrame = std::max(0, display - covered);
   return extra + display - visibleFrame;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/x/av/x_av_camera.h"
 #include "platform/engine/animator.h"
@@ -146,7 +147,7 @@ bool XAVAnimationController_Animator::ReloadTarget(const Engine::Ref<Engine::Sce
     }
     auto info = std::make_shared<XAVAnimInfo>();
     info->clip = clip;
-    info->total_frame = std::max(1, static_cast<int>(std::lround(state->length * kFrameRate)));
+    info->total_frame = std::max(1, Zov::Number::RoundToInt32(state->length * kFrameRate));
     info->LoadAnimEvent(false);
     info_list.push_back(std::move(info));
   }
@@ -392,7 +393,7 @@ std::string XAVHelper::ToFrameTimeString(int32_t frame, float frameRate) {
 
 std::string XAVHelper::ToFrameTimeString(float time, float frameRate) {
   const float seconds = std::floor(time);
-  const auto frames = static_cast<int32_t>(std::nearbyint((time - seconds) * frameRate));
+  const auto frames = Zov::Number::RoundEvenToInt32((time - seconds) * frameRate);
   return std::to_string(static_cast<int32_t>(seconds)) + ":" + Engine::NumberFormat::Format(frames, "D2");
 }
 

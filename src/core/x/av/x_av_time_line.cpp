@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/x/av/x_av_common_popup.h"
 #include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_manager.h"
@@ -80,7 +81,7 @@ float XAVUITimeLine::RateToTime(float rate) const {
 int32_t XAVUITimeLine::GetFrame(float rate) const {
   auto info = Current();
   if (!info) return 0;
-  return static_cast<int32_t>(std::nearbyint(static_cast<float>(info->total_frame) * rate));
+  return Zov::Number::RoundEvenToInt32(static_cast<float>(info->total_frame) * rate);
 }
 
 float XAVUITimeLine::FrameToTime(int32_t frame) const {
@@ -163,7 +164,7 @@ const bool kAvTimeSliderTypes = [] {
 
 int32_t XAVUITimeSlider::GetFrame(float rate) const {
   if (numberOfSteps < 1) return 0;
-  return static_cast<int32_t>(std::nearbyint(static_cast<float>(numberOfSteps - 1) * rate));
+  return Zov::Number::RoundEvenToInt32(static_cast<float>(numberOfSteps - 1) * rate);
 }
 
 Engine::Vector3 XAVUITimeSlider::GetWorldPosByRate(float rate) const {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/record_context.h"
@@ -77,20 +78,23 @@ int32_t ShipData::GetShipTotalExhibition() const {
   return sum;
 }
 
+// Counts come from the server and power from the tables: summed in 64 bits
+// and held to the 32-bit result, so no answer makes them wrap.
 int32_t ShipData::TotalPresetCount() const {
-  int32_t sum = 0;
-  for (const Ship& ship : ship_list) sum += ship.anchor + ship.sailing + ShelterCount(ship.ship_id);
-  return sum;
+  int64_t sum = 0;
+  for (const Ship& ship : ship_list) sum = Number::Sum({sum, ship.anchor, ship.sailing, ShelterCount(ship.ship_id)});
+  return Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShipData::GetShipPower() const {
-  int32_t power = 0;
+  int64_t power = 0;
   for (const Ship& ship : ship_list) {
     const auto* row = RowOf(ship.ship_id);
     if (!row) continue;
-    power += static_cast<int32_t>(row->INF * static_cast<float>(ship.anchor + ship.sailing));
+    const int64_t count = Number::Add(ship.anchor, ship.sailing);
+    power = Number::Add(power, Number::TruncToInt64(row->INF * static_cast<float>(count)));
   }
-  return power;
+  return Number::ClampTo<int32_t>(power);
 }
 
 float ShipData::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/util/game/type_extensions.h"
@@ -435,7 +436,7 @@ bool WorkBenchSlotTask::IsAvailable() const {
 }
 
 int64_t WorkBenchSlotTask::PaidRemainSeconds() const {
-  return static_cast<int64_t>(std::nearbyint((ActivateEndTime - Timer::Now()).TotalSeconds()));
+  return Zov::Number::RoundEvenToInt64((ActivateEndTime - Timer::Now()).TotalSeconds());
 }
 
 bool WorkBenchSlotTask::IsFreeTime() const {
@@ -463,8 +464,7 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
       PostToStore({activated});
     }
     const int64_t now = Timer::SynchronizedTick();
-    const auto paidEnd = static_cast<int64_t>(
-        std::llround((Timer::SynchronizedSecond() + static_cast<double>(paidRemain)) * kTicksPerSecond));
+    const auto paidEnd = Zov::Number::RoundToInt64((Timer::SynchronizedSecond() + static_cast<double>(paidRemain)) * kTicksPerSecond);
     const ITimerPtr paid = registry->AddOrSet(Key::PaidWorkBenchSlotRemain, now, paidEnd);
     // Watched on every record (the clear above dropped the last watch), so the
     // end of the paid period is announced whatever came in between; the other

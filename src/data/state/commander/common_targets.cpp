@@ -143,7 +143,8 @@ bool HeroList::UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source
 
 int32_t HeroList::MaxStar() { return Hero::MaxStar(); }
 
-const std::map<int32_t, const Table::hero_expTableItem*>& HeroList::MaxLevelExpItems() {
+// The rows are kept by key: the list outlives a reload of the tables.
+const std::map<int32_t, Table::RowRef<Table::hero_expTableItem>>& HeroList::MaxLevelExpItems() {
   if (!_maxLevelBuilt) {
     _maxLevelBuilt = true;
     for (int32_t star = 1; star <= MaxStar(); ++star) {

@@ -19,6 +19,7 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/date_time.h"
 
 namespace Zov::Data::Target {
@@ -51,7 +52,7 @@ class HeroList : public TargetOf<Source::Packet::Heroes, Source::Packet::hero, S
   static int32_t MaxStar();
   // Star to the hero_exp row of its maximum level (null when that key has no
   // row), built on the first read and kept for the life of the list.
-  const std::map<int32_t, const Table::hero_expTableItem*>& MaxLevelExpItems();
+  const std::map<int32_t, Table::RowRef<Table::hero_expTableItem>>& MaxLevelExpItems();
   int32_t GetHeroMaxLevel(int32_t star);
   static int32_t GetEquipSlotOpenLevel(int32_t slotCode) { return Hero::GetEquipSlotOpenLevel(slotCode); }
 
@@ -86,7 +87,7 @@ class HeroList : public TargetOf<Source::Packet::Heroes, Source::Packet::hero, S
  private:
   void Split();
   void ApplyOne(const std::shared_ptr<Source::Packet::hero>& source);
-  std::map<int32_t, const Table::hero_expTableItem*> _maxLevelExpItems;
+  std::map<int32_t, Table::RowRef<Table::hero_expTableItem>> _maxLevelExpItems;
   bool _maxLevelBuilt = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/event_tables.h"
@@ -19,12 +20,7 @@ int32_t Setting(const char* key) { return Zov::Table::Manager::event_config.GetI
 
 // A double as a 64-bit integer, cut toward zero and saturated at the range
 // (a price that outgrows it stays at the largest value instead of wrapping).
-int64_t SaturatedInt64(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
+int64_t SaturatedInt64(double value) { return Zov::Number::TruncToInt64(value); }
 
 template <class T>
 const T* FindByAccount(const std::vector<const T*>& list, const std::string& accountId) {

@@ -30,7 +30,7 @@ const Zov::Table::mission_voyagelog_rewardTableItem* WaitingLevelRow(
     const P::FundCenterVoyageLogProduct& product,
     const std::vector<OnFundCenterVoyageLogList::VoyageRewardData>& rewards) {
   for (const auto& reward : rewards) {
-    const auto* row = reward.tableItem;
+    const auto* row = reward.tableItem.Get();
     if (reward.isLastReward || !row) continue;
     if (product.PREMIUM > 0 && row->RAID_REWARD_GROUP != 0 && !Contains(product.REWARD_PREMIUM, row->KEY) &&
         product.LEVEL >= row->LEVEL)
@@ -87,7 +87,7 @@ bool OnFundCenterVoyageLogList::HasReward() const {
   const auto rewards = GetMissionReward();
   if (WaitingLevelRow(*product, rewards)) return true;
   // A group without a last-reward row has no repeating reward to take.
-  const auto* last = rewards.back().tableItem;
+  const auto* last = rewards.back().tableItem.Get();
   if (!last) return false;
   const int32_t maxLevel = Zov::Table::Manager::mission_voyagelog_reward.GetMaxLevel(product->GROUP);
   return product->LEVEL == maxLevel && product->EXP >= last->EXP;

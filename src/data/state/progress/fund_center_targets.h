@@ -10,6 +10,7 @@
 
 #include "data/records/fund_records.h"
 #include "data/state/target_data.h"
+#include "data/tables/row_ref.h"
 
 namespace Zov::Table {
 struct mission_voyagelog_rewardTableItem;
@@ -108,7 +109,7 @@ class OnFundCenterVoyageLogList : public FundDetail::FundList<FundDetail::P::Fun
  public:
   static constexpr const char* FullName = "Zov.Data.Target.OnFundCenterVoyageLogList";
   struct VoyageRewardData {
-    const Zov::Table::mission_voyagelog_rewardTableItem* tableItem = nullptr;
+    Zov::Table::RowRef<Zov::Table::mission_voyagelog_rewardTableItem> tableItem;
     bool isLastReward = false;
   };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 
 namespace Zov::Data::Target {
@@ -12,18 +13,9 @@ namespace {
 
 // The whole part of a value as a 64-bit integer, the nearest end for one
 // beyond the range and 0 for one that is not a number.
-int64_t Whole(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
+int64_t Whole(double value) { return Zov::Number::TruncToInt64(value); }
 
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  return sum;
-}
+int64_t SaturatingAdd(int64_t a, int64_t b) { return Zov::Number::Add(a, b); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/progress/event_center.h"
@@ -106,7 +107,7 @@ const P::OccupationPlanetWarStoreHistoryItem* EventStructureForOccupationPlanetW
 void EventStructureForOccupationPlanetWarData::RefreshEventDataTimer() {
   DisposeRefresh();
   const int64_t nowTicks = Timer::SynchronizedTick();
-  const int64_t nowSeconds = static_cast<int64_t>(std::floor(static_cast<double>(nowTicks) / Engine::TimeSpan::TicksPerSecond));
+  const int64_t nowSeconds = Zov::Number::FloorToInt64(static_cast<double>(nowTicks) / Engine::TimeSpan::TicksPerSecond);
   const int64_t dayStart = nowSeconds - ((nowSeconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
   int64_t deadlineTicks = (dayStart + kSecondsPerDay + 1) * Engine::TimeSpan::TicksPerSecond;
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -47,12 +48,7 @@ bool Ended(int64_t seconds) { return static_cast<double>(seconds) < P::RecordCon
 
 // The whole part as a 64-bit integer; the nearest end beyond the range, 0
 // for a value that is not a number.
-int64_t WholeOf(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
-  if (value <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
+int64_t WholeOf(float value) { return Zov::Number::TruncToInt64(value); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "data/state/commander/nuclear_buff.h"
 #include "data/store/managed_data.h"
 
@@ -130,13 +131,7 @@ namespace {
 
 // The floor of a result as a 64-bit integer; 0 for a result that is not a
 // number (a division by 0), the nearest end for one beyond the range.
-int64_t Floor(double x) {
-  if (std::isnan(x) || std::isinf(x)) return 0;
-  x = std::floor(x);
-  if (x >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (x <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(x);
-}
+int64_t Floor(double x) { return std::isinf(x) ? 0 : Zov::Number::FloorToInt64(x); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/technology_data.h"
@@ -284,24 +285,26 @@ int32_t Manager::Commander::ShipPower() {
   return ships ? ships->GetShipPower() : 0;
 }
 
+// The power parts are table numbers summed over server lists: summed in 64
+// bits and held to the 32-bit result instead of wrapping.
 int32_t Manager::Commander::ModulePower() {
-  int32_t power = 0;
+  int64_t power = 0;
   for (const auto& module : Manager::Module::GetAll()) {
     if (!module) continue;
-    if (const Table::IModuleCommonTableItem* row = module->LevelItem()) power += row->INF_();
+    if (const Table::IModuleCommonTableItem* row = module->LevelItem()) power = Number::Add(power, row->INF_());
   }
-  return power;
+  return Number::ClampTo<int32_t>(power);
 }
 
 int32_t Manager::Commander::ResearchPower() {
   const auto technology = Manager::Common::Technology();
-  int32_t power = 0;
+  int64_t power = 0;
   if (!technology) return 0;
   for (const auto& group : technology->Groups()) {
     const Data::Technology* active = group ? group->Activate() : nullptr;
-    if (const Data::TechnologyRow* row = active ? active->TableItem() : nullptr) power += row->INF;
+    if (const Data::TechnologyRow* row = active ? active->TableItem() : nullptr) power = Number::Add(power, row->INF);
   }
-  return power;
+  return Number::ClampTo<int32_t>(power);
 }
 
 int32_t Manager::Commander::CaptainPower() {
@@ -310,7 +313,8 @@ int32_t Manager::Commander::CaptainPower() {
 }
 
 int32_t Manager::Commander::TotalPower() {
-  return CommanderPower() + ShipPower() + ModulePower() + ResearchPower() + CaptainPower();
+  return Number::ClampTo<int32_t>(
+      Number::Sum({CommanderPower(), ShipPower(), ModulePower(), ResearchPower(), CaptainPower()}));
 }
 
 const std::vector<std::string>& Manager::Commander::BlockAccountIdList() {

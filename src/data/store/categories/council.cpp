@@ -58,7 +58,7 @@ std::shared_ptr<Target::CouncilConsulList> Manager::Council::CouncilConsulHistor
 std::shared_ptr<Target::CouncilOccupyInfo> Manager::Council::CouncilOccupyInfo() { return ValueOf(_councilOccupyInfo); }
 
 bool Manager::Council::ForceMoveCommand = false;
-const Table::council_hallTableItem* Manager::Council::CouncilFieldActionTableItem = nullptr;
+Table::RowRef<Table::council_hallTableItem> Manager::Council::CouncilFieldActionTableItem;
 
 namespace {
 
@@ -71,7 +71,7 @@ const Engine::ResetRegistration kForceMoveReset("Zov.Data.Manager.Council.ForceM
 constexpr const char* kAbilityUsePopup = "Zov.Scene.Ui.Content.Council.UiPopupCouncilAbilityUse";
 constexpr const char* kAffairsPopup = "Zov.Scene.Ui.Content.Council.UiPopupCouncilAffaris";
 
-void EndForceMoveCommand(bool succeeded, const Table::council_hallTableItem* row) {
+void EndForceMoveCommand(bool succeeded, const Table::RowRef<Table::council_hallTableItem>& row) {
   if (succeeded) {
     UI::OpenPopup(kAbilityUsePopup, row ? std::to_string(row->KEY) : std::string(), nullptr);
   } else {
@@ -85,13 +85,16 @@ void EndForceMoveCommand(bool succeeded, const Table::council_hallTableItem* row
 }  // namespace
 
 void Manager::Council::ShowForceMoveCommand(const std::string& ownerName, const std::string& accountId) {
-  const Table::council_hallTableItem* row = CouncilFieldActionTableItem;
-  if (!row) return;  // no action chosen: nothing to confirm
+  // Kept by key in the callbacks too: the answer may come after the tables
+  // have been loaded again.
+  const Table::RowRef<Table::council_hallTableItem> row = CouncilFieldActionTableItem;
+  if (!row) return;  // no action chosen (or no longer in the table): nothing to confirm
   // The target's name is a player's: shown as typed, never read as markup.
   const std::string text =
       Text::Format(Extension::ToLocalize(100944), Widgets::EscapeMarkup(ownerName), Extension::ToLocalize(row->NAME_));
   UI::OpenMessageBoxYesNo("", text, [row, accountId](Scene::Ui::Result result) {
     if (result != Scene::Ui::Result::Yes) return;  // the targeting mode stays on
+    if (!row) return;  // the action left the tables while the box was open
     const auto account = Manager::Common::Account();
     const int64_t serverId = account ? account->server_id : 0;
     const auto& send = Calls().CouncilAbilityUse;

@@ -5,11 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace Zov::Table {
-struct council_hallTableItem;
-}  // namespace Zov::Table
-
 #include "data/store/manager.h"
+#include "data/tables/row_ref.h"
 
 namespace Zov::Data::Target {
 class CouncilInfo;
@@ -45,8 +42,10 @@ class Manager::Council : public Manager::IDataCategory {
   // nor a store reset touches them; the end of the command clears them.
   // The targeting mode is on: the next station tap offers the station.
   static bool ForceMoveCommand;
-  // The council hall row of the action being targeted (its KEY and _NAME).
-  static const Table::council_hallTableItem* CouncilFieldActionTableItem;
+  // The council hall row of the action being targeted (its KEY and _NAME),
+  // read from the tables as they are when it is used: the mode outlives a
+  // session restart, which loads the tables again.
+  static Table::RowRef<Table::council_hallTableItem> CouncilFieldActionTableItem;
   // Asks the player to confirm the action on the tapped station; on Yes
   // sends the ability call, and its completion ends the command.
   static void ShowForceMoveCommand(const std::string& ownerName, const std::string& accountId);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/util/game/game_enums.h"
 #include "data/state/commander/vip_targets.h"
@@ -64,12 +65,7 @@ float Percent(float part, float whole) {
   return static_cast<float>(std::nearbyint(static_cast<double>(share) * 100.0) / 100.0);
 }
 
-int32_t ToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
+int32_t ToInt32(double value) { return Zov::Number::TruncToInt32(value); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/math/mathm.h"
 #include "data/state/base/common_targets.h"
@@ -197,7 +198,7 @@ int32_t Field::CalculateBattlePower(const std::map<int32_t, int32_t>* ships) {
   if (ships == nullptr) return 0;
   float sum = 0.0f;
   for (const auto& [id, count] : *ships) sum += InfOf(id, count);
-  return static_cast<int32_t>(std::floor(sum));
+  return Zov::Number::FloorToInt32(sum);
 }
 
 int32_t Field::CalculateBattlePower(const Zov::X::OrderedMap<std::string, int32_t>* ships) {
@@ -209,7 +210,7 @@ int32_t Field::CalculateBattlePower(const Zov::X::OrderedMap<std::string, int32_
     if (ec != std::errc() || end != text.data() + text.size()) continue;
     sum += InfOf(id, count);
   }
-  return static_cast<int32_t>(std::floor(sum));
+  return Zov::Number::FloorToInt32(sum);
 }
 
 Data::Ability::Target Field::GetAbilityTargetTypeByFieldObjectType(EntityType type, const std::string* subType) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/field/field_position.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -31,7 +32,7 @@ const Table::game_configTable& ProductionConfig() { return Table::Manager::game_
 int32_t Narrow(int64_t value) { return static_cast<int32_t>(value); }
 
 // Halves to the even neighbour (the default rounding mode).
-int32_t RoundHalfEven(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(float value) { return Zov::Number::RoundEvenToInt32(value); }
 
 int32_t ModuleLevel(EModuleType type) {
   const auto module = Manager::Module::GetUnique(type);
@@ -325,7 +326,7 @@ int32_t CommandCenter::CalculateRepairImmediateCredit() {
       Manager::Module::GetUnique(EModuleType::commandcenter));
   const int32_t missing = center ? center->MaxHp - center->Hp : 0;
   const float price = ProductionConfig().GetFloat("IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE") * static_cast<float>(missing);
-  return ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + static_cast<int32_t>(std::ceil(price));
+  return ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + Zov::Number::CeilToInt32(price);
 }
 
 // ---- Laboratory and Mine ----

@@ -14,6 +14,7 @@
 #include "core/data/module_type.h"
 #include "core/util/game/game_enums.h"
 #include "data/state/base/common_targets.h"
+#include "data/tables/row_ref.h"
 
 namespace Zov::Table {
 struct item_useTableItem;
@@ -32,7 +33,7 @@ class ShipProduct {
  public:
   struct AccItem {
     std::shared_ptr<Target::Item> Item;
-    const Table::item_useTableItem* TableItem = nullptr;
+    Table::RowRef<Table::item_useTableItem> TableItem;
   };
   struct AccItemResult {
     std::map<int32_t, int32_t> Items;  // item id to the count to use

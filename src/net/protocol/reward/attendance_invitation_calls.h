@@ -1,6 +1,7 @@
 #pragma once
 // The reward centre: daily and event attendance, the open reward-centre
 // events, the friend invitation and the daily missions.
+#include "core/number/number.h"
 #include "data/records/commander_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
@@ -18,8 +19,11 @@ ZOV_WEB_CALL_OPEN(attendancereward, Normal, "/api/user/reward/attendance/reward"
                   (ResponseBase, (int32_t, check_day), (int32_t, check_week), (int32_t, reward_flag),
                    (Dict<Item>, reward, StartsEmpty)),
                   ())
-  // The day counted from the first day of week 1.
-  attendancereward(int32_t week, int32_t rewardDay) { Send.reward_day = DecimalText((week - 1) * 7 + rewardDay); }
+  // The day counted from the first day of week 1; the week and the day are the
+  // server's, so the count is taken in 64 bits.
+  attendancereward(int32_t week, int32_t rewardDay) {
+    Send.reward_day = DecimalText(Number::Add(Number::Multiply(int64_t{week} - 1, 7), rewardDay));
+  }
   ZOV_POST(New<Packet::Items>(r.reward), New<Packet::OnAttendanceRewardNotify>(),
            New<Packet::OnAttendancecheckNotify>(r.check_day, r.check_week, r.reward_flag))
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "data/state/base/module_data.h"
 #include "core/util/text/string_format.h"
@@ -70,7 +71,7 @@ std::string OneDecimal(float v, const std::string& tail) {
   return buf + tail;
 }
 std::string Whole(int64_t v, const std::string& tail) { return std::to_string(v) + tail; }
-int64_t PerHour(float perSecond) { return static_cast<int64_t>(std::ceil(static_cast<double>(perSecond) * 3600.0)); }
+int64_t PerHour(float perSecond) { return Zov::Number::CeilToInt64(static_cast<double>(perSecond) * 3600.0); }
 float TurretValue(int32_t key) {
   const auto* row = TTable::Manager::skill_turret.GetItem(key);
   return row ? row->VALUE : 0.f;

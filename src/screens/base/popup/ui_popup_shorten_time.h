@@ -13,6 +13,7 @@
 
 #include "core/time/itimer.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/date_time.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/popup_content.h"
@@ -203,7 +204,7 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
   bool _confirmEnabled = true;
   bool _isAddedAdItem = false;
   // The advertisement row of the speed-up popup (none without the table row).
-  const Zov::Table::ad_uiTableItem* _ad = nullptr;
+  Zov::Table::RowRef<Zov::Table::ad_uiTableItem> _ad;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup::ShortenTime

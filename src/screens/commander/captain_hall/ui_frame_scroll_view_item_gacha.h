@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
 #include "screens/commander/captain_hall/ui_captain_gacha.h"
@@ -134,7 +135,7 @@ class UiFrameScrollViewItemGachaNormal : public UiFrameScrollViewItemGachaOffer 
 
  private:
   void ShowOnceContent(bool isFree);
-  const Table::ad_uiTableItem* _ad = nullptr;
+  Table::RowRef<Table::ad_uiTableItem> _ad;
   Rx::Disposable _cancelableTimerUpdate;
   Rx::Disposable _cancelableTimerEnd;
   std::shared_ptr<IEventHandler> _gachaSubscription;

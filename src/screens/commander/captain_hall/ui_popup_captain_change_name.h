@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -67,7 +68,7 @@ class UiPopupCaptainChangeName : public PopupContent {
 
  private:
   // The captain renamed; none when its key names no row.
-  const Table::hero_baseTableItem* _heroBaseItem = nullptr;
+  Table::RowRef<Table::hero_baseTableItem> _heroBaseItem;
   int32_t _minLengthNickname = 0;
   int32_t _maxLengthNickname = 0;
 };

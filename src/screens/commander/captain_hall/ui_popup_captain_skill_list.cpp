@@ -128,7 +128,7 @@ SkillRow& SkillRow::Set(const std::string& heroId, const std::string& skillKey, 
   _skillKey = skillKey;
   _curSkillLevel = skillLevel;
   _skillStar = skillStar;
-  const auto* row = _skillHeroItem;
+  const auto* row = _skillHeroItem.Get();
   SkillText::SetText(labelName, Zov::Text::Format(ToLocalize(kTextLevel), skillLevel) + " " +
                                     (row ? ToLocalize(row->NAME_) : std::string()));
   SkillText::SetText(labelDescription, SkillText::ToSkillHeroDescription(row, skillLevel));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/math.h"
 #include "platform/engine/routine.h"
 #include "ui/framework/popup_content.h"
@@ -77,8 +78,8 @@ class UiFrameScrollViewItemSkill : public Vantel::Framework::UI::UiFrame, public
 
  private:
   void OnClickUpgrade();
-  const Table::hero_baseTableItem* _heroBaseItem = nullptr;
-  const Table::skill_heroTableItem* _skillHeroItem = nullptr;
+  Table::RowRef<Table::hero_baseTableItem> _heroBaseItem;
+  Table::RowRef<Table::skill_heroTableItem> _skillHeroItem;
   int32_t _curSkillLevel = 1;
   int32_t _skillStar = 1;
   std::string _skillKey;

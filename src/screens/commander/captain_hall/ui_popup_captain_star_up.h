@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "platform/engine/math.h"
 #include "ui/framework/popup_content.h"
 
@@ -90,8 +91,8 @@ class UiPopupCaptainStarUp : public PopupContent {
   void ResetStars();
 
   std::string _heroListKey;
-  const Table::hero_baseTableItem* _heroBaseItem = nullptr;
-  const Table::hero_baseTableItem* _nextHeroBaseItem = nullptr;
+  Table::RowRef<Table::hero_baseTableItem> _heroBaseItem;
+  Table::RowRef<Table::hero_baseTableItem> _nextHeroBaseItem;
   int32_t _currentItemCount = 0;
   std::vector<Engine::Ref<Engine::Animator>> _starAnimators;
   std::vector<Engine::Ref<Widgets::AnimatedAlpha>> _starAlphas;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/util/text/value_format.h"
 #include "data/state/commander/hero.h"
 #include "data/tables/game_config_table.h"
@@ -79,7 +80,7 @@ void CaptainStatus::SetContent(const Data::Target::DataHero::Hero* hero) {
   for (size_t i = 0; i < kStatusDescriptions.size(); ++i) SetStatusText(labelDescription, i, ToLocalize(kStatusDescriptions[i]));
   const auto& config = Table::Manager::game_config;
   SetStatusText(labelDescriptionValue, CMD,
-                Zov::Text::FormatValues("{0}", static_cast<int64_t>(std::floor(hero->CMD() * config.GetFloat("CMD")))));
+                Zov::Text::FormatValues("{0}", Zov::Number::FloorToInt64(hero->CMD() * config.GetFloat("CMD"))));
   const std::string unit = ToLocalize(kTextSpeedUnit);
   SetStatusText(labelDescriptionValue, SPD, Zov::Text::FormatValues("{0:0.#}{1}", hero->SPD() * config.GetFloat("SPD"), unit));
   SetStatusText(labelDescriptionValue, ATK, Zov::Text::FormatValues("{0:0.#}{1}", hero->ATK() * config.GetFloat("ATK"), unit));

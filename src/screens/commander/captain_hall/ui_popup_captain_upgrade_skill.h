@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -93,8 +94,8 @@ class UiPopupCaptainUpgradeSkill : public PopupContent {
 
   std::shared_ptr<Effect::EffectFrame::EffectHandlerCore> _effectHandlerDeduction;
   std::string _heroListKey;
-  const Table::skill_heroTableItem* _skillHeroItem = nullptr;
-  const Table::skill_hero_skill_need_numTableItem* _skillHeroNeedNumItem = nullptr;
+  Table::RowRef<Table::skill_heroTableItem> _skillHeroItem;
+  Table::RowRef<Table::skill_hero_skill_need_numTableItem> _skillHeroNeedNumItem;
   int32_t _currentSkillLevel = 0;
   bool _isUpgradableSkill = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -120,7 +121,7 @@ void UseExp::SetContent(const std::string& heroListKey, int32_t itemKey) {
   int64_t needed = 0;
   if (perItem > 0) {
     const int64_t missing = MaxLevelStartStack() - _currentExpStack;
-    needed = missing > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(missing) / static_cast<double>(perItem))) : 0;
+    needed = missing > 0 ? Zov::Number::CeilToInt64(static_cast<double>(missing) / static_cast<double>(perItem)) : 0;
   }
   _maxItemCount = static_cast<int32_t>(std::clamp<int64_t>(std::min(owned, needed), 0, INT32_MAX));
 

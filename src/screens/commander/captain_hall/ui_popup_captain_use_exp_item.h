@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -68,12 +69,12 @@ class UiPopupCaptainUseExpItem : public PopupContent {
 
   std::string _heroKey;
   int32_t _heroGrade = 1;
-  const Table::hero_expTableItem* _heroExpItem = nullptr;
-  const Table::hero_expTableItem* _heroMaxLevelExpItem = nullptr;
+  Table::RowRef<Table::hero_expTableItem> _heroExpItem;
+  Table::RowRef<Table::hero_expTableItem> _heroMaxLevelExpItem;
   int64_t _currentExpStack = 0;
   int64_t _currentExp = 0;
-  const Table::item_baseTableItem* _itemBase = nullptr;
-  const Table::item_useTableItem* _itemUse = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _itemBase;
+  Table::RowRef<Table::item_useTableItem> _itemUse;
   int32_t _maxItemCount = 0;
   int32_t _useItemCount = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -25,7 +26,8 @@ void CountMaterials(const std::vector<int32_t>& keys, UnitsOf unitsOf, float& un
     if (!row) continue;
     const int32_t n = unitsOf(*row);
     units += static_cast<float>(n);
-    gradeUnits += static_cast<float>(n * row->GRADE);
+    // Units and grades are table numbers: their product is taken in 64 bits.
+    gradeUnits += static_cast<float>(Number::Multiply(n, row->GRADE));
   }
 }
 
@@ -38,7 +40,9 @@ std::vector<float> Weights(int32_t minGrade, int32_t maxGrade, float units, floa
   const int32_t a = Table::Manager::game_config.GetInt("EQUIP_OPTION_RATE_A");
   const int32_t b = Table::Manager::game_config.GetInt("EQUIP_OPTION_RATE_B");
   const float avg = gradeUnits / units;
-  const double spread = (static_cast<double>(maxGrade - minGrade) + 0.01) * a;
+  // The grades come from the tables (the lowest is the largest 32-bit value
+  // when no material has a row): their difference is taken in 64 bits.
+  const double spread = (static_cast<double>(int64_t{maxGrade} - minGrade) + 0.01) * a;
   for (int32_t i = 1; i <= kGrades; ++i) {
     if (i < minGrade || i > maxGrade) continue;
     const float d = std::fabs(avg - static_cast<float>(i)) * static_cast<float>(b);
@@ -79,7 +83,7 @@ Calc::CalcWeight::CalcWeight(int32_t minGrade, int32_t maxGrade, int32_t equipKe
   const auto* recipe = Table::Manager::item_combine.GetItemByRESULT(equipKey);
   const int32_t stack = recipe ? recipe->STACK : 0;
   units += static_cast<float>(stack);
-  gradeUnits += static_cast<float>(equipGrade * stack);
+  gradeUnits += static_cast<float>(Number::Multiply(equipGrade, stack));
   WeightList = Weights(minGrade, maxGrade, units, gradeUnits);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "platform/engine/engine_event.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -70,7 +71,7 @@ class UiCraftingCaptainSetItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickMove();
 
-  const Table::item_captain_equip_setTableItem* _setItem = nullptr;
+  Table::RowRef<Table::item_captain_equip_setTableItem> _setItem;
 };
 
 class UiCraftingCaptainEquipCategory : public UiPageForZov {
@@ -140,8 +141,8 @@ class UiCraftingCaptainItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickMove();
 
-  const Table::item_baseTableItem* _resultItem = nullptr;
-  const Table::item_captain_equip_infoTableItem* _combineItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _resultItem;
+  Table::RowRef<Table::item_captain_equip_infoTableItem> _combineItem;
 };
 
 // A set's page: its bonuses and its equipment.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "platform/engine/component.h"
 #include "screens/commander/crafting/crafting_calculation.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -119,9 +120,9 @@ class UiCraftingCaptainProduction : public UiPageForZov {
   void OnClickFastProduct();
   void OnClickImmediate();
 
-  const Table::item_baseTableItem* _resultItem = nullptr;
-  const Table::item_captain_equip_infoTableItem* _combineItem = nullptr;
-  const Table::module_craftingTableItem* _craftingModuleItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _resultItem;
+  Table::RowRef<Table::item_captain_equip_infoTableItem> _combineItem;
+  Table::RowRef<Table::module_craftingTableItem> _craftingModuleItem;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableTask;
   CraftingCalculation::CraftingCalculationResult _craftingCalcResult;
 };
@@ -155,7 +156,7 @@ class UiConsumeEquipMaterialItem : public Engine::Component {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Table::item_baseTableItem* _baseItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _baseItem;
   EButtonState _currentState = EButtonState::Empty;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/engine_event.h"
 
 namespace Widgets {
@@ -71,8 +72,8 @@ class UiCraftingCaptainProductionCombine : public Vantel::Framework::UI::UiFrame
  private:
   void OnClickPartItem(int32_t index);
 
-  const Table::item_baseTableItem* _resultItem = nullptr;
-  const Table::item_captain_equip_infoTableItem* _combineItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _resultItem;
+  Table::RowRef<Table::item_captain_equip_infoTableItem> _combineItem;
   std::function<void()> _onSelectMaterial;
   Engine::Ref<Popup::UiPopupCraftingPickMaterial> _popupPickMaterial;
   std::optional<Engine::EngineEvent<>::Handle> _pickCloseListener;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -77,7 +78,7 @@ class UiCraftingItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   ProductionClick _onClickProductionButton;
-  const Table::item_baseTableItem* _itemBaseTableItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _itemBaseTableItem;
 };
 
 class UiCraftingCommanderEquipCategory

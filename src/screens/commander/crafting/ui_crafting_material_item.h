@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
@@ -53,7 +54,7 @@ class UiCraftingMaterialItem : public Vantel::Framework::UI::UiFrame, public Dev
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Table::item_baseTableItem* _baseItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _baseItem;
   // `_OnSelectButton` of the design (a leading underscore and a capital are reserved).
   SelectCallback OnSelectButton_;
   int32_t _need = 0;

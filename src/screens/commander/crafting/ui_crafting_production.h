@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "screens/commander/crafting/crafting_calculation.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -134,8 +135,8 @@ class UiCraftingProduction : public UiPageForZov {
   void OnClickImmediate();
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
-  const Table::item_baseTableItem* _resultItem = nullptr;
-  const Table::item_combineTableItem* _combineItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _resultItem;
+  Table::RowRef<Table::item_combineTableItem> _combineItem;
   std::shared_ptr<Vantel::Utility::ITimer> _taskTimer;
   std::shared_ptr<Rx::CompositeDisposable> _cancelable;
   CraftingCalculation::CraftingCalculationResult _craftingCalcResult;

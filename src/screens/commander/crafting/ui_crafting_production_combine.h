@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -89,8 +90,8 @@ class UiCraftingProductionCombine : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickConsumeEquip();
 
-  const Table::item_baseTableItem* _resultItem = nullptr;
-  const Table::item_combineTableItem* _combineItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _resultItem;
+  Table::RowRef<Table::item_combineTableItem> _combineItem;
   std::function<void()> _onSelectMaterial;
   std::function<void()> _onSelectEquip;
   std::string _selectedEquipId;

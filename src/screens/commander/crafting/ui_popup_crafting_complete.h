@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -134,7 +135,7 @@ class UiPopupCraftingCaptainComplete : public PopupContent {
 
  private:
   std::string _equipId;
-  const Table::item_baseTableItem* _baseItem = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _baseItem;
 };
 
 class UiPopupCraftingItemInfo : public PopupContent {

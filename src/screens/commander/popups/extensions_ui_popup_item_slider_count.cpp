@@ -7,6 +7,7 @@
 #include <optional>
 #include <typeindex>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "data/records/skin_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -102,7 +103,7 @@ std::optional<int64_t> Cap(Kind kind, int32_t itemId) {
     const auto top = TopExperienceStack();
     if (value <= 0 || !top) return std::nullopt;
     const double left = static_cast<double>(*top - Data::Manager::Commander::ExperienceStack());
-    return static_cast<int64_t>(std::ceil(left / value));
+    return Zov::Number::CeilToInt64(left / value);
   }
   if (kind == Kind::VIPExperience) {
     return Data::Manager::VIP::GetCountByMaxGrade(Data::Manager::VIP::GetGainVIPExperienceByPointItem(itemId));

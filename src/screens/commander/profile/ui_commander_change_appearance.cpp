@@ -102,8 +102,6 @@ void AppearancePage::InitializePage() {
   _commanderIlustModel = {};
   _currentIndex = 0;
   LoadKeys();
-  // Without a ticket row every change is paid in gold.
-  _ticketItem = Table::Manager::item_base.GetItemCodeFirst(kTicketCode);
 
   Engine::Ref<AppearancePage> self(this);
   const Engine::Ref<UiFrame> frame(this);
@@ -203,12 +201,23 @@ void AppearancePage::Move(int step) {
   RefreshChangeButton();
 }
 
+// Whether the player holds the change ticket. The ticket's row is read here,
+// where it pays: a page made before the tables, or kept across their reload,
+// must not charge gold to a ticket holder. Without a ticket row every change
+// is paid in gold.
+namespace {
+bool AppearanceHoldsTicket(const Data::Target::Inventory* inventory) {
+  const auto* ticket = Table::Manager::item_base.GetItemCodeFirst(AppearancePage::kTicketCode);
+  return ticket != nullptr && inventory != nullptr && inventory->HasItem(ticket->KEY);
+}
+}  // namespace
+
 void AppearancePage::RefreshChangeButton() {
   const auto* row = CurrentRow();
   const int64_t credit = row ? row->CREDIT_NUM : 0;
   const int64_t price = row ? row->PRICE : 0;
   const auto inventory = Data::Manager::Common::Inventory();
-  if (_ticketItem && inventory && inventory->HasItem(_ticketItem->KEY)) {
+  if (AppearanceHoldsTicket(inventory.get())) {
     Extension::SetText(labelCredit, "1");
     if (labelCredit) labelCredit->color = Engine::Color::white();
     if (spriteCredit) spriteCredit->spriteName = kTicketSprite;
@@ -225,7 +234,7 @@ void AppearancePage::OnClickChange() {
   const std::string key = CurrentKey();
   const auto inventory = Data::Manager::Common::Inventory();
   const auto done = [](Net::Web::Protocol::CommanderCharacterChange&) { AppearanceToastChanged(); };
-  if (_ticketItem && inventory && inventory->HasItem(_ticketItem->KEY)) {
+  if (AppearanceHoldsTicket(inventory.get())) {
     Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderCharacterChange>(key, false, 0), nullptr, done,
                             nullptr, LockType::Delayed);
     return;

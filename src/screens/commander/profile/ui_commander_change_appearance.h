@@ -88,7 +88,6 @@ class UiCommanderChangeAppearance : public UiPageForZov {
   std::string _activeCharacter;
   std::vector<std::string> _keys;
   Engine::Ref<UIModelItemILust> _commanderIlustModel;
-  const Table::item_baseTableItem* _ticketItem = nullptr;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Commander

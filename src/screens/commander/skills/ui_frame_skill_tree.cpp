@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "data/state/commander/commander_targets.h"
@@ -156,7 +157,7 @@ TreeBranch& TreeBranch::Set(const Engine::Ref<TreeIcon>& nextIcon, const Engine:
   transform()->localScale(Engine::Vector3(1, 1, 1));
   const float radius = static_cast<float>(TreeIcon::ICON_RADIUS);
   transform()->localPosition(Engine::Vector3(from.x + ux * radius, from.y + uy * radius, from.z));
-  if (_thisWidget) _thisWidget->height(static_cast<int>(std::lround(length - 2.0f * radius)));
+  if (_thisWidget) _thisWidget->height(Zov::Number::RoundToInt32(length - 2.0f * radius));
   // The widget's vertical axis points from the requiring icon to the required one.
   const float degrees = std::atan2(-ux, uy) * 180.0f / 3.14159265f;
   transform()->localRotation(Engine::Quaternion::Euler(0, 0, degrees));

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/ui/ui_seam.h"
 #include "data/state/base/inventory_targets.h"
@@ -73,7 +74,7 @@ void ResetShow(const Engine::Ref<C>& c, bool shown) {
 }  // namespace
 
 int32_t CommanderUnlockedSkillSetCount() {
-  return static_cast<int32_t>(std::floor(Data::Ability::LEADER_SKILLSET_MAX())) + 1;
+  return Zov::Number::FloorToInt32(Data::Ability::LEADER_SKILLSET_MAX()) + 1;
 }
 
 // ---- the selection ----

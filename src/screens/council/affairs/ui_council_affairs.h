@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "ui/content/council/council_screens.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
@@ -41,7 +42,7 @@ class UiCouncilAffairsPrimaryItem : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Zov::Table::council_hallTableItem* _item = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_hallTableItem> _item;
   int32_t _serverId = -1;
 };
 

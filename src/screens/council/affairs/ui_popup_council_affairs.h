@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/time/council_timer.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -57,7 +58,7 @@ class UiPopupCouncilAffaris : public Zov::Scene::Ui::PopupContent {
  private:
   void RefreshAll();
   int64_t Pot() const;
-  const Zov::Table::council_hallTableItem* _item = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_hallTableItem> _item;
   Zov::CouncilTimer::InfoPtr _info;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableUpdateDispose;
   int32_t _serverId = -1;

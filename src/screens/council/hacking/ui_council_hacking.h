@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "ui/content/council/council_screens.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
@@ -57,7 +58,7 @@ class UiCouncilHackingItem : public DevKit_::ScrollView_::IScrollViewItem {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Zov::Table::council_hallTableItem* _item = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_hallTableItem> _item;
   int32_t _serverId = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/state/social/council_targets.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -65,7 +66,7 @@ class UiPopupCouncilHacking : public Zov::Scene::Ui::PopupContent {
   void Pay(int32_t amount);
   std::shared_ptr<Rx::CompositeDisposable> _cancelableUpdate;
   Zov::Data::Target::CouncilHackingData _hackingData;
-  const Zov::Table::council_hallTableItem* _item = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_hallTableItem> _item;
   int32_t _serverId = -1;
   bool _built = false;
 };

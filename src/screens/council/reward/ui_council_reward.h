@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/council_records.h"
+#include "data/tables/row_ref.h"
 #include "ui/content/council/council_screens.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -58,7 +59,7 @@ class UiCouncilRewardItem : public Vantel::Framework::UI::UiFrame {
   bool _prepared = false;
   bool _grey = false;
   int _baseHeight = 0;
-  const Zov::Table::council_packageTableItem* _pakcageTableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_packageTableItem> _pakcageTableItem;
   std::vector<Zov::Data::Target::Item> _items;
   std::vector<Engine::Ref<Zov::Scene::Ui::Content::UiItem>> _itemList, _itemPool;
 };

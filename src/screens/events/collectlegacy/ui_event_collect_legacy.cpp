@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -114,14 +115,14 @@ void UiEventCollectLegacy::StartResetTimer() {
   if (!_resetTimer) _resetTimer = std::make_shared<ResetTimer>();
   _resetTimer->Stop();
   // The daily reset is the next midnight (UTC) of the game clock.
-  const auto now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+  const auto now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   const int64_t midnight = now - (now % 86400) + 86400;
   auto countdown = Vantel::Utility::Timer::CreateFromSeconds(now, midnight, int64_t{0});
   _resetTimer->countdown = countdown;
   const Engine::Ref<UiEventCollectLegacy> self(this);
   auto draw = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t || !self->labelLeftTime) return;
-    const auto seconds = static_cast<int64_t>(std::ceil(std::max(0.0, t->RemainSeconds())));
+    const auto seconds = Zov::Number::CeilToInt64(std::max(0.0, t->RemainSeconds()));
     self->labelLeftTime->text(Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
   };
   draw(countdown);

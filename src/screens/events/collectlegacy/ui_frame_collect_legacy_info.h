@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 
 namespace DevKit_::Button_ {
 class ElementButton;
@@ -43,7 +44,7 @@ class UiFrameCollectLegacyInfo : public Vantel::Framework::UI::UiFrame {
  private:
   void OpenInfo(int which) const;
   int32_t _eventCode = 0;
-  const Zov::Table::event_ui_collectionTableItem* _eventTable = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_ui_collectionTableItem> _eventTable;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

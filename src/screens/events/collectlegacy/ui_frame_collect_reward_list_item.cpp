@@ -150,6 +150,10 @@ UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::PlayAnimation(const 
   return *this;
 }
 
+void UiFrameCollectRewardListItem::CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) {
+  _currentItemData = row;
+}
+
 bool UiFrameCollectRewardListItem::IsProgress() const {
   const auto* state = ClrStateOf(_eventCode);
   return state && _currentItemData && _currentItemData->LEVEL == state->Level;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/kit/ui_appearance.h"
 
 namespace Widgets {
@@ -56,7 +57,7 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   // The row's level is the one the event is filling.
   bool IsProgress() const;
   const Zov::Table::event_collect_levelTableItem* CurrentItemData() const { return _currentItemData; }
-  void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) { _currentItemData = row; }
+  void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row);
   // What the hand-in may give at most: what the level still needs, and no
   // more than is held.
   int32_t SendMaximum() const;
@@ -69,7 +70,7 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   void OnClickSend();
   void OnClickRecieve();
   int32_t _eventCode = 0;
-  const Zov::Table::event_collect_levelTableItem* _currentItemData = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_collect_levelTableItem> _currentItemData;
   Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
   bool _appearanceBound = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
@@ -252,7 +253,8 @@ Info& Info::SetUserData(Location side, Zov::Data::Target::EventDarkZoneType edit
 }
 
 Info& Info::SetMaxShipCount(Location side, const P::MailWarTurnUserInfo& entry) {
-  const int32_t total = entry.ship + entry.destroy;
+  // Both counts are the server's: summed in 64 bits, held to the bar's range.
+  const int32_t total = Number::ClampTo<int32_t>(Number::Add(entry.ship, entry.destroy));
   if (auto animation = At(_progressBarHpBackAnimations, side)) animation->PlayAnimation(false);
   for (const auto& bar : {At(progressbarHpBack, side), At(progressbarHpFront, side)}) {
     if (!bar) continue;
@@ -307,7 +309,7 @@ Info& Info::UseTriggerSkill(Location side, const std::string& captainId, int32_t
   }
   if (fxType == kFxTypeHeal) {
     if (auto label = At(labelTurnHealValue, side)) {
-      label->text("+" + ToNumberWithComma(static_cast<int64_t>(std::floor(value))));
+      label->text("+" + ToNumberWithComma(Zov::Number::FloorToInt64(value)));
       label->sceneObject()->SetActive(true);
     }
     if (auto tween = At(_playTweenHeal, side)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/frame_loop.h"
@@ -93,7 +94,7 @@ Engine::Routine UiFrameDarkZoneResultPrestige::Counting() {
     co_await Engine::WaitForNextFrame();
     elapsed += Engine::FrameLoop::Main().Time().deltaTime;
     const double t = duration > 0 ? std::clamp(elapsed / duration, 0.0, 1.0) : 1.0;
-    const auto value = static_cast<int64_t>(std::floor(before + (static_cast<double>(after) - before) * t));
+    const auto value = Zov::Number::FloorToInt64(before + (static_cast<double>(after) - before) * t);
     if (value != current) {
       current = value;
       ShowPrestige(value);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
@@ -261,7 +262,7 @@ void UiEventPersonal::SubscribeTimer(bool started) {
   const Engine::Ref<UiEventPersonal> self(this);
   auto draw = [self, format](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t || !self->labelTime) return;
-    const auto seconds = static_cast<int64_t>(std::ceil(std::max(0.0, t->RemainSeconds())));
+    const auto seconds = Zov::Number::CeilToInt64(std::max(0.0, t->RemainSeconds()));
     self->labelTime->text(Zov::Text::Format(format, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds))));
   };
   draw(timer);

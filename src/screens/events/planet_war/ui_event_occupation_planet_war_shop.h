@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -62,7 +63,7 @@ class UiFrameEventOccupationPlanetWarShopItem : public Vantel::Framework::UI::Ui
   void Awake() override;
 
  private:
-  const Zov::Table::store_planet_warTableItem* _row = nullptr;
+  Zov::Table::RowRef<Zov::Table::store_planet_warTableItem> _row;
   int32_t _remainCount = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
 #include "core/x/x_util.h"
@@ -119,7 +120,7 @@ void UiTimeCapsulePopup::StopTimer() {
 
 int64_t UiTimeCapsulePopup::NeedGoldNow() const {
   const double remain = _Timer ? std::max(0.0, _Timer->RemainSeconds()) : 0.0;
-  return Zov::Data::Formula::Common::CalculateTimeToCredit(static_cast<int32_t>(std::ceil(remain)));
+  return Zov::Data::Formula::Common::CalculateTimeToCredit(Zov::Number::CeilToInt32(remain));
 }
 
 void UiTimeCapsulePopup::SetContens(const Zov::Data::Source::Packet::TimeBox& info) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "data/tables/row_ref.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -78,7 +79,7 @@ class UiEventRescuePrisoner : public Zov::Scene::Ui::UiPageForZov {
   struct Bindings;
   std::unique_ptr<Bindings> _bindings;
   int32_t _eventCode = 0;
-  const Zov::Table::event_ui_rescueprisonerTableItem* _uiData = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_ui_rescueprisonerTableItem> _uiData;
   Vantel::Utility::ITimerPtr _refreshTimer;
   Rx::CompositeDisposable disposables;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/ui_appearance.h"
 #include "ui/kit/ui_frame_handler.h"
@@ -116,7 +117,7 @@ class UiEventRescueSignal : public Zov::Scene::Ui::UiPageForZov {
   int PageCount() const;
 
   int32_t _eventCode = 0;
-  const Zov::Table::event_baseTableItem* _eventTable = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_baseTableItem> _eventTable;
   int _viewPage = 0;
   // The centre component the page's callback was added to.
   Engine::Ref<Widgets::CenterOnChild> _centerBound;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
@@ -330,7 +331,7 @@ void UiEventSectorDefense::UpdateSectorDefense() {
   const auto info = SdInfo();
   if (!info || !_state) return;
   StopTimer();
-  const auto now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+  const auto now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   const std::string format = TimerText(info->status, info->fleet_type);
   const Engine::Ref<UiEventSectorDefense> self(this);
   auto draw = [self, format](const Vantel::Utility::ITimerPtr& t) {
@@ -339,7 +340,7 @@ void UiEventSectorDefense::UpdateSectorDefense() {
       self->labelTimer->text("");
       return;
     }
-    const auto seconds = t ? static_cast<int64_t>(std::ceil(std::max(0.0, t->RemainSeconds()))) : 0;
+    const auto seconds = t ? Zov::Number::CeilToInt64(std::max(0.0, t->RemainSeconds())) : 0;
     self->labelTimer->text(Zov::Text::Format(format, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds))));
   };
   auto timer = Vantel::Utility::Timer::CreateFromSeconds(now, info->next_event_time, int64_t{0});

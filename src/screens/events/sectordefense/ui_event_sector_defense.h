@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "screens/events/slot/event_slot_rows.h"
 
@@ -77,7 +78,7 @@ class UiFrameItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   void OnClickMove() const;
-  const Zov::Table::event_sector_defenseTableItem* _item = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_sector_defenseTableItem> _item;
 };
 
 class UiEventSectorDefense : public Zov::Scene::Ui::UiPageForZov {

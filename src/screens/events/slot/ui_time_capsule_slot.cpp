@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
@@ -232,7 +233,7 @@ void UiTimeCapsuleSlot::UpdateSlotState() {
           return;
         }
         const double time = self->_timeCapsuleItem->TIME;
-        const int64_t percent = static_cast<int64_t>(std::floor((1.0 - std::min(time, remain) / time) * 100.0));
+        const int64_t percent = Zov::Number::FloorToInt64((1.0 - std::min(time, remain) / time) * 100.0);
         self->labelProgress->text(Zov::Text::Format("{0}%", percent));
       };
       show(timer);

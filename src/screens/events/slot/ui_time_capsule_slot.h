@@ -11,6 +11,7 @@
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
 #include "data/records/skin_records.h"
+#include "data/tables/row_ref.h"
 #include "platform/rx/disposable.h"
 
 namespace Widgets {
@@ -93,7 +94,7 @@ class UiTimeCapsuleSlot : public Vantel::Framework::UI::UiFrame {
   void ShowCapsule(const Zov::Data::Source::Packet::TimeBox& info);
 
   std::optional<Zov::Data::Source::Packet::TimeBox> _timeBoxInformation;
-  const Zov::Table::item_timeboxTableItem* _timeCapsuleItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::item_timeboxTableItem> _timeCapsuleItem;
   int32_t _itemNumber = 0;
   Rx::Disposable _cancelableTimer, _cancelableEndTimer;
   // The capsule's countdown ended: it is finished even while the clock is a

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/number/number.h"
 #include "core/field/field_position.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -1130,7 +1131,7 @@ void Self::Refresh() {
   const bool hasResource = _target && _target->ResourceType() != Data::EResourceType::none;
   const double lod = hasResource ? _target->LOD() : 1.0;
   const int32_t cargo = ui_ship_list ? ui_ship_list->GetTotalLoadage(captain.get(), sub.get()) : 0;
-  _loadage = lod > 0 ? static_cast<int64_t>(std::floor(cargo / lod)) : 0;
+  _loadage = lod > 0 ? Zov::Number::FloorToInt64(cargo / lod) : 0;
   SetText(LabelBattlepowerMine, StringExtentions::ToFormattedNumber(CalcBattlePoint()));
   if (_target && _target->type == Type::monster) {
     SetText(LabelBattleNotice, GetBattleExpectString());

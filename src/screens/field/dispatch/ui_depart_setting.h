@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/records/map_entity_records.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/vector2int.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -233,8 +234,8 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
 
   // ---- state ----
   std::optional<TargetInfo> _target;
-  const Table::hero_baseTableItem* _hero_base_item = nullptr;
-  const Table::hero_baseTableItem* _sub_hero_base_item = nullptr;
+  Table::RowRef<Table::hero_baseTableItem> _hero_base_item;
+  Table::RowRef<Table::hero_baseTableItem> _sub_hero_base_item;
   int32_t _max_ship_count = 0;
   int64_t _loadage = 0;
   EActionType action_type = EActionType::normal;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "data/records/task_records.h"
 #include "data/state/base/ship_targets.h"
 #include "data/state/commander/hero.h"
@@ -424,7 +425,7 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
   }
   // Single precision on purpose: 50 x 0.3f lands just above 15, so 16.
   const float product = static_cast<float>(limit) * 0.3f;
-  const int32_t b = static_cast<int32_t>(std::ceil(product));
+  const int32_t b = Zov::Number::CeilToInt32(product);
   int32_t n = 0;
   for (const auto& [key, count] : groupO) n += count;
   const int32_t q = n < limit - b ? limit - n : b;
@@ -453,7 +454,7 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
     std::sort(band.begin(), band.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (!band.empty()) {
       const int32_t share =
-          static_cast<int32_t>(std::ceil(static_cast<float>(f) / static_cast<float>(band.size())));
+          Zov::Number::CeilToInt32(static_cast<float>(f) / static_cast<float>(band.size()));
       for (const auto& [key, count] : band) {
         const int32_t take = std::max(0, std::min({count, share, f}));
         taken[key] += take;
@@ -485,7 +486,7 @@ std::map<int32_t, int32_t> UiShipListSetting::HarvestFormationOf(
     int32_t n = count;
     if (loadingLimit > 0 && load > 0.0f &&
         static_cast<float>(loaded) + load * static_cast<float>(n) > static_cast<float>(loadingLimit)) {
-      n = static_cast<int32_t>(std::ceil(static_cast<float>(loadingLimit - loaded) / load));
+      n = Zov::Number::CeilToInt32(static_cast<float>(loadingLimit - loaded) / load);
     }
     const int32_t take = std::min(n, limit - running);
     taken[key] += take;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "platform/engine/date_time.h"
 #include "ui/framework/ui_page_socket_response.h"
 
@@ -113,7 +114,7 @@ class UiFieldUseFleetBoostOrReturnItem : public UiPopupContentSocketResponse {
   void StopFollowing();
   void SendAdRewards(const std::string& itemId);
 
-  const Table::ad_uiTableItem* _ad = nullptr;
+  Table::RowRef<Table::ad_uiTableItem> _ad;
   bool _waitServerRespose = false;
   std::shared_ptr<void> _adBinding;
   std::unique_ptr<Bindings> _bindings;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
@@ -214,7 +215,7 @@ Engine::Ref<PirateBasePopup> PirateBasePopup::SetContent(const Engine::Ref<Scene
     SetShown(ButtonConfirm, true);
     // What is left now, estimated from the gathering's start and speed.
     const double passed = Vantel::Utility::Timer::SynchronizedSecond() - static_cast<double>(base->HarvestStartTime());
-    const auto mined = static_cast<int64_t>(std::trunc(passed) * static_cast<double>(base->MiningPerSecond()));
+    const auto mined = Zov::Number::TruncToInt64(std::trunc(passed) * static_cast<double>(base->MiningPerSecond()));
     PirateBaseText(LabelAmount, PirateBaseAmount(base->CurrentAmount() - mined, base->TotalAmount()));
   }
   if (TableMain) TableMain->Reposition();
@@ -251,8 +252,7 @@ Engine::Ref<PirateBasePopup> PirateBasePopup::SetMiningInfo(const Engine::Ref<Sc
   if (_myGatherInfo && _myGatherInfo->mining_speed > 0.0f) {
     // A whole number per minute, rounded as the number format rounds.
     PirateBaseText(LabelMiningSpeed,
-                   Extension::ToNumberWithComma(static_cast<int64_t>(
-                       std::llround(static_cast<double>(_myGatherInfo->mining_speed) * 60.0))) + "/M");
+                   Extension::ToNumberWithComma(Zov::Number::RoundToInt64(static_cast<double>(_myGatherInfo->mining_speed) * 60.0)) + "/M");
   } else {
     PirateBaseText(LabelMining, ToLocalize(kTextNoData));
     PirateBaseText(LabelMiningSpeed, ToLocalize(kTextNoData));
@@ -264,7 +264,7 @@ void PirateBasePopup::OnTimerUpdate(const Vantel::Utility::ITimerPtr& timer) {
   if (!timer) return;
   const int64_t current = _base ? _base->CurrentAmount() : 0;
   const int64_t left =
-      current - static_cast<int64_t>(std::trunc(timer->PassedSeconds() * static_cast<double>(_miningSpeed)));
+      current - Zov::Number::TruncToInt64(timer->PassedSeconds() * static_cast<double>(_miningSpeed));
   if (!_base || left < 1) {
     Close();
     return;
@@ -273,7 +273,7 @@ void PirateBasePopup::OnTimerUpdate(const Vantel::Utility::ITimerPtr& timer) {
   if (!_myGatherInfo) return;
   const double now = (Engine::DateTime::UtcNow() - Vantel::Utility::Timer::Epoch).TotalSeconds();
   const double since = now - static_cast<double>(_myGatherInfo->gather_start_time);
-  const auto mined = static_cast<int64_t>(std::trunc(since) * static_cast<double>(_myGatherInfo->mining_speed));
+  const auto mined = Zov::Number::TruncToInt64(std::trunc(since) * static_cast<double>(_myGatherInfo->mining_speed));
   Extension::SetCount(LabelMining, mined, 1);
   if (mined >= _myGatherInfo->gather_max) Close();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -200,7 +201,7 @@ void AuthBanner::setButtons() {
     case AdvanceAction::RenewAfter: {
       AuthShow(buttonRenewAfter, true);
       // The label counts down to the next midnight of the game clock by itself.
-      const int64_t now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+      const int64_t now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
       const int64_t intoDay = ((now % 86'400) + 86'400) % 86'400;
       if (labelRenewAfter) labelRenewAfter->SetTime(86'400 - intoDay, 2);
       break;

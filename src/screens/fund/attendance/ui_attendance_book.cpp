@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -96,7 +97,7 @@ void BookShow(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-int64_t BookNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t BookNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 std::string BookParsed(const std::string& text) {
   return Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false).Text;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/state/progress/fund_center_targets.h"
@@ -104,7 +105,7 @@ int64_t AccruedAmount(int64_t credit, int32_t interestPercent) {
   const float rate = static_cast<float>(interestPercent) / 100.0f;
   const float total = static_cast<float>(credit) + rate * static_cast<float>(credit);
   if (!std::isfinite(total)) return 0;
-  return static_cast<int64_t>(std::trunc(total));
+  return Zov::Number::TruncToInt64(total);
 }
 
 int32_t FundingKey(const std::vector<P::FundBankProduct>& products) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -105,7 +106,7 @@ std::string BeginnerParsed(const std::string& text) {
   return Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false).Text;
 }
 
-int64_t BeginnerNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t BeginnerNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 }  // namespace
 

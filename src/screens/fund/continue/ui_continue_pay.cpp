@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/pool/object_pool.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -116,7 +117,7 @@ void ContinueShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-int64_t ContinueNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t ContinueNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 void OpenPackageStore() { Zov::Scene::Ui::Content::StoreBM::OpenUiPackageStore("", 0); }
 

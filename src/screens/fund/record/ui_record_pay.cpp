@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -120,7 +121,7 @@ void RecordShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-int64_t RecordNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t RecordNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // Pops a free object or makes one from the template, under `parent` with a
 // default local transform, shown, and kept in the list in use.

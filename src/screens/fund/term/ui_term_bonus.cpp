@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -287,7 +288,7 @@ void TermSlot::SetButtons() {
     TermShow(buttonRenewal, true);
     const int64_t nowTick = Vantel::Utility::Timer::SynchronizedTick();
     const int64_t left =
-        TermBonusSecondsToMidnight(static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())));
+        TermBonusSecondsToMidnight(Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
     const int64_t endTick = nowTick + left * 10'000'000;
     if (_timer) {
       _timer->Set(nowTick, endTick);

@@ -1,6 +1,7 @@
 // The voyage log page, its reward tab and a reward slot.
 #include "screens/fund/voyage/ui_voyage_log.h"
 
+#include "core/number/number.h"
 #include "screens/fund/voyage/ui_voyage_log_mission.h"
 #include "screens/fund/voyage/ui_voyage_log_popups.h"
 
@@ -113,7 +114,7 @@ void VoyageShow(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-int64_t VoyageNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t VoyageNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 const VoyageRewardData* VoyageEntryOf(const std::vector<VoyageRewardData>& rewards, int32_t key) {
   for (const auto& entry : rewards) {

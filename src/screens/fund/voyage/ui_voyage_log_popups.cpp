@@ -105,11 +105,7 @@ bool VoyagePopupFirstItem(int32_t group, int32_t& key, int64_t& count) {
 // ---- the purchase's sums ----
 
 int64_t VoyageLevelBuyPrice(int32_t group, int32_t fromLevel, int32_t toLevel) {
-  int64_t total = 0;
-  for (const auto* row : Zov::Table::Manager::mission_voyagelog_reward.GetGroup(group)) {
-    if (row && row->LEVEL > fromLevel && row->LEVEL <= toLevel) total += row->CREDIT;
-  }
-  return total;
+  return Zov::Table::Manager::mission_voyagelog_reward.GetLevelUpTotalCredit(group, fromLevel, toLevel);
 }
 
 std::vector<std::pair<int32_t, int64_t>> VoyageLevelBuyRewards(int32_t group, int32_t fromLevel, int32_t toLevel) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/math.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -56,7 +57,7 @@ class UiFrameOccupationPlanetStatusItem : public Vantel::Framework::UI::UiFrame 
   void Awake() override;
 
  private:
-  const Zov::Table::planet_etcTableItem* _planet = nullptr;
+  Zov::Table::RowRef<Zov::Table::planet_etcTableItem> _planet;
   Engine::Color _myGuild, _otherGuild, _locked, _war, _peace;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_pool.h"
 #include "data/records/fleet_records.h"
 #include "data/records/mail_report_records.h"
@@ -46,8 +47,8 @@ const bool kKillMonsterTypes = [] {
 // A cell of the player's own sector, with no object to select.
 void KillMonsterMoveMap(float x, float y) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kKillMonsterPositionNode),
-                std::vector<std::string>{std::to_string(static_cast<int32_t>(std::trunc(x))),
-                                         std::to_string(static_cast<int32_t>(std::trunc(y))), std::string(),
+                std::vector<std::string>{std::to_string(Zov::Number::TruncToInt32(x)),
+                                         std::to_string(Zov::Number::TruncToInt32(y)), std::string(),
                                          std::to_string(Data::Source::Packet::RecordContext::MyServerId())});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_pool.h"
 #include "data/records/mail_report_records.h"
 #include "data/state/social/mail_targets.h"
@@ -73,7 +74,7 @@ void WarPageFitSummary(const Engine::Ref<UiFrameBattleInformation>& frame) {
     child->localPosition(child->localPosition() * scale);
   }
   own->width(kWarPageWidth);
-  own->height(static_cast<int>(std::floor(own->height() * scale)));
+  own->height(Zov::Number::FloorToInt32(own->height() * scale));
 }
 
 template <class W>

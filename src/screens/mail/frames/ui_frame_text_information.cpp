@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/records/record_context.h"
 #include "data/store/local/local_seams.h"
 #include "platform/engine/scene_object.h"
@@ -373,8 +374,8 @@ UiFrameUserProfileAndInformation& UiFrameUserProfileAndInformation::SetUserProfi
 UiFrameUserProfileAndInformation& UiFrameUserProfileAndInformation::SetUserPosition(float x, float y) {
   TextInfoShow(labelPosition, true);
   Extension::SetText(labelPosition, "X" + TextInfoNumber(x) + " : Y" + TextInfoNumber(y));
-  _x = static_cast<int32_t>(std::trunc(x));
-  _y = static_cast<int32_t>(std::trunc(y));
+  _x = Zov::Number::TruncToInt32(x);
+  _y = Zov::Number::TruncToInt32(y);
   return *this;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "data/tables/to_localize.h"
@@ -147,7 +148,7 @@ void UiMailMain::RefreshCategory(const std::shared_ptr<Data::Target::DataMail::T
   top->SetCategorys(std::vector<std::string>(ids.begin(), ids.begin() + std::min(m, ids.size())));
 
   const size_t n = ids.size();
-  const int32_t rows = n > m ? static_cast<int32_t>(std::ceil(static_cast<double>(n - m) / kRowMenuCount)) : 0;
+  const int32_t rows = n > m ? Zov::Number::CeilToInt32(static_cast<double>(n - m) / kRowMenuCount) : 0;
   for (int32_t i = 0; i < rows && _menuItemHorizontal; ++i) {
     auto row = _menuItemHorizontal->Pop(table.As<Engine::Component>());
     if (!row) break;

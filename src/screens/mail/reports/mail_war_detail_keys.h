@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
@@ -30,7 +31,7 @@ int32_t WarDetailKill(const Data::Source::Packet::WarDetailShipInfo& ship);
 int64_t WarDetailCompareByKill(const Data::Source::Packet::WarDetail& a, const Data::Source::Packet::WarDetail& b);
 
 struct WarDetailShip {
-  const Table::unit_shipTableItem* row = nullptr;
+  Table::RowRef<Table::unit_shipTableItem> row;
   const Data::Source::Packet::WarDetailShipInfo* info = nullptr;
 };
 // The rows of a participant's ships: an id that names no ship is left out.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
 #include "data/records/mail_report_records.h"
@@ -265,7 +266,7 @@ void UiFrameBattleReport::RefreshPage() {
   }
   if (tableRoot) tableRoot->Reposition();
   if (_widget && widgetBottom)
-    _widget->height(static_cast<int>(std::floor(-widgetBottom->transform()->localPosition().y)));
+    _widget->height(Zov::Number::FloorToInt32(-widgetBottom->transform()->localPosition().y));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <regex>
 
+#include "core/number/number.h"
 #include "core/util/text/text_parser.h"
 #include "data/records/mail_report_records.h"
 #include "data/tables/captain_tables.h"
@@ -191,7 +192,7 @@ UiFrameBattleReportBattleLogItem& UiFrameBattleReportBattleLogItem::SetTurnInfor
   if (widgetLine) widgetLine->transform()->SetAsLastSibling();
   if (table) table->Reposition();
   if (_widget && widgetLine)
-    _widget->height(static_cast<int>(std::floor(-widgetLine->transform()->localPosition().y)));
+    _widget->height(Zov::Number::FloorToInt32(-widgetLine->transform()->localPosition().y));
   return *this;
 }
 
@@ -262,7 +263,7 @@ void UiFrameBattleReportBattleLog::Layout() {
   if (widgetBottom) widgetBottom->transform()->SetAsLastSibling();
   if (table) table->Reposition();
   if (_widget && widgetBottom)
-    _widget->height(static_cast<int>(std::floor(-widgetBottom->transform()->localPosition().y)));
+    _widget->height(Zov::Number::FloorToInt32(-widgetBottom->transform()->localPosition().y));
 }
 
 std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::vector<P::MailWarTurnInfo>* turns,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
@@ -110,7 +111,7 @@ void FleetInfoShow(const Engine::Ref<W>& w, bool shown) {
 void FleetInfoFit(const Engine::Ref<Widgets::Table>& table, const Engine::Ref<Widgets::Widget>& own,
                   const Engine::Ref<Widgets::Widget>& bottom) {
   if (table) table->Reposition();
-  if (own && bottom) own->height(static_cast<int>(std::floor(-bottom->transform()->localPosition().y)));
+  if (own && bottom) own->height(Zov::Number::FloorToInt32(-bottom->transform()->localPosition().y));
 }
 
 // "-" for no ability or exactly 0, else one decimal and a percent sign.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/date_text.h"
@@ -153,7 +154,7 @@ std::vector<int64_t> UiFrameBattleTurnGraphAxis::LabelValues(int64_t min, int64_
   std::vector<int64_t> values;
   if (labelCount <= 0) return values;
   const int64_t step =
-      labelCount > 1 ? static_cast<int64_t>(std::ceil(static_cast<double>(max - min) / (labelCount - 1))) : 0;
+      labelCount > 1 ? Zov::Number::CeilToInt64(static_cast<double>(max - min) / (labelCount - 1)) : 0;
   for (int32_t i = 0; i < labelCount; ++i) {
     if (i == 0) values.push_back(min);
     else if (i == labelCount - 1) values.push_back(max);
@@ -301,7 +302,7 @@ UiFrameBattleTurnGraph& UiFrameBattleTurnGraph::Refresh() {
       auto segment = _segments->Pop(line.As<Engine::Component>());
       if (!segment) continue;
       const float dx = p1.x - p0.x, dy = p1.y - p0.y;
-      segment->width(static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy))));
+      segment->width(Zov::Number::CeilToInt32(std::sqrt(dx * dx + dy * dy)));
       segment->transform()->localPosition(p0);
       segment->transform()->localEulerAngles(Engine::Vector3(0, 0, std::atan2(dy, dx) * 57.29578f));
       segment->color = Engine::Color(color.r, color.g, color.b, color.a);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/date_text.h"
 #include "data/records/fleet_records.h"
@@ -371,7 +372,7 @@ void UiMailReportItemGather::Complete() {
   }
   if (widgetRewardItems && widgetBottom) {
     const float y = widgetRewardItems->transform()->localPosition().y + widgetBottom->transform()->localPosition().y;
-    if (auto own = OwnWidget()) own->height(static_cast<int>(std::floor(-y)));
+    if (auto own = OwnWidget()) own->height(Zov::Number::FloorToInt32(-y));
   }
   if (_onTableReposition) _onTableReposition();
 }

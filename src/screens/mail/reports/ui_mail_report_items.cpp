@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "data/tables/item_tables.h"
 #include "platform/engine/transform.h"
 #include "ui/framework/ui_frame_item_pool.h"
@@ -387,7 +388,7 @@ void UiMailReportItemKill::Complete() {
   }
   if (widgetRewardItems && widgetBottom) {
     const float y = widgetRewardItems->transform()->localPosition().y + widgetBottom->transform()->localPosition().y;
-    if (auto own = OwnWidget()) own->height(static_cast<int>(std::floor(-y)));
+    if (auto own = OwnWidget()) own->height(Zov::Number::FloorToInt32(-y));
   }
   if (_onTableReposition) _onTableReposition();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/util/text/value_format.h"
 #include "data/state/base/module_data.h"
@@ -164,7 +165,7 @@ void UiNuclearAbiltiesSlots::Set(const std::vector<AbiltyData>& list) {
 
 int32_t UiNuclearAbiltiesSlots::GetHeight() const {
   if (_ActiveSlotCount < 1) return 0;
-  return static_cast<int32_t>(std::ceil(Titleheight + _Slotheight * static_cast<float>(_ActiveSlotCount)));
+  return Zov::Number::CeilToInt32(Titleheight + _Slotheight * static_cast<float>(_ActiveSlotCount));
 }
 
 std::vector<Engine::Ref<UiNuclearAbiltiesSlotItem>> UiNuclearAbiltiesSlots::ActiveItems() const {

@@ -94,7 +94,7 @@ void Line::Awake() {
 
 void Line::Set(const std::shared_ptr<T::Achievement>& achievement) {
   _achievementItem = achievement ? achievement->AchievementItem() : nullptr;
-  const auto* row = _achievementItem;
+  const auto* row = _achievementItem.Get();
   if (!achievement || !row) return;
   X::SetText(labelName, Zov::Text::Format(ToLocalize(row->DESC1_), row->STEP));
   X::SetText(labelDesc, X::Description(*row, achievement->Code()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 namespace Widgets {
@@ -51,7 +52,7 @@ class UiFrameAhievementItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   void OnClickClaim();
-  const Zov::Table::mission_achievementTableItem* _achievementItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::mission_achievementTableItem> _achievementItem;
 };
 
 class UiFrameAchievementList : public Vantel::Framework::UI::UiFrame {

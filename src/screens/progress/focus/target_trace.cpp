@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/ui_page.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/camera.h"
@@ -21,7 +22,7 @@ namespace Zov::Scene::Ui::Content::Focus {
 
 namespace {
 
-int32_t TraceFloor(float v) { return static_cast<int32_t>(std::floor(v)); }
+int32_t TraceFloor(float v) { return Zov::Number::FloorToInt32(v); }
 
 Engine::Ref<Engine::Camera> TraceUiCamera() {
   auto root = Zov::UI_::Root();

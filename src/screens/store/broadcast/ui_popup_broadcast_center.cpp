@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/progress/common_targets.h"
@@ -229,7 +230,7 @@ void BroadcastRow::Refresh() {
     BroadcastShow(buttonOff, true);
     return;
   }
-  const int64_t now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+  const int64_t now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   const int64_t from = info ? info->last_time : 0;
   if (from <= now) {
     BroadcastShow(buttonOn, true);

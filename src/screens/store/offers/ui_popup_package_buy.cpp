@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
@@ -111,7 +112,7 @@ void OfferShow(const Engine::Ref<T>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
-int64_t OfferNow() { return static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond())); }
+int64_t OfferNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 void OfferRunItemInfo(int32_t itemKey, int32_t count) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kPackageItemInfoNode),

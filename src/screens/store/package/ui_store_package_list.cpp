@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -160,7 +161,7 @@ void PackageSlot::StopCountdown() {
 }
 
 void PackageSlot::ShowRemaining() {
-  const int64_t now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+  const int64_t now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   X::SetDHMSFromSeconds(labelTime, static_cast<double>(std::max<int64_t>(0, int64_t{_product.BUY_END_TIME} - now)));
 }
 
@@ -187,7 +188,7 @@ void PackageSlot::Set(const P::PackageStoreProduct& product, bool isShowPackageI
   X::SetText(labelDiscount, X::ToNumberWithComma(int64_t{product.SALE_PER}) + "%");
   if (product.BUY_END_TIME != 0) {
     PackageShow(widgetPkgTime, true);
-    const int64_t now = static_cast<int64_t>(std::floor(Vantel::Utility::Timer::SynchronizedSecond()));
+    const int64_t now = Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond());
     _timer = Vantel::Utility::Timer::CreateFromSeconds(now, int64_t{product.BUY_END_TIME}, int64_t{0});
     if (_timer) _timer->Start();
     ShowRemaining();

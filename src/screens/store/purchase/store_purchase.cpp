@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "data/records/skin_records.h"
 #include "data/state/commander/store_targets.h"
@@ -125,7 +126,7 @@ const Engine::SeamGroup kStorePurchaseSeamsGroup("Zov::Scene::Ui::Content::Store
 int64_t ReferencePrice(float decimalPrice, int32_t salePer) {
   const float price = decimalPrice * static_cast<float>(salePer) / 100.0f;
   if (!std::isfinite(price)) return 0;
-  return static_cast<int64_t>(std::trunc(price));
+  return Zov::Number::TruncToInt64(price);
 }
 
 void BuyCreditProduct(const P::CreditStoreProduct& product, int64_t credited) {

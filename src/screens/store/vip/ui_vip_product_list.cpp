@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/commander/vip_targets.h"
@@ -453,7 +454,7 @@ void ProductFold::OnDestroy() {
 void ProductFold::FitHeight() {
   if (!_widget || !table || !widgetBottom) return;
   const float bottom = table->transform()->localPosition().y + widgetBottom->transform()->localPosition().y;
-  _widget->height(static_cast<int>(std::floor(-bottom)));
+  _widget->height(Zov::Number::FloorToInt32(-bottom));
 }
 
 Engine::Ref<ProductFold> ProductFold::SetGrade(int32_t grade) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "data/tables/row_ref.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/popup_content.h"
 
@@ -101,7 +102,7 @@ class UiPopupCouncilAppointment : public Zov::Scene::Ui::PopupContent {
   void Profile();
   bool _built = false;
   Holder _user;
-  const Zov::Table::council_jobTableItem* _job = nullptr;
+  Zov::Table::RowRef<Zov::Table::council_jobTableItem> _job;
   Rx::Disposable _cancelableUpdateTimer;
   Rx::Disposable _cancelableEndTimer;
   Vantel::Utility::ITimerPtr _timer;

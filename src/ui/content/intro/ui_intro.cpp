@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/device/build_option.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -51,7 +52,7 @@ void UiIntroProgress::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 std::string UiIntroProgress::PercentText(float value) {
-  return std::to_string(static_cast<int>(std::lround(static_cast<double>(value) * 100.0)));
+  return std::to_string(Zov::Number::RoundToInt32(static_cast<double>(value) * 100.0));
 }
 
 void UiIntroProgress::Awake() {

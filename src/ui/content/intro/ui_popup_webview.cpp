@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/update_viewport_for_safe_area.h"
 #include "core/util/debug/debug_option.h"
 #include "core/util/device/optimization.h"
@@ -118,10 +119,10 @@ Engine::WebViewObject::Margins UiPopupWebview::MarginsFor(const Engine::Rect& bo
   if (adj == 0.0f || w <= 0 || h <= 0) return {};
   const float minX = bounds.x, minY = bounds.y, maxX = bounds.x + bounds.width, maxY = bounds.y + bounds.height;
   Engine::WebViewObject::Margins m;
-  m.left = static_cast<int>(std::floor((safeLeft + rh / adj * minX + w * 0.5f) / w * nativeW));
-  m.right = static_cast<int>(std::floor((safeRight + w * 0.5f - rh / adj * maxX) / w * nativeW));
-  m.top = static_cast<int>(std::floor((safeTop + h * 0.5f - rw / adj * maxY) / h * nativeH));
-  m.bottom = static_cast<int>(std::floor((safeBottom + rw / adj * minY + h * 0.5f) / h * nativeH));
+  m.left = Zov::Number::FloorToInt32((safeLeft + rh / adj * minX + w * 0.5f) / w * nativeW);
+  m.right = Zov::Number::FloorToInt32((safeRight + w * 0.5f - rh / adj * maxX) / w * nativeW);
+  m.top = Zov::Number::FloorToInt32((safeTop + h * 0.5f - rw / adj * maxY) / h * nativeH);
+  m.bottom = Zov::Number::FloorToInt32((safeBottom + rw / adj * minY + h * 0.5f) / h * nativeH);
   return m;
 }
 

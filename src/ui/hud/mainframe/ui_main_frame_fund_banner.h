@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/rx/disposable.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
 #include "ui/kit/ui_frame_handler.h"
@@ -65,7 +66,7 @@ class UiMainFrameFundBannerItem : public Vantel::Framework::UI::UiFrame, public 
 
  private:
   std::shared_ptr<Rx::Disposable> _cancelableTimer;
-  const Zov::Table::event_baseTableItem* _eventBaseItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::event_baseTableItem> _eventBaseItem;
   bool _isNew = false;
 };
 

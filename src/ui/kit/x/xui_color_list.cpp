@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
@@ -49,7 +50,7 @@ std::string ColorStringAt(const XUIColorPreset& preset, int index) {
   std::string out = "[";
   for (float channel : {c.r, c.g, c.b}) {
     const float clamped = channel < 0 ? 0 : (channel > 1 ? 1 : channel);
-    const int v = static_cast<int>(std::lround(clamped * 255.0f));
+    const int v = Zov::Number::RoundToInt32(clamped * 255.0f);
     out += kDigits[v / 16];
     out += kDigits[v % 16];
   }

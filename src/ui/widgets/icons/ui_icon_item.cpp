@@ -161,6 +161,8 @@ Engine::Ref<UiIconItem> UiIconItem::SetGrade(int32_t grade) {
   return Engine::Ref<UiIconItem>(this);
 }
 
+void UiIconItem::TableItem(const Zov::Table::item_baseTableItem* value) { _tableItem = value; }
+
 Engine::Ref<UiIconItem> UiIconItem::ShowGrade() { return SetGrade(_tableItem ? _tableItem->GRADE : 0); }
 
 Engine::Ref<UiIconItem> UiIconItem::ShowBackground() { return SetGrade(0); }

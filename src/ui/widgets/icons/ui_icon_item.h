@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "data/tables/row_ref.h"
 #include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
@@ -66,7 +67,7 @@ class UiIconItem : public UiIcon {
 
   // The item_base row of the key shown; none without one.
   const Zov::Table::item_baseTableItem* TableItem() const { return _tableItem; }
-  void TableItem(const Zov::Table::item_baseTableItem* value) { _tableItem = value; }
+  void TableItem(const Zov::Table::item_baseTableItem* value);
   // The item key shown (`_id`), 0 when none.
   int32_t ItemKey() const { return _id; }
   // Writes the count label's text and nothing else.
@@ -136,7 +137,7 @@ class UiIconItem : public UiIcon {
   Engine::Ref<Widgets::Sprite> _subIcon;
   Engine::Ref<Widgets::Sprite> _subDeco;
   Engine::Ref<Widgets::BoxCollider> _collider;
-  const Zov::Table::item_baseTableItem* _tableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::item_baseTableItem> _tableItem;
 };
 
 }  // namespace Zov::Scene::Ui

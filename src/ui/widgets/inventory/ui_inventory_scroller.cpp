@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/scene/extension.h"
@@ -256,7 +257,7 @@ void UiDescriptionItemView::SetData(const std::shared_ptr<UiScrollerItemData>& d
     const double left = Zov::Extension::LeftSeconds(item->ExpireTime);
     if (left > 0) {
       Engine::Ref<UiDescriptionItemView> self(this);
-      auto ticks = std::make_shared<int64_t>(static_cast<int64_t>(std::ceil(left)));
+      auto ticks = std::make_shared<int64_t>(Zov::Number::CeilToInt64(left));
       auto holder = std::make_shared<Rx::Disposable>();
       *holder = Rx::Interval(1.0).Subscribe([self, ticks, holder](const int64_t&) {
         if (!self) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
@@ -16,7 +17,7 @@ namespace Zov::Scene::Ui::Content::Popup {
 
 int64_t ItemNeedQuantity::PreselectedCount(int64_t need, int32_t perItem) {
   const float count = static_cast<float>(need) / static_cast<float>(perItem) + 0.5f;
-  return static_cast<int64_t>(std::nearbyint(count));
+  return Zov::Number::RoundEvenToInt64(count);
 }
 
 void ItemNeedQuantity::Clear(const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider) {

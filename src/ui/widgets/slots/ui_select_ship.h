@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/component.h"
 #include "ui/kit/x/xui_component.h"
 #include "ui/widgets/icons/ui_icon.h"
@@ -50,7 +51,7 @@ class UiShipSlider : public Engine::Component {
     const Zov::Table::unit_shipTableItem* tableItem() const { return _tableItem; }
 
    private:
-    const Zov::Table::unit_shipTableItem* _tableItem = nullptr;
+    Zov::Table::RowRef<Zov::Table::unit_shipTableItem> _tableItem;
   };
   using ChangeEvent = XUIEvent<std::shared_ptr<Select>>;
 

@@ -140,6 +140,10 @@ TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   EXPECT_EQ(PProtocol::attendancereward(1, 1).Send.reward_day, std::optional<std::string>("1"));
   EXPECT_EQ(PProtocol::attendancereward(4, 7).Send.reward_day, std::optional<std::string>("28"));
   EXPECT_EQ(PProtocol::attendancereward(2, 3).Send.reward_day, std::optional<std::string>("10"));
+  // The server's week past what a 32-bit day count holds.
+  EXPECT_EQ(PProtocol::attendancereward(2147483647, 7).Send.reward_day, std::optional<std::string>("15032385529"));
+  EXPECT_EQ(PProtocol::attendancereward(-2147483647 - 1, 1).Send.reward_day,
+            std::optional<std::string>("-15032385542"));
 
   PProtocol::CollectLegacyGet collect(7);
   EXPECT_EQ(JsonValueText(RequestJson(collect), "event_type"), "\"7\"");

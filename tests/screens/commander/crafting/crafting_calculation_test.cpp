@@ -63,6 +63,21 @@ class CraftingCalculationTest : public ::testing::Test {
   }
 };
 
+// Grades and unit counts from the tables far apart or large: the range and the
+// unit-weighted grades are taken whole, so the chances stay numbers.
+TEST_F(CraftingCalculationTest, LargeTableGradesAndCountsGiveChancesNotOverflow) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":170101,"CODE":1701,"GRADE":1000000000},{"KEY":170202,"CODE":1702,"GRADE":2}])", false));
+  const Calc::CalcWeight wide(-2'000'000'000, 2'000'000'000, {170101, 170202}, Recipe(3, 1, 0));
+  ASSERT_EQ(wide.WeightList.size(), 6u);
+  for (float w : wide.WeightList) {
+    EXPECT_TRUE(std::isfinite(w));
+    EXPECT_GT(w, 0.0f);
+  }
+  const Calc::CalcWeight equip(1, 6, 230140, 2'000'000'000, {170202}, Recipe(0, 1, 0));
+  for (float w : equip.WeightList) EXPECT_TRUE(std::isfinite(w));
+}
+
 TEST_F(CraftingCalculationTest, TheWorkedExamplesGiveTheirChances) {
   // Grades 2 and 3, one unit each: half each, the greatest grade index 2.
   auto even = Calc::CalcNoneEquipGrade({170202, 170303}, Recipe(0, 1, 1));

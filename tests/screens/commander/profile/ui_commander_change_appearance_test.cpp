@@ -182,6 +182,38 @@ TEST_F(AppearanceTest, AChangeIsPaidWithATicketOrWithGold) {
   EXPECT_TRUE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>()) << "the gold store offer";
 }
 
+// The ticket row is read when the page pays, not when it was made: a page made
+// before the tables (or before a session restart's reload) still takes the
+// ticket of a player who holds one.
+TEST_F(AppearanceTest, APageMadeBeforeTheTablesStillPaysWithTheTicket) {
+  T::Manager::item_base.dicData.Clear();
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->Close();
+  StepFrames(25);
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":131401,"KIND":13,"CODE":1314,"GRADE":1}])", false));
+  Tickets(1);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonBefore);
+  ASSERT_EQ(Offer(page), "alpha change");
+  EXPECT_EQ(page->labelCredit->text(), "1");
+  Tap(page->buttonChange);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kChange}));
+  EXPECT_NE(bodies.back().find(R"("character":"alpha","use_gold":false,"price":0)"), std::string::npos) << bodies.back();
+
+  // The tables loaded again while the page is open: the ticket is still seen.
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":131401,"KIND":13,"CODE":1314,"GRADE":1}])", false));
+  Tap(page->buttonNext);
+  ASSERT_EQ(Offer(page), "bravo change");
+  EXPECT_EQ(page->labelCredit->text(), "1");
+  Tap(page->buttonChange);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{kChange}));
+  EXPECT_NE(bodies.back().find(R"("character":"bravo","use_gold":false,"price":0)"), std::string::npos) << bodies.back();
+}
+
 TEST_F(AppearanceTest, APurchaseAsksFirstAndNeedsTheGold) {
   auto page = OpenPage();
   ASSERT_TRUE(page);

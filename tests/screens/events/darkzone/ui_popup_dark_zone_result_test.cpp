@@ -157,6 +157,21 @@ TEST_F(DarkZoneResultTest, BothSidesShowTheReportWithThePlayerOnTheLeft) {
   EXPECT_TRUE(info->widgetTitle->sceneObject()->activeInHierarchy());
 }
 
+// Counts from the server that pass 32 bits together: the first turn's total
+// holds at the largest value instead of wrapping to a negative bar.
+TEST_F(DarkZoneResultTest, AFirstTurnTotalPastThe32BitRangeHoldsAtItsEnd) {
+  std::string answer = Report("defender", false, "2", 12, "");
+  const std::string first = R"("ship":1150,"destroy":50)";
+  answer.replace(answer.find(first), first.size(), R"("ship":2000000000,"destroy":2000000000)");
+  auto popup = OpenReport(answer);
+  ASSERT_TRUE(popup);
+  auto info = popup->uiframeInformation;
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->progressbarHpFront[0]->max(), 2147483647);
+  EXPECT_EQ(Text(info->labelTurnHp, Side::Left), "2,147,483,647");
+  EXPECT_EQ(info->progressbarHpFront[1]->max(), 1000);
+}
+
 // The war report's replay button opens the popup by name and hands over the
 // report's message id in a message, as the mail screens below these do.
 TEST_F(DarkZoneResultTest, TheReplayTakesTheReportsIdFromTheMailScreensMessage) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/module_data.h"
@@ -303,7 +304,7 @@ ZOV_FACTORY_PARSER(ParseInformationShipfactory_4, module_shipfactory_4TableItem,
             CreateBuildingAbility(d.KEY, kTitleInfluence, Number(d.INF))};                     \
   }
 namespace {
-int32_t MinePerHour(float perSecond) { return static_cast<int32_t>(std::ceil(perSecond * 3600.f)); }
+int32_t MinePerHour(float perSecond) { return Zov::Number::CeilToInt32(perSecond * 3600.f); }
 int64_t MineDestroyTime(int32_t time) {
   const float seconds = T::Manager::game_config.GetFloat("DEMOLISH_TIME_RATE") * static_cast<float>(time) / 100.f;
   return static_cast<int64_t>(seconds);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
 #include "core/ui/ui_page.h"
@@ -169,7 +170,7 @@ void Icon::Refresh() {
   const int32_t done = Category->ActivateSkillCount();
   ShowW(widgetMax, done >= total);
   const float share = Category->ActivatePercentage();
-  X::SetText(labelPercentage, std::to_string(std::isnan(share) ? 0 : static_cast<int>(std::floor(share * 100))) + "%");
+  X::SetText(labelPercentage, std::to_string(std::isnan(share) ? 0 : Zov::Number::FloorToInt32(share * 100)) + "%");
   // The mark needs a research that is still running: a task whose timer has
   // ended but that the server has not removed yet shows none.
   bool researching = false;

@@ -216,7 +216,7 @@ void Item::OnDragEnd() {
 
 void Item::OnDragDropRelease(Engine::Ref<Engine::SceneObject> surface) {
   auto hover = _onHover;
-  const auto* part = _item;
+  const auto* part = _item.Get();
   auto grid = Original();
   DragDropItem::OnDragDropRelease(surface);
   if (grid) {

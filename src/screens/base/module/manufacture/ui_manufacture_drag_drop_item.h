@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "platform/widgets/drag_drop_item.h"
@@ -68,7 +69,7 @@ class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame, public D
 
  private:
   void ShowPart(const Table::item_baseTableItem* part);
-  const Table::item_baseTableItem* _item = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _item;
   bool _IsLock = false;
   IconHandle<UiIconItem> _pooledIconItem;
 };
@@ -123,7 +124,7 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem, public DevKit_::
   Engine::Ref<UiManufactureDragDropItem> Original() const;
   void ShowIcon(bool on);
   Engine::Ref<UiManufactureDropSlot> _onHover;
-  const Table::item_baseTableItem* _item = nullptr;
+  Table::RowRef<Table::item_baseTableItem> _item;
   Engine::Ref<Engine::SceneObject> _original;
   IconHandle<UiIconItem> _pooledIconItem;
   Engine::Ref<UiIconItem> _pooledIcon;

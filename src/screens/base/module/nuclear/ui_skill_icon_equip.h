@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/tables/row_ref.h"
 #include "ui/kit/ui_frame_handler.h"
 #include "ui/widgets/icons/ui_icon.h"
 
@@ -45,7 +46,7 @@ class UiSkillIconEquip : public Zov::Scene::Ui::UiIcon, public DevKit_::UI_::IUi
 
  private:
   int32_t _id = 0;
-  const Table::skill_buffsp2_listTableItem* _tableItem = nullptr;
+  Table::RowRef<Table::skill_buffsp2_listTableItem> _tableItem;
   int32_t _gradeIndex = -1;
 };
 

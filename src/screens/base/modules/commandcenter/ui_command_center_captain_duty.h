@@ -12,6 +12,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "core/util/scene/find_scene_object.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -94,7 +95,7 @@ class UiCommandCenterCaptainDutyItem
   Engine::Ref<Widgets::Widget> widgetCover, widgetLock, widgetDutyStatus;
   Engine::Ref<Widgets::Label> labelDutyStatus;
   Engine::Ref<Widgets::Widget> _cachedWidget;
-  const Zov::Table::skill_job_listTableItem* _skillJobListTableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::skill_job_listTableItem> _skillJobListTableItem;
   std::vector<Engine::Ref<EffectInfo>> _visibleEffectItems, _poolEffectItems;
   int32_t _defaultWidgetHeight = 0;
 

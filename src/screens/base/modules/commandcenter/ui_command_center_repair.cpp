@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
@@ -212,8 +213,8 @@ void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
     ButtonImmediateOn->SetDesc(Count(immediate));
     ButtonImmediateOn->SetDescColor(Gold() >= immediate ? Engine::Color::white() : XUIColorList::SharedColor(0));
   }
-  const int64_t now = static_cast<int64_t>(std::floor(
-      static_cast<double>(Vantel::Utility::Timer::SynchronizedTick()) / static_cast<double>(Vantel::Utility::Timer::SecondsToTick(int64_t{1}))));
+  const int64_t now = Zov::Number::FloorToInt64(
+      static_cast<double>(Vantel::Utility::Timer::SynchronizedTick()) / static_cast<double>(Vantel::Utility::Timer::SecondsToTick(int64_t{1})));
   const bool ready = cc.RepairCoolTime <= now;
   SetToggle(ToggleRepair, ready);
   if (ready) {

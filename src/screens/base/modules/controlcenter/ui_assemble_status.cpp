@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
@@ -314,7 +315,7 @@ void Item::RefreshWidgetHeight() {
       if (!child || !child->sceneObject()->activeSelf()) continue;
       auto w = child->sceneObject()->GetComponent<Widgets::Widget>();
       const float h = w ? static_cast<float>(w->height()) : 0.0f;
-      extra = static_cast<int32_t>(std::floor(h - child->localPosition().y));
+      extra = Zov::Number::FloorToInt32(h - child->localPosition().y);
       break;
     }
   }

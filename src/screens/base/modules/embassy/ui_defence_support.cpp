@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/date_text.h"
@@ -173,7 +174,7 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, bool isMine,
       maximum = row->MAX_SHIP;
     }
   }
-  maximum += static_cast<int32_t>(std::trunc(Zov::Data::Ability::REINFORCE_MAX_SHIP()));
+  maximum += Zov::Number::TruncToInt32(Zov::Data::Ability::REINFORCE_MAX_SHIP());
   if (LabelShipCount) LabelShipCount->Set(Zov::Text::FormatValues("{0:N0}/{1:N0}", ships, maximum));
   Refresh();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -198,8 +199,8 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
   std::optional<int32_t> _presetNumberShown;
   std::string _fleetName;
   std::unique_ptr<FleetPreset> _fleet;
-  const Zov::Table::hero_baseTableItem* _hero_base_item = nullptr;
-  const Zov::Table::hero_baseTableItem* _sub_hero_base_item = nullptr;
+  Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _hero_base_item;
+  Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _sub_hero_base_item;
   ShipDepartSetting _shipDepartSetting;
   Engine::Ref<Engine::Transform> _selectFocus;
   Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;

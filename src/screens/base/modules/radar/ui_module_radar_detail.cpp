@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "core/x/x_date_time.h"
@@ -434,7 +435,7 @@ void Resource::Set(const Zov::X::OrderedMap<std::string, double>& resources) {
     if (*group) (*group)->SetEnable(true);
     const auto amount = resources.find(value.second);
     // Amounts are whole units on screen, cut towards zero.
-    const int64_t whole = amount != resources.end() ? static_cast<int64_t>(std::trunc(amount->second)) : 0;
+    const int64_t whole = amount != resources.end() ? Zov::Number::TruncToInt64(amount->second) : 0;
     if (*value.first) (*value.first)->SetCount(whole, 1);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -186,7 +187,7 @@ void Popup::OnSupplyShipUpdate(const std::shared_ptr<Data::Target::ModuleData>& 
     return;
   }
   _moduleId = data->ModuleId();
-  const int64_t left = static_cast<int64_t>(std::floor((data->next_time - XDateTime::Now()).TotalSeconds()));
+  const int64_t left = Zov::Number::FloorToInt64((data->next_time - XDateTime::Now()).TotalSeconds());
   if (left > 0) {
     // The labels count down on the game clock, so the end is put on it: they
     // show the whole seconds left even where that clock and the date clock

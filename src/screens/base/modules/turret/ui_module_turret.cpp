@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -138,7 +139,7 @@ void TurretGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool
 // A length in seconds as days, hours, minutes and seconds, rounded to the
 // millisecond first: 120 % of an hour in single precision is 4319.9995.
 std::string TurretDHMS(float seconds) {
-  const auto ms = static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1000.0));
+  const auto ms = Zov::Number::RoundToInt64(static_cast<double>(seconds) * 1000.0);
   return TurretX::ToDHMS(Engine::TimeSpan(ms * (Engine::TimeSpan::TicksPerSecond / 1000)));
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/time/itimer.h"
+#include "data/tables/row_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
@@ -120,7 +121,7 @@ class UiModuleTurret : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<TurretViewAsset> turretViewAsset;
 
   std::shared_ptr<Zov::Data::Target::TurretData> _turretData;
-  const Zov::Table::module_turretTableItem* _turretTableItem = nullptr;
+  Zov::Table::RowRef<Zov::Table::module_turretTableItem> _turretTableItem;
   std::vector<const Zov::Table::skill_turretTableItem*> _turretSkillTableItem;
   int32_t _currentIndex = 0;
   Vantel::Utility::ITimerPtr _cooltimeTimer;

@@ -1,5 +1,7 @@
 #include "screens/guild/cooperation/research/research_figures.h"
 
+#include "core/number/number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,11 +11,7 @@ namespace Zov::Scene::Ui::Content::Guild::GuildResearch {
 namespace {
 
 // A real figure cut towards zero, held inside 64 bits.
-int64_t ResearchTrunc(double value) {
-  if (!std::isfinite(value)) return 0;
-  constexpr double kMax = 9.2e18;
-  return static_cast<int64_t>(std::trunc(std::clamp(value, -kMax, kMax)));
-}
+int64_t ResearchTrunc(double value) { return std::isinf(value) ? 0 : Zov::Number::TruncToInt64(value); }
 
 int64_t GoldForSeconds(double creditsPerSecond, int64_t seconds) {
   const int64_t gold = ResearchTrunc(creditsPerSecond * static_cast<double>(seconds));

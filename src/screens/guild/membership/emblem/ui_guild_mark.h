@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -46,7 +47,7 @@ class UiGuildMarkItem : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Zov::Table::store_emblemTableItem* _row = nullptr;
+  Zov::Table::RowRef<Zov::Table::store_emblemTableItem> _row;
 };
 
 class UiGuildMark : public Zov::Scene::Ui::UiPageForZov {
@@ -98,7 +99,7 @@ class UiPopupGuildMarkUse : public PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Zov::Table::store_emblemTableItem* _emblem = nullptr;
+  Zov::Table::RowRef<Zov::Table::store_emblemTableItem> _emblem;
 };
 
 // A second form of the confirmation that no screen opens: plain toolkit
@@ -122,7 +123,7 @@ class UiGuildMarkUsePopup : public PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  const Zov::Table::store_emblemTableItem* _emblem = nullptr;
+  Zov::Table::RowRef<Zov::Table::store_emblemTableItem> _emblem;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Guild

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -108,7 +109,7 @@ void VoteSendList() {
   Net::Web::Manager::Send(std::make_shared<W::GuildVoteList>(), nullptr, nullptr, nullptr, LockType::Delayed);
 }
 
-int64_t VoteNow() { return static_cast<int64_t>(std::floor(Context::SynchronizedSecond())); }
+int64_t VoteNow() { return Zov::Number::FloorToInt64(Context::SynchronizedSecond()); }
 
 bool VoteIsRunning(const VoteInfo& vote) { return vote.end_time > VoteNow(); }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -365,7 +366,7 @@ void Select::ClearCells() {
 void Select::ShowStatus() {
   if (!_vote) return;
   const VoteInfo& vote = *_vote;
-  const int64_t now = static_cast<int64_t>(std::floor(Context::SynchronizedSecond()));
+  const int64_t now = Zov::Number::FloorToInt64(Context::SynchronizedSecond());
   const bool running = vote.end_time > now;
   StopTimer();
   if (!running) {

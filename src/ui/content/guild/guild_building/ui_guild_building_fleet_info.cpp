@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
@@ -237,16 +238,7 @@ Engine::Ref<UiGuildBuildingFleetInfo> UiGuildBuildingFleetInfo::SetContents(cons
   return self;
 }
 
-int64_t UiGuildBuildingFleetInfo::WholeStock(double amount) {
-  // The whole part, held to what 64 bits hold: a server value past them (or
-  // an infinity) would not convert. 2^63 is exact as a double; -2^63 is the
-  // lowest 64-bit value itself.
-  constexpr double kTwoTo63 = 9223372036854775808.0;
-  if (std::isnan(amount)) return 0;
-  if (amount >= kTwoTo63) return std::numeric_limits<int64_t>::max();
-  if (amount <= -kTwoTo63) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(amount);
-}
+int64_t UiGuildBuildingFleetInfo::WholeStock(double amount) { return Zov::Number::TruncToInt64(amount); }
 
 int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage) {
   // The sum stops at the bounds rather than wrapping.

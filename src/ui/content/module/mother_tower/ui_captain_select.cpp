@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/module_data.h"
 #include "data/state/commander/common_targets.h"
@@ -242,7 +243,7 @@ void CaptainSelectRow::Set(const std::shared_ptr<CaptainSelectHero>& hero) {
   const float spdScale = Table::Manager::game_config.GetFloat("SPD");
   Extension::SetText(labelPower, "+" + Extension::ToNumberWithComma(hero->INF()));
   Extension::SetText(labelCommand,
-                     Zov::Text::Format("+{0}", static_cast<int64_t>(std::floor(hero->CMD() * cmdScale))));
+                     Zov::Text::Format("+{0}", Zov::Number::FloorToInt64(hero->CMD() * cmdScale)));
   Extension::SetText(labelAttack, "+" + Extension::ToNumberWithComma(hero->ATKInt()));
   Extension::SetText(labelDefence, "+" + Extension::ToNumberWithComma(hero->DEFInt()));
   // "+{0:0.#}": one decimal at most, none for a whole number.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
@@ -115,7 +116,7 @@ int32_t Column(const Data::TechnologyRow& row, EResourceType type) {
 // The colour markup of a colour-list entry: "[rrggbb]".
 std::string ColorCode(int32_t index) {
   const Engine::Color c = X::GetHexColor(index);
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  auto byte = [](float v) { return Zov::Number::RoundToInt32(std::clamp(v, 0.f, 1.f) * 255.f); };
   char buf[16];
   std::snprintf(buf, sizeof buf, "[%02x%02x%02x]", byte(c.r), byte(c.g), byte(c.b));
   return buf;

@@ -1,6 +1,7 @@
 // The tech tree: icons placed by the category's lines, branches between
 // them, and the technology icon's two forms.
 #include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "core/number/number.h"
 #include "core/util/scene/extension.h"
 
 #include <cmath>
@@ -384,7 +385,7 @@ void Branch::Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref
   const float ux = length > 0 ? dx / length : 0.f, uy = length > 0 ? dy / length : 1.f;
   Zov::Extension::SetParentWithReset(transform(), parent->transform()->parent());
   transform()->localPosition({c.x + ux * kIconGap, c.y + uy * kIconGap, 0});
-  if (Widget) Widget->height(static_cast<int>(std::lround(length - 2 * kIconGap)));
+  if (Widget) Widget->height(Zov::Number::RoundToInt32(length - 2 * kIconGap));
   // The line's up axis points from the child to the parent.
   const float degrees = std::atan2(-ux, uy) * 180.f / 3.14159265358979f;
   transform()->localRotation(Engine::Quaternion::Euler(0, 0, degrees));
