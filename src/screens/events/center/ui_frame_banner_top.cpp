@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/util/text/format_into.h"
 #include "core/util/text/string_format.h"
@@ -396,8 +397,8 @@ void UiFrameBannerTop::ShowBannersInView() {
   const float step = count > 1 ? table->GetChild(1)->position().x - first : 0.0f;
   int from = 0, to = count;
   if (step > 0.0f) {
-    from = std::clamp(static_cast<int>(std::floor((left - first) / step)) - 2, 0, count);
-    to = std::clamp(static_cast<int>(std::ceil((right - first) / step)) + 3, 0, count);
+    from = std::clamp(Zov::Number::FloorToInt32((left - first) / step) - 2, 0, count);
+    to = std::clamp(Zov::Number::CeilToInt32((right - first) / step) + 3, 0, count);
   }
   if (!_showAll && from == _shownFrom && to == _shownTo) return;
   // Only the banners whose state changes are touched, except after Set.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/pool/object_pool.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -388,8 +389,8 @@ std::pair<int, int> Container::RowsInView() {
   const bool down = table->direction == Widgets::Table::Direction::Down;
   const float near = down ? -top : bottom;
   const float far = down ? -bottom : top;
-  const int first = static_cast<int>(std::floor(near / rowHeight)) - 1;
-  const int last = static_cast<int>(std::floor(far / rowHeight)) + 2;
+  const int first = Zov::Number::FloorToInt32(near / rowHeight) - 1;
+  const int last = Zov::Number::FloorToInt32(far / rowHeight) + 2;
   const int from = std::clamp(first, 0, rows);
   const int to = std::clamp(last, 0, rows);
   return from < to ? std::make_pair(from, to) : std::make_pair(0, 0);

@@ -395,7 +395,7 @@ void Select::Refresh() {
   const std::string me = Context::MyAccountId();
   _items.clear();
   X::SetText(labelTitle, SelectShown(vote.title));
-  const int64_t now = static_cast<int64_t>(std::floor(Context::SynchronizedSecond()));
+  const int64_t now = Zov::Number::FloorToInt64(Context::SynchronizedSecond());
   const bool running = vote.end_time > now;
   // Voting is offered once: to a participant who has not voted while the vote runs.
   _isResultMode = !(vote.ShouldVote(me) && !vote.AlreadyVote(me) && running);
