@@ -17,13 +17,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 client_args=()
 server_args=()
+sdk_given=0
 for arg in "$@"; do
   if [ "$arg" = "--new-account" ]; then
     server_args+=(--new-account)
   else
+    [ "$arg" = "--sdk" ] && sdk_given=1
     client_args+=("$arg")
   fi
 done
+# The stand-in platform store sells the development server's products (the
+# stores' buy buttons show their prices), unless the run names its own.
+if [ "$sdk_given" -eq 0 ]; then
+  client_args+=(--sdk assets/sdk/store_products_sdk.json)
+fi
 echo "run: checking the build's packages (scripts/install-deps.sh)" >&2
 bash scripts/install-deps.sh >/dev/null
 echo "run: configuring the release preset in build/release" >&2

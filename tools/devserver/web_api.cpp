@@ -543,6 +543,19 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     }
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/account/store/bm/product/buy") {
+    // The paid stores share one purchase path: the receipt's resources and
+    // items are the shared sample's, the product bought is that of the store
+    // type's file (store/bm/product/buy/<type>.json: 1 a credit pack, 2 a
+    // package, 3 the VIP special package).
+    Json answer = fields;
+    const auto type = request.find("store_type");
+    if (type != request.end() && type->is_number_integer()) {
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(type->get<int64_t>()) + ".json";
+      if (std::optional<Json> bought = ReadJsonFile(file); bought && bought->is_object()) answer.merge_patch(*bought);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
   if (path == "/api/user/account/message/get_messages" || path == "/api/user/account/message/get_reports") {
     // One page of mails per category: the first page is the category's file
     // (message/get_messages/<category>.json, or message/get_reports/ for the

@@ -321,8 +321,53 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"FleetInfoList", {"fleet_info"}},
       // No product of the sample resource store is on sale.
       {"StoreProductList", {"discount_info"}},
+      // The briefing is shown: the server has not been told to hide it today.
+      {"GetDailyBriefing", {"do_not_show"}},
+      // The names are free (true would tell that they are taken).
+      {"GuildCheckName", {"result"}},
+      {"GuildCheckShortName", {"result"}},
+      // The invited player is asked first, not made a member at once.
+      {"GuildInvite", {"direct_join"}},
+      // What the start of a session reads and finds nothing of: each entry
+      // would open its popup, toast or alarm over the home base at every start.
+      {"GetSectorAchievementPopupList", {"popup_list"}},
+      {"GetSectorAchievementAlarm", {"complete_list", "my_complete_list", "reward_list"}},
+      {"GetSectorAchievementClearAreaMissionList", {"complete_list"}},
+      {"MailAlarm", {"notify_list"}},
+      {"LobbyCheck", {"plural_event_list"}},
+      {"GetBattleCount", {"battle_count"}},
+      // No council ability is running, no advert was watched today.
+      {"CouncilAbilityGet", {"council_ability"}},
+      {"CommonAdGet", {"advertising"}},
+      // The chat's lines come as socket notices once the socket logs in.
+      {"GetPrevChattingMessage", {"chat_logs"}},
+      // No fleet is heading for the player's station, and no rally gathers
+      // against it; the map's zones are occupied by no guild.
+      {"RadarGetSituation", {"situation_list"}},
+      {"RadarGetDetailSituation", {"fleet_list"}},
+      {"GetAssembleWaitList", {"assemble_wait_events"}},
+      {"GetOccupationPlanetAreaInfo", {"occupation_planet_area_info"}},
+      // The guild places no flag, and the player, a member, asks to join no guild.
+      {"GetGuildFlagList", {"guild_flags"}},
+      {"GuildRequestGuildList", {"guild_list"}},
+      // A reconnection's refresh holds only what changed while away: nothing.
+      {"RefreshReconnect", {"modules", "tasks", "ships", "captains"}},
+      // The player has accepted no guild mission yet: the acceptance tab offers them.
+      {"GuildActionQuestStatus", {"quest_my_list"}},
+      // The module answers' rewards are no field the client reads.
+      {"ModuleUpgrade", {"reward"}},
+      {"ModuleComplete", {"reward"}},
       // The lock the request asked for: the sweep's request asks none.
       {"MessengerLockRoom", {"lock"}},
+      // The sample guild fights on one front: one attack, one defence and one
+      // rally gathering; no other guild, planet or rebel is at war with it.
+      {"GuildWarStatus",
+       {"assemble_moving_list", "attack_other_guild_building_list", "occupy_other_guild_building_list",
+        "attack_other_occupation_planet_list", "occupy_other_occupation_planet_list",
+        "scout_other_occupation_planet_list", "enemy_assemble_wait_list", "enemy_assemble_moving_list",
+        "attack_my_guild_building_list", "occupy_my_guild_building_list", "attack_occupation_planet_list",
+        "occupy_occupation_planet_list", "scout_our_occupation_planet_list", "rebels_defence_list",
+        "rebels_special_defence_list"}},
   };
 
   // Every registered call with its default arguments, then the other paths.
@@ -434,6 +479,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One paid store's product list (named by its store type) answers the paid stores' list call.
     const std::string paidStoreLists = "/api/user/account/store/bm/product/list/";
     if (path.rfind(paidStoreLists, 0) == 0) path = paidStoreLists.substr(0, paidStoreLists.size() - 1);
+    // One paid store's product bought (named by its store type) completes the purchase call's answer.
+    const std::string paidStoreBuys = "/api/user/account/store/bm/product/buy/";
+    if (path.rfind(paidStoreBuys, 0) == 0) path = paidStoreBuys.substr(0, paidStoreBuys.size() - 1);
     // One module type's record (named by its type) answers the module refresh call.
     const std::string moduleRefreshes = "/api/user/account/refresh/module/";
     if (path.rfind(moduleRefreshes, 0) == 0) path = moduleRefreshes.substr(0, moduleRefreshes.size() - 1);
