@@ -357,8 +357,6 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       // The module answers' rewards are no field the client reads.
       {"ModuleUpgrade", {"reward"}},
       {"ModuleComplete", {"reward"}},
-      // The lock the request asked for: the sweep's request asks none.
-      {"MessengerLockRoom", {"lock"}},
       // The sample guild fights on one front: one attack, one defence and one
       // rally gathering; no other guild, planet or rebel is at war with it.
       {"GuildWarStatus",
