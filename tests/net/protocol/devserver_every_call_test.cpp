@@ -354,6 +354,14 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"RefreshReconnect", {"modules", "tasks", "ships", "captains"}},
       // The player has accepted no guild mission yet: the acceptance tab offers them.
       {"GuildActionQuestStatus", {"quest_my_list"}},
+      // A departure's answer lists no ships or station buffs: the fleet that
+      // sets off is told by the socket's notices that follow it.
+      {"DepartTeam", {"ships", "station_buff_list"}},
+      {"CreateAssembleBattle", {"ships", "station_buff_list"}},
+      {"AssembleJoin", {"ships", "station_buff_list"}},
+      {"DepartPlanetTrade", {"ships", "station_buff_list"}},
+      {"DefenceSupport", {"ships", "station_buff_list"}},
+      {"DepartScout", {"station_buff_list"}},
       // The module answers' rewards are no field the client reads.
       {"ModuleUpgrade", {"reward"}},
       {"ModuleComplete", {"reward"}},
