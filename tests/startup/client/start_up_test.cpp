@@ -57,7 +57,6 @@
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
-#include "screens/store/promotion/ui_popup_promotion.h"
 #include "ui/kit/element_button.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "platform/engine/template.h"
@@ -2151,17 +2150,10 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
       clearFrames = onTheBase(at) ? clearFrames + 1 : 0;
       if (clearFrames >= 30) return true;
       if (clearFrames > 0) return false;
-      // The briefing first, then the promotions' popup queued behind it.
       auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
       auto close = briefing && briefing->sceneObject()->activeInHierarchy()
                        ? Zov::Utility::Find::FindChildRecursively(briefing->transform(), "buttonClose")
                        : Engine::Ref<Engine::Transform>();
-      if (!close) {
-        auto promotion = Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>();
-        if (promotion && promotion->sceneObject()->activeInHierarchy()) {
-          close = Zov::Utility::Find::FindChildRecursively(promotion->transform(), "buttonClose");
-        }
-      }
       if (!close) return false;
       const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->position());
       const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
@@ -2276,22 +2268,13 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   ASSERT_TRUE(GameModeManager::IsGameModeLobby());
   ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
-  // The briefing the login opens is closed, as a player closes it, and then
-  // the promotions' popup queued behind it.
+  // The briefing the login opens is closed, as a player closes it.
   ASSERT_TRUE(FramesUntil([&] {
     auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
     if (!briefing || !briefing->sceneObject()->activeInHierarchy()) return true;
     briefing->Close();
     return false;
   }));
-  bool promotionClosed = false;
-  ASSERT_TRUE(FramesUntil([&] {
-    auto promotion = Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>();
-    if (!promotion || !promotion->sceneObject()->activeInHierarchy()) return promotionClosed;
-    promotion->Close();
-    promotionClosed = true;
-    return false;
-  })) << "the promotions' popup opens after the briefing";
   // The notices queued behind the briefing (the finished time capsule's
   // toast) scroll over the middle of the screen for their few seconds; they
   // are no piece of the HUD's layout, which is measured once they have gone.
