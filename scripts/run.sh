@@ -42,6 +42,16 @@ if [ -n "$script" ] && [ -f "$script" ]; then
     echo "run: $script's header adds${header_client[*]+ client arguments ${header_client[*]}}${header_server[*]+ server arguments ${header_server[*]}}" >&2
   fi
 fi
+# The stand-in platform store sells the development server's products (the
+# stores' buy buttons show their prices), unless the run or its script names
+# its own.
+sdk_given=0
+for arg in ${client_args[@]+"${client_args[@]}"}; do
+  [ "$arg" = "--sdk" ] && sdk_given=1
+done
+if [ "$sdk_given" -eq 0 ]; then
+  client_args+=(--sdk assets/sdk/store_products_sdk.json)
+fi
 echo "run: checking the build's packages (scripts/install-deps.sh)" >&2
 bash scripts/install-deps.sh >/dev/null
 echo "run: configuring the release preset in build/release" >&2

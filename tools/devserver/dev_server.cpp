@@ -13,6 +13,7 @@
 #include "devserver/socket_server.h"
 #include "devserver/web_api.h"
 #include "devserver/table_archive_zip.h"
+#include "devserver/ui_refresh_notices.h"
 #include "bundletool/bundle_builder.h"
 
 #include <filesystem>
@@ -67,6 +68,17 @@ void DevServer::QueueDispatch(const std::string& path, const std::string& data, 
   if (auto decoded = Zov::Utility::Base64::Decode(data)) socket_->QueueDispatch(std::move(*decoded));
 }
 
+void DevServer::QueueNotices(const std::string& path, const std::string& data, const WebAnswer& answer) {
+  if (!socket_ || answer.httpStatus != 200) return;
+  // Only a call the envelope accepted: a refused command is settled by its answer.
+  const auto body = nlohmann::json::parse(answer.body, nullptr, false);
+  if (!body.is_object() || body.value("status", -1) != 0) return;
+  const auto decoded = Zov::Utility::Base64::Decode(data);
+  if (!decoded) return;
+  const auto request = nlohmann::ordered_json::parse(*decoded, nullptr, false);
+  if (auto notice = UiRefreshNotice(path, request)) socket_->QueueNotice(notice->first, notice->second.dump());
+}
+
 bool DevServer::Start(const Options& options) {
   Stop();
   options_ = options;
@@ -118,6 +130,7 @@ bool DevServer::Start(const Options& options) {
     const std::string data = req.has_param("data") ? req.get_param_value("data") : std::string();
     WebAnswer answer = api_->Answer(req.path, data);
     QueueDispatch(req.path, data, answer);
+    QueueNotices(req.path, data, answer);
     res.status = answer.httpStatus;
     res.set_content(answer.body, "application/json");
     if (log) std::fprintf(stderr, "zov-devserver: %s -> %d\n", req.path.c_str(), answer.httpStatus);

@@ -76,6 +76,8 @@ class DevServer {
  private:
   // A depart call that the server accepted sets off the player's fleet on the map.
   void QueueDispatch(const std::string& path, const std::string& data, const WebAnswer& answer);
+  // The socket notices that an accepted call leads to (the UI refresh of a tagged command).
+  void QueueNotices(const std::string& path, const std::string& data, const WebAnswer& answer);
   Options options_;
   std::unique_ptr<WebApi> api_;
   std::unique_ptr<httplib::Server> web_;

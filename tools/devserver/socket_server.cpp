@@ -68,6 +68,18 @@ void SocketServer::QueueDispatch(std::string request) {
   dispatches_.push_back(std::move(request));
 }
 
+void SocketServer::QueueNotice(uint16_t id, std::string json) {
+  {
+    std::lock_guard<std::mutex> lock(dispatchMutex_);
+    notices_.emplace_back(id, std::move(json));
+  }
+  // Wakes the server thread, which drains the counter.
+  const uint64_t one = 1;
+  if (wake_ >= 0 && ::write(wake_, &one, sizeof one) < 0) {
+    // The thread also wakes on its poll time-out.
+  }
+}
+
 namespace {
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -125,6 +137,26 @@ void SocketServer::Run() {
       fds.push_back({c->fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
     }
     if (::poll(fds.data(), fds.size(), 200) < 0) continue;
+    if (fds[1].revents & POLLIN) {
+      uint64_t count = 0;
+      if (::read(wake_, &count, sizeof count) < 0) {
+        // Nothing to drain: another wake read it.
+      }
+    }
+    // The notices that the web side's answers led to.
+    {
+      std::vector<std::pair<uint16_t, std::string>> notices;
+      {
+        std::lock_guard<std::mutex> lock(dispatchMutex_);
+        notices.swap(notices_);
+      }
+      for (const auto& [id, json] : notices) {
+        auto bytes = Parser::PacketToByte(Parser::MakePacket(id, json));
+        for (auto& c : connections) {
+          if (c->loggedIn) c->out.insert(c->out.end(), bytes.begin(), bytes.end());
+        }
+      }
+    }
     // The player's dispatches set off and arrive before the galaxy's own fleets move on.
     if (galaxy_) {
       std::vector<std::string> pending;

@@ -6,11 +6,13 @@
 // the galaxy), sends the galaxy's fleet notices to logged-in clients, and
 // pings nobody. One thread serves the listener and every connection.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Zov::DevServer {
@@ -42,6 +44,8 @@ class SocketServer {
   int MapRequests() const { return mapRequests_.load(); }
   // A depart call's request JSON, set off as a fleet at the next step (any thread).
   void QueueDispatch(std::string request);
+  // A notice (message id and JSON) for every logged-in client, sent at once (any thread).
+  void QueueNotice(uint16_t id, std::string json);
 
  private:
   void Run();
@@ -59,6 +63,7 @@ class SocketServer {
   std::unique_ptr<Galaxy> galaxy_;
   std::mutex dispatchMutex_;
   std::vector<std::string> dispatches_;
+  std::vector<std::pair<uint16_t, std::string>> notices_;  // under dispatchMutex_
   std::thread thread_;
   std::string error_;
 };

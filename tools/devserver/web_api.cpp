@@ -91,20 +91,6 @@ std::optional<Json> SampleMail(const std::string& dataDir, const std::set<std::s
   return std::nullopt;
 }
 
-// The answer of a game call without a file of its own: the nearest
-// "any-call.json" in the call's folder or a folder above it, up to the
-// call's top folder ("web/api/"). A "-" can be in no call path, so no call's
-// own file is ever taken for one of these.
-std::optional<Json> ReadFolderDefault(const std::string& webDir, const std::string& path) {
-  const size_t top = path.find('/', 1);
-  if (top == std::string::npos) return std::nullopt;
-  for (size_t end = path.rfind('/'); end != std::string::npos && end >= top; end = path.rfind('/', end - 1)) {
-    if (std::optional<Json> json = ReadJsonFile(webDir + path.substr(0, end) + "/any-call.json")) return json;
-    if (end == top) break;
-  }
-  return std::nullopt;
-}
-
 int64_t NowSeconds();
 
 // The sample station's task and turret times are offsets from now (a build
@@ -330,8 +316,9 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   if (!IsSafeCallPath(path)) return WebAnswer{404, "{}"};
 
   std::lock_guard<std::mutex> lock(mutex_);
+  // Every call is answered from its own sample; a call without one is not
+  // the client's (an answer that carries only the envelope has an empty file).
   std::optional<Json> sample = ReadJsonFile(dataDir_ + "/web" + path + ".json");
-  if (!sample && StartsWith(path, "/api/")) sample = ReadFolderDefault(dataDir_ + "/web", path);
   const std::optional<Json> account = ReadJsonFile(dataDir_ + "/account.json");
   if (!account) return WebAnswer{500, "{}"};
   const std::string accountUser = account->value("user_id", std::string("dev-user"));
@@ -492,7 +479,7 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     answer["url"] = tableArchiveUrl_;
     return Envelope(userId, 0, "", answer);
   }
-  if (StartsWith(path, "/gateway/")) return Envelope(userId, 0, "", fields);
+  if (StartsWith(path, "/gateway/")) return sample ? Envelope(userId, 0, "", fields) : WebAnswer{404, "{}"};
   if (!session->second.selected) return Refuse(kStatusInvalidSession, "no account selected");
   if (path == "/api/planet/area_info") {
     // The zone areas of the sector asked for: none occupied, so the map shows
@@ -550,6 +537,19 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
       answer["product_list"] = kind == 1 ? Json::array() : Json::object();
       const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(kind) + ".json";
       if (std::optional<Json> store = ReadJsonFile(file); store && store->is_object()) answer.merge_patch(*store);
+    }
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/api/user/account/store/bm/product/buy") {
+    // The paid stores share one purchase path: the receipt's resources and
+    // items are the shared sample's, the product bought is that of the store
+    // type's file (store/bm/product/buy/<type>.json: 1 a credit pack, 2 a
+    // package, 3 the VIP special package).
+    Json answer = fields;
+    const auto type = request.find("store_type");
+    if (type != request.end() && type->is_number_integer()) {
+      const std::string file = dataDir_ + "/web" + path + "/" + std::to_string(type->get<int64_t>()) + ".json";
+      if (std::optional<Json> bought = ReadJsonFile(file); bought && bought->is_object()) answer.merge_patch(*bought);
     }
     return Envelope(userId, 0, "", answer);
   }

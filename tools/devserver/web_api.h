@@ -28,9 +28,8 @@ inline constexpr int kStatusInvalidSession = -20001;
 class WebApi {
  public:
   // `dataDir` holds "account.json" and the answers under "web/" (the call's
-  // path plus ".json"; for a game call without one, the nearest
-  // "any-call.json" of its folders; "/api/user/<user id>/..." is answered
-  // from "web/api/user/user_id/...").
+  // path plus ".json"; "/api/user/<user id>/..." is answered from
+  // "web/api/user/user_id/..."). A call without a file is answered 404.
   explicit WebApi(std::string dataDir);
 
   // The game address that authentication hands out (this server's own web address).

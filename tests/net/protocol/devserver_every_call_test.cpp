@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@
 
 #include "core/util/files/base64.h"
 #include "core/x/record.h"
+#include "data/records/web_envelope.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -32,7 +34,12 @@
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/fund/fund_center_calls.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/messenger/messenger_calls.h"
 #include "net/protocol/station/support_module_calls.h"
+#include "net/protocol/store/store_calls.h"
 #include "support/http_pump.h"
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
@@ -80,6 +87,35 @@ std::string LeftOutRecords(const Zov::X::XObject& answer) {
     }
   }
   return names;
+}
+
+// The fields of an answer's own record (the envelope's left aside) that its
+// sample does not give as a screen would need them: a field the answer leaves
+// out, a list or dictionary that is empty, a bool that reads false. The
+// names in `mayBe` are allowed empty or false, those in `absent` left out (a
+// record told only when there is something to tell). A collection that the
+// record does not create is never read from an answer: it needs only its key.
+std::string FieldsNotAnswered(const Zov::Net::Web::ResponseBase& answer, const std::set<std::string>& mayBe,
+                              const std::string& absent) {
+  const Zov::X::RecordInfo& envelope = Zov::Net::Web::ResponseBase::StaticRecordInfo();
+  const std::vector<std::string>& keys = answer.unanswered.keys;
+  std::string faults;
+  for (const Zov::X::FieldInfo& field : answer.GetRecordInfo().Fields()) {
+    if (envelope.FindField(field.Name())) continue;
+    const std::string name(field.Name());
+    if (std::find(keys.begin(), keys.end(), name) == keys.end()) {
+      if (absent.find(name + " ") == std::string::npos) faults += "missing " + name + " ";
+      continue;
+    }
+    if (mayBe.count(name) || (field.Options() & Zov::X::kNullCollection) != 0) continue;
+    const Zov::X::TypeOps& type = field.Type();
+    if ((type.kind == Zov::X::TypeKind::List || type.kind == Zov::X::TypeKind::Map) && type.size(field.Get(answer)) == 0) {
+      faults += "empty " + name + " ";
+    } else if (type.kind == Zov::X::TypeKind::Bool && !*static_cast<const bool*>(field.Get(answer))) {
+      faults += "false " + name + " ";
+    }
+  }
+  return faults;
 }
 
 class DevServerEveryCallTest : public ZovTest::DevServerFixture {
@@ -136,6 +172,38 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
     return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(
         std::make_shared<PProtocol::GatewayAccountUpdate>(user, WebMgr::AccessToken(), 1, "dev-account-1", "1")));
   };
+  // Calls whose answer depends on what they ask for (a store, a fund tab, a
+  // mail category, a conversation, a player to block) are sent with what a
+  // screen asks: with their default arguments they name none, which holds
+  // nothing to show.
+  auto send = [](auto call) { return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call)); };
+  withSession["StoreProductList"] = [&] {
+    return send(std::make_shared<PProtocol::StoreProductList>(PProtocol::Packet::EStoreType::Resource));
+  };
+  withSession["MailGetList"] = [&] { return send(std::make_shared<PProtocol::MailGetList>("system", 0)); };
+  withSession["MailGetListReport"] = [&] { return send(std::make_shared<PProtocol::MailGetListReport>("report", 0)); };
+  withSession["MessengerGetMessages"] = [&] {
+    return send(std::make_shared<PProtocol::MessengerGetMessages>("acc-vega", 0));
+  };
+  withSession["CommanderBlockUser"] = [&] { return send(std::make_shared<PProtocol::CommanderBlockUser>(true, "acc-vega")); };
+  // Each fund tab's list, by its event id.
+  withSession["FundCenterBankList"] = [&] { return send(std::make_shared<PProtocol::FundCenterBankList>(200001)); };
+  withSession["FundCenterDateBonusList"] = [&] { return send(std::make_shared<PProtocol::FundCenterDateBonusList>(200002)); };
+  withSession["FundCenterAttendanceBookList"] = [&] {
+    return send(std::make_shared<PProtocol::FundCenterAttendanceBookList>(200003));
+  };
+  withSession["FundCenterBeginnerPayList"] = [&] {
+    return send(std::make_shared<PProtocol::FundCenterBeginnerPayList>(PProtocol::FundCenterBeginnerPayList::BeginnerPayEventId));
+  };
+  withSession["FundCenterRecordPayList"] = [&] { return send(std::make_shared<PProtocol::FundCenterRecordPayList>(200005)); };
+  withSession["FundCenterContinuePayList"] = [&] {
+    return send(std::make_shared<PProtocol::FundCenterContinuePayList>(200006));
+  };
+  withSession["FundCenterAdvancedAuthList"] = [&] {
+    return send(std::make_shared<PProtocol::FundCenterAdvancedAuthList>(200007));
+  };
+  withSession["FundCenterBuildingList"] = [&] { return send(std::make_shared<PProtocol::FundCenterBuildingList>(200008)); };
+  withSession["FundCenterVoyageLogList"] = [&] { return send(std::make_shared<PProtocol::FundCenterVoyageLogList>(200009)); };
   // An account removal carries no token: the server refuses it.
   const std::set<std::string> refused = {"GatewayAccountRemove"};
   // What a few handlers may log whatever the answer says (nothing else is
@@ -174,6 +242,7 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"GuildActionCallSupport", "GuildActionCallSupport.OnSuccess: no task  is held\n"},
       {"GuildActionSupport", "GuildActionSupport.OnSuccess: no help list is held; nothing posted\n"},
       {"DailymissionReward", kNoDailyMissions},
+      {"DailymissionPointReward", kNoDailyMissions},
       {"GuildDailyQuest", kNoGuildAttendance + kNoGuildAttendance},
       {"GuildDailyQuestRewardGain", kNoGuildAttendance},
       {"GuildDailyQuestRewardGainAll", kNoGuildAttendance},
@@ -188,8 +257,18 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
        "[missiontype:Zov.Data.Target.SectorAchievementMission] [mission:1] is wrong. \n"},
       {"CheckPlatform", "[missiontype:Zov.Data.Target.PlatformMission] [mission:1] is wrong. \n"},
       {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 0; no received items\n"},
-      // The sweep asks for the list of no category, whose unreceived counts name none.
-      {"MailGetList", "mail category  is not listed\n"},
+      // The sweep loads no tables, so each mail of the system category's page
+      // (which needs its mail_normal row) is skipped, and the category is not
+      // one of the listed ones.
+      {"MailGetList", kNoMailTable + kNoMailTable + kNoMailTable + kNoMailTable + kNoMailTable +
+                          "mail category system is not listed\n"},
+      {"MailGetListReport", kNoMailTable + kNoMailTable + kNoMailTable},
+      // The voyage log's missions, whose rows the sweep does not load.
+      {"FundCenterVoyageLogList",
+       "[missiontype:Zov.Data.Target.VoyageLogMission] [mission:601] is wrong. \n"
+       "[missiontype:Zov.Data.Target.VoyageLogMission] [mission:602] is wrong. \n"
+       "[missiontype:Zov.Data.Target.VoyageLogMission] [mission:603] is wrong. \n"
+       "[missiontype:Zov.Data.Target.VoyageLogMission] [mission:604] is wrong. \n"},
       // The sweep loads no tables, so a mail (which needs its mail_normal row) is skipped.
       {"GetSharedReportInfo", kNoMailTable},
       {"MailRead", kNoMailTable},
@@ -233,6 +312,69 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       // The sample finishes the crafting outright: no task is left running to
       // be marked complete, and the crafted piece comes back as hero_equip.
       {"CraftingComplete", "complete_craft_task "},
+  };
+
+  // Fields of an answer that its sample leaves empty or false, and why.
+  const std::map<std::string, std::set<std::string>> mayBeEmptyOrFalse = {
+      // The development account's fleets set off with its dispatches, which
+      // the socket side moves: none is out at the start.
+      {"FleetInfoList", {"fleet_info"}},
+      // No product of the sample resource store is on sale.
+      {"StoreProductList", {"discount_info"}},
+      // The briefing is shown: the server has not been told to hide it today.
+      {"GetDailyBriefing", {"do_not_show"}},
+      // The names are free (true would tell that they are taken).
+      {"GuildCheckName", {"result"}},
+      {"GuildCheckShortName", {"result"}},
+      // The invited player is asked first, not made a member at once.
+      {"GuildInvite", {"direct_join"}},
+      // What the start of a session reads and finds nothing of: each entry
+      // would open its popup, toast or alarm over the home base at every start.
+      {"GetSectorAchievementPopupList", {"popup_list"}},
+      {"GetSectorAchievementAlarm", {"complete_list", "my_complete_list", "reward_list"}},
+      {"GetSectorAchievementClearAreaMissionList", {"complete_list"}},
+      {"MailAlarm", {"notify_list"}},
+      {"GetPromotionInformations", {"promotion"}},
+      {"LobbyCheck", {"plural_event_list"}},
+      {"GetBattleCount", {"battle_count"}},
+      // No council ability is running, no advert was watched today.
+      {"CouncilAbilityGet", {"council_ability"}},
+      {"CommonAdGet", {"advertising"}},
+      // The chat's lines come as socket notices once the socket logs in.
+      {"GetPrevChattingMessage", {"chat_logs"}},
+      // No fleet is heading for the player's station, and no rally gathers
+      // against it; the map's zones are occupied by no guild.
+      {"RadarGetSituation", {"situation_list"}},
+      {"RadarGetDetailSituation", {"fleet_list"}},
+      {"GetAssembleWaitList", {"assemble_wait_events"}},
+      {"GetOccupationPlanetAreaInfo", {"occupation_planet_area_info"}},
+      // The guild places no flag, and the player, a member, asks to join no guild.
+      {"GetGuildFlagList", {"guild_flags"}},
+      {"GuildRequestGuildList", {"guild_list"}},
+      // A reconnection's refresh holds only what changed while away: nothing.
+      {"RefreshReconnect", {"modules", "tasks", "ships", "captains"}},
+      // The player has accepted no guild mission yet: the acceptance tab offers them.
+      {"GuildActionQuestStatus", {"quest_my_list"}},
+      // A departure's answer lists no ships or station buffs: the fleet that
+      // sets off is told by the socket's notices that follow it.
+      {"DepartTeam", {"ships", "station_buff_list"}},
+      {"CreateAssembleBattle", {"ships", "station_buff_list"}},
+      {"AssembleJoin", {"ships", "station_buff_list"}},
+      {"DepartPlanetTrade", {"ships", "station_buff_list"}},
+      {"DefenceSupport", {"ships", "station_buff_list"}},
+      {"DepartScout", {"station_buff_list"}},
+      // The module answers' rewards are no field the client reads.
+      {"ModuleUpgrade", {"reward"}},
+      {"ModuleComplete", {"reward"}},
+      // The sample guild fights on one front: one attack, one defence and one
+      // rally gathering; no other guild, planet or rebel is at war with it.
+      {"GuildWarStatus",
+       {"assemble_moving_list", "attack_other_guild_building_list", "occupy_other_guild_building_list",
+        "attack_other_occupation_planet_list", "occupy_other_occupation_planet_list",
+        "scout_other_occupation_planet_list", "enemy_assemble_wait_list", "enemy_assemble_moving_list",
+        "attack_my_guild_building_list", "occupy_my_guild_building_list", "attack_occupation_planet_list",
+        "occupy_occupation_planet_list", "scout_our_occupation_planet_list", "rebels_defence_list",
+        "rebels_special_defence_list"}},
   };
 
   // Every registered call with its default arguments, then the other paths.
@@ -288,6 +430,12 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
     auto optional = optionalRecords.find(sent.name);
     EXPECT_EQ(LeftOutRecords(*call->ReceiveBase()), optional == optionalRecords.end() ? "" : optional->second)
         << "the sample holds every record of the answer";
+    auto emptyAllowed = mayBeEmptyOrFalse.find(sent.name);
+    EXPECT_EQ(FieldsNotAnswered(*call->ReceiveBase(),
+                                emptyAllowed == mayBeEmptyOrFalse.end() ? std::set<std::string>{} : emptyAllowed->second,
+                                optional == optionalRecords.end() ? std::string() : optional->second),
+              "")
+        << "the sample gives every field of the answer, its lists filled and its bools true";
   }
   // The lists above name registered calls only.
   for (const auto& [name, why] : leftOut) EXPECT_NE(PProtocol::FindCall(name), nullptr) << name;
@@ -297,6 +445,7 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   for (const std::string& name : refused) EXPECT_TRUE(names.count(name)) << name;
   for (const auto& [name, lines] : allowedLines) EXPECT_TRUE(names.count(name)) << name;
   for (const auto& [name, records] : optionalRecords) EXPECT_TRUE(names.count(name)) << name;
+  for (const auto& [name, fields] : mayBeEmptyOrFalse) EXPECT_TRUE(names.count(name)) << name;
 }
 
 class DevServerSampleTest : public ZovTest::CatalogueFixture {};
@@ -323,7 +472,6 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
   size_t samples = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(web)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    if (entry.path().filename() == "any-call.json") continue;  // a folder's default, not a call's
     ++samples;
     std::string path = "/" + entry.path().lexically_relative(web).replace_extension().generic_string();
     // The sample of a path that names the user stands for every user.
@@ -338,6 +486,9 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     // One paid store's product list (named by its store type) answers the paid stores' list call.
     const std::string paidStoreLists = "/api/user/account/store/bm/product/list/";
     if (path.rfind(paidStoreLists, 0) == 0) path = paidStoreLists.substr(0, paidStoreLists.size() - 1);
+    // One paid store's product bought (named by its store type) completes the purchase call's answer.
+    const std::string paidStoreBuys = "/api/user/account/store/bm/product/buy/";
+    if (path.rfind(paidStoreBuys, 0) == 0) path = paidStoreBuys.substr(0, paidStoreBuys.size() - 1);
     // One module type's record (named by its type) answers the module refresh call.
     const std::string moduleRefreshes = "/api/user/account/refresh/module/";
     if (path.rfind(moduleRefreshes, 0) == 0) path = moduleRefreshes.substr(0, moduleRefreshes.size() - 1);
@@ -391,7 +542,9 @@ TEST(DevServerAnswerTest, PathsNamingTheUserAndCallsWithoutAFileOfTheirOwn) {
       {"/api/user/dev-user-1/account/quiz/reward", user, 200, 0},
       {"/api/user/dev-user-1/account/change_profile_image", user, 200, 0},
       {"/api/user/event/personal/get", user, 200, 0},
-      {"/api/not/a/known/call", user, 200, 0},  // the envelope alone
+      // A call without a sample of its own is not the client's.
+      {"/api/not/a/known/call", user, 404, 0},
+      {"/gateway/not/a/known/call", user, 404, 0},
       // The user segment of someone else is refused with the session check.
       {"/api/user/other-user/account/quiz/reward", "other-user", 200, Zov::DevServer::kStatusInvalidSession},
       // Not the request's user: the segment stays and fails the path check.

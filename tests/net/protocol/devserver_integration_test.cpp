@@ -1,6 +1,15 @@
 // Real calls of the catalogue over real sockets to the development server,
 // run in this process on an ephemeral port.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +32,11 @@
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/protocol/galaxy/galaxy_calls.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/planet/occupation_planet_building_calls.h"
+#include "net/socket/frame_cutter.h"
+#include "net/socket/parser.h"
+#include "data/records/socket/packet.h"
 #include "net/protocol/gateway/gateway_option_calls.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/protocol/station/station_calls.h"
@@ -226,6 +240,80 @@ TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {
   const auto refused = api.Answer("/gateway/authenticate", Zov::Utility::Base64::Encode(R"({"provider":"x"})"));
   EXPECT_NE(refused.body.find("\"status\":-20000"), std::string::npos) << refused.body;
   EXPECT_EQ(api.IssuedTokens(), 0u);
+}
+
+// A raw socket client of the development server's socket side: it logs in
+// with the session's token and reads the frames sent to it.
+class SocketClient {
+ public:
+  explicit SocketClient(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~SocketClient() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Send(uint16_t id, const nlohmann::json& json) {
+    const auto bytes = Zov::Net::Socket::Utility::Parser::PacketToByte(
+        Zov::Net::Socket::Utility::Parser::MakePacket(id, json.dump()));
+    return connected_ && ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  // The next frame of message `id` within two seconds (frames of other ids
+  // are skipped), as its JSON; null when none came.
+  nlohmann::json Next(uint16_t id) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::vector<std::shared_ptr<Zov::Net::Socket::Packet>> packets;
+      const size_t used = Zov::Net::Socket::CutFrames(in_.data(), in_.size(), packets);
+      in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(used));
+      for (const auto& packet : packets) {
+        if (packet->_msgid != id || !packet->_contents) continue;
+        return nlohmann::json::parse(Zov::Net::Socket::Utility::Parser::ByteToString(*packet->_contents), nullptr, false);
+      }
+      pollfd wait{fd_, POLLIN, 0};
+      if (::poll(&wait, 1, 50) <= 0) continue;
+      uint8_t buffer[8192];
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      in_.insert(in_.end(), buffer, buffer + n);
+    }
+    return nullptr;
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+  std::vector<uint8_t> in_;
+};
+
+// A command that the server settles after its answer (a guild building taken
+// back, a planet given up) is followed by the UI refresh notice with the
+// request's page tag, which the page waits for; a refused command gets none.
+TEST_F(DevServerTest, AnAcceptedTaggedCommandIsFollowedByTheUiRefreshNoticeWithItsTag) {
+  LogIn();
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::AuthSelect>()));
+  SocketClient client(server_.SocketPort());
+  ASSERT_TRUE(client.Send(1020, {{"auth_code", WebMgr::AccessToken()}, {"user_id", "dev-user-1"},
+                                 {"account_id", "dev-account-1"}}));
+  const nlohmann::json login = client.Next(1021);
+  ASSERT_TRUE(login.is_object());
+  ASSERT_EQ(login.value("result", false), true) << login.dump();
+
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::GuildBuildingRetrieve>("2", "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus")));
+  const nlohmann::json retrieved = client.Next(7001);
+  ASSERT_TRUE(retrieved.is_object()) << "no UI refresh notice after the retrieve";
+  EXPECT_EQ(retrieved.value("ui_gid", ""), "Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus");
+
+  server_.Api().RefuseNext("/api/guild/building/retrieve", -1);
+  EXPECT_FALSE(Run(std::make_shared<PProtocol::GuildBuildingRetrieve>("2", "refused-page")));
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::DiscardOccupationPlanet>("planet_g2_1", "planet-page")));
+  const nlohmann::json discarded = client.Next(7001);
+  ASSERT_TRUE(discarded.is_object());
+  EXPECT_EQ(discarded.value("ui_gid", ""), "planet-page") << "the refused retrieve was followed by none";
 }
 
 }  // namespace
