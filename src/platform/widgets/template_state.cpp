@@ -121,11 +121,4 @@ bool TemplateStateHolder::Restore(const Engine::Ref<Engine::SceneObject>& root) 
   return true;
 }
 
-void TemplateStateHolder::ActivateAndCaptureOnce(const Engine::Ref<Engine::SceneObject>& root) {
-  if (!root) return;
-  root->SetActive(true);
-  auto holder = root->GetComponent<TemplateStateHolder>();
-  if (!holder || !holder->state.captured()) Capture(root);
-}
-
 }  // namespace Widgets

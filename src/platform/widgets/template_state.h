@@ -110,9 +110,6 @@ class TemplateStateHolder : public Engine::Component {
   static void Capture(const Engine::Ref<Engine::SceneObject>& root);
   // Puts the root's record back; false when it has none (never captured).
   static bool Restore(const Engine::Ref<Engine::SceneObject>& root);
-  // Activates a handed-out root and, the first time, records it as it then
-  // stands (woken, before its content is given).
-  static void ActivateAndCaptureOnce(const Engine::Ref<Engine::SceneObject>& root);
 };
 
 }  // namespace Widgets

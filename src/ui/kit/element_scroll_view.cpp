@@ -1,6 +1,5 @@
 #include "ui/kit/element_scroll_view.h"
 
-#include "platform/widgets/template_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +51,6 @@ Engine::Ref<IScrollViewItem> ScrollViewPool::Get() {
   if (free_.empty()) CreateOne();
   Engine::Ref<IScrollViewItem> item = free_.back();
   free_.pop_back();
-  // A cell handed out again, for any row, shows nothing of its last row.
-  if (item) Widgets::TemplateStateHolder::Restore(item->sceneObject());
   return item;
 }
 
@@ -316,7 +313,7 @@ ScrollViewData ElementScrollView::CreateData(int index, int top, const Engine::R
   if (sizer != nullptr && tmpl.As<IScrollViewItemSize>()) {
     // Measured on a borrowed instance, returned at once.
     Engine::Ref<IScrollViewItem> instance = pool->Get();
-    Widgets::TemplateStateHolder::ActivateAndCaptureOnce(instance->sceneObject());
+    instance->sceneObject()->SetActive(true);
     size = sizer->GetItemSize(index, instance.As<IScrollViewItemSize>());
     pool->Restore(instance);
   }
@@ -463,7 +460,7 @@ void ElementScrollView::WrapContent(bool forceUpdateItems) {
       ScrollViewPool* pool = FindOrRegisterPool(d.Template);
       Engine::Ref<IScrollViewItem> instance = pool->Get();
       instance->transform()->localPosition(ItemPosition(d, *pool));
-      Widgets::TemplateStateHolder::ActivateAndCaptureOnce(instance->sceneObject());
+      instance->sceneObject()->SetActive(true);
       _activateItems.push_back(ItemData{pool, instance, row, true});
     }
     IScrollViewController* controller = Controller();

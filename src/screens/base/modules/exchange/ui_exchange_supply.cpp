@@ -206,8 +206,9 @@ void Page::SetContent(const std::string& accountId) {
   // holds leaves the page without a target (the members' locations then
   // bring no travel time and the supply has no one to go to).
   _targetAccount = member;
-  if (!member) return;
   X::SetText(labelSupplyTime, "");
+  X::SetText(labelUserNickname, "");
+  if (!member) return;
   Zov::Net::Web::Manager::Send(std::make_shared<W::GuildMemberWithLocation>(GuildId()), LockType::Delayed);
   auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
   _exchangeModuleKey = exchange ? exchange->ModuleKey() : std::string();
