@@ -318,8 +318,10 @@ void Self::LoadPartLists() {
 }
 
 void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t focus) {
-  // Tables that arrived after the page was made (a patch) bring their parts.
-  if (_grade1ItemList.empty() && _grade2ItemList.empty()) LoadPartLists();
+  // The part lists are read from the tables at each fill: the tables are
+  // read again at each session start (and a patch brings new parts), so rows
+  // kept from an earlier fill would be gone.
+  LoadPartLists();
   _focus = focus;
   _moduleData = std::dynamic_pointer_cast<Data::Target::ManufactureData>(data);
   for (const auto& slot : _pooledReserveIconItem) {
