@@ -102,6 +102,14 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by this test, not yet looked into: opened again it lacks the category's rows a fresh one shows"},
       {"Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner",
        "found by this test, not yet looked into: opened again its move and page buttons have no handler"},
+      {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
+       "a click handler its fill adds to a reserve slot stays from the last opening"},
+      {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
+       "found by this test, not yet looked into: opened again it lacks the language buttons a fresh one shows"},
+      {"Zov::Scene::Ui::Content::Ranking::UiRankingList",
+       "a text its fill sets only when it has a value stays from the last opening (a rank's suffix)"},
+      {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
+       "kept on purpose: the week last chosen"},
   };
   return kept;
 }

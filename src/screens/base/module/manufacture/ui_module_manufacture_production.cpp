@@ -272,6 +272,10 @@ void Self::OnClose() {
   _cancelableEnd->Clear();
   _cancelableUpdate->Clear();
   _dragging = false;
+  // The part rows belong to this opening's tables: an update reaching the
+  // page opened again before its fill finds none.
+  _grade1ItemList.clear();
+  _grade2ItemList.clear();
   ReportTriggerUI("UiModuleManufactureProduction", false);
   UiPageForZov::OnClose();
 }
@@ -409,6 +413,8 @@ void Self::SetManufactureGrade(EManufactureMode mode) {
     _manufacturePool.push_back(item);
   }
   _pooledManufactureItem.clear();
+  // The part rows as the tables hold them now (rows read earlier may be gone).
+  LoadPartLists();
   const auto& list = mode == EManufactureMode::Level2 ? _grade2ItemList : _grade1ItemList;
   auto self = Engine::Ref<Self>(this);
   for (size_t a = 0; a < widgetManufactureItem.size(); ++a) {
