@@ -1,5 +1,7 @@
 #include "core/ui/ui_page.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <optional>
 
 #include "core/ui/ui_effect_page.h"
@@ -67,7 +69,12 @@ UiPage::UiFrameForm::UiFrameForm(std::type_index frameClass, const Engine::Ref<U
   if (parentTransform && parentTransform->sceneObject()->layer() != o->layer()) {
     Extension::SceneObjectExtension::SetLayerRecursively(o, parentTransform->sceneObject()->layer());
   }
+  // A frame handed out again is first set back to what it showed when first
+  // made, so nothing of its last opening shows or answers a tap; a new one
+  // is recorded as it stands once set up, before its first opening fills it.
+  const bool handedOutBefore = Widgets::TemplateStateHolder::Restore(o);
   o->SetActive(true);
+  if (!handedOutBefore) Widgets::TemplateStateHolder::Capture(o);
   frame->OnOpen();
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "platform/engine/clone_sources.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -541,6 +544,25 @@ enum class Placement { OriginalWorld, OriginalLocal, KeepWorldUnderParent, Given
 
 }  // namespace
 
+namespace {
+
+// By instance id: ids are never reused, so a destroyed original leaves a
+// harmless entry behind.
+std::unordered_set<int64_t>& CloneSourceIds() {
+  static std::unordered_set<int64_t> ids;
+  return ids;
+}
+
+}  // namespace
+
+bool IsCloneSource(const SceneObject* object) {
+  return object != nullptr && CloneSourceIds().count(object->GetInstanceID()) > 0;
+}
+
+void MarkAsCloneSource(const SceneObject* object) {
+  if (object != nullptr) CloneSourceIds().insert(object->GetInstanceID());
+}
+
 class Cloner {
  public:
   static SceneObject* CloneTree(Registry& reg, SceneObject* src, Transform* parent_copy, int scene, CloneMap& map) {
@@ -590,6 +612,7 @@ class Cloner {
   static SceneObject* Clone(SceneObject* src, Transform* parent, Placement placement, Vector3 position,
                             Quaternion rotation, CloneMap& map) {
     if (src == nullptr || !src->IsAlive() || src->transform_ == nullptr) return nullptr;
+    MarkAsCloneSource(src);
     if (parent != nullptr && (!parent->IsAlive() || parent->object_ == nullptr)) parent = nullptr;
     auto& reg = Registry::Get();
     const int scene = parent != nullptr ? parent->object_->scene_ : reg.TargetSceneForNewObjects();

@@ -2,30 +2,41 @@
 
 #include <algorithm>
 
+#include "platform/engine/clone_sources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 
 namespace Zov::Scene::Ui::Utility {
 
 UiFrameItemPoolCore::UiFrameItemPoolCore(Engine::Ref<Engine::Component> resource) : _resource(std::move(resource)) {
-  if (_resource) _resource->sceneObject()->SetActive(false);
+  if (!_resource) return;
+  _resource->sceneObject()->SetActive(false);
+  // The template row stays hidden however its frame is set back.
+  Engine::MarkAsCloneSource(_resource->sceneObject().Get());
 }
 
 Engine::Ref<Engine::Component> UiFrameItemPoolCore::Pop(const Engine::Ref<Engine::Component>& parent) {
   Engine::Ref<Engine::Component> item;
+  bool reused = false;
   if (!_poolItem.empty()) {
     item = _poolItem.back();
     _poolItem.pop_back();
+    reused = true;
   } else if (_resource) {
     item = Engine::Instantiate(_resource);
   }
   if (!item) return {};
+  // A row handed out again shows nothing of its last entry: it is set back
+  // to what it showed when first made, before anyone sees it.
+  if (reused) Widgets::TemplateStateHolder::Restore(item->sceneObject());
   _popItem.push_back(item);
   if (parent) item->transform()->SetParent(parent->transform(), false);
   if (beforeActive_) beforeActive_(item);
   // A handler may have destroyed the row.
   if (!item) return {};
   item->sceneObject()->SetActive(true);
+  if (!reused) Widgets::TemplateStateHolder::Capture(item->sceneObject());
   Engine::Ref<Engine::Transform> t = item->transform();
   t->localPosition(Engine::Vector3(0, 0, 0));
   t->localRotation(Engine::Quaternion::identity());

@@ -1,5 +1,7 @@
 #include "ui/kit/element_input.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 
 #include "platform/engine/frame_loop.h"
@@ -56,6 +58,16 @@ bool Held(Engine::KeyCode a, Engine::KeyCode b) { return Engine::Input::GetKey(a
 
 int32_t Count(const std::string& text) { return static_cast<int32_t>(ToCharacters(text).size()); }
 
+
+// A field handed out again shows its template's text, not what was typed in
+// its last use; putting it back tells no one (it is no player's change).
+const bool kElementInputTemplateState = Widgets::TemplateState::AddKind(typeid(ElementInput), [](Engine::Component& c) {
+  Engine::Ref<ElementInput> input(static_cast<ElementInput*>(&c));
+  const std::string value = input->Value();
+  return Widgets::TemplateState::Restorer([input, value] {
+    if (input) input->SetValue(value, false);
+  });
+});
 }  // namespace
 
 Engine::Ref<ElementInput> ElementInput::FocusInput() { return S().focusInput; }

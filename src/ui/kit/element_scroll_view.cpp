@@ -1,5 +1,6 @@
 #include "ui/kit/element_scroll_view.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #include "ui/kit/element_slider.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +50,16 @@ bool IsBlank(const std::string& text) {
     if (!Input_::IsUnicodeWhiteSpace(c)) return false;
   return true;
 }
+
+// A slider handed out again stands at its template's value, silently: the
+// fill that follows sets its own value and is told of it as a change.
+const bool kElementSliderTemplateState = Widgets::TemplateState::AddKind(typeid(ElementSlider), [](Engine::Component& c) {
+  Engine::Ref<ElementSlider> slider(static_cast<ElementSlider*>(&c));
+  const int64_t value = slider->_value;
+  return Widgets::TemplateState::Restorer([slider, value] {
+    if (slider) slider->_value = value;
+  });
+});
 }  // namespace
 
 void ElementSlider::Awake() {

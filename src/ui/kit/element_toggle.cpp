@@ -1,5 +1,7 @@
 #include "ui/kit/element_toggle.h"
 
+#include "platform/widgets/template_state.h"
+
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -18,6 +20,15 @@ const bool kFields = [] {
       .Field("button", &ElementToggle::button);
   return true;
 }();
+
+// A toggle handed out again stands as in its template, silently.
+const bool kElementToggleTemplateState = Widgets::TemplateState::AddKind(typeid(ElementToggle), [](Engine::Component& c) {
+  Engine::Ref<ElementToggle> toggle(static_cast<ElementToggle*>(&c));
+  const bool on = toggle->IsToggle();
+  return Widgets::TemplateState::Restorer([toggle, on] {
+    if (toggle && toggle->IsToggle() != on) toggle->SetToggle(on, false);
+  });
+});
 }  // namespace
 
 ElementToggle::ElementToggle(const ElementToggle& other)

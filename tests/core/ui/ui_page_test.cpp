@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/ui_frame_pool.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
 #include "ui_test_frames.h"
@@ -248,6 +252,42 @@ TEST_F(UiFramePoolTest, OnePoolObjectAndPerClassPoolsThatASceneUnloadEmpties) {
   class Unlisted : public UiFrame {};
   EXPECT_FALSE(UiFramePool::GetUiFrameFromPool<Unlisted>({})->Target());
   EXPECT_TRUE(capture.Lines().empty());
+}
+
+
+// A frame handed out again by the pool is set back to what it showed when
+// first handed out: the shown parts, sprites and button states its last
+// opening set are gone before its next opening begins (texts and handlers
+// are each opening's to set).
+TEST_F(UiPageTest, AFrameHandedOutAgainShowsNothingOfItsLastOpening) {
+  Engine::TemplateBuilder frame("C");
+  frame.Active(false).Add<FrameC>().Add<Tracker>();
+  Engine::TemplateBuilder title("Title");
+  title.Add<Widgets::Label>();
+  Engine::TemplateBuilder badge("Badge");
+  badge.Add<Widgets::Sprite>();
+  Engine::TemplateBuilder action("Action");
+  action.Add<Widgets::Button>();
+  frame.Child(title).Child(badge).Child(action);
+  Install({FrameTemplate<FrameA>("A"), frame.Make()});
+  auto first = host->OpenUiFrame<FrameC>();
+  ASSERT_TRUE(first);
+  auto label = first->sceneObject()->GetComponentInChildren<Widgets::Label>(true);
+  auto sprite = first->sceneObject()->GetComponentInChildren<Widgets::Sprite>(true);
+  auto button = first->sceneObject()->GetComponentInChildren<Widgets::Button>(true);
+  ASSERT_TRUE(label && sprite && button);
+  label->text("Admiral Kestrel");
+  sprite->spriteName = "portrait_7";
+  sprite->sceneObject()->SetActive(false);
+  button->isEnabled(false);
+  first->Close();
+  StepFrames(2);
+
+  auto again = host->OpenUiFrame<FrameC>();
+  ASSERT_EQ(again, first) << "the pooled frame, handed out again";
+  EXPECT_EQ(sprite->spriteName, "");
+  EXPECT_TRUE(sprite->sceneObject()->activeSelf());
+  EXPECT_TRUE(button->isEnabled());
 }
 
 }  // namespace

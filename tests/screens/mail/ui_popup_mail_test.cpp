@@ -198,6 +198,43 @@ TEST_F(MailPopupTest, LockIsSentOnceAndTurnsOnlyWhenTheServerConfirms) {
   EXPECT_FALSE(option->toggleLock->IsToggle());
 }
 
+// A lock answer that comes back after its mail's popup closed and the
+// option bar was given another mail turns nothing of the other mail: the
+// answer belonged to the binding of the last opening.
+TEST_F(MailPopupTest, ALateLockAnswerLeavesTheNextMailsToggleAlone) {
+  AnswerRead(kReward, "system_reward", kRewardBody);
+  auto popup = OpenMail(kReward, false);
+  auto option = PageOf(popup)->GetOpened<M::UiFrameOption>();
+  ASSERT_TRUE(option);
+  // The lock's answer held back; every other call answered as usual.
+  size_t lockIndex = SIZE_MAX;
+  size_t started = 0;
+  http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const size_t index = started++;
+    if (r.url.find(kLock) != std::string::npos) {
+      lockIndex = index;
+      return std::nullopt;
+    }
+    if (auto answer = answers.find(r.url.substr(r.url.find("/api"))); answer != answers.end()) {
+      return ZovTest::FakeHttpClient::Ok(answer->second);
+    }
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  started = http->Requests().size();
+  Tap(option->buttonLock);
+  ASSERT_NE(lockIndex, SIZE_MAX) << "the lock was sent";
+  popup->Close();
+  StepFrames(3);
+  auto next = OpenMail("mail-system-1", true);
+  auto nextOption = PageOf(next)->GetOpened<M::UiFrameOption>();
+  ASSERT_TRUE(nextOption);
+  ASSERT_FALSE(nextOption->toggleLock->IsToggle());
+  http->Respond(lockIndex, ZovTest::FakeHttpClient::Ok(
+      R"({"status":0,"lock_message":{"message_id":"mail-system-5","message_type":"system_reward","is_lock":true}})"));
+  Settle();
+  EXPECT_FALSE(nextOption->toggleLock->IsToggle()) << "the other mail is not locked";
+}
+
 TEST_F(MailPopupTest, LockedMailCannotBeDeletedAndDeleteAsksThenRemovesOneMail) {
   auto locked = OpenMail(kLocked, true);
   auto lockedOption = PageOf(locked)->GetOpened<M::UiFrameOption>();

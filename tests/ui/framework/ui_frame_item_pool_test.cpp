@@ -9,6 +9,9 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
 
@@ -91,6 +94,47 @@ TEST_F(UiFrameItemPoolTest, QueriesLookAtTheRowsInUseInOrder) {
   EXPECT_FALSE(pool.Any([](const auto& w) { return !w || w->width() == 200; }));  // a match that is gone is none
   pool.PushAll();
   EXPECT_EQ(pool.PopItemCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A row handed out again shows what it showed when first made, not what its
+// last entry set: its sprite, its shown parts and its button's state. Its
+// texts and handlers are its fill's to set (some are set once, lazily).
+TEST_F(UiFrameItemPoolTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
+  auto frame = Engine::SceneObject::Create("Frame");
+  auto row = Engine::SceneObject::Create("Row");
+  row->transform()->SetParent(frame->transform());
+  auto name = Engine::SceneObject::Create("Name");
+  name->transform()->SetParent(row->transform());
+  auto label = name->AddComponent<Widgets::Label>();
+  label->text("template");
+  auto badge = Engine::SceneObject::Create("Badge");
+  badge->transform()->SetParent(row->transform());
+  auto sprite = badge->AddComponent<Widgets::Sprite>();
+  sprite->spriteName = "badge_none";
+  auto button = row->AddComponent<Widgets::Button>();
+  UiFrameItemPool<Widgets::Button> pool(button);
+
+  auto first = pool.Pop(frame->transform().As<Engine::Component>());
+  ASSERT_TRUE(first);
+  auto firstLabel = first->sceneObject()->GetComponentInChildren<Widgets::Label>(true);
+  auto firstSprite = first->sceneObject()->GetComponentInChildren<Widgets::Sprite>(true);
+  firstLabel->text("Admiral Kestrel");
+  firstSprite->spriteName = "badge_gold";
+  firstSprite->sceneObject()->SetActive(false);
+  first->isEnabled(false);
+  pool.PushAll();
+
+  auto again = pool.Pop();
+  ASSERT_EQ(again, first) << "the same row, reused";
+  EXPECT_EQ(firstSprite->spriteName, "badge_none");
+  EXPECT_TRUE(firstSprite->sceneObject()->activeSelf());
+  EXPECT_TRUE(again->isEnabled());
+  EXPECT_EQ(firstLabel->text(), "Admiral Kestrel") << "the text is the fill's to set";
+  EXPECT_FALSE(button->sceneObject()->activeSelf()) << "the template row stays hidden";
 }
 
 }  // namespace

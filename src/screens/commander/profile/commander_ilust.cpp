@@ -9,6 +9,9 @@ namespace Zov::Scene::Ui::Content::Commander::IlustStage {
 void Show(Engine::Ref<UIModelItemILust>& held, const std::string& character,
           const Engine::Ref<Widgets::TextureWidget>& texture, bool awake, float cameraSize) {
   Release(held);
+  // The last character's picture goes with its stage: a commander without an
+  // illustration shows none, not the one shown before.
+  if (texture) texture->mainTexture(nullptr);
   auto stage = UiModel::GetCommanderTexture(character);
   auto model = stage.As<UIModelItemILust>();
   if (!model) {

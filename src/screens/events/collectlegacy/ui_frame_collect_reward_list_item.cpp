@@ -117,8 +117,8 @@ void UiFrameCollectRewardListItem::BindAppearance() {
     if (!button) continue;
     ClrPassDrags(button);
     button->onClick.Set([self] {
-      if (!self || !self->_currentItemData) return;
-      Popup::OpenRewardGroupPreview(ToLocalize(kClrTextRewardTitle), self->_currentItemData->REWARD_GROUP);
+      if (!self || !self->CurrentItemData()) return;
+      Popup::OpenRewardGroupPreview(ToLocalize(kClrTextRewardTitle), self->CurrentItemData()->REWARD_GROUP);
     });
   }
   if (buttonSend) buttonSend->onClick.Set([self] {
@@ -132,7 +132,7 @@ void UiFrameCollectRewardListItem::BindAppearance() {
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Set(int32_t event_code, int32_t reward_key) {
   BindAppearance();
   _eventCode = event_code;
-  _currentItemData = Zov::Table::Manager::event_collect_level.GetItem(reward_key);
+  CurrentItemData(Zov::Table::Manager::event_collect_level.GetItem(reward_key));
   ClrPassDrags(buttonRecieve);
   ClrPassDrags(buttonSend);
   return Refresh();
@@ -150,19 +150,17 @@ UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::PlayAnimation(const 
   return *this;
 }
 
-void UiFrameCollectRewardListItem::CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) {
-  _currentItemData = row;
-}
-
 bool UiFrameCollectRewardListItem::IsProgress() const {
   const auto* state = ClrStateOf(_eventCode);
-  return state && _currentItemData && _currentItemData->LEVEL == state->Level;
+  const auto* current = CurrentItemData();
+  return state && current && current->LEVEL == state->Level;
 }
 
 int32_t UiFrameCollectRewardListItem::SendMaximum() const {
   const auto* state = ClrStateOf(_eventCode);
-  if (!state || !_currentItemData) return 0;
-  return std::max(0, std::min(_currentItemData->EXP - state->SaveCollectItemCount, state->CollectItemCount));
+  const auto* current = CurrentItemData();
+  if (!state || !current) return 0;
+  return std::max(0, std::min(current->EXP - state->SaveCollectItemCount, state->CollectItemCount));
 }
 
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Refresh() {
@@ -174,8 +172,9 @@ UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Refresh() {
   ClrShow(widgetProgress, false);
   ClrShow(buttonSend, false);
   ClrShow(buttonRecieve, false);
-  if (!state || !_currentItemData) return *this;
-  const auto& row = *_currentItemData;
+  const auto* current = CurrentItemData();
+  if (!state || !current) return *this;
+  const auto& row = *current;
   const int32_t saved = state->SaveCollectItemCount, level = state->Level;
 
   X::SetText(labelGauge, Zov::Text::Format("{0}/{1}", saved, state->MaxSaveCollectItemCount));
@@ -207,13 +206,14 @@ UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Refresh() {
 }
 
 void UiFrameCollectRewardListItem::OnClickSend() {
-  if (!_currentItemData) return;
+  const auto* current = CurrentItemData();
+  if (!current) return;
   const auto* variation = Zov::Table::Manager::event_variation.GetItem(_eventCode);
   const int32_t itemId = variation ? variation->COLLECT_ITEM : 0;
   auto popup = Zov::UI_::OpenPopUp<Slider>(false, true);
   if (!popup) return;
   const int64_t max = SendMaximum();
-  const int32_t eventCode = _currentItemData->SUB_KEY;
+  const int32_t eventCode = current->SUB_KEY;
   auto e = std::make_shared<Slider::Entity>();
   e->_onTitle = [](const Slider::Packet&) { return ToLocalize(kClrTextSendTitle); };
   e->_onName = [itemId](const Slider::Packet&) {
@@ -238,10 +238,19 @@ void UiFrameCollectRewardListItem::OnClickSend() {
 }
 
 void UiFrameCollectRewardListItem::OnClickRecieve() {
-  if (!_currentItemData) return;
+  const auto* current = CurrentItemData();
+  if (!current) return;
   Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::CollectLegacyGetLevelUpReward>(
-                                   _currentItemData->SUB_KEY, _currentItemData->KEY),
+                                   current->SUB_KEY, current->KEY),
                                Zov::Scene::Ui::LockType::Delayed);
+}
+
+const Zov::Table::event_collect_levelTableItem* UiFrameCollectRewardListItem::CurrentItemData() const {
+  return _currentItemKey ? Zov::Table::Manager::event_collect_level.GetItem(*_currentItemKey) : nullptr;
+}
+
+void UiFrameCollectRewardListItem::CurrentItemData(const Zov::Table::event_collect_levelTableItem* row) {
+  _currentItemKey = row ? std::optional<int32_t>(row->KEY) : std::nullopt;
 }
 
 }  // namespace Zov::Scene::Ui::Content::Event::CollectLegacy

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // One level of the collect event's reward list: the gauge of the level being
 // filled, the items held, and by the level's place against the event's
 // current level either the hand-in button, the claim button, the complete
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
-#include "data/tables/row_ref.h"
 #include "ui/kit/ui_appearance.h"
 
 namespace Widgets {
@@ -56,7 +56,10 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   UiFrameCollectRewardListItem& PlayAnimation(const std::string& state);
   // The row's level is the one the event is filling.
   bool IsProgress() const;
-  const Zov::Table::event_collect_levelTableItem* CurrentItemData() const { return _currentItemData; }
+  // The row of the reward shown, looked up where it is used: the tables are
+  // read again at each session start, so a row kept from an earlier fill
+  // would be gone.
+  const Zov::Table::event_collect_levelTableItem* CurrentItemData() const;
   void CurrentItemData(const Zov::Table::event_collect_levelTableItem* row);
   // What the hand-in may give at most: what the level still needs, and no
   // more than is held.
@@ -70,7 +73,7 @@ class UiFrameCollectRewardListItem : public Vantel::Framework::UI::UiFrame {
   void OnClickSend();
   void OnClickRecieve();
   int32_t _eventCode = 0;
-  Zov::Table::RowRef<Zov::Table::event_collect_levelTableItem> _currentItemData;
+  std::optional<int32_t> _currentItemKey;
   Engine::Ref<DevKit_::UI_::_Appearance::UIAppearanceLoader> _appearanceLoader;
   bool _appearanceBound = false;
 };

@@ -190,8 +190,18 @@ std::string UiFrameRecordListItem::Parse(int32_t textId) const {
 
 UiFrameRecordListItem& UiFrameRecordListItem::SetData(const std::string& message_id) {
   RecordShow(toggleSelect, false);
+  // A row whose mail the store no longer holds shows nothing of the record
+  // it showed before, and its tap and selection reach no mail.
+  _mailId.clear();
   const auto mail = Data::Manager::Mail::GetMailById(message_id);
-  if (!mail) return *this;
+  if (!mail) {
+    Extension::SetText(labelTitle, "");
+    Extension::SetText(labelDate, "");
+    for (const auto& part : {widgetRedDot, widgetAttack, widgetDefence, widgetGift, widgetLock}) RecordShow(part, false);
+    for (const auto& block : uiframeUserInformation) RecordShow(block, false);
+    return *this;
+  }
+  for (const auto& block : uiframeUserInformation) RecordShow(block, true);
   _mailId = message_id;
   RecordShow(widgetRedDot, !mail->IsRead);
   Extension::SetText(labelTitle, Widgets::EscapeMarkup(mail->ListItemTitle()));

@@ -277,6 +277,15 @@ void UiEventRescuePrisoner::RefreshEventData(const std::shared_ptr<PrisonerEvent
   }
   // Thresholds and handlers from the page's event, states from the record's.
   const auto rows = RescueRewardRows(_eventCode);
+  // The boxes past the event's rows stay as placed, but empty: no threshold,
+  // state or tap of the box they were for an earlier record.
+  for (size_t j = rows.size(); j < rewardBoxes.size(); ++j) {
+    const auto& box = rewardBoxes[j];
+    if (!box) continue;
+    box->SetState(RewardState::Disable);
+    box->SetClickEvent(nullptr);
+    if (box->labelPoint) box->labelPoint->text("");
+  }
   for (size_t j = 0; j < rows.size() && j < rewardBoxes.size(); ++j) {
     const auto& box = rewardBoxes[j];
     if (!box) continue;

@@ -253,9 +253,18 @@ AuthItem::~UiAdvanceItemSlotItem() = default;
 
 void AuthItem::Set(int32_t itemId, int32_t count) {
   const auto* row = Zov::Table::Manager::item_base.GetItem(itemId);
-  if (!row) return;
+  auto button = sceneObject()->GetComponent<Widgets::Button>();
+  if (!row) {
+    // An item the tables do not hold: the cell shows nothing of the reward
+    // it showed before and opens no information.
+    X::SetText(labelName, "");
+    AuthShow(item, false);
+    if (button) button->onClick.Clear();
+    return;
+  }
+  AuthShow(item, true);
   if (item) item->SetCount(itemId, count);
-  if (auto button = sceneObject()->GetComponent<Widgets::Button>()) {
+  if (button) {
     X::SetClickEvent(button, [itemId, count] {
       if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Module::RewardCenter::PopUp::UiPopupItemInfo>()) {
         popup->SetContents(itemId, count);

@@ -258,6 +258,8 @@ void BattleTargetIcon(const Engine::Ref<Widgets::Sprite>& sprite, const P::Assem
     X::SetIconModuleSprite(sprite, base ? base->ICON : std::string());
   } else if (target.IsEventCampTarget() || target.IsMonsterTarget()) {
     X::SetIconEnemyGroupIcon(sprite, target.enemy_group);
+  } else if (sprite) {
+    sprite->spriteName.clear();  // a kind without an icon shows none, not the last target's
   }
 }
 
@@ -550,12 +552,16 @@ void UiGuildBattleAssembleItem::RefreshTargetInfo() {
     X::SetIconModuleSprite(spriteHostileType, "icon_battle_destination_changed");
     return;
   }
-  BattleShow(commanderHostile, !target->profile_image.empty());
   const std::string guildName = Widgets::EscapeMarkup(target->GuildShortName());
   const bool portrait = target->IsStationTarget() || target->IsCenterCouncilTarget() ||
                         target->IsCouncilTurretTarget() || target->IsOccupationPlanetTarget();
   const bool known = portrait || target->IsGuildBuildingTarget() || target->IsEventCampTarget() ||
                      target->IsMonsterTarget() || target->IsPirateResourceBase();
+  // Every kind starts from nothing: a row reused for another kind of target
+  // keeps no name, icon or portrait of its last one.
+  BattleShow(commanderHostile, portrait && !target->profile_image.empty());
+  X::SetText(labelHostileTargetName, "");
+  if (spriteHostileType) spriteHostileType->spriteName.clear();
   if (!known) {
     X::SetText(labelHostileGuildShortName, guildName);
     return;

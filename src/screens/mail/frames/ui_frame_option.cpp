@@ -85,6 +85,9 @@ void OptionSelf::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void OptionSelf::Set(const std::string& mailId) {
   _binding = std::make_shared<Binding>();
+  // A mail the store no longer holds leaves the bar without one: share,
+  // lock and delete then act on nothing, never on the last mail.
+  _mailId.clear();
   const auto mail = Data::Manager::Mail::GetMailById(mailId);
   if (!mail) return;
   _mailId = mailId;
@@ -175,12 +178,16 @@ void OptionSelf::OnClickLock() {
   if (!mail || !toggleLock) return;
   binding->sendLock = true;
   const bool requested = !toggleLock->IsToggle();
-  const Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle = toggleLock;
+  const Engine::Ref<OptionSelf> self(this);
   using Call = Net::Web::Protocol::MailLock;
+  // The answer turns the toggle only while the bar still shows the mail it
+  // was sent for (the binding of that Set).
   Net::Web::Manager::Send(std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
                           Call::OnComplete([binding](Call&) { binding->sendLock = false; }),
-                          Call::OnComplete([toggle, requested](Call&) {
-                            if (toggle) toggle->SetToggle(requested, false);
+                          Call::OnComplete([self, binding, requested](Call&) {
+                            if (self && self->_binding == binding && self->toggleLock) {
+                              self->toggleLock->SetToggle(requested, false);
+                            }
                           }));
 }
 

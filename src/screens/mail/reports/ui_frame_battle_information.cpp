@@ -162,6 +162,16 @@ UiFrameBattleInformation::UiFrameBattleInformation(const UiFrameBattleInformatio
       labelText(other.labelText) {}
 UiFrameBattleInformation::~UiFrameBattleInformation() = default;
 
+void UiFrameBattleInformation::OnClose() {
+  // A report opened next that leaves a value unset shows it empty, not this
+  // report's (a team total of another battle).
+  for (auto* list : {&labelResult, &labelTeamTotalValue, &labelMemberCount, &labelPosition, &labelGuildShortName,
+                     &labelNickname, &labelLossPower, &labelDestructionValue, &labelDepartureValue,
+                     &labelDamagedValue, &labelRestoreValue, &labelDisrepairValue, &labelDestroyValue})
+    for (auto& r : *list) BattleInfoText(r, "");
+  UiFrame::OnClose();
+}
+
 void UiFrameBattleInformation::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   for (auto* list : {&labelResult, &labelTeamTotalValue, &labelMemberCount, &labelPosition, &labelGuildShortName,

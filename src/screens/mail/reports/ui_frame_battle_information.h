@@ -149,6 +149,8 @@ class UiFrameBattleInformation : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
+  // Every value shown is this opening's: they go with it.
+  void OnClose() override;
   void OnEnable() override;
 
  private:

@@ -95,7 +95,17 @@ void Line::Awake() {
 void Line::Set(const std::shared_ptr<T::Achievement>& achievement) {
   _achievementItem = achievement ? achievement->AchievementItem() : nullptr;
   const auto* row = _achievementItem.Get();
-  if (!achievement || !row) return;
+  if (!achievement || !row) {
+    // A line without its table row shows nothing of the line it was before
+    // and offers no claim.
+    for (const auto& label : {labelName, labelDesc, labelRewardCount, labelValue}) X::SetText(label, "");
+    if (progressBar) progressBar->SetValue(0);
+    if (spriteIcon) spriteIcon->spriteName.clear();
+    AchievementShow(buttonClaim, false);
+    AchievementShow(widgetComplete, false);
+    AchievementShow(spriteCover, false);
+    return;
+  }
   X::SetText(labelName, Zov::Text::Format(ToLocalize(row->DESC1_), row->STEP));
   X::SetText(labelDesc, X::Description(*row, achievement->Code()));
   X::SetText(labelRewardCount, X::ToNumberWithComma(row->CASH));

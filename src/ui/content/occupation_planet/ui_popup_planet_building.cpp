@@ -209,6 +209,10 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
   Engine::Ref<UiPopupPlanetBuildingStatus> self(this);
   EndTimer();
   _entityId = entityId;
+  // The last building's retrieve goes first: a building without its table
+  // row offers none.
+  if (buttonRetrieve) buttonRetrieve->SetEvent(nullptr);
+  PlanetBuildingEnable(buttonRetrieve, false);
   if (const auto* row = Table::Manager::planet_building.GetItem(buildingKey)) {
     const std::string name = ToLocalize(row->NAME_);
     Ext::SetText(labelName, name);

@@ -254,9 +254,13 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
     codes.push_back(event->EventCode);
     if (const auto* row = Table::Manager::event_base.GetItem(event->EventCode)) rows.push_back(row);
   }
-  const bool same = rows.size() == _eventBaseItems.size() &&
-                    std::equal(rows.begin(), rows.end(), _eventBaseItems.begin(),
-                               [](const auto* a, const auto* b) { return a->KEY == b->KEY; });
+  std::vector<int32_t> keys;
+  keys.reserve(rows.size());
+  for (const auto* row : rows) keys.push_back(row->KEY);
+  const bool same = keys == _eventBaseKeys;
+  // The rows of this reading: those kept from an earlier one may be gone.
+  _eventBaseItems = rows;
+  _eventBaseKeys = keys;
   if (same) {
     for (const auto& item : _visibleItems) {
       if (item) item->Refresh();
@@ -266,6 +270,7 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
   }
   ResetBanner();
   _eventBaseItems = rows;
+  _eventBaseKeys = keys;
   const Engine::Ref<Engine::Transform> parent = grid ? grid->transform() : transform();
   for (const auto* row : _eventBaseItems) {
     Engine::Ref<UiMainFrameEventBannerItem> item;
@@ -333,6 +338,7 @@ void UiMainFrameEventBanner::OnInitializeItem(const Engine::Ref<Engine::SceneObj
 
 void UiMainFrameEventBanner::ResetBanner() {
   _eventBaseItems.clear();
+  _eventBaseKeys.clear();
   if (_wrapContent) {
     // At once, with its clip-move handler: a rebuild in this frame may add a new one.
     Engine::ObjectOps::DestroyImmediate(_wrapContent);

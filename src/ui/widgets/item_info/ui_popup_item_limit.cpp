@@ -91,7 +91,10 @@ void UiPopupItemLimitScrollItem::EndCountdown() {
 
 void UiPopupItemLimitScrollItem::OnDisable() {
   EndCountdown();
-  _pooledIconItem.reset();  // back to the pool
+  // Back to the pool, hidden: dropping the handle alone left the icon shown
+  // in the row, beside the one the next Set takes.
+  if (_pooledIconItem) _pooledIconItem->RestoreToPool();
+  _pooledIconItem.reset();
 }
 
 void UiPopupItemLimitScrollItem::ShowRemaining() {

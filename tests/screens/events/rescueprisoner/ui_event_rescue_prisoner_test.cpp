@@ -195,3 +195,37 @@ TEST_F(RescuePrisonerTest, TheRefreshCountdownEndsOnTheClockWithOneFreshRequest)
 
 }  // namespace
 }  // namespace RescuePrisonerTest
+
+namespace RescuePrisonerTest {
+namespace {
+
+// The event's reward rows read again with one row fewer: the page opened
+// again keeps nothing of the box past the rows, neither its threshold nor
+// its claim.
+TEST_F(RescuePrisonerTest, ABoxPastTheRowsOfARecordOpenedAgainKeepsNothingOfItsLastRow) {
+  ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":41,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":61},{"KEY":42,"EVENT_CODE":104,"POINT1":200,"REWARD_GROUP":62},
+          {"KEY":43,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":63},{"KEY":44,"EVENT_CODE":104,"POINT1":400,"REWARD_GROUP":64}])",
+      false));
+  answers[kInfoPath] = Record(500, "", 3600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rewardBoxes[3]->labelPoint->text(), "400");
+  page->Close();
+  Settle();
+  ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
+      R"([{"KEY":41,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":61},{"KEY":42,"EVENT_CODE":104,"POINT1":200,"REWARD_GROUP":62},
+          {"KEY":43,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":63}])",
+      false));
+  auto again = OpenPage();
+  ASSERT_EQ(again, page) << "the pooled page, opened again";
+  EXPECT_EQ(again->rewardBoxes[3]->labelPoint->text(), "");
+  EXPECT_EQ(again->rewardBoxes[3]->State(), RewardState::Disable);
+  TakeCalls();
+  if (Shown(again->rewardBoxes[3]->buttonBox)) Tap(again->rewardBoxes[3]->buttonBox);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{}) << "no claim of the last record's fourth box";
+}
+
+}  // namespace
+}  // namespace RescuePrisonerTest

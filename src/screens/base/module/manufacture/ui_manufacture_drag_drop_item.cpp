@@ -7,6 +7,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -164,8 +165,12 @@ void Item::Awake() {
   SetFocus(false);
 }
 
+const Table::item_baseTableItem* Item::TableItem() const {
+  return _itemKey ? Table::Manager::item_base.GetItem(*_itemKey) : nullptr;
+}
+
 void Item::SetItem(const Table::item_baseTableItem* part) {
-  _item = part;
+  _itemKey = part ? std::optional<int32_t>(part->KEY) : std::nullopt;
   auto icon = itemManufactureIcon();
   if (!icon) return;
   if (!part) {
@@ -187,9 +192,9 @@ void Item::OnClone(Engine::Ref<Engine::SceneObject> original) {
   _original = original;
   if (auto grid = Original()) {
     grid->ShowIcon(false);
-    SetItem(grid->_item);
+    SetItem(grid->TableItem());
     // The part under the finger shows its picture and grade, not the count.
-    if (auto icon = itemManufactureIcon(); icon && _item) icon->Set(_item->KEY);
+    if (auto icon = itemManufactureIcon(); icon && TableItem()) icon->Set(TableItem()->KEY);
     ShowIcon(true);
     ShowW(spriteBg, false);
   }
@@ -216,7 +221,7 @@ void Item::OnDragEnd() {
 
 void Item::OnDragDropRelease(Engine::Ref<Engine::SceneObject> surface) {
   auto hover = _onHover;
-  const auto* part = _item.Get();
+  const auto* part = TableItem();
   auto grid = Original();
   DragDropItem::OnDragDropRelease(surface);
   if (grid) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Dragging parts onto the manufacture's slots. A part of the grade grid is a
 // drag-and-drop item that drags a copy of itself; the copy carries a small
 // trigger body, and each slot is a drop target with a trigger area that tells
@@ -102,8 +103,10 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem, public DevKit_::
   const Engine::Ref<Widgets::Widget>& TooltipPivot() const { return widgetTooltipPivot; }
   const Engine::Ref<UiManufactureDropSlot>& OnHover() const { return _onHover; }
   void OnHover(const Engine::Ref<UiManufactureDropSlot>& value) { _onHover = value; }
-  const Table::item_baseTableItem* TableItem() const { return _item; }
-  const Table::item_baseTableItem* GetManufactureItem() const { return _item; }
+  // The part's row, looked up where it is used: the tables are read again at
+  // each session start, so a row kept from an earlier fill would be gone.
+  const Table::item_baseTableItem* TableItem() const;
+  const Table::item_baseTableItem* GetManufactureItem() const { return TableItem(); }
 
   void SetItem(const Table::item_baseTableItem* part);
   void SetFocus(bool on);
@@ -124,7 +127,7 @@ class UiManufactureDragDropItem : public Widgets::DragDropItem, public DevKit_::
   Engine::Ref<UiManufactureDragDropItem> Original() const;
   void ShowIcon(bool on);
   Engine::Ref<UiManufactureDropSlot> _onHover;
-  Table::RowRef<Table::item_baseTableItem> _item;
+  std::optional<int32_t> _itemKey;
   Engine::Ref<Engine::SceneObject> _original;
   IconHandle<UiIconItem> _pooledIconItem;
   Engine::Ref<UiIconItem> _pooledIcon;

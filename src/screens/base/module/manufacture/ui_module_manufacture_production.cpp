@@ -272,6 +272,10 @@ void Self::OnClose() {
   _cancelableEnd->Clear();
   _cancelableUpdate->Clear();
   _dragging = false;
+  // The part rows belong to this opening's tables: an update reaching the
+  // page opened again before its fill finds none.
+  _grade1ItemList.clear();
+  _grade2ItemList.clear();
   ReportTriggerUI("UiModuleManufactureProduction", false);
   UiPageForZov::OnClose();
 }
@@ -318,8 +322,10 @@ void Self::LoadPartLists() {
 }
 
 void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t focus) {
-  // Tables that arrived after the page was made (a patch) bring their parts.
-  if (_grade1ItemList.empty() && _grade2ItemList.empty()) LoadPartLists();
+  // The part lists are read from the tables at each fill: the tables are
+  // read again at each session start (and a patch brings new parts), so rows
+  // kept from an earlier fill would be gone.
+  LoadPartLists();
   _focus = focus;
   _moduleData = std::dynamic_pointer_cast<Data::Target::ManufactureData>(data);
   for (const auto& slot : _pooledReserveIconItem) {
@@ -407,6 +413,8 @@ void Self::SetManufactureGrade(EManufactureMode mode) {
     _manufacturePool.push_back(item);
   }
   _pooledManufactureItem.clear();
+  // The part rows as the tables hold them now (rows read earlier may be gone).
+  LoadPartLists();
   const auto& list = mode == EManufactureMode::Level2 ? _grade2ItemList : _grade1ItemList;
   auto self = Engine::Ref<Self>(this);
   for (size_t a = 0; a < widgetManufactureItem.size(); ++a) {

@@ -202,9 +202,13 @@ void Page::InitializePage() {
 void Page::SetContent(const std::string& accountId) {
   auto members = Zov::Data::Manager::Guild::GuildMemberList();
   auto member = members ? members->GetGuildMemeber(accountId) : nullptr;
-  if (!member) return;
+  // The member of an earlier opening goes first: a member the list no longer
+  // holds leaves the page without a target (the members' locations then
+  // bring no travel time and the supply has no one to go to).
   _targetAccount = member;
   X::SetText(labelSupplyTime, "");
+  X::SetText(labelUserNickname, "");
+  if (!member) return;
   Zov::Net::Web::Manager::Send(std::make_shared<W::GuildMemberWithLocation>(GuildId()), LockType::Delayed);
   auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
   _exchangeModuleKey = exchange ? exchange->ModuleKey() : std::string();

@@ -177,8 +177,9 @@ void StoreCell::OnClickItem() {
       RequestItem();
       return;
     }
-    Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103354), [self](Result result) {
-      if (self && result == Result::Yes) self->OrderItem();
+    // The item is the one shown at the tap: the cell may show another by the Yes.
+    Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103354), [self, data = _data](Result result) {
+      if (self && result == Result::Yes) self->OrderItemFor(data);
     });
     return;
   }
@@ -212,14 +213,16 @@ void StoreCell::RequestItem() {
   });
 }
 
-void StoreCell::OrderItem() {
+void StoreCell::OrderItem() { OrderItemFor(_data); }
+
+void StoreCell::OrderItemFor(const P::GuildStoreItemInfoData& ordered) {
   Engine::Ref<StoreCell> self(this);
   using Flag = W::RefreshGuild::Flag;
   Net::Web::Manager::Send(
       std::make_shared<W::RefreshGuild>(std::vector<Flag>{Flag::GuildOccupiedPlanet}),
-      [self](W::RefreshGuild& call) {
+      [self, ordered](W::RefreshGuild& call) {
         if (!self || !call.IsSuccess()) return;
-        const auto data = self->_data;
+        const auto data = ordered;
         const auto* row = Zov::Table::Manager::store_guild.GetItem(data.key);
         if (!row) return;
         if (StoreGuildPoint() < row->GP3) {

@@ -48,6 +48,8 @@ class UiGuildStoreItem : public Vantel::Framework::UI::UiFrame {
 
   void Set(const Zov::Data::Source::Packet::GuildStoreItemInfoData& data);
   void RequestItem();
+  // Orders the item the cell shows now; what is ordered is fixed here, so
+  // a refresh of the pooled cells before the answer orders nothing else.
   void OrderItem();
   const Zov::Data::Source::Packet::GuildStoreItemInfoData& StoreItemData() const { return _data; }
 
@@ -58,6 +60,7 @@ class UiGuildStoreItem : public Vantel::Framework::UI::UiFrame {
 
  private:
   void OnClickItem();
+  void OrderItemFor(const Zov::Data::Source::Packet::GuildStoreItemInfoData& data);
 
   Zov::Data::Source::Packet::GuildStoreItemInfoData _data;
 };

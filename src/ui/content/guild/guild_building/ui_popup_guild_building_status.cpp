@@ -178,6 +178,10 @@ void UiPopupGuildBuildingStatus::OnSleep() {
 
 void UiPopupGuildBuildingStatus::OnClose() {
   ResetInfos();
+  // The building belongs to this opening: a fleet or mining answer reaching
+  // the popup opened again before its new content finds none.
+  _building = GuildBuildingStatusSource{};
+  _hasBuilding = false;
   UiPopupContentSocketResponse::OnClose();
 }
 

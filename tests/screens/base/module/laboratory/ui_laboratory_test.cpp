@@ -377,3 +377,42 @@ TEST_F(LaboratoryTest, AStartedResearchSwapsTheResearchPopupForTheProgressPopup)
 
 }  // namespace
 }  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+// The technologies read again (as at each session start) make their groups
+// anew. The progress popup opened again afterwards, before its new Set, hears
+// a research update: it routes no group of its last opening (that group is
+// gone) and stays as it is, however often it is opened.
+TEST_F(LaboratoryTest, AProgressPopupOpenedAgainAfterTheTechnologiesWereReadRoutesNoOldGroup) {
+  namespace Popup = LLaboratory::Popup;
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    auto* group = Zov::Data::Manager::Common::Technology()->Groups().Get(10).get();
+    LLaboratory::UiLaboratory::ControlTechPopup(group);
+    StepFrames(3);
+    auto progress = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+    ASSERT_TRUE(progress && progress->IsOpened());
+    Tap(progress->ButtonClose);
+    StepFrames(25);
+    ASSERT_FALSE(progress->IsOpened());
+    Zov::Data::Manager::Common::Technology()->Initialize();
+    const std::vector<int32_t> owned{1001};
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+    auto again = Zov::UI_::OpenPopUp<Popup::UiPopupLaboratoryProgress>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->TechGroup, nullptr) << "no group of the last opening";
+    Zov::Data::Manager::UpdateSourceData({record});  // the research's update, before any Set
+    StepFrames(3);
+    EXPECT_TRUE(again->IsOpened());
+    Zov::UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
+    StepFrames(25);
+  }
+}
+
+}  // namespace
+}  // namespace LaboratoryTest

@@ -224,3 +224,34 @@ TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {
 
 }  // namespace
 }  // namespace ExchangeSupplyTest
+
+namespace ExchangeSupplyTest {
+namespace {
+
+// Opened again for a member the list no longer holds, the page reused from
+// its last opening shows nothing of the last member and sends nothing to
+// him: neither the name, nor the supply's tap, nor the travel time that the
+// members' locations bring.
+TEST_F(ExchangeSupplyTest, OpenedAgainForAnUnknownMemberTheLastMemberGetsNothing) {
+  auto page = OpenPage("mate");
+  ASSERT_TRUE(page);
+  Settle();
+  Row(page, 0)->slider->value(300);
+  ASSERT_EQ(page->labelUserNickname->text(), "Mate");
+  page->Close();
+  StepFrames(3);
+  auto again = OpenPage("stranger");
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.Get(), page.Get()) << "the page is reused";
+  Settle();
+  EXPECT_FALSE(again->_targetAccount);
+  EXPECT_EQ(again->labelUserNickname->text(), "");
+  EXPECT_EQ(again->labelSupplyTime->text(), "");
+  TakeCalls();
+  Tap(again->buttonSupply);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{}) << "nothing goes to the last member";
+}
+
+}  // namespace
+}  // namespace ExchangeSupplyTest

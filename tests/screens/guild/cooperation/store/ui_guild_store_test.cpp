@@ -267,6 +267,28 @@ TEST_F(GuildStoreTest, StockingWithoutAnOrderLimitIsCappedOnlyByTheGuildsPoints)
 }
 
 
+// The store's list read again between the order's question and its Yes puts
+// another item in the tapped (pooled) cell: the order still stocks the item
+// the player tapped (key 3: 2,600 / 500 = 5 at most; key 1 would allow 10).
+TEST_F(GuildStoreTest, ARefreshBeforeTheYesOrdersTheItemThatWasTapped) {
+  answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
+  Player(kUseStore, 2600, 0);
+  auto page = OpenStore({Entry(3, 0)});
+  ASSERT_TRUE(page);
+  TapCell(page, 0);
+  ASSERT_EQ(ui->boxes.size(), 1u) << "the sold-out item asks to order";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildStoreInfo>(std::vector<P::GuildStoreItemInfoData>{Entry(1, 0)})});
+  StepFrames(3);
+  ASSERT_EQ(page->Cells()[0]->StoreItemData().key, 1) << "the cell shows the other item now";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  StepFrames(25);
+  auto box = Zov::UI_::GetPopUp<Box>();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->IsOrder());
+  EXPECT_EQ(box->MaxCount(), 5) << "the tapped item's price";
+}
+
 TEST_F(GuildStoreTest, TheHistorySplitsPurchasesFromOrdersWithAnEmptyTextPerTab) {
   Player(0, 1000, 5000);
   auto page = OpenStore({Entry(1, 3)});

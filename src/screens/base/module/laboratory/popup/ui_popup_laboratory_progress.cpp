@@ -175,6 +175,13 @@ void Progress::OnOpen() {
 
 void Progress::OnClose() {
   _onUpdateTask->Clear();
+  // What this opening followed goes with it: the groups are made anew when
+  // the technologies are read again, and an update reaching the popup as it
+  // opens again must not route the last opening's group.
+  TechGroup = nullptr;
+  _task.reset();
+  _needCredit = 0;
+  _offerGuildHelp = false;
   TechTree::ReturnPopupTechIcon(_pooledIcon);
   UI_::ClosePopUp<UiPopupLaboratoryTechList>();
   PopupContent::OnClose();
@@ -307,6 +314,7 @@ void Complete::OnOpen() {
 }
 
 void Complete::OnClose() {
+  TechGroup = nullptr;
   UI_::ClosePopUp<UiPopupLaboratoryTechList>();
   TechTree::ReturnPopupTechIcon(_pooledIcon);
   PopupContent::OnClose();

@@ -404,6 +404,10 @@ void Self::OnOpen() {
 
 void Self::OnClose() {
   Clear();
+  // The group belongs to this opening: a technology update while the popup
+  // is open again, before its new Set, must not reach the last one (the
+  // groups are made anew when the technologies are read again).
+  TechGroup = nullptr;
   TechTree::ReturnPopupTechIcon(_pooledIcon);
   // The level list belongs to this research: it goes with it.
   if (UI_::GetPopUp<UiPopupLaboratoryTechList>()) UI_::ClosePopUp<UiPopupLaboratoryTechList>();

@@ -1,0 +1,115 @@
+#pragma once
+// What a widget tree shows as made: taken once from a frame or a row when it
+// is first handed out, woken but not yet filled, and put back before it is
+// handed out again, so that no shown flag, sprite, texture, enabled flag,
+// button state, toggle or input of an earlier use survives into the next.
+// Texts and click handlers are not put back: screens set some of them once,
+// lazily, on their first fill (a fixed title, a tab's tap), and putting them
+// back would blank those for good; a screen sets its texts and handlers
+// whole at each fill. Objects added to the tree after the capture (rows,
+// icons) are left to whoever added them, and so is the active flag of an
+// object that serves as the original of clones (a template row), which its
+// pool keeps hidden.
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/widgets/event_delegate.h"
+
+namespace Engine {
+class SceneObject;
+class Texture;
+}  // namespace Engine
+
+namespace Widgets {
+
+class Atlas;
+class Button;
+class InputField;
+class Label;
+class Sprite;
+class TextureWidget;
+class Toggle;
+
+class TemplateState {
+ public:
+  // A component class of a higher layer that keeps shown state of its own
+  // (a kit's input or toggle): `capture` reads it and answers what puts it
+  // back. Registered once per class, where the class is defined.
+  using Restorer = std::function<void()>;
+  using Capturer = std::function<Restorer(Engine::Component&)>;
+  static bool AddKind(const std::type_info& type, Capturer capture);
+
+  // Records the tree under `root` as it stands. The root's own active flag
+  // is not recorded: the one who hands it out sets it.
+  void Capture(const Engine::Ref<Engine::SceneObject>& root);
+  // Puts back what was recorded, on the objects that still exist.
+  void Restore() const;
+  bool captured() const { return captured_; }
+
+ private:
+  struct ObjectState {
+    Engine::Ref<Engine::SceneObject> object;
+    bool active;
+  };
+  struct EnabledState {
+    Engine::Ref<Engine::Component> component;
+    bool enabled;
+  };
+  struct SpriteState {
+    Engine::Ref<Sprite> sprite;
+    std::shared_ptr<Atlas> atlas;
+    std::string name;
+    float fillAmount;
+  };
+  struct TextureState {
+    Engine::Ref<TextureWidget> widget;
+    std::shared_ptr<Engine::Texture> texture;
+  };
+  struct ButtonState {
+    Engine::Ref<Button> button;
+    bool enabled;
+  };
+  struct ToggleState {
+    Engine::Ref<Toggle> toggle;
+    bool value;
+  };
+  struct InputState {
+    Engine::Ref<InputField> input;
+    std::string value;
+  };
+  bool captured_ = false;
+  std::vector<ObjectState> objects_;
+  std::vector<EnabledState> enabled_;
+  std::vector<SpriteState> sprites_;
+  std::vector<TextureState> textures_;
+  std::vector<ButtonState> buttons_;
+  std::vector<ToggleState> toggles_;
+  std::vector<InputState> inputs_;
+  // The registered kinds' own restorers, with the component each belongs to.
+  std::vector<std::pair<Engine::Ref<Engine::Component>, Restorer>> kinds_;
+};
+
+// A tree's recorded state, kept on its root object (a frame or a row handed
+// out by a pool). A clone of the root starts without one: it is a new tree.
+class TemplateStateHolder : public Engine::Component {
+ public:
+  TemplateStateHolder() = default;
+  TemplateStateHolder(const TemplateStateHolder&) : Engine::Component() {}
+
+  TemplateState state;
+
+  // Records the tree under `root` on it (an earlier record is replaced).
+  // Taken once its components have woken: what they set up once (handlers,
+  // fixed texts) is part of the record. A component's own first start comes
+  // later; what it shows then is shown again on its waking (a localised
+  // text, an input's label) or is left alone here (positions).
+  static void Capture(const Engine::Ref<Engine::SceneObject>& root);
+  // Puts the root's record back; false when it has none (never captured).
+  static bool Restore(const Engine::Ref<Engine::SceneObject>& root);
+};
+
+}  // namespace Widgets
