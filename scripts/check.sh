@@ -3,7 +3,9 @@
 # after the builds:
 #   1. no committed conflict marker in any tracked file (needs only git);
 #   2. the library ladder holds (scripts/check-layers.sh; text only), and no
-#      lambda sits inside a co_await expression (scripts/check-coawait.py);
+#      lambda sits inside a co_await expression (scripts/check-coawait.py),
+#      and no screen sends a call with callbacks but through the send helper
+#      (scripts/check-screen-sends.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -20,6 +22,7 @@ echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
 python3 scripts/check-coawait.py
+python3 scripts/check-screen-sends.py
 
 bash scripts/install-deps.sh
 bash scripts/check-headers.sh

@@ -25,6 +25,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -164,7 +165,7 @@ void OptionSelf::Share(int32_t location) {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   using Call = Net::Web::Protocol::ShareReport;
-  Net::Web::Manager::Send(std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
                           Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
 }
 
@@ -177,7 +178,7 @@ void OptionSelf::OnClickLock() {
   const bool requested = !toggleLock->IsToggle();
   const Engine::Ref<DevKit_::Toggle_::ElementToggle> toggle = toggleLock;
   using Call = Net::Web::Protocol::MailLock;
-  Net::Web::Manager::Send(std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
                           Call::OnComplete([binding](Call&) { binding->sendLock = false; }),
                           Call::OnComplete([toggle, requested](Call&) {
                             if (toggle) toggle->SetToggle(requested, false);
