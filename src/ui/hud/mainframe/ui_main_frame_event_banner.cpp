@@ -256,7 +256,7 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
   }
   const bool same = rows.size() == _eventBaseItems.size() &&
                     std::equal(rows.begin(), rows.end(), _eventBaseItems.begin(),
-                               [](const auto* a, const auto* b) { return a->KEY == b->KEY; });
+                               [](const auto* a, int32_t key) { return a->KEY == key; });
   if (same) {
     for (const auto& item : _visibleItems) {
       if (item) item->Refresh();
@@ -265,9 +265,9 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
     return;
   }
   ResetBanner();
-  _eventBaseItems = rows;
+  for (const auto* row : rows) _eventBaseItems.push_back(row->KEY);
   const Engine::Ref<Engine::Transform> parent = grid ? grid->transform() : transform();
-  for (const auto* row : _eventBaseItems) {
+  for (const auto* row : rows) {
     Engine::Ref<UiMainFrameEventBannerItem> item;
     while (!item && !_pool.empty()) {
       item = _pool.back();
@@ -326,7 +326,8 @@ void UiMainFrameEventBanner::OnGridRepositioned() {
 void UiMainFrameEventBanner::OnInitializeItem(const Engine::Ref<Engine::SceneObject>& child, int wrapIndex, int) {
   if (!child || wrapIndex < 0 || static_cast<size_t>(wrapIndex) >= _eventBaseItems.size()) return;
   if (auto item = child->GetComponent<UiMainFrameEventBannerItem>()) {
-    const auto* row = _eventBaseItems[static_cast<size_t>(wrapIndex)];
+    const auto* row = Table::Manager::event_base.GetItem(_eventBaseItems[static_cast<size_t>(wrapIndex)]);
+    if (!row) return;
     item->Set(row, Draggable(), ShortcutKeyOf(row));
   }
 }

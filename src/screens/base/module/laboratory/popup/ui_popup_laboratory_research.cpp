@@ -404,6 +404,9 @@ void Self::OnOpen() {
 
 void Self::OnClose() {
   Clear();
+  // The group lives in the client state, which a new session builds again:
+  // a reopened popup must not wake up on the last opening's group.
+  TechGroup = nullptr;
   TechTree::ReturnPopupTechIcon(_pooledIcon);
   // The level list belongs to this research: it goes with it.
   if (UI_::GetPopUp<UiPopupLaboratoryTechList>()) UI_::ClosePopUp<UiPopupLaboratoryTechList>();
