@@ -56,7 +56,7 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
 }
 
 // Frames not run at all, each with its reason.
-const std::map<std::string, std::string>& NotRun() {
+const std::map<std::string, std::string>& LateAnswerNotRun() {
   static const std::map<std::string, std::string> notRun = {
       // Reopened on a new client state, it wakes on the technology group of
       // its last opening, freed by then: the reuse fault the set-whole work
@@ -67,7 +67,7 @@ const std::map<std::string, std::string>& NotRun() {
 }
 
 // What a frame shows, one line per object in tree order.
-void TreeLines(const Ref<Engine::Transform>& t, const std::string& indent, std::vector<std::string>& out) {
+void LateTreeLines(const Ref<Engine::Transform>& t, const std::string& indent, std::vector<std::string>& out) {
   if (!t) return;
   const auto o = t->sceneObject();
   std::string line = indent + o->name() + (o->activeSelf() ? "" : " (hidden)");
@@ -75,17 +75,17 @@ void TreeLines(const Ref<Engine::Transform>& t, const std::string& indent, std::
   if (auto sprite = o->GetComponent<Widgets::Sprite>()) line += " sprite=" + sprite->spriteName;
   if (auto button = o->GetComponent<Widgets::Button>()) line += button->isEnabled() ? " enabled" : " disabled";
   out.push_back(std::move(line));
-  for (int i = 0; i < t->childCount(); ++i) TreeLines(t->GetChild(i), indent + " ", out);
+  for (int i = 0; i < t->childCount(); ++i) LateTreeLines(t->GetChild(i), indent + " ", out);
 }
 
-std::vector<std::string> Tree(const Ref<UiFrame>& frame) {
+std::vector<std::string> LateTree(const Ref<UiFrame>& frame) {
   std::vector<std::string> out;
-  if (frame) TreeLines(frame->transform(), "", out);
+  if (frame) LateTreeLines(frame->transform(), "", out);
   return out;
 }
 
 // Every frame open now, by instance.
-std::map<int64_t, std::string> OpenFrames() {
+std::map<int64_t, std::string> LateOpenFrames() {
   std::map<int64_t, std::string> open;
   for (const auto& f : Engine::FindObjectsOfType<UiFrame>()) {
     if (f && f->IsOpened()) open[f.InstanceId()] = f->sceneObject()->name();
@@ -94,7 +94,7 @@ std::map<int64_t, std::string> OpenFrames() {
 }
 
 // The toasts queued, by category (the head of each queue).
-std::vector<const void*> Toasts() {
+std::vector<const void*> LateToasts() {
   namespace T = Zov::Data::Local::ToastMessage;
   std::vector<const void*> heads;
   for (int32_t c = 0; c < T::kToastCategoryCount; ++c) {
@@ -103,12 +103,12 @@ std::vector<const void*> Toasts() {
   return heads;
 }
 
-struct Answer {
+struct LateAnswerKind {
   const char* name;
   std::string body;
 };
 
-const Answer kAnswers[] = {
+const LateAnswerKind kLateAnswerKinds[] = {
     {"success", R"({"status":0})"},
     // An error code the error table has no row for: the net layer's own
     // reaction stays silent, so whatever shows came from a screen.
@@ -123,7 +123,7 @@ class LateAnswerTest : public WidgetsFixture {
   }
 
   // One frame, one kind of answer.
-  void LateAnswers(std::type_index type, const std::string& frameName, const Variant& variant, const Answer& answer) {
+  void LateAnswers(std::type_index type, const std::string& frameName, const Variant& variant, const LateAnswerKind& answer) {
     SCOPED_TRACE(frameName + " answered late with " + answer.name);
     if (std::getenv("ZOV_LATE_ANSWER_TRACE")) std::cerr << frameName << " " << answer.name << std::endl;
     try {
@@ -154,9 +154,9 @@ class LateAnswerTest : public WidgetsFixture {
       ++framesThatSent;
       ASSERT_FALSE(opened.frame && opened.frame->IsOpened()) << "the frame is still open";
       // What is there to compare with once the answers are in.
-      const auto tree = Tree(opened.frame);
-      const auto framesBefore = OpenFrames();
-      const auto toastsBefore = Toasts();
+      const auto tree = LateTree(opened.frame);
+      const auto framesBefore = LateOpenFrames();
+      const auto toastsBefore = LateToasts();
       std::shared_ptr<ZovTest::RecordingUi> ui;
       if (!Zov::UI::Seam()) ui = ZovTest::RecordingUi::Install();
       const size_t expected = startedAtOpen + pending - onWire;
@@ -175,10 +175,10 @@ class LateAnswerTest : public WidgetsFixture {
         for (size_t i = expected; i < http->Requests().size(); ++i) paths += " " + http->Requests()[i].request.url;
         faults.push_back("a further call went out:" + paths);
       }
-      for (const auto& [id, name] : OpenFrames()) {
+      for (const auto& [id, name] : LateOpenFrames()) {
         if (!framesBefore.count(id)) faults.push_back("the frame " + name + " opened");
       }
-      if (Toasts() != toastsBefore) faults.push_back("a toast was queued");
+      if (LateToasts() != toastsBefore) faults.push_back("a toast was queued");
       if (ui) {
         for (const auto& box : ui->boxes) faults.push_back("a box opened: \"" + box.message + "\"");
         for (const auto& toast : ui->toasts) faults.push_back("a toast showed: \"" + toast + "\"");
@@ -186,7 +186,7 @@ class LateAnswerTest : public WidgetsFixture {
         if (ui->mainPageOpened > 0) faults.push_back("the main page opened");
         Zov::UI::SetSeam(nullptr);
       }
-      const auto after = Tree(opened.frame);
+      const auto after = LateTree(opened.frame);
       if (after != tree) {
         size_t i = 0;
         while (i < tree.size() && i < after.size() && tree[i] == after[i]) ++i;
@@ -206,7 +206,7 @@ class LateAnswerTest : public WidgetsFixture {
 
   // Each frame is opened once in a run (one kind of answer), as the look
   // test opens it: a reopening is what the reopened-equals-fresh test covers.
-  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const Answer& answer) {
+  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer) {
     ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
     const auto list = Zov::UI_::UiFrameTemplateList();
     ASSERT_TRUE(list && !list->List.empty()) << listResource;
@@ -226,12 +226,14 @@ class LateAnswerTest : public WidgetsFixture {
       }
       if (it->second.empty()) continue;  // drawn with the HUD it belongs to, never opened alone
       const std::string frameName = prototype->sceneObject()->name();
-      if (NotRun().count(frameName)) continue;
+      if (LateAnswerNotRun().count(frameName)) continue;
       LateAnswers(type, frameName, it->second.front(), answer);
     }
     // The game list's frames read the server as they open: a chunk where
     // none did would mean the answers were never held back.
-    if (listResource == UiFrameTemplateList::kBundleListResource) EXPECT_GT(framesThatSent, 0u);
+    if (listResource == UiFrameTemplateList::kBundleListResource) {
+      EXPECT_GT(framesThatSent, 0u);
+    }
     RecordProperty("framesThatSent", static_cast<int>(framesThatSent));
   }
 };
@@ -240,22 +242,22 @@ struct LateRun {
   const char* name;
   const char* listResource;
   size_t chunk, chunks;
-  size_t answer;  // into kAnswers
+  size_t answer;  // into kLateAnswerKinds
 };
 
 void PrintTo(const LateRun& run, std::ostream* os) {
   *os << run.listResource << ", chunk " << run.chunk + 1 << " of " << run.chunks << ", "
-      << kAnswers[run.answer].name;
+      << kLateAnswerKinds[run.answer].name;
 }
 
-constexpr size_t kGameListChunks = 8;
+constexpr size_t kLateAnswerChunks = 8;
 
 std::vector<LateRun> LateRuns() {
   std::vector<LateRun> runs;
-  for (size_t answer = 0; answer < std::size(kAnswers); ++answer) {
+  for (size_t answer = 0; answer < std::size(kLateAnswerKinds); ++answer) {
     runs.push_back({"Intro", UiFrameTemplateList::kIntroListResource, 0, 1, answer});
-    for (size_t chunk = 0; chunk < kGameListChunks; ++chunk) {
-      runs.push_back({"Game", UiFrameTemplateList::kBundleListResource, chunk, kGameListChunks, answer});
+    for (size_t chunk = 0; chunk < kLateAnswerChunks; ++chunk) {
+      runs.push_back({"Game", UiFrameTemplateList::kBundleListResource, chunk, kLateAnswerChunks, answer});
     }
   }
   return runs;
@@ -264,7 +266,7 @@ std::vector<LateRun> LateRuns() {
 class LateAnswersOfEveryFrame : public LateAnswerTest, public ::testing::WithParamInterface<LateRun> {};
 
 TEST_P(LateAnswersOfEveryFrame, ChangeNothing) {
-  LateAnswersOfList(GetParam().listResource, GetParam().chunk, GetParam().chunks, kAnswers[GetParam().answer]);
+  LateAnswersOfList(GetParam().listResource, GetParam().chunk, GetParam().chunks, kLateAnswerKinds[GetParam().answer]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(LateRuns()),
@@ -281,7 +283,7 @@ TEST_F(LateAnswerTest, TheExceptionsNameFramesOfTheLists) {
     for (const auto& prototype : Zov::UI_::UiFrameTemplateList()->List) names.insert(prototype->sceneObject()->name());
   }
   auto both = LateAnswerExceptions();
-  both.insert(NotRun().begin(), NotRun().end());
+  both.insert(LateAnswerNotRun().begin(), LateAnswerNotRun().end());
   for (const auto& [name, reason] : both) {
     EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame of the lists";
     EXPECT_FALSE(reason.empty()) << name;

@@ -29,15 +29,15 @@ using Vantel::Framework::UI::IUiFrameContent;
 using Vantel::Framework::UI::Opening;
 using ZovTest::FakeHttpClient;
 
-int g_processed = 0;  // the call's own processing
+int g_sendForProcessed = 0;  // the call's own processing
 
-class Lookup : public Zov::Net::Web::Protocol_<Lookup, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
+class SendForLookup : public Zov::Net::Web::Protocol_<SendForLookup, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
  public:
   std::string Url() const override { return "/api/lookup"; }
-  void OnSuccess() override { ++g_processed; }
+  void OnSuccess() override { ++g_sendForProcessed; }
 };
 
-struct Content : IUiFrameContent {};
+struct SendForContent : IUiFrameContent {};
 
 class SendForTest : public FrameworkFixture {
  protected:
@@ -45,7 +45,7 @@ class SendForTest : public FrameworkFixture {
     FrameworkFixture::SetUp();
     Install({});
     MakeRoots();
-    g_processed = 0;
+    g_sendForProcessed = 0;
     http = FakeHttpClient::Install();
     // Every answer waits for the test.
     http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
@@ -61,8 +61,8 @@ class SendForTest : public FrameworkFixture {
   template <class TOwner>
   void Send(const TOwner& owner) {
     Zov::Scene::Ui::SendFor(
-        owner, std::make_shared<Lookup>(), [this](Lookup&) { heard.push_back("complete"); },
-        [this](Lookup&) { heard.push_back("success"); }, [this](Lookup&) { heard.push_back("fail"); });
+        owner, std::make_shared<SendForLookup>(), [this](SendForLookup&) { heard.push_back("complete"); },
+        [this](SendForLookup&) { heard.push_back("success"); }, [this](SendForLookup&) { heard.push_back("fail"); });
     StepFrames(2);
   }
   // Answers every open request with success, in order.
@@ -110,7 +110,7 @@ TEST_F(SendForTest, APopupHearsItsAnswerOnlyWhileItsOpeningLasts) {
     main->ControllerbleLayer->CloseAllUiFrame();
     StepFrames(2);
     heard.clear();
-    g_processed = 0;
+    g_sendForProcessed = 0;
     auto popup = OpenPopup<PopupA>();
     ASSERT_TRUE(popup);
     ZovTest::LogCapture logs;
@@ -118,8 +118,8 @@ TEST_F(SendForTest, APopupHearsItsAnswerOnlyWhileItsOpeningLasts) {
     c.between(popup);
     Answer();
     EXPECT_EQ(heard, (c.heard ? V{"complete", "success"} : V{}));
-    EXPECT_EQ(g_processed, 1) << "the call's own processing runs whoever listens";
-    EXPECT_EQ(Dropped(logs), (c.heard ? V{} : V{"Lookup: answered after the opening that sent it ended; its screen "
+    EXPECT_EQ(g_sendForProcessed, 1) << "the call's own processing runs whoever listens";
+    EXPECT_EQ(Dropped(logs), (c.heard ? V{} : V{"SendForLookup: answered after the opening that sent it ended; its screen "
                                                "callbacks are dropped"}))
         << "one line for the call, not one per callback";
   }
@@ -127,7 +127,7 @@ TEST_F(SendForTest, APopupHearsItsAnswerOnlyWhileItsOpeningLasts) {
 
 TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
   auto page = main->ControllerbleLayer;
-  const auto first = std::make_shared<Content>();
+  const auto first = std::make_shared<SendForContent>();
   auto frame = page->OpenUiFrame<PlainFrame>(true, first);
   ASSERT_TRUE(frame);
   Send(frame);
@@ -143,7 +143,7 @@ TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
   heard.clear();
   Send(frame);
   ASSERT_TRUE(page->OpenNewUiFrame<PlainFrame>(true));
-  EXPECT_EQ(page->OpenUiFrame<PlainFrame>(true, std::make_shared<Content>()), frame) << "the opened frame, reused";
+  EXPECT_EQ(page->OpenUiFrame<PlainFrame>(true, std::make_shared<SendForContent>()), frame) << "the opened frame, reused";
   Answer();
   EXPECT_EQ(heard, V{}) << "the frame shows other content now";
 }
