@@ -63,6 +63,10 @@ NO_OPENING = {
     "src/screens/store/resource/ui_resource_store.cpp":
         "a resource bought through the buy popup from a list entry (a plain record, no frame): the popup "
         "closes with the purchase, and the toast of what was bought is the player's answer",
+    "src/screens/options/ui_option_system.cpp":
+        "the changed switches are saved as the page closes; a reopened page waits for that answer",
+    "src/screens/base/lobby/ui_lobby_mine_move.cpp":
+        "the move is confirmed in the gold box as the move mode ends; the answer moves the mine whatever is open",
     "src/ui/widgets/inventory/ui_inventory.cpp":
         "opening the inventory on its store tab: the call is sent before any inventory frame exists, and its "
         "answer opens one",

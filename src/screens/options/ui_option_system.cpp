@@ -307,7 +307,7 @@ void SysPage::OnClose() {
     PostOptionUpdated();
     const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
     const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
-    Zov::Scene::Ui::SendFor(*this, std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
       gOptionSystemSync->_isWaitingResponse = false;
       gOptionSystemSync->_syncOptionWithServer.OnNext(Rx::Unit{});
     }, nullptr, nullptr, LockType::None);

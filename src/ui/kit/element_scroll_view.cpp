@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/ui/ui_opening.h"
+#include "core/ui/ui_opening_rows.h"
 #include "core/ui/ui_page_for_widget.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -52,14 +52,14 @@ Engine::Ref<IScrollViewItem> ScrollViewPool::Get() {
   Engine::Ref<IScrollViewItem> item = free_.back();
   free_.pop_back();
   // A row taken for a place in the list shows that place only.
-  if (item) Vantel::Framework::UI::Opening::Begin(item->sceneObject());
+  if (item) Vantel::Framework::UI::RowOpening::Begin(item->sceneObject());
   return item;
 }
 
 void ScrollViewPool::Restore(const Engine::Ref<IScrollViewItem>& instance) {
   free_.push_back(instance);
   if (instance) {
-    Vantel::Framework::UI::Opening::End(instance->sceneObject());
+    Vantel::Framework::UI::RowOpening::End(instance->sceneObject());
     instance->sceneObject()->SetActive(false);
   }
 }

@@ -84,45 +84,57 @@ class SendForTest : public FrameworkFixture {
   std::vector<std::string> heard;
 };
 
-TEST_F(SendForTest, APopupHearsItsAnswerOnlyWhileItsOpeningLasts) {
+TEST_F(SendForTest, AFrameHearsItsAnswerOnlyWhileItsOpeningLasts) {
   // What happens between the send and the answer, and whether the callbacks run.
   struct Case {
     const char* name;
-    std::function<void(Ref<PopupA>&)> between;
+    std::function<void(Ref<PlainFrame>&)> between;
     bool heard;
   };
+  auto layer = main->ControllerbleLayer;
   const Case cases[] = {
-      {"still open", [](Ref<PopupA>&) {}, true},
-      {"another popup over it", [this](Ref<PopupA>&) { (void)OpenPopup<PopupB>(); }, true},
-      {"closed", [this](Ref<PopupA>& p) { p->Close(); StepFrames(2); }, false},
+      {"still open", [](Ref<PlainFrame>&) {}, true},
+      {"another frame over it", [layer](Ref<PlainFrame>&) { (void)layer->OpenNewUiFrame<PlainFrame>(false); }, true},
+      {"closed", [this](Ref<PlainFrame>& f) { f->Close(); StepFrames(2); }, false},
       {"closed and handed out again",
-       [this](Ref<PopupA>& p) {
-         p->Close();
+       [this, layer](Ref<PlainFrame>& f) {
+         f->Close();
          StepFrames(2);
-         auto again = OpenPopup<PopupA>();
-         ASSERT_TRUE(again);
-         EXPECT_EQ(again.InstanceId(), p.InstanceId()) << "the pool hands the same popup out";
+         // Frames come out of the pool until this one does.
+         for (int i = 0; i < 10 && !f->IsOpened(); ++i) ASSERT_TRUE(layer->OpenNewUiFrame<PlainFrame>(false));
+         ASSERT_TRUE(f->IsOpened()) << "the pool hands the same frame out again";
        },
        false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    main->ControllerbleLayer->CloseAllUiFrame();
+    layer->CloseAllUiFrame();
     StepFrames(2);
     heard.clear();
     g_sendForProcessed = 0;
-    auto popup = OpenPopup<PopupA>();
-    ASSERT_TRUE(popup);
+    auto frame = layer->OpenNewUiFrame<PlainFrame>(false);
+    ASSERT_TRUE(frame);
     ZovTest::LogCapture logs;
-    Send(popup);
-    c.between(popup);
+    Send(frame);
+    c.between(frame);
     Answer();
     EXPECT_EQ(heard, (c.heard ? V{"complete", "success"} : V{}));
     EXPECT_EQ(g_sendForProcessed, 1) << "the call's own processing runs whoever listens";
-    EXPECT_EQ(Dropped(logs), (c.heard ? V{} : V{"SendForLookup: answered after the opening that sent it ended; its screen "
-                                               "callbacks are dropped"}))
+    EXPECT_EQ(Dropped(logs), (c.heard ? V{} : V{"SendForLookup: answered after the opening that sent it ended; its "
+                                               "screen callbacks are dropped"}))
         << "one line for the call, not one per callback";
   }
+}
+
+TEST_F(SendForTest, APopupWorksForThePageItWasOpenedOver) {
+  // A purchase confirmed in a popup that closes at once still shows its result.
+  auto popup = OpenPopup<PopupA>();
+  ASSERT_TRUE(popup);
+  Send(popup);
+  popup->Close();
+  StepFrames(2);
+  Answer();
+  EXPECT_EQ(heard, (V{"complete", "success"}));
 }
 
 TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
@@ -149,7 +161,7 @@ TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
 }
 
 TEST_F(SendForTest, ARowHearsItsAnswerOnlyForTheEntryItWasHandedOutFor) {
-  auto popup = OpenPopup<PopupA>();
+  auto popup = main->ControllerbleLayer->OpenNewUiFrame<PlainFrame>(false);
   ASSERT_TRUE(popup);
   auto rowObject = Engine::SceneObject::Create("Row");
   rowObject->transform()->SetParent(popup->transform(), false);
@@ -167,7 +179,7 @@ TEST_F(SendForTest, ARowHearsItsAnswerOnlyForTheEntryItWasHandedOutFor) {
   rows.Push(row);
   EXPECT_EQ(rows.Pop(popup.As<Engine::Component>()), row) << "the same row, for another entry";
   Answer();
-  EXPECT_EQ(heard, V{}) << "taken back and handed out again";
+  EXPECT_EQ(heard, V{}) << "taken back and handed out again, in an earlier frame than the answer";
 
   heard.clear();
   Send(row);

@@ -290,9 +290,9 @@ void UiLobbyMineMove::ClickMine(const std::string& moduleId) {
   const std::string target = _targetModuleId;
   UI_::OpenMessageboxUseGold(
       Zov::Extension::ToLocalize(kTextConfirm), Zov::Table::Manager::game_config.GetInt(kPriceKey),
-      [self = Engine::Ref<Engine::Component>(this), target, moduleId](Result result) {
+      [target, moduleId](Result result) {
         if (result != Result::Yes) return;
-        Zov::Scene::Ui::SendFor(self, 
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
             std::make_shared<Net::Web::Protocol::Minemove>(target, moduleId),
             std::function<void(Net::Web::Protocol::Minemove&)>(),
             std::function<void(Net::Web::Protocol::Minemove&)>([](Net::Web::Protocol::Minemove& done) {
