@@ -4,10 +4,12 @@
 #   1. no committed conflict marker in any tracked file (needs only git);
 #   2. the library ladder holds (scripts/check-layers.sh; text only), no
 #      lambda sits inside a co_await expression (scripts/check-coawait.py),
-#      every docs path that README.md or assets/ names exists
-#      (scripts/check-docs-paths.py), no table row is kept by a raw pointer
-#      in a member or a static (scripts/check-row-pointers.py) and no number
-#      is rounded to an integer by a bare cast (scripts/check-rounding-casts.py);
+#      no screen sends a call with callbacks but through the send helper
+#      (scripts/check-screen-sends.py), every docs path that README.md,
+#      assets/ or docs/ names exists (scripts/check-docs-paths.py), no table
+#      row is kept by a raw pointer in a member or a static
+#      (scripts/check-row-pointers.py) and no number is rounded to an integer
+#      by a bare cast (scripts/check-rounding-casts.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -24,6 +26,7 @@ echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
 python3 scripts/check-coawait.py
+python3 scripts/check-screen-sends.py
 python3 scripts/check-docs-paths.py
 python3 scripts/check-row-pointers.py
 python3 scripts/check-rounding-casts.py

@@ -1,4 +1,5 @@
 #include "net/web_manager.h"
+#include "net/web_manager_queue.h"
 
 #include <deque>
 #include <exception>
@@ -130,6 +131,11 @@ void SendNext() {
 }
 
 }  // namespace
+
+size_t PendingCallCount() {
+  const ManagerState& s = State();
+  return s.protocols.size() + (s.onWire ? 1 : 0);
+}
 
 std::chrono::duration<double> Manager::ValidSessionDuration() { return std::chrono::hours(1); }
 

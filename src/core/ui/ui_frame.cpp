@@ -1,5 +1,6 @@
 #include "core/ui/ui_frame.h"
 
+#include "core/ui/ui_opening.h"
 #include "core/ui/ui_page.h"
 
 namespace Vantel::Framework::UI {
@@ -36,11 +37,15 @@ void UiFrame::OnSleep() {
 }
 
 void UiFrame::OnClose() {
+  // A closed frame's opening is over, however it was closed.
+  Opening::End(sceneObject());
   if (sceneObject()) OnCloseEvent.Invoke();
 }
 
 void UiFrame::OnRelease() {
   if (!sceneObject()) return;
+  // Asleep for good: the opening ends before the last notices go out.
+  Opening::End(sceneObject());
   OnSleep();
   OnClose();
 }

@@ -1,5 +1,6 @@
 #include "core/ui/ui_frame_pool.h"
 
+#include "core/ui/ui_opening.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -78,6 +79,8 @@ std::shared_ptr<PooledObject<UI::UiFrame>> UiFramePool::GetUiFrameFromPool(std::
     }
   }
   return pools.GetPooledObject(frameClass, [parent](const Engine::Ref<UI::UiFrame>& frame) {
+    // A hand-out begins the frame's opening; nothing sent by its last one reaches it.
+    Opening::Begin(frame->sceneObject());
     if (!parent) return;
     frame->transform()->SetParent(parent, false);
     frame->transform()->localScale({1, 1, 1});

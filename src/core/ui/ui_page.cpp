@@ -6,6 +6,7 @@
 
 #include "core/ui/ui_effect_page.h"
 #include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_opening.h"
 #include "core/util/debug/debug.h"
 #include "core/util/scene/scene_object_extension.h"
 #include "platform/engine/frame_loop.h"
@@ -106,18 +107,28 @@ void UiPage::UiFrameForm::OnHidden() {
 void UiPage::UiFrameForm::OnPopFromStack() {
   if (!_uiFrameObject) return;
   OnHidden();
-  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) frame->OnClose();
+  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) {
+    Opening::End(frame->sceneObject());
+    frame->OnClose();
+  }
   ReleaseUiFrameObject();
 }
 
 void UiPage::UiFrameForm::UpdateContent(const std::shared_ptr<IUiFrameContent>& content) {
   if (!content) return;
-  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) frame->SetContent(content);
+  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) {
+    // Other content than the opening's own begins another opening.
+    Opening::GiveContent(frame->sceneObject(), content);
+    frame->SetContent(content);
+  }
 }
 
 void UiPage::UiFrameForm::ReleaseUiFrameObject() {
   if (!_uiFrameObject) return;
-  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) ReturnUiFrameId(frame->Id());
+  if (Engine::Ref<UI::UiFrame> frame = UiFrame()) {
+    Opening::End(frame->sceneObject());
+    ReturnUiFrameId(frame->Id());
+  }
   std::shared_ptr<PooledObject<UI::UiFrame>> handle = std::move(_uiFrameObject);
   _uiFrameObject.reset();
   handle->RestoreToPool();

@@ -48,6 +48,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -522,7 +523,7 @@ void Page::SendMegaphone(const std::string& message) {
   Zov::UI::OpenMessageBoxOk(ToLocalize(kTextMegaphoneTitle), ToLocalize(kTextMegaphoneAsk),
                             [self, item, message](Result result) {
                               if (result != Result::Ok) return;
-                              Net::Web::Manager::Send(
+                              Zov::Scene::Ui::SendFor(self,
                                   std::make_shared<W::UseMegaphone>(item, message),
                                   [self](W::UseMegaphone& call) {
                                     if (call.IsSuccess() && self) self->OnChangeMegaphoneItem(0);

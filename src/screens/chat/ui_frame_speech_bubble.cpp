@@ -55,6 +55,7 @@
 #include "ui/framework/ui_small_behaviours.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -187,8 +188,8 @@ void BubbleOpenGuildJoinInfo(int32_t guildId) {
 }
 
 template <class TCall>
-void BubbleSendThen(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
-  Zov::Net::Web::Manager::Send(
+void BubbleSendThen(const Vantel::Framework::UI::Opening& owner, std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
+  Zov::Scene::Ui::SendFor(owner,
       std::move(call),
       [onSuccess = std::move(onSuccess)](TCall& done) {
         if (done.IsSuccess() && onSuccess) onSuccess();
@@ -211,7 +212,7 @@ void BubbleRunPlainNode(const std::string& node) {
 
 // The clicks of the shared contents and requests every bubble answers alike.
 // False for a type these do not cover.
-bool BubbleShareClick(const DC::Message& message, bool translated) {
+bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Message& message, bool translated) {
   const std::string sender = message.accountID;
   switch (message.messageType) {
     case MessageType::CaptainShare:
@@ -219,7 +220,7 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       if (const auto* p = BubbleParam<LS::ChatParamShareCaptain>(message)) {
         auto call = std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id);
         std::weak_ptr<W::GetSharedCaptainInfo> weak = call;
-        BubbleSendThen(call, [weak] {
+        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
           auto done = weak.lock();
           if (!done || !done->Receive || !done->Receive->captain) return;
           // The popup lives in another area: it takes the shared captain by
@@ -241,7 +242,7 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
         auto call = std::make_shared<W::GetSharedReportInfo>(sender, p->report_id,
                                                               static_cast<int32_t>(message.messageType));
         std::weak_ptr<W::GetSharedReportInfo> weak = call;
-        BubbleSendThen(call, [weak] {
+        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
           auto done = weak.lock();
           if (done && done->Receive && done->Receive->report) {
             // The answer has stored the report as a shared copy: the mail
@@ -274,7 +275,7 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
         } else {
           auto call = std::make_shared<W::GuildInfo>(p->guild_id);
           std::weak_ptr<W::GuildInfo> weak = call;
-          BubbleSendThen(call, [weak] {
+          BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
             auto done = weak.lock();
             if (!done) return;
             // The advertised guild as the answer stored it, in the player's sector.
@@ -308,7 +309,7 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
       if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
         auto call = std::make_shared<W::GetAssembleMemberList>(p->assemble_id);
         std::weak_ptr<W::GetAssembleMemberList> weak = call;
-        BubbleSendThen(call, [weak] {
+        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
           auto done = weak.lock();
           if (!done) return;
           // The rally's page shows the fleets and the rally the answer brought.
@@ -326,7 +327,7 @@ bool BubbleShareClick(const DC::Message& message, bool translated) {
     case MessageType::GuildVoteResult:
       if (const auto* p = BubbleParam<LS::ChatParamShareGuildVoteResult>(message)) {
         // The vote screen shows the vote the answer brought.
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<W::GetSharedGuildVoteResult>(p->vote_id),
             [](W::GetSharedGuildVoteResult& call) {
               if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;
@@ -399,7 +400,7 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
       if (!message->isMine()) BubbleResourceSupport(message->accountID);
       return;
     default:
-      BubbleShareClick(*message, gmMenu);
+      BubbleShareClick(Vantel::Framework::UI::Opening::None(), *message, gmMenu);
       return;
   }
 }
@@ -498,14 +499,14 @@ void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdF
   b.iconprofile->Set(message->profileImage);
   b.iconprofile->SetSkin(message->accountID + message->id);
   std::weak_ptr<DC::Message> weak = message;
-  b.iconprofile->SetClickEvent([weak] {
+  b.iconprofile->SetClickEvent([weak, owner = Vantel::Framework::UI::Opening::None()] {
     auto m = weak.lock();
     if (!m || BubbleIsGm(*m)) return;
     if (m->isMine()) {
       BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
       return;
     }
-    BubbleSendThen(std::make_shared<W::CommanderOtherInformation>(m->accountID),
+    BubbleSendThen(owner, std::make_shared<W::CommanderOtherInformation>(m->accountID),
                    [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
   });
   b.iconprofile->SetHoldEvent([weak, holdForGm] {
@@ -798,14 +799,14 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
     iconprofile->Set(message->profileImage);
     iconprofile->SetSkin(message->accountID);
     std::weak_ptr<DC::Message> weak = message;
-    iconprofile->SetClickEvent([weak] {
+    iconprofile->SetClickEvent([weak, owner = Engine::Ref<Engine::Component>(this)] {
       auto m = weak.lock();
       if (!m || BubbleIsGm(*m)) return;
       if (m->isMine()) {
         BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
         return;
       }
-      BubbleSendThen(std::make_shared<W::CommanderOtherInformation>(m->accountID),
+      BubbleSendThen(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<W::CommanderOtherInformation>(m->accountID),
                      [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
     });
     iconprofile->SetHoldEvent(nullptr);
@@ -863,7 +864,7 @@ void MessengerVote::OnClickBubble() {
   const auto* vote = _message ? BubbleParam<LS::ChatParamPersonalChattingVote>(*_message) : nullptr;
   const auto id = vote ? BubbleInt(vote->vote_id) : std::nullopt;
   if (!id) return;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetSharedGuildVoteResult>(*id),
       [](W::GetSharedGuildVoteResult& call) {
         if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;

@@ -21,6 +21,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -177,9 +178,9 @@ void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
   const std::string id = message->id;
   const int64_t timestamp =
       static_cast<int64_t>((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
-  Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::ChatUserAccuse>(Zov::Data::Source::Packet::RecordContext::MyAccountId(), target, id,
                                             timestamp),
         [](W::ChatUserAccuse& call) {

@@ -29,6 +29,7 @@
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_toggle_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -219,13 +220,13 @@ void Popup::OnClickUse() {
   const auto* base = Zov::Table::Manager::item_base.GetItem(key);
   if (!base) return;
   const std::string message = ToLocalize(base->NAME_) + " \n " + ToLocalize(kTextBuyAsk);
-  auto onAnswer = [key, onUse](Result result) {
+  auto onAnswer = [key, onUse, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) {
       if (onUse) onUse(0);
       return;
     }
     // The page hears the outcome even though this popup closed at once.
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::BuyMegaphone>(key),
         [key, onUse](W::BuyMegaphone& call) {
           if (onUse) onUse(call.IsSuccess() ? key : 0);

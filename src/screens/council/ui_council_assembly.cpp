@@ -36,6 +36,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/home/ui_popup_text_input.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -262,7 +263,7 @@ void AssemblyTab::SetContent() {
   _refreshFront = true;
   // Building the first-page call empties the sector's held log, so the
   // answer replaces whatever was shown.
-  Zov::Net::Web::Manager::Send(std::make_shared<AssemblyW::CouncilActivityLog>(0, _serverId), nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<AssemblyW::CouncilActivityLog>(0, _serverId), nullptr, nullptr,
                                nullptr, LockType::Delayed);
   // A failed answer announces nothing: the list follows the emptied log now.
   if (scrollview) scrollview->BuildAndRefresh(AssemblyLocation::None);
@@ -291,7 +292,7 @@ void AssemblyTab::OnBottomScroll() {
       if (self) self->islock = false;
     }));
   };
-  Zov::Net::Web::Manager::Send(std::make_shared<AssemblyW::CouncilActivityLog>(logs->GetLastIndex(_serverId), _serverId),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<AssemblyW::CouncilActivityLog>(logs->GetLastIndex(_serverId), _serverId),
                                release, nullptr, nullptr, LockType::Delayed);
 }
 
@@ -308,7 +309,7 @@ void AssemblyTab::OnClickEdit() {
       .SetContentFirstText(council ? council->notice : std::string())
       .SetCenterButtonText(Zov::Extension::ToLocalize(kAsmTextEditApply))
       .SetOnClickCenterButton([self](const std::string& notice) {
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<AssemblyW::CouncilNoticeSet>(notice),
             [self, notice](AssemblyW::CouncilNoticeSet& call) {
               if (!call.IsSuccess()) return;

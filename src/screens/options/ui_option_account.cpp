@@ -36,6 +36,7 @@
 #include "ui/kit/element_toggle.h"
 #include "screens/options/option_seams.h"
 #include "screens/options/ui_option_account_info.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -379,7 +380,7 @@ void AccSwitch::InitializePage() {
 }
 
 void AccSwitch::OnClickDelete() {
-  Net::Web::Manager::Send(std::make_shared<W::AccountManageWithdrawCheck>(),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::AccountManageWithdrawCheck>(),
                           W::AccountManageWithdrawCheck::OnComplete([](W::AccountManageWithdrawCheck& call) {
                             if (call.IsSuccess() && call.Receive && call.Receive->result) RequestWithdrawal();
                           }),

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -84,7 +85,7 @@ Engine::Ref<BlockRow> BlockRow::Set(const std::string& accountId) {
 
 void BlockRow::OnClickUnblock() {
   if (_accountId.empty()) return;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommanderBlockUser>(false, _accountId), nullptr,
       [](W::CommanderBlockUser&) { Zov::UI::ShowToastMessage(ToLocalize(100804)); }, nullptr, LockType::Delayed);
 }

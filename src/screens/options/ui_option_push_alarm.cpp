@@ -31,6 +31,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_lock.h"
 #include "screens/options/option_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -351,7 +352,7 @@ void PushPage::OnClose() {
     const auto on = [](PushFlag flag) { return OptionExtension::IsOn(flag); };
     Zov::Data::SystemData::SetReceiveAdsAgree(on(PushFlag::app_night));
     RegisterPush(true, on(PushFlag::app_event), on(PushFlag::app_night));
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::Option::Push::Update>(true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail),
                                                   on(PushFlag::guild_gathering), on(PushFlag::guild_attackscout),
                                                   on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),

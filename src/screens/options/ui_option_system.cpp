@@ -27,6 +27,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -306,7 +307,7 @@ void SysPage::OnClose() {
     PostOptionUpdated();
     const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
     const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
-    Net::Web::Manager::Send(std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
       gOptionSystemSync->_isWaitingResponse = false;
       gOptionSystemSync->_syncOptionWithServer.OnNext(Rx::Unit{});
     }, nullptr, nullptr, LockType::None);

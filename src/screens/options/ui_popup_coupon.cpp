@@ -13,6 +13,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -60,7 +61,7 @@ void UiPopupCoupon::OnClickConfirm() {
   // The code goes as typed: the field's own rules are the only input rule.
   const std::string code = input ? input->Value() : std::string();
   Engine::Ref<UiPopupCoupon> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommonUseCoupon>(code), nullptr,
       [self](W::CommonUseCoupon&) {
         if (self && self->IsOpened()) self->Close();

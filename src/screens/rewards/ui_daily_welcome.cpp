@@ -21,6 +21,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -180,7 +181,7 @@ void Welcome::SetContent(int32_t checkday, int32_t rewardflag) {
 }
 
 void Welcome::OnReward(int32_t checkDay) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::welcomecheck>(),
       [](W::welcomecheck& call) {
         if (call.IsSuccess()) Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::Delayed);

@@ -32,6 +32,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -236,7 +237,7 @@ void Board::OnClickReceive() {
   AttendanceReceiveKeepLook(buttonReceive);
   _checkDayBeforeReward = _attendanceInfo.check_day;
   auto later = _lobbyCheckLater;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::attendancereward>(_attendanceInfo.check_week, _attendanceInfo.check_day), nullptr,
       [later](W::attendancereward&) {
         // A second later the reward centre's tabs and marks follow the claim.

@@ -41,6 +41,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "screens/rewards/ui_popup_daily_quest_item_info.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -188,7 +189,7 @@ void UiFrameQuestProgressItem::OnClickBox() {
   if (_state == BoxState::eCANOPEN) {
     _state = BoxState::eWILLEMPTY;
     Engine::Ref<UiFrameQuestProgressItem> self(this);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::DailymissionPointReward>(row->KEY),
         [self](W::DailymissionPointReward& call) {
           if (self && !call.IsSuccess() && self->_state == BoxState::eWILLEMPTY) self->_state = BoxState::eCANOPEN;
@@ -496,7 +497,7 @@ void Quests::OnClickMissionReward(int32_t missionId) {
   if (_isSendMissionReward) return;
   _isSendMissionReward = true;
   Engine::Ref<Quests> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::DailymissionReward>(missionId),
       [self](W::DailymissionReward&) {
         if (self) self->_isSendMissionReward = false;

@@ -40,6 +40,7 @@
 #include "ui/kit/x/xui_label.h"
 #include "screens/rewards/ui_frame_horizontal_attendance.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -111,7 +112,7 @@ void CalendarShow(const Engine::Ref<C>& c, bool shown) {
 
 // Every cell of the frame claims the same way; the answer redraws the frame.
 void CalendarClaim(const std::string& eventId, int32_t type, int32_t day) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::RewardCustomAttendanceReward>(eventId, type, day), nullptr,
       [](W::RewardCustomAttendanceReward&) {
         Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);

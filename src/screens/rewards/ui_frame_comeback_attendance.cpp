@@ -31,6 +31,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -111,7 +112,7 @@ void ComebackBase::Awake() {
   Engine::Ref<ComebackBase> self(this);
   X::SetClickEvent(buttonEnable, [self] {
     if (!self) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::RewardCustomAttendanceReward>(self->_eventId, 1, self->_day), nullptr,
         [](W::RewardCustomAttendanceReward&) {
           Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);

@@ -33,6 +33,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -333,7 +334,7 @@ void InviteFrame::OnClickSendMessage() {
   if (InviteNeedsLogin()) return;
   if (!inputChat || inputChat->Value().empty()) return;
   Engine::Ref<InviteFrame> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RewardInvitationGetOwner>(inputChat->Value()), nullptr,
       [self](W::RewardInvitationGetOwner& call) {
         if (!self || !call.Receive || !call.Receive->owner_info) return;

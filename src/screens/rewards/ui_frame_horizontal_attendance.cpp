@@ -31,6 +31,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -149,7 +150,7 @@ RowState RowSlot::Set(const std::string& event_id, int32_t AttendanceDay, const 
 void RowSlot::OnClickProcessing() {
   if (_lockButton) return;
   if (_state == RowState::Enable) {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::RewardCustomAttendanceReward>(_Event_id, 1, _info.day_count), nullptr,
         [](W::RewardCustomAttendanceReward&) {
           Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);

@@ -31,6 +31,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -166,7 +167,7 @@ void FriendQuest::OnClickBox() {
     return;
   }
   if (_missionInfo.flags != 2) return;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RewardInvitationReward>(_friendInfo.account_id, _missionInfo.mission_id),
       [](W::RewardInvitationReward& call) {
         if (!call.IsSuccess()) return;
@@ -223,7 +224,7 @@ void FriendPopup::SetContents(const std::shared_ptr<P::FriendInfo>& friendInfo) 
   // A friend shown before keeps no cell in view while this one's missions come.
   PushAll();
   SetFriendCard(*this, *friendInfo);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RewardInvitationMission>(friendInfo->account_id), nullptr,
       [](W::RewardInvitationMission&) {
         Net::Web::Manager::Send(std::make_shared<W::RewardInvitationCheck>(), LockType::Delayed);

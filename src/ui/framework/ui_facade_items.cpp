@@ -38,6 +38,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov {
 
@@ -93,7 +94,7 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> OpenPopupByName(const char* name, bo
 template <class TCall>
 void SendUse(std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve,
              std::function<void(TCall&)> onDone = nullptr) {
-  Net::Web::Manager::Send(std::move(call), [onRecieve = std::move(onRecieve), onDone = std::move(onDone)](TCall& done) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::move(call), [onRecieve = std::move(onRecieve), onDone = std::move(onDone)](TCall& done) {
     if (onDone) onDone(done);
     if (onRecieve) onRecieve(&done);
   });
@@ -387,7 +388,7 @@ void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const
       ToLocalize(kBoostWithGold), price ? price->CREDITS_() : 0,
       [resourceType, moduleId, itemId, done](Scene::Ui::Result result) {
         if (result != Scene::Ui::Result::Yes) return;
-        Net::Web::Manager::Send(std::make_shared<Protocol::MineProductBoostBuff>(
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<Protocol::MineProductBoostBuff>(
                                     static_cast<Data::EResourceType>(resourceType), moduleId, true, itemId, 1),
                                 [done](Protocol::MineProductBoostBuff& call) { done(&call); });
       },

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/clone_sources.h"
+#include "core/ui/ui_opening_rows.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/template_state.h"
@@ -32,6 +33,9 @@ Engine::Ref<Engine::Component> UiFrameItemPoolCore::Pop(const Engine::Ref<Engine
   if (reused) Widgets::TemplateStateHolder::Restore(item->sceneObject());
   _popItem.push_back(item);
   if (parent) item->transform()->SetParent(parent->transform(), false);
+  // Each hand-out is an opening of its own: an answer to what the row's last
+  // use sent finds it ended.
+  Vantel::Framework::UI::RowOpening::Begin(item->sceneObject());
   if (beforeActive_) beforeActive_(item);
   // A handler may have destroyed the row.
   if (!item) return {};
@@ -51,6 +55,7 @@ void UiFrameItemPoolCore::Push(const Engine::Ref<Engine::Component>& row) {
   auto it = std::find(_popItem.begin(), _popItem.end(), item);
   if (it != _popItem.end()) _popItem.erase(it);
   if (!item) return;
+  Vantel::Framework::UI::RowOpening::End(item->sceneObject());
   item->sceneObject()->SetActive(false);
   _poolItem.push_back(item);
 }

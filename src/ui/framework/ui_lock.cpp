@@ -14,6 +14,7 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/ui_loading_popup.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui {
 
@@ -110,7 +111,7 @@ Engine::Ref<UiLoadingPopup> Helper_::Loading() { return State()._loading; }
 namespace {
 template <class TCall>
 void SendImmediate(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
-  Net::Web::Manager::Send(std::move(call), [onSuccess = std::move(onSuccess)](TCall& done) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::move(call), [onSuccess = std::move(onSuccess)](TCall& done) {
     Helper_::OnReceiveImmediate(done, onSuccess);
   });
 }

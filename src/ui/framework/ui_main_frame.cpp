@@ -14,6 +14,7 @@
 #include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui {
 
@@ -47,7 +48,7 @@ void UiMainFrame::InitializePage() {
   OnCloseEvent.AddListener([this] { Unbind(); });
 
   // The web queue sends these one at a time, in this order.
-  Zov::Net::Web::Manager::Send(std::make_shared<P::EventLobbyGet>(), nullptr, [](P::EventLobbyGet&) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<P::EventLobbyGet>(), nullptr, [](P::EventLobbyGet&) {
     auto war = Zov::Data::Manager::Event::EventStructureForOccupationPlanetWarData();
     if (war && war->IsReceiveEventData) return;
     auto center = Zov::Data::Manager::Event::EventCenter();
@@ -55,7 +56,7 @@ void UiMainFrame::InitializePage() {
       Zov::Net::Web::Manager::Send(std::make_shared<P::EventOccupationPlanetWarStatus>(), LockType::Delayed);
     }
   }, nullptr, LockType::Delayed);
-  Zov::Net::Web::Manager::Send(std::make_shared<P::LobbyCheck>(), nullptr, [](P::LobbyCheck&) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<P::LobbyCheck>(), nullptr, [](P::LobbyCheck&) {
     auto menu = Zov::Data::Manager::Event::RewardCenterMenu();
     bool online = false;
     if (menu) {

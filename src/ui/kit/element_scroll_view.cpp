@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/number/number.h"
+#include "core/ui/ui_opening_rows.h"
 #include "core/ui/ui_page_for_widget.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -52,12 +53,17 @@ Engine::Ref<IScrollViewItem> ScrollViewPool::Get() {
   if (free_.empty()) CreateOne();
   Engine::Ref<IScrollViewItem> item = free_.back();
   free_.pop_back();
+  // A row taken for a place in the list shows that place only.
+  if (item) Vantel::Framework::UI::RowOpening::Begin(item->sceneObject());
   return item;
 }
 
 void ScrollViewPool::Restore(const Engine::Ref<IScrollViewItem>& instance) {
   free_.push_back(instance);
-  if (instance) instance->sceneObject()->SetActive(false);
+  if (instance) {
+    Vantel::Framework::UI::RowOpening::End(instance->sceneObject());
+    instance->sceneObject()->SetActive(false);
+  }
 }
 
 // ---- set-up -----------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -149,7 +150,7 @@ void UiBuffItemUse::OnClickUse(int32_t itemId) {
   // Only a purchase that went through is used: a failed one has no item to
   // use, and its error is shown by the web pipeline.
   Engine::Ref<UiBuffItemUse> self(this);
-  Net::Web::Manager::Send(call, nullptr, [self, itemId](Net::Web::Protocol::StoreProductBuy&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [self, itemId](Net::Web::Protocol::StoreProductBuy&) {
     if (self) {
       self->OnRecvSuccessStoreProductBuy(itemId);
     } else {

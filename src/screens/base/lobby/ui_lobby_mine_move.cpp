@@ -30,6 +30,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
 
@@ -291,7 +292,7 @@ void UiLobbyMineMove::ClickMine(const std::string& moduleId) {
       Zov::Extension::ToLocalize(kTextConfirm), Zov::Table::Manager::game_config.GetInt(kPriceKey),
       [target, moduleId](Result result) {
         if (result != Result::Yes) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
             std::make_shared<Net::Web::Protocol::Minemove>(target, moduleId),
             std::function<void(Net::Web::Protocol::Minemove&)>(),
             std::function<void(Net::Web::Protocol::Minemove&)>([](Net::Web::Protocol::Minemove& done) {

@@ -54,6 +54,7 @@
 #include "screens/base/lobby/ui_lobby_work_bench_frame.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -437,10 +438,10 @@ void ModuleUpgradeSelf::SendModuleUpgrade(bool isUsingGold) {
       if (self) self->OnCompleteUpgrade(isUsingGold, call.IsSuccess());
     };
     if (!self->_isBuildMine) {
-      Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleUpgrade>(id, isUsingGold),
+      Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::ModuleUpgrade>(id, isUsingGold),
                               std::function<void(Net::Web::Protocol::ModuleUpgrade&)>(done));
     } else if (std::dynamic_pointer_cast<Data::Target::MineData>(self->_moduleData)) {
-      Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::Minebuild>(
+      Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::Minebuild>(
                                   id, std::string(Data::ResourceTypeName(self->_mineResourceType)), isUsingGold),
                               std::function<void(Net::Web::Protocol::Minebuild&)>(done));
     }

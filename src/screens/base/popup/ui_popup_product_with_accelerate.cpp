@@ -36,6 +36,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/inventory/ui_inventory.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup::ShortenTime {
 
@@ -294,7 +295,7 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
   _sending = true;
   Engine::Ref<UiPopupProductWithAccelerate> self(this);
   std::vector<std::pair<int32_t, int32_t>> items = _list;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
       [self, items](Protocol::ShipBuild& call) {
         if (!self) return;
@@ -303,7 +304,7 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
         if (!call.IsSuccess() || !call.Receive || !call.Receive->task) return;
         Zov::X::Dict<int32_t> use;
         for (const auto& [key, count] : items) use[std::to_string(key)] = count;
-        Zov::Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(call.Receive->task->task_id, use),
+        Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(call.Receive->task->task_id, use),
                                      Lock::Delayed);
         self->_sending = true;
         Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
@@ -317,7 +318,7 @@ void UiPopupProductWithAccelerate::OnClickClose() {
   if (_sending) return;
   _sending = true;
   Engine::Ref<UiPopupProductWithAccelerate> self(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
                                [self](Protocol::ShipBuild&) {
                                  if (self) self->Close();
                                },

@@ -52,6 +52,7 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup::ShortenTime {
 
@@ -623,14 +624,14 @@ namespace {
 // flag or the items to spend) as the call's second argument; a task that is
 // no longer running, or of a kind no call speeds up, sends nothing: false.
 template <class TTask, class TUse>
-bool UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
+bool UiPopupShortenTimeSendSpeedUp(const Engine::Ref<Engine::Component>& owner, const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
   const std::string taskId = task->TaskId();
   auto done = [onReceive](auto& call) {
     if (onReceive) onReceive(call.IsSuccess());
   };
   auto send = [&](auto call) {
     using Call = typename decltype(call)::element_type;
-    Zov::Net::Web::Manager::Send(call, std::function<void(Call&)>(done));
+    Zov::Scene::Ui::SendFor(owner, call, std::function<void(Call&)>(done));
     return true;
   };
   switch (task->TaskType()) {
@@ -658,7 +659,7 @@ bool UiPopupShortenTimeSendSpeedUp(const TTask& task, const TUse& use, std::func
 // Nothing sent is answered at once as a failure, so the Confirm button
 // that waits for the answer comes back.
 void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
-  if (_task && UiPopupShortenTimeSendSpeedUp(_task, true, onReceive)) return;
+  if (_task && UiPopupShortenTimeSendSpeedUp(Engine::Ref<Engine::Component>(this), _task, true, onReceive)) return;
   if (onReceive) onReceive(false);
 }
 
@@ -667,7 +668,7 @@ void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
     const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
     Zov::X::Dict<int32_t> items;
     items[std::to_string(item.Id)] = static_cast<int32_t>(slider ? slider->value() : 1);
-    if (UiPopupShortenTimeSendSpeedUp(_task, items, onReceive)) return;
+    if (UiPopupShortenTimeSendSpeedUp(Engine::Ref<Engine::Component>(this), _task, items, onReceive)) return;
   }
   if (onReceive) onReceive(false);
 }

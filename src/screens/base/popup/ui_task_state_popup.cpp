@@ -274,7 +274,7 @@ void UiTaskStatePopup::OnOpen() {
   }
   OpenPanel();
   if (Zov::Data::Manager::Guild::IsGuildJoined()) {
-    Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GuildActionResearchStatus>(), nullptr, nullptr, nullptr,
+    Net::Web::Manager::Send(std::make_shared<Protocol::GuildActionResearchStatus>(), nullptr, nullptr, nullptr,
                                  LockType::None);
   }
 }
@@ -699,7 +699,7 @@ void UiTaskStatePopup::UpdateShelter() {
               if (result != Result::Yes) return;
               Zov::X::IntDict<int32_t> shipData;
               for (const auto& [key, count] : ships) shipData[key] = count;
-              Zov::Net::Web::Manager::Send(std::make_shared<Protocol::ShelterShipMove>(moduleId, false, shipData, 0),
+              Net::Web::Manager::Send(std::make_shared<Protocol::ShelterShipMove>(moduleId, false, shipData, 0),
                                            nullptr, nullptr, nullptr, LockType::Delayed);
             });
       });

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/ui_popup_ad_end.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -95,7 +96,7 @@ void GachaPage::OnOpen() {
   }
 }
 
-int32_t GachaPage::SendGacha(int32_t gachaItemKey, bool isOnce) {
+int32_t GachaPage::SendGacha(const Engine::Ref<Engine::Component>& owner, int32_t gachaItemKey, bool isOnce) {
   auto inventory = Data::Manager::Common::Inventory();
   const int32_t owned = inventory ? inventory->GetItemCount(gachaItemKey) : 0;
   const auto* row = Table::Manager::item_base.GetItem(gachaItemKey);
@@ -116,7 +117,7 @@ int32_t GachaPage::SendGacha(int32_t gachaItemKey, bool isOnce) {
   }
   if (!isFree) Data::ReportTriggerActivated(GachaTrigger(gachaItemKey), true);
   auto call = std::make_shared<Net::Web::Protocol::HeroGacha>(isFree, gachaItemKey, consume);
-  Net::Web::Manager::Send(call, [isFree, gachaItemKey](Net::Web::Protocol::HeroGacha&) {
+  Zov::Scene::Ui::SendFor(owner, call, [isFree, gachaItemKey](Net::Web::Protocol::HeroGacha&) {
     // Whatever the answer: the pull is over.
     if (!isFree) Data::ReportTriggerActivated(GachaTrigger(gachaItemKey), false);
   });
@@ -128,7 +129,7 @@ void GachaPage::Gacha(int32_t gachaItemKey, bool isOnce, Engine::Vector3 buttonW
   _isOnceGacha = isOnce;
   _gachaButtonWorldPosition = buttonWorldPosition;
   _consumeCount = 0;
-  const int32_t consume = SendGacha(gachaItemKey, isOnce);
+  const int32_t consume = SendGacha(Engine::Ref<Engine::Component>(this), gachaItemKey, isOnce);
   if (consume > 0) _consumeCount = consume;
 }
 

@@ -42,6 +42,7 @@
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -372,10 +373,10 @@ void Info::OpenShare() {
   const std::string listKey = _heroListKey;
   UI_::OpenShareBox(
       ToLocalize(kTextShareMessage),
-      [listKey](ShareType type) {
+      [listKey, owner = Engine::Ref<Engine::Component>(this)](ShareType type) {
         if (type == ShareType::VIP) return;
         using Call = Net::Web::Protocol::ShareCaptain;
-        Net::Web::Manager::Send(std::make_shared<Call>(listKey, type == ShareType::Guild ? 1 : 0), nullptr,
+        Zov::Scene::Ui::SendFor(owner, std::make_shared<Call>(listKey, type == ShareType::Guild ? 1 : 0), nullptr,
                                 Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }),
                                 nullptr, LockType::Delayed);
       },

@@ -33,6 +33,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -183,7 +184,7 @@ void InfoFrame::OnClickRename() {
   const auto* base = _hero->BaseItem();
   const std::string heroKey = base ? base->KEY : std::string();
   using Call = Net::Web::Protocol::HeroGetChangeNameCount;
-  Net::Web::Manager::Send(std::make_shared<Call>(), nullptr, Call::OnComplete([heroKey](Call& call) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(), nullptr, Call::OnComplete([heroKey](Call& call) {
                             if (!call.Receive) return;
                             if (auto popup = UI_::OpenPopUp<Popup::UiPopupCaptainChangeName>(false, true)) {
                               popup->SetContent(heroKey, call.Receive->change_count);

@@ -19,6 +19,7 @@
 #include "ui/kit/ui_sound_event.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
@@ -212,7 +213,8 @@ CaptainShare& CaptainShare::SetContent(const std::string& heroListKeyToShare) {
 
 void CaptainShare::Share(int32_t guild) {
   using Call = Net::Web::Protocol::ShareCaptain;
-  Net::Web::Manager::Send(std::make_shared<Call>(heroListKey, guild), nullptr,
+  // The popup goes at once; the toast is for the page under it.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), std::make_shared<Call>(heroListKey, guild), nullptr,
                           Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
   Close();
 }

@@ -27,6 +27,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/emoji.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
@@ -186,7 +187,7 @@ void CaptainRename::ChangeName(bool isFree) {
   }
   Close();
   auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem ? _heroBaseItem->KEY : std::string(), name);
-  Net::Web::Manager::Send(call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });
 }

@@ -35,6 +35,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
@@ -305,7 +306,7 @@ void EquipRow::OnClickEquip() {
 void EquipRow::SendEquip() {
   if (!_hero || !_equipItem) return;
   using Call = Net::Web::Protocol::HeroEquip;
-  Net::Web::Manager::Send(std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
                           Call::OnComplete([](Call& call) {
                             OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
                           }),
@@ -319,7 +320,7 @@ void EquipRow::OnClickRelease() {
     return;
   }
   using Call = Net::Web::Protocol::HeroRelease;
-  Net::Web::Manager::Send(std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
                           Call::OnComplete([](Call& call) {
                             OnSuccessHeroRelease(call.Receive ? call.Receive->equip.get() : nullptr);
                           }),

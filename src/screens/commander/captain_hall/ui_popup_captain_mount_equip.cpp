@@ -34,6 +34,7 @@
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
@@ -447,7 +448,7 @@ void Mount::OnSuccessHeroEquip(Net::Web::Protocol::HeroEquip& call) {
 
 void Mount::SendEquip(const std::string& heroListKey, const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
-  Net::Web::Manager::Send(std::make_shared<Call>(heroListKey, equipId), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(heroListKey, equipId), nullptr,
                           Call::OnComplete([](Call& call) { OnSuccessHeroEquip(call); }), nullptr, LockType::Delayed);
 }
 

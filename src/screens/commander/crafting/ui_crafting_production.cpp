@@ -48,6 +48,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
 
@@ -567,7 +568,7 @@ void Production::SendCraftingEquip(int32_t gold, const std::string& equipId) {
   if (!_combineItem) return;
   auto call = std::make_shared<Net::Web::Protocol::CraftingEquip>(_combineItem->RESULT, equipId,
                                                                  GetSelectMaterialList(), gold > 0);
-  Net::Web::Manager::Send(call, nullptr, [](Net::Web::Protocol::CraftingEquip&) { Zov::UI::OpenMainPage(); });
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Net::Web::Protocol::CraftingEquip&) { Zov::UI::OpenMainPage(); });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Crafting

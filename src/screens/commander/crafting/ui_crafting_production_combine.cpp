@@ -31,6 +31,7 @@
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
 
@@ -582,13 +583,13 @@ void PickEquip::OnClickEquip(const std::string& id) {
     choose();
     return;
   }
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(kTextWorn), [id, choose](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(kTextWorn), [id, choose, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
     auto heroInventory = Data::Manager::Common::HeroInventory();
     const auto* piece = heroInventory ? heroInventory->GetEquipItem(id) : nullptr;
     const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
     if (!row) return;
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderUnequip>(std::to_string(row->CODE), id),
+    Zov::Scene::Ui::SendFor(owner, std::make_shared<Net::Web::Protocol::CommanderUnequip>(std::to_string(row->CODE), id),
                             nullptr, [choose](Net::Web::Protocol::CommanderUnequip&) { choose(); });
   });
 }

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting::Popup {
 
@@ -270,7 +271,7 @@ void Complete::SendEquip() {
   if (!row) return;
   const std::string name = row->NAME();
   Engine::Ref<Complete> self(this);
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderEquip>(std::to_string(row->CODE), _equipId),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderEquip>(std::to_string(row->CODE), _equipId),
                           nullptr, [self, name](Net::Web::Protocol::CommanderEquip&) {
                             Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
                             if (self && self->IsOpened()) self->Close();

@@ -32,6 +32,7 @@
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -203,14 +204,14 @@ void EquipEntry::SendEquip() {
   const Piece* piece = FindPiece(_equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row ? row->CODE : 0), _equipmentId);
-  Net::Web::Manager::Send(call, nullptr, [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });
 }
 
 void EquipEntry::OnClickRelease() {
   const Piece* piece = FindPiece(_equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row ? row->CODE : 0), _equipmentId);
-  Net::Web::Manager::Send(call, nullptr, [](Protocol::CommanderUnequip& done) { OnSuccessCommanderUnequip(done); });
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderUnequip& done) { OnSuccessCommanderUnequip(done); });
 }
 
 void EquipEntry::OnSuccessCommanderEquip(const Protocol::CommanderEquip& call) {

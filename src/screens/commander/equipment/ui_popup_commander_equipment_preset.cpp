@@ -33,6 +33,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/emoji.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -138,8 +139,8 @@ void PresetItem::Set(const CommanderEquipPreset& presetData, int32_t presetCount
   if (_toggle) _toggle->SetToggle(true, true);
   Extension::SetText(labelPresetName,
                      presetData.preset_name.empty() ? _defaultPresetName : Widgets::EscapeMarkup(presetData.preset_name));
-  PresetClick(buttonApply, [presetCount] {
-    Net::Web::Manager::Send(
+  PresetClick(buttonApply, [presetCount, owner = Engine::Ref<Engine::Component>(this)] {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::CommanderEquipPresetApply>(presetCount),
         [](W::CommanderEquipPresetApply& done) {
           if (done.IsSuccess()) PresetToast(103224);
@@ -304,7 +305,7 @@ void PresetName::SetContent(const CommanderEquipPreset& presetData, int32_t pres
         presetCount, name, PresetPiece(presetData, "2301"), PresetPiece(presetData, "2302"),
         PresetPiece(presetData, "2303"), PresetPiece(presetData, "2304"), PresetPiece(presetData, "2305"),
         PresetPiece(presetData, "2306"), presetData.convergence, presetData.battery);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         call,
         [self](W::CommanderEquipPresetSave& done) {
           if (!done.IsSuccess()) return;

@@ -37,6 +37,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -311,7 +312,7 @@ void ChangeEquipEditor::OnClickSave() {
   auto call = std::make_shared<ChangeEquipWeb::CommanderEquipPresetSave>(
       _presetCount, _presetData.preset_name, piece("2301"), piece("2302"), piece("2303"), piece("2304"),
       piece("2305"), piece("2306"), std::to_string(_presetNuclear), std::to_string(_presetBattery));
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call,
       [](ChangeEquipWeb::CommanderEquipPresetSave& done) {
         if (done.IsSuccess()) UI::ShowToastMessage(ToLocalize(kChangeEquipTextSaved));

@@ -19,6 +19,7 @@
 #include "screens/commander/locker/ui_popup_locker_equip_decompose_result.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
 
@@ -52,10 +53,10 @@ void DecomposeEquip(const Engine::Ref<PopupContent>& from, const std::string& eq
   }
   const std::string question = Zov::Text::Format(ToLocalize(kTextDecomposeAsk), pieces,
                                                  Table::item_baseTableItem::GradeToString(piece->grade));
-  Zov::UI::OpenMessageBoxYesNo("", question, [from, equipId](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", question, [from, equipId, owner = from](Result result) {
     if (result != Result::Yes) return;
     auto call = std::make_shared<Protocol::CraftingDissolve>(equipId);
-    Net::Web::Manager::Send(call, [from](Protocol::CraftingDissolve& done) {
+    Zov::Scene::Ui::SendFor(owner, call, [from](Protocol::CraftingDissolve& done) {
       if (!done.IsSuccess()) return;
       if (from) from->Close();
       // In the answer's order: the server lists what came back as it means it shown.

@@ -33,6 +33,7 @@
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
 
@@ -228,7 +229,7 @@ void CaptainEquip::OnClickRelease() {
   const auto wearer = Wearer(piece);
   if (!wearer || !wearer->BaseItem()) return;
   auto call = std::make_shared<Protocol::HeroRelease>(wearer->BaseItem()->LIST_KEY, _equipItemId);
-  Net::Web::Manager::Send(call, nullptr, [](Protocol::HeroRelease& done) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::HeroRelease& done) {
     const auto* equip = done.Receive ? done.Receive->equip.get() : nullptr;
     const auto* row = equip ? Table::Manager::item_base.GetItem(equip->item_key) : nullptr;
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), row ? row->NAME() : std::string()));

@@ -26,6 +26,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
 
@@ -188,7 +189,7 @@ void LockerEquip::SendEquip() {
   if (!row) return;
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row->CODE), _equipItemId);
-  Net::Web::Manager::Send(call, [name](Protocol::CommanderEquip& done) {
+  Zov::Scene::Ui::SendFor(*this, call, [name](Protocol::CommanderEquip& done) {
     if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
   });
 }
@@ -198,7 +199,7 @@ void LockerEquip::OnClickRelease() {
   if (!row) return;
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row->CODE), _equipItemId);
-  Net::Web::Manager::Send(call, [name](Protocol::CommanderUnequip& done) {
+  Zov::Scene::Ui::SendFor(*this, call, [name](Protocol::CommanderUnequip& done) {
     if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), name));
   });
 }

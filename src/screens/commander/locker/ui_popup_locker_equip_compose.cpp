@@ -35,6 +35,7 @@
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
 
@@ -205,7 +206,7 @@ void Compose::OnClickCompose() {
   }
   auto call = std::make_shared<Protocol::CraftingCombine>(_pickedEquipList[0], _pickedEquipList[1],
                                                           _pickedEquipList[2], _pickedEquipList[3]);
-  Net::Web::Manager::Send(call, [](Protocol::CraftingCombine& done) {
+  Zov::Scene::Ui::SendFor(*this, call, [](Protocol::CraftingCombine& done) {
     if (!done.IsSuccess()) return;
     Zov::UI_::CloseAllPopUp();
     if (!done.Receive || done.Receive->hero_equip.empty()) return;
@@ -303,11 +304,11 @@ void Pick::OnChoose(const std::string& equipId) {
     return;
   }
   // A worn piece comes off the commander before it fills the slot.
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(kTextAskRelease), [equipId, choose](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(kTextAskRelease), [equipId, choose, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
     const auto* row = ComposeRow(ComposePiece(equipId));
     auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row ? row->CODE : 0), equipId);
-    Net::Web::Manager::Send(call, [choose](Protocol::CommanderUnequip& done) {
+    Zov::Scene::Ui::SendFor(owner, call, [choose](Protocol::CommanderUnequip& done) {
       if (done.IsSuccess()) choose();
     });
   });

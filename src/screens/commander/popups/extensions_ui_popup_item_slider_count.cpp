@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "core/ui/ui_seam.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -217,7 +218,7 @@ void Buy(const Table::store_consumeTableItem& product, int32_t itemId, int32_t c
   auto call = std::make_shared<Protocol::StoreProductBuy>(static_cast<int32_t>(Data::Source::Packet::EStoreType::Consume),
                                                           std::to_string(product.KEY), itemId, count,
                                                           static_cast<int64_t>(product.CASH));
-  Net::Web::Manager::Send(call, nullptr, [then = std::move(then)](Protocol::StoreProductBuy&) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr, [then = std::move(then)](Protocol::StoreProductBuy&) {
     if (then) then();
   });
 }
@@ -325,7 +326,7 @@ void SliderSetUp::SendUseCommanderExperienceItem(int32_t itemId, int32_t itemCou
     Zov::X::Dict<int32_t> items;
     items[std::to_string(itemId)] = itemCount;
     auto call = std::make_shared<Protocol::CommanderExpUseItem>(items);
-    Net::Web::Manager::Send(call, nullptr, [before](Protocol::CommanderExpUseItem&) {
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr, [before](Protocol::CommanderExpUseItem&) {
       Toast(kTextExperience, Data::Manager::Commander::ExperienceStack() - before);
     });
   };
@@ -344,7 +345,7 @@ void SliderSetUp::SendUseCommanderExperienceItem(int32_t itemId, int32_t itemCou
 void SliderSetUp::SendUseCommanderActionPointItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::CommanderActionPointUseItem>(std::to_string(itemId), itemCount);
   const int64_t gained = int64_t{itemCount} * GetValueByItem(itemId);
-  Net::Web::Manager::Send(call, nullptr, [gained](Protocol::CommanderActionPointUseItem&) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr, [gained](Protocol::CommanderActionPointUseItem&) {
     Toast(kTextActionPoints, gained);
   });
 }
@@ -352,14 +353,14 @@ void SliderSetUp::SendUseCommanderActionPointItem(int32_t itemId, int32_t itemCo
 void SliderSetUp::SendUseVIPExperienceItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::VIPUseItem>(itemId, itemCount);
   const int64_t gained = int64_t{itemCount} * Data::Manager::VIP::GetGainVIPExperienceByPointItem(itemId);
-  Net::Web::Manager::Send(call, nullptr, [gained](Protocol::VIPUseItem&) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr, [gained](Protocol::VIPUseItem&) {
     Toast(Data::Manager::VIP::IsSVIP() ? kTextSvipExperience : kTextVipExperience, gained);
   });
 }
 
 void SliderSetUp::SendUseVIPActiveItem(int32_t itemId, int32_t itemCount) {
   auto call = std::make_shared<Protocol::VIPUseItem>(itemId, itemCount);
-  Net::Web::Manager::Send(call, nullptr, [itemId, itemCount](Protocol::VIPUseItem&) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr, [itemId, itemCount](Protocol::VIPUseItem&) {
     Data::PlaySoundUI(kSoundVipActivated);
     const auto* item = Table::Manager::item_base.GetItem(itemId);
     Zov::UI::ShowToastMessage(Text::Format(ToLocalize(kTextActivated), item ? ToLocalize(item->NAME_) : std::string(),

@@ -17,6 +17,7 @@
 #include "screens/field/countryflag/ui_country_flag_change.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander::ProfileActions {
 
@@ -34,15 +35,15 @@ std::string SloganTrimBlanks(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-void ConfirmSlogan(const std::string& slogan) {
+void ConfirmSlogan(const Vantel::Framework::UI::Opening& opening, const std::string& slogan) {
   if (Table::Manager::prohibit_word.HasProhibitWordCommanderTextProfile(SloganTrimBlanks(slogan))) {
     UI::ShowToastMessage(ToLocalize(kTextProhibited));
     return;
   }
-  Payment::OnTryToPayment<PaymentGold>(SloganPrice(), [slogan](uint32_t result) {
+  Payment::OnTryToPayment<PaymentGold>(SloganPrice(), [slogan, opening](uint32_t result) {
     if (result != 0) return;
     // The price is read again: the setting may have changed while the box was up.
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderTextProfileChange>(slogan, SloganPrice()), nullptr,
+    Zov::Scene::Ui::SendFor(opening, std::make_shared<Net::Web::Protocol::CommanderTextProfileChange>(slogan, SloganPrice()), nullptr,
                             [](Net::Web::Protocol::CommanderTextProfileChange&) {
                               UI::ShowToastMessage(ToLocalize(kTextSloganChanged));
                             });
@@ -63,7 +64,10 @@ void OpenSloganEdit() {
       .SetPaymentItem([](UiPopupTextEditer&) { return std::optional<std::type_index>(typeid(PaymentGold)); })
       .SetPrice([](UiPopupTextEditer&) { return SloganPrice(); })
       .SetPaymentActive([](UiPopupTextEditer&) { return true; })
-      .SetOnConfirm([](UiPopupTextEditer& editer) { ConfirmSlogan(editer.text()); })
+      .SetOnConfirm([](UiPopupTextEditer& editer) {
+        // The editor may go before the answer: its toast is for the page under it.
+        ConfirmSlogan(Zov::Scene::Ui::OpeningBeneath(editer), editer.text());
+      })
       .Refresh();
 }
 

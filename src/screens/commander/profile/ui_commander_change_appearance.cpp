@@ -30,6 +30,7 @@
 #include "ui/widgets/payment.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -235,7 +236,7 @@ void AppearancePage::OnClickChange() {
   const auto inventory = Data::Manager::Common::Inventory();
   const auto done = [](Net::Web::Protocol::CommanderCharacterChange&) { AppearanceToastChanged(); };
   if (AppearanceHoldsTicket(inventory.get())) {
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderCharacterChange>(key, false, 0), nullptr, done,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderCharacterChange>(key, false, 0), nullptr, done,
                             nullptr, LockType::Delayed);
     return;
   }
@@ -246,7 +247,7 @@ void AppearancePage::OnClickChange() {
     UI_::OpenInduceGoldStorePopup(nullptr);
     return;
   }
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderCharacterChange>(key, true, credit), nullptr, done,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderCharacterChange>(key, true, credit), nullptr, done,
                           nullptr, LockType::Delayed);
 }
 
@@ -261,9 +262,9 @@ void AppearancePage::OnClickBuy() {
     return;
   }
   UI_::OpenMessageboxUseGold(ToLocalize(kTextBuyQuestion), price,
-                             [key, price](Result result) {
+                             [key, price, owner = Engine::Ref<Engine::Component>(this)](Result result) {
                                if (result != Result::Yes) return;
-                               Net::Web::Manager::Send(
+                               Zov::Scene::Ui::SendFor(owner,
                                    std::make_shared<Net::Web::Protocol::CommanderBuyCharacter>(key, price), nullptr,
                                    [](Net::Web::Protocol::CommanderBuyCharacter&) {
                                      AppearanceToastChanged();

@@ -43,6 +43,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -137,12 +138,12 @@ void OtherMail() {
 }
 
 // The player's guild when there is one, else an invitation into the player's own.
-void OtherGuildAction() {
+void OtherGuildAction(const Engine::Ref<Engine::Component>& owner) {
   const auto info = OtherInfo();
   if (!info) return;
   if (info->IsGuildJoined()) {
     auto call = std::make_shared<W::GuildInfo>(static_cast<int64_t>(info->SeverId), info->GuildId);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         call, nullptr,
         [](W::GuildInfo& done) {
           const int64_t sector = done.Send.server_id;
@@ -159,7 +160,7 @@ void OtherGuildAction() {
     return;
   }
   const std::string nickname = info->Nickname;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<W::GuildInvite>(info->AccoundId),
       [nickname](W::GuildInvite& done) {
         if (!done.IsSuccess()) return;
@@ -295,7 +296,7 @@ void Other::UpdateCommanderInfromationOther(const std::shared_ptr<OtherTarget>& 
     buttonInvitation->onClick.Clear();
     X::SetLocalized(labelInvitationButton1, joined ? kTextViewGuild : kTextInvite);
     X::SetText(labelInvitationButton2, joined ? "ALLIANCE" : "INVITATION");
-    buttonInvitation->onClick.Set(OtherGuildAction);
+    buttonInvitation->onClick.Set([owner = Engine::Ref<Engine::Component>(this)] { OtherGuildAction(owner); });
   }
 
   const bool blocked = info.IsBlocked();
@@ -318,7 +319,7 @@ void Other::OnClickContentPageRightTopButton() {
 void Other::OnClickUnblock() {
   const auto info = OtherInfo();
   if (!info) return;
-  Net::Web::Manager::Send(std::make_shared<W::CommanderBlockUser>(false, info->AccoundId), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::CommanderBlockUser>(false, info->AccoundId), nullptr,
                           [](W::CommanderBlockUser&) { OtherToast(kTextUnblocked); }, nullptr, LockType::Delayed);
 }
 
@@ -330,9 +331,9 @@ void Other::OnClickBlock() {
     return;
   }
   const std::string accountId = info->AccoundId;
-  UI_::OpenMessageBoxYesNo(ToLocalize(kTextBlockQuestion), [accountId](Result result) {
+  UI_::OpenMessageBoxYesNo(ToLocalize(kTextBlockQuestion), [accountId, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(std::make_shared<W::CommanderBlockUser>(true, accountId), nullptr,
+    Zov::Scene::Ui::SendFor(owner, std::make_shared<W::CommanderBlockUser>(true, accountId), nullptr,
                             [](W::CommanderBlockUser&) { OtherToast(kTextBlocked); }, nullptr, LockType::Delayed);
   });
 }
@@ -476,7 +477,7 @@ void OtherDetail::InitializePage() {
   UiPageForZov::InitializePage();
   X::SetLocalized(labelTitle, kTextTitle);
   X::SetLocalized(labelSendMailButton, Other::kTextMail);
-  OtherClick(buttonFederation, OtherGuildAction);
+  OtherClick(buttonFederation, [owner = Engine::Ref<Engine::Component>(this)] { OtherGuildAction(owner); });
   OtherClick(buttonSendMail, OtherMail);
   Engine::Ref<OtherDetail> self(this);
   // The page shows the player as it was when it opened.

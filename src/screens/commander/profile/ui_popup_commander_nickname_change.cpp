@@ -27,6 +27,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/emoji.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -201,7 +202,7 @@ void NicknamePopup::OnClickChange() {
   }
   _isSend = true;
   Engine::Ref<NicknamePopup> self(this);
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderNicknameChange>(name, useItem),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderNicknameChange>(name, useItem),
                           [self](Net::Web::Protocol::CommanderNicknameChange&) {
                             if (self) self->_isSend = false;
                           });

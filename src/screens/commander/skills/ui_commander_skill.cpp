@@ -325,7 +325,7 @@ void SkillPage::Refresh(bool isChangeSkillSetKey) {
 bool SkillPage::IsApplyGrey() const { return applyButtonGrayScaler && applyButtonGrayScaler->isGray(); }
 
 void SkillPage::OnClickApply() {
-  ApplySkillSet(uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), nullptr);
+  ApplySkillSet(Engine::Ref<Engine::Component>(this), uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), nullptr);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

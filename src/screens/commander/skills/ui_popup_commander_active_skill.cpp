@@ -404,7 +404,7 @@ bool ActivePopup::IsApplyGrey() const { return applyButtonGrayScaler && applyBut
 
 void ActivePopup::OnClickApply() {
   Engine::Ref<ActivePopup> self(this);
-  ApplySkillSet(uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), [self] {
+  ApplySkillSet(Engine::Ref<Engine::Component>(this), uiframeSkillMenu ? uiframeSkillMenu->SelectSkillSetKey() : std::string(), [self] {
     if (self) self->Close();
   });
 }

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -101,7 +102,7 @@ void ByGold::OnClickChange() {
     });
     return;
   }
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(_newSkillSetKey), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(_newSkillSetKey), nullptr,
                           [self](Net::Web::Protocol::CommanderSkillChangeSet&) {
                             if (self) self->Close();
                             UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextChanged));
@@ -109,7 +110,7 @@ void ByGold::OnClickChange() {
                           nullptr, LockType::Delayed);
 }
 
-void ApplySkillSet(const std::string& selected, std::function<void()> leave) {
+void ApplySkillSet(const Engine::Ref<Engine::Component>& owner, const std::string& selected, std::function<void()> leave) {
   if (!Data::Manager::VIP::IsActive()) {
     UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(102363), [leave](Result result) {
       if (result != Result::Yes) return;
@@ -131,9 +132,9 @@ void ApplySkillSet(const std::string& selected, std::function<void()> leave) {
     }
     return;
   }
-  UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(103215), [selected](Result result) {
+  UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(103215), [selected, owner](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(selected), nullptr,
         [](Net::Web::Protocol::CommanderSkillChangeSet&) { UI::ShowToastMessage(Zov::Extension::ToLocalize(103404)); },
         nullptr, LockType::Delayed);

@@ -57,6 +57,6 @@ class UiPopupCommanderChangeSkillSetByGold : public PopupContent {
 // the set is changed for gold in the popup above, otherwise after a question.
 // `leave` runs as the player is sent to the VIP page and is handed to the gold
 // popup; none for a screen that stays.
-void ApplySkillSet(const std::string& selected, std::function<void()> leave);
+void ApplySkillSet(const Engine::Ref<Engine::Component>& owner, const std::string& selected, std::function<void()> leave);
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -193,7 +194,7 @@ void ResetPoint::OnClickReset() {
   }
   const std::vector<std::string> keys = _resetSkillSetKeyList;
   Close();
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderSkillReset>(keys, useGold), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillReset>(keys, useGold), nullptr,
                           [](Net::Web::Protocol::CommanderSkillReset&) { UI::ShowToastMessage(ToLocalize(kTextDone)); },
                           nullptr, LockType::Delayed);
 }

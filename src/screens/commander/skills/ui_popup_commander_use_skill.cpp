@@ -25,6 +25,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -188,7 +189,7 @@ void UseSkill::OnClickUse() {
       Data::Manager::Commander::IsCoolTimeActiveSkill(key)) {
     return;
   }
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommanderSkillActive>(std::to_string(key)), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillActive>(std::to_string(key)), nullptr,
                           [](Net::Web::Protocol::CommanderSkillActive&) { UI::ShowToastMessage(ToLocalize(kTextUsed)); },
                           nullptr, LockType::Delayed);
 }

@@ -21,6 +21,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Skin {
 
@@ -114,7 +115,7 @@ void UiFrameSkinItem::OnClickUsing() {
   }
   using Call = Net::Web::Protocol::SkinActivate;
   auto done = _onUsingSuccess;
-  Net::Web::Manager::Send(std::make_shared<Call>(_skin->ItemBaseKey), nullptr, Call::OnComplete([done](Call&) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(_skin->ItemBaseKey), nullptr, Call::OnComplete([done](Call&) {
                             if (done) done();
                           }),
                           nullptr, LockType::Delayed);

@@ -191,7 +191,7 @@ void AffairsTab::InitializePage() {
 }
 
 void AffairsTab::SetContent() {
-  Zov::Net::Web::Manager::Send(std::make_shared<AffairsW::CouncilAbilityGet>(_serverId), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<AffairsW::CouncilAbilityGet>(_serverId), nullptr, nullptr, nullptr,
                                LockType::Delayed);
 }
 

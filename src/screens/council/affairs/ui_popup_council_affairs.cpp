@@ -35,6 +35,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/widgets/common/ui_popup_coordinate.h"
 #include "ui/widgets/common/ui_user_search.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -88,8 +89,8 @@ void EndAffairUse(bool succeeded, const AffairRow* row) {
   Zov::UI_::ClosePopUp<AffairPopup>();
 }
 
-void SendAffairUse(const std::shared_ptr<AffairW::CouncilAbilityUse>& call, const AffairRow* row) {
-  Zov::Net::Web::Manager::Send(
+void SendAffairUse(const Vantel::Framework::UI::Opening& owner, const std::shared_ptr<AffairW::CouncilAbilityUse>& call, const AffairRow* row) {
+  Zov::Scene::Ui::SendFor(owner,
       call, [row](AffairW::CouncilAbilityUse& done) { EndAffairUse(done.IsSuccess(), row); }, nullptr, nullptr,
       LockType::Delayed);
 }
@@ -330,9 +331,9 @@ void AffairPopup::Excution() {
                                                    Widgets::EscapeMarkup(player.name),
                                                    Zov::Extension::ToLocalize(row->NAME_));
         const std::string target = player.account_id;
-        Zov::UI::OpenMessageBoxYesNo("", text, [row, key, target](Zov::Scene::Ui::Result result) {
+        Zov::UI::OpenMessageBoxYesNo("", text, [row, key, target, owner = Vantel::Framework::UI::Opening::None()](Zov::Scene::Ui::Result result) {
           if (result != Zov::Scene::Ui::Result::Yes) return;
-          SendAffairUse(std::make_shared<AffairW::CouncilAbilityUse>(-1, key, target), row);
+          SendAffairUse(owner, std::make_shared<AffairW::CouncilAbilityUse>(-1, key, target), row);
         });
       });
       return;
@@ -342,17 +343,17 @@ void AffairPopup::Excution() {
       if (!coordinate) return;
       coordinate->SetContent(Zov::Extension::ToLocalize(kAffairPopTextCoordinateTitle),
                              Zov::Extension::ToLocalize(kAffairPopTextCoordinateDesc), Zov::Extension::ToLocalize(kAffairPopTextExecute),
-                             [row, key](int32_t x, int32_t y) {
-                               SendAffairUse(std::make_shared<AffairW::CouncilAbilityUse>(-1, key, x, y), row);
+                             [row, key, owner = Engine::Ref<Engine::Component>(this)](int32_t x, int32_t y) {
+                               SendAffairUse(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<AffairW::CouncilAbilityUse>(-1, key, x, y), row);
                              });
       return;
     }
     default: {
       const std::string text =
           Zov::Text::Format(Zov::Extension::ToLocalize(kAffairPopTextAskUse), Zov::Extension::ToLocalize(row->NAME_));
-      Zov::UI::OpenMessageBoxYesNo("", text, [row, key](Zov::Scene::Ui::Result result) {
+      Zov::UI::OpenMessageBoxYesNo("", text, [row, key, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        SendAffairUse(std::make_shared<AffairW::CouncilAbilityUse>(-1, key, std::string()), row);
+        SendAffairUse(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<AffairW::CouncilAbilityUse>(-1, key, std::string()), row);
       });
       return;
     }

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -172,9 +173,9 @@ void ContribPage::InitializePage() {
       store->SetContent();
     }
   });
-  OnContribClick(buttonRanking, [] {
+  OnContribClick(buttonRanking, [owner = Engine::Ref<Engine::Component>(this)] {
     // A failed answer still opens the page, on the last ranking received.
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<ContribW::CouncilContributeRanking>(),
         [](ContribW::CouncilContributeRanking&) {
           if (auto ranking =
@@ -232,7 +233,7 @@ void ContribPage::OnClickContribute(const NovelCoinContributionData& data) {
     return;
   }
   const int32_t coin = data.CoinContribute;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<ContribW::CouncilContribute>(Zov::Data::Source::Packet::RecordContext::MyServerId(), coin),
       [coin](ContribW::CouncilContribute& call) {
         if (!call.IsSuccess()) return;

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -78,8 +79,8 @@ void OpenOwnCommander() {
 }
 
 // Another player's page opens only once the server sent that player.
-void OpenOtherCommander(const std::string& accountId) {
-  Zov::Net::Web::Manager::Send(
+void OpenOtherCommander(const Engine::Ref<Engine::Component>& owner, const std::string& accountId) {
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<ContribRankW::CommanderOtherInformation>(accountId),
       [](ContribRankW::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;
@@ -118,7 +119,7 @@ void ContribRankRow::Set(const std::string& accountId, const std::string& rank, 
     if (mine) {
       commanderProfile->SetClickAction([] { OpenOwnCommander(); });
     } else {
-      commanderProfile->SetClickAction([accountId] { OpenOtherCommander(accountId); });
+      commanderProfile->SetClickAction([accountId, owner = Engine::Ref<Engine::Component>(this)] { OpenOtherCommander(owner, accountId); });
     }
   }
   ContribRankX::SetText(labelRank, rank);

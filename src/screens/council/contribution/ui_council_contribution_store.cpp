@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -71,8 +72,8 @@ int64_t MyContributionPoints() {
 }
 
 // What the player asked for in the count popup, for one row of the store.
-void BuyCouncilStoreItem(int32_t storeKey, int32_t itemKey, int32_t count) {
-  Zov::Net::Web::Manager::Send(
+void BuyCouncilStoreItem(const Vantel::Framework::UI::Opening& owner, int32_t storeKey, int32_t itemKey, int32_t count) {
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<StoreW::CouncilStoreBuy>(storeKey, itemKey, count),
       [itemKey, count](StoreW::CouncilStoreBuy& call) {
         if (!call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kStoreTextNotEnough));
@@ -100,7 +101,7 @@ void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) 
   const int32_t storeKey = row.KEY;
   const int32_t itemKey = row.ITEM;
   popup->SetContent(itemKey, max, 1, perCost, Zov::Data::EResourceType::contribution_point,
-                    [storeKey, itemKey](int32_t count) { BuyCouncilStoreItem(storeKey, itemKey, count); });
+                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::None()](int32_t count) { BuyCouncilStoreItem(owner, storeKey, itemKey, count); });
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -201,7 +202,7 @@ void HackingPopup::InitializePage() {
 void HackingPopup::OnOpen() {
   PopupContent::OnOpen();
   // The systems' progress is the server's: fresh each time the popup opens.
-  Zov::Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingInfo>(_serverId), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingInfo>(_serverId), nullptr, nullptr, nullptr,
                                LockType::Delayed);
 }
 
@@ -281,15 +282,15 @@ void HackingPopup::Pay(int32_t amount) {
       return;
     }
     // A refused payment may mean the state moved on: read it again.
-    Zov::Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingInfo>(server), nullptr, nullptr, nullptr,
+    Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingInfo>(server), nullptr, nullptr, nullptr,
                                  LockType::Delayed);
   };
   if (_item->KEY == kHackPanopticonKey) {
-    Zov::Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingPanopticon>(_serverId, amount),
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<HackPopW::CouncilHackingPanopticon>(_serverId, amount),
                                  std::function<void(HackPopW::CouncilHackingPanopticon&)>(done), nullptr, nullptr,
                                  LockType::Delayed);
   } else {
-    Zov::Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilHackingShutdown>(_serverId, amount),
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<HackPopW::CouncilHackingShutdown>(_serverId, amount),
                                  std::function<void(HackPopW::CouncilHackingShutdown&)>(done), nullptr, nullptr,
                                  LockType::Delayed);
   }
@@ -351,7 +352,7 @@ void TheftPopup::OnClickConfirm() {
   }
   Engine::Ref<TheftPopup> self(this);
   const int32_t server = _serverId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<HackPopW::CouncilHackingSteal>(_serverId, _perCost),
       [self, server](HackPopW::CouncilHackingSteal& call) {
         // A refused theft changes nothing: the popup stays for another try.
@@ -367,7 +368,7 @@ void TheftPopup::OnClickConfirm() {
           case 3:
             Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kHackPopTextTheftCaught));
             // The capture is written to the assembly's log: read from its start.
-            Zov::Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
+            Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
                                          nullptr, LockType::Delayed);
             break;
           default:

@@ -41,6 +41,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Ranking {
 
@@ -221,7 +222,7 @@ void UiFrameRankingGuildItem::Set(const RP::RankingGuild& entry, int64_t serverI
 
 void UiFrameRankingGuildItem::OnClick() {
   const int64_t server = _serverId;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildInfo>(server, _guildId),
       [server](W::GuildInfo& call) {
         if (!call.IsSuccess()) return;
@@ -274,7 +275,7 @@ void UiFrameRankingUserItem::OnClick() {
     ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kOpenUiCommanderNode), false, nullptr);
     return;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       // The commander of the ranked sector, not of the player's own.
       std::make_shared<W::CommanderOtherInformation>(_accountId, _serverId),
       [](W::CommanderOtherInformation& call) {

@@ -38,6 +38,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/widgets/common/ui_user_search.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -210,9 +211,9 @@ void RewardRow::OnPick(const Zov::Data::Source::Packet::AccountSummary& account)
   Zov::UI::OpenMessageBoxYesNo(
       Zov::Extension::ToLocalize(kRewardTextAskTitle),
       Zov::Text::Format(Zov::Extension::ToLocalize(kRewardTextAsk), guild, name, package),
-      [key, guild, name, package, target](Zov::Scene::Ui::Result result) {
+      [key, guild, name, package, target, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<RewardW::CouncilPackagePresent>(target, key, -1),
             [guild, name, package](RewardW::CouncilPackagePresent& call) {
               if (!call.IsSuccess()) return;
@@ -263,8 +264,8 @@ void RewardPage::InitializePage() {
     _ItemList.push_back(copy);
   }
   if (table) table->Reposition();
-  OnRewardClick(buttonRecord, [] {
-    Zov::Net::Web::Manager::Send(
+  OnRewardClick(buttonRecord, [owner = Engine::Ref<Engine::Component>(this)] {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<RewardW::CouncilPackageHistory>(),
         [](RewardW::CouncilPackageHistory& call) {
           if (!call.IsSuccess() || !call.Receive) return;

@@ -37,6 +37,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -277,7 +278,7 @@ void SectorPage::OnClickNameApply() {
   const std::string value = input->Value();
   const std::string name = value.substr(0, value.find('#'));
   Engine::Ref<SectorPage> self(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<SectorW::CouncilChangeServerName>(_serverId, name),
       [self](SectorW::CouncilChangeServerName& call) {
         if (!call.IsSuccess() || !call.Receive) return;
@@ -306,8 +307,8 @@ void SectorPage::OnClickFlagChange() {
   if (!picker) return;
   auto council = SectorCouncil(_serverId);
   const int32_t server = _serverId;
-  picker->SetContent(council ? council->server_flag : std::string(), [server](const std::string& code) {
-    Zov::Net::Web::Manager::Send(
+  picker->SetContent(council ? council->server_flag : std::string(), [server, owner = Engine::Ref<Engine::Component>(this)](const std::string& code) {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<SectorW::CouncilChangeServerFlag>(server, code),
         [](SectorW::CouncilChangeServerFlag& call) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kSectorTextFlagChanged));
@@ -318,7 +319,7 @@ void SectorPage::OnClickFlagChange() {
 
 void SectorPage::OnClickPlanetApply() {
   // With no kind chosen the request carries none: the server answers.
-  Zov::Net::Web::Manager::Send(std::make_shared<SectorW::CouncilResourceBuffEnable>(GetBuffSelectString(), -1),
+  Net::Web::Manager::Send(std::make_shared<SectorW::CouncilResourceBuffEnable>(GetBuffSelectString(), -1),
                                nullptr, nullptr, nullptr, LockType::Delayed);
 }
 

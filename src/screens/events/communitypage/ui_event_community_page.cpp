@@ -24,6 +24,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::CommunityPage {
 
@@ -161,7 +162,7 @@ void UiEventCommunityPage::Refresh() {
     if (claimable) {
       using Reward = Zov::Net::Web::Protocol::EventCommunityReward;
       // The answer may come after the page has closed: then it changes nothing here.
-      Zov::Net::Web::Manager::Send(std::make_shared<Reward>(), Reward::OnComplete([self](Reward& call) {
+      Zov::Scene::Ui::SendFor(self, std::make_shared<Reward>(), Reward::OnComplete([self](Reward& call) {
                                      if (self && self->IsOpened() && call.IsSuccess() && self->reddotCommunity) {
                                        self->reddotCommunity->Set(std::string());
                                      }

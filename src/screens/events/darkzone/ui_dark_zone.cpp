@@ -46,6 +46,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
@@ -307,10 +308,10 @@ void UiDarkZone::SendState(std::function<void()> onSuccess) {
     if (onSuccess) onSuccess();
   };
   if (Deep()) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneDeepInfo>(type), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<W::EventDarkZoneDeepInfo>(type), nullptr,
                                  W::EventDarkZoneDeepInfo::OnComplete(done));
   } else {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneInfo>(type), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<W::EventDarkZoneInfo>(type), nullptr,
                                  W::EventDarkZoneInfo::OnComplete(done));
   }
 }
@@ -519,13 +520,13 @@ void UiDarkZone::OpenPopupMessageBuyChallengeTicket(const std::string& targetAcc
   };
   Zov::UI::OpenMessageboxUseGold(
       Zov::Text::Format(ToLocalize(kDzPageTextAskTicket), left), state->BuyBattleTicketConsumeGold(),
-      [deep, afterBuy](Zov::Scene::Ui::Result result) {
+      [deep, afterBuy, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         if (deep) {
-          Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneDeepBattleTicketBuy>(), nullptr,
+          Zov::Scene::Ui::SendFor(owner, std::make_shared<W::EventDarkZoneDeepBattleTicketBuy>(), nullptr,
                                        W::EventDarkZoneDeepBattleTicketBuy::OnComplete(afterBuy));
         } else {
-          Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneBattleTicketBuy>(), nullptr,
+          Zov::Scene::Ui::SendFor(owner, std::make_shared<W::EventDarkZoneBattleTicketBuy>(), nullptr,
                                        W::EventDarkZoneBattleTicketBuy::OnComplete(afterBuy));
         }
       },

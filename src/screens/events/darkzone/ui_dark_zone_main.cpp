@@ -32,6 +32,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
@@ -285,12 +286,12 @@ void UiDarkZoneMain::OnClickHallOfHonor() {
     if (auto page = Zov::UI_::OpenContent<UiDarkZoneHallOfHonor>()) page->SetDarkZoneType(type);
   };
   if (DarkZoneRuns(kDeepCode) || DarkZoneAnnounced(kDeepCode)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneHallOfFame>(), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<W::EventDarkZoneHallOfFame>(), nullptr,
                                  [open](W::EventDarkZoneHallOfFame& call) {
                                    open(!call.Receive || call.Receive->data.empty(), EventDarkZoneType::Normal);
                                  });
   } else if (DarkZoneRuns(kNormalCode)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneDeepHallOfFame>(), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<W::EventDarkZoneDeepHallOfFame>(), nullptr,
                                  [open](W::EventDarkZoneDeepHallOfFame& call) {
                                    open(!call.Receive || call.Receive->data.empty(), EventDarkZoneType::Deep);
                                  });

@@ -44,6 +44,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::DarkZone {
 
@@ -237,7 +238,7 @@ void UiFrameRewardRankingListItem::OnClickRow() {
   }
   auto call = std::make_shared<Zov::Net::Web::Protocol::CommanderOtherInformation>(_accountId);
   call->Send.server_id = _serverId;
-  Zov::Net::Web::Manager::Send(call, nullptr, [](Zov::Net::Web::Protocol::CommanderOtherInformation&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Zov::Net::Web::Protocol::CommanderOtherInformation&) {
     if (auto page = Zov::UI_::FrameClassByName(kOtherCommanderPage)) Zov::UI_::OpenContent(*page, nullptr);
   });
 }

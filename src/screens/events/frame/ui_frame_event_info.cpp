@@ -15,6 +15,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::Frame {
 
@@ -108,7 +109,7 @@ void UiFrameEventInfo::OnClickRanking() {
   if (EventCode() != Data::ToEventCode(EventInfoPages::eSector)) return;
   // The answer posts the sector ranking to the data store; the ranking page,
   // found by its class name, shows it from there.
-  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventSectorRank>(), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Zov::Net::Web::Protocol::EventSectorRank>(), nullptr,
                                [](Zov::Net::Web::Protocol::EventSectorRank&) {
                                  const auto type = Zov::UI_::FrameClassByName(kRankingPage);
                                  if (!type) return;

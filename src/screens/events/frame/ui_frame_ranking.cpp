@@ -14,6 +14,7 @@
 #include "screens/events/slot/ui_frame_point_item_slot.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::Frame {
 
@@ -113,7 +114,7 @@ void UiFrameRanking::RefreshTab() {
     // Shown when the answer is in, good or not: a failure shows what the store holds.
     const Engine::Ref<UiFrameRanking> self(this);
     using Rank = Zov::Net::Web::Protocol::EventJourneyWarRank;
-    Zov::Net::Web::Manager::Send(std::make_shared<Rank>(), Rank::OnComplete([self](Rank&) {
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<Rank>(), Rank::OnComplete([self](Rank&) {
                                    if (!self || self->_toggleIndex != 2) return;
                                    RankingBoxShow(self->uiframeAllRanking, true);
                                    if (self->uiframeAllRanking) self->uiframeAllRanking->Set(self->_info);

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::Frame {
 
@@ -114,8 +115,8 @@ void UiFrameRebelPointInfo::Awake() {
   SetLocalized(labelReward, kRebelPointTextRewards);
   namespace W = Zov::Net::Web::Protocol;
   if (buttonRankPersonal) {
-    SetClickEvent(buttonRankPersonal, [] {
-      Zov::Net::Web::Manager::Send(std::make_shared<W::RankingeRebelStrikesBack>(), nullptr,
+    SetClickEvent(buttonRankPersonal, [owner = Engine::Ref<Engine::Component>(this)] {
+      Zov::Scene::Ui::SendFor(owner, std::make_shared<W::RankingeRebelStrikesBack>(), nullptr,
                                    [](W::RankingeRebelStrikesBack&) {
                                      RebelPointOpenRanking(Zov::Data::Manager::Ranking::Rankingerebelstrikesback(),
                                                            kRebelPointTextPersonalRank);
@@ -123,8 +124,8 @@ void UiFrameRebelPointInfo::Awake() {
     });
   }
   if (buttonRankAliance) {
-    SetClickEvent(buttonRankAliance, [] {
-      Zov::Net::Web::Manager::Send(std::make_shared<W::RankingeRebelStrikesBackGuild>(), nullptr,
+    SetClickEvent(buttonRankAliance, [owner = Engine::Ref<Engine::Component>(this)] {
+      Zov::Scene::Ui::SendFor(owner, std::make_shared<W::RankingeRebelStrikesBackGuild>(), nullptr,
                                    [](W::RankingeRebelStrikesBackGuild&) {
                                      RebelPointOpenRanking(Zov::Data::Manager::Ranking::Rankingerebelstrikesbackguild(),
                                                            kRebelPointTextAllianceRank);

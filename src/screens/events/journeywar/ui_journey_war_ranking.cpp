@@ -42,6 +42,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event::JourneyWar {
 
@@ -272,7 +273,7 @@ void UiJourneyWarRankingRankItem::OnClickRow() {
   }
   auto call = std::make_shared<Zov::Net::Web::Protocol::CommanderOtherInformation>(_accountId);
   call->Send.server_id = account ? account->server_id : 0;
-  Zov::Net::Web::Manager::Send(call, nullptr, [](Zov::Net::Web::Protocol::CommanderOtherInformation&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Zov::Net::Web::Protocol::CommanderOtherInformation&) {
     if (auto page = Zov::UI_::FrameClassByName(kJwrOtherCommanderPage)) Zov::UI_::OpenContent(*page, nullptr);
   });
 }

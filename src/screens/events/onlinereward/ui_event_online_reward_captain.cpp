@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -353,8 +354,8 @@ UiFrameOnlineRewardEventRewardInfo& UiFrameOnlineRewardEventRewardInfo::SetConte
       } else {
         state = OnlineRewardRow::State::ReadyToReward;
         const int32_t stepNumber = step;
-        row->SetClickReceive([kind, stepNumber] {
-          Zov::Net::Web::Manager::Send(
+        row->SetClickReceive([kind, stepNumber, owner = Engine::Ref<Engine::Component>(this)] {
+          Zov::Scene::Ui::SendFor(owner,
               std::make_shared<Zov::Net::Web::Protocol::OnlineRewardCaptainReward>(kind, stepNumber),
               [](Zov::Net::Web::Protocol::OnlineRewardCaptainReward& call) { OnRecvReward(call); });
         });

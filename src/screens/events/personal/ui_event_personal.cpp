@@ -37,6 +37,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -334,7 +335,7 @@ void UiEventPersonal::OnClickMyRanking() {
   using Rank = Zov::Net::Web::Protocol::EventPersonalRank;
   // The ranking list opens whatever the answer: a failed request shows the
   // ranking held at that moment.
-  Zov::Net::Web::Manager::Send(std::make_shared<Rank>(), Rank::OnComplete([](Rank&) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Rank>(), Rank::OnComplete([](Rank&) {
                                  const auto type = Zov::UI_::FrameClassByName(kPerRankingPage);
                                  if (!type) return;
                                  auto page = Zov::UI_::OpenContent(*type, nullptr);

@@ -37,6 +37,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -254,7 +255,7 @@ void WarInfo::Awake() {
       Zov::UI::ShowToastMessage(ToLocalize(105550));
       return;
     }
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::EventOccupationPlanetWarRanking>(),
         [](W::EventOccupationPlanetWarRanking& call) {
           if (!call.IsSuccess()) return;

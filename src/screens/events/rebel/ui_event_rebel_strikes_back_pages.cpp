@@ -28,6 +28,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -229,7 +230,7 @@ void UiEventRebelStrikesBackPages::CenterPage(int index) {
 void UiEventRebelStrikesBackPages::OnStartRebel() {
   using Start = Zov::Net::Web::Protocol::EventRebelsStart;
   const Engine::Ref<UiEventRebelStrikesBackPages> self(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<Start>(), Start::OnComplete([self](Start& call) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Start>(), Start::OnComplete([self](Start& call) {
                                  if (self && call.IsSuccess()) self->_rebelStarter = true;
                                }),
                                nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);

@@ -50,6 +50,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -476,7 +477,7 @@ void UiEventUnidentifiedSignal::OnClickSubmit() {
   const auto data = EventData();
   if (!data) return;
   if (_currentSubmitCount < 1 || _currentSubmitCount > data->CurrentReportItemCount()) return;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit>(std::to_string(data->ReportItemId),
                                                                               _currentSubmitCount, data->NowPrice),
       [](Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit& call) {
@@ -561,9 +562,9 @@ void UiEventUnidentifiedSignal::OnUpdateByRankingData() {
   };
   content.showMyGuildButton = true;
   content.myGuildButtonText = ToLocalize(kSignalTextMyGuild);
-  content.onClickMyGuildButton = [] {
+  content.onClickMyGuildButton = [owner = Engine::Ref<Engine::Component>(this)] {
     if (!Zov::Data::Manager::Guild::IsGuildJoined()) return;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<Zov::Net::Web::Protocol::EventUnidentifiedSignalRankingGuildMemberPoint>(), nullptr,
         [](Zov::Net::Web::Protocol::EventUnidentifiedSignalRankingGuildMemberPoint&) {
           TimedPageRankingList members;

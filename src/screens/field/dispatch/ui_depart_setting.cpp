@@ -72,6 +72,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -381,7 +382,7 @@ void Self::OnOpen() {
     if (!_bindings) _bindings = std::make_shared<Bindings>();
     _bindings->shipsAtOpen = HangarNow();
     auto call = std::make_shared<Protocol::Refresh>(std::vector<Flag>{Flag::Ship, Flag::Captain, Flag::Fleet});
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         call, nullptr,
         [self](Protocol::Refresh&) {
           if (!self || !self->IsOpened()) return;
@@ -1067,7 +1068,7 @@ void Self::OnClickFleetSave() {
   if (ui_ship_list) {
     for (const auto& [key, count] : ui_ship_list->dic_formation) send.departureShips[key] = count;
   }
-  Zov::Net::Web::Manager::Send(call, nullptr, [](Protocol::CommanderSetFleetPresets&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderSetFleetPresets&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextPresetSaved));
   });
 }

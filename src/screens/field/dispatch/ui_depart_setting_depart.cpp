@@ -41,6 +41,7 @@
 #include "data/state/base/radar_data.h"
 #include "data/tables/game_config_table.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -476,9 +477,9 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
       complete(call.IsSuccess());
     }
   };
-  auto send = [&done](auto call) {
+  auto send = [&done, self](auto call) {
     using Call = typename decltype(call)::element_type;
-    Zov::Net::Web::Manager::Send(call, std::function<void(Call&)>(done));
+    Zov::Scene::Ui::SendFor(self, call, std::function<void(Call&)>(done));
   };
   switch (action_type) {
     case Action::normal:
@@ -524,9 +525,9 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
       if (action_type == Action::darkzone_deep_defense) {
         auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(fleet->Send.captains,
                                                                                  fleet->Send.ships);
-        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
+        Zov::Scene::Ui::SendFor(*this, call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
       } else {
-        Zov::Net::Web::Manager::Send(fleet, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
+        Zov::Scene::Ui::SendFor(*this, fleet, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
       }
       return;
     }

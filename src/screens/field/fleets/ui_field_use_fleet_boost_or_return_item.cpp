@@ -32,6 +32,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_progress.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -324,7 +325,7 @@ void Self::OnClickBuyOrUse(int32_t itemId) {
       [self, key, itemId, cash](Result result) {
         if (result != Result::Yes || !self) return;
         auto buy = std::make_shared<W::StoreProductBuy>(kStoreTypeConsume, std::to_string(key), itemId, 1, cash);
-        Zov::Net::Web::Manager::Send(buy, std::function<void(W::StoreProductBuy&)>([self, itemId](W::StoreProductBuy&) {
+        Zov::Scene::Ui::SendFor(self, buy, std::function<void(W::StoreProductBuy&)>([self, itemId](W::StoreProductBuy&) {
                                        // Used whatever the purchase's outcome: the server
                                        // refuses a use it cannot cover.
                                        if (self) self->OnRecvSuccessStoreProductBuy(itemId);
@@ -379,7 +380,7 @@ void Self::OnRecvCallbackAccelerateFleet(W::AccelerateFleet& protocol) {
 
 void Self::SendReturnFleet(int32_t itemId) {
   Engine::Ref<Self> self(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<W::ReturnFleet>(entity_id, std::to_string(itemId)),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::ReturnFleet>(entity_id, std::to_string(itemId)),
                                std::function<void(W::ReturnFleet&)>([self](W::ReturnFleet& call) {
                                  if (self) self->OnRecvCallbackReturnFleet(call);
                                }));

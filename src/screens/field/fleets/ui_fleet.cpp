@@ -44,6 +44,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::Main {
 
@@ -555,14 +556,14 @@ void UiFleet::OnClickStatus(const std::shared_ptr<Fleet>& fleetInfo) {
   const auto guild = Data::Manager::Guild::MyGuild();
   const std::string eventId = fleetInfo->EventId();
   auto call = std::make_shared<W::GetAssembleWaitList>(fleetInfo->EntityId(), guild ? guild->guild_id : 0);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call,
-      std::function<void(W::GetAssembleWaitList&)>([eventId](W::GetAssembleWaitList& done) {
+      std::function<void(W::GetAssembleWaitList&)>([eventId, self = Engine::Ref<Engine::Component>(this)](W::GetAssembleWaitList& done) {
         if (!done.IsSuccess() || !done.Receive) return;
         const auto& events = done.Receive->assemble_wait_events;
         const auto found = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.id == eventId; });
         if (found == events.end()) return;
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self, 
             std::make_shared<W::GetAssembleMemberList>(found->id),
             std::function<void(W::GetAssembleMemberList&)>([](W::GetAssembleMemberList& list) {
               if (!list.IsSuccess() || !list.Receive) return;

@@ -42,6 +42,7 @@
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::Popup {
 
@@ -218,7 +219,7 @@ void Self::SetContent(const std::string& accountId, const std::string& targetNam
   if (ButtonsGrid) ButtonsGrid->Reposition();
 
   Engine::Ref<Self> self(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<W::MailGetLatestScoutMessageID>(targetPosition.x, targetPosition.y),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::MailGetLatestScoutMessageID>(targetPosition.x, targetPosition.y),
                                std::function<void(W::MailGetLatestScoutMessageID&)>(
                                    [self](W::MailGetLatestScoutMessageID& call) {
                                      if (self) self->OnRecvLatestScountMessageID(call);
@@ -329,7 +330,7 @@ void Self::OnClickScout() {
 void Self::OnClickRecently(const std::string& Id) {
   Close();
   const auto account = Data::Manager::Common::Account();
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetSharedReportInfo>(account ? account->account_id : std::string(), Id, kGuildScoutReportShare),
       std::function<void(W::GetSharedReportInfo&)>([](W::GetSharedReportInfo& call) {
         // Only a report that came back opens its mail; a failed request has

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::ChangeSector {
 
@@ -70,7 +71,7 @@ void AskMove(const std::string& serverName, int32_t serverId) {
         if (result != Result::Yes) return;
         auto account = Data::Manager::Common::Account();
         using Call = Net::Web::Protocol::CommanderBeginnerMoveSector;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), 
             std::make_shared<Call>(account ? account->account_id : std::string(), std::to_string(serverId)),
             Call::OnComplete([](Call& call) {
               if (!call.IsSuccess() || !call.Receive || !call.Receive->result) return;

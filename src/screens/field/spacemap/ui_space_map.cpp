@@ -66,6 +66,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 
@@ -730,7 +731,7 @@ void UiSpaceMap::OnAddFieldEntities() {
 
 void UiSpaceMap::OnClickCouncil() {
   const auto sector = _serverId;
-  Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(sector), nullptr, [sector](W::CouncilInformation& call) {
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::CouncilInformation>(sector), nullptr, [sector](W::CouncilInformation& call) {
     if (!call.IsSuccess()) return;
     auto page = UI_::OpenContent<Council::UiModuleCouncilMain>(ToLocalize(kTextCouncilTitle));
     if (page) page->SetContent(sector);

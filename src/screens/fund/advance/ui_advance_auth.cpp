@@ -39,6 +39,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::AdvanceAuth {
 
@@ -212,11 +213,11 @@ void AuthBanner::setButtons() {
 void AuthBanner::Receive() {
   if (!_hasInfo) return;
   const int32_t eventId = _eventId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<AuthW::FundcenterAuthReceive>(_info.ID), nullptr,
-      [eventId](AuthW::FundcenterAuthReceive&) {
+      [eventId, owner = Engine::Ref<Engine::Component>(this)](AuthW::FundcenterAuthReceive&) {
         Zov::UI::ShowToastMessage(ToLocalize(101980));
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<AuthW::FundCenterAdvancedAuthList>(eventId), nullptr,
             [](AuthW::FundCenterAdvancedAuthList&) {
               Zov::Net::Web::Manager::Send(std::make_shared<AuthW::FundCenterReward>(), AuthLock::None);
@@ -233,8 +234,7 @@ void AuthBanner::BuyAdvanceAuth() {
     if (!ok) return;
     Zov::UI::ShowToastMessage(ToLocalize(101980));
     Zov::Net::Web::Manager::Send(std::make_shared<AuthW::FundCenterAdvancedAuthList>(eventId), AuthLock::Delayed);
-    Zov::Net::Web::Manager::Send(
-        std::make_shared<AuthW::Refresh>(static_cast<int32_t>(AuthW::Refresh::Flag::Module)), AuthLock::Delayed);
+    Zov::Net::Web::Manager::Send(std::make_shared<AuthW::Refresh>(static_cast<int32_t>(AuthW::Refresh::Flag::Module)), AuthLock::Delayed);
   });
 }
 

@@ -41,6 +41,7 @@
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook {
 
@@ -110,7 +111,7 @@ const AttendanceProduct* BookOf(int32_t productId) {
 
 // The books again, then the fund centre's menu and marks.
 void BookRelist(int32_t eventId) {
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<BookW::FundCenterAttendanceBookList>(eventId), nullptr,
       [](BookW::FundCenterAttendanceBookList&) {
         Zov::Net::Web::Manager::Send(std::make_shared<BookW::FundCenterMenuAndReward>(), BookLock::None);
@@ -175,7 +176,7 @@ void BookSlot::OnClick() {
     return;
   }
   const int32_t eventId = _eventId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<BookW::FundcenterAttendanceBookReceive>(_productId, std::to_string(_day)), nullptr,
       [eventId](BookW::FundcenterAttendanceBookReceive&) {
         Zov::UI::ShowToastMessage(ToLocalize(101928));

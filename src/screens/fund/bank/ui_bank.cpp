@@ -39,6 +39,7 @@
 #include "screens/fund/bank/ui_popup_invest.h"
 #include "ui/kit/element_button.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Bank {
 
@@ -87,7 +88,7 @@ void BankShow(const Engine::Ref<C>& c, bool shown) {
 }
 
 void BankSendList(int32_t eventId, LockType lock, std::function<void()> onSuccess = nullptr) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::FundCenterBankList>(eventId),
       [onSuccess = std::move(onSuccess)](W::FundCenterBankList& call) {
         if (call.IsSuccess() && onSuccess) onSuccess();
@@ -210,7 +211,7 @@ void BankSlot::SetButton(ButtonType type) {
 
 void BankSlot::Collect() {
   const int32_t eventId = _eventId;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBankWithdraw>(_fundProduct.KEY),
       [eventId](W::FundCenterBankWithdraw& call) {
         if (!call.IsSuccess()) return;

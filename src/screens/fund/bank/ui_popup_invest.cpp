@@ -30,6 +30,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_slider.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Bank {
 
@@ -87,7 +88,7 @@ int64_t InvestCredits() {
 // The list again, then (on its success) the popup closes and the player's
 // resources are refreshed: the end of a deposit and of an early withdrawal.
 void InvestReloadAndClose(const Engine::Ref<InvestPopup>& self, int32_t eventId) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::FundCenterBankList>(eventId),
       [self](W::FundCenterBankList& call) {
         if (!call.IsSuccess()) return;
@@ -248,7 +249,7 @@ void InvestPopup::Invest() {
   if (amount < min_credit || amount > max_credit) return;
   Engine::Ref<InvestPopup> self(this);
   const int32_t eventId = _eventId;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBuy>(_fundProduct.KEY, static_cast<int32_t>(amount)),
       [self, eventId](W::FundCenterBuy& call) {
         if (call.IsSuccess()) InvestReloadAndClose(self, eventId);
@@ -264,7 +265,7 @@ void InvestPopup::CancelDeposit() {
       ToLocalize(kInvestTextNotice), ToLocalize(102359),
       [self, eventId, key](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::FundCenterBankWithdraw>(key),
             [self, eventId](W::FundCenterBankWithdraw& call) {
               if (call.IsSuccess()) InvestReloadAndClose(self, eventId);

@@ -31,6 +31,7 @@
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::BeginnerPay {
 
@@ -189,7 +190,7 @@ void BeginnerPage::OnTop() {
 void BeginnerPage::RequestList() {
   _listPending = true;
   Engine::Ref<BeginnerPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBeginnerPayList>(_eventId),
       [self](W::FundCenterBeginnerPayList&) { if (self) self->_listPending = false; }, nullptr, nullptr,
       LockType::Delayed);
@@ -262,7 +263,7 @@ void BeginnerPage::OnClickRecieve() {
   }
   if (!_hasProduct) return;
   const std::string name = BeginnerParsed(_beginnerPay.NAME);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundcenterBeginnerReceive>(_beginnerPay.ID),
       [name](W::FundcenterBeginnerReceive& call) {
         if (!call.IsSuccess() || !call.Receive) return;

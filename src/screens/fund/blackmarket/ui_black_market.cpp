@@ -40,6 +40,7 @@
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::BlackMarket {
 
@@ -419,8 +420,7 @@ void UiBlackMarket::InitializePage() {
     X::SetDHMSFromTicks(self->labelRefreshLeftTimeValue, left);
   });
   _watch->endHandler = market->AddRefreshHandler([](const Vantel::Utility::ITimerPtr&) {
-    Zov::Net::Web::Manager::Send(std::make_shared<BmProtocol::RefreshModule>(Zov::Data::EModuleType::blackmarket),
-                                 BmLock::Delayed);
+    Zov::Net::Web::Manager::Send(std::make_shared<BmProtocol::RefreshModule>(Zov::Data::EModuleType::blackmarket), BmLock::Delayed);
     Zov::UI_::OpenMessageBoxOk(ToLocalize(103004));
   });
 }
@@ -444,8 +444,7 @@ void UiBlackMarket::OnOpen() {
 
 void UiBlackMarket::OnWakeUp() {
   UiPageForZov::OnWakeUp();
-  Zov::Net::Web::Manager::Send(std::make_shared<BmProtocol::RefreshModule>(Zov::Data::EModuleType::blackmarket),
-                               BmLock::Delayed);
+  Zov::Net::Web::Manager::Send(std::make_shared<BmProtocol::RefreshModule>(Zov::Data::EModuleType::blackmarket), BmLock::Delayed);
 }
 
 void UiBlackMarket::OnClose() {
@@ -513,7 +512,7 @@ void UiBlackMarket::Refresh() {
 void UiBlackMarket::SendRenewal() {
   if (!_data) return;
   auto self = Engine::Ref<UiBlackMarket>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<BmProtocol::BlackMarketRenewal>(_data->ModuleId()), nullptr,
       [self](BmProtocol::BlackMarketRenewal&) {
         if (self && self->uiframeSellItems) self->uiframeSellItems->ResetScroll();
@@ -605,7 +604,7 @@ void UiPopupBuyItem::Buy() {
   const SellItem item = *_item;
   Zov::Scene::Ui::Payment::OnTryToPayment(item.ResourceType, item.DiscountPrice, [item](uint32_t result) {
     if (result != 0) return;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<BmProtocol::BlackMarketTrade>(item.ModuleId, item.SlotIndex), nullptr,
         [item](BmProtocol::BlackMarketTrade&) { Zov::UI_::ShowToastMessageItem(item.Id, item.Count, ""); }, nullptr,
         BmLock::Delayed);

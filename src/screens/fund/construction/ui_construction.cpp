@@ -40,6 +40,7 @@
 #include "ui/kit/element_button.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Construction {
 
@@ -111,7 +112,7 @@ bool BuildParse(const std::string& text, int32_t& id) {
 
 // The list again, then the fund centre's menu and marks.
 void BuildRelist(int32_t eventId) {
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<BuildW::FundCenterBuildingList>(eventId), nullptr,
       [](BuildW::FundCenterBuildingList&) {
         Zov::Net::Web::Manager::Send(std::make_shared<BuildW::FundCenterMenuAndReward>(), BuildLock::None);
@@ -232,7 +233,7 @@ std::vector<Engine::Ref<UiConstructionSlotItem>> BuildSlot::Items() const {
 void BuildSlot::Receive() {
   if (_mission.flags != 2) return;
   const int32_t eventId = _eventId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<BuildW::FundcenterBuiildingReceive>(_productId, std::to_string(_missionId)), nullptr,
       [eventId](BuildW::FundcenterBuiildingReceive&) {
         Zov::UI::ShowToastMessage(ToLocalize(101919));

@@ -39,6 +39,7 @@
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_popups/ui_popup_exchange_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::ContinuePay {
 
@@ -219,8 +220,8 @@ void DayEntry::SetContent(const P::ContinuePayMission& mission, int32_t eventId)
       ContinueShow(buttonMoveReceive, true);
       const int32_t day = mission.DAY;
       const int32_t id = eventId;
-      X::SetClickEvent(buttonMoveReceive, [day, id] {
-        Net::Web::Manager::Send(
+      X::SetClickEvent(buttonMoveReceive, [day, id, owner = Engine::Ref<Engine::Component>(this)] {
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<W::FundcenterContinuePayReceive>(day),
             [id](W::FundcenterContinuePayReceive& call) {
               if (!call.IsSuccess()) return;
@@ -443,7 +444,7 @@ void TargetPopup::SetContent(int32_t state, const std::vector<P::ContinuePayItem
   } else if (state == 1) {
     ShowOnly(buttonRecieve);
     X::SetClickEvent(buttonRecieve, [self] {
-      Net::Web::Manager::Send(
+      Zov::Scene::Ui::SendFor(self,
           std::make_shared<W::FundcenterContinuePayComplete>(),
           [self](W::FundcenterContinuePayComplete& call) {
             if (call.IsSuccess() && self) self->ShowOnly(self->buttonMoveOff);

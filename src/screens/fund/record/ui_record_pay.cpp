@@ -38,6 +38,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::RecordPay {
 
@@ -194,11 +195,11 @@ void RecordPayCollect(int32_t eventId, int32_t recordPayId, int32_t tierId) {
   auto target = Zov::Data::Manager::FundCenter::RecordPayList();
   const auto* product = target ? target->GetRecordPayProduct(recordPayId) : nullptr;
   if (!product || product->IsPassed()) return;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::FundcenterRecordPayReceive>(recordPayId, tierId),
-      [eventId](W::FundcenterRecordPayReceive& call) {
+      [eventId, owner = Vantel::Framework::UI::Opening::None()](W::FundcenterRecordPayReceive& call) {
         if (!call.IsSuccess()) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<W::FundCenterRecordPayList>(eventId),
             [](W::FundCenterRecordPayList& list) {
               if (list.IsSuccess()) Net::Web::Manager::Send(std::make_shared<W::FundCenterMenuAndReward>(), LockType::None);

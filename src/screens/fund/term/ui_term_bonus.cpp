@@ -41,6 +41,7 @@
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::TermBonus {
 
@@ -114,7 +115,7 @@ std::string TermParsed(const std::string& text) {
 
 // The products again, then the fund centre's menu and marks.
 void TermRelist(int32_t eventId) {
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<TermW::FundCenterDateBonusList>(eventId), nullptr,
       [](TermW::FundCenterDateBonusList&) {
         Zov::Net::Web::Manager::Send(std::make_shared<TermW::FundCenterMenuAndReward>(), TermLock::None);
@@ -320,7 +321,7 @@ void TermSlot::Release() {
 void TermSlot::Receive() {
   if (!_hasInfo) return;
   const int32_t eventId = _eventId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<TermW::FundcenterdatebonusReceive>(_info.ID), nullptr,
       [eventId](TermW::FundcenterdatebonusReceive&) {
         Zov::UI::ShowToastMessage(ToLocalize(101919));
@@ -388,7 +389,7 @@ void TermPage::OnSleep() {
 void TermPage::SetContent(int32_t eventId) {
   _eventId = eventId;
   Engine::Ref<TermPage> self(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<TermW::FundCenterDateBonusList>(eventId), nullptr,
       [self](TermW::FundCenterDateBonusList& call) {
         if (!self) return;

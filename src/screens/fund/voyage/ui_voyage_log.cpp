@@ -44,6 +44,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
 
@@ -349,13 +350,13 @@ RewardState FrameVoyageLogRewards::GetSpecialRewardState(int32_t rewardKey) cons
 void FrameVoyageLogRewards::OnRecieve(int32_t key, bool isPremium, bool isLastReward) {
   const int32_t eventId = _eventId;
   if (isLastReward) {
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<VoyageW::FundcenterVoyageLogRewardReceiveMax>(), nullptr,
         [eventId](VoyageW::FundcenterVoyageLogRewardReceiveMax&) { VoyageRelist(eventId); }, nullptr,
         VoyageLock::Delayed);
     return;
   }
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<VoyageW::FundcenterVoyageLogRewardReceive>(key, isPremium ? 1 : 0), nullptr,
       [eventId](VoyageW::FundcenterVoyageLogRewardReceive&) { VoyageRelist(eventId); }, nullptr, VoyageLock::Delayed);
 }
@@ -366,8 +367,7 @@ void FrameVoyageLogRewards::ReceiveAll() {
     const auto& table = Zov::Table::Manager::mission_voyagelog_reward;
     const auto* last = table.GetGroupLastMission(_season.GROUP);
     if (last && _season.LEVEL == table.GetMaxLevel(_season.GROUP) && _season.EXP >= last->EXP) {
-      Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundcenterVoyageLogRewardReceiveMax>(),
-                                   VoyageLock::Delayed);
+      Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundcenterVoyageLogRewardReceiveMax>(), VoyageLock::Delayed);
     }
   }
   if (_eventId != 0) VoyageRelist(_eventId);
@@ -378,7 +378,7 @@ void FrameVoyageLogRewards::BuyPremium() {
   const int32_t eventId = _eventId;
   Zov::Scene::Ui::Content::StoreBM::BuyProductEventID(_season.PRODUCT_KEY, eventId, _season.ID, [eventId](bool ok) {
     if (!ok) return;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId), nullptr,
         [](VoyageW::FundCenterVoyageLogList&) {
           Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundCenterMenuAndReward>(), VoyageLock::None);
@@ -463,7 +463,7 @@ void UiVoyageLog::StopTimer() {
 void UiVoyageLog::SetContent(int32_t eventId) {
   _eventId = eventId;
   Engine::Ref<UiVoyageLog> self(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId), nullptr,
       [self, eventId](VoyageW::FundCenterVoyageLogList&) {
         if (!self) return;

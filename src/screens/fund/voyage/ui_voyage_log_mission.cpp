@@ -33,6 +33,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
 
@@ -293,7 +294,7 @@ void FrameVoyageLogMission::Refresh() {
 
 void FrameVoyageLogMission::OnRecieveMission(int32_t missionId) {
   const int32_t eventId = _eventId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<MissionW::FundcenterVoyageLogMissionReceive>(missionId), nullptr,
       [eventId](MissionW::FundcenterVoyageLogMissionReceive& call) {
         if (!call.Receive || !call.Receive->result) {
@@ -304,8 +305,7 @@ void FrameVoyageLogMission::OnRecieveMission(int32_t missionId) {
             ToLocalize(101671), ToLocalize(104449),
             [eventId](Zov::Scene::Ui::Result result) {
               if (result == Zov::Scene::Ui::Result::Yes) {
-                Zov::Net::Web::Manager::Send(std::make_shared<MissionW::FundcenterVoyageLogRewardReceiveAll>(),
-                                             MissionLock::Delayed);
+                Zov::Net::Web::Manager::Send(std::make_shared<MissionW::FundcenterVoyageLogRewardReceiveAll>(), MissionLock::Delayed);
               }
               MissionRelist(eventId);
             },

@@ -35,6 +35,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
 
@@ -247,13 +248,12 @@ void UiPopupVoyageBuy::Buy() {
       [self, target, eventId](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         // The server takes the level to reach, not the number of levels.
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<PopupW::FundcenterVoyageLogLevelBuy>(target), nullptr,
             [self, eventId](PopupW::FundcenterVoyageLogLevelBuy& call) {
               if (self && self->IsOpened()) self->Close();
               if (!call.Receive || !call.Receive->result) return;
-              Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId),
-                                           PopupLock::Delayed);
+              Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId), PopupLock::Delayed);
               Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterReward>(), PopupLock::None);
             },
             nullptr, PopupLock::Delayed);

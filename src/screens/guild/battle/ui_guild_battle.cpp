@@ -51,6 +51,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
 
@@ -778,7 +779,7 @@ void UiGuildBattleAssembleDefenceItem::SendJoinGuildAssemble() {
   const auto* record = BattleRecord(_battle);
   if (!record || !record->target_info) return;
   const auto assemble = _battle->AssembleInfo_();
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetDefenseSupportersOther>(record->target_info->target_entity_id),
       [assemble](W::GetDefenseSupportersOther& call) {
         // A listed row is no frame of its own: nothing here closes.

@@ -21,6 +21,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBattle {
 
@@ -144,7 +145,7 @@ void HistoryPage::OnOpen() {
   if (auto list = HistoryList()) list->Clear();
   _page = 0;
   Engine::Ref<HistoryPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(0),
       [self](W::GuildBattleHistory& call) {
         if (self && call.IsSuccess() && self->scrollview) {
@@ -163,7 +164,7 @@ void HistoryPage::OnBottomScroll() {
   if (_lock) return;
   _lock = true;
   Engine::Ref<HistoryPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(_page + 1),
       [self](W::GuildBattleHistory& call) {
         if (!self) return;

@@ -41,6 +41,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildOccupationPlanet {
 
@@ -245,7 +246,7 @@ PlanetPage::UiGuildOccupationPlanet(const UiGuildOccupationPlanet& other)
 PlanetPage::~UiGuildOccupationPlanet() { StopTimers(); }
 
 Engine::Ref<PlanetPage> PlanetPage::SetContens() {
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GuildOccupationPlanetList>(), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<W::GuildOccupationPlanetList>(), nullptr, nullptr, nullptr,
                                LockType::Delayed);
   ExtensionUIScrollView::ResetPositionDelayed(scrollView);
   return Engine::Ref<PlanetPage>(this);
@@ -260,7 +261,7 @@ void PlanetPage::InitializePage() {
   X::SetLocalized(labelColor, 105313);
   Engine::Ref<PlanetPage> self(this);
   X::SetClickEvent(buttonGather, [self] {
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildOccupationPlanetResourceGather>(),
         [self](W::GuildOccupationPlanetResourceGather& call) { if (self) self->OnRecvGather(call); }, nullptr,
         nullptr, LockType::Delayed);
@@ -439,7 +440,7 @@ void ColorPopup::InitializePage() {
   X::SetClickEvent(buttonConfirm, [self] {
     if (!self) return;
     const int32_t color = self->_selectedIndex;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildEditAreaColor>(color),
         [self, color](W::GuildEditAreaColor& call) {
           if (!call.IsSuccess()) return;

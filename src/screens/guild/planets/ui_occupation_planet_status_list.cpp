@@ -260,7 +260,7 @@ void StatusPage::OnClickContentPageRightTopButton() { UI_::OpenHelpList(30070018
 void StatusPage::OnTab(int index) {
   _grade = index + 1;
   if (scrollView) scrollView->ResetPosition();
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetList>(), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetList>(), nullptr, nullptr, nullptr,
                                LockType::Delayed);
 }
 

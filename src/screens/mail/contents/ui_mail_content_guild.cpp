@@ -27,6 +27,7 @@
 #include "screens/mail/frames/ui_frame_main_text.h"
 #include "screens/mail/frames/ui_frame_option.h"
 #include "screens/mail/frames/ui_mail_small_frames.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -117,7 +118,7 @@ void UiMailContentGuildInvite::SetData(const std::string& mail_id) {
   // The bar of the last answer goes until this check has answered.
   if (auto bar = GetOpened<UiFrameButton>()) bar->sceneObject()->SetActive(false);
   const Engine::Ref<UiMailContentGuildInvite> self(this);
-  Net::Web::Manager::Send(std::make_shared<W::GuildInviteExist>(int64_t{guildId}),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GuildInviteExist>(int64_t{guildId}),
                           W::GuildInviteExist::OnComplete([self, guildId](W::GuildInviteExist& call) {
                             if (!self || !self->IsOpened() || !call.IsSuccess() || !call.Receive) return;
                             self->OnInviteChecked(guildId, call.Receive->invite_exist);
@@ -136,9 +137,9 @@ void UiMailContentGuildInvite::OnInviteChecked(int32_t guildId, bool standing) {
     if (buttons) buttons->SetGrayscale(true);
     Net::Web::Manager::Send(std::make_shared<W::GuildRejectInvite>(guildId));
   };
-  auto accept = [buttons, guildId] {
+  auto accept = [buttons, guildId, owner = Engine::Ref<Engine::Component>(this)] {
     if (buttons) buttons->SetGrayscale(true);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildAcceptInvite>(guildId), W::GuildAcceptInvite::OnComplete([](W::GuildAcceptInvite& call) {
           if (call.IsSuccess()) {
             Zov::UI::CloseAllPopUp();

@@ -25,6 +25,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -167,7 +168,7 @@ void OptionSelf::Share(int32_t location) {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   using Call = Net::Web::Protocol::ShareReport;
-  Net::Web::Manager::Send(std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
                           Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
 }
 
@@ -182,7 +183,7 @@ void OptionSelf::OnClickLock() {
   using Call = Net::Web::Protocol::MailLock;
   // The answer turns the toggle only while the bar still shows the mail it
   // was sent for (the binding of that Set).
-  Net::Web::Manager::Send(std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
                           Call::OnComplete([binding](Call&) { binding->sendLock = false; }),
                           Call::OnComplete([self, binding, requested](Call&) {
                             if (self && self->_binding == binding && self->toggleLock) {

@@ -31,6 +31,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/input_keyboard_height_tracer.h"
 #include "screens/mail/messenger/ui_popup_select_guild_rank.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Messenger {
 
@@ -219,7 +220,7 @@ void MessengerSelf::SendMessenger(const std::string& text) {
 
 void MessengerSelf::SendGuild(const std::string& text, const std::vector<int32_t>& ranks) {
   if (!StartSendRestrict()) return;
-  Net::Web::Manager::Send(std::make_shared<W::MessengerSendMessageGuild>(ranks, text), W::MessengerSendMessageGuild::OnComplete{},
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::MessengerSendMessageGuild>(ranks, text), W::MessengerSendMessageGuild::OnComplete{},
                           W::MessengerSendMessageGuild::OnComplete([](W::MessengerSendMessageGuild&) {
                             // The first guild message makes the room: the rooms are fetched so that it is listed.
                             if (!Data::Manager::Messenger::ExistRoomById(kGuildRoomId)) {
@@ -237,7 +238,7 @@ void MessengerSelf::OnClickDelete() {
   const std::string roomId = _roomId;
   Zov::UI::OpenMessageBoxOk(ToLocalize(kTextBoxTitle), ToLocalize(kTextLeave), [self, roomId](Result result) {
     if (result != Result::Ok) return;
-    Net::Web::Manager::Send(std::make_shared<W::MessengerLeaveRoom>(std::vector<std::string>{roomId}),
+    Zov::Scene::Ui::SendFor(self, std::make_shared<W::MessengerLeaveRoom>(std::vector<std::string>{roomId}),
                             W::MessengerLeaveRoom::OnComplete{},
                             W::MessengerLeaveRoom::OnComplete([self, roomId](W::MessengerLeaveRoom&) {
                               // Only the conversation that was left closes, not one opened since.

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage {
 
@@ -120,7 +121,7 @@ void SendMessengerSelf::OnClickSend() {
   }
   const std::string name = inputRecipient ? inputRecipient->Value() : std::string();
   const Engine::Ref<SendMessengerSelf> self(this);
-  Net::Web::Manager::Send(std::make_shared<W::CommonUserFind>(name, false), W::CommonUserFind::OnComplete([self](
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::CommonUserFind>(name, false), W::CommonUserFind::OnComplete([self](
                                                                               W::CommonUserFind& call) {
     if (!self || !self->IsOpened()) return;
     const auto user = call.IsSuccess() && call.Receive ? call.Receive->user_info : nullptr;
@@ -143,15 +144,15 @@ void SendMessengerSelf::SendMessageOptions(const std::string& accountId) {
     if (self) self->Close();
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kMessengerNode), accountId);
   };
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MessengerSendMessage>(accountId, message), W::MessengerSendMessage::OnComplete{},
-      W::MessengerSendMessage::OnComplete([accountId, openRoom](W::MessengerSendMessage&) {
+      W::MessengerSendMessage::OnComplete([accountId, openRoom, owner = Engine::Ref<Engine::Component>(this)](W::MessengerSendMessage&) {
         if (Data::Manager::Messenger::ExistRoomById(accountId)) {
           openRoom();
           return;
         }
         // A first message makes the room: the rooms are fetched before it opens.
-        Net::Web::Manager::Send(std::make_shared<W::MessengerGetRooms>(), W::MessengerGetRooms::OnComplete{},
+        Zov::Scene::Ui::SendFor(owner, std::make_shared<W::MessengerGetRooms>(), W::MessengerGetRooms::OnComplete{},
                                 W::MessengerGetRooms::OnComplete([openRoom](W::MessengerGetRooms&) { openRoom(); }));
       }));
 }

@@ -33,6 +33,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
 
@@ -501,7 +502,7 @@ void UiFrameBattleReportShipInformation::OnClickDetail() {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   using Call = Net::Web::Protocol::MailGetBattleDetails;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mail->CategoryId, mail->Id), Call::OnComplete{}, Call::OnComplete([](Call& call) {
         const auto type = UI_::FrameClassByName(UiframeBattleReportFleetInformation::kWarDetailPopUp);
         if (!type) return;  // the look-up logged the missing popup

@@ -33,6 +33,7 @@
 #include "screens/nuclear/popup/ui_popup_battery.h"
 #include "screens/nuclear/store/ui_nuclear_resource_store.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
@@ -351,26 +352,20 @@ void BatteryMarketPage::OnBuyBettery() {
   popup->SetContents(PopUp::UiPopupBatteryBuy::eType::eNORMAL, ToLocalize(kTextBuyMessage), ToLocalize(kTextConfirm),
                      price, [moduleId, key](Result result) {
                        if (result != Result::Yes) return;
-                       Zov::Net::Web::Manager::Send(
-                           std::make_shared<BatteryMarketProtocol::NuclearBuybattery>(moduleId, key),
-                           BatteryMarketLock::Delayed);
+                       Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBuybattery>(moduleId, key), BatteryMarketLock::Delayed);
                      });
 }
 
 void BatteryMarketPage::OnUseBettery() {
   if (!_nuclearData) return;
-  Zov::Net::Web::Manager::Send(
-      std::make_shared<BatteryMarketProtocol::NuclearBattery>(
-          BatteryMarketProtocol::NuclearBattery::eAction::set_battery, iSelectID, _nuclearData->ModuleId()),
-      BatteryMarketLock::Delayed);
+  Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBattery>(
+          BatteryMarketProtocol::NuclearBattery::eAction::set_battery, iSelectID, _nuclearData->ModuleId()), BatteryMarketLock::Delayed);
 }
 
 void BatteryMarketPage::OnReleaseBettery() {
   if (!_nuclearData) return;
-  Zov::Net::Web::Manager::Send(
-      std::make_shared<BatteryMarketProtocol::NuclearBattery>(
-          BatteryMarketProtocol::NuclearBattery::eAction::release_battery, iSelectID, _nuclearData->ModuleId()),
-      BatteryMarketLock::Delayed);
+  Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearBattery>(
+          BatteryMarketProtocol::NuclearBattery::eAction::release_battery, iSelectID, _nuclearData->ModuleId()), BatteryMarketLock::Delayed);
 }
 
 void BatteryMarketPage::OnResetBettery() {
@@ -381,8 +376,7 @@ void BatteryMarketPage::OnResetBettery() {
   const int32_t grade = GetGrade();
   popup->SetContents(ToLocalize(kTextResetMessage), ToLocalize(kTextConfirm), [moduleId, grade](Result result) {
     if (result != Result::Yes) return;
-    Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearResetBattery>(grade, moduleId),
-                                 BatteryMarketLock::Delayed);
+    Zov::Net::Web::Manager::Send(std::make_shared<BatteryMarketProtocol::NuclearResetBattery>(grade, moduleId), BatteryMarketLock::Delayed);
   });
 }
 

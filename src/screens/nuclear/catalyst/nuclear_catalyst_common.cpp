@@ -24,6 +24,7 @@
 #include "net/web_manager.h"
 #include "screens/nuclear/convergence/ui_nuclear_catalytic_detail_info.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear::Catalytic {
 
@@ -77,7 +78,7 @@ void BuyNuclearCatalystAfterQuestion(int32_t catalystKey) {
   using Zov::Scene::Ui::Content::Module::Nuclear::PopUp::UiPopupCatalyticBuySell;
   auto popup = Zov::UI_::OpenPopUp<UiPopupCatalyticBuySell>();
   if (!popup) return;
-  popup->SetContents(UiPopupCatalyticBuySell::eType::eBUY, catalystKey, [catalystKey](Zov::Scene::Ui::Result result) {
+  popup->SetContents(UiPopupCatalyticBuySell::eType::eBUY, catalystKey, [catalystKey, owner = Vantel::Framework::UI::Opening::None()](Zov::Scene::Ui::Result result) {
     if (result != Zov::Scene::Ui::Result::Yes) return;
     if (NuclearCatalystMoonStones() < Zov::Table::Manager::store_parts.GetPrice(catalystKey)) {
       OpenNuclearMoonStoneWhereToGet();
@@ -85,7 +86,7 @@ void BuyNuclearCatalystAfterQuestion(int32_t catalystKey) {
     }
     auto module = NuclearCatalystModule();
     if (!module) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::NuclearCatalyst>(W::NuclearCatalyst::eAction::buy_catalyst, catalystKey, module->ModuleId()),
         nullptr, [](W::NuclearCatalyst&) { Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(102138)); }, nullptr,
         Zov::Scene::Ui::LockType::Delayed);

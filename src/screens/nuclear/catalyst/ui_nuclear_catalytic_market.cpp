@@ -35,6 +35,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/nuclear/catalyst/nuclear_catalyst_common.h"
 #include "screens/nuclear/catalyst/ui_popup_catalytic_buy_sell.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear::Catalytic {
 
@@ -245,11 +246,11 @@ void SaleTile::OnClickSell() {
   const int32_t key = _catalystsKey;
   auto popup = Zov::UI_::OpenPopUp<BuySell>();
   if (!popup) return;
-  popup->SetContents(BuySell::eType::eSELL, key, [key](Result result) {
+  popup->SetContents(BuySell::eType::eSELL, key, [key, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
     auto module = NuclearCatalystModule();
     if (!module) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::NuclearCatalyst>(W::NuclearCatalyst::eAction::sell_catalyst, key, module->ModuleId()),
         nullptr, [](W::NuclearCatalyst&) { Zov::UI::ShowToastMessage(ToLocalize(102796)); }, nullptr,
         LockType::Delayed);

@@ -33,6 +33,7 @@
 #include "screens/nuclear/catalyst/nuclear_catalyst_common.h"
 #include "screens/nuclear/catalyst/nuclear_store_seams.h"
 #include "screens/nuclear/catalyst/ui_catalytic_slot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
@@ -343,7 +344,7 @@ void DetailPage::OnClickBuyAll() {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102420), ToLocalize(102870)));
     return;
   }
-  Net::Web::Manager::Send(std::make_shared<W::NuclearbuyAllCatalyst>(_convergenceKey, module->ModuleId()), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::NuclearbuyAllCatalyst>(_convergenceKey, module->ModuleId()), nullptr,
                           [](W::NuclearbuyAllCatalyst&) { Zov::UI::ShowToastMessage(ToLocalize(102138)); }, nullptr,
                           LockType::Delayed);
 }

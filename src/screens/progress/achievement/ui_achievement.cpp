@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Achievement {
 
@@ -125,7 +126,7 @@ void Line::Set(const std::shared_ptr<T::Achievement>& achievement) {
 void Line::OnClickClaim() {
   if (!_achievementItem) return;
   const int32_t key = _achievementItem->KEY;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::AchievementClear>(std::to_string(key)), nullptr,
       [key](W::AchievementClear&) {
         const auto* row = Zov::Table::Manager::mission_achievement.GetItem(key);

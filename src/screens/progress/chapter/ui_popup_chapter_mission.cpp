@@ -39,6 +39,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "screens/progress/chapter/ui_popup_chapter_reward.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chapter {
 
@@ -337,7 +338,7 @@ void ChapterPopup::Refresh() {
   chapter->ClearMissionKeyList();
   if (!toClaim.empty()) {
     _sendMissionKeyList.insert(_sendMissionKeyList.end(), toClaim.begin(), toClaim.end());
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GetChapterMissionReward>(toClaim), nullptr,
         [self](W::GetChapterMissionReward& call) {
           if (!self || !call.Receive) return;
@@ -413,7 +414,7 @@ void ChapterPopup::OnClickReward() {
                   "ch1-" + std::to_string(number) + " reward receive");
   }
   Engine::Ref<ChapterPopup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetChapterReward>(), nullptr,
       [self](W::GetChapterReward& call) {
         if (self) self->Close();

@@ -29,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chapter {
 
@@ -174,7 +175,7 @@ void MissionReward::Set(const std::shared_ptr<T::ChapterMission>& mission) {
   Engine::Ref<MissionReward> self(this);
   const int32_t key = mission->MissionId;
   X::SetClickEvent(buttonRecieve, [self, key] {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GetChapterMissionReward>(std::vector<int32_t>{key}), nullptr,
         [self](W::GetChapterMissionReward&) { if (self) self->Close(); }, nullptr, LockType::Delayed);
   });

@@ -27,6 +27,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "screens/progress/mission/ui_popup_mission_reward_general.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mission {
 
@@ -348,7 +349,7 @@ void UiMission::OnClickButtonReward(const MissionPtr& mission) {
   if (_onSend || !mission) return;
   _onSend = true;
   Engine::Ref<UiMission> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetReward>(mission->MissionId),
       [self](W::MissionGetReward&) {
         if (self) self->_onSend = false;

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mission {
 
@@ -229,7 +230,7 @@ void PlatformPopup::OnClickMoveButton(int32_t shortcutType, int32_t shortcutKey)
 
 void PlatformPopup::OnClickInstall() {
   Engine::Ref<PlatformPopup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MinePlatformUnlock>(_platformModuleId), nullptr,
       [self](W::MinePlatformUnlock& call) {
         if (self) self->OnModuleUnLock(call);

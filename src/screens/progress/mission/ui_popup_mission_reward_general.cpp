@@ -29,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mission {
 
@@ -258,7 +259,7 @@ void MissionPopup::Set(const std::shared_ptr<Zov::Data::Target::Mission>& missio
   Engine::Ref<MissionPopup> self(this);
   const int32_t missionId = mission->MissionId;
   X::SetClickEvent(buttonRecieve, [self, missionId] {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::MissionGetReward>(missionId),
         [self](W::MissionGetReward& call) {
           if (self && call.IsSuccess()) self->Close();
@@ -347,7 +348,7 @@ void BoxRecieve::OnClickRecieve() {
   if (_onSend) return;
   _onSend = true;
   Engine::Ref<BoxRecieve> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetExtraReward>(),
       [self](W::MissionGetExtraReward& call) {
         if (!self) return;

@@ -25,6 +25,7 @@
 #include "platform/engine/seam.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/store/complete/ui_popup_package_buy_complete.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -50,7 +51,7 @@ void PurchaseCheckList(P::StoreTypePacket storeType, std::function<void()> buy) 
   } else if (auto list = Zov::Data::Manager::Store::PackageStoreProduct()) {
     listTime = list->PackageProductTime;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::StoreProductCheck>(storeType, listTime),
       [buy = std::move(buy)](W::StoreProductCheck& call) {
         // A failed call has had the pipeline's own error reaction.
@@ -168,7 +169,7 @@ void BuyPackageFromPopup(const P::PackageStoreProduct& product, std::function<vo
 void BuyVipSpecialBox(int32_t boxKey, std::function<void()> closePopup) {
   auto privilege = Zov::Data::Manager::VIP::Privilege();
   if (privilege && privilege->IsPurchasedSpecialBox(boxKey)) return;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::VIPCheckPurchaseSpecialPackage>(boxKey),
       [boxKey, closePopup = std::move(closePopup)](W::VIPCheckPurchaseSpecialPackage& call) {
         if (!call.IsSuccess() || !call.Receive || call.Receive->result != 1) return;

@@ -53,6 +53,7 @@
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 #include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Store::Resource {
 
@@ -203,7 +204,7 @@ void RsEntry::OpenBuy() {
         Zov::Scene::Ui::Helper_::ActivateLock(Zov::Scene::Ui::LockType::Delayed);
         auto call = std::make_shared<RsW::StoreProductBuy>(static_cast<int32_t>(RsP::EStoreType::Resource), metaKey,
                                                            itemKey, count, static_cast<int64_t>(price));
-        return Zov::Net::Web::Manager::Send(
+        return Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
             call,
             [itemKey, count](RsW::StoreProductBuy& done) {
               if (!done.IsSuccess()) {
@@ -496,9 +497,9 @@ void RsPage::UseAllSafetyResources() {
 
 void RsPage::RequestSupport() {
   const EResourceType type = _selectedResourceType;
-  Zov::UI_::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103185), [type](Zov::Scene::Ui::Result result) {
+  Zov::UI_::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103185), [type, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
     if (result != Zov::Scene::Ui::Result::Yes) return;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<RsW::GuildRequestResourceSupport>(type),
         [](RsW::GuildRequestResourceSupport& call) {
           if (!call.IsSuccess()) return;

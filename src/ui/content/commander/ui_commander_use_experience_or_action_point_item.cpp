@@ -36,6 +36,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -280,7 +281,7 @@ void CommanderItemPage::SendItemUse(const std::map<std::string, int32_t>& items)
   Zov::X::Dict<int32_t> info;
   for (const auto& [id, count] : items) info[id] = count;
   auto call = std::make_shared<Net::Web::Protocol::CommanderExpUseItem>(info);
-  Net::Web::Manager::Send(call, nullptr, [before](Net::Web::Protocol::CommanderExpUseItem&) {
+  Zov::Scene::Ui::SendFor(*this, call, nullptr, [before](Net::Web::Protocol::CommanderExpUseItem&) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(
         ToLocalize(kTextGained), ToLocalize(kTextExperience),
         Extension::ToNumberWithComma(Data::Manager::Commander::ExperienceStack() - before)));

@@ -221,9 +221,9 @@ void UiModuleCouncilMain::UpdateOnNotifyCouncilHackingGatherResourceInfo(
 
 void UiModuleCouncilMain::SetContent(int64_t sectorId) {
   _serverId = sectorId;
-  Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilInformation>(sectorId), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilInformation>(sectorId), nullptr, nullptr, nullptr,
                                LockType::Delayed);
-  Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilOccupyInfo>(), nullptr, nullptr, nullptr,
+  Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilOccupyInfo>(), nullptr, nullptr, nullptr,
                                LockType::Delayed);
   Refresh();
   // Every opening shows the assembly afresh, even when it was selected
@@ -288,7 +288,7 @@ void UiModuleCouncilMain::Refresh() {
       CouncilHubX::SetDHMSFromSeconds(left, t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0);
     }));
     _cancelables->Add(_timer->ObservableOnEnd().Subscribe([sector](const Vantel::Utility::ITimerPtr&) {
-      Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilInformation>(sector), nullptr, nullptr, nullptr,
+      Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilInformation>(sector), nullptr, nullptr, nullptr,
                                    LockType::Delayed);
     }));
     ShowCouncilHubPart(buttonAppointmentConsul, true);
@@ -296,7 +296,7 @@ void UiModuleCouncilMain::Refresh() {
       DevKit_::Button_::ExtensionButton::SetOnClick(
           Engine::Ref<Widgets::Button>(buttonAppointmentConsul.Get()), [sector] {
             OpenGuildMemberSearch([sector](const std::string& accountId) {
-              Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilApppointmentConsul>(sector, accountId),
+              Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilApppointmentConsul>(sector, accountId),
                                            nullptr, nullptr, nullptr, LockType::Delayed);
             });
           });
@@ -307,7 +307,7 @@ void UiModuleCouncilMain::Refresh() {
     _timer = Vantel::Utility::Timer::CreateFromSeconds(occupy->conquer_start_time, occupy->conquer_end_time, 0);
     _timer->Start();
     _cancelables->Add(_timer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
-      Zov::Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilOccupyInfo>(), nullptr, nullptr, nullptr,
+      Net::Web::Manager::Send(std::make_shared<CouncilHubW::CouncilOccupyInfo>(), nullptr, nullptr, nullptr,
                                    LockType::Delayed);
     }));
   }

@@ -41,6 +41,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/ui_user_search.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
 
@@ -337,7 +338,7 @@ void PositionPopup::Appoint() {
                           Widgets::EscapeMarkup(account.name), position),
         [key, sector, target](Zov::Scene::Ui::Result result) {
           if (result != Zov::Scene::Ui::Result::Yes) return;
-          Zov::Net::Web::Manager::Send(std::make_shared<PositionW::CouncilApppointment>(sector, target, key), nullptr,
+          Net::Web::Manager::Send(std::make_shared<PositionW::CouncilApppointment>(sector, target, key), nullptr,
                                        nullptr, nullptr, LockType::Delayed);
         },
         Zov::Extension::ToLocalize(kPositionTextAppoint), "", false, true);
@@ -356,7 +357,7 @@ void PositionPopup::Dismiss() {
       [self, key, sector](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         if (self) self->Close();
-        Zov::Net::Web::Manager::Send(std::make_shared<PositionW::CouncilPositionDismiss>(sector, key), nullptr, nullptr,
+        Net::Web::Manager::Send(std::make_shared<PositionW::CouncilPositionDismiss>(sector, key), nullptr, nullptr,
                                      nullptr, LockType::Delayed);
       },
       Zov::Extension::ToLocalize(kPositionTextDismiss), "", false, true);
@@ -371,7 +372,7 @@ void PositionPopup::Profile() {
     return;
   }
   Engine::Ref<PositionPopup> self(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Zov::Net::Web::Protocol::CommanderOtherInformation>(_user->account_id),
       [self](Zov::Net::Web::Protocol::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Field::Popup {
 
@@ -372,7 +373,7 @@ void UiPopupCouncilInfo::OnClickRecord() {
   HideAllInfo();
   Engine::Ref<UiPopupCouncilInfo> self(this);
   const auto& at = _fieldPosition.LocationInSector;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Zov::Net::Web::Protocol::GetCouncilBattleLog>(_fieldPosition.SectorId,
                                                                     InfoObjectTypeName(object_type), at.x, at.y),
       [self](Zov::Net::Web::Protocol::GetCouncilBattleLog& call) {
@@ -388,7 +389,7 @@ void UiPopupCouncilInfo::OnClickHall() {
   HideAllInfo();
   Engine::Ref<UiPopupCouncilInfo> self(this);
   const int64_t sector = _fieldPosition.SectorId;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Zov::Net::Web::Protocol::CouncilConsulHistory>(sector),
       [self, sector](Zov::Net::Web::Protocol::CouncilConsulHistory&) {
         // A failed call shows the list last held for the sector.

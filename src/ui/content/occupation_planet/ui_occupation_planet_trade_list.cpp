@@ -43,6 +43,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -308,7 +309,7 @@ void UiOccupationPlanetTradeList::OnUpdateScrollViewInstance(
 void UiOccupationPlanetTradeList::Trade(const std::string& planetKey) {
   Engine::Ref<UiOccupationPlanetTradeList> self(this);
   const uint32_t awake = _awake;
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetTradeList>(planetKey),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GetOccupationPlanetTradeList>(planetKey),
                                std::function<void(W::GetOccupationPlanetTradeList&)>(
                                    [self, awake](W::GetOccupationPlanetTradeList& call) {
                                      // A page closed meanwhile shows nothing of the answer.

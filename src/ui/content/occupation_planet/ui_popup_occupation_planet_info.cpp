@@ -42,6 +42,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -163,7 +164,7 @@ void UiPopupOccupationPlanetInfo::InitializePage() {
   }
   // Set, not added: a popup opened again sends one request per tap.
   Ext::SetClickEvent(buttonInfo, [self] {
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self, 
         std::make_shared<W::GetOccupationPlanetAchievement>(),
         [self](W::GetOccupationPlanetAchievement& call) {
           if (self) self->OnReceiveOccupationPlanetAchievemnet(call);
@@ -246,7 +247,7 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
     const std::string entityId = planet.id;
     for (const auto& button : {buttonStatus, buttonStatusEmpty}) {
       Ext::SetClickEvent(button, [self, entityId] {
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self, 
             std::make_shared<W::GetOccupationPlanetScore>(entityId),
             [self](W::GetOccupationPlanetScore& call) { if (self) self->OnReceiveStatus(call); }, nullptr, nullptr,
             LockType::Delayed);
@@ -378,7 +379,7 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
       Engine::Ref<UiPopupOccupationPlanetInfo> self(this);
       const int32_t key = std::atoi(achievementKey.c_str());
       const std::string planetId = _entityId;
-      Zov::Net::Web::Manager::Send(
+      Zov::Scene::Ui::SendFor(*this,
           std::make_shared<W::GetOccupationPlanetAchievement>(),
           [self, key, achievementValue, planetId](W::GetOccupationPlanetAchievement& call) {
             // Closed, or reopened on another planet, while the answer was on its way.

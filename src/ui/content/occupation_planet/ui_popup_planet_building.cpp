@@ -32,6 +32,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_table_view.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -238,7 +239,7 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
   SetShown(widgetExtra2, false);
   SetShown(labelEmpty, true);
   if (tableFleet) tableFleet->RemoveAll();
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetOccupationPlanetBuildingFleets>(entityId), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GetOccupationPlanetBuildingFleets>(entityId), nullptr,
                                [self, entityId](W::GetOccupationPlanetBuildingFleets& call) {
                                  // The popup was opened again for another building meanwhile.
                                  if (!self || !call.Receive || self->_entityId != entityId) return;

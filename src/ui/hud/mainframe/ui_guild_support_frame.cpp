@@ -16,6 +16,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -128,7 +129,7 @@ void UiGuildSupportFrame::OnRecvMyGuild(const std::shared_ptr<MyGuild>& guild) {
 
 void UiGuildSupportFrame::OnClickSupport() {
   auto call = std::make_shared<Zov::Net::Web::Protocol::GuildActionSupport>(true, 0);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call, nullptr,
       [](Zov::Net::Web::Protocol::GuildActionSupport&) { Zov::UI_::ShowToastMessage(Zov::Extension::ToLocalize(kTextHelpedAll)); },
       nullptr, LockType::Delayed);

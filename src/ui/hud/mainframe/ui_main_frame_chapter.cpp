@@ -24,6 +24,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -106,7 +107,7 @@ void UiMainFrameChapter::Refresh() {
     _waitNewChapter = true;
     Engine::Ref<UiMainFrameChapter> self(this);
     using Call = Net::Web::Protocol::OpenNewChapter;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Call>(), nullptr,
         [self](Call&) {
           if (self) self->_waitNewChapter = false;

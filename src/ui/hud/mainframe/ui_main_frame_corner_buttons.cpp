@@ -34,6 +34,7 @@
 #include "ui/framework/ui_mode_page.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -185,7 +186,7 @@ void UiMainFrameGuild::OnClickGuild() {
   }
   auto mine = Manager::Guild::MyGuild();
   using Call = Net::Web::Protocol::GuildInfo;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mine ? mine->guild_id : 0),
       [](Call& call) {
         if (!call.IsSuccess()) return;

@@ -254,13 +254,9 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
     codes.push_back(event->EventCode);
     if (const auto* row = Table::Manager::event_base.GetItem(event->EventCode)) rows.push_back(row);
   }
-  std::vector<int32_t> keys;
-  keys.reserve(rows.size());
-  for (const auto* row : rows) keys.push_back(row->KEY);
-  const bool same = keys == _eventBaseKeys;
-  // The rows of this reading: those kept from an earlier one may be gone.
-  _eventBaseItems = rows;
-  _eventBaseKeys = keys;
+  const bool same = rows.size() == _eventBaseItems.size() &&
+                    std::equal(rows.begin(), rows.end(), _eventBaseItems.begin(),
+                               [](const auto* a, int32_t key) { return a->KEY == key; });
   if (same) {
     for (const auto& item : _visibleItems) {
       if (item) item->Refresh();
@@ -269,10 +265,9 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
     return;
   }
   ResetBanner();
-  _eventBaseItems = rows;
-  _eventBaseKeys = keys;
+  for (const auto* row : rows) _eventBaseItems.push_back(row->KEY);
   const Engine::Ref<Engine::Transform> parent = grid ? grid->transform() : transform();
-  for (const auto* row : _eventBaseItems) {
+  for (const auto* row : rows) {
     Engine::Ref<UiMainFrameEventBannerItem> item;
     while (!item && !_pool.empty()) {
       item = _pool.back();
@@ -331,14 +326,14 @@ void UiMainFrameEventBanner::OnGridRepositioned() {
 void UiMainFrameEventBanner::OnInitializeItem(const Engine::Ref<Engine::SceneObject>& child, int wrapIndex, int) {
   if (!child || wrapIndex < 0 || static_cast<size_t>(wrapIndex) >= _eventBaseItems.size()) return;
   if (auto item = child->GetComponent<UiMainFrameEventBannerItem>()) {
-    const auto* row = _eventBaseItems[static_cast<size_t>(wrapIndex)];
+    const auto* row = Table::Manager::event_base.GetItem(_eventBaseItems[static_cast<size_t>(wrapIndex)]);
+    if (!row) return;
     item->Set(row, Draggable(), ShortcutKeyOf(row));
   }
 }
 
 void UiMainFrameEventBanner::ResetBanner() {
   _eventBaseItems.clear();
-  _eventBaseKeys.clear();
   if (_wrapContent) {
     // At once, with its clip-move handler: a rebuild in this frame may add a new one.
     Engine::ObjectOps::DestroyImmediate(_wrapContent);

@@ -129,10 +129,9 @@ class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame, public Dev
   double _turnElapsed = 0.0;
   // A turn started during the update phase counts from the next frame's.
   int64_t _turnQuietFrame = -1;
-  std::vector<const Zov::Table::event_baseTableItem*> _eventBaseItems;
-  // The keys of those rows: the rows themselves go when the tables are read
-  // again, so the next refresh compares by key.
-  std::vector<int32_t> _eventBaseKeys;
+  // The shown rows by key: the tables are loaded again at each session start,
+  // so a row is looked up where it is used.
+  std::vector<int32_t> _eventBaseItems;
   std::vector<Engine::Ref<UiMainFrameEventBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFrameEventBannerItem>> _pool;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableEventTimers;

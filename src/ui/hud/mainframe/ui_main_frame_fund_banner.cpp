@@ -31,6 +31,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/banner_item_pool.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -72,14 +73,14 @@ Vantel::Utility::ITimerPtr FundOfferTimer(int32_t key) {
   return EventTimer::Instance()->Get(key);
 }
 
-void SendFundMenuAndReward(bool thenBankList) {
+void SendFundMenuAndReward(const Engine::Component& banner, bool thenBankList) {
   using namespace Zov::Net::Web::Protocol;
   auto call = std::make_shared<FundCenterMenuAndReward>();
   if (!thenBankList) {
     Zov::Net::Web::Manager::Send(call, LockType::None);
     return;
   }
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(banner,
       call, nullptr,
       [](FundCenterMenuAndReward&) {
         Zov::Net::Web::Manager::Send(std::make_shared<FundCenterBankList>(UiMainFrameFundBanner::BANK_EVENT_ID),
@@ -214,7 +215,7 @@ void UiMainFrameFundBanner::Awake() {
   UiFrame::Awake();
   if (uiframeBannerItem) uiframeBannerItem->sceneObject()->SetActive(false);
   // The answers reach the banner through the data store only.
-  SendFundMenuAndReward(true);
+  SendFundMenuAndReward(*this, true);
   OnWakeUpEvent.AddListener([this] { OnWake(); });
   OnSleepEvent.AddListener([this] { OnSleepBanner(); });
 }
@@ -295,7 +296,7 @@ void UiMainFrameFundBanner::OnUpdateFundCenterReward(const std::shared_ptr<OnFun
 
 void UiMainFrameFundBanner::OnCommandCenterModuleData(const std::shared_ptr<ModuleData>&) {
   // A command-centre upgrade can open new offers.
-  SendFundMenuAndReward(false);
+  SendFundMenuAndReward(*this, false);
 }
 
 void UiMainFrameFundBanner::SetFundMenuListData(const std::vector<int32_t>* eventIds) {

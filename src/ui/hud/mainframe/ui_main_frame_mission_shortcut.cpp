@@ -36,6 +36,7 @@
 #include "ui/framework/ui_mode_page.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -369,7 +370,7 @@ void UiMainFrameMissionShortcut::OnClickRecieveReward(const std::shared_ptr<T::M
   isSending = true;
   Engine::Ref<Self> self(this);
   using Call = Net::Web::Protocol::MissionGetReward;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), nullptr,
       [self](Call&) {
         if (self) self->isSending = false;

@@ -1,5 +1,6 @@
 #include "ui/kit/x/xui_item_pool.h"
 
+#include "core/ui/ui_opening_rows.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -19,12 +20,15 @@ Engine::Ref<Engine::Transform> Holder(Engine::Component& owner, Engine::Ref<Engi
 void Place(Engine::Component& row, const Engine::Ref<Engine::Transform>& parent) {
   Engine::Ref<Engine::Transform> t = row.transform();
   t->SetParent(parent, false);
+  // A row handed out begins an opening; what its last use asked for is not its.
+  Vantel::Framework::UI::RowOpening::Begin(row.sceneObject());
   row.sceneObject()->SetActive(true);
   t->localPosition({0, 0, 0});
   t->localScale({1, 1, 1});
 }
 
 void Park(Engine::Component& row, const Engine::Ref<Engine::Transform>& holder) {
+  Vantel::Framework::UI::RowOpening::End(row.sceneObject());
   row.transform()->SetParent(holder, false);
   row.sceneObject()->SetActive(false);
 }

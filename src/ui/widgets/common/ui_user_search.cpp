@@ -31,6 +31,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "platform/widgets/player_text.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -200,7 +201,7 @@ void UiUserSearch::SetContent(std::function<void(const AccountSummary&)> OnClick
     return;
   }
   Engine::Ref<UiUserSearch> self(this);
-  Net::Web::Manager::Send(std::make_shared<Protocol::CouncilTop100Get>(), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::CouncilTop100Get>(), nullptr,
                           [self](Protocol::CouncilTop100Get&) {
                             if (self) self->Show(Top100());
                           },
@@ -235,7 +236,7 @@ void UiUserSearch::SelectUserList(SearchType type) {
     case SearchType::message: {
       _prevSearchType = type;
       SetText(labelPriority, ToLocalize(kTextMessage));
-      Net::Web::Manager::Send(
+      Zov::Scene::Ui::SendFor(*this,
           std::make_shared<Protocol::MessengerGetRooms>(), nullptr,
           [self](Protocol::MessengerGetRooms&) {
             if (!self) return;
@@ -243,7 +244,7 @@ void UiUserSearch::SelectUserList(SearchType type) {
             for (const auto& room : Data::Manager::Messenger::GetRecentRooms()) {
               if (room && !room->IsGuildRoom()) ids.push_back(room->Id);
             }
-            Net::Web::Manager::Send(std::make_shared<Protocol::CommonMultipleUserInfo>(ids), nullptr,
+            Zov::Scene::Ui::SendFor(self, std::make_shared<Protocol::CommonMultipleUserInfo>(ids), nullptr,
                                     [self](Protocol::CommonMultipleUserInfo& call) {
                                       if (self && call.Receive) self->Show(ByPower(call.Receive->user_infos));
                                     },
@@ -264,7 +265,7 @@ void UiUserSearch::OnClickNameSearch() {
     return;
   }
   Engine::Ref<UiUserSearch> self(this);
-  Net::Web::Manager::Send(std::make_shared<Protocol::CommonUserFind>(name, false), nullptr,
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::CommonUserFind>(name, false), nullptr,
                           [self](Protocol::CommonUserFind& call) {
                             if (!self || !call.Receive) return;
                             if (!call.Receive->user_info) {

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -238,7 +239,7 @@ void UiBottomMissionShortcut::OnClickRecieveReward(const std::shared_ptr<Data::T
   isSending = true;
   Engine::Ref<Self> self(this);
   using Call = Net::Web::Protocol::MissionGetReward;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), nullptr,
       [self](Call&) {
         if (self) self->isSending = false;

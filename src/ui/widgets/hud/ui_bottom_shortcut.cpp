@@ -44,6 +44,7 @@
 #include "ui/framework/ui_mode_page.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -275,7 +276,7 @@ void UiBottomShortcut::OnClickGuild() {
   }
   Engine::Ref<Self> self(this);
   using Call = Net::Web::Protocol::GuildInfo;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(MyGuildId()),
       [self](Call& call) {
         if (self) self->OnGuildInfo(call);
@@ -371,7 +372,7 @@ void UiBottomShortcut::OnUpdateChaperMissionInfo(const std::shared_ptr<T::Chapte
     Engine::Ref<Self> self(this);
     using Call = Net::Web::Protocol::OpenNewChapter;
     // Only a success lets the bar ask again; after a failure it stays quiet.
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Call>(), nullptr,
         [self](Call&) {
           if (self) self->_waitNewChapter = false;

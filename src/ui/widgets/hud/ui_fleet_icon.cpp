@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -329,7 +330,7 @@ void UiFleetIcon::GoToFleet(const std::shared_ptr<Data::Target::Fleet>& fleetInf
   }
   // The rally may not be on the board yet: ask for the board, then look again.
   using Call = Net::Web::Protocol::GuildWarStatus;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), 
       std::make_shared<Call>(), nullptr,
       [fleetId](Call&) {
         const RallyLookup rally = RallyOf(fleetId);

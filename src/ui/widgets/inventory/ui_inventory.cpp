@@ -44,6 +44,7 @@
 #include "ui/widgets/item_popups/ui_popup_exchange_item.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -261,7 +262,7 @@ void UiInventory::Opened() {
     wait->Dispose();
     self->_currentInventoryColumnCount = self->_inventoryScroller->UpdateView(self->minInventoryColumnCount);
     auto call = std::make_shared<Protocol::InventoryGetInventory>();
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self, 
         call,
         [self, chain](Protocol::InventoryGetInventory& done) {
           // The answer belongs to this opening only while it runs: a page
@@ -666,7 +667,7 @@ void UiInventoryMain::OnClickTab(int index) {
   CloseAllUiFrame();
   if (index == static_cast<int>(SubPage::Store)) {
     Engine::Ref<UiInventoryMain> self(this);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
         [self](Protocol::StoreProductList&) {
           // A list that arrives after the shell was closed opens nothing.
@@ -713,7 +714,7 @@ void UiInventoryMain::OnClickContentPageRightTopButton() {
 }
 
 void UiInventoryMain::OpenWithStore(int32_t storeCategoryKind) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), 
       std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
       [storeCategoryKind](Protocol::StoreProductList&) {
         _isReserveStore = true;

@@ -55,6 +55,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture {
 
@@ -515,7 +516,7 @@ void Self::AddFromProductionSlot(const Part* part) {
   }
   PlayDropSound();
   auto self = Engine::Ref<Self>(this);
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
                           std::function<void(Net::Web::Protocol::ManufactureAdd&)>(
                               [self](Net::Web::Protocol::ManufactureAdd& call) {
                                 if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
@@ -533,14 +534,14 @@ void Self::OnDropManufactureItem(const Engine::Ref<UiReserveManufactureItem>& sl
       return;
     }
     const int32_t index = drop->Index;
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureChange>(std::to_string(part->KEY), index),
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureChange>(std::to_string(part->KEY), index),
                             std::function<void(Net::Web::Protocol::ManufactureChange&)>(
                                 [self, index](Net::Web::Protocol::ManufactureChange& call) {
                                   if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnReserveSlot(index);
                                 }));
     return;
   }
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
                           std::function<void(Net::Web::Protocol::ManufactureAdd&)>(
                               [self](Net::Web::Protocol::ManufactureAdd& call) {
                                 if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
@@ -670,7 +671,7 @@ void Self::UpdateTimer() {
 }
 
 void Self::ReceiveProduction() {
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
                           std::function<void(Net::Web::Protocol::ManufactureReceive&)>(
                               [](Net::Web::Protocol::ManufactureReceive& call) {
                                 if (call.IsSuccess()) PostProductionToast(call);
@@ -693,7 +694,7 @@ void Self::OnClickProgressButton() {
                          UI_::OpenInduceGoldStorePopup(nullptr);
                          return;
                        }
-                       Net::Web::Manager::Send(
+                       Zov::Scene::Ui::SendFor(self,
                            std::make_shared<Net::Web::Protocol::ManufactureComplete>(taskId, need, false),
                            std::function<void(Net::Web::Protocol::ManufactureComplete&)>(
                                [self](Net::Web::Protocol::ManufactureComplete& call) {

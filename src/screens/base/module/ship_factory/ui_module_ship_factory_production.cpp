@@ -56,6 +56,7 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
@@ -569,7 +570,7 @@ void Self::SendProduction() {
     Close();
     return;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, _moduleData->ModuleId(), count, false),
       std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
         if (self && call.IsSuccess() && self->IsOpened()) self->Close();
@@ -586,7 +587,7 @@ void Self::SendProductionCash(int32_t needGold) {
         if (!ship || !self->_moduleData) return;
         self->_cashProduct = true;
         const int32_t count = self->slider ? static_cast<int32_t>(self->slider->value()) : 0;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, self->_moduleData->ModuleId(), count, true),
             std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
               if (!self) return;
@@ -595,7 +596,7 @@ void Self::SendProductionCash(int32_t needGold) {
                 self->_cashProduct = false;
                 return;
               }
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
                   std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
                     if (self) self->_cashProduct = false;

@@ -36,6 +36,7 @@
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/slots/ui_select_ship.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
@@ -294,12 +295,12 @@ void ModuleShipFactoryProgressSelf::onClickProductionGold() {
         switch (self->_shipTask->TaskType()) {
           case ETaskType::build_ship:
             self->_goldInFlight = true;
-            Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ShipComplete>(taskId, true),
+            Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::ShipComplete>(taskId, true),
                                     std::function<void(Net::Web::Protocol::ShipComplete&)>(done));
             break;
           case ETaskType::upgrade_ship:
             self->_goldInFlight = true;
-            Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(taskId, true),
+            Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(taskId, true),
                                     std::function<void(Net::Web::Protocol::ShipUpgradeComplete&)>(done));
             break;
           default:

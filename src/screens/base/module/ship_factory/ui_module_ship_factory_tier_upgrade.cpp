@@ -35,6 +35,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
@@ -276,7 +277,7 @@ void TierUpgrade::SendProduction() {
     Zov::UI::OpenMessageBoxOk(UiModuleShipFactoryProduction::kBusyText);
     return;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Net::Web::Protocol::ShipUpgrade>(now->KEY, upgrade->KEY, _moduleData->ModuleId(), Count(), false),
       std::function<void(Net::Web::Protocol::ShipUpgrade&)>([](Net::Web::Protocol::ShipUpgrade& call) {
         if (call.IsSuccess()) Zov::UI::OpenMainPage();
@@ -294,7 +295,7 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
         if (!now || !upgrade || !self->_moduleData) return;
         self->_cashProduct = true;
         const int32_t nowKey = now->KEY;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<Net::Web::Protocol::ShipUpgrade>(nowKey, upgrade->KEY, self->_moduleData->ModuleId(),
                                                               self->Count(), true),
             std::function<void(Net::Web::Protocol::ShipUpgrade&)>([self, nowKey](Net::Web::Protocol::ShipUpgrade& call) {
@@ -304,7 +305,7 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
                 self->_cashProduct = false;
                 return;
               }
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(task->task_id, false),
                   std::function<void(Net::Web::Protocol::ShipUpgradeComplete&)>(
                       [self, nowKey](Net::Web::Protocol::ShipUpgradeComplete&) {

@@ -44,6 +44,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
 
@@ -594,11 +595,12 @@ void BuffProductRow::OnClickUse() {
   const auto* row = _product->TableItem();
   const int32_t itemId = row ? row->ITEM : _product->key;
   if (!CategoryHasRunningBuff()) {
-    UseItem(itemId);
+    UseItem(Engine::Ref<Engine::Component>(this), itemId);
     return;
   }
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(kTextReplace), [itemId](Result result) {
-    if (result == Result::Yes) UseItem(itemId);
+  Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(kTextReplace),
+                               [itemId, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+    if (result == Result::Yes) UseItem(owner, itemId);
   });
 }
 
@@ -627,20 +629,20 @@ void BuffProductRow::BuyItem() {
   const int64_t price = _product->Price;
   Zov::UI_::OpenMessageboxUseGold(
       ToLocalize(kTextBuy), price,
-      [metaKey, itemId, price](Result result) {
+      [metaKey, itemId, price, owner = Engine::Ref<Engine::Component>(this)](Result result) {
         if (result != Result::Yes) return;
         namespace W = Zov::Net::Web::Protocol;
         auto call = std::make_shared<W::StoreProductBuy>(static_cast<int32_t>(Zov::Data::Source::Packet::EStoreType::Buff),
                                                          metaKey, itemId, 1, price);
-        Zov::Net::Web::Manager::Send(call, nullptr, [itemId](W::StoreProductBuy&) { UseItem(itemId); }, nullptr,
+        Zov::Scene::Ui::SendFor(owner, call, nullptr, [itemId, owner](W::StoreProductBuy&) { UseItem(owner, itemId); }, nullptr,
                                      Zov::Net::Web::Manager::LockType::Delayed);
       },
       ToLocalize(kTextBuyAndUse), std::string(), false, true, false);
 }
 
-void BuffProductRow::UseItem(int32_t itemId) {
+void BuffProductRow::UseItem(const Engine::Ref<Engine::Component>& owner, int32_t itemId) {
   namespace W = Zov::Net::Web::Protocol;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<W::InventoryNormalUse>(itemId, 1), nullptr,
       [](W::InventoryNormalUse& call) {
         if (!call.Receive || !call.Receive->use_item) return;

@@ -184,7 +184,7 @@ class UiCommandCenterBuffProduct : public Vantel::Framework::UI::UiFrame, public
   void OnClickUse();
   void OnClickBuyAndUse();
   void BuyItem();
-  static void UseItem(int32_t itemId);
+  static void UseItem(const Engine::Ref<Engine::Component>& owner, int32_t itemId);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

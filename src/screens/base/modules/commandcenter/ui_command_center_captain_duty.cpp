@@ -37,6 +37,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_captain.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
 
@@ -241,7 +242,7 @@ Engine::Ref<Item> Item::Refresh() {
 
 void Item::SendPosition(const std::string& heroId, int32_t position, int32_t toastText) {
   const std::string name = _skillJobListTableItem ? ToLocalize(_skillJobListTableItem->NAME_) : std::string();
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::HeroPosition>(heroId, position), nullptr,
       [name, toastText](W::HeroPosition&) { Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(toastText), name)); },
       nullptr, LockType::Delayed);

@@ -33,6 +33,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
 
@@ -248,10 +249,10 @@ void CommandCenterRepairPage::OnClickImmediate() {
   const int64_t price = Zov::Data::Formula::CommandCenter::CalculateRepairImmediateCredit();
   Zov::UI_::OpenConfirmCreditOrStore(
       price,
-      [](Result result) {
+      [owner = Engine::Ref<Engine::Component>(this)](Result result) {
         if (result != Result::Yes) return;
         Helper::ActivateLock(LockType::Delayed);
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<W::CommandCenterRepair>(true), [](W::CommandCenterRepair&) { Helper::DeactivateLock(); },
             nullptr, nullptr, LockType::Delayed);
       },
@@ -260,7 +261,7 @@ void CommandCenterRepairPage::OnClickImmediate() {
 
 void CommandCenterRepairPage::OnClickRepair() {
   Helper::ActivateLock(LockType::Delayed);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommandCenterRepair>(false), [](W::CommandCenterRepair&) { Helper::DeactivateLock(); },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -43,6 +43,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "core/time/timer.h"
 #include "screens/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
@@ -576,7 +577,7 @@ void Page::OnSendBanishAssembleMember(const std::string& /*ownerAccountId*/, con
 void Page::OnRecvBAnishAssembleMember(const std::shared_ptr<W::BanishAssembleMember>& protocol) {
   if (!protocol || !protocol->IsSuccess() || !assemble_info) return;
   auto self = Engine::Ref<Page>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetAssembleMemberList>(assemble_info->id), nullptr,
       [self](W::GetAssembleMemberList& answer) {
         if (!self || !answer.Receive) return;

@@ -49,6 +49,7 @@
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Embassy {
 
@@ -372,7 +373,7 @@ void HistoryPopup::OnOpen() {
   _page = 0;
   _lock = false;
   auto self = Engine::Ref<HistoryPopup>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleDefenceSupportHistory>(0), nullptr,
       [self](W::GuildBattleDefenceSupportHistory&) {
         if (self && self->scrollview) self->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
@@ -401,7 +402,7 @@ void HistoryPopup::OnBottomScroll() {
   if (pageSize <= 0 || list->supportHistory.size() % static_cast<size_t>(pageSize) != 0) return;
   _lock = true;
   auto self = Engine::Ref<HistoryPopup>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleDefenceSupportHistory>(_page + 1),
       [self](W::GuildBattleDefenceSupportHistory& call) {
         if (!self) return;

@@ -41,6 +41,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Exchange {
 
@@ -339,7 +340,7 @@ void Page::Supply() {
   if (!target) return;
   Zov::X::Dict<int64_t> transport;
   for (auto type : kTypes) transport[std::string(Zov::Data::ResourceTypeName(type))] = _supplyResource[type];
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::DepartTransport>(target->location, target->account_id, transport), nullptr,
       [](W::DepartTransport&) {
         const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;

@@ -40,6 +40,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Exchange {
 
@@ -425,7 +426,7 @@ void ModuleExchangePage::ExchangeSend(const std::string& moduleId, EResourceType
   if (isSending) return;
   isSending = true;
   auto self = Engine::Ref<ModuleExchangePage>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::ExchangeResource>(moduleId, static_cast<int32_t>(type)),
       [self](W::ExchangeResource& call) {
         if (self) self->OnRecvExchangeResource(call);

@@ -50,6 +50,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/ui_buff_item_use.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Harbor {
 
@@ -671,7 +672,7 @@ void Page::Save(const std::string& name, bool rename) {
   const int32_t number = _presetNumber;
   auto call = std::make_shared<Zov::Net::Web::Protocol::CommanderSetFleetPresets>(number, name, heroes,
                                                                                     subCaptainKey(), ships);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call,
       [self, rename, number](Zov::Net::Web::Protocol::CommanderSetFleetPresets& answer) {
         // A failed answer leaves the page as it is; the request pipeline tells the player.

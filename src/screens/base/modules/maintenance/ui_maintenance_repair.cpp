@@ -43,6 +43,7 @@
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Maintenance {
 
@@ -439,7 +440,7 @@ void Page::OnClickRepair() {
   Zov::X::IntDict<int32_t> selection;
   for (const auto& [id, count] : _dicSelectShips) selection[id] = count;
   auto self = Engine::Ref<Page>(this);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::ShipRepairProduce>(_moduleData->ModuleId(), selection, false),
       [self](W::ShipRepairProduce& call) {
         if (self && call.IsSuccess()) self->Close();

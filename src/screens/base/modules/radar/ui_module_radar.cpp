@@ -42,6 +42,7 @@
 #include "ui/kit/x/xui_list_view.h"
 #include "ui/kit/x/xui_progress.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Radar {
 
@@ -411,7 +412,7 @@ void Row::Set(const Situation& data, std::function<void(UiModuleRadarSimpleInfo&
 void Row::OnClick() {
   if (!situation) return;
   auto self = Engine::Ref<Row>(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::RadarGetDetailSituation>(situation->event_id),
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Zov::Net::Web::Protocol::RadarGetDetailSituation>(situation->event_id),
                                [self](Zov::Net::Web::Protocol::RadarGetDetailSituation& answer) {
                                  if (self) self->OnRecvDetailSituation(answer);
                                });

@@ -36,6 +36,7 @@
 #include "ui/kit/x/xui_list_view.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Shelter {
 
@@ -91,12 +92,12 @@ void SetPair(const Engine::Ref<Widgets::Label>& label, int64_t a, int64_t b) {
 
 // Sends a move of ships for the station's shelter; the answer moves the ships
 // and the shelter's contents. Nothing is sent without a shelter module.
-void SendMove(bool inbound, const std::map<int32_t, int32_t>& ships, int32_t timeType, std::function<void()> onSuccess) {
+void SendMove(const Engine::Ref<Engine::Component>& owner, bool inbound, const std::map<int32_t, int32_t>& ships, int32_t timeType, std::function<void()> onSuccess) {
   auto shelter = Data::Manager::Module::GetUnique(Data::EModuleType::shelter);
   if (!shelter) return;
   Zov::X::IntDict<int32_t> data;
   for (const auto& [id, count] : ships) data.insert_or_assign(id, count);
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<Zov::Net::Web::Protocol::ShelterShipMove>(shelter->ModuleId(), inbound, data, timeType),
       [onSuccess = std::move(onSuccess)](Zov::Net::Web::Protocol::ShelterShipMove& answer) {
         if (answer.IsSuccess() && onSuccess) onSuccess();
@@ -174,7 +175,7 @@ void House::InitializePage() {
   if (_buttonStore) X::SetClickEvent(_buttonStore.As<Widgets::Button>(), [self] {
       Zov::UI::OpenMessageBoxYesNo("", ToLocalize(102573), [self](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes || !self || !self->_uiShipList) return;
-        SendMove(true, self->_uiShipList->DicFormation(), self->_houseDurationType, [self] {
+        SendMove(self, true, self->_uiShipList->DicFormation(), self->_houseDurationType, [self] {
           if (!self) return;
           if (auto* shell = dynamic_cast<UiShelter*>(self->ParentPage().Get())) shell->Refresh();
         });
@@ -312,7 +313,7 @@ void Release::InitializePage() {
       Zov::UI::OpenMessageBoxYesNo("", ToLocalize(102575), [self](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         auto shelter = Data::Manager::Common::ShelterShips();
-        SendMove(false, shelter ? shelter->ships : std::map<int32_t, int32_t>{}, 0, [self] {
+        SendMove(self, false, shelter ? shelter->ships : std::map<int32_t, int32_t>{}, 0, [self] {
           if (!self) return;
           if (auto* shell = dynamic_cast<UiShelter*>(self->ParentPage().Get())) shell->Refresh();
         });

@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::SupplyShip {
 
@@ -138,7 +139,7 @@ void Popup::InitializePage() {
   }
   if (buttonGetRewarded.size() > 1 && buttonGetRewarded[1]) {
     X::SetClickEvent(buttonGetRewarded[1].As<Widgets::Button>(), [self] {
-      Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::SupplyShipReceive>(), nullptr,
+      Zov::Scene::Ui::SendFor(self, std::make_shared<Zov::Net::Web::Protocol::SupplyShipReceive>(), nullptr,
                                    [self](Zov::Net::Web::Protocol::SupplyShipReceive&) {
                                      if (self) self->Close();
                                    },

@@ -29,6 +29,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildDailyQuest {
 
@@ -115,8 +116,10 @@ void QuestOpenBox(const std::string& metaKey, const QuestData::RewardInformation
   popup->SetOnGetItemClick(nullptr);
   if (!claimable) return;
   const int32_t index = reward.IndexByCount;
-  popup->SetOnGetItemClick([metaKey, index, resources] {
-    Net::Web::Manager::Send(
+  popup->SetOnGetItemClick([metaKey, index, resources, owner = popup] {
+    if (!owner) return;
+    // The popup may close before the answer: the toast is for the page under it.
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*owner.Get()),
         std::make_shared<W::GuildDailyQuestRewardGain>(metaKey, index),
         [resources](W::GuildDailyQuestRewardGain& call) {
           if (call.IsSuccess() && call.Receive) UI_::ShowToastReceiveItems(call.Receive->reward_list, resources);
@@ -265,7 +268,7 @@ void QuestPage::InitializePage() {
 void QuestPage::OnOpen() {
   UiPageForZov::OnOpen();
   Engine::Ref<QuestPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildDailyQuest>(),
       [self](W::GuildDailyQuest& call) {
         // A failed read leaves the tab and the list as they were.
@@ -366,7 +369,7 @@ void QuestPage::OnClickReceiveAll() {
   auto data = QuestTarget();
   if (!data) return;
   const auto resources = QuestTabResources(*data, selectTap);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildDailyQuestRewardGainAll>(static_cast<int32_t>(selectTap) + 1),
       [resources](W::GuildDailyQuestRewardGainAll& call) {
         if (call.IsSuccess() && call.Receive) UI_::ShowToastReceiveItems(call.Receive->reward_list, resources);

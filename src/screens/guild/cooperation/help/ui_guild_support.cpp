@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -177,8 +178,8 @@ void SupportPage::InitializePage() {
   X::SetLocalized(labelEmpty, 101698);
   X::SetLocalized(labelSupportAll, 101697);
   X::SetCustomUISound(buttonSupportAll, kSupportSound);
-  X::SetClickEvent(buttonSupportAll, [] {
-    Net::Web::Manager::Send(
+  X::SetClickEvent(buttonSupportAll, [owner = Engine::Ref<Engine::Component>(this)] {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildActionSupport>(true, 0),
         [](W::GuildActionSupport& call) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101481));

@@ -23,6 +23,7 @@
 #include "screens/guild/cooperation/daily_quest/ui_popup_reward_all.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBribery {
 
@@ -65,8 +66,8 @@ const std::vector<Zov::Data::Source::Packet::GuildKickbackStatusData>* KickbackL
   return status ? &status->kickback_status : nullptr;
 }
 
-void KickbackReceive(std::shared_ptr<W::GuildActionKickbackReceive> call) {
-  Net::Web::Manager::Send(
+void KickbackReceive(const Engine::Ref<Engine::Component>& owner, std::shared_ptr<W::GuildActionKickbackReceive> call) {
+  Zov::Scene::Ui::SendFor(owner,
       std::move(call),
       [](W::GuildActionKickbackReceive& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
@@ -102,7 +103,7 @@ void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& 
   if (const auto* row = Zov::Table::Manager::item_base.GetItem(data.item_key)) X::SetText(labelName, row->NAME());
   X::SetLocalized(labelTimeTitle, 101636);
   const std::string id = std::to_string(data.item_key);
-  X::SetClickEvent(buttonReceive, [id] { KickbackReceive(std::make_shared<W::GuildActionKickbackReceive>(id)); });
+  X::SetClickEvent(buttonReceive, [id, owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>(id)); });
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   if (!_timer) {
     _timer = Vantel::Utility::Timer::CreateFromSeconds(now, int64_t{data.expire_time}, int64_t{0});
@@ -153,7 +154,7 @@ void KickbackPage::InitializePage() {
   EventHandlerExtensions::BindEvent<Zov::Data::Target::GuildKickbackStatus>(
       Engine::Ref<UiFrame>(this), [self](const auto& status) { if (self && status) self->OnGuildKickbackStatus(*status); },
       EventBind::OpenAndClose);
-  X::SetClickEvent(buttonReceiveAll, [] { KickbackReceive(std::make_shared<W::GuildActionKickbackReceive>()); });
+  X::SetClickEvent(buttonReceiveAll, [owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>()); });
 }
 
 void KickbackPage::ShowBottom() {

@@ -37,6 +37,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
 
@@ -115,8 +116,8 @@ void MissionGray(const Engine::Ref<DevKit_::Button_::ElementButton>& button, boo
   button->isEnabled(!gray);
 }
 
-void MissionSendAccept(int32_t key, int64_t gold) {
-  Net::Web::Manager::Send(
+void MissionSendAccept(const Engine::Ref<Engine::Component>& owner, int32_t key, int64_t gold) {
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<W::GuildActionQuestAccept>(key, gold),
       [](W::GuildActionQuestAccept& call) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(102153));
@@ -124,8 +125,8 @@ void MissionSendAccept(int32_t key, int64_t gold) {
       nullptr, nullptr, LockType::Delayed);
 }
 
-void MissionSendRefresh(int64_t gold) {
-  Net::Web::Manager::Send(
+void MissionSendRefresh(const Engine::Ref<Engine::Component>& owner, int64_t gold) {
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<W::GuildActionQuestRefresh>(gold),
       [](W::GuildActionQuestRefresh& call) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101049));
@@ -254,16 +255,16 @@ void AcceptCell::OnClickAccept() {
   auto info = MissionInfo();
   const int32_t key = _key;
   if (info && info->IsAvailableFreeAccept()) {
-    MissionSendAccept(key, 0);
+    MissionSendAccept(Engine::Ref<Engine::Component>(this), key, 0);
     return;
   }
   const int64_t price = Zov::Data::Target::GuildMissionInfo::ReceiveQuestCash();
   if (price <= 0) {
-    MissionSendAccept(key, 0);
+    MissionSendAccept(Engine::Ref<Engine::Component>(this), key, 0);
     return;
   }
-  Zov::UI::OpenMessageboxUseGold(ToLocalize(102154), price, [key, price](Result result) {
-    if (result == Result::Yes) MissionSendAccept(key, price);
+  Zov::UI::OpenMessageboxUseGold(ToLocalize(102154), price, [key, price, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+    if (result == Result::Yes) MissionSendAccept(owner, key, price);
   });
 }
 
@@ -327,7 +328,7 @@ void AcceptTab::Clear() {
 
 void AcceptTab::RequestGuildQuestData() {
   Engine::Ref<AcceptTab> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionQuestStatus>(),
       [self](W::GuildActionQuestStatus& call) {
         if (self && !call.IsSuccess()) self->Close();
@@ -402,11 +403,11 @@ void AcceptTab::OnClickRefresh() {
   auto info = MissionInfo();
   const int64_t gold = info ? info->GetRefreshGold() : 0;
   if (gold == 0) {
-    MissionSendRefresh(0);
+    MissionSendRefresh(Engine::Ref<Engine::Component>(this), 0);
     return;
   }
-  Zov::UI::OpenMessageboxUseGold(ToLocalize(101048), gold, [gold](Result result) {
-    if (result == Result::Yes) MissionSendRefresh(gold);
+  Zov::UI::OpenMessageboxUseGold(ToLocalize(101048), gold, [gold, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+    if (result == Result::Yes) MissionSendRefresh(owner, gold);
   });
 }
 

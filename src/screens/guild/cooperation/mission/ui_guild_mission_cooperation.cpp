@@ -31,6 +31,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
 
@@ -78,10 +79,10 @@ std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CoopInfo() { return Current
 float CoopRate() { return Zov::Table::Manager::game_config.GetFloat("GUILD_QUEST_CREDITS_PER_SECOND"); }
 
 
-void CoopFinish(int32_t id, int64_t gold, const Zov::Table::guild_questTableItem* row) {
+void CoopFinish(const Engine::Ref<Engine::Component>& owner, int32_t id, int64_t gold, const Zov::Table::guild_questTableItem* row) {
   const int32_t r1 = row ? row->COOP_R1 : 0, r2 = row ? row->COOP_R2 : 0, r3 = row ? row->COOP_R3 : 0,
                 r4 = row ? row->COOP_R4 : 0;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(owner,
       std::make_shared<W::GuildActionQuestFinishHelp>(id, gold),
       [r1, r2, r3, r4](W::GuildActionQuestFinishHelp& call) {
         if (!call.IsSuccess() || !call.Receive) return;
@@ -189,7 +190,7 @@ void CoopCell::OnClickCooperation() {
 }
 
 void CoopCell::OnClickComplete() {
-  if (_mission) CoopFinish(_mission->Source.id, 0, _mission->TableItem());
+  if (_mission) CoopFinish(Engine::Ref<Engine::Component>(this), _mission->Source.id, 0, _mission->TableItem());
 }
 
 void CoopCell::OnClickImmediate() {
@@ -203,9 +204,9 @@ void CoopCell::OnClickImmediate() {
   const int32_t price = Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate());
   const int32_t id = _mission->Source.id;
   const auto* row = _mission->TableItem();
-  UI_::OpenConfirmCreditOrStore(price, [id, row, secondsLeft](Result result) {
+  UI_::OpenConfirmCreditOrStore(price, [id, row, secondsLeft, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    CoopFinish(id, Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate()), row);
+    CoopFinish(owner, id, Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate()), row);
   }, std::nullopt, true, true);
 }
 

@@ -31,6 +31,7 @@
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -164,7 +165,7 @@ void ProgressCell::AddItem(int32_t itemId, int64_t count) {
 
 void ProgressCell::OnClickShare() {
   if (!_mission || !Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionQuestRequestHelp>(_mission->Source.id),
       [](W::GuildActionQuestRequestHelp& call) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(102152));
@@ -176,7 +177,7 @@ void ProgressCell::OnClickReceipt() {
   if (!_mission || !Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
   const auto* row = _mission->TableItem();
   const int32_t r1 = row ? row->R1 : 0, r2 = row ? row->R2 : 0, r3 = row ? row->R3 : 0, r4 = row ? row->R4 : 0;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionQuestFinish>(_mission->Source.id),
       [r1, r2, r3, r4](W::GuildActionQuestFinish& call) {
         if (!call.IsSuccess() || !call.Receive) return;

@@ -37,6 +37,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildResearch {
 
@@ -253,7 +254,7 @@ void Item::OnClick() {
   if (!Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
   const int32_t key = _researchKey;
   const bool hasRecord = _hasRecord;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchInfo>(key),
       [key, hasRecord](W::GuildActionResearchInfo&) {
         namespace Popup = GuildResearch::Popup;

@@ -28,6 +28,7 @@
 #include "screens/guild/cooperation/research/research_figures.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildResearch::Popup {
 
@@ -141,7 +142,7 @@ void Info::Set(const P::GuildResearch& researchData) {
 
 void Info::SendRecommend(bool recommend) {
   Engine::Ref<Info> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchRecommend>(_researchData.research_key, recommend),
       [self](W::GuildActionResearchRecommend& call) {
         if (!self || !call.IsSuccess() || !call.Receive || !call.Receive->research) return;
@@ -312,7 +313,7 @@ void Progress::Refresh() {
       InfoShow(widgetPromote, true);
       X::SetLocalized(labelDescription, 102640);
       X::SetClickEvent(buttonPromote, [self, key] {
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildActionResearchUpgradeComplete>(key),
             [self](W::GuildActionResearchUpgradeComplete& call) {
               if (self && call.IsSuccess()) self->Close();

@@ -35,6 +35,7 @@
 #include "screens/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "screens/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildResearch::Popup {
 
@@ -268,7 +269,7 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
   auto resources = Zov::Data::Manager::Common::Resources();
   if (resources && resources->IsEnough(entry.type, entry.value)) {
     Engine::Ref<Donation> self(this);
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildActionResearchDonate>(_researchData.research_key, buttonIndex, entry.type,
                                                        entry.value),
         [self](W::GuildActionResearchDonate& call) {

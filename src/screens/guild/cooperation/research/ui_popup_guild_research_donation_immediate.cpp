@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildResearch::Popup {
 
@@ -207,7 +208,7 @@ void Immediate::SetContent(const P::GuildResearch& researchData) {
 
 void Immediate::SendInstantDonate(bool highEfficiency) {
   Engine::Ref<Immediate> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchInstantDonate>(_researchData.research_key, highEfficiency),
       [self](W::GuildActionResearchInstantDonate& call) {
         if (self && call.IsSuccess()) self->Close();

@@ -38,6 +38,7 @@
 #include "ui/kit/base_keypad_ui.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildStore {
 
@@ -202,9 +203,9 @@ void StoreCell::RequestItem() {
     return;
   }
   const int32_t key = _data.key;
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103366), [key](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103366), [key, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildActionStoreAsk>(key),
         [](W::GuildActionStoreAsk& call) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103369));
@@ -218,7 +219,7 @@ void StoreCell::OrderItem() { OrderItemFor(_data); }
 void StoreCell::OrderItemFor(const P::GuildStoreItemInfoData& ordered) {
   Engine::Ref<StoreCell> self(this);
   using Flag = W::RefreshGuild::Flag;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RefreshGuild>(std::vector<Flag>{Flag::GuildOccupiedPlanet}),
       [self, ordered](W::RefreshGuild& call) {
         if (!self || !call.IsSuccess()) return;
@@ -227,9 +228,9 @@ void StoreCell::OrderItemFor(const P::GuildStoreItemInfoData& ordered) {
         if (!row) return;
         if (StoreGuildPoint() < row->GP3) {
           if (StoreHasPermission(GuildPermission::SEND_GUILD_ORDER)) {
-            Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103365), [data](Result result) {
+            Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103365), [data, self](Result result) {
               if (result != Result::Yes) return;
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildActionCommandSend>("guild_command_donation"),
                   [key = data.key](W::GuildActionCommandSend& send) {
                     if (send.IsSuccess()) {
@@ -342,7 +343,7 @@ void StorePage::OnNumberKeypadClosed() {
 }
 
 void StorePage::OnClickHistory() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionStoreHistory>(),
       [](W::GuildActionStoreHistory& call) {
         if (!call.IsSuccess()) return;

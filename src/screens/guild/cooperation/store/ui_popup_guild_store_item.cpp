@@ -32,6 +32,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -198,7 +199,7 @@ void StoreBox::OnUse() {
   const int32_t quantity = static_cast<int32_t>(slider ? slider->value() : 1);
   Engine::Ref<StoreBox> self(this);
   if (_isOrder) {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildActionStoreFill>(_entry.key, quantity),
         [self, key = _entry.key](W::GuildActionStoreFill& call) {
           if (call.IsSuccess()) {
@@ -220,7 +221,7 @@ void StoreBox::OnUse() {
     return;
   }
   const int32_t item = _entry.item;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionStoreBuy>(_entry.key, quantity),
       [self, item, quantity](W::GuildActionStoreBuy& call) {
         if (!self) return;

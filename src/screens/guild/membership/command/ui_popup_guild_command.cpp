@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildCommand {
 
@@ -89,7 +90,7 @@ void CommandPopup::Command(int type) {
 void CommandPopup::SendCommnad(const std::string& command) {
   auto call = _accountSummary ? std::make_shared<W::GuildActionCommandSend>(command, _accountSummary->account_id)
                               : std::make_shared<W::GuildActionCommandSend>(command);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call,
       [](W::GuildActionCommandSend& sent) {
         if (sent.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103430));

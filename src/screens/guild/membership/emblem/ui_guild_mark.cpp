@@ -30,6 +30,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -233,7 +234,7 @@ void MarkUse::SetContent(const Zov::Table::store_emblemTableItem& row) {
 void MarkUse::OnButtonChange() {
   if (!_emblem) return;
   Engine::Ref<MarkUse> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
       [self](W::GuildEditEmblem& call) {
         if (self) self->MarkChangeCallback(call);
@@ -282,7 +283,7 @@ void UiGuildMarkUsePopup::SetContent(const Zov::Table::store_emblemTableItem& ro
 void UiGuildMarkUsePopup::OnButtonChange() {
   if (!_emblem) return;
   Engine::Ref<UiGuildMarkUsePopup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
       [self](W::GuildEditEmblem& call) {
         if (self) self->MarkChangeCallback(call);

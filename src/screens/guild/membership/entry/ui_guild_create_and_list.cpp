@@ -22,6 +22,7 @@
 #include "screens/guild/membership/info/ui_guild_info.h"
 #include "screens/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -122,8 +123,8 @@ void UiGuildList::SetContent() {
   _search = OpenUiFrame<UiGuildSearch>(true);
   if (!_search) return;
   _search->Clear();
-  _search->OnClickGuildSummary([](const Summary& guild) {
-    Net::Web::Manager::Send(
+  _search->OnClickGuildSummary([owner = Engine::Ref<Engine::Component>(this)](const Summary& guild) {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildInfo>(-1, guild.guild_id),
         [](W::GuildInfo& call) {
           if (!call.IsSuccess() || !call.Receive->guild) return;

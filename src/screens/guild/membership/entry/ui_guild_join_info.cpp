@@ -46,6 +46,7 @@
 #include "screens/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -143,7 +144,7 @@ void JoinPage::SetContent(int32_t guildId) {
   // (after a refused join) keeps what it shows.
   if (_guild && _guild->guild_id != guildId) ClearGuild();
   Engine::Ref<JoinPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildInfo>(_serverId, guildId),
       [self](W::GuildInfo& call) {
         if (!self || !call.IsSuccess() || !call.Receive->guild) return;
@@ -228,7 +229,7 @@ void JoinPage::OnSignup() {
 
 void JoinPage::SendJoin() {
   Engine::Ref<JoinPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildJoin>(_guild->guild_id),
       [self](W::GuildJoin& call) {
         if (self) self->JoinStatus(call);
@@ -239,12 +240,12 @@ void JoinPage::SendJoin() {
 void JoinPage::OnCancel() {
   if (!_guild) return;
   Engine::Ref<JoinPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildRequestCancelJoin>(_guild->guild_id),
       [self](W::GuildRequestCancelJoin& call) {
         if (!call.IsSuccess()) return;
         Zov::UI::ShowToastMessage(ToLocalize(100026));
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildRequestGuildList>(),
             [self](W::GuildRequestGuildList& list) {
               if (self && list.IsSuccess()) self->Refresh();

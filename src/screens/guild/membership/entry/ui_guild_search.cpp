@@ -26,6 +26,7 @@
 #include "screens/guild/membership/entry/ui_popup_guild_join_request_list.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -221,7 +222,7 @@ void Search::Clear() {
   _guildList.clear();
   const uint64_t generation = ++_generation;
   Engine::Ref<Search> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildList>(1),
       [self, generation](W::GuildList& call) {
         if (!self || !call.IsSuccess() || generation != self->_generation) return;
@@ -240,7 +241,7 @@ void Search::OnSearchButton() {
   Engine::Ref<Search> self(this);
   if (word.empty()) {
     const uint64_t generation = ++_generation;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildList>(1),
         [self, generation](W::GuildList& call) {
           if (!self || !call.IsSuccess() || generation != self->_generation) return;
@@ -254,7 +255,7 @@ void Search::OnSearchButton() {
     return;
   }
   const uint64_t generation = ++_generation;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildSearch>(word, 1),
       [self, generation](W::GuildSearch& call) {
         if (!self || !call.IsSuccess() || generation != self->_generation) return;
@@ -281,12 +282,12 @@ void Search::OnBottomScroll() {
     if (self->scrollview) self->scrollview->BuildAndRefresh(Location::None);
   };
   if (word.empty()) {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildList>(next),
         [onPage](W::GuildList& call) { onPage(call.IsSuccess(), call.IsSuccess() ? call.Receive->guild_list : std::vector<Summary>{}); },
         nullptr, nullptr, LockType::Delayed);
   } else {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildSearch>(word, next),
         [onPage](W::GuildSearch& call) { onPage(call.IsSuccess(), call.IsSuccess() ? call.Receive->guild_list : std::vector<Summary>{}); },
         nullptr, nullptr, LockType::Delayed);

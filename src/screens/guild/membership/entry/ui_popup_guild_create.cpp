@@ -20,6 +20,7 @@
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -144,7 +145,7 @@ void Popup::OnCreateGuild() {
     return;
   }
   Engine::Ref<Popup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildCheckName>(Name()),
       [self](W::GuildCheckName& name) {
         if (!self || !name.IsSuccess()) return;
@@ -152,7 +153,7 @@ void Popup::OnCreateGuild() {
           Zov::UI::ShowToastMessage(ToLocalize(100706));
           return;
         }
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildCheckShortName>(self->ShortName()),
             [self](W::GuildCheckShortName& shortName) {
               if (!self || !shortName.IsSuccess()) return;
@@ -162,7 +163,7 @@ void Popup::OnCreateGuild() {
               }
               std::string intro = self->Intro();
               if (intro.empty()) intro = Zov::Text::Format(ToLocalize(103296), self->Name());
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildCreate>(self->Name(), self->ShortName(), intro, std::string("1")),
                   [self](W::GuildCreate& create) {
                     if (self) self->CreateGuildCallback(create);

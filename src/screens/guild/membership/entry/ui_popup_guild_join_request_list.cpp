@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -113,7 +114,7 @@ void RequestItem::Set(const Summary& guild) {
 }
 
 void RequestItem::OnShowGuildInfo() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildInfo>(-1, _request->guild_id),
       [](W::GuildInfo& call) {
         if (!call.IsSuccess() || !call.Receive->guild) return;
@@ -135,7 +136,7 @@ void RequestItem::OnCancelJoinGuild() {
 void RequestItem::CancelJoinGuildPopupResult(Result result) {
   if (result != Result::Yes) return;
   Engine::Ref<RequestItem> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildRequestCancelJoin>(_request->guild_id),
       [self](W::GuildRequestCancelJoin& call) {
         // The cell may have gone with its popup; the answer still counts.

@@ -60,6 +60,7 @@
 #include "screens/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMain {
 
@@ -304,7 +305,7 @@ void Page::OnWakeUp() {
   SetContent(GuildManager::GuildData());
   SetView(ScrollViewType::Menu);
   Engine::Ref<Page> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RefreshGuild>(),
       [self](W::RefreshGuild& call) {
         if (!self || !call.IsSuccess()) return;
@@ -441,7 +442,7 @@ void Page::OnButtonGuildDescEdit() {
 }
 
 void Page::OnClickGuildBattle() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildWarStatus>(),
       [](W::GuildWarStatus& call) {
         if (!call.IsSuccess()) return;
@@ -485,7 +486,7 @@ void Page::OnClickGuildSupport() {
     Zov::UI::OpenMessageBoxOk(ToLocalize(101392));
     return;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionSupportList>(),
       [](W::GuildActionSupportList& call) {
         if (call.IsSuccess()) OpenNamed(kGuildSupport, 101291);
@@ -499,7 +500,7 @@ void Page::OnClickGuildStore() {
 }
 
 void Page::OnClickGuildKickback() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionKickbackInfo>(),
       [](W::GuildActionKickbackInfo& call) {
         if (call.IsSuccess()) OpenNamed(kGuildKickback, 103371);
@@ -528,7 +529,7 @@ void Page::OnClickBottomGuildInvite() {
 
 void Page::OnClickBottomGuildMember() {
   Engine::Ref<Page> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildMember>(MyGuildId()),
       [self](W::GuildMember& call) {
         if (self && call.IsSuccess()) self->OnGuildMembers(call.Receive->user_list);

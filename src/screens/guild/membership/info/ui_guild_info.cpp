@@ -34,6 +34,7 @@
 #include "screens/guild/membership/members/ui_guild_member.h"
 #include "ui/kit/element_button.h"
 #include "screens/guild/membership/membership_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -132,7 +133,7 @@ void Detail::SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Targe
   if (buttonContactMaster) buttonContactMaster->SetGrayScaler(Zov::Data::Manager::Commander::Nickname() == guild->master_name);
   X::SetClickEvent(buttonContactMaster, [self, sectorId] {
     if (!self || !self->_guild_data) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildMember>(sectorId, self->_guild_data->guild_id),
         [](W::GuildMember& call) {
           if (!call.IsSuccess()) return;
@@ -195,7 +196,7 @@ void Detail::OnTranslate() {
 void Detail::ShowMember(int64_t sectorId) {
   if (!_guild_data) return;
   Engine::Ref<Detail> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildMember>(sectorId, _guild_data->guild_id),
       [self, sectorId](W::GuildMember& call) {
         if (self) self->OnGuildMemberCallback(sectorId, call);

@@ -41,6 +41,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/payment.h"
 #include "screens/guild/membership/membership_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildInvite {
 
@@ -225,7 +226,7 @@ void UserPopup::Information() {
                   std::function<void()>());
     return;
   }
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommanderOtherInformation>(accountId),
       [](W::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;
@@ -237,7 +238,7 @@ void UserPopup::Information() {
 void UserPopup::Invite() {
   const AccountSummary user = *_userInformation;
   Close();
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildInvite>(user.account_id),
       [user](W::GuildInvite& call) {
         if (!call.IsSuccess()) return;
@@ -324,7 +325,7 @@ void InvitePage::ShowPrice(int64_t count) {
 void InvitePage::OnOpen() {
   UiPageForZov::OnOpen();
   Engine::Ref<InvitePage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildPRCount>(),
       [self](W::GuildPRCount& call) {
         if (self && call.IsSuccess()) self->ShowPrice(call.Receive->pr_count);
@@ -384,7 +385,7 @@ void InvitePage::OnClickSearch() {
   const std::string name = inputSearch ? inputSearch->Value() : std::string();
   if (InviteIsBlank(name)) return;
   Engine::Ref<InvitePage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommonUserFind>(name, true),
       [self](W::CommonUserFind& call) {
         if (!self || !call.IsSuccess()) return;
@@ -417,7 +418,7 @@ void InvitePage::OnClickRefresh() {
 
 void InvitePage::OnClickAdvertise() {
   Engine::Ref<InvitePage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildPRCount>(),
       [self](W::GuildPRCount& call) {
         if (!call.IsSuccess()) return;
@@ -496,7 +497,7 @@ void NoticePopup::OnClickEditOrSave() {
     return;
   }
   Engine::Ref<NoticePopup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildChangePRText>(input ? input->Value() : std::string()), nullptr,
       [self](W::GuildChangePRText&) {
         Zov::UI::ShowToastMessage(ToLocalize(103297));
@@ -520,9 +521,9 @@ void NoticePopup::OnClickSend() {
   Close();
   Zov::UI::OpenMessageboxUseGold(
       ToLocalize(103298), price,
-      [price, text, onSent](Result result) {
+      [price, text, onSent, owner = Engine::Ref<Engine::Component>(this)](Result result) {
         if (result != Result::Yes) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<W::GuildPRSend>(price, text),
             [onSent](W::GuildPRSend& call) {
               if (!call.IsSuccess()) return;

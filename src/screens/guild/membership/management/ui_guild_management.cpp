@@ -32,6 +32,7 @@
 #include "screens/guild/membership/settings/ui_guild_setting.h"
 #include "screens/guild/membership/vote/ui_guild_vote.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -132,11 +133,11 @@ void ManagementPage::Refresh() {
   Engine::Ref<ManagementPage> self(this);
   using RefreshFlag = W::Refresh::Flag;
   using GuildFlag = W::RefreshGuild::Flag;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::Refresh>(std::vector<RefreshFlag>{RefreshFlag::GuildRank}),
       [self](W::Refresh& rank) {
         if (!self || !rank.IsSuccess()) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::RefreshGuild>(std::vector<GuildFlag>{GuildFlag::VoteList}),
             [self](W::RefreshGuild& votes) {
               if (self && votes.IsSuccess()) self->Rebuild();
@@ -244,7 +245,7 @@ void ManagementPage::OnGuildMark() {
 }
 
 void ManagementPage::OnGuildVote() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildMember>(ManagementGuildId()),
       [](W::GuildMember& call) {
         if (!call.IsSuccess()) return;
@@ -255,7 +256,7 @@ void ManagementPage::OnGuildVote() {
 }
 
 void ManagementPage::OnGuildDonationRank() {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionDonateInfo>(),
       [](W::GuildActionDonateInfo& call) {
         if (!call.IsSuccess()) return;
@@ -272,11 +273,14 @@ void ManagementPage::OnGuildOther() {
   UI_::OpenContent<UiGuildList>(ToLocalize(UiGuildList::kTextTitle));
 }
 
-void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), &RemovePopupCallback); }
+void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101313), [owner = Engine::Ref<Engine::Component>(this)](Result result) {
+    RemovePopupCallback(owner, result);
+  });
+}
 
-void ManagementPage::RemovePopupCallback(Result result) {
+void ManagementPage::RemovePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result) {
   if (result != Result::Yes) return;
-  Net::Web::Manager::Send(std::make_shared<W::GuildRemove>(), &RemoveCallback, nullptr, nullptr, LockType::Delayed);
+  Zov::Scene::Ui::SendFor(owner, std::make_shared<W::GuildRemove>(), &RemoveCallback, nullptr, nullptr, LockType::Delayed);
 }
 
 void ManagementPage::RemoveCallback(W::GuildRemove& call) {
@@ -285,11 +289,14 @@ void ManagementPage::RemoveCallback(W::GuildRemove& call) {
   Zov::UI::ShowToastMessage(ToLocalize(101315));
 }
 
-void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), &OnGuildLeavePopupCallback); }
+void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [owner = Engine::Ref<Engine::Component>(this)](Result result) {
+    OnGuildLeavePopupCallback(owner, result);
+  });
+}
 
-void ManagementPage::OnGuildLeavePopupCallback(Result result) {
+void ManagementPage::OnGuildLeavePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result) {
   if (result != Result::Yes) return;
-  Net::Web::Manager::Send(std::make_shared<W::GuildLeave>(), &OnGuildLeaveCallback, nullptr, nullptr,
+  Zov::Scene::Ui::SendFor(owner, std::make_shared<W::GuildLeave>(), &OnGuildLeaveCallback, nullptr, nullptr,
                           LockType::Delayed);
 }
 

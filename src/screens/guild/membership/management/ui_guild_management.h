@@ -79,9 +79,9 @@ class UiGuildManagement : public Zov::Scene::Ui::UiPageForZov, public DevKit_::S
   void OnGuildRemove();
   void OnGuildLeave();
   // The disbanding's and the leaving's answers to their boxes and their calls.
-  static void RemovePopupCallback(Result result);
+  static void RemovePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result);
   static void RemoveCallback(Zov::Net::Web::Protocol::GuildRemove& call);
-  static void OnGuildLeavePopupCallback(Result result);
+  static void OnGuildLeavePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result);
   static void OnGuildLeaveCallback(Zov::Net::Web::Protocol::GuildLeave& call);
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;

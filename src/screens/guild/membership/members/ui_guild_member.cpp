@@ -33,6 +33,7 @@
 #include "screens/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -349,9 +350,9 @@ void MemberPage::OnClickPositionEmpty(int position) {
   if (!_isMyGuild) return;
   if (!GuildManager::IsGuildMaster()) {
     Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(101675), MlPositionTitle(position)),
-                                 [position](Result result) {
+                                 [position, owner = Engine::Ref<Engine::Component>(this)](Result result) {
                                    if (result != Result::Yes) return;
-                                   Net::Web::Manager::Send(
+                                   Zov::Scene::Ui::SendFor(owner,
                                        std::make_shared<W::GuildPositionApply>(position),
                                        [](W::GuildPositionApply& call) {
                                          if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(104524));
@@ -362,11 +363,11 @@ void MemberPage::OnClickPositionEmpty(int position) {
   }
   // The master picks from fresh candidates and a fresh member list.
   Engine::Ref<MemberPage> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildPositionApplicantList>(),
       [self, position](W::GuildPositionApplicantList& call) {
         if (!self || !call.IsSuccess() || !self->_guild) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildMember>(self->_sectorId, self->_guild->guild_id),
             [self, position](W::GuildMember& members) {
               if (!self || !members.IsSuccess()) return;

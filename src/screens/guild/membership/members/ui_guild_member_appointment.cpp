@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -144,12 +145,12 @@ void AppointmentPage::OnClickMember(const Summary& member) {
       "", Zov::Text::Format(ToLocalize(100095), Widgets::EscapeMarkup(member.name)),
       [self, target, position](Result result) {
         if (result != Result::Yes) return;
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildPositionAppointment>(target, position, true),
             [self](W::GuildPositionAppointment& call) {
               if (!call.IsSuccess()) return;
               // The page goes and the toast shows however the list call ends.
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildPositionApplicantList>(),
                   [self](W::GuildPositionApplicantList&) {
                     if (self) self->Close();

@@ -43,6 +43,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "screens/guild/membership/membership_seams.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -377,7 +378,7 @@ void Popup::OnButtonDetail() {
   Engine::Ref<Popup> self(this);
   auto call = std::make_shared<W::CommanderOtherInformation>(_accountSummary->account_id);
   call->Send.server_id = _sectorId;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       call,
       [self](W::CommanderOtherInformation& answer) {
         if (!answer.IsSuccess()) return;
@@ -389,9 +390,9 @@ void Popup::OnButtonDetail() {
 
 void Popup::OnButtonTeleport() {
   const std::string target = _accountSummary->account_id;
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103434), [target](Result result) {
+  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103434), [target, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildActionCommandSend>("guild_command_move", target),
         [](W::GuildActionCommandSend& call) {
           if (call.IsSuccess()) MpToast(103430);
@@ -403,7 +404,7 @@ void Popup::OnButtonTeleport() {
 void Popup::OnButtonDefenceSupport() {
   Engine::Ref<Popup> self(this);
   const Summary member = *_accountSummary;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetDefenseSupportersOther>(member.account_id),
       [self, member](W::GetDefenseSupportersOther& call) {
         if (!call.IsSuccess() || call.Receive->reason != 0) return;
@@ -455,8 +456,8 @@ void Popup::OnButtonMail() {
 
 void Popup::OnButtonPromote() {
   const Summary member = *_accountSummary;
-  MpAskYes(Zov::Text::Format(ToLocalize(101322), Widgets::EscapeMarkup(member.name)), [member] {
-    Net::Web::Manager::Send(
+  MpAskYes(Zov::Text::Format(ToLocalize(101322), Widgets::EscapeMarkup(member.name)), [member, owner = Engine::Ref<Engine::Component>(this)] {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildEditMemberPromote>(member.account_id, member.guild_rank + 1),
         [](W::GuildEditMemberPromote& call) {
           if (call.IsSuccess()) MpToast(101323);
@@ -467,8 +468,8 @@ void Popup::OnButtonPromote() {
 
 void Popup::OnButtonDemote() {
   const Summary member = *_accountSummary;
-  MpAskYes(Zov::Text::Format(ToLocalize(101320), Widgets::EscapeMarkup(member.name)), [member] {
-    Net::Web::Manager::Send(
+  MpAskYes(Zov::Text::Format(ToLocalize(101320), Widgets::EscapeMarkup(member.name)), [member, owner = Engine::Ref<Engine::Component>(this)] {
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildEditMemberDemote>(member.account_id, member.guild_rank - 1),
         [](W::GuildEditMemberDemote& call) {
           if (call.IsSuccess()) MpToast(101321);
@@ -498,7 +499,7 @@ void Popup::OnButtonMasterTransfer() {
   const std::string target = _accountSummary->account_id;
   MpAskYes(ToLocalize(100081), [self, target] {
     if (self) self->Close();
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildEditMemberTransferMaster>(target),
         [](W::GuildEditMemberTransferMaster& call) {
           if (call.IsSuccess()) MpToast(102044);
@@ -531,7 +532,7 @@ void Popup::OnButtonMasterChange() {
             [self, masterId](Result second) {
               if (second != Result::Yes) return;
               if (self) self->Close();
-              Net::Web::Manager::Send(
+              Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildEditChangeMaster>(masterId),
                   [](W::GuildEditChangeMaster& call) {
                     if (call.IsSuccess()) MpToast(102072);
@@ -547,12 +548,12 @@ void Popup::OnButtonDismiss() {
   Engine::Ref<Popup> self(this);
   const Summary member = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(100088), Widgets::EscapeMarkup(member.name)), [self, member] {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildPositionAppointment>(member.account_id, member.guild_position, false),
         [self](W::GuildPositionAppointment& call) {
           if (!call.IsSuccess()) return;
           // The popup goes and the toast shows however the list call ends.
-          Net::Web::Manager::Send(
+          Zov::Scene::Ui::SendFor(self,
               std::make_shared<W::GuildPositionApplicantList>(),
               [self](W::GuildPositionApplicantList&) {
                 if (self) self->Close();
@@ -568,7 +569,7 @@ void Popup::OnButtonAccept() {
   Engine::Ref<Popup> self(this);
   const Summary applicant = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(102110), Widgets::EscapeMarkup(applicant.name)), [self, applicant] {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildAcceptJoin>(applicant.account_id),
         [self](W::GuildAcceptJoin& call) {
           if (call.IsSuccess()) {
@@ -596,7 +597,7 @@ void Popup::OnButtonDeny() {
   Engine::Ref<Popup> self(this);
   const std::string target = _accountSummary->account_id;
   MpAskYes(ToLocalize(102114), [self, target] {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildRejectJoin>(target),
         [self](W::GuildRejectJoin& call) {
           if (!call.IsSuccess()) return;
@@ -684,7 +685,7 @@ void Deport::OnClickApply() {
   MpAskYes(ToLocalize(100079), [self] {
     if (!self) return;
     const Summary user = *self->_user;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildDeport>(user.account_id, self->Reason()),
         [self, user](W::GuildDeport& call) {
           if (!call.IsSuccess()) return;

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
 
@@ -70,7 +71,7 @@ void Remark::OnClickCancel() { Write(std::string(), 103624); }
 
 void Remark::Write(const std::string& remark, int32_t toast) {
   Engine::Ref<Remark> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildRemarkWrite>(remark, _userId),
       [self, toast](W::GuildRemarkWrite& call) {
         if (!call.IsSuccess()) return;

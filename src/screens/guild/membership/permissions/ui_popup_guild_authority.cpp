@@ -20,6 +20,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -295,7 +296,7 @@ void AuthorityPopup::OnApplyButton() {
     for (size_t r = 0; r < _result.size(); ++r) _result[r] |= row->GetNowState(static_cast<int>(r));
   }
   Engine::Ref<AuthorityPopup> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditPermissions>(std::vector<int64_t>(_result.begin(), _result.end())),
       [self](W::GuildEditPermissions& call) {
         if (!call.IsSuccess()) return;

@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildRanking {
 
@@ -126,8 +127,8 @@ void Item::Set(const std::string& name, int value, int rank, const std::string& 
     for (const auto& label : {labelName, labelRank}) {
       if (label) label->color = Engine::Color::white();
     }
-    X::SetClickEvent(buttonDetail, [accountId] {
-      Net::Web::Manager::Send(
+    X::SetClickEvent(buttonDetail, [accountId, owner = Engine::Ref<Engine::Component>(this)] {
+      Zov::Scene::Ui::SendFor(owner,
           std::make_shared<W::CommanderOtherInformation>(accountId),
           [](W::CommanderOtherInformation& call) {
             if (!call.IsSuccess()) return;

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildDailyQuest {
 
@@ -96,8 +97,9 @@ void Recommend::InitializePage() {
   });
   X::SetClickEvent(buttonRight, [self] {
     if (!self) return;
-    // No check here: the server decides, and the popup goes before the answer.
-    Net::Web::Manager::Send(
+    // No check here: the server decides, and the popup goes before the answer:
+    // the answer is for the page under it.
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*self.Get()),
         std::make_shared<W::GuildJoin>(self->guildKey), nullptr,
         [](W::GuildJoin& call) {
           if (call.Receive->join_status != 2) return;

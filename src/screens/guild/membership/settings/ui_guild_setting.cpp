@@ -42,6 +42,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildSetting {
 
@@ -239,7 +240,7 @@ void Instruction::Refresh() {
 
 void Instruction::OnClickChangeGuildAd() {
   Engine::Ref<Instruction> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditAdNotice>(1, input ? input->Value() : std::string()),
       [self](W::GuildEditAdNotice& call) {
         if (!call.IsSuccess()) return;
@@ -321,7 +322,7 @@ void RankName::OnClickChangeGuildRankName() {
     names.push_back(text);
   }
   Engine::Ref<RankName> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditRankNames>(std::move(names)),
       [self](W::GuildEditRankNames& call) {
         if (!call.IsSuccess()) return;
@@ -388,7 +389,7 @@ void Recruit::OnClickChangeGuildJoin() {
   const int64_t force = SettingNumber<int64_t>(inputForce ? inputForce->Value() : std::string(), kMaxForce);
   const int32_t joinType = toggleFree && toggleFree->IsToggle() ? 0 : toggleApproval && toggleApproval->IsToggle() ? 1 : 2;
   Engine::Ref<Recruit> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditJoinCondition>(joinType, level, force),
       [self](W::GuildEditJoinCondition& call) {
         if (!call.IsSuccess()) return;
@@ -508,7 +509,7 @@ int32_t NameSection::LocalRefusal(const std::string& text) const {
 }
 
 void NameSection::SendCheck(const std::string& text, std::function<void(bool)> onAnswer) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildCheckName>(text),
       [onAnswer = std::move(onAnswer)](W::GuildCheckName& call) {
         if (call.IsSuccess() && onAnswer) onAnswer(call.Receive->result);
@@ -517,7 +518,7 @@ void NameSection::SendCheck(const std::string& text, std::function<void(bool)> o
 }
 
 void NameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditName>(text),
       [onChanged = std::move(onChanged)](W::GuildEditName& call) {
         if (call.IsSuccess() && onChanged) onChanged();
@@ -555,7 +556,7 @@ void ShortNameSection::OnInputChange() {
 }
 
 void ShortNameSection::SendCheck(const std::string& text, std::function<void(bool)> onAnswer) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildCheckShortName>(text),
       [onAnswer = std::move(onAnswer)](W::GuildCheckShortName& call) {
         if (call.IsSuccess() && onAnswer) onAnswer(call.Receive->result);
@@ -564,7 +565,7 @@ void ShortNameSection::SendCheck(const std::string& text, std::function<void(boo
 }
 
 void ShortNameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditShortName>(text),
       [onChanged = std::move(onChanged)](W::GuildEditShortName& call) {
         if (call.IsSuccess() && onChanged) onChanged();
@@ -634,7 +635,7 @@ void LanguageSection::Refresh() {
 void LanguageSection::OnClickApply() {
   for (const auto& item : _items) {
     if (!item || !item->toggle || !item->toggle->IsToggle()) continue;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildEditLocale>(item->Language()),
         [](W::GuildEditLocale& call) {
           if (call.IsSuccess()) SettingApplied();
@@ -692,7 +693,7 @@ void FlagSection::OnClickChangeGuildCountry() {
   if (!picker) return;
   Engine::Ref<FlagSection> self(this);
   picker->SetContent(guild ? guild->nation : std::string(), [self](const std::string& code) {
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildEditNation>(code), nullptr,
         [self](W::GuildEditNation&) {
           if (self) self->RefreshCountryFlag();

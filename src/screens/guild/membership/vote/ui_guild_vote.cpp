@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildVote {
 
@@ -374,9 +375,9 @@ void VoteListFrame::OnSelectAll() {
 
 void VoteListFrame::OnDelete() {
   const std::vector<int32_t> chosen = _selected;
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(100550), [chosen](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(100550), [chosen, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::GuildVoteDelete>(chosen),
         [](W::GuildVoteDelete& done) {
           if (done.IsSuccess()) VoteSendList();

@@ -46,6 +46,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildVote {
 
@@ -455,7 +456,7 @@ void Select::OnVote() {
     return;
   }
   Engine::Ref<Select> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildVoting>(_vote->id, result),
       [self](W::GuildVoting& call) {
         if (!call.IsSuccess()) return;
@@ -469,9 +470,9 @@ void Select::OnShare() {
   if (!_vote) return;
   const int32_t id = _vote->id;
   const std::string title = X::ToProhibitFilterText(_vote->title);
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103940), [id, title](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103940), [id, title, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(owner,
         std::make_shared<W::ShareGuildVoteResult>(id, title),
         [](W::ShareGuildVoteResult& call) {
           if (!call.IsSuccess()) return;

@@ -34,6 +34,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildVote {
 
@@ -594,7 +595,7 @@ void Form::OnStart() {
   std::vector<std::string> choices;
   for (const auto& item : _items) choices.push_back(StartOneLine(StartValue(item ? item->input : nullptr)));
   Engine::Ref<Form> self(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildVoteCreate>(StartOneLine(StartValue(inputTitle)), StartValue(inputDescription),
                                            voteType, showOption, timeType, GetVoteList(), choices),
       [self](W::GuildVoteCreate& call) {

@@ -60,7 +60,10 @@ class GuildMainTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildMain", "UiPopupTextInput", "UiMainFrameGuild", "MessageBox"});
+    // The pages the home page's buttons open are loaded, so that one opened
+    // by an answer that came too late shows.
+    Open({"UiGuildMain", "UiPopupTextInput", "UiMainFrameGuild", "MessageBox", "UiGuildMember", "UiGuildKickback",
+          "UiGuildBattle"});
     ASSERT_TRUE(Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false));
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_NOTICE_LIMIT","VALUE":"200"},{"KEY":"MAX_PLANET_BASE","VALUE":"5"},)"
@@ -347,15 +350,41 @@ TEST_F(GuildMainTest, TheBadgesFollowTheGuildsCounts) {
   EXPECT_FALSE(Shown(page->reddotStore)) << "the store never shows one";
 }
 
-TEST_F(GuildMainTest, AnAnswerThatArrivesAfterThePageClosedChangesNothing) {
+TEST_F(GuildMainTest, AnswersThatArriveAfterThePageClosedOpenNothingAndChangeNothing) {
   Join(0);
   auto page = OpenFromHud();
   ASSERT_TRUE(page);
-  Tap(page->buttonMember);  // the members' answer is on its way
+  // From here on the server holds every answer back until the page has closed.
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  const size_t sentBefore = http->Requests().size();
+  Tap(page->buttonMember);    // the members, then the member page
+  Tap(page->buttonKickback);  // the kickback status, then its page
+  Tap(page->buttonBattle);    // the war status, then the battle page
+  ASSERT_EQ(http->OpenCount(), 1u) << "one call on the wire, the others queued behind it";
   page->Close();
-  Settle();
-  EXPECT_FALSE(page->IsOpened());
+  StepFrames(3);
+  ASSERT_FALSE(page->IsOpened());
+  const std::string shownTotal = Text(page->labelMemberValue);
+  // Every held answer now arrives, a success each, one after the other.
+  size_t answered = sentBefore;
+  for (int guard = 0; guard < 20 && answered < http->Requests().size(); ++guard) {
+    http->Respond(answered++, ZovTest::FakeHttpClient::Ok(R"({"status":0,"user_list":[]})"));
+    Settle();
+  }
+  EXPECT_EQ(http->OpenCount(), 0u);
+  EXPECT_EQ(http->Requests().size() - sentBefore, 3u) << "no further call went out";
+  for (const char* screen : {"Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember",
+                             "Zov.Scene.Ui.Content.Guild.GuildBribery.UiGuildKickback",
+                             "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattle"}) {
+    const auto type = Zov::UI_::FrameClassByName(screen);
+    ASSERT_TRUE(type) << screen;
+    EXPECT_FALSE(Zov::UI_::GetTopContent(*type)) << screen << " opened for a closed page";
+  }
   EXPECT_FALSE(Zov::UI_::GetTopContent<GM::UiGuildMain>()) << "nothing reopened it";
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(Text(page->labelMemberValue), shownTotal);
+  EXPECT_TRUE(ui->boxes.empty());
+  EXPECT_TRUE(ui->toasts.empty());
 }
 
 // ---- the text input popup on its own ----

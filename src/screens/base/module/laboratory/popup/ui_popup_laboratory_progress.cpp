@@ -32,6 +32,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
@@ -242,7 +243,7 @@ void Progress::OnClickGuildHelp() {
   if (!_task) return;
   using ProgressGuildHelpCall = Net::Web::Protocol::GuildActionCallSupport;
   auto self = Engine::Ref<Progress>(this);
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(*this,
       std::make_shared<ProgressGuildHelpCall>(_task->TaskId()), nullptr,
       [self](ProgressGuildHelpCall& call) {
         if (self && self->IsOpened()) self->Refresh();

@@ -45,6 +45,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
@@ -569,7 +570,7 @@ void Self::OnClickImmediate() {
           self->_isClickButtonImmediate = false;
           return;
         }
-        Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::LaboratoryStartResearch>(moduleId, techId, true),
+        Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::LaboratoryStartResearch>(moduleId, techId, true),
                                 std::function<void(Net::Web::Protocol::LaboratoryStartResearch&)>(
                                     [self](Net::Web::Protocol::LaboratoryStartResearch&) {
                                       if (self) self->_isClickButtonImmediate = false;

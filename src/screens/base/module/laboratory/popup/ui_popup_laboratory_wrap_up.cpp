@@ -23,6 +23,7 @@
 #include "ui/framework/task_content.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
@@ -138,7 +139,7 @@ void PopupLaboratoryWrapUpSelf::OnClickConfirm() {
   if (!_task) return;
   auto self = Engine::Ref<PopupLaboratoryWrapUpSelf>(this);
   const auto name = Engine::EnumToName(_task->TaskType());
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::LaboratoryCompleteResearch>(
+  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::LaboratoryCompleteResearch>(
                               _task->TaskId(), std::string(name.value_or("")), true),
                           std::function<void(Net::Web::Protocol::LaboratoryCompleteResearch&)>(
                               [self](Net::Web::Protocol::LaboratoryCompleteResearch& call) {

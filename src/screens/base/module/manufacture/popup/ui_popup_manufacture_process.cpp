@@ -29,6 +29,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup {
 
@@ -216,8 +217,8 @@ void ProcessCompose::Confirm() {
       ->SetSliderContentsMinMaxValue(1, most)
       ->SetSliderContentsValue(most)
       ->AddOnButtonLeftClick([](int32_t) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); })
-      ->AddOnButtonRightClick([key = current->KEY, name = current->NAME()](int32_t value) {
-        Net::Web::Manager::Send(
+      ->AddOnButtonRightClick([key = current->KEY, name = current->NAME(), owner = Engine::Ref<Engine::Component>(this)](int32_t value) {
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<Net::Web::Protocol::ManufactureCompose>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureCompose&)>(
                 [name, value](Net::Web::Protocol::ManufactureCompose&) {
@@ -306,10 +307,10 @@ void ProcessFragment::Confirm() {
       ->SetSliderContentsMinMaxValue(1, count)
       ->SetSliderContentsValue(1)
       ->AddOnButtonLeftClick([](int32_t) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); })
-      ->AddOnButtonRightClick([key = current->KEY, lowerKey = current->KEY - 1](int32_t value) {
+      ->AddOnButtonRightClick([key = current->KEY, lowerKey = current->KEY - 1, owner = Engine::Ref<Engine::Component>(this)](int32_t value) {
         const ProcessRow* lower = ProcessRowOf(lowerKey);
         const std::string name = lower ? lower->NAME() : std::string();
-        Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(owner,
             std::make_shared<Net::Web::Protocol::ManufactureDissolve>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureDissolve&)>(
                 [name, value](Net::Web::Protocol::ManufactureDissolve&) {

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory::Popup {
 
@@ -186,7 +187,7 @@ void DetailPage::OpenRemoval() {
         Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471), [self, key, count](Result result) {
           if (result != Result::Yes) return;
           namespace W = Zov::Net::Web::Protocol;
-          Zov::Net::Web::Manager::Send(
+          Zov::Scene::Ui::SendFor(self,
               std::make_shared<W::ShipDisuse>(false, key, count), nullptr,
               [self](W::ShipDisuse&) {
                 if (self) self->OnRemoved();

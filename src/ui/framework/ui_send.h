@@ -1,0 +1,96 @@
+#pragma once
+// The one way a screen sends a web call with callbacks: for an opening.
+//
+//   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GuildInfo>(id), nullptr,
+//                           [self](W::GuildInfo& done) { self->Show(done); });
+//
+// The call goes out as Net::Web::Manager::Send sends it, and its answer is
+// processed the same way: the call's own handling (records posted to the data
+// store, refresh flags) always runs. The screen's callbacks run only while the
+// opening that sent the call lasts (ui_opening.h): once the frame has closed,
+// gone back to its pool or been given other content, or the row has been
+// handed out for another entry, the answer is not the screen's business any
+// more, and the callbacks are dropped with one debug line for the call.
+//
+// The owner is the frame, row or widget the call is sent for (`*this`, or a
+// reference such as `self`); a call whose answer must outlive a popup that
+// closes at once (a share that toasts, a join that opens its result) is sent
+// for what stays under the popup, OpeningBeneath(*this).
+//
+// scripts/check-screen-sends.sh refuses a screen source that sends a call
+// with callbacks any other way.
+#include <memory>
+#include <utility>
+
+#include "core/ui/ui_opening.h"
+#include "net/web_manager.h"
+
+namespace Vantel::Framework::UI {
+class UiFrame;
+}
+
+namespace Zov::Scene::Ui {
+
+// The opening of the nearest page above `popup` that is not the popup page
+// (the content or layer it was opened over); none when there is no such page.
+Vantel::Framework::UI::Opening OpeningBeneath(const Vantel::Framework::UI::UiFrame& popup);
+
+// What the three callbacks of one call share: the opening and whether the
+// drop has been logged.
+class OpeningGuard {
+ public:
+  explicit OpeningGuard(Vantel::Framework::UI::Opening opening) : _opening(std::move(opening)) {}
+  // True while the opening lasts; else logs the drop (once) and answers false.
+  bool Admit(const Net::Web::IProtocol& call);
+
+ private:
+  Vantel::Framework::UI::Opening _opening;
+  bool _logged = false;
+};
+
+namespace detail {
+template <typename TProtocol>
+typename TProtocol::OnComplete GuardCallback(const std::shared_ptr<OpeningGuard>& guard,
+                                             typename TProtocol::OnComplete callback) {
+  if (!callback) return nullptr;
+  return [guard, callback = std::move(callback)](TProtocol& call) {
+    if (guard->Admit(call)) callback(call);
+  };
+}
+}  // namespace detail
+
+// Sends `call` for `opening`; the callbacks as Net::Web::Manager::Send takes them.
+template <typename TProtocol>
+std::shared_ptr<TProtocol> SendFor(const Vantel::Framework::UI::Opening& opening, std::shared_ptr<TProtocol> call,
+                                   typename TProtocol::OnComplete onComplete,
+                                   typename TProtocol::OnComplete onSuccess = nullptr,
+                                   typename TProtocol::OnComplete onFail = nullptr,
+                                   LockType lockType = LockType::Delayed) {
+  auto guard = std::make_shared<OpeningGuard>(opening);
+  return Net::Web::Manager::Send(std::move(call), detail::GuardCallback<TProtocol>(guard, std::move(onComplete)),
+                                 detail::GuardCallback<TProtocol>(guard, std::move(onSuccess)),
+                                 detail::GuardCallback<TProtocol>(guard, std::move(onFail)), lockType);
+}
+
+// Sends `call` for the current opening of `owner` (a frame, a row or a widget in one).
+template <typename TProtocol>
+std::shared_ptr<TProtocol> SendFor(const Engine::Component& owner, std::shared_ptr<TProtocol> call,
+                                   typename TProtocol::OnComplete onComplete,
+                                   typename TProtocol::OnComplete onSuccess = nullptr,
+                                   typename TProtocol::OnComplete onFail = nullptr,
+                                   LockType lockType = LockType::Delayed) {
+  return SendFor(Vantel::Framework::UI::Opening::Of(owner), std::move(call), std::move(onComplete),
+                 std::move(onSuccess), std::move(onFail), lockType);
+}
+
+template <typename TOwner, typename TProtocol>
+std::shared_ptr<TProtocol> SendFor(const Engine::Ref<TOwner>& owner, std::shared_ptr<TProtocol> call,
+                                   typename TProtocol::OnComplete onComplete,
+                                   typename TProtocol::OnComplete onSuccess = nullptr,
+                                   typename TProtocol::OnComplete onFail = nullptr,
+                                   LockType lockType = LockType::Delayed) {
+  return SendFor(Vantel::Framework::UI::Opening::Of(owner.template As<Engine::Component>()), std::move(call),
+                 std::move(onComplete), std::move(onSuccess), std::move(onFail), lockType);
+}
+
+}  // namespace Zov::Scene::Ui

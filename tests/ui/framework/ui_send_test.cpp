@@ -1,0 +1,199 @@
+// Calls sent for an opening: their screen callbacks run while the opening
+// lasts and are dropped (one debug line per call) once the frame has closed,
+// been handed out again or been given other content, or the row has gone back
+// to its pool; the call's own processing runs either way.
+#include "ui/framework/ui_send.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_opening.h"
+#include "core/ui/ui_page.h"
+#include "net/web_protocol.h"
+#include "framework_fixture.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/widget.h"
+#include "support/fake_http_client.h"
+#include "support/log_capture.h"
+#include "ui/framework/ui_frame_item_pool.h"
+
+namespace UiFrameworkTest {
+namespace {
+
+using Vantel::Framework::UI::IUiFrameContent;
+using Vantel::Framework::UI::Opening;
+using ZovTest::FakeHttpClient;
+
+int g_sendForProcessed = 0;  // the call's own processing
+
+class SendForLookup : public Zov::Net::Web::Protocol_<SendForLookup, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
+ public:
+  std::string Url() const override { return "/api/lookup"; }
+  void OnSuccess() override { ++g_sendForProcessed; }
+};
+
+struct SendForContent : IUiFrameContent {};
+
+class SendForTest : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    Install({});
+    MakeRoots();
+    g_sendForProcessed = 0;
+    http = FakeHttpClient::Install();
+    // Every answer waits for the test.
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+  }
+  void TearDown() override {
+    Zov::Net::Web::Manager::Clear();
+    FrameworkFixture::TearDown();
+  }
+  // Sends a call for `owner` whose three callbacks write to `heard`.
+  template <class TOwner>
+  void Send(const TOwner& owner) {
+    Zov::Scene::Ui::SendFor(
+        owner, std::make_shared<SendForLookup>(), [this](SendForLookup&) { heard.push_back("complete"); },
+        [this](SendForLookup&) { heard.push_back("success"); }, [this](SendForLookup&) { heard.push_back("fail"); });
+    StepFrames(2);
+  }
+  // Answers every open request with success, in order.
+  void Answer() {
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open) http->Respond(i, FakeHttpClient::Ok(R"({"status":0})"));
+      StepFrames(3);
+    }
+  }
+  std::vector<std::string> Dropped(const ZovTest::LogCapture& logs) {
+    std::vector<std::string> out;
+    for (const auto& line : logs.Texts(Engine::LogLevel::Log)) {
+      if (line.find("answered after the opening") != std::string::npos) out.push_back(line);
+    }
+    return out;
+  }
+
+  std::shared_ptr<FakeHttpClient> http;
+  std::vector<std::string> heard;
+};
+
+TEST_F(SendForTest, AFrameHearsItsAnswerOnlyWhileItsOpeningLasts) {
+  // What happens between the send and the answer, and whether the callbacks run.
+  struct Case {
+    const char* name;
+    std::function<void(Ref<PlainFrame>&)> between;
+    bool heard;
+  };
+  auto layer = main->ControllerbleLayer;
+  const Case cases[] = {
+      {"still open", [](Ref<PlainFrame>&) {}, true},
+      {"another frame over it", [layer](Ref<PlainFrame>&) { (void)layer->OpenNewUiFrame<PlainFrame>(false); }, true},
+      {"closed", [this](Ref<PlainFrame>& f) { f->Close(); StepFrames(2); }, false},
+      {"closed and handed out again",
+       [this, layer](Ref<PlainFrame>& f) {
+         f->Close();
+         StepFrames(2);
+         // Frames come out of the pool until this one does.
+         for (int i = 0; i < 10 && !f->IsOpened(); ++i) ASSERT_TRUE(layer->OpenNewUiFrame<PlainFrame>(false));
+         ASSERT_TRUE(f->IsOpened()) << "the pool hands the same frame out again";
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layer->CloseAllUiFrame();
+    StepFrames(2);
+    heard.clear();
+    g_sendForProcessed = 0;
+    auto frame = layer->OpenNewUiFrame<PlainFrame>(false);
+    ASSERT_TRUE(frame);
+    ZovTest::LogCapture logs;
+    Send(frame);
+    c.between(frame);
+    Answer();
+    EXPECT_EQ(heard, (c.heard ? V{"complete", "success"} : V{}));
+    EXPECT_EQ(g_sendForProcessed, 1) << "the call's own processing runs whoever listens";
+    EXPECT_EQ(Dropped(logs), (c.heard ? V{} : V{"SendForLookup: answered after the opening that sent it ended; its "
+                                               "screen callbacks are dropped"}))
+        << "one line for the call, not one per callback";
+  }
+}
+
+TEST_F(SendForTest, APopupWorksForThePageItWasOpenedOver) {
+  // A purchase confirmed in a popup that closes at once still shows its result.
+  auto popup = OpenPopup<PopupA>();
+  ASSERT_TRUE(popup);
+  Send(popup);
+  popup->Close();
+  StepFrames(2);
+  Answer();
+  EXPECT_EQ(heard, (V{"complete", "success"}));
+}
+
+TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
+  auto page = main->ControllerbleLayer;
+  const auto first = std::make_shared<SendForContent>();
+  auto frame = page->OpenUiFrame<PlainFrame>(true, first);
+  ASSERT_TRUE(frame);
+  Send(frame);
+  // Shown on top again with its own content: the same opening.
+  auto other = page->OpenNewUiFrame<PlainFrame>(true);
+  ASSERT_TRUE(other);
+  other->Close();
+  StepFrames(2);
+  ASSERT_TRUE(frame->IsOpened());
+  Answer();
+  EXPECT_EQ(heard, (V{"complete", "success"}));
+
+  heard.clear();
+  Send(frame);
+  ASSERT_TRUE(page->OpenNewUiFrame<PlainFrame>(true));
+  EXPECT_EQ(page->OpenUiFrame<PlainFrame>(true, std::make_shared<SendForContent>()), frame) << "the opened frame, reused";
+  Answer();
+  EXPECT_EQ(heard, V{}) << "the frame shows other content now";
+}
+
+TEST_F(SendForTest, ARowHearsItsAnswerOnlyForTheEntryItWasHandedOutFor) {
+  auto popup = main->ControllerbleLayer->OpenNewUiFrame<PlainFrame>(false);
+  ASSERT_TRUE(popup);
+  auto rowObject = Engine::SceneObject::Create("Row");
+  rowObject->transform()->SetParent(popup->transform(), false);
+  auto resource = rowObject->AddComponent<Widgets::Widget>();
+  Zov::Scene::Ui::Utility::UiFrameItemPool<Widgets::Widget> rows(resource);
+
+  auto row = rows.Pop(popup.As<Engine::Component>());
+  ASSERT_TRUE(row);
+  Send(row);
+  Answer();
+  EXPECT_EQ(heard, (V{"complete", "success"})) << "handed out and shown";
+
+  heard.clear();
+  Send(row);
+  rows.Push(row);
+  EXPECT_EQ(rows.Pop(popup.As<Engine::Component>()), row) << "the same row, for another entry";
+  Answer();
+  EXPECT_EQ(heard, V{}) << "taken back and handed out again, in an earlier frame than the answer";
+
+  heard.clear();
+  Send(row);
+  popup->Close();
+  StepFrames(2);
+  Answer();
+  EXPECT_EQ(heard, V{}) << "the frame that holds the row closed";
+}
+
+TEST_F(SendForTest, ACallSentForNoOpeningAlwaysHearsItsAnswer) {
+  Send(Opening::None());
+  Answer();
+  EXPECT_EQ(heard, (V{"complete", "success"}));
+}
+
+}  // namespace
+}  // namespace UiFrameworkTest
