@@ -47,7 +47,76 @@ KINDS = {
     "hud": (32, 122, 138),
     "commander": (150, 112, 60),
     "lobby": (164, 0, 0),
+    "captain": (92, 53, 102),
+    "skill": (196, 160, 0),
+    "flag": (46, 52, 54),
+    "guildmark": (143, 89, 2),
+    "mission": (78, 110, 150),
+    "fieldobject": (85, 87, 83),
 }
+
+# The icon families that the sprite cache indexes beside the four above,
+# each made of the pictures its tables' rows name (their ICON or IMAGE,
+# with the prefix the icon setter puts before it), the names the code
+# builds whole ("Img_commandertier_" and a grade), and the grades' and
+# kinds' numbered names.
+GRADES = range(1, 10)
+TABLE_FAMILIES = {
+    "captain": {
+        "tables": {"hero_list": ("ICON", "icon_captain_"), "skill_job_list": ("ICON", "")},
+        "code": re.compile(r'"((?:icon_captain_|Img_commander(?:bg|tier)_|img_commandersystem_|img_captain_grade_)'
+                           r'[A-Za-z0-9_]+)"'),
+        "names": (["icon_captain_empty", "icon_commander_normal", "icon_commander_depart",
+                   "icon_commander_dispose_module"] +
+                  ["Img_commanderbg_%d" % g for g in GRADES] + ["Img_commandertier_%02d" % g for g in GRADES] +
+                  ["Img_commandertier_big%02d" % g for g in GRADES] +
+                  ["img_commandersystem_%02d" % g for g in GRADES] + ["img_captain_grade_%02d" % g for g in GRADES]),
+    },
+    "captain_big": {
+        "tables": {"hero_list": ("ICON", "icon_captain_")},
+        "code": None,
+        "names": ["icon_captain_empty"],
+    },
+    "skill": {
+        "tables": {"skill_*": ("ICON", ""), "ability_*": ("ICON", "")},
+        "code": re.compile(r'"((?:skill_(?:base|target)_|bg_skill_|icon_commander_skill_menu_)[A-Za-z0-9_]+)"'),
+        "names": (["bg_skill_" + w for w in ("resource", "development", "defensive", "battleship", "production",
+                                             "nocturn")] +
+                  ["icon_commander_skill_menu_%02d" % n for n in (1, 2, 3)]),
+    },
+    "flag": {"tables": {"country": ("CODE", "")}, "code": None, "names": []},
+    "guildmark": {"tables": {"store_emblem": ("IMAGE", "")}, "code": None, "names": []},
+    "mission": {"tables": {"mission_*": ("ICON", ""), "chapter_*": ("ICON", "")}, "code": None, "names": []},
+    "fieldobject": {"tables": {"guild_building": ("IMAGE", ""), "enemy_group": ("ICON", ""),
+                               "enemy_group ": ("IMAGE", "")},
+                    "code": None, "names": []},
+}
+# The words the families' names share, which a label leaves out.
+FAMILY_NOISE = re.compile(r"^(?:icon_captain_|icon_commander_|Img_commander|img_commander|img_captain_|skill_|"
+                          r"bg_skill_|store_|country_|hero_|icon_)", re.IGNORECASE)
+
+
+def table_family_names(assets, family):
+    """(sprite name, label) of a family made from its tables, its code's
+    names and its numbered names, in a stable order."""
+    spec = TABLE_FAMILIES[family]
+    names = list(spec["names"])
+    for pattern, (column, prefix) in spec["tables"].items():
+        for path in sorted(glob.glob(os.path.join(assets, "tables", pattern.strip() + ".txt"))):
+            _, rows = read_rows(assets, os.path.splitext(os.path.basename(path))[0])
+            for row in rows:
+                value = row.get(column) if isinstance(row, dict) else None
+                if isinstance(value, str) and value and value != "none":
+                    names.append(prefix + value)
+    if spec["code"] is not None:
+        for path in code_sources(assets):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                names.extend(n for n in spec["code"].findall(f.read()) if not n.endswith("_"))
+    result = []
+    for name in sorted(set(names), key=names.index):
+        label = FAMILY_NOISE.sub("", name)
+        result.append((name, readable(label) if label else readable(name)))
+    return result
 
 # The HUD's own pictures (its banners' and buttons' icons) are one atlas,
 # "base_icon_0", which the HUD's templates name: the names its templates
@@ -79,6 +148,8 @@ COMMANDER_EMPTY = "icon_commander_empty"
 # The answers' fields that name a portrait: a commander's character, or an
 # account's profile picture when it is no address.
 COMMANDER_PROFILE_KEYS = {"character", "profile_image"}
+
+ITEM_DEFAULT = "default"
 
 # The items the resource counters show (a resource has no table of its own).
 RESOURCE_ITEMS = [
@@ -170,6 +241,9 @@ def families(assets):
     item_names = named_rows(assets, "item_base")
     items = [(key, "item", item_names.get(key, "item " + key)) for key in read_table(assets, "item_base")]
     items += [(str(item), "resource", name) for name, item in RESOURCE_ITEMS]
+    # An item whose id, rounded down twice, names no cell shows the icon
+    # "default": a plain item picture, so it never draws its name.
+    items.append((ITEM_DEFAULT, "item", "item"))
     module_names = named_rows(assets, "module_base")
     modules = []
     for key in read_table(assets, "module_base"):
@@ -187,8 +261,10 @@ def families(assets):
     commanders = [(name, "commander", label) for name, label in commander_icon_names(assets)]
     lobby = [(name, "lobby", readable(ring_icon_label(name))) for name in lobby_icon_names(assets)]
     result = {}
-    for family, entries in (("item", items), ("module", modules), ("ship", ships), ("base_icon", hud),
-                            ("commander", commanders), ("lobby", lobby)):
+    others = [(family, [(name, family.split("_")[0], label) for name, label in table_family_names(assets, family)])
+              for family in TABLE_FAMILIES]
+    for family, entries in [("item", items), ("module", modules), ("ship", ships), ("base_icon", hud),
+                            ("commander", commanders), ("lobby", lobby)] + others:
         seen, unique = set(), []
         for entry in entries:
             if entry[0] not in seen:

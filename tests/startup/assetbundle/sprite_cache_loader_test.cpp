@@ -116,6 +116,17 @@ TEST_F(SampleIconAtlasesTest, OutsidePatchModeTheBuiltInIconPagesAreIndexed) {
       {"icon_commander", "commander_list_2", "icon_commander_0"},
       {"icon_commander", "icon_commander_empty", "icon_commander_0"},
       {"icon_commander", "icon_commander_1", "icon_commander_0"},
+      // An item without a cell of its own shows the item atlas's "default".
+      {"icon_item", "default", "icon_item_0"},
+      {"icon_captain", "icon_captain_hero_1001", "icon_captain_0"},
+      {"icon_captain", "Img_commandertier_03", "icon_captain_0"},
+      {"icon_captain", "img_commandersystem_01", "icon_captain_0"},
+      {"icon_captain", "skill_job_list_1", "icon_captain_0"},
+      {"icon_captain_big", "icon_captain_hero_1001", "icon_captain_big_0"},
+      {"icon_skill", "bg_skill_resource", "icon_skill_0"},
+      {"icon_flag", "country_1", "icon_flag_0"},
+      {"icon_guildmark", "store_emblem_1", "icon_guildmark_0"},
+      {"icon_fieldobject", "icon_pirate", "icon_fieldobject_0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sprite);

@@ -96,7 +96,14 @@ using IconFamily = std::pair<BundleDefine::bundleKind, const char*>;
 constexpr IconFamily kIconFamilies[] = {{BundleDefine::bundleKind::ui_atlas_icon_item, "icon_item"},
                                         {BundleDefine::bundleKind::ui_atlas_icon_module, "icon_module"},
                                         {BundleDefine::bundleKind::ui_atlas_icon_ship, "icon_ship"},
-                                        {BundleDefine::bundleKind::ui_atlas_icon_commander, "icon_commander"}};
+                                        {BundleDefine::bundleKind::ui_atlas_icon_commander, "icon_commander"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_captain, "icon_captain"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_captain_big, "icon_captain_big"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_fieldobject, "icon_fieldobject"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_flag, "icon_flag"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_guildmark, "icon_guildmark"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_mission, "icon_mission"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_skill, "icon_skill"}};
 
 // The sample assets' placeholder icon atlases, as the started client reads
 // them from its built-in resources: one template per family's first page.
@@ -456,6 +463,10 @@ Looks AllLooks() {
 
 void LookScene() {
   StandInForTheGameModes();
+  // The icon atlases are indexed before any frame opens, as the started
+  // client indexes them before its first page: an item icon resolved
+  // before would keep "default" for the rest of the run.
+  IconTemplates();
   // The scene's colour list with the built-in preset, as the started client
   // carries it, so short counts show in their colour.
   auto colours = Engine::SceneObject::Create(XUIColorList::kResource);
@@ -464,6 +475,9 @@ void LookScene() {
 }
 
 void BeforeLook(const Variant& variant) {
+  // A look that staged its own loader, or a reset in between, leaves the
+  // icon pages unread: they are put back before each look.
+  IconTemplates();
   // The commander's worn pieces an earlier look posted name pieces of that
   // look's inventory, which a later look's replaces.
   Zov::Data::Manager::UpdateSourceData(
