@@ -109,11 +109,11 @@ std::string UiPopupPatch::getSize(int64_t bytes, int decimals) {
   const char* unit = divisions <= 4 ? kUnits[divisions] : "Byte";
   char text[64];
   if (divisions == 0) {
-    std::snprintf(text, sizeof(text), "%lld%s", Zov::Number::RoundToInt64(size), unit);
+    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(Zov::Number::RoundToInt64(size)), unit);
   } else if (decimals >= 1 && decimals <= 3) {
     std::snprintf(text, sizeof(text), "%.*f%s", decimals, size, unit);
   } else {
-    std::snprintf(text, sizeof(text), "%lld%s", Zov::Number::RoundToInt64(size), unit);
+    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(Zov::Number::RoundToInt64(size)), unit);
   }
   return text;
 }
