@@ -1,6 +1,7 @@
 #include "ui/kit/element_input.h"
 
 #include "platform/widgets/template_state.h"
+#include "ui/kit/element_slider.h"
 
 #include <algorithm>
 
@@ -65,7 +66,12 @@ const bool kElementInputTemplateState = Widgets::TemplateState::AddKind(typeid(E
   Engine::Ref<ElementInput> input(static_cast<ElementInput*>(&c));
   const std::string value = input->Value();
   return Widgets::TemplateState::Restorer([input, value] {
-    if (input) input->SetValue(value, false);
+    if (!input) return;
+    // A slider's own field shows the slider's value, which the slider keeps
+    // for its next caller: putting the field's text back would move the
+    // slider when it next reads the field.
+    if (auto slider = input->GetComponentInParent<DevKit_::Slider_::ElementSlider>(true); slider && slider->Input() == input) return;
+    input->SetValue(value, false);
   });
 });
 }  // namespace

@@ -51,15 +51,9 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
-// A slider handed out again stands at its template's value, silently: the
-// fill that follows sets its own value and is told of it as a change.
-const bool kElementSliderTemplateState = Widgets::TemplateState::AddKind(typeid(ElementSlider), [](Engine::Component& c) {
-  Engine::Ref<ElementSlider> slider(static_cast<ElementSlider*>(&c));
-  const int64_t value = slider->_value;
-  return Widgets::TemplateState::Restorer([slider, value] {
-    if (slider) slider->_value = value;
-  });
-});
+// A slider handed out again keeps its last range and value: the count popups
+// that share it leave them to the next caller, which sets its own (a popup
+// that must start from nothing sets that itself when it opens).
 }  // namespace
 
 void ElementSlider::Awake() {
