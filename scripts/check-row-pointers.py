@@ -14,6 +14,8 @@ listed in scripts/row-pointer-exceptions.txt as `path name`; the list only
 shrinks: a listed member that no longer keeps a pointer fails too."""
 import pathlib
 import re
+
+from cpp_text import blank
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -27,54 +29,7 @@ SKIP_START = re.compile(r"^\s*(using|typedef|friend|return|template|static_asser
 
 
 def strip(text):
-    """Comments, string and character literals and preprocessor lines blanked,
-    line breaks kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
-            i = j
-        elif c == "R" and text.startswith('R"', i):
-            m = re.match(r'R"([^(\s]*)\(', text[i:])
-            if m:
-                end = text.find(")" + m.group(1) + '"', i)
-                end = n if end < 0 else end + len(m.group(1)) + 2
-                out.append('""' + "\n" * text.count("\n", i, end))
-                i = end
-            else:
-                out.append(c)
-                i += 1
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-        elif c == "#" and (i == 0 or text[i - 1] == "\n"):
-            j = i
-            while True:
-                k = text.find("\n", j)
-                if k < 0:
-                    k = n
-                    break
-                if text[k - 1] != "\\":
-                    break
-                j = k + 1
-            out.append("\n" * text.count("\n", i, k))
-            i = k
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
+    return blank(text, preprocessor=True)
 
 def declarations(text):
     """(line, name, is_static) of every row pointer kept in a member, at

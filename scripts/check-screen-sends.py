@@ -13,6 +13,8 @@ Screen sources are src/screens/** and src/ui/**. Refused there:
 Text only; run from anywhere."""
 import os
 import re
+
+from cpp_text import blank
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -79,38 +81,7 @@ EMPTY = re.compile(r"^(nullptr|\{\}|[\w:]*OnComplete\s*(\{\s*\}|\(\s*\)))?$")
 
 
 def strip(text):
-    """The text with comments and string literals blanked (offsets kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == '"' and re.match(r'R"([^(]*)\(', text[i - 1 : i + 20] if i else ""):
-            m = re.match(r'"([^(]*)\(', text[i:])
-            end = text.find(")" + m.group(1) + '"', i)
-            end = n if end < 0 else end + len(m.group(1)) + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:end]))
-            i = end
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (j - i - 1) + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
+    return blank(text)
 
 def arguments(text, start):
     """The top-level arguments of the call whose '(' ends just before start."""

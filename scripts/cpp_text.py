@@ -1,0 +1,62 @@
+"""The text of a C++ source as the text checks read it.
+
+`blank` returns the source with its comments and the insides of its string
+and character literals (raw strings included) turned into spaces, and with
+`preprocessor`, its preprocessor lines too, continuations included. Every
+offset and line break stays where it was, so a match in the result names the
+same line and column of the source, and nothing a comment or a string says
+is taken for code.
+"""
+import re
+
+_RAW = re.compile(r'"([^(\s]*)\(')
+
+
+def _spaces(text):
+    return re.sub(r"[^\n]", " ", text)
+
+
+def blank(text, preprocessor=False):
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(_spaces(text[i:j]))
+            i = j
+        elif c == '"' and i and text[i - 1] == "R" and _RAW.match(text, i):
+            m = _RAW.match(text, i)
+            end = text.find(")" + m.group(1) + '"', i)
+            end = n if end < 0 else end + len(m.group(1)) + 2
+            out.append(_spaces(text[i:end]))
+            i = end
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            j = min(j, n - 1)
+            out.append(c + _spaces(text[i + 1:j]) + c)
+            i = j + 1
+        elif preprocessor and c == "#" and (i == 0 or text[i - 1] == "\n"):
+            k = i
+            while True:
+                k = text.find("\n", k)
+                if k < 0:
+                    k = n
+                    break
+                if text[k - 1] != "\\":
+                    break
+                k += 1
+            out.append(_spaces(text[i:k]))
+            i = k
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
