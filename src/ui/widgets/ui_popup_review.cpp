@@ -59,7 +59,7 @@ void UiPopupReview::InitializePage() {
 void UiPopupReview::MoveToReview() {
   // Stored first: the device counts as having gone even when the opening fails.
   Data::SystemData::SetReviewAccess(1);
-  const auto option = Utility::Option::BuildOptionData::LoadPackerJson();
+  const auto option = Zov::Utility::Option::BuildOptionData::LoadPackerJson();
   const std::string address = option ? option->review_url : std::string();
   if (!address.empty()) Engine::Application::OpenURL(address);
   Close();
