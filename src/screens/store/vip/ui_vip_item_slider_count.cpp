@@ -114,13 +114,6 @@ void VipSlider::OnButton(bool left) {
   Close();
 }
 
-void VipSlider::OnOpen() {
-  PopupContent::OnOpen();
-  // The slider handed out again may report its restored value before this
-  // opening's caller sets one: the count starts from nothing all the same.
-  _itemCount = 0;
-}
-
 void VipSlider::OnClose() {
   _onLeftButton = nullptr;
   _onRightButton = nullptr;

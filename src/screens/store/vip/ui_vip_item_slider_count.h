@@ -72,7 +72,6 @@ class UiPopupItemSliderCount : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<UiIconItem> IconItem() const;
 
   void InitializePage() override;
-  void OnOpen() override;
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
