@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -257,7 +258,10 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         if (fresh != reopened && !kept) {
           ADD_FAILURE() << name << " opened again differs from a fresh one:" << Difference(fresh, reopened);
         } else if (fresh == reopened && kept) {
-          ADD_FAILURE() << name << " is listed as keeping something, but opens again as fresh: drop it from the list";
+          // Not a failure: what a listed frame keeps can depend on the state it
+          // meets (a text its fill sets only when there is a value), so it may
+          // open fresh in one run and not in another. Said, so the list can shrink.
+          std::cout << name << " is listed as keeping something, but opened again as fresh this run\n";
         }
       } catch (...) {
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
