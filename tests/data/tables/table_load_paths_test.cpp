@@ -1,9 +1,10 @@
-// A table text is read in one pass (rows filled while the text is read). Here
-// every load is also done the way the tables were loaded before, from the
-// whole parsed tree, row by row through the row's own filler: the rows, their
-// columns, the language rows' kept members and the error lines must be the
-// same both ways, for every table of the sample set and for texts made to
-// stress the reading rules.
+// LoadTable against the plain way of loading a table: the whole text parsed
+// into a tree, then each row object made into a row and filled by the row's
+// own filler (dynamaicParser), one by one. The rows, their columns, the
+// language rows' kept members and the error lines must be the same both ways,
+// for every table of the sample set and for texts made to stress the reading
+// rules, whatever LoadTable does to go faster (column plans kept across
+// loads, rows made in the table's memory, the index built after the rows).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
