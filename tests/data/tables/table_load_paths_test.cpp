@@ -7,7 +7,10 @@
 // loads, rows made in the table's memory, the index built after the rows).
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,9 +21,11 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
+#include "core/x/record.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/table_columns.h"
+#include "data/tables/table_convert.h"
 #include "data/tables/table_source.h"
 #include "data/tables/x_json_table.h"
 #include "support/log_capture.h"
@@ -54,19 +59,111 @@ namespace {
 using Zov::Table::TableStore;
 using Zov::Table::XJsonTableBase;
 
-// The load from the whole tree, as the tables loaded before: the text parsed,
-// checked to be an array of objects, the rows cleared, then each object made
-// into a row by the row class's factory and filled by its dynamaicParser
-// (the language rows' own), a text-keyed row without its key skipped.
+using Zov::X::JsonKind;
+using Zov::X::JsonValue;
+namespace Convert = Zov::Table::Convert;
+
+// The row filler's rules written out plainly, independent of the filler's
+// column plans: each column in declaration order takes the last member of its
+// name (none or null: unchanged), converted by the column's type with the
+// invariant rules; a value that does not convert logs the filler's line.
+void FillPlainly(Zov::X::XObject& row, const JsonValue& object) {
+  constexpr const char* kCast = "Object cannot be converted to a number.";
+  const Zov::X::RecordInfo& info = row.GetRecordInfo();
+  for (const Zov::X::FieldInfo& field : info.Fields()) {
+    const std::optional<JsonValue> found = object.Find(field.Name());
+    if (!found || found->IsNull()) continue;
+    const JsonValue& v = *found;
+    void* slot = field.Get(row);
+    const char* message = nullptr;
+    auto parsed = [&message](Convert::ParseResult result, const char* overflow) {
+      if (result == Convert::ParseResult::Overflow) message = overflow;
+      if (result == Convert::ParseResult::Format) message = Convert::kFormatMessage;
+      return result == Convert::ParseResult::Ok;
+    };
+    switch (field.Type().kind) {
+      case Zov::X::TypeKind::Int32: {
+        int32_t n = 0;
+        bool ok = false;
+        switch (v.Kind()) {
+          case JsonKind::Int64:
+            ok = v.GetInt64() >= INT32_MIN && v.GetInt64() <= INT32_MAX;
+            n = static_cast<int32_t>(v.GetInt64());
+            if (!ok) message = Convert::kInt32OverflowMessage;
+            break;
+          case JsonKind::Double:
+            ok = Convert::DoubleToInt32(v.GetDouble(), n);
+            if (!ok) message = Convert::kInt32OverflowMessage;
+            break;
+          case JsonKind::String: ok = parsed(Convert::ParseInt32(v.GetString(), n), Convert::kInt32OverflowMessage); break;
+          case JsonKind::Bool: ok = true, n = v.GetBool() ? 1 : 0; break;
+          default: message = kCast; break;
+        }
+        if (ok) *static_cast<int32_t*>(slot) = n;
+        break;
+      }
+      case Zov::X::TypeKind::Float: {
+        float f = 0;
+        bool ok = true;
+        switch (v.Kind()) {
+          case JsonKind::Int64: f = static_cast<float>(v.GetInt64()); break;
+          case JsonKind::Double: f = static_cast<float>(v.GetDouble()); break;
+          case JsonKind::Bool: f = v.GetBool() ? 1.0f : 0.0f; break;
+          case JsonKind::String: ok = parsed(Convert::ParseFloat(v.GetString(), f, true), Convert::kFormatMessage); break;
+          default: ok = false, message = kCast; break;
+        }
+        if (ok) *static_cast<float*>(slot) = f;
+        break;
+      }
+      case Zov::X::TypeKind::Double: {
+        double d = 0;
+        bool ok = true;
+        switch (v.Kind()) {
+          case JsonKind::Int64:
+          case JsonKind::Double: d = v.GetDouble(); break;
+          case JsonKind::Bool: d = v.GetBool() ? 1.0 : 0.0; break;
+          case JsonKind::String: ok = parsed(Convert::ParseDouble(v.GetString(), d, true), Convert::kFormatMessage); break;
+          default: ok = false, message = kCast; break;
+        }
+        if (ok) *static_cast<double*>(slot) = d;
+        break;
+      }
+      case Zov::X::TypeKind::String: *static_cast<std::string*>(slot) = Zov::Table::detail::ValueText(v); break;
+      default: break;  // the tables declare no other column type
+    }
+    if (message != nullptr) {
+      std::string text = Zov::Table::detail::ValueText(v);
+      if (text.size() > 200) text.resize(200);
+      Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), field.Name(), message,
+                            text);
+    }
+  }
+}
+
+// A language row's kept members as the rules give them: every member of the
+// row object as text, in member order, a repeated name at its first place
+// with its last value.
+std::string KeptMembers(const JsonValue& object) {
+  std::string out;
+  for (const Zov::X::JsonMember& member : object.Members()) {
+    out += std::string(member.key) + "=" + Zov::Table::detail::ValueText(member.value) + ";";
+  }
+  return out;
+}
+
+// The plain load: the whole text parsed, checked to be an array of objects,
+// the rows cleared, then each object made into a row by the row class's
+// factory, filled plainly and stored under its key, a text-keyed row without
+// its key skipped. Gives the kept members each language row must hold.
 template <typename K>
 struct TreeLoad : XJsonTableBase<K> {
   using Base = XJsonTableBase<K>;
-  static bool Load(Base& table, std::string_view text) {
+  static bool Load(Base& table, std::string_view text, std::vector<std::string>& kept) {
     Zov::X::JsonDocument document;
     if (text.empty() || !document.Parse(text)) return false;
-    const Zov::X::JsonValue root = document.Root();
+    const JsonValue root = document.Root();
     if (!root.IsArray()) return false;
-    const std::vector<Zov::X::JsonValue> objects = root.Elements();
+    const std::vector<JsonValue> objects = root.Elements();
     for (const auto& object : objects) {
       if (!object.IsObject()) return false;
     }
@@ -74,6 +171,7 @@ struct TreeLoad : XJsonTableBase<K> {
     rows.Clear();
     const char* key_column = (table.*(&TreeLoad::KeyColumn))();
     size_t skipped = 0;
+    std::vector<std::pair<K, std::string>> kept_by_key;
     for (const auto& object : objects) {
       if constexpr (std::is_same_v<K, std::string>) {
         const auto key = object.Find(key_column);
@@ -83,9 +181,22 @@ struct TreeLoad : XJsonTableBase<K> {
         }
       }
       auto row = (table.*(&TreeLoad::NewRow))(rows.Arena());
-      row->dynamaicParser(object, false);
+      FillPlainly(*row, object);
       K key = row->GetKey();
+      if (dynamic_cast<const Zov::Table::LanguageTableItem*>(row.get()) != nullptr) {
+        kept_by_key.emplace_back(key, KeptMembers(object));
+      }
       rows.Set(std::move(key), std::move(row));
+    }
+    // A repeated key keeps its first place and its last row.
+    kept.clear();
+    for (const auto& entry : rows.Entries()) {
+      for (auto it = kept_by_key.rbegin(); it != kept_by_key.rend(); ++it) {
+        if (it->first == entry.key) {
+          kept.push_back(it->second);
+          break;
+        }
+      }
     }
     if (skipped > 0) {
       std::string name(table.RowInfo().FullName());
@@ -112,14 +223,20 @@ struct Loaded {
   }
 };
 
+// The rows as JSON, then the language rows' kept members: read from the rows,
+// or, for the plain load, as the rules give them (`kept`).
 template <typename K>
-std::string Snapshot(XJsonTableBase<K>& table) {
+std::string Snapshot(XJsonTableBase<K>& table, const std::vector<std::string>* kept = nullptr) {
   std::string out = table.ExportJson();
+  if (kept != nullptr) {
+    for (const std::string& members : *kept) out += "\n" + members;
+    return out;
+  }
   const TableStore<K>& rows = TreeLoad<K>::RowsOf(table);
   for (size_t i = 0; i < rows.Count(); ++i) {
     const auto* language = dynamic_cast<const Zov::Table::LanguageTableItem*>(rows.RowAt(i));
     if (language == nullptr) continue;
-    out += "\n" + std::to_string(i) + ":";
+    out += "\n";
     for (const auto& [name, text] : language->RawJsonData()) out += std::string(name) + "=" + std::string(text) + ";";
   }
   return out;
@@ -133,8 +250,8 @@ std::vector<std::string> Errors(const ZovTest::LogCapture& log) {
   return out;
 }
 
-// The same text loaded into `table` both ways: by LoadTable, then again by
-// the tree (the table cleared in between, as a load without is_add does).
+// The same text loaded into `table` both ways: by LoadTable, then by the
+// plain load (the table cleared in between, as a load without is_add does).
 template <typename K>
 std::pair<Loaded, Loaded> LoadBothWays(XJsonTableBase<K>& table, const std::string& text) {
   std::pair<Loaded, Loaded> out;
@@ -148,9 +265,10 @@ std::pair<Loaded, Loaded> LoadBothWays(XJsonTableBase<K>& table, const std::stri
   {
     table.ResetTable();
     ZovTest::LogCapture log;
-    out.second.ok = TreeLoad<K>::Load(table, text);
+    std::vector<std::string> kept;
+    out.second.ok = TreeLoad<K>::Load(table, text, kept);
     out.second.errors = Errors(log);
-    out.second.rows = Snapshot(table);
+    out.second.rows = Snapshot(table, &kept);
   }
   return out;
 }
