@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/util/debug/debug.h"
@@ -263,14 +264,20 @@ void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& m
   const Zov::X::RecordInfo& info = GetRecordInfo();
   const auto& fields = info.Fields();
   if (fields.empty()) return;
-  thread_local ColumnPlan plan;
-  if (plan.info != &info) {
-    plan.info = &info;
-    plan.table = Zov::X::FieldTableOf(info, *this);
-    plan.names.clear();
-    plan.keys.clear();
-    plan.stepsValid = false;
+  // One plan per row class, kept for the thread's life: a table's rows are
+  // filled together, and a reload finds the plan its last load left.
+  thread_local std::unordered_map<const Zov::X::RecordInfo*, std::unique_ptr<ColumnPlan>> plans;
+  thread_local ColumnPlan* current = nullptr;
+  if (current == nullptr || current->info != &info) {
+    std::unique_ptr<ColumnPlan>& kept = plans[&info];
+    if (!kept) {
+      kept = std::make_unique<ColumnPlan>();
+      kept->info = &info;
+      kept->table = Zov::X::FieldTableOf(info, *this);
+    }
+    current = kept.get();
   }
+  ColumnPlan& plan = *current;
   // The members against the plan; a position that names something else is
   // planned again from this row.
   const size_t count = members.size();
