@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Refuses a table row kept by a raw pointer or reference past one operation.
+"""Refuses a table row or a store record kept by a raw pointer or reference
+past one operation.
 
 Every table is cleared and its rows freed when the tables are loaded again (at
 each session start), so a row pointer kept in a class member, a namespace-scope
@@ -9,9 +10,18 @@ local or a parameter is fine.
 
 A declaration is refused when its type names a row class (a name ending in
 "TableItem") through `*` or `&`, and it sits directly in a class, a struct or
-a namespace, or is declared `static` anywhere. Members that still keep one are
+a namespace, or is declared `static` anywhere; a short name the same file
+gives a row class (`using Row = ...TableItem;`) counts as the row class. Members that still keep one are
 listed in scripts/row-pointer-exceptions.txt as `path name`; the list only
-shrinks: a listed member that no longer keeps a pointer fails too."""
+shrinks: a listed member that no longer keeps a pointer fails too.
+
+The records and state objects of the store (the classes and structs declared
+under src/data/records/ and src/data/state/) are freed by a reset of the
+store or by the next answer that replaces them, so the screens, the field,
+the HUD, the lobby, the states and the store itself keep them by a shared
+pointer, or by their key looked up where it is used. Kept raw pointers to
+them are refused the same way, with their own list,
+scripts/record-pointer-exceptions.txt."""
 import pathlib
 import re
 
@@ -20,8 +30,14 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 EXCEPTIONS = ROOT / "scripts" / "row-pointer-exceptions.txt"
+RECORD_EXCEPTIONS = ROOT / "scripts" / "record-pointer-exceptions.txt"
+RECORD_HOMES = ("src/data/records", "src/data/state")
+RECORD_KEEPERS = ("src/data/store", "src/data/state", "src/screens", "src/field", "src/ui", "src/lobby", "src/navigation")
+RECORD_CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]")
 
 ROW_POINTER = re.compile(r"\w*TableItem\b\s*(?:const\s*)?[*&]")
+# A file's own short name for a row class (`using Row = ...TableItem;`).
+ROW_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:const\s+)?[\w:]*TableItem\s*;")
 SCOPE_HEAD = re.compile(r"\b(class|struct|union|namespace|enum)\b|\bextern\s*$")
 ACCESS = re.compile(r"^\s*(?:(?:public|private|protected)\s*:\s*)+")
 NAME = re.compile(r"(\w+)\s*(?:\[[^\]]*\])?\s*$")
@@ -31,7 +47,7 @@ SKIP_START = re.compile(r"^\s*(using|typedef|friend|return|template|static_asser
 def strip(text):
     return blank(text, preprocessor=True)
 
-def declarations(text):
+def declarations(text, pointer=ROW_POINTER):
     """(line, name, is_static) of every row pointer kept in a member, at
     namespace scope or in a static."""
     found = []
@@ -67,7 +83,7 @@ def declarations(text):
                 declarator = check.split("=", 1)[0]
                 in_storage = scopes[-1 if c != "{" else -2] in ("scope", "namespace")
                 is_static = re.match(r"^\s*(?:inline\s+|constexpr\s+|const\s+)*(static|thread_local)\b", check)
-                if "(" not in declarator and ROW_POINTER.search(declarator) and (in_storage or is_static):
+                if "(" not in declarator and pointer.search(declarator) and (in_storage or is_static):
                     m = NAME.search(declarator)
                     if m:
                         found.append((start_line + fragment[: len(fragment) - len(fragment.lstrip())].count("\n"),
@@ -77,31 +93,67 @@ def declarations(text):
     return found
 
 
-def main():
+def read_exceptions(path):
     allowed = set()
-    for raw in EXCEPTIONS.read_text().splitlines():
+    for raw in path.read_text().splitlines():
         entry = raw.split("#", 1)[0].strip()
         if entry:
-            path, name = entry.split()[:2]
-            allowed.add((path, name))
+            rel, name = entry.split()[:2]
+            allowed.add((rel, name))
+    return allowed
+
+
+def record_pointer():
+    """A pattern for a pointer or reference to a class of the store's records."""
+    names = set()
+    for home in RECORD_HOMES:
+        for path in (ROOT / home).rglob("*.h"):
+            names.update(RECORD_CLASS.findall(strip(path.read_text(errors="replace"))))
+    alternatives = "|".join(sorted(names, key=len, reverse=True))
+    return re.compile(r"\b(?:" + alternatives + r")\b\s*(?:const\s*)?[*&]")
+
+
+def row_pointer(text):
+    """ROW_POINTER, with the file's own short names for row classes."""
+    aliases = [a for a in ROW_ALIAS.findall(text) if not a.endswith("TableItem")]
+    if not aliases:
+        return ROW_POINTER
+    return re.compile(r"(?:\w*TableItem|\b(?:" + "|".join(aliases) + r"))\b\s*(?:const\s*)?[*&]")
+
+
+def check(what, pointer, exceptions, keepers, advice):
+    """Prints each kept pointer not listed and each listed one gone; the
+    number listed, or None on a failure."""
+    allowed = read_exceptions(exceptions)
     failed = False
     seen = set()
     for path in sorted((ROOT / "src").rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         rel = path.relative_to(ROOT).as_posix()
-        for line, name in declarations(strip(path.read_text(errors="replace"))):
+        if keepers and not rel.startswith(keepers):
+            continue
+        text = strip(path.read_text(errors="replace"))
+        for line, name in declarations(text, pointer(text) if callable(pointer) else pointer):
             seen.add((rel, name))
             if (rel, name) not in allowed:
-                print(f"{rel}:{line}: `{name}` keeps a table row by a raw pointer; keep a Table::RowRef "
-                      "(data/tables/row_ref.h) or look the row up where it is used", file=sys.stderr)
+                print(f"{rel}:{line}: `{name}` keeps {what} by a raw pointer; {advice}", file=sys.stderr)
                 failed = True
     for rel, name in sorted(allowed - seen):
-        print(f"{EXCEPTIONS.name}: {rel} {name} no longer keeps a row pointer: drop its line", file=sys.stderr)
+        print(f"{exceptions.name}: {rel} {name} no longer keeps a pointer: drop its line", file=sys.stderr)
         failed = True
-    if failed:
+    return None if failed else len(allowed)
+
+
+def main():
+    rows = check("a table row", row_pointer, EXCEPTIONS, None,
+                 "keep a Table::RowRef, Table::ModuleRowRef or Table::RowRefList (data/tables/row_ref.h) "
+                 "or look the row up where it is used")
+    records = check("a store record", record_pointer(), RECORD_EXCEPTIONS, RECORD_KEEPERS,
+                    "keep its shared pointer, or its key and look it up where it is used")
+    if rows is None or records is None:
         return 1
-    print(f"check-row-pointers: no new kept row pointer ({len(allowed)} listed)")
+    print(f"check-row-pointers: no new kept row pointer ({rows} listed) nor record pointer ({records} listed)")
     return 0
 
 

@@ -7,9 +7,10 @@
 #      no screen sends a call with callbacks but through the send helper
 #      (scripts/check-screen-sends.py), every docs path that README.md,
 #      assets/ or docs/ names exists (scripts/check-docs-paths.py), no table
-#      row is kept by a raw pointer in a member or a static
-#      (scripts/check-row-pointers.py) and no number is rounded to an integer
-#      by a bare cast (scripts/check-rounding-casts.py);
+#      row nor store record is kept by a raw pointer in a member or a static
+#      (scripts/check-row-pointers.py), no number is rounded to an integer
+#      by a bare cast (scripts/check-rounding-casts.py) and every test checks
+#      something (scripts/check-test-asserts.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -30,6 +31,7 @@ python3 scripts/check-screen-sends.py
 python3 scripts/check-docs-paths.py
 python3 scripts/check-row-pointers.py
 python3 scripts/check-rounding-casts.py
+python3 scripts/check-test-asserts.py
 
 bash scripts/install-deps.sh
 bash scripts/check-headers.sh

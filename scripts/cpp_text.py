@@ -10,6 +10,8 @@ is taken for code.
 import re
 
 _RAW = re.compile(r'"([^(\s]*)\(')
+# A number literal that ends right before a quote: the quote separates digits.
+_NUMBER_BEFORE = re.compile(r"(?<![\w.])\.?\d[\w.']*$")
 
 
 def _spaces(text):
@@ -37,6 +39,9 @@ def blank(text, preprocessor=False):
             end = n if end < 0 else end + len(m.group(1)) + 2
             out.append(_spaces(text[i:end]))
             i = end
+        elif c == "'" and _NUMBER_BEFORE.search(text, max(0, i - 64), i):
+            out.append(c)  # a digit separator (1'000'000), not a character literal
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c:

@@ -60,6 +60,8 @@ class IModuleCommonTable {
   // The row with the highest level read from its key (rows of equal level:
   // the first in row order); computed on every read; null for an empty table.
   virtual IModuleCommonTableItem* MaxLevelItem() const = 0;
+  // The row of this key, or null.
+  virtual IModuleCommonTableItem* GetCommonItem(std::string_view key) const = 0;
 };
 
 class IModuleShipFactoryTable : public IModuleCommonTable {
@@ -125,6 +127,7 @@ class ModuleLevelTable : public XJsonTable<std::string, T_ITEM>, public IModuleC
     }
     return best;
   }
+  T_ITEM* GetCommonItem(std::string_view key) const override { return this->GetItem(key); }
 };
 
 template <typename T_ITEM>
@@ -149,6 +152,7 @@ class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IM
     return out;
   }
   IModuleShipFactoryTableItem* GetKeyItem(std::string_view key) const override { return this->GetItem(key); }
+  T_ITEM* GetCommonItem(std::string_view key) const override { return this->GetItem(key); }
 };
 
 struct module_baseTableItem : XJsonTableItem<std::string> {

@@ -21,10 +21,12 @@
 // anywhere it outlives it (scripts/check-row-pointers.py refuses the rest).
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/tables/table_list.h"
 
@@ -101,6 +103,75 @@ class RowRef : public RowRefCore {
     using K = KeyOf<Row>;
     Bind(&table, row->GetKey(), &Find<K>);
   }
+};
+
+// Rows kept as a list past the statement that built it (a page's rows, a
+// state's targets): each entry is a RowRef, read as the row of its key in the
+// table as it is now. It reads like the vector of row pointers it replaces:
+// indexing and iteration give `const Row*` (null for a key that left its
+// table). Sort the rows as pointers before they are kept: each read of an
+// entry is one look-up.
+template <typename Row>
+class RowRefList {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = const Row*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = const Row*;
+    const_iterator() = default;
+    explicit const_iterator(typename std::vector<RowRef<Row>>::const_iterator at) : at_(at) {}
+    const Row* operator*() const { return at_->Get(); }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+   private:
+    typename std::vector<RowRef<Row>>::const_iterator at_;
+  };
+
+  RowRefList() = default;
+  template <typename It>
+  RowRefList(It first, It last) {
+    assign(first, last);
+  }
+  template <typename R>
+  RowRefList(const std::vector<R*>& rows) {
+    assign(rows.begin(), rows.end());
+  }
+  template <typename R>
+  RowRefList& operator=(const std::vector<R*>& rows) {
+    assign(rows.begin(), rows.end());
+    return *this;
+  }
+
+  template <typename It>
+  void assign(It first, It last) {
+    refs_.clear();
+    for (; first != last; ++first) refs_.emplace_back(static_cast<const Row*>(*first));
+  }
+  void push_back(const Row* row) { refs_.emplace_back(row); }
+  void clear() { refs_.clear(); }
+  size_t size() const { return refs_.size(); }
+  bool empty() const { return refs_.empty(); }
+  const Row* operator[](size_t index) const { return refs_[index].Get(); }
+  const_iterator begin() const { return const_iterator(refs_.begin()); }
+  const_iterator end() const { return const_iterator(refs_.end()); }
+  // Every entry's row as its table has it now, in order (null for a key gone).
+  std::vector<const Row*> Rows() const { return std::vector<const Row*>(begin(), end()); }
+
+ private:
+  std::vector<RowRef<Row>> refs_;
 };
 
 }  // namespace Zov::Table

@@ -16,6 +16,7 @@
 #include "core/field/field_position.h"
 #include "field/objects/field_object.h"
 #include "field/command/ui_field_object_command.h"
+#include "data/tables/row_ref.h"
 
 namespace Zov::Data::Source::Packet {
 class IMapEntityWithOwner;
@@ -126,7 +127,7 @@ struct HostileTargetInfo {
   std::shared_ptr<Vantel::Utility::ITimer> remainTimer;
   bool elitePirate = false;
   // The skills of the target's leading captain, in its ability order.
-  std::vector<const Zov::Table::skill_heroTableItem*> skills;
+  Zov::Table::RowRefList<Zov::Table::skill_heroTableItem> skills;
 };
 
 // What the visit popup of a visit object shows; a total of 0 or less means

@@ -261,11 +261,12 @@ void InviteFrame::Awake() {
   }
   X::SetClickEvent(buttonSend, [self] { if (self) self->OnClickSendMessage(); });
   X::SetClickEvent(buttonHelp, [] { UI_::OpenHelpList(30060015); });
+  std::vector<const Zov::Table::event_friendTableItem*> friendRows;
   for (const auto& entry : Zov::Table::Manager::event_friend.dicData) {
-    if (entry.value) _friendTableItems.push_back(entry.value);
+    if (entry.value) friendRows.push_back(entry.value);
   }
-  std::stable_sort(_friendTableItems.begin(), _friendTableItems.end(),
-                   [](const auto* a, const auto* b) { return a->SLOT < b->SLOT; });
+  std::stable_sort(friendRows.begin(), friendRows.end(), [](const auto* a, const auto* b) { return a->SLOT < b->SLOT; });
+  _friendTableItems = friendRows;
   EventHandlerExtensions::BindEvent<T::FriendInviteInfo>(
       Engine::Ref<UiFrame>(this),
       [self](const std::shared_ptr<T::FriendInviteInfo>& info) {

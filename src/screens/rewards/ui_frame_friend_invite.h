@@ -10,6 +10,7 @@
 #include "core/ui/ui_frame.h"
 #include "data/records/mail_records.h"
 #include "screens/rewards/ui_friend_invite_popups.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Grid;
@@ -131,7 +132,7 @@ class UiFrameFriendInvite : public Vantel::Framework::UI::UiFrame, public Friend
   void Awake() override;
 
  private:
-  std::vector<const Zov::Table::event_friendTableItem*> _friendTableItems;
+  Zov::Table::RowRefList<Zov::Table::event_friendTableItem> _friendTableItems;
   std::vector<Engine::Ref<SlotItem::UiFriendInviteSlot>> _friendSlots;
   size_t _visibleFriendSlotIndex = 0;
 };

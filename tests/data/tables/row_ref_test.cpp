@@ -10,6 +10,8 @@
 #include "data/tables/battle_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_row_ref.h"
+#include "data/tables/module_tables.h"
 #include "support/loop_fixture.h"
 
 namespace Zov::Table {
@@ -83,6 +85,69 @@ TEST_F(RowRefTest, ARowMadeByHandIsReadAsItsTablesRowOfThatKey) {
   EXPECT_EQ(kept.Get(), nullptr);  // the table has no row 208
   Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208}])", false);
   EXPECT_EQ(kept.Get(), Manager::council_hall.GetItem(208));
+}
+
+// A list of kept rows reads each entry as its key's row now: the order it was
+// given in stays, a key gone reads null in its place and comes back with it.
+TEST_F(RowRefTest, AListOfKeptRowsFollowsEachKeyInItsOrder) {
+  Manager::council_hall.LoadTable(R"([{"KEY":1,"_NAME":11},{"KEY":2,"_NAME":12},{"KEY":3,"_NAME":13}])", false);
+  std::vector<const council_hallTableItem*> sorted = {Manager::council_hall.GetItem(3), Manager::council_hall.GetItem(1),
+                                                      Manager::council_hall.GetItem(2)};
+  RowRefList<council_hallTableItem> kept = sorted;
+  const auto names = [&kept] {
+    std::vector<int32_t> out;
+    for (const council_hallTableItem* row : kept) out.push_back(row ? row->NAME_ : 0);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<int32_t>{13, 11, 12}));
+  EXPECT_EQ(kept.Rows(), sorted);
+
+  Manager::council_hall.LoadTable(R"([{"KEY":2,"_NAME":22},{"KEY":3,"_NAME":23}])", false);
+  EXPECT_EQ(kept.size(), 3u);
+  EXPECT_EQ(names(), (std::vector<int32_t>{23, 0, 22}));
+  EXPECT_EQ(kept[0], Manager::council_hall.GetItem(3));
+  EXPECT_EQ(kept[1], nullptr);
+
+  Manager::council_hall.LoadTable(R"([{"KEY":1,"_NAME":31},{"KEY":2,"_NAME":32},{"KEY":3,"_NAME":33}])", false);
+  EXPECT_EQ(names(), (std::vector<int32_t>{33, 31, 32}));
+  kept.clear();
+  EXPECT_TRUE(kept.empty());
+}
+
+// A level row kept through the interface several level tables share finds its
+// own table, whichever it is, and reads it as a RowRef does.
+TEST_F(RowRefTest, ALevelRowKeptByItsInterfaceFollowsItsOwnTable) {
+  Manager::module_radar.LoadTable(R"([{"KEY":"radar_01","TIME":60},{"KEY":"radar_02","TIME":120}])", false);
+  Manager::module_shipfactory_2.LoadTable(R"([{"KEY":"shipfactory_2_01","GRADE":3,"TIME":5}])", false);
+  ModuleRowRef<IModuleCommonTableItem> radar =
+      static_cast<const IModuleCommonTableItem*>(Manager::module_radar.GetItem("radar_02"));
+  ModuleRowRef<IModuleShipFactoryTableItem> factory =
+      static_cast<const IModuleShipFactoryTableItem*>(Manager::module_shipfactory_2.GetItem("shipfactory_2_01"));
+  ASSERT_TRUE(radar && factory);
+  EXPECT_EQ(radar->TIME_(), 120);
+  EXPECT_EQ(factory->GRADE_(), 3);
+
+  Manager::module_radar.LoadTable(R"([{"KEY":"radar_02","TIME":240}])", false);
+  Manager::module_shipfactory_2.LoadTable(R"([{"KEY":"shipfactory_2_01","GRADE":4}])", false);
+  ASSERT_TRUE(radar && factory);
+  EXPECT_EQ(radar.Get(), Manager::module_radar.GetItem("radar_02"));
+  EXPECT_EQ(radar->TIME_(), 240);
+  EXPECT_EQ(factory->GRADE_(), 4);
+
+  Manager::module_radar.LoadTable(R"([{"KEY":"radar_01"}])", false);
+  EXPECT_EQ(radar.Get(), nullptr);
+  EXPECT_TRUE(radar.IsSet());
+
+  // A row no table holds is kept by its key where a table has it, else not at all.
+  module_radarTableItem own;
+  own.KEY = "radar_01";
+  ModuleRowRef<IModuleCommonTableItem> byKey = static_cast<const IModuleCommonTableItem*>(&own);
+  EXPECT_EQ(byKey.Get(), Manager::module_radar.GetItem("radar_01"));
+  own.KEY = "radar_09";
+  ModuleRowRef<IModuleCommonTableItem> nowhere = static_cast<const IModuleCommonTableItem*>(&own);
+  EXPECT_FALSE(nowhere.IsSet());
+  ModuleRowRef<IModuleCommonTableItem> none = nullptr;
+  EXPECT_FALSE(none);
 }
 
 }  // namespace

@@ -68,16 +68,17 @@ bool TargetEventCollect::Collect::HasRewardMission() const {
 }
 
 void TargetEventCollect::Collect::RefreshRewardList() {
-  _rewardList.clear();
+  std::vector<const Tb::event_collect_levelTableItem*> rows;
   for (const auto& entry : Tb::Manager::event_collect_level.dicData) {
-    if (entry.value->SUB_KEY == EventCode) _rewardList.push_back(entry.value);
+    if (entry.value->SUB_KEY == EventCode) rows.push_back(entry.value);
   }
   if (RecieveRewardKeys) {
     const auto& received = *RecieveRewardKeys;
-    std::stable_partition(_rewardList.begin(), _rewardList.end(), [&received](const auto* row) {
+    std::stable_partition(rows.begin(), rows.end(), [&received](const auto* row) {
       return std::find(received.begin(), received.end(), row->KEY) == received.end();
     });
   }
+  _rewardList = rows;
 }
 
 void TargetEventCollect::Collect::Bind(const P::EventCollectLegacy& record) {

@@ -16,6 +16,7 @@
 #include "data/state/base/common_targets.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/state/target_data.h"
+#include "data/tables/row_ref.h"
 
 namespace Zov::Table {
 struct event_collect_levelTableItem;
@@ -67,7 +68,7 @@ class TargetEventCollect
     std::optional<std::vector<DailyMission>> Missions;
     // The event's level rows; once rewards were received, the open rows
     // first and the received ones after them (each in table order).
-    const std::vector<const Zov::Table::event_collect_levelTableItem*>& RewardList() const { return _rewardList; }
+    const Zov::Table::RowRefList<Zov::Table::event_collect_levelTableItem>& RewardList() const { return _rewardList; }
 
     bool IsRecieveReward() const;
     bool CanRecieveReward() const { return SaveCollectItemCount >= MaxSaveCollectItemCount; }
@@ -82,7 +83,7 @@ class TargetEventCollect
 
    private:
     void RefreshRewardList();
-    std::vector<const Zov::Table::event_collect_levelTableItem*> _rewardList;
+    Zov::Table::RowRefList<Zov::Table::event_collect_levelTableItem> _rewardList;
   };
 
   const std::map<int32_t, Collect>& Data() const { return _data; }

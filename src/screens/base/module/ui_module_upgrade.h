@@ -12,6 +12,7 @@
 
 #include "core/util/scene/find_scene_object.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "data/tables/module_row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -127,8 +128,8 @@ class UiModuleUpgrade : public Zov::Scene::Ui::UiPageForZov,
   void OnUpdateModuleData(const std::shared_ptr<Data::Target::ModuleData>& data);
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
-  const Table::IModuleCommonTableItem* _moduleTableItem = nullptr;
-  const Table::IModuleCommonTableItem* _moduleNextLevelTableItem = nullptr;
+  Table::ModuleRowRef<Table::IModuleCommonTableItem> _moduleTableItem;
+  Table::ModuleRowRef<Table::IModuleCommonTableItem> _moduleNextLevelTableItem;
   bool _isBuildMine = false;
   Data::EResourceType _mineResourceType{};
   std::shared_ptr<Data::Target::WorkBenchData> _workBenchData;

@@ -466,8 +466,9 @@ bool Frame::IsItemConditionOk() const { return IsConditionOk(Condition::Item); }
 bool Frame::IsConditionsOk() const { return IsWorkBenchOk() && IsResourceConditionOk() && IsItemConditionOk(); }
 
 int32_t Frame::NeedItemKey() const {
-  if (IsItemConditionOk() || !_nextModuleTableItem) return 0;
-  if (dynamic_cast<const Table::module_controlcenterTableItem*>(_nextModuleTableItem)) return _nextModuleTableItem->ITEM_();
+  if (IsItemConditionOk()) return 0;
+  const Table::IModuleCommonTableItem* next = _nextModuleTableItem;
+  if (dynamic_cast<const Table::module_controlcenterTableItem*>(next)) return next->ITEM_();
   return 0;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "core/util/scene/find_scene_object.h"
+#include "data/tables/module_row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -145,7 +146,7 @@ class UiModuleUpgradeCondition
 
   std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> _conditionItems;
   std::map<Condition, std::vector<Engine::Ref<UiModuleUpgradeConditionItem>>> _conditionStatus;
-  const Table::IModuleCommonTableItem* _nextModuleTableItem = nullptr;
+  Table::ModuleRowRef<Table::IModuleCommonTableItem> _nextModuleTableItem;
   ResourceNeeds _needResources;
   ResourceNeeds _lowResources;
 };

@@ -128,7 +128,7 @@ class UiCraftingCommanderEquipCategory
   std::vector<Engine::Ref<UiCraftingItem>> _visibleEquips;
   std::vector<Engine::Ref<UiCraftingItem>> _poolEquips;
   std::shared_ptr<Data::Target::ModuleData> _craftingData;
-  std::vector<const Table::item_baseTableItem*> _equipItemList;
+  Table::RowRefList<Table::item_baseTableItem> _equipItemList;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Crafting

@@ -9,6 +9,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -57,7 +58,7 @@ class UiFramePreviousSkillList : public Vantel::Framework::UI::UiFrame,
   Engine::Ref<UiFramePreviousSkillItem> scrollviewitemPreviousSkill;
 
   void Set(const Data::Target::CommanderSkill& commanderSkill);
-  const std::vector<const Table::skill_commanderTableItem*>& Rows() const { return _previousSkillItems; }
+  const Table::RowRefList<Table::skill_commanderTableItem>& Rows() const { return _previousSkillItems; }
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -69,7 +70,7 @@ class UiFramePreviousSkillList : public Vantel::Framework::UI::UiFrame,
  private:
   Engine::Ref<DevKit_::ScrollView_::ElementScrollView> scrollView();
   Engine::Ref<DevKit_::ScrollView_::ElementScrollView> _scrollView;
-  std::vector<const Table::skill_commanderTableItem*> _previousSkillItems;
+  Table::RowRefList<Table::skill_commanderTableItem> _previousSkillItems;
   bool _initialized = false;
 };
 

@@ -91,7 +91,7 @@ class UiCouncilAffairs : public Zov::Scene::Ui::UiPageForZov,
 
  private:
   bool _built = false;
-  std::vector<const Zov::Table::council_hallTableItem*> _councilHallList;
+  Zov::Table::RowRefList<Zov::Table::council_hallTableItem> _councilHallList;
   std::vector<Engine::Ref<UiCouncilAffairsPrimaryItem>> _councilHallPrimaryList;
   int32_t _serverId = -1;
 };

@@ -6,6 +6,7 @@
 
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -59,7 +60,7 @@ class UiCouncilContributionStore : public Zov::Scene::Ui::UiPageForZov,
   using UiPageForZov::SetContent;
   void SetContent();
   void Refresh();
-  const std::vector<const Zov::Table::store_councilTableItem*>& Items() const { return _councilStoreItemList; }
+  const Zov::Table::RowRefList<Zov::Table::store_councilTableItem>& Items() const { return _councilStoreItemList; }
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -69,7 +70,7 @@ class UiCouncilContributionStore : public Zov::Scene::Ui::UiPageForZov,
 
  private:
   bool _built = false;
-  std::vector<const Zov::Table::store_councilTableItem*> _councilStoreItemList;
+  Zov::Table::RowRefList<Zov::Table::store_councilTableItem> _councilStoreItemList;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Council

@@ -92,7 +92,7 @@ class UiCouncilHacking : public Zov::Scene::Ui::UiPageForZov,
 
  private:
   bool _built = false;
-  std::vector<const Zov::Table::council_hallTableItem*> _hackingList;
+  Zov::Table::RowRefList<Zov::Table::council_hallTableItem> _hackingList;
   int32_t _serverId = -1;
 };
 

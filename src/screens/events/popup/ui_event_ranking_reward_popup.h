@@ -12,6 +12,7 @@
 #include "screens/events/slot/event_slot_rows.h"
 #include "screens/events/slot/ui_event_page_ranking.h"
 #include "ui/framework/popup_content.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Grid;
@@ -94,14 +95,14 @@ class UiEventRankingRewardPopup : public Zov::Scene::Ui::PopupContent {
   void Refresh(int32_t rankMin, int32_t rankMax, const std::vector<UiEventRankingRewardSlot::Reward>& rewards);
   std::vector<Engine::Ref<UiEventRankingRewardSlot>> Slots() const;
   // The event_reward_rank rows of the last fill, in the table's order.
-  const std::vector<const Zov::Table::event_reward_rankTableItem*>& ItemLists() const { return _itemLists; }
+  const Zov::Table::RowRefList<Zov::Table::event_reward_rankTableItem>& ItemLists() const { return _itemLists; }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   std::shared_ptr<Zov::Scene::Ui::Utility::UiFrameItemPool<UiEventRankingRewardSlot>> _pool;
-  std::vector<const Zov::Table::event_reward_rankTableItem*> _itemLists;
+  Zov::Table::RowRefList<Zov::Table::event_reward_rankTableItem> _itemLists;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event::Popup

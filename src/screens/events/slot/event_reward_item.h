@@ -8,6 +8,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "screens/events/reward/ui_progress_event_reward.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -41,7 +42,7 @@ class EventRewardItem : public Vantel::Framework::UI::UiFrame {
   void Set(const Row* row, eState state, int64_t points, int64_t personalPoints, OnClick onClick);
   void SetNextArrow(bool show);
   eState State() const { return _state; }
-  const Row* TableRow() const { return _row; }
+  const Row* TableRow() const { return _row.Get(); }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -49,7 +50,7 @@ class EventRewardItem : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
 
  private:
-  const Row* _row = nullptr;
+  Zov::Table::RowRef<Row> _row;
   eState _state = eState::Disable;
   OnClick _onClick;
 };

@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "screens/events/slot/event_reward_item.h"
 #include "screens/events/slot/event_slot_rows.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -62,8 +63,8 @@ class UiFramePointItemSlot : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<EventRewardItem>> Rewards() const { return _rewards.Shown(); }
   std::vector<Engine::Ref<UiEventPagePairText>> Missions() const;
   // The rows of the last fill: the rewards' and the missions'.
-  const std::vector<const EventRewardItem::Row*>& RewardPointList() const { return _reward_pointList; }
-  const std::vector<const Zov::Table::event_get_pointTableItem*>& ItemLists() const { return _itemLists; }
+  const Zov::Table::RowRefList<EventRewardItem::Row>& RewardPointList() const { return _reward_pointList; }
+  const Zov::Table::RowRefList<Zov::Table::event_get_pointTableItem>& ItemLists() const { return _itemLists; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -74,8 +75,8 @@ class UiFramePointItemSlot : public Vantel::Framework::UI::UiFrame {
   void FillRewards(const std::vector<const EventRewardItem::Row*>& rows, const std::vector<eState>& states);
 
   int32_t _event_code = 0;
-  std::vector<const EventRewardItem::Row*> _reward_pointList;
-  std::vector<const Zov::Table::event_get_pointTableItem*> _itemLists;
+  Zov::Table::RowRefList<EventRewardItem::Row> _reward_pointList;
+  Zov::Table::RowRefList<Zov::Table::event_get_pointTableItem> _itemLists;
 
  private:
   EventSlotRows<EventRewardItem> _rewards;

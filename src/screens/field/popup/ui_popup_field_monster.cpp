@@ -344,7 +344,7 @@ Engine::Ref<PopupContent> UiPopupFieldMonster::OpenFor(const Zov::Scene::Field::
   }
   if (info.remainTimer) popup->SetRemainTime(info.remainTimer);
   if (info.elitePirate) popup->SetElitePirate();
-  if (!info.skills.empty()) popup->SetSkillIcons(info.skills);
+  if (!info.skills.empty()) popup->SetSkillIcons(info.skills.Rows());
   return popup;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_frame.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
 
@@ -105,14 +106,14 @@ class UiPopupVoyageLevel : public Zov::Scene::Ui::PopupContent, public DevKit_::
   Engine::Ref<UiPopupVoyageLevelItem> scrollviewItem;
 
   void SetContent(int32_t group, bool isPremium);
-  const std::vector<const Zov::Table::mission_voyagelog_rewardTableItem*>& Previewed() const { return _rewardList; }
+  const Zov::Table::RowRefList<Zov::Table::mission_voyagelog_rewardTableItem>& Previewed() const { return _rewardList; }
   void InitializePage() override;
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  std::vector<const Zov::Table::mission_voyagelog_rewardTableItem*> _rewardList;
+  Zov::Table::RowRefList<Zov::Table::mission_voyagelog_rewardTableItem> _rewardList;
   bool _isPremium = false;
 };
 

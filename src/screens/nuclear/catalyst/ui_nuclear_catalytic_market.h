@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "data/state/target_data.h"
+#include "data/tables/row_ref.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -86,7 +87,7 @@ class UiNuclearMarketPharchase : public Vantel::Framework::UI::UiFrame, public D
   std::vector<Engine::Ref<UiNuclearMarketPharchaseSlot>> _visibleItems;
   std::vector<Engine::Ref<UiNuclearMarketPharchaseSlot>> _poolItems;
   // Read once in the frame's life: the catalysts on sale and their order.
-  std::optional<std::vector<const Zov::Table::store_partsTableItem*>> _purchaseItemList;
+  std::optional<Zov::Table::RowRefList<Zov::Table::store_partsTableItem>> _purchaseItemList;
 };
 
 class UiNuclearMarketSellSlot : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {

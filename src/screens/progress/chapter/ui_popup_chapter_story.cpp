@@ -89,11 +89,12 @@ void Scenario::InitializePage() {
 
 Scenario& Scenario::Set(int32_t sceneNumber) {
   _sceneNumber = sceneNumber;
-  _speech.clear();
+  std::vector<const Zov::Table::tutorial_sceneTableItem*> speech;
   for (const auto& [key, row] : Zov::Table::Manager::tutorial_scene.dicData) {
-    if (row && row->GROUP == sceneNumber) _speech.push_back(row);
+    if (row && row->GROUP == sceneNumber) speech.push_back(row);
   }
-  std::stable_sort(_speech.begin(), _speech.end(), [](const auto* a, const auto* b) { return a->ORDER < b->ORDER; });
+  std::stable_sort(speech.begin(), speech.end(), [](const auto* a, const auto* b) { return a->ORDER < b->ORDER; });
+  _speech = speech;
   _index = 0;
   Next();
   return *this;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -55,7 +56,7 @@ class UiPopupChapterScenario : public Zov::Scene::Ui::PopupContent {
  private:
   int32_t _sceneNumber = 0;
   int32_t _index = 0;
-  std::vector<const Zov::Table::tutorial_sceneTableItem*> _speech;
+  Zov::Table::RowRefList<Zov::Table::tutorial_sceneTableItem> _speech;
   bool _built = false;
 };
 

@@ -169,11 +169,12 @@ void UiPopupEpisode::OnDestroy() {
 
 UiPopupEpisode& UiPopupEpisode::SetSceneNumber(int32_t sceneNumber) {
   _sceneNumber = sceneNumber;
-  _speech.clear();
+  std::vector<const Table::tutorial_sceneTableItem*> speech;
   for (const auto& entry : Table::Manager::tutorial_scene.dicData) {
-    if (entry.value->GROUP == sceneNumber) _speech.push_back(entry.value);
+    if (entry.value->GROUP == sceneNumber) speech.push_back(entry.value);
   }
-  std::stable_sort(_speech.begin(), _speech.end(), [](const auto* a, const auto* b) { return a->ORDER < b->ORDER; });
+  std::stable_sort(speech.begin(), speech.end(), [](const auto* a, const auto* b) { return a->ORDER < b->ORDER; });
+  _speech = speech;
   _index = 0;
   return *this;
 }

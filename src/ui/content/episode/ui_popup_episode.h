@@ -14,6 +14,7 @@
 
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "data/tables/row_ref.h"
 
 namespace DevKit_::Button_ {
 class ElementButton;
@@ -98,7 +99,7 @@ class UiPopupEpisode : public Zov::Scene::Ui::UiPageForZov {
   float _durationOnAutoClose = 0.0f;
   bool _isViewSkipButton = true;
   std::function<void()> _onCompleted;
-  std::vector<const Table::tutorial_sceneTableItem*> _speech;
+  Table::RowRefList<Table::tutorial_sceneTableItem> _speech;
   int32_t _index = 0;
   std::string _text;
   std::vector<std::string> _typed;

@@ -302,11 +302,12 @@ void UiMainFrameFundBanner::OnCommandCenterModuleData(const std::shared_ptr<Modu
 void UiMainFrameFundBanner::SetFundMenuListData(const std::vector<int32_t>* eventIds) {
   _fundMenuDataList.clear();
   if (eventIds == nullptr || eventIds->empty()) return;
+  std::vector<const EventRow*> rows;
   for (const int32_t id : *eventIds) {
-    if (const auto* row = Zov::Table::Manager::event_base.GetItem(id)) _fundMenuDataList.push_back(row);
+    if (const auto* row = Zov::Table::Manager::event_base.GetItem(id)) rows.push_back(row);
   }
-  std::stable_sort(_fundMenuDataList.begin(), _fundMenuDataList.end(),
-                   [](const EventRow* a, const EventRow* b) { return a->SORT_FUND < b->SORT_FUND; });
+  std::stable_sort(rows.begin(), rows.end(), [](const EventRow* a, const EventRow* b) { return a->SORT_FUND < b->SORT_FUND; });
+  _fundMenuDataList = rows;
 }
 
 void UiMainFrameFundBanner::SetFundRewardListData(const std::vector<int32_t>* eventIds) {

@@ -136,7 +136,7 @@ class UiMainFrameFundBanner : public Vantel::Framework::UI::UiFrame, public IUiM
   int _rotateIndex = 0;
   std::vector<Engine::Ref<UiMainFrameFundBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFrameFundBannerItem>> _pool;
-  std::vector<const Zov::Table::event_baseTableItem*> _fundMenuDataList;
+  Zov::Table::RowRefList<Zov::Table::event_baseTableItem> _fundMenuDataList;
   std::vector<int32_t> _newList;
   std::vector<std::shared_ptr<Rx::Disposable>> _cancelableFundTimers;
   std::shared_ptr<Rx::Disposable> _cancelableBankTimer;

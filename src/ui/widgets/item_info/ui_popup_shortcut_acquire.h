@@ -8,6 +8,7 @@
 
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -60,8 +61,8 @@ class UiPopupShortcutAcquire : public PopupContent, public DevKit_::ScrollView_:
   Engine::Ref<UiPopupShortcutAcquireitem> scrollviewitem;
 
   void SetContent(int32_t item);
-  // The rows shown (pointers into the table).
-  const std::vector<Table::shortcut_acquireTableItem*>& List() const { return _list; }
+  // The rows shown.
+  const Table::RowRefList<Table::shortcut_acquireTableItem>& List() const { return _list; }
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -70,7 +71,7 @@ class UiPopupShortcutAcquire : public PopupContent, public DevKit_::ScrollView_:
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  std::vector<Table::shortcut_acquireTableItem*> _list;
+  Table::RowRefList<Table::shortcut_acquireTableItem> _list;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup

@@ -253,6 +253,25 @@ TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {
   EXPECT_EQ(ui->mainPageOpened, 1);
 }
 
+// The tables are loaded again at each session start, freeing every row: a
+// page still open reads its level rows from the tables as they are then.
+TEST_F(ModuleUpgradeTest, AnOpenPageReadsTheLevelRowsOfATableLoadedAgain) {
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","TIME":7200,"RESOURCES1":1000,"RESOURCES3":500,"NEED_MODULE1":"commandcenter_05",
+           "NEED_MODULE2":"none","SEARCH_RANGE":10},
+          {"KEY":"radar_02","SEARCH_RANGE":12},{"KEY":"radar_03"}])",
+      false));
+  Stock(5000, 5000, 1000);  // any change the page follows redraws it
+  StepFrames(2);
+  EXPECT_EQ(page->labelUpgradeTime->text(), Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(7200)));
+  TakeCalls();
+  Tap(page->buttonUpgrade);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+}
+
 TEST_F(ModuleUpgradeTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
   // The centre below its needed level: the required-module box, before the resources are looked at.
   Centre(4);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -36,9 +37,10 @@ class EventRewardItemTest : public CommonWidgetsTest::CommonFixture {
 };
 
 TEST_F(EventRewardItemTest, TheStateChoosesTheLookAndATapReportsTheRowAndState) {
-  Zov::Table::event_reward_pointTableItem first, second;
-  first.KEY = 1;
-  second.KEY = 2;
+  // A slot hands its item rows of the table.
+  ASSERT_TRUE(Zov::Table::Manager::event_reward_point.LoadTable(R"([{"KEY":1},{"KEY":2}])", false));
+  const auto& first = *Zov::Table::Manager::event_reward_point.GetItem(1);
+  const auto& second = *Zov::Table::Manager::event_reward_point.GetItem(2);
   const struct {
     State state;
     bool normal, enable, complete;

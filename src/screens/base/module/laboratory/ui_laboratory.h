@@ -13,6 +13,7 @@
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/widgets/icons/ui_icon.h"
+#include "data/store/technology_ref.h"
 
 namespace Widgets {
 class Button;
@@ -62,7 +63,7 @@ class UiIconLaboratoryCategory : public Zov::Scene::Ui::UiIcon {
   Engine::Ref<Widgets::Sprite> spriteCategoryBg, spriteResearching, spriteCategoryIcon;
   Engine::Ref<Widgets::Widget> widgetMax;
   Engine::Ref<Widgets::Label> labelMax, labelName, labelPercentage;
-  Data::TechnologyCategory* Category = nullptr;
+  Data::TechnologyRef<Data::TechnologyCategory> Category;
   std::function<void(UiIconLaboratoryCategory&)> _onClick;
 
   // An icon from the shared pool, its template loaded on first use.

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "core/ui/ui_frame.h"
+#include "data/store/technology_ref.h"
 
 namespace Widgets {
 class Button;
@@ -42,7 +43,7 @@ class UiLaboratoryProgress : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Button> ButtonDetail;
   // The page's panel below the strip: its top is moved down by the strip's height.
   Engine::Ref<Widgets::Panel> Panel;
-  Data::TechnologyGroup* TechGroup = nullptr;
+  Data::TechnologyRef<Data::TechnologyGroup> TechGroup;
 
   // The idle line may show only while the category frame is the page's top frame.
   void Refresh(std::type_index openUiType);

@@ -13,6 +13,7 @@
 
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -144,7 +145,7 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   std::shared_ptr<Data::Target::manufactureTask> _task;
   std::shared_ptr<Vantel::Utility::ITimer> _taskTimer;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableEnd, _cancelableUpdate;
-  std::vector<const Table::item_baseTableItem*> _grade1ItemList, _grade2ItemList;
+  Table::RowRefList<Table::item_baseTableItem> _grade1ItemList, _grade2ItemList;
   EManufactureMode _manufactureMode = EManufactureMode::Level1;
   int32_t _reserveIndex = -1;
   int32_t _focus = 0;

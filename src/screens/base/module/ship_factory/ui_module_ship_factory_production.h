@@ -16,6 +16,8 @@
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "data/tables/row_ref.h"
+#include "data/tables/module_row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -170,8 +172,8 @@ class UiModuleShipFactoryProduction
   std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> Rows() const;
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
-  const Table::IModuleShipFactoryTableItem* _shipFactoryData = nullptr;
-  std::vector<const Table::unit_shipTableItem*> _shipTableItemList;
+  Table::ModuleRowRef<Table::IModuleShipFactoryTableItem> _shipFactoryData;
+  Table::RowRefList<Table::unit_shipTableItem> _shipTableItemList;
   int32_t _currentSelectIndex = 0;
   bool _cashProduct = false;
   std::string _triggerActivateTarget;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ui/framework/ui_page_for_zov.h"
+#include "data/tables/row_ref.h"
+#include "data/tables/module_row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -92,8 +94,8 @@ class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov {
   int32_t NeedGold() const;
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
-  const Table::IModuleShipFactoryTableItem* _shipFactoryData = nullptr;
-  std::vector<const Table::unit_shipTableItem*> _shipTableItemList;
+  Table::ModuleRowRef<Table::IModuleShipFactoryTableItem> _shipFactoryData;
+  Table::RowRefList<Table::unit_shipTableItem> _shipTableItemList;
   int32_t _currentSelectIndex = 0;
   std::shared_ptr<Data::Target::DataTask> _shipTask;
   std::shared_ptr<Vantel::Utility::ITimer> _shipTaskTimer;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/framework/ui_page_for_zov.h"
+#include "data/tables/module_row_ref.h"
 
 namespace Widgets {
 class Button;
@@ -88,7 +89,7 @@ class UiModuleShipFactoryTierUpgrade : public Zov::Scene::Ui::UiPageForZov {
   int32_t Count() const;
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
-  const Table::IModuleShipFactoryTableItem* _shipFactoryData = nullptr;
+  Table::ModuleRowRef<Table::IModuleShipFactoryTableItem> _shipFactoryData;
   int32_t _shipNowData = 0;
   int32_t _shipUpgradeData = 0;
   int32_t _needGold = 0;

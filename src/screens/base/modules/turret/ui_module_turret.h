@@ -122,7 +122,7 @@ class UiModuleTurret : public Zov::Scene::Ui::UiPageForZov {
 
   std::shared_ptr<Zov::Data::Target::TurretData> _turretData;
   Zov::Table::RowRef<Zov::Table::module_turretTableItem> _turretTableItem;
-  std::vector<const Zov::Table::skill_turretTableItem*> _turretSkillTableItem;
+  Zov::Table::RowRefList<Zov::Table::skill_turretTableItem> _turretSkillTableItem;
   int32_t _currentIndex = 0;
   Vantel::Utility::ITimerPtr _cooltimeTimer;
   Rx::Disposable _cancelableUpdate, _cancelableEnd;

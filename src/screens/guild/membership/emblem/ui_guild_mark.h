@@ -76,7 +76,7 @@ class UiGuildMark : public Zov::Scene::Ui::UiPageForZov {
 
  private:
   std::vector<Engine::Ref<UiGuildMarkItem>> _guildMarkItemList;
-  std::vector<const Zov::Table::store_emblemTableItem*> _emblemItem;
+  Zov::Table::RowRefList<Zov::Table::store_emblemTableItem> _emblemItem;
   int32_t _emblemNumber = 0;
   Engine::Ref<Widgets::Grid> _grid;
 };

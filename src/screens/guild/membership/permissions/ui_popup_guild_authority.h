@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "data/tables/row_ref.h"
 
 namespace Widgets {
 class Label;
@@ -94,7 +95,7 @@ class UiPopupGuildAuthority : public PopupContent {
 
  private:
   std::vector<Engine::Ref<UiGuildAuthorityItem>> _authorityList;
-  std::vector<const Zov::Table::guild_permissionTableItem*> _permissinItemList;
+  Zov::Table::RowRefList<Zov::Table::guild_permissionTableItem> _permissinItemList;
   std::array<int64_t, 4> _result{};
 };
 

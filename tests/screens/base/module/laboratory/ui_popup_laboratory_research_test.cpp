@@ -159,6 +159,21 @@ TEST_F(ResearchTest, AResearchIsStartedByATap) {
   EXPECT_NE(bodies.back().find(R"("module_id":"lab")"), std::string::npos) << bodies.back();
 }
 
+// The store's tree is built again from the tables (a session start, a store
+// reset), freeing the old one: an open popup researches the same technology
+// of the new tree.
+TEST_F(ResearchTest, AnOpenPopupResearchesFromTheTreeBuiltAgain) {
+  auto popup = OpenOnGroup(10);
+  ASSERT_TRUE(popup);
+  Zov::Data::Manager::Common::Technology()->Initialize();
+  StepFrames(2);
+  TakeCalls();
+  Tap(popup->ButtonResearch);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kStartPath});
+  EXPECT_NE(bodies.back().find(R"("research_key":1001)"), std::string::npos) << bodies.back();
+}
+
 TEST_F(ResearchTest, ARunningResearchAndLackingResourcesAreRefusedFirst) {
   Stock(10, 10, 0);
   auto popup = OpenOnGroup(10);

@@ -8,6 +8,7 @@
 
 #include "ui/framework/popup_content.h"
 #include "ui/widgets/icons/ui_icon.h"
+#include "data/store/technology_ref.h"
 
 namespace Widgets {
 class Button;
@@ -52,7 +53,7 @@ class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::ProgressBar> progressbar;
   Engine::Ref<Widgets::Sprite> SpriteIconNotice;
 
-  Data::TechnologyGroup* TechGroup = nullptr;
+  Data::TechnologyRef<Data::TechnologyGroup> TechGroup;
   int32_t NeedCredit() const { return _needCredit; }
   // The popup's technology icon (plain form) while it is open.
   Engine::Ref<TechTree::UiIconTech> PooledIcon() const;
@@ -99,7 +100,7 @@ class UiPopupLaboratoryComplete : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Button> ButtonClose, ButtonDetail;
   Engine::Ref<Widgets::Widget> WidgetIcon;
   Engine::Ref<Widgets::Sprite> SpriteIconNotice;
-  Data::TechnologyGroup* TechGroup = nullptr;
+  Data::TechnologyRef<Data::TechnologyGroup> TechGroup;
   // The popup's technology icon (plain form) while it is open.
   Engine::Ref<TechTree::UiIconTech> PooledIcon() const;
 

@@ -12,6 +12,7 @@
 
 #include "ui/framework/popup_content.h"
 #include "ui/widgets/icons/ui_icon.h"
+#include "data/store/technology_ref.h"
 
 namespace Widgets {
 class Button;
@@ -107,7 +108,7 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<UiLaboratoryConditionItem> TemplateItem;
   Engine::Ref<Widgets::Sprite> SpriteIconNotice;
 
-  Data::TechnologyGroup* TechGroup = nullptr;
+  Data::TechnologyRef<Data::TechnologyGroup> TechGroup;
 
   // The popup's technology icon in its plain form, taken on first use and
   // kept until the popup closes.
@@ -141,7 +142,7 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   int32_t _needCredit = 0;
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
   std::shared_ptr<Rx::CompositeDisposable> _disposables;
-  Data::Technology* _researchTarget = nullptr;
+  Data::TechnologyRef<Data::Technology> _researchTarget;
   Needs _needResources;
   Needs _lowResources;
   bool _isClickButtonImmediate = false;

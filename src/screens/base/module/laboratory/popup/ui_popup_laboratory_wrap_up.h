@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/framework/popup_content.h"
+#include "data/store/technology_ref.h"
 
 namespace Widgets {
 class Button;
@@ -64,7 +65,7 @@ class UiPopupLaboratoryWrapUp : public Zov::Scene::Ui::PopupContent {
 
  private:
   std::shared_ptr<Data::Target::tech_researchTask> _task;
-  const Data::Technology* _technology = nullptr;
+  Data::TechnologyRef<Data::Technology> _technology;
   std::shared_ptr<Rx::CompositeDisposable> _disposables;
 };
 

@@ -16,6 +16,7 @@
 #include "core/pool/object_pool.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/widgets/icons/ui_icon.h"
+#include "data/store/technology_ref.h"
 
 class XUIGrayScaler;
 class XUILabel;
@@ -69,7 +70,7 @@ class UiIconTech : public Zov::Scene::Ui::UiIcon, public Vantel::Framework::IPoo
   Engine::Ref<Widgets::Button> buttonPopup;
   Engine::Ref<Widgets::BoxCollider> iconCollider;
 
-  Data::TechnologyGroup* TechGroup = nullptr;
+  Data::TechnologyRef<Data::TechnologyGroup> TechGroup;
   bool IsDetail() const { return isDetail; }
   bool IsShowTimer() const { return isShowTimer; }
   // Greyed (the plain form of a locked group).
@@ -162,7 +163,7 @@ class UiLaboratoryTechTree
   Engine::Ref<Widgets::Widget> widgetTopMargin, widgetBottomMargin;
   Engine::Ref<Widgets::Label> labelTitle;
 
-  Data::TechnologyCategory* Category = nullptr;
+  Data::TechnologyRef<Data::TechnologyCategory> Category;
 
   UiLaboratoryTechTree& Set(Data::TechnologyCategory* category);
   void Focus(int32_t groupId);
