@@ -298,7 +298,6 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
       [self, items](Protocol::ShipBuild& call) {
-        if (!self) return;
         self->_sending = false;
         // A failed order leaves the same offer open; the request pipeline reports why.
         if (!call.IsSuccess() || !call.Receive || !call.Receive->task) return;
@@ -320,7 +319,7 @@ void UiPopupProductWithAccelerate::OnClickClose() {
   Engine::Ref<UiPopupProductWithAccelerate> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
                                [self](Protocol::ShipBuild&) {
-                                 if (self) self->Close();
+                                 self->Close();
                                },
                                nullptr, nullptr, Lock::Delayed);
 }
