@@ -222,7 +222,10 @@ void EquipCategory::ChangeTab(int32_t category) {
 void EquipCategory::OnChangeTab(int index) {
   using Code = Table::item_baseTableItem::CodeType;
   auto rows = Table::Manager::item_base.GetItemList(static_cast<Code>(kFirstCode + index));
-  _equipItemList.assign(rows.rbegin(), rows.rend());
+  _equipItemList.clear();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (*it) _equipItemList.push_back((*it)->KEY);
+  }
   if (uiscrollviewEquips) uiscrollviewEquips->ResetPosition();
   Refresh();
 }
@@ -235,7 +238,8 @@ void EquipCategory::Refresh() {
   const auto materials = inventory ? inventory->GetMaterialItems() : Table::InventoryItemList{};
   const Zov::X::Dict<Data::Target::HeroInventory::Item> noEquips;
   Engine::Ref<EquipCategory> self(this);
-  for (const auto* row : _equipItemList) {
+  for (const int32_t key : _equipItemList) {
+    const auto* row = Table::Manager::item_base.GetItem(key);
     if (!row || row->LEVEL > maxLevel) continue;
     const auto* combine = Table::Manager::item_combine.GetItemByRESULT(row->KEY);
     const bool shouldCrafting =

@@ -128,7 +128,9 @@ class UiCraftingCommanderEquipCategory
   std::vector<Engine::Ref<UiCraftingItem>> _visibleEquips;
   std::vector<Engine::Ref<UiCraftingItem>> _poolEquips;
   std::shared_ptr<Data::Target::ModuleData> _craftingData;
-  std::vector<const Table::item_baseTableItem*> _equipItemList;
+  // The tab's item_base keys; their rows are looked up as the list is drawn,
+  // since the tables are loaded again at each session start.
+  std::vector<int32_t> _equipItemList;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Crafting

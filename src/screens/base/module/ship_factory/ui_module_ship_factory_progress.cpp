@@ -176,7 +176,9 @@ void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Data::Targe
   _shipFactoryData = Table::Helper::GetModuleShipFactoryTableItem(type, data->Level());
   _shipTableItemList.clear();
   if (auto ships = Table::Helper::GetShipList(type)) {
-    for (const auto* s : *ships) _shipTableItemList.push_back(s);
+    for (const auto* s : *ships) {
+      if (s) _shipTableItemList.push_back(s->KEY);
+    }
   }
   ReleaseTaskCallback();
   _shipTask = IsShipFactory(type) ? Data::Manager::Task::GetMain(type) : nullptr;
@@ -210,9 +212,10 @@ void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Data::Targe
   if (indicatorTier) indicatorTier->Create(MAX_SHIP_COUNT);
   for (size_t i = 0; i < _shipTableItemList.size(); ++i) {
     if (indicatorTier && static_cast<int>(i) < MAX_SHIP_COUNT) {
-      indicatorTier->Set(static_cast<int>(i), !tryProductionShip(_shipTableItemList[i]), nullptr);
+      indicatorTier->Set(static_cast<int>(i), !tryProductionShip(Table::Manager::unit_ship.GetItem(_shipTableItemList[i])),
+                         nullptr);
     }
-    if (_shipTableItemList[i] && _shipTableItemList[i]->KEY == shipKey) shipIndex = static_cast<int32_t>(i);
+    if (_shipTableItemList[i] == shipKey) shipIndex = static_cast<int32_t>(i);
   }
   SetCenter(shipIndex);
   Refresh();
@@ -232,7 +235,7 @@ void ModuleShipFactoryProgressSelf::OnCenterCallback(int32_t index) {
 
 const Table::unit_shipTableItem* ModuleShipFactoryProgressSelf::GetCurrentSelectShipItem() const {
   if (_currentSelectIndex < 0 || _currentSelectIndex >= static_cast<int32_t>(_shipTableItemList.size())) return nullptr;
-  return _shipTableItemList[static_cast<size_t>(_currentSelectIndex)];
+  return Table::Manager::unit_ship.GetItem(_shipTableItemList[static_cast<size_t>(_currentSelectIndex)]);
 }
 
 bool ModuleShipFactoryProgressSelf::tryProductionShip(const Table::unit_shipTableItem* s) const {

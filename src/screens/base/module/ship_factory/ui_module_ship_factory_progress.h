@@ -93,7 +93,9 @@ class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov {
 
   std::shared_ptr<Data::Target::ModuleData> _moduleData;
   const Table::IModuleShipFactoryTableItem* _shipFactoryData = nullptr;
-  std::vector<const Table::unit_shipTableItem*> _shipTableItemList;
+  // The factory's unit_ship keys; their rows are looked up where used, since
+  // the tables are loaded again at each session start.
+  std::vector<int32_t> _shipTableItemList;
   int32_t _currentSelectIndex = 0;
   std::shared_ptr<Data::Target::DataTask> _shipTask;
   std::shared_ptr<Vantel::Utility::ITimer> _shipTaskTimer;
