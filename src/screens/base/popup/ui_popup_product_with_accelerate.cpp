@@ -131,10 +131,11 @@ Engine::Ref<UiIconItem> UiShortenTimeDetailItem::Icon() const {
 
 void UiShortenTimeDetailItem::Set(int32_t id, int32_t count) {
   if (auto icon = Icon()) icon->SetHideDetail(id);
+  // An item without its row shows neither name nor count: nothing of the
+  // item the line showed before.
   const auto* row = Zov::Table::Manager::item_base.GetItem(id);
-  if (!row) return;
-  SetText(LabelName, row->NAME());
-  SetText(LabelCount, "x" + std::to_string(count));
+  SetText(LabelName, row ? row->NAME() : std::string());
+  SetText(LabelCount, row ? "x" + std::to_string(count) : std::string());
 }
 
 // ---- the offer ----
