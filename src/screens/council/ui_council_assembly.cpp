@@ -315,7 +315,7 @@ void AssemblyTab::OnClickEdit() {
               if (!call.IsSuccess()) return;
               // Nothing is stored: the label shows the new notice until the
               // council is read again.
-              if (self) AssemblyX::SetText(self->labelNoticeContext, Widgets::EscapeMarkup(notice));
+              AssemblyX::SetText(self->labelNoticeContext, Widgets::EscapeMarkup(notice));
               Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kAsmTextNoticeChanged));
             },
             nullptr, nullptr, LockType::Delayed);

@@ -192,7 +192,7 @@ void UiFrameQuestProgressItem::OnClickBox() {
     Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::DailymissionPointReward>(row->KEY),
         [self](W::DailymissionPointReward& call) {
-          if (self && !call.IsSuccess() && self->_state == BoxState::eWILLEMPTY) self->_state = BoxState::eCANOPEN;
+          if (!call.IsSuccess() && self->_state == BoxState::eWILLEMPTY) self->_state = BoxState::eCANOPEN;
         },
         nullptr, nullptr, LockType::Delayed);
     return;
@@ -500,7 +500,7 @@ void Quests::OnClickMissionReward(int32_t missionId) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::DailymissionReward>(missionId),
       [self](W::DailymissionReward&) {
-        if (self) self->_isSendMissionReward = false;
+        self->_isSendMissionReward = false;
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -338,7 +338,7 @@ void InviteFrame::OnClickSendMessage() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RewardInvitationGetOwner>(inputChat->Value()), nullptr,
       [self](W::RewardInvitationGetOwner& call) {
-        if (!self || !call.Receive || !call.Receive->owner_info) return;
+        if (!call.Receive || !call.Receive->owner_info) return;
         auto popup = UI_::OpenPopUp<PopUp::UiPopupCodeinfo>(false, true);
         if (!popup) return;
         popup->SetContents(*call.Receive->owner_info, [self](Result result) {

@@ -151,11 +151,7 @@ void UiBuffItemUse::OnClickUse(int32_t itemId) {
   // use, and its error is shown by the web pipeline.
   Engine::Ref<UiBuffItemUse> self(this);
   Zov::Scene::Ui::SendFor(*this, call, nullptr, [self, itemId](Net::Web::Protocol::StoreProductBuy&) {
-    if (self) {
-      self->OnRecvSuccessStoreProductBuy(itemId);
-    } else {
-      UseOne(itemId);
-    }
+    self->OnRecvSuccessStoreProductBuy(itemId);
   }, nullptr, LockType::Delayed);
 }
 

@@ -131,10 +131,11 @@ Engine::Ref<UiIconItem> UiShortenTimeDetailItem::Icon() const {
 
 void UiShortenTimeDetailItem::Set(int32_t id, int32_t count) {
   if (auto icon = Icon()) icon->SetHideDetail(id);
+  // An item without its row shows neither name nor count: nothing of the
+  // item the line showed before.
   const auto* row = Zov::Table::Manager::item_base.GetItem(id);
-  if (!row) return;
-  SetText(LabelName, row->NAME());
-  SetText(LabelCount, "x" + std::to_string(count));
+  SetText(LabelName, row ? row->NAME() : std::string());
+  SetText(LabelCount, row ? "x" + std::to_string(count) : std::string());
 }
 
 // ---- the offer ----
@@ -298,7 +299,6 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
       [self, items](Protocol::ShipBuild& call) {
-        if (!self) return;
         self->_sending = false;
         // A failed order leaves the same offer open; the request pipeline reports why.
         if (!call.IsSuccess() || !call.Receive || !call.Receive->task) return;
@@ -320,7 +320,7 @@ void UiPopupProductWithAccelerate::OnClickClose() {
   Engine::Ref<UiPopupProductWithAccelerate> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
                                [self](Protocol::ShipBuild&) {
-                                 if (self) self->Close();
+                                 self->Close();
                                },
                                nullptr, nullptr, Lock::Delayed);
 }

@@ -309,7 +309,7 @@ void PresetName::SetContent(const CommanderEquipPreset& presetData, int32_t pres
         call,
         [self](W::CommanderEquipPresetSave& done) {
           if (!done.IsSuccess()) return;
-          if (self) self->Close();
+          self->Close();
           PresetToast(103133);
         },
         nullptr, nullptr, LockType::Delayed);

@@ -204,7 +204,7 @@ void NicknamePopup::OnClickChange() {
   Engine::Ref<NicknamePopup> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderNicknameChange>(name, useItem),
                           [self](Net::Web::Protocol::CommanderNicknameChange&) {
-                            if (self) self->_isSend = false;
+                            self->_isSend = false;
                           });
 }
 

@@ -104,7 +104,7 @@ void ByGold::OnClickChange() {
   }
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(_newSkillSetKey), nullptr,
                           [self](Net::Web::Protocol::CommanderSkillChangeSet&) {
-                            if (self) self->Close();
+                            self->Close();
                             UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextChanged));
                           },
                           nullptr, LockType::Delayed);

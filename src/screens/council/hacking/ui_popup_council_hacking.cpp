@@ -374,7 +374,7 @@ void TheftPopup::OnClickConfirm() {
           default:
             break;
         }
-        if (self) self->Close();
+        self->Close();
       },
       nullptr, nullptr, LockType::Delayed);
 }

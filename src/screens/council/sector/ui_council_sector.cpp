@@ -283,7 +283,6 @@ void SectorPage::OnClickNameApply() {
       [self](SectorW::CouncilChangeServerName& call) {
         if (!call.IsSuccess() || !call.Receive) return;
         Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kSectorTextRenamed));
-        if (!self) return;
         auto council = SectorCouncil(self->_serverId);
         const int64_t id = council ? council->server_id : self->_serverId;
         if (auto shell = self->sceneObject()->GetComponentInParent<UiContentPage>()) {

@@ -163,7 +163,7 @@ void UiEventCommunityPage::Refresh() {
       using Reward = Zov::Net::Web::Protocol::EventCommunityReward;
       // The answer may come after the page has closed: then it changes nothing here.
       Zov::Scene::Ui::SendFor(self, std::make_shared<Reward>(), Reward::OnComplete([self](Reward& call) {
-                                     if (self && self->IsOpened() && call.IsSuccess() && self->reddotCommunity) {
+                                     if (call.IsSuccess() && self->reddotCommunity) {
                                        self->reddotCommunity->Set(std::string());
                                      }
                                    }),

@@ -115,7 +115,7 @@ void UiFrameRanking::RefreshTab() {
     const Engine::Ref<UiFrameRanking> self(this);
     using Rank = Zov::Net::Web::Protocol::EventJourneyWarRank;
     Zov::Scene::Ui::SendFor(*this, std::make_shared<Rank>(), Rank::OnComplete([self](Rank&) {
-                                   if (!self || self->_toggleIndex != 2) return;
+                                   if (self->_toggleIndex != 2) return;
                                    RankingBoxShow(self->uiframeAllRanking, true);
                                    if (self->uiframeAllRanking) self->uiframeAllRanking->Set(self->_info);
                                  }));

@@ -231,7 +231,7 @@ void UiEventRebelStrikesBackPages::OnStartRebel() {
   using Start = Zov::Net::Web::Protocol::EventRebelsStart;
   const Engine::Ref<UiEventRebelStrikesBackPages> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Start>(), Start::OnComplete([self](Start& call) {
-                                 if (self && call.IsSuccess()) self->_rebelStarter = true;
+                                 if (call.IsSuccess()) self->_rebelStarter = true;
                                }),
                                nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
 }

@@ -103,10 +103,10 @@ void UiEventPageRanking::Awake() {
 
 void UiEventPageRanking::Set(int32_t rank, int32_t rewardGroup) {
   if (pairRank) pairRank->Set(Zov::Text::Format(Zov::Extension::ToLocalize(kTextRank), rank));
-  const auto* group = Zov::Table::Manager::item_group_reward.GetItem(rewardGroup);
-  // An unknown group leaves the cells of an earlier fill as they were.
-  if (!group) return;
+  // The cells of an earlier fill go first: a group without its row shows none.
   _items.Reset(itemTemplate);
+  const auto* group = Zov::Table::Manager::item_group_reward.GetItem(rewardGroup);
+  if (!group) return;
   auto codes = group->Groups();
   std::sort(codes.begin(), codes.end());
   std::vector<Zov::Data::Source::Packet::Item> items;

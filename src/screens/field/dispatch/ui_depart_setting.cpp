@@ -385,7 +385,6 @@ void Self::OnOpen() {
     Zov::Scene::Ui::SendFor(*this,
         call, nullptr,
         [self](Protocol::Refresh&) {
-          if (!self || !self->IsOpened()) return;
           self->FollowShipsAndCaptains();
           // The answer's ships reached the store before the page listened:
           // taken now, or the page would send from the hangar it opened on.

@@ -328,7 +328,7 @@ void Self::OnClickBuyOrUse(int32_t itemId) {
         Zov::Scene::Ui::SendFor(self, buy, std::function<void(W::StoreProductBuy&)>([self, itemId](W::StoreProductBuy&) {
                                        // Used whatever the purchase's outcome: the server
                                        // refuses a use it cannot cover.
-                                       if (self) self->OnRecvSuccessStoreProductBuy(itemId);
+                                       self->OnRecvSuccessStoreProductBuy(itemId);
                                      }));
         self->SetUseButtonsEnabled(false);
         self->_waitServerRespose = true;
@@ -382,7 +382,7 @@ void Self::SendReturnFleet(int32_t itemId) {
   Engine::Ref<Self> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::ReturnFleet>(entity_id, std::to_string(itemId)),
                                std::function<void(W::ReturnFleet&)>([self](W::ReturnFleet& call) {
-                                 if (self) self->OnRecvCallbackReturnFleet(call);
+                                 self->OnRecvCallbackReturnFleet(call);
                                }));
 }
 

@@ -222,7 +222,7 @@ void Self::SetContent(const std::string& accountId, const std::string& targetNam
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::MailGetLatestScoutMessageID>(targetPosition.x, targetPosition.y),
                                std::function<void(W::MailGetLatestScoutMessageID&)>(
                                    [self](W::MailGetLatestScoutMessageID& call) {
-                                     if (self) self->OnRecvLatestScountMessageID(call);
+                                     self->OnRecvLatestScountMessageID(call);
                                    }));
 }
 

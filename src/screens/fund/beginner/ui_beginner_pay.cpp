@@ -192,7 +192,7 @@ void BeginnerPage::RequestList() {
   Engine::Ref<BeginnerPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBeginnerPayList>(_eventId),
-      [self](W::FundCenterBeginnerPayList&) { if (self) self->_listPending = false; }, nullptr, nullptr,
+      [self](W::FundCenterBeginnerPayList&) { self->_listPending = false; }, nullptr, nullptr,
       LockType::Delayed);
 }
 

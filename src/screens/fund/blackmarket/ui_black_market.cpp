@@ -515,7 +515,7 @@ void UiBlackMarket::SendRenewal() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<BmProtocol::BlackMarketRenewal>(_data->ModuleId()), nullptr,
       [self](BmProtocol::BlackMarketRenewal&) {
-        if (self && self->uiframeSellItems) self->uiframeSellItems->ResetScroll();
+        if (self->uiframeSellItems) self->uiframeSellItems->ResetScroll();
       },
       nullptr, BmLock::Delayed);
 }

@@ -392,7 +392,6 @@ void TermPage::SetContent(int32_t eventId) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<TermW::FundCenterDateBonusList>(eventId), nullptr,
       [self](TermW::FundCenterDateBonusList& call) {
-        if (!self) return;
         TermShow(self->widgetRoot, true);
         TermShow(self->labelEmpty, !call.Receive || call.Receive->fund_list.empty());
       },

@@ -466,7 +466,6 @@ void UiVoyageLog::SetContent(int32_t eventId) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId), nullptr,
       [self, eventId](VoyageW::FundCenterVoyageLogList&) {
-        if (!self) return;
         // The handler runs even when the tab was on already: the reward
         // frame opens for this event either way.
         if (self->toggleGroupTab) self->toggleGroupTab->Select(0, false);

@@ -251,7 +251,7 @@ void UiPopupVoyageBuy::Buy() {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<PopupW::FundcenterVoyageLogLevelBuy>(target), nullptr,
             [self, eventId](PopupW::FundcenterVoyageLogLevelBuy& call) {
-              if (self && self->IsOpened()) self->Close();
+              if (self->IsOpened()) self->Close();
               if (!call.Receive || !call.Receive->result) return;
               Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId), PopupLock::Delayed);
               Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterReward>(), PopupLock::None);
@@ -337,7 +337,14 @@ void UiPopupVoyageLevel::OnUpdateScrollViewInstance(int index,
   const auto* row = _rewardList[static_cast<size_t>(index)];
   int32_t key = 0;
   int64_t count = 0;
-  if (!VoyagePopupFirstItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) return;
+  if (!VoyagePopupFirstItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) {
+    // A reward group without its item shows an empty line, nothing of the
+    // last entry the line was handed out for.
+    X::SetText(slot->labelCount, std::string());
+    X::SetText(slot->labelName, std::string());
+    X::SetText(slot->labelLevel, std::string());
+    return;
+  }
   slot->Set(key, static_cast<int32_t>(count), row->LEVEL);
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));
 }

@@ -148,7 +148,7 @@ void HistoryPage::OnOpen() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(0),
       [self](W::GuildBattleHistory& call) {
-        if (self && call.IsSuccess() && self->scrollview) {
+        if (call.IsSuccess() && self->scrollview) {
           self->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
         }
       },
@@ -167,7 +167,6 @@ void HistoryPage::OnBottomScroll() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(_page + 1),
       [self](W::GuildBattleHistory& call) {
-        if (!self) return;
         self->_lock = false;
         if (call.IsSuccess()) ++self->_page;
       },

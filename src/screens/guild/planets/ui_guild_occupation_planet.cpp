@@ -263,7 +263,7 @@ void PlanetPage::InitializePage() {
   X::SetClickEvent(buttonGather, [self] {
     Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildOccupationPlanetResourceGather>(),
-        [self](W::GuildOccupationPlanetResourceGather& call) { if (self) self->OnRecvGather(call); }, nullptr,
+        [self](W::GuildOccupationPlanetResourceGather& call) { self->OnRecvGather(call); }, nullptr,
         nullptr, LockType::Delayed);
   });
   X::SetClickEvent(buttonColor, [] {
@@ -445,7 +445,7 @@ void ColorPopup::InitializePage() {
         [self, color](W::GuildEditAreaColor& call) {
           if (!call.IsSuccess()) return;
           if (auto guild = Zov::Data::Manager::Guild::GuildData()) guild->color = color;
-          if (self) self->Close();
+          self->Close();
           Zov::UI::ShowToastMessage(ToLocalize(105314));
         },
         nullptr, nullptr, LockType::Delayed);

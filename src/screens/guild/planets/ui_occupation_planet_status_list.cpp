@@ -157,18 +157,25 @@ void StatusRow::Awake() {
 
 void StatusRow::Set(const Zov::Data::Target::OccupationPlanetStatusInformation& planet) {
   _planet = Zov::Table::Manager::planet_etc.GetItem(planet.PlanetKey);
-  if (!_planet) return;
-  X::SetIconModuleSprite(spriteIcon, _planet->ICON);
-  X::SetText(labelName, ToLocalize(_planet->NAME_));
-  const int32_t abilities[] = {_planet->ABILITY1, _planet->ABILITY2};
-  for (size_t i = 0; i < 2; ++i) {
-    auto buff = PlanetBuff(abilities[i]);
-    // A planet buff without its skill row reads as nothing of value 0.
-    if (buff.description.empty() && buff.value.empty()) buff.value = "0";
-    if (i < labelBuffDesc.size()) X::SetText(labelBuffDesc[i], buff.description);
-    if (i < labelBuffValue.size()) X::SetText(labelBuffValue[i], buff.value);
+  // A planet without its row shows no name, buff or place of the planet the
+  // row showed before; its state and guilds come from the answer all the same.
+  X::SetText(labelName, std::string());
+  for (auto& label : labelBuffDesc) X::SetText(label, std::string());
+  for (auto& label : labelBuffValue) X::SetText(label, std::string());
+  X::SetText(labelPosition, std::string());
+  if (_planet) {
+    X::SetIconModuleSprite(spriteIcon, _planet->ICON);
+    X::SetText(labelName, ToLocalize(_planet->NAME_));
+    const int32_t abilities[] = {_planet->ABILITY1, _planet->ABILITY2};
+    for (size_t i = 0; i < 2; ++i) {
+      auto buff = PlanetBuff(abilities[i]);
+      // A planet buff without its skill row reads as nothing of value 0.
+      if (buff.description.empty() && buff.value.empty()) buff.value = "0";
+      if (i < labelBuffDesc.size()) X::SetText(labelBuffDesc[i], buff.description);
+      if (i < labelBuffValue.size()) X::SetText(labelBuffValue[i], buff.value);
+    }
+    X::SetText(labelPosition, Zov::Text::Format("X {0} : Y {1}", _planet->X, _planet->Y));
   }
-  X::SetText(labelPosition, Zov::Text::Format("X {0} : Y {1}", _planet->X, _planet->Y));
   const PlanetState state = planet.State();
   int32_t stateText = 100917;
   Engine::Color stateColor = _locked;

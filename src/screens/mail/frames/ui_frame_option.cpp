@@ -186,7 +186,7 @@ void OptionSelf::OnClickLock() {
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->CategoryId, mail->Id, requested),
                           Call::OnComplete([binding](Call&) { binding->sendLock = false; }),
                           Call::OnComplete([self, binding, requested](Call&) {
-                            if (self && self->_binding == binding && self->toggleLock) {
+                            if (self->_binding == binding && self->toggleLock) {
                               self->toggleLock->SetToggle(requested, false);
                             }
                           }));

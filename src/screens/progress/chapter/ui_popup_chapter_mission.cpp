@@ -341,7 +341,7 @@ void ChapterPopup::Refresh() {
     Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GetChapterMissionReward>(toClaim), nullptr,
         [self](W::GetChapterMissionReward& call) {
-          if (!self || !call.Receive) return;
+          if (!call.Receive) return;
           auto& sent = self->_sendMissionKeyList;
           for (int32_t key : call.Receive->mission_keys) {
             sent.erase(std::remove(sent.begin(), sent.end(), key), sent.end());
@@ -417,7 +417,7 @@ void ChapterPopup::OnClickReward() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetChapterReward>(), nullptr,
       [self](W::GetChapterReward& call) {
-        if (self) self->Close();
+        self->Close();
         if (!call.Receive) return;
         auto current = Zov::Data::Manager::Chapter::ChapterInfo();
         const auto* row =

@@ -177,7 +177,7 @@ void MissionReward::Set(const std::shared_ptr<T::ChapterMission>& mission) {
   X::SetClickEvent(buttonRecieve, [self, key] {
     Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GetChapterMissionReward>(std::vector<int32_t>{key}), nullptr,
-        [self](W::GetChapterMissionReward&) { if (self) self->Close(); }, nullptr, LockType::Delayed);
+        [self](W::GetChapterMissionReward&) { self->Close(); }, nullptr, LockType::Delayed);
   });
   X::SetClickEvent(buttonMove, [self] {
     if (!self || !self->_mission) return;

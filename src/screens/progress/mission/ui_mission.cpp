@@ -352,7 +352,7 @@ void UiMission::OnClickButtonReward(const MissionPtr& mission) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetReward>(mission->MissionId),
       [self](W::MissionGetReward&) {
-        if (self) self->_onSend = false;
+        self->_onSend = false;
       },
       nullptr, nullptr, LockType::None);
 }

@@ -233,7 +233,7 @@ void PlatformPopup::OnClickInstall() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MinePlatformUnlock>(_platformModuleId), nullptr,
       [self](W::MinePlatformUnlock& call) {
-        if (self) self->OnModuleUnLock(call);
+        self->OnModuleUnLock(call);
       },
       nullptr, LockType::Delayed);
 }

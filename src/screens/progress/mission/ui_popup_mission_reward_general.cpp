@@ -262,7 +262,7 @@ void MissionPopup::Set(const std::shared_ptr<Zov::Data::Target::Mission>& missio
     Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::MissionGetReward>(missionId),
         [self](W::MissionGetReward& call) {
-          if (self && call.IsSuccess()) self->Close();
+          if (call.IsSuccess()) self->Close();
         },
         nullptr, nullptr, LockType::Delayed);
   });
@@ -351,7 +351,6 @@ void BoxRecieve::OnClickRecieve() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetExtraReward>(),
       [self](W::MissionGetExtraReward& call) {
-        if (!self) return;
         self->_onSend = false;
         if (!call.IsSuccess()) return;
         // Sums in 64 bits: a group may name one item many times.

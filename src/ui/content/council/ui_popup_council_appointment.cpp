@@ -376,7 +376,7 @@ void PositionPopup::Profile() {
       std::make_shared<Zov::Net::Web::Protocol::CommanderOtherInformation>(_user->account_id),
       [self](Zov::Net::Web::Protocol::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;
-        if (self) self->Close();
+        self->Close();
         if (auto page = Zov::UI_::FrameClassByName(kPositionOtherCommander)) {
           Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf());
         }

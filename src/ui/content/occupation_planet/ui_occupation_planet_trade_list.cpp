@@ -313,7 +313,7 @@ void UiOccupationPlanetTradeList::Trade(const std::string& planetKey) {
                                std::function<void(W::GetOccupationPlanetTradeList&)>(
                                    [self, awake](W::GetOccupationPlanetTradeList& call) {
                                      // A page closed meanwhile shows nothing of the answer.
-                                     if (self && self->_awake == awake && self->IsOpened()) self->OnTradeChecked(call);
+                                     if (self->_awake == awake && self->IsOpened()) self->OnTradeChecked(call);
                                    }),
                                nullptr, nullptr, LockType::Delayed);
 }

@@ -167,7 +167,7 @@ void UiPopupOccupationPlanetInfo::InitializePage() {
     Zov::Scene::Ui::SendFor(self, 
         std::make_shared<W::GetOccupationPlanetAchievement>(),
         [self](W::GetOccupationPlanetAchievement& call) {
-          if (self) self->OnReceiveOccupationPlanetAchievemnet(call);
+          self->OnReceiveOccupationPlanetAchievemnet(call);
         },
         nullptr, nullptr, LockType::Delayed);
   });
@@ -249,7 +249,7 @@ Engine::Ref<UiPopupOccupationPlanetInfo> UiPopupOccupationPlanetInfo::SetContent
       Ext::SetClickEvent(button, [self, entityId] {
         Zov::Scene::Ui::SendFor(self, 
             std::make_shared<W::GetOccupationPlanetScore>(entityId),
-            [self](W::GetOccupationPlanetScore& call) { if (self) self->OnReceiveStatus(call); }, nullptr, nullptr,
+            [self](W::GetOccupationPlanetScore& call) { self->OnReceiveStatus(call); }, nullptr, nullptr,
             LockType::Delayed);
       });
     }
@@ -383,7 +383,7 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
           std::make_shared<W::GetOccupationPlanetAchievement>(),
           [self, key, achievementValue, planetId](W::GetOccupationPlanetAchievement& call) {
             // Closed, or reopened on another planet, while the answer was on its way.
-            if (!self || !self->IsOpened() || self->_entityId != planetId || !call.IsSuccess()) return;
+            if (!self->IsOpened() || self->_entityId != planetId || !call.IsSuccess()) return;
             const auto* row = Zov::Table::Manager::mission_sector_achievement.GetItem(key);
             if (!row) return;
             Ext::SetText(self->labelNormalNotice, Zov::Scene::Ui::Extension::Description(*row, row->CODE / 1000));

@@ -242,7 +242,7 @@ Engine::Ref<UiPopupPlanetBuildingStatus> UiPopupPlanetBuildingStatus::SetContent
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GetOccupationPlanetBuildingFleets>(entityId), nullptr,
                                [self, entityId](W::GetOccupationPlanetBuildingFleets& call) {
                                  // The popup was opened again for another building meanwhile.
-                                 if (!self || !call.Receive || self->_entityId != entityId) return;
+                                 if (!call.Receive || self->_entityId != entityId) return;
                                  std::vector<std::shared_ptr<Data::Source::Packet::FleetInfo>> fleets;
                                  for (const auto& f : call.Receive->fleet_list) {
                                    fleets.push_back(std::make_shared<Data::Source::Packet::FleetInfo>(f));

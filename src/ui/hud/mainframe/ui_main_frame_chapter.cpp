@@ -110,7 +110,7 @@ void UiMainFrameChapter::Refresh() {
     Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Call>(), nullptr,
         [self](Call&) {
-          if (self) self->_waitNewChapter = false;
+          self->_waitNewChapter = false;
         },
         nullptr, LockType::Delayed);
   }

@@ -373,7 +373,7 @@ void UiMainFrameMissionShortcut::OnClickRecieveReward(const std::shared_ptr<T::M
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), nullptr,
       [self](Call&) {
-        if (self) self->isSending = false;
+        self->isSending = false;
       },
       nullptr, LockType::None);
 }

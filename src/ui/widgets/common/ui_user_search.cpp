@@ -203,7 +203,7 @@ void UiUserSearch::SetContent(std::function<void(const AccountSummary&)> OnClick
   Engine::Ref<UiUserSearch> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::CouncilTop100Get>(), nullptr,
                           [self](Protocol::CouncilTop100Get&) {
-                            if (self) self->Show(Top100());
+                            self->Show(Top100());
                           },
                           nullptr, LockType::Delayed);
 }
@@ -239,14 +239,13 @@ void UiUserSearch::SelectUserList(SearchType type) {
       Zov::Scene::Ui::SendFor(*this,
           std::make_shared<Protocol::MessengerGetRooms>(), nullptr,
           [self](Protocol::MessengerGetRooms&) {
-            if (!self) return;
             std::vector<std::string> ids;
             for (const auto& room : Data::Manager::Messenger::GetRecentRooms()) {
               if (room && !room->IsGuildRoom()) ids.push_back(room->Id);
             }
             Zov::Scene::Ui::SendFor(self, std::make_shared<Protocol::CommonMultipleUserInfo>(ids), nullptr,
                                     [self](Protocol::CommonMultipleUserInfo& call) {
-                                      if (self && call.Receive) self->Show(ByPower(call.Receive->user_infos));
+                                      if (call.Receive) self->Show(ByPower(call.Receive->user_infos));
                                     },
                                     nullptr, LockType::Delayed);
           },
@@ -267,7 +266,7 @@ void UiUserSearch::OnClickNameSearch() {
   Engine::Ref<UiUserSearch> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::CommonUserFind>(name, false), nullptr,
                           [self](Protocol::CommonUserFind& call) {
-                            if (!self || !call.Receive) return;
+                            if (!call.Receive) return;
                             if (!call.Receive->user_info) {
                               Zov::UI::ShowToastMessage(ToLocalize(kTextNotFound));
                               return;

@@ -242,7 +242,7 @@ void UiBottomMissionShortcut::OnClickRecieveReward(const std::shared_ptr<Data::T
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), nullptr,
       [self](Call&) {
-        if (self) self->isSending = false;
+        self->isSending = false;
       },
       nullptr, LockType::None);
 }

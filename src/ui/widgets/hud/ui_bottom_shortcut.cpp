@@ -279,7 +279,7 @@ void UiBottomShortcut::OnClickGuild() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(MyGuildId()),
       [self](Call& call) {
-        if (self) self->OnGuildInfo(call);
+        self->OnGuildInfo(call);
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -375,7 +375,7 @@ void UiBottomShortcut::OnUpdateChaperMissionInfo(const std::shared_ptr<T::Chapte
     Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Call>(), nullptr,
         [self](Call&) {
-          if (self) self->_waitNewChapter = false;
+          self->_waitNewChapter = false;
         },
         nullptr, LockType::Delayed);
   }

@@ -268,7 +268,7 @@ void UiInventory::Opened() {
           // The answer belongs to this opening only while it runs: a page
           // closed (its chain disposed) or opened again since takes no part,
           // so no new marks are cleared for items the player never saw.
-          if (!self || !done.IsSuccess() || self->_cancelableInitInventory != chain || chain->IsDisposed()) return;
+          if (!done.IsSuccess() || self->_cancelableInitInventory != chain || chain->IsDisposed()) return;
           if (self->togglegroupTab) {
             self->togglegroupTab->Select(0, false);
             self->togglegroupTab->ExecuteOnToggleChange(0, true);
@@ -671,7 +671,7 @@ void UiInventoryMain::OnClickTab(int index) {
         std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
         [self](Protocol::StoreProductList&) {
           // A list that arrives after the shell was closed opens nothing.
-          if (self && self->IsOpened()) self->OpenStorePage();
+          self->OpenStorePage();
         },
         nullptr, nullptr, Scene::Ui::LockType::Delayed);
   } else if (index == static_cast<int>(SubPage::Inventory)) {

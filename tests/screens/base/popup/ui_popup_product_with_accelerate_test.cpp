@@ -104,6 +104,34 @@ TEST_F(UiPopupProductWithAccelerateTest, ListsTheItemsByWhatTheyCoverTheShipKind
   EXPECT_NE(offer->LabelTime->text().find(" : "), std::string::npos);
 }
 
+// The offer set again for items without their item_base rows: its lines,
+// handed out again, show no name or count of the items they showed before.
+TEST_F(UiPopupProductWithAccelerateTest, ALineWhoseItemHasNoRowShowsNothingOfItsLastItem) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12010001,"_NAME":100194},{"KEY":12040001,"_NAME":100195},{"KEY":12010002,"_NAME":100194}])", false));
+  auto offer = OpenOffer(1260, 1200);
+  ASSERT_TRUE(offer && offer->ScrollView);
+  auto lines = [&] {
+    std::vector<std::string> out;
+    for (const auto& item : offer->ScrollView->ActivateItems()) {
+      auto line = item.Instance.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiShortenTimeDetailItem>();
+      if (line) out.push_back(line->LabelName->text() + "|" + line->LabelCount->text());
+    }
+    return out;
+  };
+  const auto first = lines();
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(first[0], Zov::Table::Manager::item_base.GetItem(12040001)->NAME() + "|x1");
+  Zov::Table::Manager::item_base.dicData.Clear();
+  Offer::AccItemResult result;
+  result.Items = {{12010002, 1}, {12010001, 1}, {12040001, 1}};
+  result.AccSeconds = 1260;
+  result.ProductSeconds = 1200;
+  offer->Set("factory-1", 1001, 5, result);
+  StepFrames(3);
+  EXPECT_EQ(lines(), std::vector<std::string>(3, "|"));
+}
+
 TEST_F(UiPopupProductWithAccelerateTest, ConfirmAsksFirstWhenTheItemsOvershootThenOrdersAndUsesThem) {
   // Rate 20: 80 % of 1,000 s is 800 s, at least the 700 s production: ask.
   auto offer = OpenOffer(1000, 700);

@@ -99,6 +99,22 @@ TEST_F(PageRankingSlotTest, TheGradeSlotShowsTheRankOneBandAndOpensEveryBand) {
   EXPECT_EQ(popup->Slots().size(), 3u) << "every band of code 102";
 }
 
+// A block filled again for a reward group without its row shows none of the
+// cells of its last fill.
+TEST_F(PageRankingSlotTest, ABandWhoseGroupHasNoRowShowsNoCellsOfTheLastFill) {
+  auto slot = mode->OpenUiFrame<Items::UiEventPageRankingItemSlot>(false);
+  ASSERT_TRUE(slot);
+  StepFrames(2);
+  slot->Set(nullptr);
+  ASSERT_EQ(slot->Blocks().size(), 1u);
+  ASSERT_EQ(slot->Blocks()[0]->Items().size(), 2u);
+  ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":8,"GROUP1":81}])", false));
+  slot->Set(nullptr);
+  auto blocks = slot->Blocks();
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_TRUE(blocks[0]->Items().empty()) << "group 7 has lost its item_group_reward row";
+}
+
 TEST_F(PageRankingSlotTest, TheOverallSlotWithoutAFirstPlaceIsEmptyAndOpensTheStoredRankings) {
   auto slot = mode->OpenUiFrame<Items::UiEventPageRankingAllItemSlot>(false);
   ASSERT_TRUE(slot);

@@ -4,6 +4,7 @@
 // guild names of owner and occupant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,38 @@ TEST_F(GuildPlanetStatusListTest, TheGuildsOwnPlanetsComeFirstThenOwnedOccupiedA
   Settle();
   EXPECT_TRUE(page->Rows().empty());
   EXPECT_EQ(page->labelAllCount->text(), "1,200");
+}
+
+// Rows handed out again for planets without their planet_etc rows show no
+// name or place of the planets they showed, and still the answer's state.
+TEST_F(GuildPlanetStatusListTest, ARowWhosePlanetHasNoRowShowsNothingOfItsLastPlanet) {
+  answers["/api/planet/list"] =
+      R"({"status":0,"occupation_planet_info":[{"grade":1,"occupation_planet_count":1,"occupant_count":0,)"
+      R"("occupation_planet_list":[)" +
+      Status("p_07", 0, false, "", "", false) + "," + Status("p_12", 8192, true, Guild(9, "", "Rivals"), "", true) +
+      "]}]}";
+  auto page = Zov::UI_::OpenContent<O::UiOccupationPlanetStatusList>(std::string("Planets"));
+  ASSERT_TRUE(page);
+  Settle();
+  ASSERT_EQ(page->Rows().size(), 2u);
+  ASSERT_EQ(page->Rows()[0]->labelPosition->text(), "X 4 : Y 5");
+  ASSERT_EQ(page->Rows()[0]->labelName->text(), ToLocalize(101661));
+
+  Zov::Table::Manager::planet_etc.dicData.Clear();
+  Tap(page->togglegroupTab->Toggles().at(2));
+  Settle();
+  EXPECT_TRUE(page->Rows().empty()) << "the grade lacks from the answer";
+  Tap(page->togglegroupTab->Toggles().at(0));
+  Settle();
+  const auto& rows = page->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row->labelName->text(), "");
+    EXPECT_EQ(row->labelPosition->text(), "");
+  }
+  std::vector<std::string> owners;
+  for (const auto& row : rows) owners.push_back(row->labelOwner->text());
+  EXPECT_NE(std::find(owners.begin(), owners.end(), "Rivals"), owners.end()) << "the answer's owner still shows";
 }
 
 }  // namespace

@@ -519,7 +519,7 @@ void Self::AddFromProductionSlot(const Part* part) {
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
                           std::function<void(Net::Web::Protocol::ManufactureAdd&)>(
                               [self](Net::Web::Protocol::ManufactureAdd& call) {
-                                if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
+                                if (call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
                               }));
 }
 
@@ -537,14 +537,14 @@ void Self::OnDropManufactureItem(const Engine::Ref<UiReserveManufactureItem>& sl
     Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureChange>(std::to_string(part->KEY), index),
                             std::function<void(Net::Web::Protocol::ManufactureChange&)>(
                                 [self, index](Net::Web::Protocol::ManufactureChange& call) {
-                                  if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnReserveSlot(index);
+                                  if (call.IsSuccess()) self->PlayEffectAddManufactureOnReserveSlot(index);
                                 }));
     return;
   }
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureAdd>(std::to_string(part->KEY)),
                           std::function<void(Net::Web::Protocol::ManufactureAdd&)>(
                               [self](Net::Web::Protocol::ManufactureAdd& call) {
-                                if (self && call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
+                                if (call.IsSuccess()) self->PlayEffectAddManufactureOnLastSlot();
                               }));
 }
 
@@ -698,7 +698,7 @@ void Self::OnClickProgressButton() {
                            std::make_shared<Net::Web::Protocol::ManufactureComplete>(taskId, need, false),
                            std::function<void(Net::Web::Protocol::ManufactureComplete&)>(
                                [self](Net::Web::Protocol::ManufactureComplete& call) {
-                                 if (self && call.IsSuccess()) self->ReceiveProduction();
+                                 if (call.IsSuccess()) self->ReceiveProduction();
                                }));
                      });
 }

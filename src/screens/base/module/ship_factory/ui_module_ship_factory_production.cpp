@@ -573,7 +573,7 @@ void Self::SendProduction() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, _moduleData->ModuleId(), count, false),
       std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
-        if (self && call.IsSuccess() && self->IsOpened()) self->Close();
+        if (call.IsSuccess() && self->IsOpened()) self->Close();
       }));
 }
 
@@ -590,7 +590,6 @@ void Self::SendProductionCash(int32_t needGold) {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, self->_moduleData->ModuleId(), count, true),
             std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
-              if (!self) return;
               const auto& task = call.Receive ? call.Receive->task : nullptr;
               if (!call.IsSuccess() || !task) {
                 self->_cashProduct = false;
@@ -599,7 +598,7 @@ void Self::SendProductionCash(int32_t needGold) {
               Zov::Scene::Ui::SendFor(self,
                   std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
                   std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
-                    if (self) self->_cashProduct = false;
+                    self->_cashProduct = false;
                   }));
             }));
       },

@@ -299,7 +299,6 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
             std::make_shared<Net::Web::Protocol::ShipUpgrade>(nowKey, upgrade->KEY, self->_moduleData->ModuleId(),
                                                               self->Count(), true),
             std::function<void(Net::Web::Protocol::ShipUpgrade&)>([self, nowKey](Net::Web::Protocol::ShipUpgrade& call) {
-              if (!self) return;
               const auto& task = call.Receive ? call.Receive->task : nullptr;
               if (!call.IsSuccess() || !task) {
                 self->_cashProduct = false;
@@ -309,7 +308,6 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
                   std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(task->task_id, false),
                   std::function<void(Net::Web::Protocol::ShipUpgradeComplete&)>(
                       [self, nowKey](Net::Web::Protocol::ShipUpgradeComplete&) {
-                        if (!self) return;
                         // Every waiting ship of the tier upgraded: nothing is left to show here.
                         if (TierUpgradeWaiting(nowKey) == 0) Zov::UI::OpenMainPage();
                         self->_cashProduct = false;

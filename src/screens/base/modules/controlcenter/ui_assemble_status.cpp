@@ -580,7 +580,7 @@ void Page::OnRecvBAnishAssembleMember(const std::shared_ptr<W::BanishAssembleMem
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GetAssembleMemberList>(assemble_info->id), nullptr,
       [self](W::GetAssembleMemberList& answer) {
-        if (!self || !answer.Receive) return;
+        if (!answer.Receive) return;
         FleetList list;
         for (const auto& fleet : answer.Receive->fleet_info) list.push_back(std::make_shared<P::FleetInfo>(fleet));
         self->SetContent(list, answer.Receive->assemble_event);

@@ -376,7 +376,7 @@ void HistoryPopup::OnOpen() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleDefenceSupportHistory>(0), nullptr,
       [self](W::GuildBattleDefenceSupportHistory&) {
-        if (self && self->scrollview) self->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+        if (self->scrollview) self->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
       },
       nullptr, LockType::Delayed);
 }
@@ -405,7 +405,6 @@ void HistoryPopup::OnBottomScroll() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleDefenceSupportHistory>(_page + 1),
       [self](W::GuildBattleDefenceSupportHistory& call) {
-        if (!self) return;
         self->_lock = false;
         if (call.IsSuccess()) ++self->_page;
       },

@@ -429,7 +429,7 @@ void ModuleExchangePage::ExchangeSend(const std::string& moduleId, EResourceType
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::ExchangeResource>(moduleId, static_cast<int32_t>(type)),
       [self](W::ExchangeResource& call) {
-        if (self) self->OnRecvExchangeResource(call);
+        self->OnRecvExchangeResource(call);
       },
       nullptr, nullptr, LockType::None);
 }

@@ -676,7 +676,7 @@ void Page::Save(const std::string& name, bool rename) {
       call,
       [self, rename, number](Zov::Net::Web::Protocol::CommanderSetFleetPresets& answer) {
         // A failed answer leaves the page as it is; the request pipeline tells the player.
-        if (!self || !answer.IsSuccess() || !answer.Receive) return;
+        if (!answer.IsSuccess() || !answer.Receive) return;
         Zov::UI::ShowToastMessage(ToLocalize(rename ? 103142 : 102520));
         for (const auto& preset : answer.Receive->presets) {
           if (preset.preset_number != number) continue;

@@ -443,7 +443,7 @@ void Page::OnClickRepair() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::ShipRepairProduce>(_moduleData->ModuleId(), selection, false),
       [self](W::ShipRepairProduce& call) {
-        if (self && call.IsSuccess()) self->Close();
+        if (call.IsSuccess()) self->Close();
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -414,7 +414,7 @@ void Row::OnClick() {
   auto self = Engine::Ref<Row>(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Zov::Net::Web::Protocol::RadarGetDetailSituation>(situation->event_id),
                                [self](Zov::Net::Web::Protocol::RadarGetDetailSituation& answer) {
-                                 if (self) self->OnRecvDetailSituation(answer);
+                                 self->OnRecvDetailSituation(answer);
                                });
 }
 

@@ -141,7 +141,7 @@ void Popup::InitializePage() {
     X::SetClickEvent(buttonGetRewarded[1].As<Widgets::Button>(), [self] {
       Zov::Scene::Ui::SendFor(self, std::make_shared<Zov::Net::Web::Protocol::SupplyShipReceive>(), nullptr,
                                    [self](Zov::Net::Web::Protocol::SupplyShipReceive&) {
-                                     if (self) self->Close();
+                                     self->Close();
                                    },
                                    nullptr, Zov::Scene::Ui::LockType::Force);
     });

@@ -272,7 +272,7 @@ void QuestPage::OnOpen() {
       std::make_shared<W::GuildDailyQuest>(),
       [self](W::GuildDailyQuest& call) {
         // A failed read leaves the tab and the list as they were.
-        if (!self || !self->IsOpened() || !call.IsSuccess()) return;
+        if (!call.IsSuccess()) return;
         auto data = QuestTarget();
         Tab tab = Tab::DailyQuest;
         if (data && QuestOpenCount(*data, Tab::DailyQuest) == 0 && QuestOpenCount(*data, Tab::RandomQuest) > 0) {

@@ -100,7 +100,9 @@ void KickbackRow::Awake() {
 void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& data) {
   _data = data;
   if (icon) icon->Set(std::to_string(data.item_key), data.item_count);
-  if (const auto* row = Zov::Table::Manager::item_base.GetItem(data.item_key)) X::SetText(labelName, row->NAME());
+  // An item without its row has no name: nothing of the row's last entry.
+  const auto* row = Zov::Table::Manager::item_base.GetItem(data.item_key);
+  X::SetText(labelName, row ? row->NAME() : std::string());
   X::SetLocalized(labelTimeTitle, 101636);
   const std::string id = std::to_string(data.item_key);
   X::SetClickEvent(buttonReceive, [id, owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>(id)); });

@@ -331,7 +331,7 @@ void AcceptTab::RequestGuildQuestData() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionQuestStatus>(),
       [self](W::GuildActionQuestStatus& call) {
-        if (self && !call.IsSuccess()) self->Close();
+        if (!call.IsSuccess()) self->Close();
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -145,7 +145,7 @@ void Info::SendRecommend(bool recommend) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchRecommend>(_researchData.research_key, recommend),
       [self](W::GuildActionResearchRecommend& call) {
-        if (!self || !call.IsSuccess() || !call.Receive || !call.Receive->research) return;
+        if (!call.IsSuccess() || !call.Receive || !call.Receive->research) return;
         self->_researchData = *call.Receive->research;
         self->Refresh();
       },
@@ -316,7 +316,7 @@ void Progress::Refresh() {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildActionResearchUpgradeComplete>(key),
             [self](W::GuildActionResearchUpgradeComplete& call) {
-              if (self && call.IsSuccess()) self->Close();
+              if (call.IsSuccess()) self->Close();
             },
             nullptr, nullptr, LockType::Delayed);
       });

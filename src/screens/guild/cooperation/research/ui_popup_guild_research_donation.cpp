@@ -273,7 +273,7 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
         std::make_shared<W::GuildActionResearchDonate>(_researchData.research_key, buttonIndex, entry.type,
                                                        entry.value),
         [self](W::GuildActionResearchDonate& call) {
-          if (self) self->OnGuildActionResearchDonate(call);
+          self->OnGuildActionResearchDonate(call);
         },
         nullptr, nullptr, LockType::Delayed);
     return;

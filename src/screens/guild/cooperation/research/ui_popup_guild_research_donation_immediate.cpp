@@ -211,7 +211,7 @@ void Immediate::SendInstantDonate(bool highEfficiency) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchInstantDonate>(_researchData.research_key, highEfficiency),
       [self](W::GuildActionResearchInstantDonate& call) {
-        if (self && call.IsSuccess()) self->Close();
+        if (call.IsSuccess()) self->Close();
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -222,7 +222,7 @@ void StoreCell::OrderItemFor(const P::GuildStoreItemInfoData& ordered) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RefreshGuild>(std::vector<Flag>{Flag::GuildOccupiedPlanet}),
       [self, ordered](W::RefreshGuild& call) {
-        if (!self || !call.IsSuccess()) return;
+        if (!call.IsSuccess()) return;
         const auto data = ordered;
         const auto* row = Zov::Table::Manager::store_guild.GetItem(data.key);
         if (!row) return;

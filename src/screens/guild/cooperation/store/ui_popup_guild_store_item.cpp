@@ -204,7 +204,7 @@ void StoreBox::OnUse() {
         [self, key = _entry.key](W::GuildActionStoreFill& call) {
           if (call.IsSuccess()) {
             Zov::UI::ShowToastMessage(ToLocalize(103364));
-            if (self) self->OnReceiveEvent(Result::Yes);
+            self->OnReceiveEvent(Result::Yes);
             return;
           }
           const auto* row = Zov::Table::Manager::store_guild.GetItem(key);
@@ -224,7 +224,6 @@ void StoreBox::OnUse() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionStoreBuy>(_entry.key, quantity),
       [self, item, quantity](W::GuildActionStoreBuy& call) {
-        if (!self) return;
         if (!call.IsSuccess()) {
           self->Close();
           return;

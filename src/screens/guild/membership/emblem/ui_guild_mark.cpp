@@ -237,7 +237,7 @@ void MarkUse::OnButtonChange() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
       [self](W::GuildEditEmblem& call) {
-        if (self) self->MarkChangeCallback(call);
+        self->MarkChangeCallback(call);
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -286,7 +286,7 @@ void UiGuildMarkUsePopup::OnButtonChange() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
       [self](W::GuildEditEmblem& call) {
-        if (self) self->MarkChangeCallback(call);
+        self->MarkChangeCallback(call);
       },
       nullptr, nullptr, LockType::Delayed);
 }

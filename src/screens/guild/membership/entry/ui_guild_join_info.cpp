@@ -147,7 +147,7 @@ void JoinPage::SetContent(int32_t guildId) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildInfo>(_serverId, guildId),
       [self](W::GuildInfo& call) {
-        if (!self || !call.IsSuccess() || !call.Receive->guild) return;
+        if (!call.IsSuccess() || !call.Receive->guild) return;
         auto others = Zov::Data::Manager::Guild::OtherGuildInfo();
         self->ShowGuild(others ? others->GetOtherGuild(call.Receive->guild->guild_id, self->_serverId) : nullptr);
       },
@@ -232,7 +232,7 @@ void JoinPage::SendJoin() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildJoin>(_guild->guild_id),
       [self](W::GuildJoin& call) {
-        if (self) self->JoinStatus(call);
+        self->JoinStatus(call);
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -248,7 +248,7 @@ void JoinPage::OnCancel() {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildRequestGuildList>(),
             [self](W::GuildRequestGuildList& list) {
-              if (self && list.IsSuccess()) self->Refresh();
+              if (list.IsSuccess()) self->Refresh();
             },
             nullptr, nullptr, LockType::Delayed);
       },

@@ -225,7 +225,7 @@ void Search::Clear() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildList>(1),
       [self, generation](W::GuildList& call) {
-        if (!self || !call.IsSuccess() || generation != self->_generation) return;
+        if (!call.IsSuccess() || generation != self->_generation) return;
         self->AppendFirstPage(call.Receive->guild_list);
       },
       nullptr, nullptr, LockType::Delayed);
@@ -244,7 +244,7 @@ void Search::OnSearchButton() {
     Zov::Scene::Ui::SendFor(*this,
         std::make_shared<W::GuildList>(1),
         [self, generation](W::GuildList& call) {
-          if (!self || !call.IsSuccess() || generation != self->_generation) return;
+          if (!call.IsSuccess() || generation != self->_generation) return;
           self->AppendFirstPage(call.Receive->guild_list);
         },
         nullptr, nullptr, LockType::Delayed);
@@ -258,7 +258,7 @@ void Search::OnSearchButton() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildSearch>(word, 1),
       [self, generation](W::GuildSearch& call) {
-        if (!self || !call.IsSuccess() || generation != self->_generation) return;
+        if (!call.IsSuccess() || generation != self->_generation) return;
         if (call.Receive->guild_list.empty()) Zov::UI::ShowToastMessage(ToLocalize(103299));
         self->AppendFirstPage(call.Receive->guild_list);
       },

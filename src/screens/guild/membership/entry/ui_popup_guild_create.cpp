@@ -148,7 +148,7 @@ void Popup::OnCreateGuild() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildCheckName>(Name()),
       [self](W::GuildCheckName& name) {
-        if (!self || !name.IsSuccess()) return;
+        if (!name.IsSuccess()) return;
         if (name.Receive->result) {
           Zov::UI::ShowToastMessage(ToLocalize(100706));
           return;
@@ -156,7 +156,7 @@ void Popup::OnCreateGuild() {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildCheckShortName>(self->ShortName()),
             [self](W::GuildCheckShortName& shortName) {
-              if (!self || !shortName.IsSuccess()) return;
+              if (!shortName.IsSuccess()) return;
               if (shortName.Receive->result) {
                 Zov::UI::ShowToastMessage(ToLocalize(101487));
                 return;
@@ -166,7 +166,7 @@ void Popup::OnCreateGuild() {
               Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildCreate>(self->Name(), self->ShortName(), intro, std::string("1")),
                   [self](W::GuildCreate& create) {
-                    if (self) self->CreateGuildCallback(create);
+                    self->CreateGuildCallback(create);
                   },
                   nullptr, nullptr, LockType::Delayed);
             },

@@ -139,12 +139,7 @@ void RequestItem::CancelJoinGuildPopupResult(Result result) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildRequestCancelJoin>(_request->guild_id),
       [self](W::GuildRequestCancelJoin& call) {
-        // The cell may have gone with its popup; the answer still counts.
-        if (self) {
-          self->CancelCallback(call);
-        } else if (!call.IsSuccess()) {
-          UI_::ClosePopUp<UiPopupGuildJoinRequestList>();
-        }
+        self->CancelCallback(call);
       },
       nullptr, nullptr, LockType::Delayed);
 }

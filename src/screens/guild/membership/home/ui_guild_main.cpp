@@ -308,7 +308,7 @@ void Page::OnWakeUp() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::RefreshGuild>(),
       [self](W::RefreshGuild& call) {
-        if (!self || !call.IsSuccess()) return;
+        if (!call.IsSuccess()) return;
         self->RefreshMenu();
         self->RefreshMember();
       },
@@ -532,7 +532,7 @@ void Page::OnClickBottomGuildMember() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildMember>(MyGuildId()),
       [self](W::GuildMember& call) {
-        if (self && call.IsSuccess()) self->OnGuildMembers(call.Receive->user_list);
+        if (call.IsSuccess()) self->OnGuildMembers(call.Receive->user_list);
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -199,7 +199,7 @@ void Detail::ShowMember(int64_t sectorId) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildMember>(sectorId, _guild_data->guild_id),
       [self, sectorId](W::GuildMember& call) {
-        if (self) self->OnGuildMemberCallback(sectorId, call);
+        self->OnGuildMemberCallback(sectorId, call);
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -328,7 +328,7 @@ void InvitePage::OnOpen() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildPRCount>(),
       [self](W::GuildPRCount& call) {
-        if (self && call.IsSuccess()) self->ShowPrice(call.Receive->pr_count);
+        if (call.IsSuccess()) self->ShowPrice(call.Receive->pr_count);
       },
       nullptr, nullptr, LockType::Delayed);
   InviteRefreshRecommended();
@@ -388,7 +388,7 @@ void InvitePage::OnClickSearch() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommonUserFind>(name, true),
       [self](W::CommonUserFind& call) {
-        if (!self || !call.IsSuccess()) return;
+        if (!call.IsSuccess()) return;
         if (!call.Receive->user_info) {
           Zov::UI::ShowToastMessage(ToLocalize(103299));
           return;
@@ -501,7 +501,6 @@ void NoticePopup::OnClickEditOrSave() {
       std::make_shared<W::GuildChangePRText>(input ? input->Value() : std::string()), nullptr,
       [self](W::GuildChangePRText&) {
         Zov::UI::ShowToastMessage(ToLocalize(103297));
-        if (!self) return;
         if (self->input) self->input->DefaultText(InvitePRString());
         self->RefreshEditOrSaveButton(ButtonState::Edit);
       },

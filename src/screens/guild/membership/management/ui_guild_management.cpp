@@ -136,11 +136,11 @@ void ManagementPage::Refresh() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::Refresh>(std::vector<RefreshFlag>{RefreshFlag::GuildRank}),
       [self](W::Refresh& rank) {
-        if (!self || !rank.IsSuccess()) return;
+        if (!rank.IsSuccess()) return;
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::RefreshGuild>(std::vector<GuildFlag>{GuildFlag::VoteList}),
             [self](W::RefreshGuild& votes) {
-              if (self && votes.IsSuccess()) self->Rebuild();
+              if (votes.IsSuccess()) self->Rebuild();
             },
             nullptr, nullptr, LockType::Delayed);
       },

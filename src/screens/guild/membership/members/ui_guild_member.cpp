@@ -366,11 +366,11 @@ void MemberPage::OnClickPositionEmpty(int position) {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildPositionApplicantList>(),
       [self, position](W::GuildPositionApplicantList& call) {
-        if (!self || !call.IsSuccess() || !self->_guild) return;
+        if (!call.IsSuccess() || !self->_guild) return;
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<W::GuildMember>(self->_sectorId, self->_guild->guild_id),
             [self, position](W::GuildMember& members) {
-              if (!self || !members.IsSuccess()) return;
+              if (!members.IsSuccess()) return;
               auto page = UI_::OpenContent<UiGuildMemberAppointment>(
                   Zov::Text::Format(ToLocalize(101381), MlPositionTitle(position)));
               if (page) page->SetContent(self->GetAbleApplicanList(), self->GetApplicanList(position), position);

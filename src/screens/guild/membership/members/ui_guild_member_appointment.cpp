@@ -153,7 +153,7 @@ void AppointmentPage::OnClickMember(const Summary& member) {
               Zov::Scene::Ui::SendFor(self,
                   std::make_shared<W::GuildPositionApplicantList>(),
                   [self](W::GuildPositionApplicantList&) {
-                    if (self) self->Close();
+                    self->Close();
                     Zov::UI::ShowToastMessage(ToLocalize(100096));
                   },
                   nullptr, nullptr, LockType::Delayed);

@@ -382,7 +382,7 @@ void Popup::OnButtonDetail() {
       call,
       [self](W::CommanderOtherInformation& answer) {
         if (!answer.IsSuccess()) return;
-        if (self) self->Close();
+        self->Close();
         if (auto page = UI_::FrameClassByName(kCommanderOther)) UI_::OpenContent(*page, UI_::ContentDataOf());
       },
       nullptr, nullptr, LockType::Delayed);
@@ -408,7 +408,7 @@ void Popup::OnButtonDefenceSupport() {
       std::make_shared<W::GetDefenseSupportersOther>(member.account_id),
       [self, member](W::GetDefenseSupportersOther& call) {
         if (!call.IsSuccess() || call.Receive->reason != 0) return;
-        if (self) self->Close();
+        self->Close();
         auto page = UI_::OpenContent<Zov::Scene::Ui::Content::Module::Embassy::UiDefenceSupport>(ToLocalize(101046));
         if (!page) return;
         const auto& location = call.Receive->location;
@@ -556,7 +556,7 @@ void Popup::OnButtonDismiss() {
           Zov::Scene::Ui::SendFor(self,
               std::make_shared<W::GuildPositionApplicantList>(),
               [self](W::GuildPositionApplicantList&) {
-                if (self) self->Close();
+                self->Close();
                 MpToast(100098);
               },
               nullptr, nullptr, LockType::Delayed);
@@ -573,7 +573,7 @@ void Popup::OnButtonAccept() {
         std::make_shared<W::GuildAcceptJoin>(applicant.account_id),
         [self](W::GuildAcceptJoin& call) {
           if (call.IsSuccess()) {
-            if (self) self->Close();
+            self->Close();
             Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpOwnGuildDataId()), nullptr, nullptr, nullptr,
                                     LockType::Delayed);
             MpToast(102111);
@@ -601,7 +601,7 @@ void Popup::OnButtonDeny() {
         std::make_shared<W::GuildRejectJoin>(target),
         [self](W::GuildRejectJoin& call) {
           if (!call.IsSuccess()) return;
-          if (self) self->Close();
+          self->Close();
           Net::Web::Manager::Send(std::make_shared<W::GuildJoinUserList>(), nullptr, nullptr, nullptr,
                                   LockType::Delayed);
           MpToast(102115);
@@ -689,10 +689,8 @@ void Deport::OnClickApply() {
         std::make_shared<W::GuildDeport>(user.account_id, self->Reason()),
         [self, user](W::GuildDeport& call) {
           if (!call.IsSuccess()) return;
-          if (self) {
-            if (auto callback = self->_onClickDeport) callback(true);
-            self->Close();
-          }
+          if (auto callback = self->_onClickDeport) callback(true);
+          self->Close();
           Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(101605), Widgets::EscapeMarkup(user.name)));
         },
         nullptr, nullptr, LockType::Delayed);

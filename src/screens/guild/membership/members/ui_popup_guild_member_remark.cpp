@@ -76,7 +76,7 @@ void Remark::Write(const std::string& remark, int32_t toast) {
       [self, toast](W::GuildRemarkWrite& call) {
         if (!call.IsSuccess()) return;
         Zov::UI::ShowToastMessage(ToLocalize(toast));
-        if (self) self->Close();
+        self->Close();
       },
       nullptr, nullptr, LockType::Delayed);
 }

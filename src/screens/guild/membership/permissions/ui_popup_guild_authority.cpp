@@ -300,7 +300,7 @@ void AuthorityPopup::OnApplyButton() {
       std::make_shared<W::GuildEditPermissions>(std::vector<int64_t>(_result.begin(), _result.end())),
       [self](W::GuildEditPermissions& call) {
         if (!call.IsSuccess()) return;
-        if (self) self->Close();
+        self->Close();
         Zov::UI::ShowToastMessage(ToLocalize(103404));
       },
       nullptr, nullptr, LockType::Delayed);

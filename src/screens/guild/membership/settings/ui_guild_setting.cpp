@@ -245,7 +245,7 @@ void Instruction::OnClickChangeGuildAd() {
       [self](W::GuildEditAdNotice& call) {
         if (!call.IsSuccess()) return;
         SettingApplied();
-        if (self) self->Refresh();
+        self->Refresh();
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -326,11 +326,7 @@ void RankName::OnClickChangeGuildRankName() {
       std::make_shared<W::GuildEditRankNames>(std::move(names)),
       [self](W::GuildEditRankNames& call) {
         if (!call.IsSuccess()) return;
-        if (self) {
-          self->OnChangeRankName();
-        } else {
-          SettingApplied();  // the page closed meanwhile: the toast still tells
-        }
+        self->OnChangeRankName();
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -394,7 +390,7 @@ void Recruit::OnClickChangeGuildJoin() {
       [self](W::GuildEditJoinCondition& call) {
         if (!call.IsSuccess()) return;
         SettingApplied();
-        if (self) self->Refresh();
+        self->Refresh();
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -696,7 +692,7 @@ void FlagSection::OnClickChangeGuildCountry() {
     Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildEditNation>(code), nullptr,
         [self](W::GuildEditNation&) {
-          if (self) self->RefreshCountryFlag();
+          self->RefreshCountryFlag();
           SettingApplied();
         },
         nullptr, LockType::Delayed);

@@ -460,7 +460,7 @@ void Select::OnVote() {
       std::make_shared<W::GuildVoting>(_vote->id, result),
       [self](W::GuildVoting& call) {
         if (!call.IsSuccess()) return;
-        if (self) self->Close();
+        self->Close();
         Zov::UI::ShowToastMessage(ToLocalize(100553));
       },
       nullptr, nullptr, LockType::Delayed);

@@ -601,7 +601,6 @@ void Form::OnStart() {
       [self](W::GuildVoteCreate& call) {
         if (!call.IsSuccess()) return;
         Zov::UI::ShowToastMessage(ToLocalize(100545));
-        if (!self) return;
         self->Refresh();
         if (self->_onCreated) self->_onCreated();
       },

@@ -573,7 +573,7 @@ void Self::OnClickImmediate() {
         Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::LaboratoryStartResearch>(moduleId, techId, true),
                                 std::function<void(Net::Web::Protocol::LaboratoryStartResearch&)>(
                                     [self](Net::Web::Protocol::LaboratoryStartResearch&) {
-                                      if (self) self->_isClickButtonImmediate = false;
+                                      self->_isClickButtonImmediate = false;
                                     }));
       },
       std::nullopt, true, false);

@@ -190,7 +190,7 @@ void DetailPage::OpenRemoval() {
           Zov::Scene::Ui::SendFor(self,
               std::make_shared<W::ShipDisuse>(false, key, count), nullptr,
               [self](W::ShipDisuse&) {
-                if (self) self->OnRemoved();
+                self->OnRemoved();
               },
               nullptr, Zov::Net::Web::Manager::LockType::Delayed);
         });

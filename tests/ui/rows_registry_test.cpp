@@ -1,0 +1,307 @@
+// Rows keep nothing of their last entry: every frame of the two template
+// lists that the pool hands out is opened as the look test opens it, so that
+// its lists fill with the sample entries, and closed. Then every data table
+// but the texts is emptied and the same instance is opened again on the same
+// sample state: each list now fills with fewer rows (those built from table
+// rows are gone) and each row handed out again stands for an entry whose
+// table row is missing. What the rows show then (every object at or under a
+// row that a list handed out: shown flags, texts, sprites, textures, toggles,
+// inputs, buttons' enabled flags and their number of click handlers) must
+// equal what the rows of a fresh instance show, opened on the same emptied
+// tables: no extra row, and no text, picture or action of the first fill.
+//
+// A frame whose rows still differ is listed in RowsKeepingTheirLastEntry
+// below with the reason. The list only shrinks: a listed frame whose rows
+// come out fresh is said, so it can be taken off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+#include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_page.h"
+#include "core/ui/ui_frame_template_list.h"
+#include "core/ui/ui_opening.h"
+#include "data/tables/manager_decl.h"
+#include "looks/look_catalog.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "support/log_capture.h"
+#include "ui/framework/ui_facade.h"
+#include "widgets/widgets_fixture.h"
+
+namespace UiWidgetsTest {
+
+namespace {
+
+using Vantel::Framework::UI::Opening;
+using Vantel::Framework::UI::UiFramePool;
+using Vantel::Framework::UI::UiFrameTemplateList;
+
+// Frames whose rows, handed out again, may differ from fresh ones, with the
+// reason.
+const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
+  static const std::map<std::string, std::string> kept = {
+      // Icons of the shared icon pool are handed out by that pool, not by
+      // the row that holds them: what they keep is their own last use's.
+      {"UiInventory", "icons of the shared icon pool keep the new mark of their own last use"},
+      {"UiFrameCollectLegacySpecialMission", "icons of the shared icon pool keep the handlers of their own last use"},
+      {"UiPopupItemProbability", "icons of the shared icon pool keep the handlers of their own last use"},
+      {"UiFrameSimpleListView", "profile icons of the shared icon pool stay shown from their own last use"},
+      {"UiMailContentScout", "profile icons of the shared icon pool stay shown from their own last use"},
+      {"UiMailContentDefenceSupport", "captain and profile icons of the shared icon pool keep what their own last use showed"},
+      {"UiGuildDailyQuest", "pooled effects played on its reward boxes are numbered by their own history"},
+      {"UiPopupBroadcastCenter",
+       "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
+       "the rows read then"},
+      {"UiMailContentGuildDeport", "not yet looked into: handed out again, it lacks the text row a fresh one shows"},
+      {"UiMailContentBeaconScout", "not yet looked into: handed out again, it lacks the banner row a fresh one shows"},
+      {"UiChatting", "not yet looked into: its speech rows keep the chat skin's sprite of their last entry shown"},
+  };
+  return kept;
+}
+
+// Every data table emptied while it lives, the text tables kept (a row with
+// no table row still shows its labels' fixed texts); each put back after.
+class RowsTablesEmptied {
+ public:
+  RowsTablesEmptied() {
+    for (const auto& entry : Zov::Table::Manager::Tables()) {
+      const std::string name = entry.name;
+      if (name.find("string") != std::string::npos) continue;
+      if (entry.table->RowCount() == 0) continue;
+      saved_.emplace_back(entry.table, entry.table->ExportJson());
+      entry.table->ResetTable();
+    }
+  }
+  ~RowsTablesEmptied() {
+    for (auto& [table, json] : saved_) {
+      table->ResetTable();
+      table->LoadTable(json, false);
+    }
+  }
+  RowsTablesEmptied(const RowsTablesEmptied&) = delete;
+  RowsTablesEmptied& operator=(const RowsTablesEmptied&) = delete;
+
+ private:
+  std::vector<std::pair<Zov::Table::ITable*, std::string>> saved_;
+};
+
+// A countdown's digits move on between two openings.
+std::string RowsUntimed(const std::string& text) {
+  static const std::regex clock(R"(\d+:\d\d(:\d\d)?)");
+  return std::regex_replace(text, clock, "#:#");
+}
+
+// A row a list handed out: an object with an opening of its own that no page
+// opened (a frame a page opened, as a slot's piece, is a frame, not a row).
+bool IsListRow(const Ref<Engine::SceneObject>& o) {
+  if (!Opening::IsOpen(o)) return false;
+  auto frame = o->GetComponent<UiFrame>();
+  return !frame || !frame->ParentPage();
+}
+
+// What the rows of a frame show: one line per shown object at or under a row
+// that a list handed out, sorted, so that rows compare whatever order they
+// were made in. `rows` counts the rows met.
+std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& rows) {
+  std::vector<std::string> lines;
+  std::function<void(const Ref<Engine::Transform>&, const std::string&, bool)> walk =
+      [&](const Ref<Engine::Transform>& t, const std::string& path, bool inRow) {
+        auto o = t->sceneObject();
+        if (!o->activeSelf()) return;
+        // The caret and the selection of a field being typed into.
+        if (o->name().rfind("Input ", 0) == 0) return;
+        if (!inRow && o != root && IsListRow(o)) {
+          inRow = true;
+          ++rows;
+        }
+        if (inRow) {
+          std::ostringstream line;
+          line << path;
+          for (const auto& label : o->GetComponents<Widgets::Label>()) {
+            if (label->enabled()) line << " text=\"" << RowsUntimed(label->text()) << "\"";
+          }
+          for (const auto& sprite : o->GetComponents<Widgets::Sprite>()) {
+            if (sprite->enabled()) line << " sprite=" << sprite->spriteName;
+          }
+          for (const auto& texture : o->GetComponents<Widgets::TextureWidget>()) {
+            if (texture->enabled()) {
+              line << " texture=" << (texture->mainTexture() ? texture->mainTexture()->name : std::string("-"));
+            }
+          }
+          for (const auto& button : o->GetComponents<Widgets::Button>()) {
+            line << " button=" << (button->isEnabled() ? "on" : "off") << "/" << button->onClick.size();
+          }
+          for (const auto& toggle : o->GetComponents<Widgets::Toggle>()) line << " toggle=" << toggle->value();
+          for (const auto& input : o->GetComponents<Widgets::InputField>()) line << " input=\"" << input->value() << "\"";
+          lines.push_back(line.str());
+        }
+        for (int i = 0; i < t->childCount(); ++i) {
+          auto child = t->GetChild(i);
+          walk(child, path + "/" + child->sceneObject()->name(), inRow);
+        }
+      };
+  walk(root->transform(), root->name(), false);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+std::string RowsDifference(const std::vector<std::string>& fresh, const std::vector<std::string>& again) {
+  std::vector<std::string> onlyFresh, onlyAgain;
+  std::set_difference(fresh.begin(), fresh.end(), again.begin(), again.end(), std::back_inserter(onlyFresh));
+  std::set_difference(again.begin(), again.end(), fresh.begin(), fresh.end(), std::back_inserter(onlyAgain));
+  std::ostringstream out;
+  size_t shown = 0;
+  for (const auto& l : onlyFresh) {
+    if (shown++ < 6) out << "\n  fresh only:        " << l;
+  }
+  shown = 0;
+  for (const auto& l : onlyAgain) {
+    if (shown++ < 6) out << "\n  handed out again:  " << l;
+  }
+  return out.str();
+}
+
+// The drawings opened on the pool's frames (the roots, the input lock and the
+// pad are made once and kept by the facade, not handed out).
+bool RowsHandedOut(const Variant& v) {
+  return v.where != Where::MainRoot && v.where != Where::SystemRoot && v.where != Where::Root3d &&
+         v.where != Where::InputLock && v.where != Where::NumberKeypad;
+}
+
+class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
+ protected:
+  void TearDown() override {
+    Engine::Screen::Reset();
+    WidgetsFixture::TearDown();
+  }
+
+  // The frame opened on the variant's state, the tables emptied for the
+  // opening when asked; its rows' lines and its instance id.
+  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool emptied, int& instance, size_t& rows) {
+    BeforeLook(variant);
+    std::optional<RowsTablesEmptied> tables;
+    if (emptied) tables.emplace();
+    const OpenedLook opened = OpenLook(type, variant);
+    if (!opened.frame) {
+      ADD_FAILURE() << "the frame did not open";
+      return {};
+    }
+    instance = opened.frame->GetInstanceID();
+    variant.fill(opened.frame);
+    StepFrames(3);
+    std::vector<std::string> lines = RowLines(opened.frame->sceneObject(), rows);
+    PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
+    return lines;
+  }
+
+  void RowsOfEveryFrame(const std::string& listResource, size_t chunk, size_t chunks) {
+    ZovTest::LogCapture logs;
+    Engine::Screen::SetResolution(720, 1280);
+    Engine::Screen::SetSafeArea({0, 0, 720, 1280});
+    ASSERT_TRUE(Zov::UI_::Initialize(listResource));
+    const auto list = Zov::UI_::UiFrameTemplateList();
+    ASSERT_TRUE(list);
+    LookScene();
+    const auto looks = AllLooks();
+    (void)Zov::UI_::Root();
+    (void)Zov::UI_::Root3d();
+    (void)Zov::UI_::RootSystem();
+    StepFrame();
+    size_t rowsCompared = 0;
+    for (size_t i = chunk; i < list->List.size(); i += chunks) {
+      const auto& prototype = list->List[i];
+      const std::type_index type(typeid(*prototype.Get()));
+      auto it = looks.find(type);
+      if (it == looks.end() || it->second.empty() || !RowsHandedOut(it->second.front())) continue;
+      const std::string name = prototype->sceneObject()->name();
+      SCOPED_TRACE(name);
+      if (std::getenv("ZOV_ROWS_TRACE")) std::cerr << name << std::endl;
+      const Variant& variant = it->second.front();
+      try {
+        // A new instance filled with the sample entries, then opened again
+        // with the tables emptied; then a fresh instance on the emptied
+        // tables, after the same history of the store.
+        UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+        int firstId = 0, againId = 0, freshId = 0;
+        size_t firstRows = 0, againRows = 0, freshRows = 0;
+        (void)Open(type, variant, false, firstId, firstRows);
+        const auto again = Open(type, variant, true, againId, againRows);
+        if (firstId != againId) continue;  // not handed out again: nothing to compare
+        UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+        const auto fresh = Open(type, variant, true, freshId, freshRows);
+        if (firstRows > 0) ++rowsCompared;
+        const bool kept = RowsKeepingTheirLastEntry().count(name) > 0;
+        if (fresh != again && !kept) {
+          ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:" << RowsDifference(fresh, again);
+        } else if (fresh == again && kept) {
+          std::cout << name << " is listed as keeping rows, but its rows came out fresh this run\n";
+        }
+      } catch (...) {
+        ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
+      }
+    }
+    // Every chunk of the game list has frames with lists: none met would
+    // mean rows were no longer told apart.
+    if (listResource == UiFrameTemplateList::kBundleListResource) {
+      EXPECT_GT(rowsCompared, 0u);
+    }
+    RecordProperty("framesWithRows", static_cast<int>(rowsCompared));
+  }
+};
+
+constexpr size_t kRowsChunks = 8;
+
+TEST_P(RowsTest, HandedOutAgainShowNothingOfTheirLastEntry) {
+  const bool intro = GetParam().first == std::string("Intro");
+  RowsOfEveryFrame(intro ? UiFrameTemplateList::kIntroListResource : UiFrameTemplateList::kBundleListResource,
+                   GetParam().second, intro ? 1 : kRowsChunks);
+}
+
+std::vector<std::pair<const char*, size_t>> RowsRuns() {
+  std::vector<std::pair<const char*, size_t>> runs{{"Intro", 0}};
+  for (size_t chunk = 0; chunk < kRowsChunks; ++chunk) runs.push_back({"Game", chunk});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RowsTest, ::testing::ValuesIn(RowsRuns()),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, size_t>>& info) {
+                           return std::string(info.param.first) + "List_" + std::to_string(info.param.second + 1);
+                         });
+
+// Every name on the exception list is a frame of the lists, with a reason.
+class RowsExceptionsTest : public WidgetsFixture {};
+
+TEST_F(RowsExceptionsTest, NameFramesOfTheLists) {
+  std::set<std::string> names;
+  for (const char* resource : {UiFrameTemplateList::kIntroListResource, UiFrameTemplateList::kBundleListResource}) {
+    ASSERT_TRUE(Zov::UI_::Initialize(resource));
+    for (const auto& prototype : Zov::UI_::UiFrameTemplateList()->List) names.insert(prototype->sceneObject()->name());
+  }
+  for (const auto& [name, reason] : RowsKeepingTheirLastEntry()) {
+    EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame of the lists";
+    EXPECT_FALSE(reason.empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
