@@ -101,10 +101,14 @@ TEST_F(WorldManagerTest, TheTouchPlaneFollowsTheLookPointAndTheLookPointReachesT
 // look point was made afresh (as a reset of the store does).
 TEST_F(WorldManagerTest, TheStoreIsHandedTheLookPointOnlyWhenItDiffersFromTheOneItHolds) {
   std::vector<Engine::Vector3> handed;
+  // The records themselves, kept as a reader may keep them: one handed out
+  // never changes afterwards (the camera's records are reused).
+  std::vector<std::shared_ptr<Zov::Data::Source::FieldCameraLookAtUpdate>> records;
   const auto heard = std::make_shared<Zov::Data::UpdateEvent>(
-      [&handed](const Zov::Data::SourceDataPtr& record) {
+      [&handed, &records](const Zov::Data::SourceDataPtr& record) {
         if (auto look = std::dynamic_pointer_cast<Zov::Data::Source::FieldCameraLookAtUpdate>(record)) {
           handed.push_back(look->LookAt);
+          records.push_back(look);
         }
         return false;
       },
@@ -137,6 +141,7 @@ TEST_F(WorldManagerTest, TheStoreIsHandedTheLookPointOnlyWhenItDiffersFromTheOne
     ASSERT_EQ(handed.size(), step.handedAfter);
     ExpectNear(handed.back(), LookPoint());
     ExpectNear(Zov::Data::Manager::Field::CameraLookAt()->LookAt, LookPoint());
+    for (size_t i = 0; i < records.size(); ++i) ExpectNear(records[i]->LookAt, handed[i]);
   }
   Zov::Data::Manager::UnresisterUpdateEvent(keys, heard);
 }

@@ -86,7 +86,22 @@ void Manager::Reset() {
 void Manager::UpdateSourceData(const SourceDatas& records) {
   EnsureCreated();
   State& s = S();
+  // The changed list of each depth (a change callback may post records of
+  // its own) is kept between calls, so a record posted every frame makes none.
+  thread_local std::vector<std::vector<UpdateEventPtr>> changedByDepth;
+  thread_local size_t depth = 0;
+  if (changedByDepth.size() <= depth) changedByDepth.resize(depth + 1);
   std::vector<UpdateEventPtr> changed;
+  changed.swap(changedByDepth[depth]);
+  ++depth;
+  struct Done {
+    std::vector<UpdateEventPtr>& changed;
+    ~Done() {
+      --depth;
+      changed.clear();
+      changed.swap(changedByDepth[depth]);
+    }
+  } done{changed};
   for (const SourceDataPtr& record : records) {
     if (!record) continue;
     const std::vector<std::string> keys = record->DataKeys();

@@ -141,9 +141,41 @@ void WorldManager::OnEnter() {
       // would change nothing there, so only a moved one is handed.
       const Engine::Vector3 lookAt = held->GetLookPosition();
       if (auto known = Zov::Data::Manager::Field::CameraLookAt(); known && known->LookAt == lookAt) return;
-      auto update = std::make_shared<Zov::Data::Source::FieldCameraLookAtUpdate>();
+      // A camera that follows a fleet moves every frame: its records come
+      // from two kept ones, and one is filled again only once nothing else
+      // holds it (the store keeps the last it was handed), so a record
+      // handed out never changes; likewise the list that carries it.
+      using Update = Zov::Data::Source::FieldCameraLookAtUpdate;
+      thread_local std::shared_ptr<Update> kept[2];
+      thread_local Zov::Data::SourceDatas batch;
+      std::shared_ptr<Update>* free = nullptr;
+      for (auto& k : kept) {
+        if (!k || k.use_count() == 1) {
+          free = &k;
+          break;
+        }
+      }
+      std::shared_ptr<Update> update;
+      if (free != nullptr) {
+        if (!*free) *free = std::make_shared<Update>();
+        update = *free;
+      } else {
+        update = std::make_shared<Update>();
+      }
       update->LookAt = lookAt;
-      Zov::Data::Manager::UpdateSourceData({update});
+      if (!batch.empty()) {
+        Zov::Data::Manager::UpdateSourceData({update});  // posted while another is handed
+        return;
+      }
+      batch.push_back(update);
+      update.reset();
+      try {
+        Zov::Data::Manager::UpdateSourceData(batch);
+      } catch (...) {
+        batch.clear();
+        throw;
+      }
+      batch.clear();
     });
   }
   auto structure = Zov::Data::Manager::Common::FieldStructInfo();

@@ -235,6 +235,33 @@ void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const s
   if (o) Engine::Messages::Send(o, name, arg, kOptional);
 }
 
+// A message whose argument is an object (the dragged one). An object does not
+// fit in std::any's own room, so each new std::any of one would allocate,
+// and a finger dragged over a list sends two as it crosses each row: the
+// argument goes in one kept std::any instead, assigned in place. A handler
+// that sends another such message while one is delivered gets one of its own.
+void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const Engine::Ref<Engine::SceneObject>& arg) {
+  if (!o) return;
+  thread_local std::any kept = Engine::Ref<Engine::SceneObject>();
+  thread_local bool inUse = false;
+  if (inUse) {
+    Engine::Messages::Send(o, name, std::any(arg), kOptional);
+    return;
+  }
+  inUse = true;
+  auto& slot = *std::any_cast<Engine::Ref<Engine::SceneObject>>(&kept);
+  slot = arg;
+  try {
+    Engine::Messages::Send(o, name, kept, kOptional);
+  } catch (...) {
+    slot.Reset();
+    inUse = false;
+    throw;
+  }
+  slot.Reset();
+  inUse = false;
+}
+
 // The first of RaycastAll, found without making its lists: the cameras in
 // the order of list() (the deepest first, the earliest found among equals),
 // and of the first camera with a hit, its first hit in Raycast's order.

@@ -145,8 +145,16 @@ std::optional<SpriteCache::BundlePath> SpriteCache::GetBundlePath(const Widgets:
 
 void SpriteCache::SetSpriteFromCache(Widgets::Sprite& sprite, const std::string& keyword,
                                      const std::string& spriteName) {
-  if (const auto record = GetBundlePath(keyword, spriteName)) {
-    const auto object = ZOV_CALL_SEAM(SpriteCacheSeamsOf().LoadAsset, record->bundleKind, record->atlasName);
+  const auto key = ExtractKeyword(keyword);
+  // Read in place, not copied: a list row sets its icons each time it comes
+  // into view. The atlas name goes through a kept buffer, as loading the
+  // asset may register atlases.
+  const BundlePath* found = key ? FindRecord(*key, spriteName) : nullptr;
+  if (found) {
+    thread_local std::string atlasName;
+    atlasName = found->atlasName;
+    const Kind bundleKind = found->bundleKind;
+    const auto object = ZOV_CALL_SEAM(SpriteCacheSeamsOf().LoadAsset, bundleKind, atlasName);
     const auto atlas = object ? object->GetComponent<Widgets::AtlasComponent>() : Engine::Ref<Widgets::AtlasComponent>();
     if (!object) {
       Debug::LogError("SpriteCache::SetSpriteFromCache - Atlas Asset not found");

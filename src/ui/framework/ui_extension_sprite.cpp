@@ -401,13 +401,14 @@ SpriteRef SetIconPaymentItem(const SpriteRef& self, const IPaymentItem* item, in
 namespace {
 SpriteRef SetCommander(const SpriteRef& self, const char* keyword, const std::string& keyOrIcon) {
   if (!self) return self;
-  std::string name;
+  // A kept buffer: list rows set their portraits each time they come into view.
+  thread_local std::string name;
   if (keyOrIcon.empty()) {
     name = "icon_commander_empty";
   } else if (const auto* row = Zov::Table::Manager::commander_list.GetItem(keyOrIcon)) {
     name = row->PROFILE_IMAGE;
   } else {
-    name = "icon_commander_" + keyOrIcon;
+    name.assign("icon_commander_").append(keyOrIcon);
   }
   SpriteCache::SetSpriteFromCache(*self.Get(), keyword, name);
   return self;

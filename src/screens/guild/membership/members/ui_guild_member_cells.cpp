@@ -111,7 +111,9 @@ bool McHasPermission(GuildPermission permission) {
 
 bool McIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
-std::string McRankSprite(int32_t rank) { return Zov::Text::Format("icon_rank{0}", rank); }
+// Built without the formatter, which makes a list of its arguments' texts:
+// the cells set it each time they come into view.
+std::string McRankSprite(int32_t rank) { return "icon_rank" + std::to_string(rank); }
 
 void McSetSpriteName(const Engine::Ref<Widgets::Sprite>& sprite, const std::string& name) {
   if (sprite) sprite->spriteName = name;
@@ -139,24 +141,36 @@ void Base::Awake() {
   UiFrame::Awake();
   // The rank shows on the group's header, never on the cell.
   McShow(spriteRank, false);
+  // Bound once: a touch reads the record and the action the cell was last set with.
+  Engine::Ref<Base> self(this);
+  X::SetClickEvent(button, [self] {
+    if (!self) return;
+    const std::shared_ptr<const MemberClick> click = self->_click;
+    if (click && *click) (*click)(*self->_memberData);
+  });
 }
 
-void Base::SetCommon(const Summary& member_data, MemberClick callback) {
+void Base::Set(const Summary& member_data, MemberClick callback) {
+  Set(member_data, std::make_shared<const MemberClick>(std::move(callback)));
+}
+
+void Base::SetOtherGuild(const Summary& member_data, MemberClick callback) {
+  SetOtherGuild(member_data, std::make_shared<const MemberClick>(std::move(callback)));
+}
+
+void Base::SetCommon(const Summary& member_data, const std::shared_ptr<const MemberClick>& callback) {
   *_memberData = member_data;
+  _click = callback;
   X::SetText(labelName, Widgets::EscapeMarkup(member_data.name));
   X::SetLocalized(labelPowerTitle, 101925);
   X::SetText(labelPowerValue, X::ToCount(static_cast<int64_t>(member_data.force_value), 1));
   X::SetLocalized(labelLevelTitle, 100001);
   McSetSpriteName(spriteRank, McRankSprite(member_data.guild_rank));
-  const Summary shown = member_data;
-  X::SetClickEvent(button, [callback = std::move(callback), shown] {
-    if (callback) callback(shown);
-  });
   if (commanderProfile) commanderProfile->Set(member_data.profile_image, member_data.account_id);
 }
 
-void Base::Set(const Summary& member_data, MemberClick callback) {
-  SetCommon(member_data, std::move(callback));
+void Base::Set(const Summary& member_data, const std::shared_ptr<const MemberClick>& callback) {
+  SetCommon(member_data, callback);
   const bool showLevel = McHasPermission(GuildPermission::MEMBER_CMD_LEVEL);
   McShow(labelLevelTitle, showLevel);
   McShow(labelLevelValue, showLevel);
@@ -176,8 +190,8 @@ void Base::Set(const Summary& member_data, MemberClick callback) {
   }
 }
 
-void Base::SetOtherGuild(const Summary& member_data, MemberClick callback) {
-  SetCommon(member_data, std::move(callback));
+void Base::SetOtherGuild(const Summary& member_data, const std::shared_ptr<const MemberClick>& callback) {
+  SetCommon(member_data, callback);
   McShow(labelName, true);
   McShow(labelLevelTitle, false);
   McShow(labelLevelValue, false);
@@ -213,8 +227,8 @@ void RemarkItem::Awake() {
   });
 }
 
-void RemarkItem::Set(const Summary& member_data, MemberClick callback) {
-  Base::Set(member_data, std::move(callback));
+void RemarkItem::Set(const Summary& member_data, const std::shared_ptr<const MemberClick>& callback) {
+  Base::Set(member_data, callback);
   auto members = GuildManager::GuildMemberList();
   auto viewer = members ? members->GetGuildMemeber(Zov::Data::Source::Packet::RecordContext::MyAccountId()) : nullptr;
   const bool mine = member_data.IsMine();
@@ -240,8 +254,8 @@ void RemarkItem::Set(const Summary& member_data, MemberClick callback) {
   }
 }
 
-void RemarkItem::SetOtherGuild(const Summary& member_data, MemberClick callback) {
-  Base::SetOtherGuild(member_data, std::move(callback));
+void RemarkItem::SetOtherGuild(const Summary& member_data, const std::shared_ptr<const MemberClick>& callback) {
+  Base::SetOtherGuild(member_data, callback);
   McShow(labelRemark, false);
   McShow(buttonRemark, false);
   // A reused cell may last have shown the player's own entry.
@@ -311,6 +325,16 @@ void Container::Set(const std::string& name, int member_count) {
 
 Container::Handle Container::TakeCell() {
   if (!_pool || !table) return {};
+  while (!_spare.empty()) {
+    Handle handle = std::move(_spare.back());
+    _spare.pop_back();
+    const auto cell = handle ? handle->Target() : Engine::Ref<UiGuildMemberBase>();
+    if (!cell) continue;
+    // As the pool hands a cell out.
+    cell->sceneObject()->SetActive(true);
+    cell->transform()->SetAsLastSibling();
+    return handle;
+  }
   const Engine::Ref<Engine::Transform> parent = table->transform();
   return _pool->GetPooledObject(
       [parent](const Engine::Ref<UiGuildMemberBase>& cell) {
@@ -340,6 +364,10 @@ void Container::Clear() {
   for (const auto& handle : _inUse) {
     if (handle) handle->RestoreToPool();
   }
+  for (const auto& handle : _spare) {
+    if (handle) handle->RestoreToPool();
+  }
+  _spare.clear();
   _inUse.clear();
   _shownIndex.clear();
   _members.clear();
@@ -353,7 +381,7 @@ void Container::SetMembers(std::vector<Summary> members, MemberClick callback, b
   Clear();
   _virtual = true;
   _members = std::move(members);
-  _callback = std::move(callback);
+  _callback = std::make_shared<const MemberClick>(std::move(callback));
   _isMyGuild = isMyGuild;
   // The cells are placed by their index, as the table would place them all;
   // the table laying out the few in use would pack them at its top.
@@ -412,7 +440,8 @@ void Container::ShowRows(int firstRow, int lastRow) {
     if (index >= from && index < to) {
       kept[static_cast<size_t>(index - from)] = std::move(_inUse[k]);
     } else if (_inUse[k]) {
-      _inUse[k]->RestoreToPool();
+      if (const auto cell = _inUse[k]->Target()) cell->sceneObject()->SetActive(false);
+      _spare.push_back(std::move(_inUse[k]));
     }
   }
   _inUse.clear();

@@ -63,17 +63,26 @@ class UiGuildMemberBase : public Vantel::Framework::UI::UiFrame {
 
   // A member of the player's own guild: command level and online state as
   // the player's permissions allow.
-  virtual void Set(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  void Set(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
   // A member of another guild: no permission is consulted.
-  virtual void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  // The same with a touch action shared by many cells (a list's rows), so a
+  // row filled again as it comes into view copies no action.
+  virtual void Set(const Zov::Data::Source::Packet::AccountSummary& member_data,
+                   const std::shared_ptr<const MemberClick>& callback);
+  virtual void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data,
+                             const std::shared_ptr<const MemberClick>& callback);
   const Zov::Data::Source::Packet::AccountSummary& MemberData() const { return *_memberData; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;
-  void SetCommon(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback);
+  void SetCommon(const Zov::Data::Source::Packet::AccountSummary& member_data,
+                 const std::shared_ptr<const MemberClick>& callback);
   std::unique_ptr<Zov::Data::Source::Packet::AccountSummary> _memberData;
+  // What a touch on the cell does with the record it shows now.
+  std::shared_ptr<const MemberClick> _click;
 };
 
 class UiGuildMemberItem : public UiGuildMemberBase {
@@ -95,8 +104,12 @@ class UiGuildMemberRemarkItem : public UiGuildMemberBase {
   Engine::Ref<Widgets::Label> labelRemark;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonRemark;
 
-  void Set(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback) override;
-  void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data, MemberClick callback) override;
+  using UiGuildMemberBase::Set;
+  using UiGuildMemberBase::SetOtherGuild;
+  void Set(const Zov::Data::Source::Packet::AccountSummary& member_data,
+           const std::shared_ptr<const MemberClick>& callback) override;
+  void SetOtherGuild(const Zov::Data::Source::Packet::AccountSummary& member_data,
+                     const std::shared_ptr<const MemberClick>& callback) override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -165,10 +178,13 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   // record each cell in use shows (in the order of `_inUse`).
   bool _virtual = false;
   std::vector<Zov::Data::Source::Packet::AccountSummary> _members;
-  MemberClick _callback;
+  std::shared_ptr<const MemberClick> _callback;
   bool _isMyGuild = false;
   std::vector<int> _shownIndex;
   std::vector<Handle> _kept;
+  // Cells that left the view, inactive, kept for the next rows that come into
+  // view (a pool's hand-out makes a handle each time); back to the pool on Clear.
+  std::vector<Handle> _spare;
   int _firstRow = 0, _lastRow = 0;
   bool _cellMeasured = false;
   Engine::Vector3 _cellMin{}, _cellSize{};

@@ -312,6 +312,18 @@ TEST_F(GuildMemberTest, AThousandMembersKeepAScreenfulOfCellsFilledAsTheyScrollI
   EXPECT_GT(after.front(), before.back()) << "the rows now in view were below the first screen";
   EXPECT_LT(after.size(), 60u);
   for (size_t k = 1; k < after.size(); ++k) EXPECT_EQ(after[k], after[k - 1] + 1);
+  // The cells that left the view came back for the rows that entered it: a
+  // screenful was ever made, and only the cells in use show.
+  const auto table = page->rank1->table->transform();
+  size_t made = 0, showing = 0;
+  for (int i = 0; i < table->childCount(); ++i) {
+    const auto child = table->GetChild(i);
+    if (!child || !child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) continue;
+    ++made;
+    if (child->sceneObject()->activeSelf()) ++showing;
+  }
+  EXPECT_LT(made, 60u) << "cells made anew as rows came into view";
+  EXPECT_EQ(showing, after.size());
   // The cell nearest the middle of the view shows its own member and opens it.
   const auto corners = page->scrollView->panel()->worldCorners();
   const float middle = (corners[0].y + corners[2].y) * 0.5f;
