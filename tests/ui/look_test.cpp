@@ -367,19 +367,45 @@ std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>&
   return faults;
 }
 
+// Sprite names that the look's samples lead to and no placeholder atlas
+// holds, each with its reason.
+const std::map<std::string, const char*>& SpriteNamesExcepted() {
+  static const std::map<std::string, const char*> excepted = {
+      {"visit_01", "the visit popup's sample object names its own picture, which no sample answer names"},
+      {"icon_module_commandcenter_02", "the construction fund's sample levels name command centre keys of no sample table"},
+      {"icon_module_commandcenter_05", "the construction fund's sample levels name command centre keys of no sample table"},
+      {"icon_module_commandcenter_09", "the construction fund's sample levels name command centre keys of no sample table"},
+      {"icon_module_commandcenter_12", "the construction fund's sample levels name command centre keys of no sample table"},
+      {"icon_resource_Mineral", "the resource store names its tab's icon by the resource's shown name, not its value name"},
+  };
+  return excepted;
+}
+
 // The texts a drawing shows that are a sprite's or an atlas's name: a sprite
 // whose atlas holds no drawable cell for it is drawn as a box captioned with
 // its name (unless a label of its own lies on it), and a label may show a
 // name where a text belongs. A player reads neither.
 std::vector<std::string> SpriteNamesAsText(const Ref<Engine::SceneObject>& scope) {
   std::vector<std::string> faults;
+  // A flag's name is its country's code, which a label beside it shows as
+  // the country's text, and a digit sprite is named by its digit, which a
+  // count shows too: neither is a name read as a text.
   std::set<std::string> names;
   for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
-    if (!sprite->spriteName.empty()) names.insert(sprite->spriteName);
+    const bool flag = sprite->atlas && sprite->atlas->name.rfind("icon_flag", 0) == 0;
+    const bool digits = !sprite->spriteName.empty() &&
+                        sprite->spriteName.find_first_not_of("0123456789") == std::string::npos;
+    if (!sprite->spriteName.empty() && !flag && !digits) names.insert(sprite->spriteName);
     if (sprite->atlas && !sprite->atlas->name.empty()) names.insert(sprite->atlas->name);
   }
   for (const auto& sprite : scope->GetComponentsInChildren<Widgets::Sprite>()) {
     if (!sprite->isVisible() || sprite->spriteName.empty()) continue;
+    // A name the code completed with an empty part ("icon_captain_" of a
+    // captain without a row, "_small" of a ship without a type) shows no
+    // picture on a device: the look's sample lacks the row, not an atlas
+    // its cell.
+    if (sprite->spriteName.front() == '_' || sprite->spriteName.back() == '_') continue;
+    if (SpriteNamesExcepted().count(sprite->spriteName)) continue;
     const Widgets::SpriteData* cell = sprite->GetAtlasSprite();
     const auto* page = cell && sprite->atlas ? dynamic_cast<const Engine::Texture2D*>(sprite->atlas->texture.get())
                                              : nullptr;
@@ -538,9 +564,7 @@ class LookTest : public WidgetsFixture {
       if (shell) {
         for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
       }
-      if (std::getenv("ZOV_LOOK_NAMES")) {
-        for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
-      }
+      for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
       if (variant.wholeHud) {
         // The HUD's frames lie side by side on the frame's layer.
         for (const auto& fault : HudLayoutFaults(scope, camera, size)) ADD_FAILURE() << fault;

@@ -26,6 +26,7 @@ Only the standard library is used (PNG is written with zlib).
 import argparse
 import json
 import glob
+import math
 import os
 import re
 import struct
@@ -63,7 +64,8 @@ KINDS = {
 GRADES = range(1, 10)
 TABLE_FAMILIES = {
     "captain": {
-        "tables": {"hero_list": ("ICON", "icon_captain_"), "skill_job_list": ("ICON", "")},
+        "tables": {"hero_list": ("ICON", "icon_captain_"), "skill_job_list": ("ICON", ""),
+                   "wrecked_ship_reward": ("IMAGE", "icon_captain_")},
         "code": re.compile(r'"((?:icon_captain_|Img_commander(?:bg|tier)_|img_commandersystem_|img_captain_grade_)'
                            r'[A-Za-z0-9_]+)"'),
         "names": (["icon_captain_empty", "icon_commander_normal", "icon_commander_depart",
@@ -83,8 +85,11 @@ TABLE_FAMILIES = {
         "names": (["bg_skill_" + w for w in ("resource", "development", "defensive", "battleship", "production",
                                              "nocturn")] +
                   ["icon_commander_skill_menu_%02d" % n for n in (1, 2, 3)]),
+        # An ability's icon and its target badge, by the value names of the
+        # ability's key and target.
+        "enums": {"Key": "skill_base_", "Target": "skill_target_"},
     },
-    "flag": {"tables": {"country": ("CODE", "")}, "code": None, "names": []},
+    "flag": {"tables": {"country": ("CODE", "")}, "code": None, "names": [], "answers": ("nation",)},
     "guildmark": {"tables": {"store_emblem": ("IMAGE", "")}, "code": None, "names": []},
     "mission": {"tables": {"mission_*": ("ICON", ""), "chapter_*": ("ICON", "")}, "code": None, "names": []},
     "fieldobject": {"tables": {"guild_building": ("IMAGE", ""), "enemy_group": ("ICON", ""),
@@ -94,6 +99,46 @@ TABLE_FAMILIES = {
 # The words the families' names share, which a label leaves out.
 FAMILY_NOISE = re.compile(r"^(?:icon_captain_|icon_commander_|Img_commander|img_commander|img_captain_|skill_|"
                           r"bg_skill_|store_|country_|hero_|icon_)", re.IGNORECASE)
+
+
+ABILITY_ENUMS = "core/util/game/game_enums.h"
+
+
+def ability_enum_names(assets, enum):
+    """The value names of an ability enumeration (Key or Target), as the
+    code spells them."""
+    path = os.path.join(source_root(assets), ABILITY_ENUMS)
+    with open(path, encoding="utf-8", errors="replace") as f:
+        code = f.read()
+    found = re.findall(r"Ability::%s::\w+, \"(\w+)\"" % enum, code)
+    if not found:
+        body = re.search(r"enum class %s : int32_t \{(.*?)\};" % enum, code, re.S)
+        found = re.findall(r"^\s*(\w+) = -?\d+,", body.group(1), re.M) if body else []
+    return found
+
+
+def answer_texts(assets, keys):
+    """The texts the development server's answers give under those keys."""
+    texts = []
+
+    def scan(value):
+        if isinstance(value, dict):
+            for key, inner in value.items():
+                if key in keys and isinstance(inner, str) and SPRITE_TEXT.match(inner):
+                    texts.append(inner)
+                else:
+                    scan(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                scan(inner)
+
+    for path in sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)):
+        try:
+            with open(path, encoding="utf-8") as f:
+                scan(json.load(f))
+        except (OSError, ValueError):
+            continue
+    return sorted(set(texts))
 
 
 def table_family_names(assets, family):
@@ -112,11 +157,198 @@ def table_family_names(assets, family):
         for path in code_sources(assets):
             with open(path, encoding="utf-8", errors="replace") as f:
                 names.extend(n for n in spec["code"].findall(f.read()) if not n.endswith("_"))
+    for enum, prefix in spec.get("enums", {}).items():
+        names.extend(prefix + value for value in ability_enum_names(assets, enum))
+    if spec.get("answers"):
+        names.extend(answer_texts(assets, spec["answers"]))
     result = []
     for name in sorted(set(names), key=names.index):
         label = FAMILY_NOISE.sub("", name)
         result.append((name, readable(label) if label else readable(name)))
     return result
+
+# The frames' own atlas, "_base_0": every picture a frame's sprite shows that
+# names no atlas of its own (the frame list gives such a sprite this atlas,
+# the first of its list). It holds the names the frames' templates give their
+# sprites, the names the code sets on them (literals, and the names it builds
+# from a literal and a grade, a resource or a slot), and the icon names that
+# the tables and the development server's answers hand the frames. The HUD's
+# and the rings' names are here too, for their sprites that name no atlas.
+BASE_ATLAS = "_base_0"
+CODE_BASE_NAME = re.compile(r'"((?:icon|img|Img|bg|Bg|btn|mail|bar|personal|notice|sector|skin|skill)_[A-Za-z0-9_]*'
+                            r'(?:(?:\{0(?::00)?\}|%02d|%d)[A-Za-z0-9_]*)?)"(\s*\+\s*(?:TwoDigits|std::to_string))?')
+# A name the code completes: what fills its gap. A gap at the end ("..._")
+# or a "{0}" takes a grade (1 to 12, as written and in two digits) unless the
+# name's start gives its own words; a start listed with no words is a whole
+# family of another atlas (portraits, captains), left to it.
+RESOURCE_WORDS = ["mineral", "metal", "gas", "silver", "titanium", "moon_stone", "victory_token", "noble_coin",
+                  "contribution_point", "gold", "wrecked_ship", "credit", "energy", "token", "contribution"]
+GAP_WORDS = {
+    "icon_resource_": RESOURCE_WORDS,
+    "icon_equipment_": ["weapon", "head", "top", "pants", "shoes", "accessories"],
+    "icon_lobbymenu_": ["check", "welcome", "daily", "attendance_01", "frirends", "onlinereward", "commandermission",
+                        "comebackattendance", "comebackmission"],
+    "icon_": [], "icon_captain_": [], "icon_commander_": [],
+    # A ship type's icon: the unit kind and its size's value name.
+    "icon_ship_type_": ["%d_%s" % (kind, size) for kind in range(1, 5) for size in ("small", "medium", "large")],
+}
+GRADE_WORDS = [str(g) for g in range(0, 13)] + ["%02d" % g for g in range(0, 13)]
+# The columns of the tables, and the keys of the answers, whose texts name a
+# picture a frame shows.
+BASE_COLUMN = re.compile(r"(ICON|IMAGE|BANNER|SPRITE|_RES$|^IMG$|^icon|^image|^banner|Icon$|Image$|Banner$)")
+# A number the code names a sprite by: an item's or a ship's picture set
+# straight, an empty slot's picture.
+CODE_NUMBER_NAME = re.compile(r'(?:spriteName|Icon|Sprite)\w*\s*=\s*"(\d+)"')
+SPRITE_TEXT = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
+# The frames and backgrounds whose cells carry no label: what lies on them
+# (a button's text, an icon on its tier frame) says what they are.
+UNLABELLED = re.compile(r"^(?:btn_|bg_|Bg_|img_popbg|bar_|frame_|line_|Img_starbg)", re.IGNORECASE)
+# The colours of the base atlas's sub-families, by the name's first words.
+BASE_COLOURS = [
+    (re.compile(r"^Bg_icon(?:tier|light)_(\d+)"), None),  # by grade
+    (re.compile(r"^icon_resource_"), (78, 154, 6)),
+    (re.compile(r"^icon_equipment_"), (92, 53, 102)),
+    (re.compile(r"^mail_"), (32, 74, 135)),
+    (re.compile(r"^(?:Img_commander|img_commander|img_captain|icon_captain)"), (150, 112, 60)),
+    (re.compile(r"^btn_"), (85, 98, 110)),
+    (re.compile(r"^(?:bg_|Bg_|img_popbg|bar_)"), (60, 66, 72)),
+    (re.compile(r"^icon_rank"), (196, 160, 0)),
+    (re.compile(r"^icon_(?:hud|state|moduleState|lobbymenu)"), (32, 122, 138)),
+    (re.compile(r"^(?:icon_fleet|icon_work)"), (52, 101, 164)),
+]
+# The grade colours of the tier frames, from grey up to red.
+TIER_COLOURS = [(110, 110, 110), (120, 120, 120), (78, 154, 6), (52, 101, 164), (117, 80, 123), (206, 92, 0),
+                (164, 0, 0), (196, 160, 0)]
+
+
+def base_colour(name):
+    for pattern, colour in BASE_COLOURS:
+        match = pattern.match(name)
+        if match and colour is None:
+            return TIER_COLOURS[min(int(match.group(1)), len(TIER_COLOURS) - 1)]
+        if match:
+            return colour
+    # Any other family: a colour of its own from its first two words.
+    family = "_".join(name.split("_")[:2])
+    h = zlib.crc32(family.encode())
+    return (60 + h % 120, 60 + (h >> 8) % 120, 60 + (h >> 16) % 120)
+
+
+def completed_names(literal, followed=False):
+    """The names the code makes of a literal: itself, or with its gap filled
+    (a gap at its end, a "{0}" or "%d" in it, or a number it is followed by)."""
+    literal = literal.replace("%02d", "{0:00}").replace("%d", "{0}")
+    if followed:
+        words = GAP_WORDS.get(literal)
+        return [literal] + [literal + w for w in (GRADE_WORDS if words is None else words)]
+    if "{" in literal:
+        start, _, rest = literal.partition("{")
+        two = rest.startswith("0:00}")
+        end = rest.split("}", 1)[1]
+        words = GAP_WORDS.get(start)
+        if words is None:
+            words = ["%02d" % g for g in range(0, 13)] if two else [str(g) for g in range(0, 13)]
+        return [start + w + end for w in words]
+    if literal.endswith("_"):
+        words = GAP_WORDS.get(literal)
+        return [literal + w for w in (GRADE_WORDS if words is None else words)]
+    return [literal]
+
+
+def template_sprite_names(assets):
+    """The names the frames' templates (and the megaphones' notice templates)
+    give their sprites that name no atlas."""
+    names = []
+    paths = glob.glob(os.path.join(assets, "resources", "ui_frame", "*.json"))
+    paths += glob.glob(os.path.join(assets, "resources", "ui_megaphone", "*.json"))
+    for path in sorted(paths):
+        with open(path, encoding="utf-8") as f:
+            try:
+                stack = [json.load(f)]
+            except ValueError:
+                continue
+        while stack:
+            node = stack.pop()
+            for component in node.get("components", []):
+                fields = component.get("fields", {})
+                name = fields.get("spriteName", "")
+                if component.get("type") == "Widgets.Sprite" and name and "atlas" not in fields:
+                    names.append(name)
+            stack.extend(reversed(node.get("children", [])))
+    return names
+
+
+def data_sprite_names(assets):
+    """The picture names of the tables' icon columns and the answers' icon keys."""
+    names = []
+
+    def scan(value):
+        if isinstance(value, dict):
+            for key, inner in value.items():
+                if (isinstance(inner, str) and BASE_COLUMN.search(key) and SPRITE_TEXT.match(inner) and
+                        not inner.isdigit() and inner != "none"):
+                    names.append(inner)
+                else:
+                    scan(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                scan(inner)
+
+    sources = sorted(glob.glob(os.path.join(assets, "tables", "*.txt")))
+    sources += sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True))
+    for path in sources:
+        try:
+            with open(path, encoding="utf-8") as f:
+                scan(json.load(f))
+        except (OSError, ValueError):
+            continue
+    return names
+
+
+def base_names(assets, families_so_far):
+    """(sprite name, colour, label) of the frames' own atlas."""
+    labels = {}
+    others = []
+    for entries in families_so_far.values():
+        for name, _, label in entries:
+            labels.setdefault(name, label)
+            others.append(name)
+    names = template_sprite_names(assets)
+    for path in code_sources(assets, headers=True):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            code = f.read()
+            for literal, followed in CODE_BASE_NAME.findall(code):
+                names.extend(completed_names(literal, bool(followed)))
+            names.extend(CODE_NUMBER_NAME.findall(code))
+    names.extend(data_sprite_names(assets))
+    names.extend(hud_icon_names(assets))
+    # The code sets some icons straight on a frame's sprite, without the
+    # sprite cache (a flag, a captain's portrait, an item by its id): every
+    # icon family's names are here too, with their own labels.
+    names.extend(others)
+    # The digit sprites of a number drawn in pictures (a VIP grade), each
+    # named by its digit.
+    names.extend(str(n) for n in range(0, 13))
+    # A number names an item (or a resource's item) by its id: its label is
+    # the item's name, as on the item's own icon.
+    items = named_rows(assets, "item_base")
+    items.update({str(item): name.replace("_", " ") for name, item in RESOURCE_ITEMS})
+    result, seen = [], set()
+    for name in names:
+        if name in seen:
+            continue
+        seen.add(name)
+        if name in labels:
+            label = labels[name]
+        elif name.isdigit():
+            label = items.get(name, "item" if len(name) > 2 else name)
+        elif CODE_LOBBY_ICON.match('"%s"' % name):
+            label = readable(ring_icon_label(name))
+        else:
+            label = "" if UNLABELLED.match(name) else readable(name)
+        result.append((name, base_colour(name), label))
+    return sorted(result)
+
 
 # The HUD's own pictures (its banners' and buttons' icons) are one atlas,
 # "base_icon_0", which the HUD's templates name: the names its templates
@@ -222,7 +454,7 @@ def named_rows(assets, table):
 
 
 # The words every icon's name shares, which tell a player nothing.
-NAME_NOISE = re.compile(r"^(?:btn_|icon_|img_|bg_)+|^(?:hud|lobbymenu|moduleState|modulestate|eventBanner|fund)_",
+NAME_NOISE = re.compile(r"^(?:btn_|icon_|img_|bg_|mail_banner_|mail_)+|^(?:hud|lobbymenu|moduleState|modulestate|eventBanner|fund|equipment)_",
                         re.IGNORECASE)
 
 
@@ -271,6 +503,7 @@ def families(assets):
                 seen.add(entry[0])
                 unique.append(entry)
         result[family] = unique
+    result["_base"] = base_names(assets, result)
     return result
 
 
@@ -335,8 +568,11 @@ def source_root(assets):
     return os.path.join(os.path.dirname(os.path.abspath(assets)), "src")
 
 
-def code_sources(assets):
-    return sorted(glob.glob(os.path.join(source_root(assets), "**", "*.cpp"), recursive=True))
+def code_sources(assets, headers=False):
+    found = glob.glob(os.path.join(source_root(assets), "**", "*.cpp"), recursive=True)
+    if headers:
+        found += glob.glob(os.path.join(source_root(assets), "**", "*.h"), recursive=True)
+    return sorted(found)
 
 
 def ring_icon_label(name):
@@ -427,6 +663,8 @@ def draw_cell(pixels, width, left, top, colour, label):
         for x in range(left, left + CELL):
             edge = x in (left, left + CELL - 1) or y in (top, top + CELL - 1)
             pixels[y * width + x] = dark if edge else colour
+    if not label:
+        return
     # Large letters where the words fit, small ones where they do not; a
     # label too long for either keeps its first words.
     scale, lines = SCALE, lines_of(label)
@@ -483,7 +721,7 @@ def write_whole(path, data):
 HUD_ATLAS = "base_icon_0"
 # The atlases that templates name themselves (the frame list loads them),
 # not icon families of the sprite cache.
-PRESET_ATLASES = {"base_icon": HUD_ATLAS, "lobby": "lobby_0"}
+PRESET_ATLASES = {"base_icon": HUD_ATLAS, "lobby": "lobby_0", "_base": BASE_ATLAS}
 
 
 def atlas_name(family):
@@ -491,19 +729,22 @@ def atlas_name(family):
 
 
 def folder_name(family):
-    return "ui_atlas_" + family if family in PRESET_ATLASES else "ui_atlas_icon_" + family
+    return "ui_atlas_" + family.strip("_") if family in PRESET_ATLASES else "ui_atlas_icon_" + family
 
 
 def make(assets):
     for family, entries in families(assets).items():
         atlas = atlas_name(family)
-        rows = max(1, (len(entries) + COLUMNS - 1) // COLUMNS)
-        width, height = CELL * min(COLUMNS, max(1, len(entries))), CELL * rows
+        # A page stays about square, so that a large family keeps within the
+        # sides a picture may have.
+        columns = COLUMNS if len(entries) <= 256 else math.isqrt(len(entries) - 1) + 1
+        rows = max(1, (len(entries) + columns - 1) // columns)
+        width, height = CELL * min(columns, max(1, len(entries))), CELL * rows
         pixels = [(0, 0, 0)] * (width * height)
         sprites = []
         for index, (name, kind, label) in enumerate(entries):
-            left, top = CELL * (index % COLUMNS), CELL * (index // COLUMNS)
-            draw_cell(pixels, width, left, top, KINDS[kind], label)
+            left, top = CELL * (index % columns), CELL * (index // columns)
+            draw_cell(pixels, width, left, top, KINDS[kind] if isinstance(kind, str) else kind, label)
             sprites.append("%s %d %d %d %d" % (name, left, top, CELL, CELL))
         template = {
             "name": atlas,

@@ -1,5 +1,6 @@
 #include "core/ui/template_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
+#include "platform/engine/resettable_static.h"
 
 namespace Vantel::Framework {
 
@@ -244,9 +246,48 @@ void Report(const std::string& source, const std::string& what) {
 
 }  // namespace
 
+namespace {
+
+std::optional<Engine::TemplateNode> ReadTree(std::string_view text, const std::string& source);
+
+std::string& FramesAtlasName() {
+  static Engine::ResettableStatic<std::string> name("Vantel.Framework.TemplateFile.FramesAtlas");
+  return *name;
+}
+
+// A frame's sprite draws from the frames' atlas unless it names another one:
+// each sprite of the tree that names none is given it, ahead of its other
+// fields, so that a name the code sets later is looked up there.
+void GiveSpritesTheFramesAtlas(Engine::TemplateNode& node, const std::string& atlas) {
+  for (auto& component : node.components) {
+    if (component.type != "Widgets.Sprite") continue;
+    const bool named = std::any_of(component.fields.begin(), component.fields.end(),
+                                   [](const Engine::TemplateField& f) { return f.name == "atlas"; });
+    if (!named) component.fields.insert(component.fields.begin(), Engine::TemplateField{"atlas", atlas});
+  }
+  for (auto& child : node.children) GiveSpritesTheFramesAtlas(child, atlas);
+}
+
+std::optional<Engine::TemplateNode> WithFramesAtlas(std::optional<Engine::TemplateNode> root) {
+  if (root && !FramesAtlasName().empty()) GiveSpritesTheFramesAtlas(*root, FramesAtlasName());
+  return root;
+}
+
+}  // namespace
+
+void TemplateFile::FramesAtlas(std::string atlasName) { FramesAtlasName() = std::move(atlasName); }
+
+const std::string& TemplateFile::FramesAtlas() { return FramesAtlasName(); }
+
 std::optional<Engine::TemplateNode> TemplateFile::Read(std::string_view text, const std::string& source) {
-  if (text.size() > kMaxBytes) {
-    Report(source, "larger than " + std::to_string(kMaxBytes) + " bytes");
+  return WithFramesAtlas(ReadTree(text, source));
+}
+
+namespace {
+
+std::optional<Engine::TemplateNode> ReadTree(std::string_view text, const std::string& source) {
+  if (text.size() > TemplateFile::kMaxBytes) {
+    Report(source, "larger than " + std::to_string(TemplateFile::kMaxBytes) + " bytes");
     return std::nullopt;
   }
   Zov::X::JsonDocument doc;
@@ -262,8 +303,6 @@ std::optional<Engine::TemplateNode> TemplateFile::Read(std::string_view text, co
   }
   return root;
 }
-
-namespace {
 
 // The trees of the template files read so far, by resource, each with the
 // text it was read from. A frame list reads some hundreds of files at every
@@ -291,15 +330,17 @@ std::optional<Engine::TemplateNode> TemplateFile::Load(const std::string& resour
     return std::nullopt;
   }
   auto& trees = TemplateFileTrees();
+  // The tree is kept as its file reads; the frames' atlas, which the list
+  // installed now names, is given to each copy handed out.
   const auto kept = trees.find(resourceName);
-  if (kept != trees.end() && kept->second.text == *text) return kept->second.root;
-  auto root = Read(*text, resourceName);
+  if (kept != trees.end() && kept->second.text == *text) return WithFramesAtlas(kept->second.root);
+  auto root = ReadTree(*text, resourceName);
   if (root) {
     trees.insert_or_assign(resourceName, TemplateFileTree{std::move(*text), *root});
   } else if (kept != trees.end()) {
     trees.erase(kept);
   }
-  return root;
+  return WithFramesAtlas(std::move(root));
 }
 
 std::shared_ptr<Engine::Template> TemplateFile::LoadTemplate(const std::string& resourceName) {

@@ -48,6 +48,13 @@ class TemplateFile {
   static std::optional<Engine::TemplateNode> Load(const std::string& resourceName);
   // A template of the resource, or none.
   static std::shared_ptr<Engine::Template> LoadTemplate(const std::string& resourceName);
+
+  // The frames' own atlas, which the frame list read last names first: every
+  // tree read or loaded after it is set gives each of its sprites that names
+  // no atlas this one (as a frame's sprite draws from its frame's atlas);
+  // empty, the trees stay as their files read.
+  static void FramesAtlas(std::string atlasName);
+  static const std::string& FramesAtlas();
 };
 
 }  // namespace Vantel::Framework

@@ -60,21 +60,34 @@ std::shared_ptr<UiFrameTemplateList> UiFrameTemplateList::FromText(std::string_v
   // The atlases the frames' sprites name come first: a sprite of a frame
   // template names its atlas, which must be known when the frame is made.
   // An atlas that does not read leaves its sprites drawn as named boxes.
+  // The first is the frames' own: a sprite that names no atlas draws from it
+  // (TemplateFile::FramesAtlas), in the frames of the list and in every
+  // template read after it (the icons and rows made from the frame bundle).
+  std::string framesAtlas;
   if (const auto atlases = root.Find("atlases")) {
     if (!atlases->IsArray()) {
       Report(name, "\"atlases\" is a list of resource names");
     } else {
+      bool first = true;
       for (const auto& e : atlases->Elements()) {
         if (!e.IsString()) {
           Report(name, "an atlas entry that is not a resource name");
+          first = false;
           continue;
         }
         const std::string resource(e.GetString());
         auto t = TemplateFile::LoadTemplate(resource);
-        if (!t || !t->Prototype<Widgets::AtlasComponent>()) Report(name, "the atlas '" + resource + "' is left out");
+        const auto atlas = t ? t->Prototype<Widgets::AtlasComponent>() : Engine::Ref<Widgets::AtlasComponent>();
+        if (!atlas || !atlas->atlas) {
+          Report(name, "the atlas '" + resource + "' is left out");
+        } else if (first) {
+          framesAtlas = atlas->atlas->name;
+        }
+        first = false;
       }
     }
   }
+  TemplateFile::FramesAtlas(framesAtlas);
 
   std::vector<std::shared_ptr<Engine::Template>> templates;
   std::unordered_map<std::type_index, std::string> classes;

@@ -35,6 +35,9 @@ const bool kFields = [] {
 }  // namespace
 
 const SpriteData* Atlas::GetSprite(const std::string& spriteName) const {
+  // A sprite without a name shows no cell: most sprites of a frame name
+  // none, and the frames' atlas they draw from holds a thousand.
+  if (spriteName.empty()) return nullptr;
   for (const auto& s : spriteList) {
     if (s.name == spriteName) return &s;
   }

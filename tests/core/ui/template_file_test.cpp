@@ -216,6 +216,56 @@ TEST_F(TemplateListFileTest, AListLoadsTheAtlasesItsFramesNameBeforeTheFrames) {
   EXPECT_TRUE(sprite->isValid());
 }
 
+// The list's first atlas is its frames' own: a sprite that names no atlas is
+// made with it, so that a name the code sets later is found there, while a
+// sprite that names an atlas keeps it; a template read after the list (an
+// icon made from the frame bundle) is given it too. A list whose first atlas
+// does not read gives its frames' sprites no atlas, not the next one.
+TEST_F(TemplateListFileTest, ASpriteThatNamesNoAtlasDrawsFromTheListsFirstAtlas) {
+  Write("frames/Base.json", R"({"name": "Base", "components": [{"type": "Widgets.AtlasComponent",
+      "fields": {"name": "_base_0", "sprites": {"strings": ["Bg_icontier_03 0 0 64 64"]}}}]})");
+  Write("frames/Icons.json", R"({"name": "Icons", "components": [{"type": "Widgets.AtlasComponent",
+      "fields": {"name": "icons_0", "sprites": {"strings": ["icon_star 0 0 64 64"]}}}]})");
+  Write("frames/A.json", R"({"name": "A", "components": [{"type": "UiTest.FrameA"}], "children": [
+      {"name": "tier", "components": [{"type": "Widgets.Sprite", "fields": {"spriteName": "Bg_icontier_03"}}]},
+      {"name": "icon", "components": [{"type": "Widgets.Sprite", "fields": {"atlas": "icons_0", "spriteName": "icon_star"}}]},
+      {"name": "row", "children": [{"name": "blank", "components": [{"type": "Widgets.Sprite"}]}]}]})");
+  const auto spriteOf = [](const std::shared_ptr<UiFrameTemplateList>& list, const std::string& path) {
+    auto frame = list->GetTemplate<FrameA>();
+    return frame ? frame->sceneObject()->transform()->Find(path)->sceneObject()->GetComponent<Widgets::Sprite>()
+                 : Engine::Ref<Widgets::Sprite>();
+  };
+  Write("List.json", R"({"atlases": ["frames/Base", "frames/Icons"], "templates": ["frames/A"]})");
+  auto list = UiFrameTemplateList::Load("List");
+  ASSERT_TRUE(list);
+  auto tier = spriteOf(list, "tier");
+  ASSERT_TRUE(tier && tier->atlas);
+  EXPECT_EQ(tier->atlas->name, "_base_0");
+  EXPECT_TRUE(tier->isValid());
+  // The code sets another name: it is looked up in the same atlas.
+  tier->spriteName = "icon_star";
+  EXPECT_FALSE(tier->isValid());
+  auto icon = spriteOf(list, "icon");
+  ASSERT_TRUE(icon && icon->atlas);
+  EXPECT_EQ(icon->atlas->name, "icons_0");
+  auto blank = spriteOf(list, "row/blank");
+  ASSERT_TRUE(blank && blank->atlas);
+  EXPECT_EQ(blank->atlas->name, "_base_0");
+  const auto later = TemplateFile::LoadTemplate("frames/A");
+  ASSERT_TRUE(later && later->Prototype());
+  auto laterTier = later->Prototype()->transform()->Find("tier")->sceneObject()->GetComponent<Widgets::Sprite>();
+  ASSERT_TRUE(laterTier && laterTier->atlas);
+  EXPECT_TRUE(laterTier->isValid());
+
+  Write("List.json", R"({"atlases": ["frames/NoAtlas", "frames/Icons"], "templates": ["frames/A"]})");
+  ZovTest::LogCapture logs;
+  list = UiFrameTemplateList::Load("List");
+  ASSERT_TRUE(list);
+  tier = spriteOf(list, "tier");
+  ASSERT_TRUE(tier);
+  EXPECT_FALSE(tier->atlas);
+}
+
 // A resource read again gives the tree of the text it holds now: the same
 // text its tree again, a changed text (a patched file) its new tree, a text
 // that no longer reads or a file that is gone its fault line each time, never

@@ -31,7 +31,7 @@ void AddCinematicLooks(Looks& looks) {
              R"([{"KEY":990101,"ENG":"Captain Ryn"},{"KEY":990102,"ENG":"Welcome aboard, Commander. The station is yours: let us bring its modules back online."}])",
              true);
          Zov::Table::Manager::tutorial_scene.LoadTable(
-             R"([{"KEY":990101,"GROUP":990101,"CHAR_RES_TYPE":"sprite","CHAR_RES":"portrait","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990101,"STRING_SUB":990102,"ORDER":1}])",
+             R"([{"KEY":990101,"GROUP":990101,"CHAR_RES_TYPE":"sprite","CHAR_RES":"commander_list_1","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990101,"STRING_SUB":990102,"ORDER":1}])",
              true);
          auto popup = f.As<Zov::Scene::Ui::Content::Episode::UiPopupEpisode>();
          popup->SetSceneNumber(990101).SetViewSkipButton(true).Execute();

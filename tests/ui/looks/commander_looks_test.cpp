@@ -237,8 +237,8 @@ void FillCaptainInfo(const Ref<UiFrame>& f, bool recruited) {
   T::Manager::hero_status.LoadTable(
       R"([{"KEY":"look_cap_12","_CMD_2":12500,"_SPD_2":340,"_ATK_2":2147483,"_DEF_2":98765}])", true);
   T::Manager::skill_hero.LoadTable(
-      R"([{"KEY":"look_s1","ICON":"skill_1"},{"KEY":"look_s2","ICON":"skill_2"},{"KEY":"look_s3","ICON":"skill_3"},
-          {"KEY":"look_s4","ICON":"skill_4"},{"KEY":"look_s5","ICON":"skill_5"}])",
+      R"([{"KEY":"look_s1","ICON":"skill_commander_1"},{"KEY":"look_s2","ICON":"skill_ship_1"},{"KEY":"look_s3","ICON":"skill_lab_1"},
+          {"KEY":"look_s4","ICON":"skill_guild_1"},{"KEY":"look_s5","ICON":"skill_etc_1"}])",
       true);
   T::Manager::ability_base.LoadTable(R"([{"KEY":9101,"_DESC1":100331,"_DESC2":0}])", true);
   T::Manager::item_captain_equip_set.LoadTable(

@@ -95,7 +95,7 @@ void ProfileLooksAppearance(const Ref<UiFrame>& f, int step) {
 
 void ProfileLooksSkinCategories(const Ref<UiFrame>& f) {
   Zov::Table::Manager::skin_category.LoadTable(
-      R"([{"KEY":1,"ICON":"skin_category_1","_NAME":103340},{"KEY":2,"ICON":"skin_category_2","_NAME":103439}])", true);
+      R"([{"KEY":1,"ICON":"skin_category_101","_NAME":103340},{"KEY":2,"ICON":"skin_category_102","_NAME":103439}])", true);
   f.As<CommanderProfile::UiPopupCommanderAppearanceSetting>()->BuildMenus();
 }
 
@@ -164,7 +164,7 @@ void ProfileLooksLevelUp(const Ref<UiFrame>& f) {
 void ProfileLooksUseSkill(const Ref<UiFrame>& f) {
   IconTemplates();
   Zov::Table::Manager::skill_commander.LoadTable(
-      R"([{"KEY":21,"GROUP":2,"GRADE":1,"ACTIVE":1,"ICON":"skill_icon","_NAME":101668,"TYPE":1,"_DESC1":101636}])", true);
+      R"([{"KEY":21,"GROUP":2,"GRADE":1,"ACTIVE":1,"ICON":"skill_commander_1","_NAME":101668,"TYPE":1,"_DESC1":101636}])", true);
   Zov::Table::Manager::skill_commander_active.LoadTable(R"([{"KEY":21,"ACTIVE_TIME":3600,"COOL_TIME":86400}])", true);
   auto skills = std::make_shared<P::CommanderSkillInfo>();
   skills->selected_skill_set = "1";
@@ -181,10 +181,10 @@ void ProfileLooksUseSkill(const Ref<UiFrame>& f) {
 void ProfileLooksLearnSkill(const Ref<UiFrame>& f, int32_t group) {
   IconTemplates();
   Zov::Table::Manager::skill_commander.LoadTable(
-      R"([{"KEY":101,"GROUP":1,"GRADE":1,"ICON":"skill_icon","_NAME":103213,"TYPE":1,"_DESC1":103214},
-          {"KEY":102,"GROUP":1,"GRADE":2,"ICON":"skill_icon","_NAME":103213,"TYPE":1,"_DESC1":103214},
-          {"KEY":103,"GROUP":1,"GRADE":3,"ICON":"skill_icon","_NAME":103213,"TYPE":1,"_DESC1":103214},
-          {"KEY":201,"GROUP":2,"GRADE":1,"ICON":"skill_icon","_NAME":103214,"TYPE":1,"_DESC1":101964,"PREVIOUS1":103}])",
+      R"([{"KEY":101,"GROUP":1,"GRADE":1,"ICON":"skill_commander_1","_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":102,"GROUP":1,"GRADE":2,"ICON":"skill_commander_1","_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":103,"GROUP":1,"GRADE":3,"ICON":"skill_commander_1","_NAME":103213,"TYPE":1,"_DESC1":103214},
+          {"KEY":201,"GROUP":2,"GRADE":1,"ICON":"skill_commander_1","_NAME":103214,"TYPE":1,"_DESC1":101964,"PREVIOUS1":103}])",
       true);
   auto& local = Zov::Data::Local::LocalSeamsOf();
   if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
@@ -203,9 +203,9 @@ void ProfileLooksLearnSkill(const Ref<UiFrame>& f, int32_t group) {
 void ProfileLooksSkillTree(const Ref<UiFrame>& f) {
   IconTemplates();
   Zov::Table::Manager::skill_commander.LoadTable(
-      R"([{"KEY":11,"GROUP":1,"GRADE":1,"CATEGORY":10,"ICON":"skill_icon","_NAME":103213},
-          {"KEY":21,"GROUP":2,"GRADE":1,"CATEGORY":10,"ICON":"skill_icon","_NAME":103214,"PREVIOUS1":11},
-          {"KEY":51,"GROUP":5,"GRADE":1,"CATEGORY":10,"ICON":"skill_icon","_NAME":101964,"PREVIOUS1":11,"PREVIOUS2":21}])",
+      R"([{"KEY":11,"GROUP":1,"GRADE":1,"CATEGORY":10,"ICON":"skill_commander_1","_NAME":103213},
+          {"KEY":21,"GROUP":2,"GRADE":1,"CATEGORY":10,"ICON":"skill_commander_1","_NAME":103214,"PREVIOUS1":11},
+          {"KEY":51,"GROUP":5,"GRADE":1,"CATEGORY":10,"ICON":"skill_commander_1","_NAME":101964,"PREVIOUS1":11,"PREVIOUS2":21}])",
       true);
   Zov::Table::Manager::skill_lab_preview.LoadTable(
       R"([{"KEY":1,"CATEGORY":10,"GROUP1":1,"GROUP2":-1,"GROUP3":2,"GROUP4":-1,"GROUP5":-1},

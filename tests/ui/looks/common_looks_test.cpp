@@ -61,7 +61,7 @@ P::AccountSummary User(const std::string& id, const std::string& name, int32_t p
   user.name = name;
   user.force_value = power;
   user.guild_short_name = guild;
-  user.profile_image = "c_kira";  // the rows show the commander's picture
+  user.profile_image = "profile_01";  // the rows show the commander's picture
   return user;
 }
 

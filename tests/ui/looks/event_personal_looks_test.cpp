@@ -16,7 +16,7 @@ namespace {
 
 void PersonalLookData(int64_t startOffset, int32_t rank) {
   Zov::Table::Manager::event_personal.LoadTable(
-      R"([{"KEY":1,"MISSION_CODE1":15001,"_DESC1":190141,"POINT1":1000,"POINT2":3000,"POINT3":6000,)"
+      R"([{"KEY":1,"MISSION_CODE1":13054,"_DESC1":190141,"POINT1":1000,"POINT2":3000,"POINT3":6000,)"
       R"("P1_R1":100,"P2_R1":300,"P3_R1":600,"P_REWARD_GROUP1":1,"P_REWARD_GROUP2":1,"P_REWARD_GROUP3":1}])",
       true);
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());

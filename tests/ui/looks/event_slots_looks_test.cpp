@@ -60,11 +60,11 @@ void EventSlotTables() {
           {"KEY":22,"EVENT_CODE":109,"CODE":5,"POINT1":500,"POINT2":500000},
           {"KEY":23,"EVENT_CODE":109,"CODE":5,"POINT1":1000,"POINT2":3000000}])",
       true);
-  T::Manager::event_mission_group.LoadTable(R"([{"KEY":9103,"MISSION_CODE":15001}])", true);
+  T::Manager::event_mission_group.LoadTable(R"([{"KEY":9103,"MISSION_CODE":13054}])", true);
   T::Manager::event_get_point.LoadTable(
-      R"([{"KEY":9101,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":50,"_DESC2":190112},
-          {"KEY":9102,"EVENT_CODE":108,"MISSION_CODE":15001,"POINT":0,"_DESC2":190112},
-          {"KEY":9103,"EVENT_CODE":109,"MISSION_CODE":15001,"POINT":20,"_DESC2":190112}])",
+      R"([{"KEY":9101,"EVENT_CODE":108,"MISSION_CODE":13054,"POINT":50,"_DESC2":190112},
+          {"KEY":9102,"EVENT_CODE":108,"MISSION_CODE":13054,"POINT":0,"_DESC2":190112},
+          {"KEY":9103,"EVENT_CODE":109,"MISSION_CODE":13054,"POINT":20,"_DESC2":190112}])",
       true);
   T::Manager::event_reward_rank.LoadTable(
       R"([{"KEY":1,"CODE":102,"RANK_MIN":1,"RANK_MAX":1,"REWARD_GROUP":1},
@@ -371,7 +371,7 @@ void AddEventSlotLooks(Looks& looks) {
          };
          UiPopupFleetInfo::EquipItems equipment = {{"CommanderWeapon", piece(11010001)}, {"2305", piece(21010001)}};
          std::vector<UiPopupFleetInfo::HeroInfo> captains;
-         captains.emplace_back("captain_01", 30, "Vega", 0,
+         captains.emplace_back("hero_1001", 30, "Vega", 0,
                                std::vector<std::pair<std::string, int32_t>>{{"s1", 3}, {"s2", 2}}, std::nullopt);
          captains.emplace_back("captain_02", 12, kLongText, 0, std::nullopt, std::nullopt);
          Zov::Table::Manager::unit_ship.LoadTable(
@@ -452,11 +452,11 @@ void AddEventSlotLooks(Looks& looks) {
          std::string rows = "[";
          for (int key = 9201; key <= 9210; ++key) {
            if (rows.size() > 1) rows += ",";
-           rows += R"({"KEY":)" + std::to_string(key) + R"(,"EVENT_CODE":101,"MISSION_CODE":15001,"POINT":)" +
+           rows += R"({"KEY":)" + std::to_string(key) + R"(,"EVENT_CODE":101,"MISSION_CODE":13054,"POINT":)" +
                    std::to_string((key - 9200) * 250) + R"(,"_DESC2":190112})";
          }
          Zov::Table::Manager::event_get_point.LoadTable(rows + "]", true);
-         f.As<UiEventGetPointPopup>()->SetContents(101, 15001);
+         f.As<UiEventGetPointPopup>()->SetContents(101, 13054);
        }},
   };
   using Zov::Scene::Ui::Content::Event::Frame::UiFrameEventInfo;
@@ -470,7 +470,7 @@ void AddEventSlotLooks(Looks& looks) {
            Zov::Data::Target::RankingSlot e;
            e.name = name;
            e.guild_short_name = guild;
-           e.profile_image = "captain_01";
+           e.profile_image = "hero_1001";
            return e;
          };
          f.As<UiEventRankingPopup>()->SetContent(

@@ -55,10 +55,10 @@ void FieldTables() {
   T::Manager::game_config.LoadTable(
       R"([{"KEY":"FAVORITE_LOCATION_MAX_COUNT","VALUE":"20"},{"KEY":"BOOKMARK_NAME_LIMIT","VALUE":"16"}])", true);
   T::Manager::alliance_bookmark.LoadTable(
-      R"([{"KEY":1,"ICON":"icon_flag_01","_NAME":106579},{"KEY":2,"ICON":"icon_flag_02","_NAME":106580},
-          {"KEY":3,"ICON":"icon_flag_03","_NAME":106581},{"KEY":4,"ICON":"icon_flag_04","_NAME":106582},
-          {"KEY":5,"ICON":"icon_flag_05","_NAME":106583},{"KEY":6,"ICON":"icon_flag_06","_NAME":106584},
-          {"KEY":7,"ICON":"icon_flag_07","_NAME":106585},{"KEY":8,"ICON":"icon_flag_08","_NAME":106586}])",
+      R"([{"KEY":1,"ICON":"alliance_bookmark_1","_NAME":106579},{"KEY":2,"ICON":"alliance_bookmark_1","_NAME":106580},
+          {"KEY":3,"ICON":"alliance_bookmark_1","_NAME":106581},{"KEY":4,"ICON":"alliance_bookmark_1","_NAME":106582},
+          {"KEY":5,"ICON":"alliance_bookmark_1","_NAME":106583},{"KEY":6,"ICON":"alliance_bookmark_1","_NAME":106584},
+          {"KEY":7,"ICON":"alliance_bookmark_1","_NAME":106585},{"KEY":8,"ICON":"alliance_bookmark_1","_NAME":106586}])",
       true);
 }
 
@@ -120,11 +120,11 @@ void AddFieldMapLooks(Looks& looks) {
 void SearchTables() {
   namespace T = Zov::Table;
   T::Manager::field_search.LoadTable(
-      R"([{"KEY":1,"LIST_TYPE":1,"MAIN_TYPE":"monster","SUB_TYPE":"none","_NAME":101001,"ICON":"icon_monster"},
-          {"KEY":2,"LIST_TYPE":1,"MAIN_TYPE":"free_camp","SUB_TYPE":"none","_NAME":101002,"ICON":"icon_camp"},
+      R"([{"KEY":1,"LIST_TYPE":1,"MAIN_TYPE":"monster","SUB_TYPE":"none","_NAME":101001,"ICON":"icon_attack"},
+          {"KEY":2,"LIST_TYPE":1,"MAIN_TYPE":"free_camp","SUB_TYPE":"none","_NAME":101002,"ICON":"icon_beacon"},
           {"KEY":3,"LIST_TYPE":1,"MAIN_TYPE":"pirate_base","SUB_TYPE":"none","_NAME":101003,"ICON":"icon_pirate"},
-          {"KEY":4,"LIST_TYPE":1,"MAIN_TYPE":"event_camp","SUB_TYPE":"none","_NAME":101004,"ICON":"icon_event"},
-          {"KEY":5,"LIST_TYPE":1,"MAIN_TYPE":"monster_boss","SUB_TYPE":"none","_NAME":101005,"ICON":"icon_boss"},
+          {"KEY":4,"LIST_TYPE":1,"MAIN_TYPE":"event_camp","SUB_TYPE":"none","_NAME":101004,"ICON":"icon_event_npc_timekeeper"},
+          {"KEY":5,"LIST_TYPE":1,"MAIN_TYPE":"monster_boss","SUB_TYPE":"none","_NAME":101005,"ICON":"icon_attack_01"},
           {"KEY":6,"LIST_TYPE":2,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":101006,"ICON":"icon_metal"}])",
       true);
   T::Manager::game_config.LoadTable(
@@ -175,8 +175,8 @@ void AddGalaxyLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          namespace P = Zov::Data::Source::Packet;
          Zov::Table::Manager::server_list.LoadTable(
-             R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":"sector_a"},{"KEY":2,"POS_X":1,"POS_Y":0,"IMG":"sector_b"},
-                 {"KEY":3,"POS_X":0,"POS_Y":1,"IMG":"sector_c"},{"KEY":4,"POS_X":1,"POS_Y":1,"IMG":"sector_d"}])",
+             R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":"sector_01"},{"KEY":2,"POS_X":1,"POS_Y":0,"IMG":"sector_02"},
+                 {"KEY":3,"POS_X":0,"POS_Y":1,"IMG":"sector_03"},{"KEY":4,"POS_X":1,"POS_Y":1,"IMG":"sector_01"}])",
              true);
          f.As<UiGalaxyMap>()->SetContent(2);
          std::vector<P::ServerInfo> list;
@@ -201,9 +201,9 @@ const LookArea kGalaxyLooks(AddGalaxyLooks);
 std::vector<const Zov::Table::skill_heroTableItem*> MonsterLookSkills() {
   auto& table = Zov::Table::Manager::skill_hero;
   table.LoadTable(
-      R"([{"KEY":"look_s1","_NAME":100001,"ICON":"skill_fire"},{"KEY":"look_s2","_NAME":100002,"ICON":"skill_shield"},
-          {"KEY":"look_s3","_NAME":100003,"ICON":"skill_speed"},{"KEY":"look_s4","_NAME":100004,"ICON":"skill_repair"},
-          {"KEY":"look_s5","_NAME":100005,"ICON":"skill_storm"}])",
+      R"([{"KEY":"look_s1","_NAME":100001,"ICON":"skill_base_ship_atk"},{"KEY":"look_s2","_NAME":100002,"ICON":"skill_base_ship_def"},
+          {"KEY":"look_s3","_NAME":100003,"ICON":"skill_base_ship_speed"},{"KEY":"look_s4","_NAME":100004,"ICON":"skill_base_repair_resource"},
+          {"KEY":"look_s5","_NAME":100005,"ICON":"skill_base_ship_hp"}])",
       true);
   std::vector<const Zov::Table::skill_heroTableItem*> skills;
   for (const char* key : {"look_s1", "look_s2", "look_s3", "look_s4", "look_s5"}) skills.push_back(table.GetItem(key));

@@ -30,8 +30,8 @@ void GuideLooksPost() {
   IconTemplates();
   Zov::Table::Manager::str_table.LoadTable(std::string(R"([{"KEY":999701,"ENG":")") + kLongText + R"("}])", true);
   Zov::Table::Manager::event_guide.LoadTable(
-      R"([{"KEY":1,"ICON":"g1","_DESC":999701,"REWARD":1},{"KEY":2,"ICON":"g2","_DESC":999701,"REWARD":1},)"
-      R"({"KEY":3,"ICON":"g3","_DESC":999701,"REWARD":1}])",
+      R"([{"KEY":1,"ICON":"event_guide_1","_DESC":999701,"REWARD":1},{"KEY":2,"ICON":"event_guide_2","_DESC":999701,"REWARD":1},)"
+      R"({"KEY":3,"ICON":"event_guide_3","_DESC":999701,"REWARD":1}])",
       false);
   Zov::Table::Manager::event_guide_contents.LoadTable(
       R"([{"KEY":1,"STEP":2,"SORT":1,"TYPE":1,"_DESC":"999701"},{"KEY":2,"STEP":2,"SORT":2,"TYPE":2,"_DESC":"g2_2"}])",

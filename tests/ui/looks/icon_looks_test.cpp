@@ -42,13 +42,13 @@ void AddIconLooks(Looks& looks) {
       {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
   };
   looks[typeid(Icons::UiIconProfile)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("c_kira"); }},
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("profile_01"); }},
   };
   looks[typeid(Icons::UIIconProfileBig)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("c_kira"); }},
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("profile_01"); }},
       {"silhouette", [](const Ref<UiFrame>& f) {
          auto icon = f.As<Icons::UIIconProfileBig>();
-         icon->Set("c_kira");
+         icon->Set("profile_01");
          icon->SetGrayScale(true);
        }},
   };

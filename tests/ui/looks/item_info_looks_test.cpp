@@ -41,7 +41,7 @@ void AddItemInfoLooks(Looks& looks) {
          Zov::Table::Manager::shortcut_acquire.LoadTable(R"([
            {"KEY": 1, "ITEM": 500, "ICON": "icon_store", "_DESC": 100001, "SHORT_CUT_TYPE": 1, "SHORTCUT": 41},
            {"KEY": 2, "ITEM": 500, "ICON": "icon_mission", "_DESC": 100002, "SHORT_CUT_TYPE": 2, "SHORTCUT": 7},
-           {"KEY": 3, "ITEM": 500, "ICON": "icon_event", "_DESC": 100003, "SHORT_CUT_TYPE": 1, "SHORTCUT": 0}])",
+           {"KEY": 3, "ITEM": 500, "ICON": "icon_store", "_DESC": 100003, "SHORT_CUT_TYPE": 1, "SHORTCUT": 0}])",
                                                          false);
          f.As<Popup::UiPopupShortcutAcquire>()->SetContent(500);
        }},

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/framework/ui_extension_sprite.h"
 #include "platform/widgets/panel.h"
 #include <algorithm>
 #include <functional>
@@ -330,9 +331,9 @@ Looks AllLooks() {
          auto sprite = icon->AddComponent<Widgets::Sprite>();
          sprite->width(100);
          sprite->height(100);
-         sprite->spriteName = "item_1001";
+         Zov::Scene::Ui::Extension::SetIconItem(sprite, 110100);
          auto box = f.As<Popup::MessageBox>();
-         box->Init()->SetUseItem("item_1001", "Use", 3)->SetCancel()->AddContent(icon);
+         box->Init()->SetUseItem("110100", "Use", 3)->SetCancel()->AddContent(icon);
          box->Complete("Use an item", "Use 3 repair kits on the fleet?");
        }},
   };
@@ -452,7 +453,7 @@ Looks AllLooks() {
        }},
   };
   looks[typeid(Zov::Scene::Ui::UiTabButton)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::UiTabButton>()->Set(1, "Fleet", "icon_fleet"); }},
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::UiTabButton>()->Set(1, "Fleet", "icon_fleet_battle"); }},
   };
   looks[typeid(Zov::Scene::Ui::Utility::UiIndicaterItem)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Utility::UiIndicaterItem>()->SetOn(true); }},

@@ -252,7 +252,7 @@ void AddMailReportFrameLooks(Looks& looks) {
   looks[typeid(MP::UiFrameCaptain)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<MP::UiFrameCaptain>()->Reset(); }},
       {"filled", [](const Ref<UiFrame>& f) {
-         f.As<MP::UiFrameCaptain>()->SetPortrait("captain_01").SetTitle(kLongText).SetDescription(kLongText);
+         f.As<MP::UiFrameCaptain>()->SetPortrait("hero_1001").SetTitle(kLongText).SetDescription(kLongText);
        }},
   };
   looks[typeid(MP::DefenceSupport::UiMailContentDefenceSupport)] = {

@@ -59,7 +59,7 @@ void PostPackages(bool special) {
     P::PackageStoreProduct p;
     p.ID = id;
     p.NAME = id == 1 ? "Starter pack" : std::string(kLongText);
-    p.ICON = "icon_package_" + std::to_string(id);
+    p.ICON = id == 1 ? "icon_package_starter" : "icon_package_fleet";
     p.POPUP_TYPE = special ? 0 : 1;
     p.BUY_END_TIME = id == 2 ? now + 86'400 + 3'723 : 0;
     products.push_back(p);

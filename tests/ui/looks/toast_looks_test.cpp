@@ -102,7 +102,7 @@ void AddToastLooks(Looks& looks) {
        Where::UncontrollableLayer},
   };
   looks[typeid(View::ToastMessageBottomAlarmBattle)] = {
-      {"", [](const Ref<UiFrame>& f) { ShowBattle(f, "", "pirate_03"); }, Where::UncontrollableLayer},
+      {"", [](const Ref<UiFrame>& f) { ShowBattle(f, "", "pirate_img_01"); }, Where::UncontrollableLayer},
       {"player", [](const Ref<UiFrame>& f) { ShowBattle(f, "1001", ""); }, Where::UncontrollableLayer},
   };
   looks[typeid(Views::ToastMessageCenterScroll)] = {
