@@ -108,6 +108,7 @@
 #include "lobby/camera/se_camera_lobby_curve.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_hud.h"
+#include "platform/widgets/table.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "lobby/roaming/roaming_event.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
@@ -2382,6 +2383,31 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
           if (w > touching && h > touching) {
             faults.push_back("plate " + ZovTest::HudFrameName(a.frame) + "/" + a.name + " " + box(a) + " covers " +
                              ZovTest::HudFrameName(b.frame) + "/" + b.name + " " + box(b));
+          }
+        }
+      }
+      // Inside one plate the rows (countdowns, then name and level) stack:
+      // none lies over another.
+      for (const auto& hud : root3d->sceneObject()->GetComponentsInChildren<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>()) {
+        if (!hud->sceneObject()->activeInHierarchy() || !hud->tableContent) continue;
+        std::vector<ZovTest::HudPiece> rows;
+        const auto table = hud->tableContent->transform();
+        for (int i = 0; i < table->childCount(); ++i) {
+          auto row = table->GetChild(i)->GetComponent<Widgets::Widget>();
+          ZovTest::HudPiece piece{hud, row ? row->sceneObject()->name() : std::string(), 0, 0, 0, 0};
+          if (row && row->isVisible() && ZovTest::ShownBox(row, root3d->UiCamera, piece.x0, piece.y0, piece.x1, piece.y1)) {
+            rows.push_back(piece);
+          }
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+          for (size_t j = i + 1; j < rows.size(); ++j) {
+            const auto& a = rows[i];
+            const auto& b = rows[j];
+            const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (w > touching && h > touching) {
+              faults.push_back("plate " + (hud->ModuleId().empty() ? std::string("of no module") : hud->ModuleId()) + ": row " + a.name + " " + box(a) + " covers row " + b.name +
+                               " " + box(b));
+            }
           }
         }
       }
