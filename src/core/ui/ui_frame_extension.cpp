@@ -70,20 +70,7 @@ void UiFrameExtension::AdjustUIPannelDepth(const Engine::Ref<UiFrame>& frame, bo
 void UiFrameExtension::NumberPanels(const Engine::Ref<Engine::Transform>& transform, bool includeInactive) {
   if (!transform) return;
   Engine::Ref<Widgets::Panel> p = transform->GetComponent<Widgets::Panel>();
-  int depth = p ? p->depth() - 1 : 0;
-  if (!p) {
-    // What lies below a panel draws among that panel's neighbours: counted
-    // from 1 it would sort under the panel that holds it (a page without a
-    // panel of its own would hide its lists behind its shell's backdrop), so
-    // the count goes on from the nearest panel above.
-    for (Engine::Ref<Engine::Transform> up = transform->parent(); up; up = up->parent()) {
-      if (Engine::Ref<Widgets::Panel> host = up->GetComponent<Widgets::Panel>()) {
-        depth = host->depth();
-        break;
-      }
-    }
-  }
-  RecursiveAdjustDepth(p, transform, depth, includeInactive);
+  RecursiveAdjustDepth(p, transform, p ? p->depth() - 1 : 0, includeInactive);
 }
 
 int UiFrameExtension::RecursiveAdjustDepth(const Engine::Ref<Widgets::Panel>& panel,

@@ -71,38 +71,5 @@ TEST_F(TopFrameDrawingTest, TheTopFrameDrawsOverTheOthersEachTimeItChanges) {
   EXPECT_TRUE(Near(d.ColorAt({200, 0}), green));
 }
 
-// A page that carries no panel of its own, opened inside a shell whose panel
-// draws a backdrop: a soft-clipped list on the page is numbered above that
-// panel when the page's top frame changes, so the window's drawing of the
-// root shows the list's card over the backdrop, not hidden behind it.
-TEST_F(TopFrameDrawingTest, AClippedListOnAPageWithoutAPanelDrawsOverTheShellThatHoldsIt) {
-  auto root = Engine::SceneObject::Create("UI Root");
-  root->AddComponent<Widgets::UiRoot>()->manualHeight = 720;
-  auto shell = Widgets::WidgetTools::AddChild(root, "Shell");
-  shell->AddComponent<Widgets::Panel>()->depth(3);
-  const Color grey{0.5f, 0.5f, 0.5f, 1}, blue{0, 0, 1, 1};
-  auto backdrop = Widgets::WidgetTools::AddWidget<Widgets::Sprite>(shell, 1);
-  backdrop->color = grey;
-  backdrop->SetDimensions(800, 600);
-  auto pageObject = Widgets::WidgetTools::AddChild(shell, "Page");
-  auto page = pageObject->AddComponent<DrawnPage>();
-  auto list = Widgets::WidgetTools::AddChild(pageObject, "List");
-  auto listPanel = list->AddComponent<Widgets::Panel>();
-  listPanel->depth(5);
-  listPanel->clipping = Widgets::Clipping::SoftClip;
-  listPanel->baseClipRegion({0, 0, 400, 300});
-  auto card = Widgets::WidgetTools::AddWidget<Widgets::Sprite>(list, 1);
-  card->color = blue;
-  card->SetDimensions(200, 100);
-  page->OnOpen();
-
-  page->OpenUiFrame<FrameB>(false);
-  EXPECT_GT(listPanel->depth(), 3) << "numbered on from the shell's panel";
-  const Drawing d = Drawing::DrawClear(root);
-  ZovTest::WriteDrawing(root, "top_frame_list_over_shell");
-  EXPECT_TRUE(Near(d.ColorAt({0, 0}), blue));
-  EXPECT_TRUE(Near(d.ColorAt({300, 0}), grey));
-}
-
 }  // namespace
 }  // namespace UiTest
