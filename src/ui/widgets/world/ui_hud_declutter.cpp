@@ -49,7 +49,7 @@ bool DrawnBox(const Engine::Ref<Engine::Transform>& root, const Engine::Ref<Engi
     if (!widget->isVisible()) continue;
     auto label = widget.As<Widgets::Label>();
     const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
-                       widget.As<Widgets::TextureWidget>() || (label && !label->processedText().empty());
+                       widget.As<Widgets::TextureWidget>() || (label && !label->text().empty());
     if (!drawn) continue;
     for (const auto& corner : widget->worldCorners()) {
       const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
