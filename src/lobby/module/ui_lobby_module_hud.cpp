@@ -291,6 +291,10 @@ void UiLobbyModuleHud::Awake() {
       frame,
       [self](const std::shared_ptr<T::TaskCreateNotify>& notice) {
         if (!self || !notice || !notice->taskData()) return;
+        // A plate of no module record (a turret ability's countdown) has no
+        // tasks: an empty id would match an idle bench slot or a task of no
+        // module and show a stranger's row there.
+        if (self->ModuleId().empty()) return;
         const auto& record = notice->taskData();
         std::shared_ptr<T::DataTaskBase> task;
         if (record->task_type == "upgrade" || record->task_type == "destroy") {

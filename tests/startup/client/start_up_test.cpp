@@ -107,6 +107,9 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/camera/se_camera_lobby_curve.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/module/ui_lobby_module_hud.h"
+#include "platform/widgets/table.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "lobby/roaming/roaming_event.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "lobby/roaming/roaming_path.h"
@@ -2350,6 +2353,66 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
       }
     }
     EXPECT_GE(modulesInView, 4) << "the station's modules are in view";
+    // The modules' world plates (name and level, timers, state badges) as
+    // the first framing shows them: no two plates of different modules'
+    // frames may lie over each other, and a plate on the screen is whole.
+    if (auto root3d = Zov::UI_::Root3d()) {
+      std::vector<ZovTest::HudPiece> plates;
+      for (auto& piece : ZovTest::HudPieces(root3d->sceneObject(), root3d->UiCamera)) {
+        if (piece.frame.As<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>() ||
+            piece.frame.As<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIcon>()) {
+          plates.push_back(std::move(piece));
+        }
+      }
+      EXPECT_FALSE(plates.empty()) << "the modules show their plates";
+      const auto box = [](const ZovTest::HudPiece& p) {
+        return "(" + std::to_string(int(p.x0)) + "," + std::to_string(int(p.y0)) + " to " + std::to_string(int(p.x1)) +
+               "," + std::to_string(int(p.y1)) + ")";
+      };
+      const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
+      for (size_t i = 0; i < plates.size(); ++i) {
+        const auto& a = plates[i];
+        const bool onScreen = a.x1 > 0 && a.y1 > 0 && a.x0 < size.width && a.y0 < size.height;
+        if (onScreen && (a.x0 < -1 || a.y0 < -1 || a.x1 > size.width + 1 || a.y1 > size.height + 1)) {
+          faults.push_back("plate " + ZovTest::HudFrameName(a.frame) + "/" + a.name + " is cut by the screen edge " + box(a));
+        }
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+          const auto& b = plates[j];
+          if (a.frame == b.frame) continue;
+          const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+          if (w > touching && h > touching) {
+            faults.push_back("plate " + ZovTest::HudFrameName(a.frame) + "/" + a.name + " " + box(a) + " covers " +
+                             ZovTest::HudFrameName(b.frame) + "/" + b.name + " " + box(b));
+          }
+        }
+      }
+      // Inside one plate the rows (countdowns, then name and level) stack:
+      // none lies over another.
+      for (const auto& hud : root3d->sceneObject()->GetComponentsInChildren<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>()) {
+        if (!hud->sceneObject()->activeInHierarchy() || !hud->tableContent) continue;
+        std::vector<ZovTest::HudPiece> rows;
+        const auto table = hud->tableContent->transform();
+        for (int i = 0; i < table->childCount(); ++i) {
+          auto row = table->GetChild(i)->GetComponent<Widgets::Widget>();
+          ZovTest::HudPiece piece{hud, row ? row->sceneObject()->name() : std::string(), 0, 0, 0, 0};
+          if (row && row->isVisible() && ZovTest::ShownBox(row, root3d->UiCamera, piece.x0, piece.y0, piece.x1, piece.y1)) {
+            rows.push_back(piece);
+          }
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+          for (size_t j = i + 1; j < rows.size(); ++j) {
+            const auto& a = rows[i];
+            const auto& b = rows[j];
+            const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (w > touching && h > touching) {
+              faults.push_back("plate " + (hud->ModuleId().empty() ? std::string("of no module") : hud->ModuleId()) + ": row " + a.name + " " + box(a) + " covers row " + b.name +
+                               " " + box(b));
+            }
+          }
+        }
+      }
+      ZovTest::WriteDrawing(root3d->sceneObject(), "home_base_plates_" + at);
+    }
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     for (const auto& fault : faults) ADD_FAILURE() << fault;

@@ -14,6 +14,7 @@
 #include "screens/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/world/ui_hud_declutter.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
 
@@ -38,6 +39,7 @@ void RegisterLobbyHudFrames() {
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
   Popup::ShortenTime::RegisterProductWithAccelerateFrames();
+  RegisterHudDeclutter();
 }
 
 UiLobbyModuleCommandRoot::~UiLobbyModuleCommandRoot() = default;

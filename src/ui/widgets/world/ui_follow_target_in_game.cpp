@@ -74,6 +74,7 @@ void UiFollowTargetInGame::FollowStep(const Engine::Ref<Engine::Camera>& uiCamer
   // A mode whose camera object carries no engine camera has nothing to project with.
   if (!gameCamera) return;
   const Engine::Vector3 v = gameCamera->WorldToViewportPoint(_followTarget->position() + Offset);
+  _viewDepth = v.z;
   bool visible = true;
   if (FollowOnVisible) {
     visible = (v.z > 0 || gameCamera->orthographic) && 0 < v.x && v.x < 1 && 0 < v.y && v.y < 1;

@@ -41,6 +41,9 @@ class UiFollowTargetInGame : public Vantel::Framework::BehaviourVantel {
            Engine::Vector3 offset);
   // Whether the follower is subscribed to a camera's updates (while enabled).
   bool IsSubscribed() const { return _cancelableFollowTarget.has_value(); }
+  // How far in front of the game camera the followed point was at the last
+  // step (viewport depth): what lies nearer reads as in front.
+  float ViewDepth() const { return _viewDepth; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -56,6 +59,7 @@ class UiFollowTargetInGame : public Vantel::Framework::BehaviourVantel {
   Engine::Ref<Engine::Transform> _target;
   Engine::Ref<Engine::Transform> _followTarget;
   std::optional<Rx::Disposable> _cancelableFollowTarget;
+  float _viewDepth = 0.0f;
   Rx::Observable<Rx::Unit> _followTargetObservable;
 };
 

@@ -13,6 +13,7 @@
 #include "core/time/timer.h"
 #include "core/util/game/game_enums.h"
 #include "data/records/module_records.h"
+#include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
@@ -187,6 +188,47 @@ TEST_F(ModuleTurretTest, RunningAndCoolingAbilitiesShowTheirTurretsBadgesAndPlat
   EXPECT_TRUE(Turret(1)->IsWatchingTimer());
   EXPECT_FALSE(Turret(2)->IsWatchingTimer());
   EXPECT_EQ(TimerRowsShown(), 2u) << "an idle ability has no countdown";
+}
+
+// An ability's plate belongs to no module record: a task notice meant for
+// another module, or for none, puts no row on it (a row there would show a
+// stranger's countdown, or none, over the turret).
+TEST_F(ModuleTurretTest, AnAbilitysPlateTakesNoRowOfATaskOfAnotherModuleOrOfNone) {
+  PostTurret(3, {{"TURRET_ABILITY_1", kTurretNow - 50, kTurretNow + 100, kTurretNow + 400},
+                 {"TURRET_ABILITY_2", kTurretNow - 500, kTurretNow - 100, kTurretNow + 60}});
+  // Both work bench slots idle: bound to no module.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::workbenchnet>()});
+  Enter();
+  struct Case {
+    const char* what;
+    const char* type;
+    const char* owner;
+  };
+  const Case cases[] = {
+      {"an upgrade of another module", "upgrade", "other-1"},
+      {"a research of no module", "tech_research", ""},
+      {"a repair of no module", "repair_ship", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto task = std::make_shared<P::TaskBase>();
+    task->task_id = std::string("t-") + c.type;
+    task->task_type = c.type;
+    task->owner_module_id = c.owner;
+    task->time_start = kTurretNow - 10;
+    task->time_end = kTurretNow + 300;
+    auto notice = std::make_shared<P::OnTaskCreateNotify>();
+    notice->taskData = task;
+    Zov::Data::Manager::UpdateSourceData({notice});
+    StepFrame();
+    for (int32_t index : {1, 2}) {
+      auto hud = turretModule->GetHud(index);
+      ASSERT_TRUE(hud);
+      EXPECT_EQ(hud->TaskRowCount(), 0u) << "plate " << index;
+    }
+  }
+  EXPECT_EQ(PlateRow(1, Zov::TaskTimerKey::Turret_1), "icon_hud_enterBase");
+  EXPECT_EQ(PlateRow(2, Zov::TaskTimerKey::Turret_2), "icon_hud_turretrest");
 }
 
 TEST_F(ModuleTurretTest, AnAbilityStartedWhileShownDeploysForItsClipHoldsAndRetractsAtItsEnd) {

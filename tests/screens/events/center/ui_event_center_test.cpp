@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/widget_drawing.h"
+#include "support/widget_png.h"
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/date_text.h"
@@ -268,6 +270,38 @@ TEST_F(EventCenterTest, ACardShowsItsCountdownOnTheGameClockAndIsSetAgainWhenReu
 // A card's reward icons are the items of its reward group as the tables list
 // them: group by group, each group's rows of that code in key order, an item
 // listed twice taking two slots, and no more than the card has slots.
+// The list and the carousel are clipped panels inside the page: drawn as
+// the window draws the UI root, a card shows over the page's backdrop, not
+// behind it (where a tap still finds it but a player sees nothing).
+TEST_F(EventCenterTest, TheCardsAndTheCarouselDrawOverThePagesBackdrop) {
+  Serve({{41, -100, 3600, 1, 0}, {42, -100, 3600, 1, 1}});
+  auto page = OpenCenter();
+  Settle();
+  ASSERT_EQ(CardCodes(page), (std::vector<int32_t>{41, 42}));
+  const auto root = Zov::UI_::Root()->sceneObject();
+  const Widgets::Drawing drawn = Widgets::Drawing::DrawClear(root);
+  ZovTest::WriteDrawing(root, "event_centre_cards");
+  const auto colorAt = [&](const Ref<Engine::Transform>& t) {
+    const Engine::Vector3 p = root->transform()->InverseTransformPoint(t->position());
+    return drawn.ColorAt({p.x, p.y});
+  };
+  const auto backdrop = page->transform()->Find("bg")->GetComponent<Widgets::Sprite>();
+  ASSERT_TRUE(backdrop);
+  const auto near = [](Engine::Color a, Engine::Color b) {
+    return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+  };
+  for (const auto& card : page->uiframeEventList->VisibleCards()) {
+    auto face = card->transform()->Find("cardBg");
+    ASSERT_TRUE(face);
+    const Engine::Color shown = colorAt(face);
+    EXPECT_FALSE(near(shown, backdrop->color)) << "the backdrop covers the card of event "
+                                                << card->Information()->EventCode;
+    EXPECT_TRUE(near(shown, face->GetComponent<Widgets::Sprite>()->color));
+  }
+  auto banner = page->BannerTop()->Banners().at(0);
+  EXPECT_FALSE(near(colorAt(banner->transform()), backdrop->color)) << "the backdrop covers the carousel";
+}
+
 TEST_F(EventCenterTest, ACardShowsTheRewardGroupsItemsInTableOrder) {
   ASSERT_TRUE(T::Manager::item_group.LoadTable(R"([
       {"KEY":500002,"CODE":500,"ITEM":100,"NUM":1},

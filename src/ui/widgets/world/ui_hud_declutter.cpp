@@ -1,0 +1,168 @@
+#include "ui/widgets/world/ui_hud_declutter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/world/ui_follow_target_in_game.h"
+#include "ui/widgets/world/ui_hud.h"
+
+namespace Zov::Scene::Ui::Content {
+
+namespace {
+
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<UiHudDeclutter>(UiHudDeclutter::FullName).Field("Gap", &UiHudDeclutter::Gap);
+  return true;
+}();
+
+// A box on the screen, in pixels from the bottom left.
+struct DeclutterBox {
+  float x0, y0, x1, y1;
+  DeclutterBox Moved(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+};
+
+struct DeclutterPlate {
+  Engine::Ref<Engine::Transform> root;
+  DeclutterBox box;
+  float depth;
+};
+
+// What the HUD draws: its shown sprites, pictures and texts (a plain widget
+// that only holds others or takes touches draws nothing).
+bool DrawnBox(const Engine::Ref<Engine::Transform>& root, const Engine::Ref<Engine::Camera>& camera,
+              DeclutterBox& box) {
+  box = {1e30f, 1e30f, -1e30f, -1e30f};
+  bool any = false;
+  for (const auto& widget : root->sceneObject()->GetComponentsInChildren<Widgets::Widget>()) {
+    if (!widget->isVisible()) continue;
+    auto label = widget.As<Widgets::Label>();
+    const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
+                       widget.As<Widgets::TextureWidget>() || (label && !label->text().empty());
+    if (!drawn) continue;
+    for (const auto& corner : widget->worldCorners()) {
+      const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+      box.x0 = std::min(box.x0, p.x), box.y0 = std::min(box.y0, p.y);
+      box.x1 = std::max(box.x1, p.x), box.y1 = std::max(box.y1, p.y);
+    }
+    any = true;
+  }
+  return any && box.x1 > box.x0 && box.y1 > box.y0;
+}
+
+// The least move along one axis that brings [lo, hi] inside [min, max]; a
+// span longer than the room keeps its low end at the room's.
+float IntoRange(float lo, float hi, float min, float max) {
+  if (hi - lo > max - min || lo < min) return min - lo;
+  if (hi > max) return max - hi;
+  return 0.0f;
+}
+
+}  // namespace
+
+void RegisterHudDeclutter() { (void)kTypes; }
+
+UiHudDeclutter::UiHudDeclutter() = default;
+UiHudDeclutter::UiHudDeclutter(const UiHudDeclutter& other) : Vantel::Framework::BehaviourVantel(other), Gap(other.Gap) {}
+UiHudDeclutter::~UiHudDeclutter() = default;
+
+void UiHudDeclutter::OnEnable() {
+  if (_endOfFrame) _endOfFrame->Dispose();
+  Engine::Ref<UiHudDeclutter> self(this);
+  _endOfFrame = Rx::EveryEndOfFrame().Subscribe([self](const int64_t&) {
+    if (self) self.Get()->Declutter();
+  });
+}
+
+void UiHudDeclutter::OnDisable() {
+  if (_endOfFrame) _endOfFrame->Dispose();
+  _endOfFrame.reset();
+}
+
+void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
+  if (!camera) {
+    const auto root3d = UI_::Root3d();
+    if (root3d) camera = root3d->UiCamera;
+  }
+  if (!camera || !sceneObject()) return;
+  const Engine::Rect view = camera->pixelRect();
+  if (!(view.width > 0) || !(view.height > 0)) return;
+
+  std::vector<DeclutterPlate> plates;
+  for (const auto& hud : sceneObject()->GetComponentsInChildren<UiHud>()) {
+    const Engine::Ref<Engine::Transform> root = hud->Root;
+    if (!root || !root->sceneObject()->activeInHierarchy()) continue;
+    DeclutterPlate plate{root, {}, 0.0f};
+    if (!DrawnBox(root, camera, plate.box)) continue;
+    if (hud->FollowTargetInGame) plate.depth = hud->FollowTargetInGame->ViewDepth();
+    plates.push_back(plate);
+  }
+  // The nearest first: a HUD in front keeps its place, those behind it make way.
+  std::stable_sort(plates.begin(), plates.end(),
+                   [](const DeclutterPlate& a, const DeclutterPlate& b) { return a.depth < b.depth; });
+
+  const float gap = std::max(0.0f, Gap);
+  std::vector<DeclutterBox> placed;
+  const auto fits = [&](const DeclutterBox& b) {
+    if (b.x0 < view.x || b.y0 < view.y || b.x1 > view.xMax() || b.y1 > view.yMax()) return false;
+    for (const DeclutterBox& p : placed) {
+      if (b.x0 < p.x1 + gap && p.x0 < b.x1 + gap && b.y0 < p.y1 + gap && p.y0 < b.y1 + gap) return false;
+    }
+    return true;
+  };
+  for (const DeclutterPlate& plate : plates) {
+    // Whole inside the view first.
+    const float inX = IntoRange(plate.box.x0, plate.box.x1, view.x, view.xMax());
+    const float inY = IntoRange(plate.box.y0, plate.box.y1, view.y, view.yMax());
+    const DeclutterBox start = plate.box.Moved(inX, inY);
+    // Then the least move that clears every HUD laid out before: a free spot
+    // lies where the box touches the edge of one of them (or where it stands).
+    float dx = 0.0f, dy = 0.0f;
+    if (!fits(start)) {
+      std::vector<Engine::Vector2> moves;
+      for (const DeclutterBox& p : placed) {
+        if (start.x0 < p.x1 + gap && p.x0 < start.x1 + gap) {
+          moves.push_back({0.0f, p.y1 + gap - start.y0});
+          moves.push_back({0.0f, p.y0 - gap - start.y1});
+        }
+      }
+      // A row move reads as the same plate; a sideways one only where no row is free.
+      std::stable_sort(moves.begin(), moves.end(),
+                       [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.y) < std::abs(b.y); });
+      std::vector<Engine::Vector2> sideways;
+      for (const DeclutterBox& p : placed) {
+        if (start.y0 < p.y1 + gap && p.y0 < start.y1 + gap) {
+          sideways.push_back({p.x1 + gap - start.x0, 0.0f});
+          sideways.push_back({p.x0 - gap - start.x1, 0.0f});
+        }
+      }
+      std::stable_sort(sideways.begin(), sideways.end(),
+                       [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.x) < std::abs(b.x); });
+      moves.insert(moves.end(), sideways.begin(), sideways.end());
+      for (const Engine::Vector2 move : moves) {
+        if (fits(start.Moved(move.x, move.y))) {
+          dx = move.x, dy = move.y;
+          break;
+        }
+      }
+    }
+    dx += inX, dy += inY;
+    placed.push_back(plate.box.Moved(dx, dy));
+    if (dx == 0.0f && dy == 0.0f) continue;
+    const Engine::Vector3 at = camera->WorldToScreenPoint(plate.root->position());
+    plate.root->position(camera->ScreenToWorldPoint({at.x + dx, at.y + dy, at.z}));
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content

@@ -1,0 +1,50 @@
+#pragma once
+// Keeps the world HUDs of one page readable where the things they follow
+// crowd the view (a wide framing of the home base shows a dozen modules in a
+// hand's width, each with its plate and its badge): once a frame, after the
+// followers have put every HUD over its thing, the HUDs are laid out nearest
+// the camera first; one that would cover a HUD laid out before it is moved
+// the least way up or down (sideways only where no row is free) until it
+// covers none, and every HUD is kept whole inside the view. The followers put
+// each HUD back over its thing every frame, so a HUD stays tied to its thing
+// and returns to its own place as soon as the crowd clears.
+#include <optional>
+
+#include "core/ui/behaviour_vantel.h"
+#include "platform/rx/disposable.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Zov::Scene::Ui::Content {
+
+class UiHudDeclutter : public Vantel::Framework::BehaviourVantel {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.UiHudDeclutter";
+
+  UiHudDeclutter();
+  // A clone keeps the settings, not the subscription.
+  UiHudDeclutter(const UiHudDeclutter& other);
+  ~UiHudDeclutter() override;
+
+  // Screen pixels kept free between two HUDs.
+  float Gap = 2.0f;
+
+  // Lays out the HUDs under this object now, through `camera` (the 3D UI's
+  // camera when none is given); the end of every frame does it while this
+  // component is enabled.
+  void Declutter(Engine::Ref<Engine::Camera> camera = {});
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::optional<Rx::Disposable> _endOfFrame;
+};
+
+// Makes sure the class is registered for the page templates that carry it.
+void RegisterHudDeclutter();
+
+}  // namespace Zov::Scene::Ui::Content
