@@ -130,6 +130,12 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList",
        "found by the second state (no pending requests as it opens): the reused popup's list is built as it "
        "wakes and, being empty, closes it before its fill; a fresh one's list is first built after the fill"},
+      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
+       "the bookmarks are asked for once: the reopened instance is tapped first and asks, so the fresh one's "
+       "tap opens the popup on what the store then holds"},
+      {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
+       "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
+       "the reopened one's and asks for the page after"},
       {"Zov::Scene::Ui::Content::VIP::UiVIPStore",
        "found by the button comparison: a row's buy-and-use tap on the reused store opens no count popup where "
        "a fresh one's opens it"},
@@ -294,6 +300,9 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
       };
   walk(frame->transform(), frame->sceneObject()->name());
   std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A look may have turned the manager off (it has no server).
+  const bool enabled = Zov::Net::Web::Manager::IsEnable();
+  Zov::Net::Web::Manager::IsEnable(true);
   std::vector<std::string> lines;
   for (const auto& [path, button] : buttons) {
     if (!frame->IsOpened()) break;
@@ -323,6 +332,8 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
     }
     stepFrames(2);
   }
+  Zov::Net::Web::Manager::Clear();
+  Zov::Net::Web::Manager::IsEnable(enabled);
   std::sort(lines.begin(), lines.end());
   return lines;
 }
@@ -404,16 +415,17 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     ASSERT_TRUE(Zov::UI_::Initialize(listResource));
     const auto list = Zov::UI_::UiFrameTemplateList();
     ASSERT_TRUE(list);
-    http = ZovTest::FakeHttpClient::Install();
-    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
-    Zov::Net::Web::Manager::SetGameUrl("http://game");
-    Zov::Net::Web::Manager::SetAccessToken("tok");
     LookScene();
     const auto looks = AllLooks();
     (void)Zov::UI_::Root();
     (void)Zov::UI_::Root3d();
     (void)Zov::UI_::RootSystem();
     StepFrame();
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
