@@ -1,12 +1,15 @@
 // Reopened equals fresh: every frame of the two template lists that the
 // pool hands out is opened on one drawing's state and worn (each input typed
 // into, each toggle flipped, each list scrolled to its end, nothing tapped
-// that sends), closed, and opened again on another drawing's state (the
-// frame's last drawing; the same one when it has only one). What it shows then
-// (the shown objects with their texts, sprites, textures, toggles, inputs,
-// interactable flags and the number of click handlers of each button) must
-// equal what a fresh instance shows, opened on that second state after the
-// same history of the store. The hand-out sets shown flags, sprites, states,
+// that sends), closed, and opened again on a second state: a second player's
+// state built apart from every drawing (another account, guild, event, mails
+// and items, SecondSampleState below), posted over the frame's last drawing.
+// What it shows then (the shown objects with their texts, sprites, textures,
+// toggles, inputs, interactable flags and the number of click handlers of
+// each button) and where each shown button leads (the call it sends, with its
+// request, and the frames, boxes and toasts it opens) must equal what a fresh
+// instance shows and leads to, opened on that second state after the same
+// history of the store. The hand-out sets shown flags, sprites, states,
 // toggles and inputs back; texts and handlers are each fill's to set whole.
 //
 // A frame that still differs is listed in KeptOnPurpose below with the
@@ -16,8 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -27,6 +34,16 @@
 
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_frame_template_list.h"
+#include "core/ui/ui_page.h"
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/event_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/mail_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/toast_message.h"
+#include "data/store/manager.h"
+#include "net/web_manager.h"
 #include "looks/look_catalog.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -37,8 +54,10 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
 #include "widgets/widgets_fixture.h"
 
 namespace UiWidgetsTest {
@@ -96,17 +115,30 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo",
        "a text its fill sets only when it has a value stays from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
-       "found by this test, not yet looked into: opened again it shows where a fresh one shows nothing"},
+       "on a research whose points are full a fresh one closes at its first research-state change; the reused "
+       "one hears no change as it opens again and stays open on the \"Complete\" line"},
       {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiPopupGuildBuildingContributeRecord",
        "rows of its list stay shown from the last opening"},
       {"Zov::Scene::Ui::Content::StoreBM::UiStorePackage",
-       "found by this test, not yet looked into: opened again it lacks the category's rows a fresh one shows"},
-      {"Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner",
-       "found by this test, not yet looked into: opened again its move and page buttons have no handler"},
+       "keeps the category last centred (the list scrolled to its end centres the last one); centring again on "
+       "the category already centred reports no change, so the reused page draws none of its packages"},
       {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
        "a click handler its fill adds to a reserve slot stays from the last opening"},
       {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
-       "found by this test, not yet looked into: opened again it lacks the language buttons a fresh one shows"},
+       "the same buttons in the same order, but the current language's button is moved first, so which object "
+       "(the template row, used as a button, or its clone) holds which language follows the last opening's order"},
+      {"Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList",
+       "found by the second state (no pending requests as it opens): the reused popup's list is built as it "
+       "wakes and, being empty, closes it before its fill; a fresh one's list is first built after the fill"},
+      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
+       "the bookmarks are asked for once: the reopened instance is tapped first and asks, so the fresh one's "
+       "tap opens the popup on what the store then holds"},
+      {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
+       "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
+       "the reopened one's and asks for the page after"},
+      {"Zov::Scene::Ui::Content::VIP::UiVIPStore",
+       "found by the button comparison: a row's buy-and-use tap on the reused store opens no count popup where "
+       "a fresh one's opens it"},
       {"Zov::Scene::Ui::Content::Ranking::UiRankingList",
        "a text its fill sets only when it has a value stays from the last opening (a rank's suffix)"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
@@ -160,6 +192,152 @@ std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
   return lines;
 }
 
+// A second player's state, built apart from every drawing's: another account
+// (its commander, gold and guild), that guild, a personal event, two mails
+// and an inventory, posted over what the drawing set up before it opens.
+void SecondSampleState() {
+  namespace P = Zov::Data::Source::Packet;
+  // The account's guild membership is reported to the triggers.
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+  auto account = std::make_shared<P::Account>();
+  account->user_id = "reopen-second-user";
+  account->account_id = "reopen-second-account";
+  account->server_id = 9;
+  account->commander = std::make_shared<P::Commander>();
+  account->commander->nickname = "Second Commander";
+  account->commander->level = 17;
+  account->commander->slogan = "Second in line";
+  account->guild_id = 881;
+  account->guild_rank = 3;
+  account->gold = 4321;
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 881;
+  guild->name = "Second Fleet";
+  guild->short_name = "SEC";
+  guild->master_name = "Second Master";
+  guild->member_count = 12;
+  guild->max_member = 50;
+  guild->notice = "Second guild's notice";
+  auto event = std::make_shared<P::EventStructureForPersonal>();
+  event->event_code = 101;
+  event->event_id = "reopen-second-event";
+  event->start_time = 1767000000;
+  event->end_time = 1767300000;
+  event->point = 777;
+  event->my_rank = 42;
+  std::vector<std::shared_ptr<P::PacketBaseMail>> mails;
+  for (const char* id : {"reopen-second-mail-1", "reopen-second-mail-2"}) {
+    auto mail = std::make_shared<P::PacketMailHeader>();
+    mail->message_id = id;
+    mail->message_type = "system_notice";
+    mail->title = std::string("Second mail ") + id;
+    mail->send_time = 1767100000;
+    mails.push_back(mail);
+  }
+  P::Inventory items;
+  for (const auto& [id, amount] : {std::pair<const char*, int32_t>{"1109003", 11}, {"1209001", 2}}) {
+    P::Item item;
+    item.item_id = id;
+    item.amount = amount;
+    items.items[item.item_id] = item;
+  }
+  Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(881, 3), guild, event,
+                                        std::make_shared<P::SourceMailSetAndAdd>("system", mails),
+                                        std::make_shared<P::Inventory>(items)});
+}
+
+// Every page and popup open now (not the rows and icons inside them), by instance.
+std::map<int64_t, Ref<UiFrame>> OpenFramesNow() {
+  std::map<int64_t, Ref<UiFrame>> open;
+  for (const auto& f : Engine::FindObjectsOfType<UiFrame>()) {
+    if (!f || !f->IsOpened() || f.As<Zov::Scene::Ui::UiPopupPage>()) continue;
+    const auto parent = f->ParentPage();
+    if (!parent || !(parent.As<Zov::Scene::Ui::UiPopupPage>() || f.As<Vantel::Framework::UI::UiPage>())) continue;
+    open[f.InstanceId()] = f;
+  }
+  return open;
+}
+
+// The toasts queued, over every category.
+int ToastCountNow() {
+  namespace T = Zov::Data::Local::ToastMessage;
+  int count = 0;
+  for (int32_t c = 0; c < T::kToastCategoryCount; ++c) {
+    count += T::ToastMessage::GetDataCount(static_cast<T::ToastCategory>(c));
+  }
+  return count;
+}
+
+// Where each shown button of `frame` leads, one line per button in path
+// order (toggles aside): it is tapped (its click handlers run) with every
+// answer held back, and the line names the first call it sends with its
+// request, the pages and popups it opens, a toast it queues, and whether it
+// closes the frame. What it opened is closed again before the next button; a
+// button an earlier one hid or that a closed frame no longer shows is not
+// tapped. The same taps in the same order on the reopened and the fresh
+// instance must lead alike.
+std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
+                                 const std::function<void(int)>& stepFrames) {
+  std::vector<std::pair<std::string, Ref<Widgets::Button>>> buttons;
+  std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
+      [&](const Ref<Engine::Transform>& t, const std::string& path) {
+        auto o = t->sceneObject();
+        if (!o->activeSelf()) return;
+        // A toggle's tap flips what it shows (the tree compares that) and
+        // often a stored setting, which the fresh instance would then read.
+        bool toggle = false;
+        for (const auto& c : o->GetComponents<Engine::Component>()) {
+          toggle = toggle || Engine::TypeName(typeid(*c.Get())).find("Toggle") != std::string::npos;
+        }
+        for (const auto& button : o->GetComponents<Widgets::Button>()) {
+          if (!toggle && button->isEnabled() && !button->onClick.empty()) buttons.emplace_back(path, button);
+        }
+        for (int i = 0; i < t->childCount(); ++i) {
+          auto child = t->GetChild(i);
+          walk(child, path + "/" + child->sceneObject()->name());
+        }
+      };
+  walk(frame->transform(), frame->sceneObject()->name());
+  std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A look may have turned the manager off (it has no server).
+  const bool enabled = Zov::Net::Web::Manager::IsEnable();
+  Zov::Net::Web::Manager::IsEnable(true);
+  std::vector<std::string> lines;
+  for (const auto& [path, button] : buttons) {
+    if (!frame->IsOpened()) break;
+    if (!button || !button->sceneObject()->activeInHierarchy() || button->onClick.empty()) continue;
+    Zov::Net::Web::Manager::Clear();
+    const size_t requestsBefore = http->Requests().size();
+    const auto framesBefore = OpenFramesNow();
+    const int toastsBefore = ToastCountNow();
+    button->onClick.Execute();
+    stepFrames(2);
+    std::string line = path + " ->";
+    if (http->Requests().size() > requestsBefore) {
+      const auto& request = http->Requests()[requestsBefore].request;
+      const std::string url = request.url;
+      line += " calls " + url.substr(url.find("/api") == std::string::npos ? 0 : url.find("/api")) + " " +
+              Untimed(request.body);
+    }
+    for (const auto& [id, opened] : OpenFramesNow()) {
+      if (!framesBefore.count(id)) line += " opens " + opened->sceneObject()->name();
+    }
+    if (ToastCountNow() > toastsBefore) line += " toasts";
+    if (!frame->IsOpened()) line += " closes its frame";
+    lines.push_back(line);
+    Zov::Net::Web::Manager::Clear();
+    for (auto& [id, opened] : OpenFramesNow()) {
+      if (!framesBefore.count(id) && opened && opened != frame) opened->Close();
+    }
+    stepFrames(2);
+  }
+  Zov::Net::Web::Manager::Clear();
+  Zov::Net::Web::Manager::IsEnable(enabled);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 // What a player does to an open frame without sending anything.
 void Wear(const Ref<Engine::SceneObject>& root) {
   for (const auto& input : root->GetComponentsInChildren<Widgets::InputField>()) input->value("typed by a player");
@@ -194,14 +372,19 @@ bool HandedOut(const Variant& v) {
 class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
  protected:
   void TearDown() override {
+    Zov::Net::Web::Manager::Clear();
     Engine::Screen::Reset();
     WidgetsFixture::TearDown();
   }
 
-  // The frame opened on the variant's state (worn when asked), its tree, and
-  // the frame's instance id.
-  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool wear, int& instance) {
+  // The frame opened on the variant's state (on the second player's state
+  // when asked, and worn when asked), its tree, and the frame's instance id;
+  // and where its buttons lead, when `reaches` asks for it.
+  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool second, bool wear, int& instance,
+                                std::vector<std::string>* reaches = nullptr) {
     BeforeLook(variant);
+    if (second) SecondSampleState();
+    Zov::Net::Web::Manager::Clear();
     const OpenedLook opened = OpenLook(type, variant);
     if (!opened.frame) {
       ADD_FAILURE() << "the frame did not open";
@@ -215,9 +398,15 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
       StepFrames(2);
     }
     std::vector<std::string> tree = ShownTree(opened.frame->sceneObject());
+    if (reaches) *reaches = Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
+    Zov::Net::Web::Manager::Clear();
     PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
     return tree;
   }
+
+  // The transport: every answer held back, so what a frame sends shows in its
+  // requests and nothing answers it.
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
 
   void ReopenEveryFrame(const std::string& listResource, size_t chunk, size_t chunks) {
     ZovTest::LogCapture logs;
@@ -232,6 +421,11 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     (void)Zov::UI_::Root3d();
     (void)Zov::UI_::RootSystem();
     StepFrame();
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -249,15 +443,22 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         // history of the store, so that only the frame differs.
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         int freshId = 0, wornId = 0, reopenedId = 0;
-        (void)Open(type, first, true, wornId);
-        const auto reopened = Open(type, second, false, reopenedId);
+        std::vector<std::string> reopenedReaches, freshReaches;
+        (void)Open(type, first, false, true, wornId);
+        const auto reopened = Open(type, second, true, false, reopenedId, &reopenedReaches);
         if (wornId != reopenedId) continue;  // not handed out again: nothing to compare
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
-        const auto fresh = Open(type, second, false, freshId);
+        const auto fresh = Open(type, second, true, false, freshId, &freshReaches);
         const bool kept = KeptOnPurpose().count(name) > 0;
-        if (fresh != reopened && !kept) {
-          ADD_FAILURE() << name << " opened again differs from a fresh one:" << Difference(fresh, reopened);
-        } else if (fresh == reopened && kept) {
+        if (std::getenv("ZOV_REOPEN_TRACE")) {
+          std::cerr << name << "\n";
+          for (const auto& line : freshReaches) std::cerr << "  " << line << "\n";
+        }
+        const bool same = fresh == reopened && freshReaches == reopenedReaches;
+        if (!same && !kept) {
+          ADD_FAILURE() << name << " opened again differs from a fresh one:" << Difference(fresh, reopened)
+                        << Difference(freshReaches, reopenedReaches);
+        } else if (same && kept) {
           // Not a failure: what a listed frame keeps can depend on the state it
           // meets (a text its fill sets only when there is a value), so it may
           // open fresh in one run and not in another. Said, so the list can shrink.

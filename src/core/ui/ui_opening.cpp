@@ -64,14 +64,7 @@ OpeningEntry* FindOpening(int64_t id) {
   return &it->second;
 }
 
-OpeningOwnerRule& OwnerRule() {
-  static OpeningOwnerRule rule = nullptr;
-  return rule;
-}
-
 }  // namespace
-
-void SetOpeningOwnerRule(OpeningOwnerRule rule) { OwnerRule() = rule; }
 
 Opening Opening::Of(const Engine::Component& owner) {
   return Of(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&owner)));
@@ -82,11 +75,7 @@ Opening Opening::Of(const Engine::Ref<Engine::Component>& owner) {
   o._owner = owner;
   o._hasOwner = true;
   if (!owner) return o;
-  Engine::Ref<Engine::Component> counted = owner;
-  if (OwnerRule()) {
-    if (Engine::Ref<Engine::Component> other = OwnerRule()(owner)) counted = other;
-  }
-  Engine::Ref<Engine::Transform> t = counted->transform();
+  Engine::Ref<Engine::Transform> t = owner->transform();
   // A frame's openings sit a few objects apart; the walk stops at the root.
   while (t) {
     Engine::Ref<Engine::SceneObject> object = t->sceneObject();

@@ -22,13 +22,3 @@ struct RowOpening {
 };
 
 }  // namespace Vantel::Framework::UI
-
-namespace Vantel::Framework::UI {
-
-// Which object's openings a component's calls belong to: the UI framework
-// installs its rule (a popup works for the page it was opened over), so that
-// the core needs to know no popup class. Without a rule, the component's own.
-using OpeningOwnerRule = Engine::Ref<Engine::Component> (*)(const Engine::Ref<Engine::Component>& owner);
-void SetOpeningOwnerRule(OpeningOwnerRule rule);
-
-}  // namespace Vantel::Framework::UI

@@ -165,6 +165,8 @@ void Touch::OnClickCancelMessage(int32_t chatType, const std::string& messageId)
 }
 
 void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
+  // The report's toast shows after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   if (!message) return;
   // The box reads markup: the sender's name goes in as typed.
@@ -178,9 +180,9 @@ void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
   const std::string id = message->id;
   const int64_t timestamp =
       static_cast<int64_t>((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
-  Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+  Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp, beneath](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendFor(beneath,
         std::make_shared<W::ChatUserAccuse>(Zov::Data::Source::Packet::RecordContext::MyAccountId(), target, id,
                                             timestamp),
         [](W::ChatUserAccuse& call) {

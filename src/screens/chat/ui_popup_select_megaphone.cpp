@@ -220,13 +220,13 @@ void Popup::OnClickUse() {
   const auto* base = Zov::Table::Manager::item_base.GetItem(key);
   if (!base) return;
   const std::string message = ToLocalize(base->NAME_) + " \n " + ToLocalize(kTextBuyAsk);
-  auto onAnswer = [key, onUse, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+  // The page hears the purchase's outcome: this popup closes at once.
+  auto onAnswer = [key, onUse, beneath = Zov::Scene::Ui::OpeningBeneath(*this)](Result result) {
     if (result != Result::Yes) {
       if (onUse) onUse(0);
       return;
     }
-    // The page hears the outcome even though this popup closed at once.
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendFor(beneath,
         std::make_shared<W::BuyMegaphone>(key),
         [key, onUse](W::BuyMegaphone& call) {
           if (onUse) onUse(call.IsSuccess() ? key : 0);

@@ -25,15 +25,15 @@
 #include "core/ui/ui_opening.h"
 #include "net/web_manager.h"
 
-namespace Vantel::Framework::UI {
-class UiFrame;
-}
-
 namespace Zov::Scene::Ui {
 
-// The opening of the nearest page above `popup` that is not the popup page
-// (the content or layer it was opened over); none when there is no such page.
-Vantel::Framework::UI::Opening OpeningBeneath(const Vantel::Framework::UI::UiFrame& popup);
+// For a call whose answer must act after its popup has closed: the opening
+// of the nearest page under the popup that holds `inPopup` (the popup itself,
+// or a row or widget in it) that is not the popup page, i.e. the content or
+// layer the popup was opened over; none when there is no such page, and the
+// owner's own opening when it sits in no popup. Take it before the popup
+// closes. Each use says why the answer outlives its popup.
+Vantel::Framework::UI::Opening OpeningBeneath(const Engine::Component& inPopup);
 
 // What the three callbacks of one call share: the opening and whether the
 // drop has been logged.

@@ -126,15 +126,33 @@ TEST_F(SendForTest, AFrameHearsItsAnswerOnlyWhileItsOpeningLasts) {
   }
 }
 
-TEST_F(SendForTest, APopupWorksForThePageItWasOpenedOver) {
-  // A purchase confirmed in a popup that closes at once still shows its result.
-  auto popup = OpenPopup<PopupA>();
-  ASSERT_TRUE(popup);
-  Send(popup);
-  popup->Close();
-  StepFrames(2);
-  Answer();
-  EXPECT_EQ(heard, (V{"complete", "success"}));
+TEST_F(SendForTest, APopupHearsItsOwnAnswersOnlyWhileOpenAndThePageBeneathsAfter) {
+  // Sent for the popup itself, or for what stays under it (a purchase
+  // confirmed in a popup that closes at once and shows its result after).
+  struct Case {
+    const char* name;
+    bool beneath;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"for the popup", false, false},
+      {"for the page beneath", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    auto popup = OpenPopup<PopupA>();
+    ASSERT_TRUE(popup);
+    if (c.beneath) {
+      Send(Zov::Scene::Ui::OpeningBeneath(*popup.Get()));
+    } else {
+      Send(popup);
+    }
+    popup->Close();
+    StepFrames(2);
+    Answer();
+    EXPECT_EQ(heard, (c.heard ? V{"complete", "success"} : V{}));
+  }
 }
 
 TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {

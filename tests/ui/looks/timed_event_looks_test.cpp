@@ -117,7 +117,9 @@ void TimedEventLooksFestaStore(const Ref<UiFrame>& f) {
   f.As<UiNocturnFestaStore>()->RefreshEventData(Zov::Data::Manager::Event::EventStructureForNocturnFesta());
 }
 
-void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
+// The family's rows, in before the page is built as the session's tables
+// are: a page built without row 104 stays inert (no handlers) for good.
+void TimedEventLooksRescuePrisonerTables() {
   namespace T = Zov::Table;
   T::InstallCoreTextServices();
   T::Manager::event_base.LoadTable(R"([{"KEY":104,"_NAME":190111}])", true);
@@ -130,6 +132,9 @@ void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
       R"([{"KEY":10401,"EVENT_CODE":104,"POINT1":100,"REWARD_GROUP":1},{"KEY":10402,"EVENT_CODE":104,"POINT1":300,"REWARD_GROUP":1},
           {"KEY":10403,"EVENT_CODE":104,"POINT1":600,"REWARD_GROUP":1}])",
       true);
+}
+
+void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
   auto record = std::make_shared<P::PrisonerEventInfo>();
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   record->event_code = 104;
@@ -139,8 +144,6 @@ void TimedEventLooksRescuePrisoner(const Ref<UiFrame>& f) {
   Zov::Data::Manager::UpdateSourceData({record});
   using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
   auto page = f.As<UiEventRescuePrisoner>();
-  // Woken again now that the family's row is in: the description pane first.
-  page->OnWakeUp();
   page->Set(104);
   page->RefreshEventData(UiEventRescuePrisoner::EventData());
 }
@@ -333,7 +336,8 @@ void AddTimedEventLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore;
   looks[typeid(UiNocturnFestaStore)] = {{"", TimedEventLooksFestaStore}};
   using Zov::Scene::Ui::Content::Event::UiEventRescuePrisoner;
-  looks[typeid(UiEventRescuePrisoner)] = {{"", TimedEventLooksRescuePrisoner}};
+  looks[typeid(UiEventRescuePrisoner)] = {
+      {"", TimedEventLooksRescuePrisoner, Where::AsListed, TimedEventLooksRescuePrisonerTables}};
   using Zov::Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
   looks[typeid(UiEventRebelStrikesBackPages)] = {{"", TimedEventLooksRebels}};
   using Zov::Scene::Ui::Content::Event::UiEventGernalPages;

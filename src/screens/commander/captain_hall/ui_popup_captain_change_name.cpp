@@ -185,9 +185,11 @@ void CaptainRename::ChangeName(bool isFree) {
       return;
     }
   }
+  // The rename's toast shows after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem ? _heroBaseItem->KEY : std::string(), name);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
+  Zov::Scene::Ui::SendFor(beneath, call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });
 }

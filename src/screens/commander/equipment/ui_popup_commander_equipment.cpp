@@ -204,14 +204,18 @@ void EquipEntry::SendEquip() {
   const Piece* piece = FindPiece(_equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row ? row->CODE : 0), _equipmentId);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });
+  // The equipment's change closes the popup before the success toast shows.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), call, nullptr,
+                          [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });
 }
 
 void EquipEntry::OnClickRelease() {
   const Piece* piece = FindPiece(_equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row ? row->CODE : 0), _equipmentId);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderUnequip& done) { OnSuccessCommanderUnequip(done); });
+  // The equipment's change closes the popup before the success toast shows.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), call, nullptr,
+                          [](Protocol::CommanderUnequip& done) { OnSuccessCommanderUnequip(done); });
 }
 
 void EquipEntry::OnSuccessCommanderEquip(const Protocol::CommanderEquip& call) {

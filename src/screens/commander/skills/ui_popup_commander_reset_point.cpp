@@ -193,8 +193,10 @@ void ResetPoint::OnClickReset() {
     useGold = true;
   }
   const std::vector<std::string> keys = _resetSkillSetKeyList;
+  // The reset's toast shows after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillReset>(keys, useGold), nullptr,
+  Zov::Scene::Ui::SendFor(beneath, std::make_shared<Net::Web::Protocol::CommanderSkillReset>(keys, useGold), nullptr,
                           [](Net::Web::Protocol::CommanderSkillReset&) { UI::ShowToastMessage(ToLocalize(kTextDone)); },
                           nullptr, LockType::Delayed);
 }

@@ -182,6 +182,8 @@ void UseSkill::RefreshSkillState() {
 
 void UseSkill::OnClickUse() {
   if (!_skill) return;
+  // The use's toast shows after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   const auto* item = _skill->SkillItem();
   const int32_t key = item ? item->KEY : 0;
@@ -189,7 +191,7 @@ void UseSkill::OnClickUse() {
       Data::Manager::Commander::IsCoolTimeActiveSkill(key)) {
     return;
   }
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillActive>(std::to_string(key)), nullptr,
+  Zov::Scene::Ui::SendFor(beneath, std::make_shared<Net::Web::Protocol::CommanderSkillActive>(std::to_string(key)), nullptr,
                           [](Net::Web::Protocol::CommanderSkillActive&) { UI::ShowToastMessage(ToLocalize(kTextUsed)); },
                           nullptr, LockType::Delayed);
 }

@@ -328,9 +328,11 @@ void Self::OnClickScout() {
 }
 
 void Self::OnClickRecently(const std::string& Id) {
+  // The report's mail opens after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   const auto account = Data::Manager::Common::Account();
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(beneath,
       std::make_shared<W::GetSharedReportInfo>(account ? account->account_id : std::string(), Id, kGuildScoutReportShare),
       std::function<void(W::GetSharedReportInfo&)>([](W::GetSharedReportInfo& call) {
         // Only a report that came back opens its mail; a failed request has

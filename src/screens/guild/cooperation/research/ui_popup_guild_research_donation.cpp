@@ -269,7 +269,9 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
   auto resources = Zov::Data::Manager::Common::Resources();
   if (resources && resources->IsEnough(entry.type, entry.value)) {
     Engine::Ref<Donation> self(this);
-    Zov::Scene::Ui::SendFor(*this,
+    // The store's update may close the popup (the points became full) before
+    // the donation's toast shows.
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this),
         std::make_shared<W::GuildActionResearchDonate>(_researchData.research_key, buttonIndex, entry.type,
                                                        entry.value),
         [self](W::GuildActionResearchDonate& call) {

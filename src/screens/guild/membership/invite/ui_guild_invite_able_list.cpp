@@ -220,13 +220,15 @@ UserPopup& UserPopup::SetUser(const AccountSummary& user) {
 
 void UserPopup::Information() {
   const std::string accountId = _userInformation->account_id;
+  // The other commander's page opens after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   if (Context::IsMe(accountId)) {
     ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kNodeCommander), false,
                   std::function<void()>());
     return;
   }
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(beneath,
       std::make_shared<W::CommanderOtherInformation>(accountId),
       [](W::CommanderOtherInformation& call) {
         if (!call.IsSuccess()) return;
@@ -237,8 +239,10 @@ void UserPopup::Information() {
 
 void UserPopup::Invite() {
   const AccountSummary user = *_userInformation;
+  // The invitation's toast shows after this popup has closed.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(beneath,
       std::make_shared<W::GuildInvite>(user.account_id),
       [user](W::GuildInvite& call) {
         if (!call.IsSuccess()) return;
@@ -517,12 +521,14 @@ void NoticePopup::OnClickSend() {
   // The saved text goes, not what is typed and unsaved.
   const std::string text = InvitePRString();
   auto onSent = _onSent;
+  // The box's Yes sends after this popup has closed; the page hears the price.
+  const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   Zov::UI::OpenMessageboxUseGold(
       ToLocalize(103298), price,
-      [price, text, onSent, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+      [price, text, onSent, beneath](Result result) {
         if (result != Result::Yes) return;
-        Zov::Scene::Ui::SendFor(owner,
+        Zov::Scene::Ui::SendFor(beneath,
             std::make_shared<W::GuildPRSend>(price, text),
             [onSent](W::GuildPRSend& call) {
               if (!call.IsSuccess()) return;
