@@ -281,11 +281,15 @@ void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedIt
         [before = std::move(before)](Protocol::InventoryShipProduceItemUse& done) {
           if (!done.IsSuccess() || !done.Receive) return;
           for (const auto& ship : done.Receive->ships) {
-            int32_t had = 0;
+            // The server's counts summed in 64 bits: together they can pass 32.
+            auto total = [](const Data::Source::Packet::Ship& s) {
+              return int64_t{s.anchor} + s.sailing + s.destroyed;
+            };
+            int64_t had = 0;
             for (const auto& old : before) {
-              if (old.ship_id == ship.ship_id) had = old.total();
+              if (old.ship_id == ship.ship_id) had = total(old);
             }
-            const int32_t added = ship.total() - had;
+            const int64_t added = total(ship) - had;
             if (added <= 0) continue;
             const Table::unit_shipTableItem* shipRow = ship.table_item();
             const std::string name = shipRow ? ToLocalize(shipRow->NAME_) : std::string();
@@ -370,9 +374,13 @@ void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const
   } else {
     count = 1;
   }
+  // The sound and the toast say the boost took; a failed call says nothing of
+  // its own here (the web pipeline tells the player) and still reaches the caller.
   auto done = [renew, onRecieve](Net::Web::IProtocol* call) {
-    Scene::Ui::PlaySoundUI(kBoostSound);
-    ShowToastMessage(ToLocalize(renew ? kBoostRenewed : kBoosted));
+    if (call && call->IsSuccess()) {
+      Scene::Ui::PlaySoundUI(kBoostSound);
+      ShowToastMessage(ToLocalize(renew ? kBoostRenewed : kBoosted));
+    }
     if (onRecieve) onRecieve(call);
   };
   if (!isUseCredit) {

@@ -2,6 +2,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "core/number/number.h"
 #include "core/ui/ui_page.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -154,7 +155,8 @@ void UI_::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& 
   for (const auto& [id, count] : rewardItems) items.emplace_back(id, count);
   auto amount = [&resources](Data::EResourceType type) {
     auto it = resources.find(type);
-    return it == resources.end() ? 0 : static_cast<int32_t>(it->second);
+    // Held to the toast's 32-bit range, never wrapped into a small or negative amount.
+    return it == resources.end() ? 0 : Number::ClampTo<int32_t>(it->second);
   };
   ShowToastReceiveItems(items, amount(Data::EResourceType::mineral), amount(Data::EResourceType::metal),
                         amount(Data::EResourceType::gas), amount(Data::EResourceType::silver));

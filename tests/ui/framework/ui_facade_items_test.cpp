@@ -156,6 +156,15 @@ TEST_F(ItemsTest, AShipBoxToastsTheShipsItAdded) {
   ASSERT_TRUE(toast);
   EXPECT_EQ(toast->text, "Corvette x3");
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 1);
+  Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
+
+  // Counts the server gives that pass 32 bits together are still counted whole.
+  ships->ship_list = {b};
+  answer = R"({"status":0,"ships":[{"ship_id":301,"anchor":2147483647,"sailing":2147483647}]})";
+  Use(8);
+  toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->text, "Corvette x4,294,967,294");
 }
 
 TEST_F(ItemsTest, TheRandomTeleportWaitsForTheFleetsAndElseRunsItsShortcut) {
@@ -312,6 +321,19 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
     EXPECT_EQ(toast->text, c.toast);
     Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
   }
+
+  // A boost the server refused is neither played nor toasted as applied; the
+  // caller still gets the finished call.
+  answer = R"({"status":1})";
+  sounds.clear();
+  std::vector<bool> outcomes;
+  UI_::ProcessUseProductBoostItem(180703, [&](Zov::Net::Web::IProtocol* call) {
+    outcomes.push_back(call && call->IsSuccess());
+  });
+  StepFrames(4);
+  EXPECT_EQ(outcomes, (std::vector<bool>{false}));
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_FALSE(Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>());
 }
 
 }  // namespace

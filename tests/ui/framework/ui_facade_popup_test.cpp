@@ -192,13 +192,13 @@ TEST_F(FacadePopupTest, EveryFormOfTheReceivedItemsToastGivesTheSameToast) {
   } cases[] = {
       {"server records", [&] { UI_::ShowToastReceiveItems(std::vector<Zov::Data::Source::Packet::Item>{packet}, 0, 9, 0, 0); },
        {{"1001", 2}}, {{2, 9}}},
-      {"maps, amounts cut to 32 bits",
+      {"maps, amounts held to 32 bits",
        [&] {
          UI_::ShowToastReceiveItems(byId, std::map<EResourceType, int64_t>{{EResourceType::silver, (int64_t{1} << 32) + 6},
                                                                             {EResourceType::mineral, 8},
                                                                             {EResourceType::titanium, 5}});
        },
-       {{"1002", 4}, {"1001", 1}}, {{1, 8}, {4, 6}}},
+       {{"1002", 4}, {"1001", 1}}, {{1, 8}, {4, 2147483647}}},
       {"reward group, its groups in order", [] { UI_::ShowToastReceiveItems(90, 0, 0, 1, 0); },
        {{"2001", 7}, {"1001", 1}, {"1002", 3}}, {{3, 1}}},
       {"reward group without a row", [] { UI_::ShowToastReceiveItems(91, 0, 0, 1, 0); }, {}, {{3, 1}}},

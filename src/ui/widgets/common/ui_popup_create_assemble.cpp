@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/records/map_entity_records.h"
@@ -175,8 +176,10 @@ void UiPopupCreateAssemble::SetContents(const std::shared_ptr<Data::Source::Pack
     label_location->SetParamsOf(cell.size() >= 2 ? cell[0] : 0, cell.size() >= 2 ? cell[1] : 0);
   }
   if (label_team_count) {
-    const int64_t members = int64_t{Table::Manager::game_config.GetInt("ASSEMBLE_TEAM_MIN")} +
-                            static_cast<int64_t>(Data::Ability::MASS_TEAM_MEMBER());
+    // Ability values are floats from the server: cut through the number
+    // helpers, so one past 64 bits (or a NaN) is held rather than undefined.
+    const int64_t members = Zov::Number::Add(Table::Manager::game_config.GetInt("ASSEMBLE_TEAM_MIN"),
+                                             Zov::Number::TruncToInt64(Data::Ability::MASS_TEAM_MEMBER()));
     label_team_count->SetCount(members, 1);
   }
   if (label_ship_count) {
@@ -186,7 +189,7 @@ void UiPopupCreateAssemble::SetContents(const std::shared_ptr<Data::Source::Pack
         ships = row->MAX_SHIP;
       }
     }
-    ships += static_cast<int64_t>(Data::Ability::MASS_TEAM_MAX_SHIP());
+    ships = Zov::Number::Add(ships, Zov::Number::TruncToInt64(Data::Ability::MASS_TEAM_MAX_SHIP()));
     label_ship_count->SetCount(ships, 1);
   }
 }

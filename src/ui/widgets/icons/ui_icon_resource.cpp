@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/x/x_util.h"
 #include "data/state/base/inventory_targets.h"
@@ -178,7 +179,8 @@ Engine::Ref<UiIconPlanetResource> UiIconPlanetResource::Set(const std::shared_pt
   Engine::Ref<UiIconPlanetResource> self(this);
   _disposable = timer->ObservableOnUpdate().Subscribe([self, rate, max](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    const auto gathered = static_cast<int64_t>(t->PassedSeconds() * static_cast<double>(rate));
+    // The rate comes from the server: a product past 64 bits (or a NaN) is held, never undefined.
+    const int64_t gathered = Zov::Number::TruncToInt64(t->PassedSeconds() * static_cast<double>(rate));
     self->SetValue(std::min(max, gathered));
   });
   return Engine::Ref<UiIconPlanetResource>(this);

@@ -132,18 +132,23 @@ void UiInventoryStoreItem::OnClickButton() {
   }
   auto popup = UI_::OpenPopUp<Popup::UiPopupBuyItem>();
   if (!popup) return;
-  Engine::Ref<UiInventoryStoreItem> self(this);
+  // The purchase is of the product tapped: a new product list while the popup
+  // is open hands this row another product, which the popup does not show.
+  const StoreProduct tapped = *_product;
   popup->SetContents(
-      ItemOf(*_product), _product->Price,
-      [self](int32_t count) { return self ? self->SendBuy(count) : std::shared_ptr<Net::Web::IProtocol>(); },
+      ItemOf(tapped), tapped.Price, [tapped](int32_t count) { return SendBuy(tapped, count); },
       Zov::Extension::ToLocalize(kTextBuyDetail));
 }
 
 std::shared_ptr<Net::Web::IProtocol> UiInventoryStoreItem::SendBuy(int32_t count) {
   if (!_product) return nullptr;
+  return SendBuy(*_product, count);
+}
+
+std::shared_ptr<Net::Web::IProtocol> UiInventoryStoreItem::SendBuy(const StoreProduct& product, int32_t count) {
   auto call = std::make_shared<Protocol::StoreProductBuy>(static_cast<int32_t>(Data::Source::Packet::EStoreType::Common),
-                                                          _product->MetaKey, ItemOf(*_product), count,
-                                                          static_cast<int64_t>(_product->Price));
+                                                          product.MetaKey, ItemOf(product), count,
+                                                          static_cast<int64_t>(product.Price));
   return Net::Web::Manager::Send(call, Scene::Ui::LockType::Delayed);
 }
 

@@ -51,6 +51,7 @@ class UiInventoryStoreItem : public DevKit_::ScrollView_::IScrollViewItem {
   void Refresh();
   // The buy popup's send: buys `count` of the product at its unit price.
   std::shared_ptr<Net::Web::IProtocol> SendBuy(int32_t count);
+  static std::shared_ptr<Net::Web::IProtocol> SendBuy(const StoreProduct& product, int32_t count);
   const std::shared_ptr<StoreProduct>& Product() const { return _product; }
   Engine::Ref<UiIconItem> Icon() const;
 

@@ -178,9 +178,10 @@ Engine::Ref<UiPopupBuyItem> UiPopupBuyItem::SetContents(int32_t itemKey, int32_t
   _price = price;
   _onSend = std::move(onSend);
   if (auto icon = IconItem()) icon->SetHideDetail(itemKey);
+  // Only the name comes from the item's row: without one the name is empty,
+  // and the rest is still set, so nothing of the last opening shows or is bought.
   const Table::item_baseTableItem* row = Table::Manager::item_base.GetItem(itemKey);
-  if (!row) return Engine::Ref<UiPopupBuyItem>(this);
-  SetText(labelName, row->NAME());
+  SetText(labelName, row ? row->NAME() : std::string());
   SetText(labelDetail, desc);
   SetNeedQuantity(needQuantity);
   if (slider) {
@@ -238,7 +239,13 @@ Engine::Routine UiPopupBuyItem::AnswerWhenComplete(std::shared_ptr<Net::Web::IPr
   co_await std::move(wait);
   if (_protocol != protocol || !IsOpened()) co_return;
   _protocol = nullptr;
-  OnReceiveEvent(Result::Yes);
+  // Yes tells the opener the purchase went through; a refused or lost call
+  // only closes the popup (Closed), the web pipeline shows why.
+  if (protocol->IsSuccess()) {
+    OnReceiveEvent(Result::Yes);
+  } else {
+    Close();
+  }
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup

@@ -68,6 +68,8 @@ class UiPopupBuyItem : public PopupContent {
   Engine::Ref<UiPopupBuyItem> SetContents(int32_t itemKey, int32_t price, OnSend onSend, const std::string& desc,
                                           int32_t count, int64_t needQuantity);
   Engine::Ref<UiPopupBuyItem> SetNeedQuantity(int64_t needQuantity);
+  // The opener hears Yes (bought), No (cancelled) or Closed.
+  using PopupContent::SubscribeResult;
 
   Engine::Ref<UiIconItem> IconItem() const;
   // The purchase call of the last confirmation while it runs.

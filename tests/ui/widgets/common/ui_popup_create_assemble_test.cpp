@@ -105,6 +105,15 @@ class UiPopupCreateAssembleTest : public CommonFixture {
   }
 };
 
+TEST_F(UiPopupCreateAssembleTest, AbilitiesPastTheRangeAreHeldAtItsEnd) {
+  Player(true, 3);
+  Abilities(1e30f, 1e30f);
+  auto popup = OpenFor(Monster("m-1", 1, 1));
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->label_team_count->label->text(), "9,223,372,036,854,775,807");
+  EXPECT_EQ(popup->label_ship_count->label->text(), "9,223,372,036,854,775,807");
+}
+
 TEST_F(UiPopupCreateAssembleTest, ShowsTheTargetItsCellAndTheLimitsOfTheAssemble) {
   Player(true, 3);
   Abilities(2.9f, 250.7f);

@@ -13,6 +13,7 @@
 
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
+#include "core/x/x_util.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
@@ -167,8 +168,12 @@ TEST_F(UiIconResourceTest, ThePlanetCounterCountsAtItsRateUpToItsMaximum) {
   struct Case {
     float rate;
     int64_t max;
-    const char* after9s;
-  } cases[] = {{0.5f, 100, "4"}, {0.5f, 3, "3"}, {2.0f, 1'000'000, "18"}};
+    std::string after9s;
+  } cases[] = {{0.5f, 100, "4"},
+               {0.5f, 3, "3"},
+               {2.0f, 1'000'000, "18"},
+               // A rate from the server whose product passes 64 bits is held at the top, never wrapped.
+               {1e30f, INT64_MAX, XUtil::GetStrNumberWithKMB(INT64_MAX)}};
   for (const auto& c : cases) {
     auto planet = Make<UiIconPlanetResource>("UiIconPlanetResource");
     ASSERT_TRUE(planet);

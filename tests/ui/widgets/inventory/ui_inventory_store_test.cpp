@@ -258,5 +258,41 @@ TEST_F(InventoryStoreTest, ANewProductListRebuildsTheShownTab) {
   EXPECT_EQ(Rows().size(), 3u) << "the new list rebuilt the rows";
 }
 
+TEST_F(InventoryStoreTest, ANewProductListWhileTheBuyPopupIsOpenStillBuysTheProductTapped) {
+  SetGold(5000);
+  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(StoreCategoryKind::Resource));
+  Run(0.3);
+  shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
+  ASSERT_TRUE(shell && Store());
+  auto cheap = RowOf(1101002);
+  ASSERT_TRUE(cheap);
+  Tap(cheap->Button->Button);
+  auto buy = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupBuyItem>();
+  ASSERT_TRUE(buy);
+  // The list comes again in another order: the tapped row now shows the other product.
+  ASSERT_TRUE(Zov::Table::Manager::store_common.LoadTable(
+      R"([{"KEY":5001,"SHOP":3,"KIND":2,"SORT":1,"ITEM":1101001,"CASH":1500},
+          {"KEY":5002,"SHOP":3,"KIND":2,"SORT":2,"ITEM":1101002,"CASH":200}])",
+      false));
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Zov::Net::Web::Protocol::StoreProductList>(Zov::Data::Source::Packet::EStoreType::Common));
+  Run(0.3);
+  ASSERT_TRUE(cheap->Product());
+  ASSERT_EQ(cheap->Product()->key(), 1101001) << "the pooled row was handed the other product";
+  answers["/api/user/account/store/product/buy"] = R"({"status":0})";
+  TakeCalls();
+  bodies.clear();
+  Tap(buy->buttonUse->sceneObject()->activeInHierarchy() ? buy->buttonUse : buy->buttonGold);
+  auto confirm = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(confirm);
+  Tap(confirm->buttonOk);
+  Run(0.2);
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/store/product/buy"}));
+  ASSERT_EQ(bodies.size(), 1u);
+  for (const char* field : {"\"meta_key\":\"5002\"", "\"item_id\":1101002", "\"price\":200"}) {
+    EXPECT_NE(bodies[0].find(field), std::string::npos) << field << " in " << bodies[0];
+  }
+}
+
 }  // namespace
 }  // namespace InventoryTest

@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_markup.h"
 #include "support/fake_http_client.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
@@ -137,14 +138,36 @@ TEST_F(UiPopupBuyItemTest, ConfirmedBuySendsTheCallAndClosesOnlyWhenItHasComplet
 }
 
 TEST_F(UiPopupBuyItemTest, AFailedBuyClosesTooAndAPriceOfZeroOffersNothing) {
-  auto popup = Open(100, 2);
-  ASSERT_TRUE(popup);
-  Tap(popup->buttonGold);
-  ASSERT_TRUE(Box());
-  Tap(Box()->buttonOk);
-  http->Respond(0, ZovTest::FakeHttpClient::HttpError(500, "server"));
-  StepFrames(4);
-  EXPECT_FALSE(popup->IsOpened()) << "the web pipeline shows the failure";
+  // A failed purchase closes the popup without telling its opener it was bought.
+  struct Case {
+    const char* name;
+    Engine::Net::HttpResponse answer;
+    Zov::Scene::Ui::Result result;
+  } cases[] = {
+      {"bought", ZovTest::FakeHttpClient::Ok(R"({"status":0})"), Zov::Scene::Ui::Result::Yes},
+      {"refused by the server", ZovTest::FakeHttpClient::Ok(R"({"status":1})"), Zov::Scene::Ui::Result::Closed},
+      {"lost", ZovTest::FakeHttpClient::HttpError(500, "server"), Zov::Scene::Ui::Result::Closed},
+  };
+  Ref<UiPopupBuyItem> popup;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    urls.clear();
+    const size_t sent = http->Requests().size();
+    popup = Open(100, 2);
+    ASSERT_TRUE(popup);
+    std::vector<Zov::Scene::Ui::Result> results;
+    popup->SubscribeResult([&results](Zov::Scene::Ui::Result r) { results.push_back(r); });
+    Tap(popup->buttonGold);
+    auto confirm = Zov::UI_::GetTopPopup<MessageBox>();
+    ASSERT_TRUE(confirm);
+    Tap(confirm->buttonOk);
+    ASSERT_EQ(urls.size(), 1u);
+    http->Respond(sent, c.answer);
+    StepFrames(4);
+    EXPECT_FALSE(popup->IsOpened()) << "the web pipeline shows a failure";
+    EXPECT_EQ(results, (std::vector<Zov::Scene::Ui::Result>{c.result}));
+  }
+  urls.clear();
 
   popup = Open(0, 1);
   ASSERT_TRUE(popup);
@@ -154,7 +177,34 @@ TEST_F(UiPopupBuyItemTest, AFailedBuyClosesTooAndAPriceOfZeroOffersNothing) {
   EXPECT_EQ(popup->labelCancel->text(), "Cancel");
   Tap(popup->buttonCancel);
   EXPECT_FALSE(popup->IsOpened());
-  EXPECT_EQ(urls.size(), 1u);
+  EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(UiPopupBuyItemTest, AnItemWithoutItsRowShowsNothingOfTheLastOpening) {
+  auto popup = Open(100, 3);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->labelName->text(), "Speed-up 5 Minutes");
+  Tap(popup->buttonClose);
+  auto again = OpenPopup<UiPopupBuyItem>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pooled instance comes back";
+  std::vector<int32_t> counts;
+  again->SetContents(
+      404, 50,
+      [&counts](int32_t n) {
+        counts.push_back(n);
+        return std::shared_ptr<Zov::Net::Web::IProtocol>();
+      },
+      "Another deal", 1);
+  EXPECT_EQ(again->labelName->text(), "");
+  EXPECT_EQ(again->labelDetail->text(), "Another deal");
+  EXPECT_EQ(again->slider->max(), 21) << "1,050 gold at 50 each";
+  EXPECT_EQ(again->slider->value(), 1);
+  EXPECT_EQ(Plain(again->labelGoldValue), "50");
+  Tap(again->buttonGold);
+  auto confirm = Zov::UI_::GetTopPopup<MessageBox>();
+  ASSERT_TRUE(confirm);
+  Tap(confirm->buttonOk);
+  EXPECT_EQ(counts, (std::vector<int32_t>{1})) << "the count of this opening, not the last one's 3";
 }
 
 TEST_F(UiPopupBuyItemTest, ACallOfAnEarlierOpeningDoesNotAnswerTheReopenedPopup) {
