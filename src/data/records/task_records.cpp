@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/number/number.h"
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
@@ -49,7 +50,13 @@ const Zov::Table::unit_shipTableItem* Ship::table_item() const {
   return Zov::Table::Manager::unit_ship.GetItem(ship_id);
 }
 
-int32_t Ship::preset() const { return anchor + sailing + RecordContext::ShelterShipCount(ship_id); }
+int32_t Ship::total() const { return Zov::Number::ClampTo<int32_t>(Zov::Number::Sum({anchor, sailing, destroyed})); }
+int32_t Ship::mainternance() const { return Zov::Number::ClampTo<int32_t>(Zov::Number::Add(anchor, sailing)); }
+bool Ship::empty() const { return Zov::Number::Sum({anchor, sailing, destroyed}) == 0; }
+
+int32_t Ship::preset() const {
+  return Zov::Number::ClampTo<int32_t>(Zov::Number::Sum({anchor, sailing, RecordContext::ShelterShipCount(ship_id)}));
+}
 
 std::shared_ptr<Ship> Ship::Clone() const {
   auto copy = std::make_shared<Ship>();

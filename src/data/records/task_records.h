@@ -165,9 +165,11 @@ struct Ship : Zov::Data::SourceData {
 
   // The unit_ship row of ship_id, or null.
   const Zov::Table::unit_shipTableItem* table_item() const;
-  int32_t total() const { return anchor + sailing + destroyed; }
-  int32_t mainternance() const { return anchor + sailing; }
-  bool empty() const { return anchor + sailing + destroyed == 0; }
+  // The counts come from the server: they are summed in 64 bits and held to
+  // the record's range, so no large count wraps to a small or negative one.
+  int32_t total() const;
+  int32_t mainternance() const;
+  bool empty() const;
   // At anchor and sailing plus the ships of this key in the shelter.
   int32_t preset() const;
   std::shared_ptr<Ship> Clone() const;

@@ -1,5 +1,7 @@
 #include "data/records/task_records.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "data/records/packet_factory.h"
@@ -104,6 +106,23 @@ TEST(TaskRecordsTest, ShipCountsAndShelteredPreset) {
   other.ship_id = 102;
   EXPECT_TRUE(other.empty());
   EXPECT_EQ(other.preset(), 0);
+}
+
+// Counts from the server near the top of their range do not wrap: a sum
+// past the range is held at its end.
+TEST(TaskRecordsTest, ShipCountsNearTheTopOfTheirRangeAreHeldNotWrapped) {
+  RecordContext::Providers answers;
+  answers.ShelterShipCount = [](int32_t) { return INT32_MAX; };
+  ZovTest::ScopedRecordContext context(answers);
+  Ship ship;
+  ship.ship_id = 101;
+  ship.anchor = INT32_MAX;
+  ship.sailing = 1;
+  ship.destroyed = INT32_MAX;
+  EXPECT_EQ(ship.total(), INT32_MAX);
+  EXPECT_EQ(ship.mainternance(), INT32_MAX);
+  EXPECT_EQ(ship.preset(), INT32_MAX);
+  EXPECT_FALSE(ship.empty());
 }
 
 TEST(TaskRecordsTest, ShelterShipsKeepOnlyIntegerKeys) {
