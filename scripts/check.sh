@@ -26,12 +26,32 @@ fi
 echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
-python3 scripts/check-coawait.py
-python3 scripts/check-screen-sends.py
-python3 scripts/check-docs-paths.py
-python3 scripts/check-row-pointers.py
-python3 scripts/check-rounding-casts.py
-python3 scripts/check-test-asserts.py
 
-bash scripts/install-deps.sh
-bash scripts/check-headers.sh
+# The text checks read only the tree, one core each: they run beside the
+# package install and the headers' compiles, and each one's output is printed
+# whole once it has ended, so that no two interleave.
+text_checks=(check-coawait check-screen-sends check-docs-paths check-row-pointers
+  check-rounding-casts check-test-asserts)
+text_logs=$(mktemp -d "${TMPDIR:-/tmp}/zov-check.XXXXXX")
+trap 'rm -rf "$text_logs"' EXIT
+text_pids=()
+for name in "${text_checks[@]}"; do
+  python3 "scripts/$name.py" >"$text_logs/$name.log" 2>&1 &
+  text_pids+=("$!")
+done
+
+headers_status=0
+{ bash scripts/install-deps.sh && bash scripts/check-headers.sh; } || headers_status=$?
+
+text_status=0
+for i in "${!text_checks[@]}"; do
+  status=0
+  wait "${text_pids[$i]}" || status=$?
+  cat "$text_logs/${text_checks[$i]}.log"
+  if [ "$status" -ne 0 ]; then
+    echo "check: ${text_checks[$i]} failed (exit $status)" >&2
+    text_status=$status
+  fi
+done
+[ "$headers_status" -eq 0 ] || exit "$headers_status"
+exit "$text_status"
