@@ -218,6 +218,7 @@ status=$?
 # downloaded again).
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 "$client" --window --window-shot "$work/shown.png" --gateway "$url" --data "$work/data" \
+  --sdk assets/sdk/store_products_sdk.json \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
   --script tests/app/window_pages.txt >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
