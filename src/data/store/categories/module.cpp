@@ -5,6 +5,7 @@
 
 #include "data/state/base/module_data.h"
 #include "data/state/base/module_targets.h"
+#include "data/store/categories/attached_callbacks.h"
 #include "data/store/managed_data.h"
 #include "platform/engine/frame_loop.h"
 
@@ -23,7 +24,7 @@ struct ModuleState {
   // The wrappers added to each module id's container, in order: a module
   // registered again hands them to its new container, so its subscribers
   // follow the new target once the old container is disposed.
-  std::unordered_map<std::string, std::vector<Callback<ITargetData<>>>> _moduleAttached;
+  AttachedCallbacks _moduleAttached;
   std::shared_ptr<IManagedData<T::CommandCenterLevelUpReward>> _commandCenterLevelUpReward;
   std::shared_ptr<IManagedData<T::NuclearFavorites>> _nuclearFavorites;
 };
@@ -96,20 +97,11 @@ Callback<ITargetData<>> WrapperOf(const Manager::Module::ModuleCallback& callbac
 }
 
 void ModuleAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  data->AddCallback(wrapper);
-  S()._moduleAttached[data->Key()].push_back(wrapper);
+  AttachCallback(S()._moduleAttached, data, wrapper);
 }
 
 void ModuleDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  data->RemoveCallback(wrapper);
-  auto found = S()._moduleAttached.find(data->Key());
-  if (found == S()._moduleAttached.end()) return;
-  auto& list = found->second;
-  for (size_t i = list.size(); i-- > 0;) {
-    if (list[i].get() != wrapper.get()) continue;
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    break;
-  }
+  DetachCallback(S()._moduleAttached, data, wrapper);
 }
 
 }  // namespace

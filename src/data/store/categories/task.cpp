@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "data/state/base/task_data.h"
+#include "data/store/categories/attached_callbacks.h"
 #include "data/store/managed_data.h"
 #include "platform/engine/frame_loop.h"
 
@@ -20,7 +21,7 @@ struct TaskState {
   // The wrappers added to each task id's container, in order: a task
   // registered again hands them to its new container, so its subscribers
   // follow the new target once the old container is disposed.
-  std::unordered_map<std::string, std::vector<Callback<ITargetData<>>>> _taskAttached;
+  AttachedCallbacks _taskAttached;
   std::shared_ptr<IManagedData<T::WorkBenchData>> _workbenchs;
   Manager::Task::Tasks _tempDataTaskBuffer;
   std::vector<std::shared_ptr<T::DataTaskBase>> _tempDataTaskBaseBuffer;
@@ -53,20 +54,11 @@ std::shared_ptr<T::DataTask> TaskOf(const IManagedDataPtr& data) {
 }
 
 void TaskAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  data->AddCallback(wrapper);
-  S()._taskAttached[data->Key()].push_back(wrapper);
+  AttachCallback(S()._taskAttached, data, wrapper);
 }
 
 void TaskDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  data->RemoveCallback(wrapper);
-  auto found = S()._taskAttached.find(data->Key());
-  if (found == S()._taskAttached.end()) return;
-  auto& list = found->second;
-  for (size_t i = list.size(); i-- > 0;) {
-    if (list[i].get() != wrapper.get()) continue;
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    break;
-  }
+  DetachCallback(S()._taskAttached, data, wrapper);
 }
 
 Callback<ITargetData<>> WrapperOf(const Manager::Task::TaskCallback& callback) {
