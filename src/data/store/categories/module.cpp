@@ -29,7 +29,7 @@ struct ModuleState {
   std::shared_ptr<IManagedData<T::NuclearFavorites>> _nuclearFavorites;
 };
 
-ModuleState& S() {
+ModuleState& ModuleStore() {
   static Engine::ResettableStatic<ModuleState> state("Zov.Data.Manager.Module");
   return *state;
 }
@@ -86,7 +86,7 @@ std::shared_ptr<T::ModuleData> ModuleOf(const IManagedDataPtr& data) {
 }
 
 Callback<ITargetData<>> WrapperOf(const Manager::Module::ModuleCallback& callback) {
-  auto& wrappers = S()._moduleDataCallbacks;
+  auto& wrappers = ModuleStore()._moduleDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found != wrappers.end()) return found->second;
   auto wrapper = MakeCallback<ITargetData<>>([callback](const ITargetDataPtr& target) {
@@ -97,11 +97,11 @@ Callback<ITargetData<>> WrapperOf(const Manager::Module::ModuleCallback& callbac
 }
 
 void ModuleAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  AttachCallback(S()._moduleAttached, data, wrapper);
+  AttachCallback(ModuleStore()._moduleAttached, data, wrapper);
 }
 
 void ModuleDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  DetachCallback(S()._moduleAttached, data, wrapper);
+  DetachCallback(ModuleStore()._moduleAttached, data, wrapper);
 }
 
 }  // namespace
@@ -111,20 +111,20 @@ void Manager::Module::Init() {
   ManagedData<T::AddMine, P::OnAddMine>::Create(std::make_shared<T::AddMine>());
   ManagedData<T::DestroyMine, P::OnDestroyMine>::Create(std::make_shared<T::DestroyMine>());
   ManagedData<T::MineGatherNotify, P::OnMineGatherNotify>::Create(std::make_shared<T::MineGatherNotify>());
-  S()._commandCenterLevelUpReward = ManagedData<T::CommandCenterLevelUpReward>::Create();
-  S()._nuclearFavorites = ManagedData<T::NuclearFavorites>::Create();
+  ModuleStore()._commandCenterLevelUpReward = ManagedData<T::CommandCenterLevelUpReward>::Create();
+  ModuleStore()._nuclearFavorites = ManagedData<T::NuclearFavorites>::Create();
 }
 
 void Manager::Module::Reset() {
-  S()._resisteredModules.clear();
-  S()._moduleDataCallbacks.clear();
-  S()._moduleAttached.clear();
+  ModuleStore()._resisteredModules.clear();
+  ModuleStore()._moduleDataCallbacks.clear();
+  ModuleStore()._moduleAttached.clear();
   Init();
 }
 
 const std::vector<std::pair<std::string, IManagedDataPtr>>& Manager::Module::Registered() {
   Manager::EnsureCreated();
-  return S()._resisteredModules;
+  return ModuleStore()._resisteredModules;
 }
 
 void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
@@ -132,7 +132,7 @@ void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
   if (!module) return;
   const int32_t type = static_cast<int32_t>(module->ModuleType());
   if (type < 1 || type > 35) return;
-  auto& modules = S()._resisteredModules;
+  auto& modules = ModuleStore()._resisteredModules;
   auto place = std::find_if(modules.begin(), modules.end(), [&](const auto& e) { return e.first == module->module_id; });
   const bool known = place != modules.end();
   const size_t index = known ? static_cast<size_t>(place - modules.begin()) : modules.size();
@@ -146,9 +146,9 @@ void Manager::Module::Resister(const std::shared_ptr<P::ModuleBase>& module) {
   IManagedDataPtr container = CreateFor(module);
   if (old) {
     if (container) {
-      for (const auto& wrapper : S()._moduleAttached[module->module_id]) container->AddCallback(wrapper);
+      for (const auto& wrapper : ModuleStore()._moduleAttached[module->module_id]) container->AddCallback(wrapper);
     } else {
-      S()._moduleAttached.erase(module->module_id);
+      ModuleStore()._moduleAttached.erase(module->module_id);
     }
     old->Dispose();
   }
@@ -163,11 +163,11 @@ void Manager::Module::Unresister(const std::string& moduleId) {
   // update event would keep the old target alive and every later record of
   // the module would run once more per registration.
   std::vector<IManagedDataPtr> gone;
-  for (const auto& [id, container] : S()._resisteredModules) {
+  for (const auto& [id, container] : ModuleStore()._resisteredModules) {
     if (id == moduleId && container) gone.push_back(container);
   }
-  std::erase_if(S()._resisteredModules, [&](const auto& e) { return e.first == moduleId; });
-  S()._moduleAttached.erase(moduleId);
+  std::erase_if(ModuleStore()._resisteredModules, [&](const auto& e) { return e.first == moduleId; });
+  ModuleStore()._moduleAttached.erase(moduleId);
   if (gone.empty()) Manager::UnresisterManagedData(moduleId);
   for (const IManagedDataPtr& container : gone) container->Dispose();
 }
@@ -175,7 +175,7 @@ void Manager::Module::Unresister(const std::string& moduleId) {
 void Manager::Module::Arrange(const std::vector<std::shared_ptr<P::ModuleBase>>& modules) {
   Manager::EnsureCreated();
   std::vector<std::string> gone;
-  for (const auto& entry : S()._resisteredModules) {
+  for (const auto& entry : ModuleStore()._resisteredModules) {
     const std::string& id = entry.first;
     const bool kept = std::any_of(modules.begin(), modules.end(), [&](const auto& m) { return m && m->module_id == id; });
     if (!kept) gone.push_back(id);
@@ -248,7 +248,7 @@ void Manager::Module::AddOnChangeCallback(const std::string& moduleId, const Mod
 void Manager::Module::RemoveOnChangeCallback(const std::string& moduleId, const ModuleCallback& callback) {
   Manager::EnsureCreated();
   if (!callback) return;
-  auto& wrappers = S()._moduleDataCallbacks;
+  auto& wrappers = ModuleStore()._moduleDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
   if (IManagedDataPtr data = Manager::GetManagedData(moduleId)) ModuleDetach(data, found->second);
@@ -265,7 +265,7 @@ void Manager::Module::AddOnChangeCallbackAll(EModuleType type, const ModuleCallb
 void Manager::Module::RemoveOnChangeCallbackAll(EModuleType type, const ModuleCallback& callback) {
   Manager::EnsureCreated();
   if (!callback) return;
-  auto& wrappers = S()._moduleDataCallbacks;
+  auto& wrappers = ModuleStore()._moduleDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
   for (const IManagedDataPtr& data : GetManagedModuleDatas(type)) ModuleDetach(data, found->second);
@@ -274,12 +274,12 @@ void Manager::Module::RemoveOnChangeCallbackAll(EModuleType type, const ModuleCa
 
 std::shared_ptr<T::CommandCenterLevelUpReward> Manager::Module::CommandCenterLevelUpReward() {
   Manager::EnsureCreated();
-  return S()._commandCenterLevelUpReward ? S()._commandCenterLevelUpReward->Value() : nullptr;
+  return ModuleStore()._commandCenterLevelUpReward ? ModuleStore()._commandCenterLevelUpReward->Value() : nullptr;
 }
 
 std::shared_ptr<T::NuclearFavorites> Manager::Module::NuclearFavorites() {
   Manager::EnsureCreated();
-  return S()._nuclearFavorites ? S()._nuclearFavorites->Value() : nullptr;
+  return ModuleStore()._nuclearFavorites ? ModuleStore()._nuclearFavorites->Value() : nullptr;
 }
 
 }  // namespace Zov::Data

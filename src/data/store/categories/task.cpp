@@ -27,7 +27,7 @@ struct TaskState {
   std::vector<std::shared_ptr<T::DataTaskBase>> _tempDataTaskBaseBuffer;
 };
 
-TaskState& S() {
+TaskState& TaskStore() {
   static Engine::ResettableStatic<TaskState> state("Zov.Data.Manager.Task");
   return *state;
 }
@@ -54,15 +54,15 @@ std::shared_ptr<T::DataTask> TaskOf(const IManagedDataPtr& data) {
 }
 
 void TaskAttach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  AttachCallback(S()._taskAttached, data, wrapper);
+  AttachCallback(TaskStore()._taskAttached, data, wrapper);
 }
 
 void TaskDetach(const IManagedDataPtr& data, const Callback<ITargetData<>>& wrapper) {
-  DetachCallback(S()._taskAttached, data, wrapper);
+  DetachCallback(TaskStore()._taskAttached, data, wrapper);
 }
 
 Callback<ITargetData<>> WrapperOf(const Manager::Task::TaskCallback& callback) {
-  auto& wrappers = S()._taskDataCallbacks;
+  auto& wrappers = TaskStore()._taskDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found != wrappers.end()) return found->second;
   auto wrapper = MakeCallback<ITargetData<>>(
@@ -86,16 +86,16 @@ Manager::Task::Tasks Filter(Keep keep) {
 template <class Keep>
 std::shared_ptr<T::DataTask> FirstRegisteredTask(Keep keep) {
   Manager::EnsureCreated();
-  auto& buffer = S()._tempDataTaskBuffer;
+  auto& buffer = TaskStore()._tempDataTaskBuffer;
   buffer.clear();
-  for (const std::string& id : S()._resisteredTaskIds) {
+  for (const std::string& id : TaskStore()._resisteredTaskIds) {
     if (auto task = TaskOf(Manager::GetManagedData(id)); task && keep(*task)) buffer.push_back(std::move(task));
   }
   return buffer.empty() ? nullptr : buffer.front();
 }
 
 const Manager::Task::Tasks& Fill(Manager::Task::Tasks tasks) {
-  auto& buffer = S()._tempDataTaskBuffer;
+  auto& buffer = TaskStore()._tempDataTaskBuffer;
   buffer = std::move(tasks);
   return buffer;
 }
@@ -103,7 +103,7 @@ const Manager::Task::Tasks& Fill(Manager::Task::Tasks tasks) {
 }  // namespace
 
 void Manager::Task::Init() {
-  S()._workbenchs = ManagedData<T::WorkBenchData, P::workbenchnet, P::workslotTasknet>::Create(
+  TaskStore()._workbenchs = ManagedData<T::WorkBenchData, P::workbenchnet, P::workslotTasknet>::Create(
       std::make_shared<T::WorkBenchData>());
   ManagedData<T::TaskCreateNotify, P::OnTaskCreateNotify>::Create(std::make_shared<T::TaskCreateNotify>());
   ManagedData<T::TaskDestroyNotify, P::OnTaskDestroyNotify>::Create(std::make_shared<T::TaskDestroyNotify>());
@@ -111,9 +111,9 @@ void Manager::Task::Init() {
 
 void Manager::Task::Reset() {
   T::DataTaskBase::ForgetCompletionsInFlight();
-  S()._resisteredTaskIds.clear();
-  S()._taskDataCallbacks.clear();
-  S()._taskAttached.clear();
+  TaskStore()._resisteredTaskIds.clear();
+  TaskStore()._taskDataCallbacks.clear();
+  TaskStore()._taskAttached.clear();
   Init();
 }
 
@@ -129,7 +129,7 @@ IManagedDataPtr Manager::Task::Register(const std::shared_ptr<P::TaskBase>& task
     case ETaskType::upgrade_ship: break;
     default: return nullptr;
   }
-  auto& ids = S()._resisteredTaskIds;
+  auto& ids = TaskStore()._resisteredTaskIds;
   // The old task's subscribers follow the new one (its container is
   // disposed by the unregistering).
   IManagedDataPtr old;
@@ -144,9 +144,9 @@ IManagedDataPtr Manager::Task::Register(const std::shared_ptr<P::TaskBase>& task
   IManagedDataPtr container = CreateFor(task);
   if (old) {
     if (container) {
-      for (const auto& wrapper : S()._taskAttached[task->task_id]) container->AddCallback(wrapper);
+      for (const auto& wrapper : TaskStore()._taskAttached[task->task_id]) container->AddCallback(wrapper);
     } else {
-      S()._taskAttached.erase(task->task_id);
+      TaskStore()._taskAttached.erase(task->task_id);
     }
     old->Dispose();
   }
@@ -162,16 +162,16 @@ void Manager::Task::Unregister(const std::string& taskId) {
   // target alive and fill it again from a later record of the id.
   if (IManagedDataPtr container = Manager::GetManagedData(taskId)) container->Dispose();
   Manager::UnresisterManagedData(taskId);
-  S()._taskAttached.erase(taskId);
-  auto& ids = S()._resisteredTaskIds;
+  TaskStore()._taskAttached.erase(taskId);
+  auto& ids = TaskStore()._resisteredTaskIds;
   if (auto at = std::find(ids.begin(), ids.end(), taskId); at != ids.end()) ids.erase(at);
 }
 
 void Manager::Task::UnresisterAll() {
   Manager::EnsureCreated();
-  const std::vector<std::string> ids = S()._resisteredTaskIds;
+  const std::vector<std::string> ids = TaskStore()._resisteredTaskIds;
   for (const std::string& id : ids) Unregister(id);
-  S()._resisteredTaskIds.clear();
+  TaskStore()._resisteredTaskIds.clear();
 }
 
 std::shared_ptr<T::DataTaskBase> Manager::Task::Get(const std::string& taskId) {
@@ -190,12 +190,12 @@ std::shared_ptr<T::DataTaskBase> Manager::Task::Get(const std::string& moduleId,
 
 const std::vector<std::shared_ptr<T::DataTaskBase>>& Manager::Task::GetAll(const std::string& moduleId) {
   Manager::EnsureCreated();
-  auto& buffer = S()._tempDataTaskBaseBuffer;
+  auto& buffer = TaskStore()._tempDataTaskBaseBuffer;
   buffer.clear();
   if (const auto benches = Workbenchs()) {
     if (auto slot = benches->GetSlot(moduleId)) buffer.push_back(slot);
   }
-  for (const std::string& id : S()._resisteredTaskIds) {
+  for (const std::string& id : TaskStore()._resisteredTaskIds) {
     auto task = Manager::GetTargetData<T::DataTaskBase>(id);
     if (task && task->BindModuleId() == moduleId) buffer.push_back(task);
   }
@@ -205,7 +205,7 @@ const std::vector<std::shared_ptr<T::DataTaskBase>>& Manager::Task::GetAll(const
 Manager::Task::Tasks Manager::Task::Gather() {
   Manager::EnsureCreated();
   Tasks found;
-  for (const std::string& id : S()._resisteredTaskIds) {
+  for (const std::string& id : TaskStore()._resisteredTaskIds) {
     if (auto task = TaskOf(Manager::GetManagedData(id))) found.push_back(task);
   }
   return found;
@@ -240,7 +240,7 @@ std::shared_ptr<T::DataTask> Manager::Task::GetUnique(ETaskType type) {
 std::vector<IManagedDataPtr> Manager::Task::GatherManagedTasks(ETaskType type) {
   Manager::EnsureCreated();
   std::vector<IManagedDataPtr> found;
-  for (const std::string& id : S()._resisteredTaskIds) {
+  for (const std::string& id : TaskStore()._resisteredTaskIds) {
     IManagedDataPtr data = Manager::GetManagedData(id);
     if (auto task = TaskOf(data); task && task->TaskType() == type) found.push_back(data);
   }
@@ -257,7 +257,7 @@ void Manager::Task::AddOnChangeCallback(const std::string& taskId, const TaskCal
 void Manager::Task::RemoveOnChangeCallback(const std::string& taskId, const TaskCallback& callback) {
   Manager::EnsureCreated();
   if (!callback) return;
-  auto& wrappers = S()._taskDataCallbacks;
+  auto& wrappers = TaskStore()._taskDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
   if (IManagedDataPtr data = Manager::GetManagedData(taskId)) TaskDetach(data, found->second);
@@ -274,7 +274,7 @@ void Manager::Task::AddOnChangeCallbackAll(ETaskType type, const TaskCallback& c
 void Manager::Task::RemoveOnChangeCallbackAll(ETaskType type, const TaskCallback& callback) {
   Manager::EnsureCreated();
   if (!callback) return;
-  auto& wrappers = S()._taskDataCallbacks;
+  auto& wrappers = TaskStore()._taskDataCallbacks;
   auto found = wrappers.find(callback.get());
   if (found == wrappers.end()) return;
   for (const IManagedDataPtr& data : GatherManagedTasks(type)) TaskDetach(data, found->second);
@@ -283,17 +283,17 @@ void Manager::Task::RemoveOnChangeCallbackAll(ETaskType type, const TaskCallback
 
 std::vector<std::string>& Manager::Task::ResisteredTaskIds() {
   Manager::EnsureCreated();
-  return S()._resisteredTaskIds;
+  return TaskStore()._resisteredTaskIds;
 }
 
 std::shared_ptr<T::WorkBenchData> Manager::Task::Workbenchs() {
   Manager::EnsureCreated();
-  return S()._workbenchs ? S()._workbenchs->Value() : nullptr;
+  return TaskStore()._workbenchs ? TaskStore()._workbenchs->Value() : nullptr;
 }
 
 void Manager::Task::SetWorkbenchs(const std::shared_ptr<T::WorkBenchData>& value) {
   Manager::EnsureCreated();
-  if (S()._workbenchs) S()._workbenchs->SetValue(value);
+  if (TaskStore()._workbenchs) TaskStore()._workbenchs->SetValue(value);
 }
 
 }  // namespace Zov::Data
