@@ -74,6 +74,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 "$client" --window --window-shot "$work/shown.png" --gateway "$url" --data "$work/data" \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
   --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
+  --window-find 'UiPopupPromotion(Clone)/buttonClose' \
   --window-find 'UiMainFrameItem(Clone)/buttonItem' --window-find 'UiInventoryMain(Clone)' \
   --window-find 'shipfactory_1(Clone)' --window-find 'UiLobbyModuleCommand(Clone)' \
   --window-find 'UiToFieldShortcut(Clone)/buttonField' --window-find 'UiToLobbyShortcut(Clone)/buttonLobby' \
@@ -134,6 +135,13 @@ click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
 if ! wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 15 >/dev/null; then
   click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
   wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
+fi
+# The promotions' popup follows the briefing; it is closed the same way.
+wait_line 'window shows UiPopupPromotion\(Clone\)/buttonClose at ' 30 || exit 1
+click_shown 'UiPopupPromotion(Clone)/buttonClose' || exit 1
+if ! wait_line 'window hides UiPopupPromotion\(Clone\)/buttonClose' 15 >/dev/null; then
+  click_shown 'UiPopupPromotion(Clone)/buttonClose' || exit 1
+  wait_line 'window hides UiPopupPromotion\(Clone\)/buttonClose' 20 || exit 1
 fi
 
 # The home base as the player now sees it: its modules drawn under the HUD

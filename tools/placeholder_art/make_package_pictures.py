@@ -4,9 +4,11 @@
 The package store shows pictures from the content network: a category's
 icon and a package's banner, each named by the server's product list
 (ICON, BANNER) plus ".png". For every such name of the sample list
-(assets/devserver/web/api/user/account/store/bm/product/list/2.json) this
-writes one picture, a band of a colour of its own with the product's (or
-the category's) name written large, for each language:
+(assets/devserver/web/api/user/account/store/bm/product/list/2.json), and
+for every banner of the sample promotions (store/bm/promotion/info.json),
+which the promotion popup shows the same way, this writes one picture, a
+band of a colour of its own with the product's (or the category's, or the
+promotion's) name written large, for each language:
 
   assets/devserver/banner/package/<lang>/<time>/<name>.png
   assets/devserver/banner/package/package_images.json
@@ -44,6 +46,13 @@ def names(assets):
     for product in products.get("show_list", []):
         if product.get("BANNER"):
             wanted[product["BANNER"]] = (BANNER, product.get("NAME", ""))
+    path = os.path.join(assets, "devserver", "web", "api", "user", "account", "store", "bm", "promotion", "info.json")
+    with open(path, encoding="utf-8") as f:
+        promotions = json.load(f)["promotion"]
+    for promotion in promotions:
+        if promotion.get("BANNER"):
+            # A promotion names itself by its key: "bank_deposit" reads "bank deposit".
+            wanted[promotion["BANNER"]] = (BANNER, promotion.get("KEY", "").replace("_", " "))
     return wanted
 
 

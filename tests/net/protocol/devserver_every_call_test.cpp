@@ -334,7 +334,6 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
       {"GetSectorAchievementAlarm", {"complete_list", "my_complete_list", "reward_list"}},
       {"GetSectorAchievementClearAreaMissionList", {"complete_list"}},
       {"MailAlarm", {"notify_list"}},
-      {"GetPromotionInformations", {"promotion"}},
       {"LobbyCheck", {"plural_event_list"}},
       {"GetBattleCount", {"battle_count"}},
       // No council ability is running, no advert was watched today.
