@@ -294,7 +294,7 @@ std::vector<WalkRow> WalkRows() {
       {"30077", {}, "", ""},
       {"30078", {}, "", ""},
       {"30079", {"UserForce"}, "UiRankingList", ""},
-      {"30080", {"True"}, "", refusal(106556)},  // no promotions in the samples
+      {"30080", {"True"}, "UiPopupPromotion", ""},
       {"30081", {}, "UiAchievement", ""},
       {"30082", {"100001"}, "", "box ok: " + refusal(100001)},
       {"30083", {"True"}, "UiPopupDailyBriefing", ""},

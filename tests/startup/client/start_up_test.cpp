@@ -57,6 +57,7 @@
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "screens/store/promotion/ui_popup_promotion.h"
 #include "ui/kit/element_button.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "platform/engine/template.h"
@@ -320,6 +321,49 @@ class StartUpTest : public ZovTest::LoopFixture {
       if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(50);
     }
     return done();
+  }
+
+  // Taps the close button of the popup the login opened on top (the daily
+  // briefing, then the promotions that follow it) when a tap at its centre
+  // reaches it, as a player does; whether either popup is open.
+  bool TapTheLoginPopupsClose() {
+    using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+    using Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion;
+    const auto shownClose = [](auto popup) {
+      return popup && popup->sceneObject()->activeInHierarchy() && popup->buttonClose &&
+                     popup->buttonClose->sceneObject()->activeInHierarchy()
+                 ? popup->buttonClose->sceneObject()
+                 : Engine::Ref<Engine::SceneObject>();
+    };
+    auto close = shownClose(Engine::FindObjectOfType<UiPopupDailyBriefing>());
+    if (!close) close = shownClose(Engine::FindObjectOfType<UiPopupPromotion>());
+    if (!close) return false;
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->transform()->position());
+    const Engine::Vector2 at(p.x, p.y);
+    const auto hits = Widgets::UiCamera::RaycastAll(at);
+    if (!hits.empty() && hits.front().sceneObject == close) {
+      Engine::Input::BeginTouch(0, at);
+      Frames(1.0 / 30.0);
+      Engine::Input::EndTouch(0, at);
+      Frames(2.0 / 30.0);
+    }
+    return true;
+  }
+
+  // Closes what the login opens over the home base as a player does, each
+  // by a tap on its close button: the daily briefing, then the promotions'
+  // popup, which opens once their call has been answered. True when their
+  // call is answered and neither popup has been open for a second.
+  bool CloseTheLoginsPopups(double wallSeconds = 30) {
+    int clearFrames = 0;
+    return FramesUntil(
+        [&] {
+          const bool asked = CountOf(server_.Api().CallPaths(), "/api/user/account/store/bm/promotion/info") > 0;
+          const bool open = TapTheLoginPopupsClose();
+          clearFrames = !open && asked && Engine::Net::Http::ActiveCount() == 0 ? clearFrames + 1 : 0;
+          return clearFrames >= 30;
+        },
+        wallSeconds);
   }
 
   // The developer log's lines of every run so far.
@@ -1010,6 +1054,7 @@ TEST_F(StartUpTest, SendingTheFieldCameraHomeStopsTheGlideUnderWay) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::Mode::EGameModeType;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
   GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
   FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(2);
@@ -1133,6 +1178,7 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
 // after its seconds of the fast clock have passed in a fraction of that.
 TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
   const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   const auto stop = [realEnd] { return std::chrono::steady_clock::now() > realEnd; };
   Zov::Startup::FieldRunOptions field;
@@ -1598,8 +1644,9 @@ TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsL
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
 }
 
-// The login queue's promotion run asks for the banners and, with none, lets
-// the queue go on; entering the home base tells the finished time capsules.
+// The login queue's promotion run asks for the banners once the briefing is
+// closed and shows the sample's two in their popup, which a tap on its close
+// button closes; entering the home base tells the finished time capsules.
 // Neither leaves an error line behind.
 TEST_F(StartUpTest, TheLoginQueuesPromotionAndTimeCapsuleStepsRunWithoutAnErrorLine) {
   using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
@@ -1622,6 +1669,12 @@ TEST_F(StartUpTest, TheLoginQueuesPromotionAndTimeCapsuleStepsRunWithoutAnErrorL
   Engine::Input::EndTouch(0, at);
   ASSERT_TRUE(FramesUntil([&] { return CountOf(server_.Api().CallPaths(), promotionPath) > 0; })) << Output();
   EXPECT_FALSE(briefing());
+  using Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion;
+  const auto promotions = [] { return Zov::UI_::GetPopUp<UiPopupPromotion>(); };
+  ASSERT_TRUE(FramesUntil([&] { return promotions() && promotions()->IsOpened(); })) << Output();
+  EXPECT_EQ(promotions()->Banners().size(), 2u);
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
+  EXPECT_FALSE(promotions() && promotions()->IsOpened());
   ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
   Frames(1);
   EXPECT_EQ(CountOf(server_.Api().CallPaths(), promotionPath), 1u) << Output();
@@ -2162,26 +2215,18 @@ TEST_F(StartUpTest, ATapOnTheHomeBaseOpensTheTappedModulesRingAndTouchesTheTappe
     return hits.size() == 1 && hits.front().sceneObject &&
            hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>();
   };
-  // What the login opened over the base goes first: the daily briefing the
-  // player closes, the boxes the answer policy taps.
-  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  // What the login opened over the base goes first: the daily briefing and
+  // the promotions the player closes, the boxes the answer policy taps.
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
   // The base counts as uncovered once nothing has covered the point for a
   // second: what the login queues next (a box the answer policy taps) can
-  // open a few frames after the briefing closes.
+  // open a few frames after the popups close.
   const auto uncover = [&](Engine::Vector2 at) {
     int clearFrames = 0;
     return FramesUntil([&] {
       clearFrames = onTheBase(at) ? clearFrames + 1 : 0;
       if (clearFrames >= 30) return true;
-      if (clearFrames > 0) return false;
-      auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
-      auto close = briefing && briefing->sceneObject()->activeInHierarchy()
-                       ? Zov::Utility::Find::FindChildRecursively(briefing->transform(), "buttonClose")
-                       : Engine::Ref<Engine::Transform>();
-      if (!close) return false;
-      const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->position());
-      const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
-      if (!hits.empty() && hits.front().sceneObject == close->sceneObject()) tap(Engine::Vector2(p.x, p.y));
+      if (clearFrames == 0) TapTheLoginPopupsClose();
       return false;
     });
   };
@@ -2288,17 +2333,12 @@ namespace {
 // and no piece leaves the screen. The drawings stay under the build folder.
 TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize) {
   using Zov::Scene::Mode::GameModeManager;
-  using Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   ASSERT_TRUE(GameModeManager::IsGameModeLobby());
   ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
-  // The briefing the login opens is closed, as a player closes it.
-  ASSERT_TRUE(FramesUntil([&] {
-    auto briefing = Engine::FindObjectOfType<UiPopupDailyBriefing>();
-    if (!briefing || !briefing->sceneObject()->activeInHierarchy()) return true;
-    briefing->Close();
-    return false;
-  }));
+  // The briefing and the promotions the login opens are closed, as a player
+  // closes them.
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
   // The notices queued behind the briefing (the finished time capsule's
   // toast) scroll over the middle of the screen for their few seconds; they
   // are no piece of the HUD's layout, which is measured once they have gone.
