@@ -376,7 +376,6 @@ const std::map<std::string, const char*>& SpriteNamesExcepted() {
       {"icon_module_commandcenter_05", "the construction fund's sample levels name command centre keys of no sample table"},
       {"icon_module_commandcenter_09", "the construction fund's sample levels name command centre keys of no sample table"},
       {"icon_module_commandcenter_12", "the construction fund's sample levels name command centre keys of no sample table"},
-      {"icon_resource_Mineral", "the resource store names its tab's icon by the resource's shown name, not its value name"},
   };
   return excepted;
 }

@@ -150,6 +150,8 @@ TEST_F(ResourceStoreTest, TheTabListsOwnedAndForSaleProductsInTheirOrder) {
   EXPECT_EQ(page->SelectedResourceType(), EResourceType::mineral);
   // 3 is not for sale but owned (first by its order), 2 and 4 are for sale.
   EXPECT_EQ(Rows(page), (V{"1101002 use", "1101001 100", "1101003 300"}));
+  // The tab's icon is named by the resource, not by its shown text.
+  EXPECT_EQ(page->spriteIcon->spriteName, "icon_resource_mineral");
   EXPECT_TRUE(page->buttonUseAllSaftyResource->isEnabled()) << "an owned item can be used";
   // Without a storage module nothing is protected.
   EXPECT_EQ(page->labelProtectedResourceValue->text(), "0");
@@ -159,6 +161,7 @@ TEST_F(ResourceStoreTest, TheTabListsOwnedAndForSaleProductsInTheirOrder) {
   Run(0.2);
   EXPECT_EQ(page->SelectedResourceType(), EResourceType::metal);
   EXPECT_EQ(Rows(page), (V{"1102001 100"}));
+  EXPECT_EQ(page->spriteIcon->spriteName, "icon_resource_metal");
   EXPECT_FALSE(page->buttonUseAllSaftyResource->isEnabled());
 
   // Closing forgets the tab and tells the triggers.
@@ -304,6 +307,8 @@ TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
   ASSERT_TRUE(page);
   ASSERT_TRUE(Shown(page->buttonRequestSupport));
   ASSERT_TRUE(page->buttonRequestSupport->isEnabled());
+  ASSERT_TRUE(page->spriteResourceIcon);
+  EXPECT_EQ(page->spriteResourceIcon->spriteName, "icon_resource_metal");
   TakeCalls();
   bodies.clear();
   Tap(page->buttonRequestSupport);

@@ -138,8 +138,10 @@ void ResourceStoreShow(const Engine::Ref<W>& w, bool shown) {
   if (w) w->sceneObject()->SetActive(shown);
 }
 
+// The icon is named by the resource's value name ("icon_resource_metal"),
+// never by its shown text, which changes with the language.
 std::string ResourceStoreIconName(EResourceType type) {
-  return "icon_resource_" + Zov::Data::EnumExtension::ToText(type);
+  return "icon_resource_" + std::string(Zov::Data::ResourceTypeName(type));
 }
 
 }  // namespace
