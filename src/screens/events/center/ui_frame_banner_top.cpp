@@ -131,7 +131,17 @@ void UiFrameBannerIndicator::Set(const std::vector<Information>& events) {
   }
   if (togglegroup) {
     togglegroup->Refresh();
-    if (auto grid = togglegroup->sceneObject()->GetComponent<Widgets::Grid>()) grid->Reposition();
+    if (auto grid = togglegroup->sceneObject()->GetComponent<Widgets::Grid>()) {
+      // The row of dots keeps within the indicator's width: at the row's own
+      // spacing while the dots fit, closer together when more events run.
+      if (_dotSpacing <= 0) _dotSpacing = grid->cellWidth;
+      auto room = sceneObject()->GetComponent<Widgets::Widget>();
+      grid->cellWidth = _dotSpacing;
+      if (room && !_dots.empty()) {
+        grid->cellWidth = std::min(_dotSpacing, static_cast<float>(room->width()) / static_cast<float>(_dots.size()));
+      }
+      grid->Reposition();
+    }
   }
   SetSelect(0);
 }

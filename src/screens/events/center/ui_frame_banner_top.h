@@ -71,6 +71,7 @@ class UiFrameBannerIndicator : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> _dots;
   std::function<void(int)> _onIndicatorChange;
   int _selected = -1;
+  float _dotSpacing = 0;  // the row's own spacing, as the template lays it out
 };
 
 class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {

@@ -535,6 +535,53 @@ TEST_F(EventCenterTest, ManyRunningEventsKeepOnlyTheBannersNearTheCarouselsViewA
   EXPECT_TRUE(Shown(top->Banners()[9]->buttonBannerItem));
 }
 
+// The carousel's dots, one per running event, stay in a row centred under
+// the banner and within its width however many events run: at the row's
+// spacing while they fit, closer together beyond. The last dot is tapped
+// where it is drawn and centres the last banner.
+TEST_F(EventCenterTest, TheDotsOfManyRunningEventsKeepUnderTheBanner) {
+  Ref<UiEventCenter> page;
+  for (const int count : {3, 15, 30}) {
+    SCOPED_TRACE(std::to_string(count) + " running events");
+    std::vector<Ev> events;
+    for (int i = 0; i < count; ++i) events.push_back({100 + i, -100, 3600, 1, i});
+    Serve(events);
+    if (page) {
+      Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::EventLobbyGet>());
+    } else {
+      page = OpenCenter();
+    }
+    Settle();
+    ASSERT_TRUE(page);
+    auto top = page->BannerTop();
+    ASSERT_TRUE(top);
+    const auto& dots = top->uiframeBannerIndicator->Dots();
+    ASSERT_EQ(dots.size(), static_cast<size_t>(count));
+    const auto camera = Zov::UI_::Root()->UiCamera;
+    const auto span = [&camera](const Ref<Widgets::Widget>& w) {
+      float x0 = 1e9f, x1 = -1e9f;
+      for (const auto& corner : w->worldCorners()) {
+        const float x = camera->WorldToScreenPoint(corner).x;
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+      }
+      return std::make_pair(x0, x1);
+    };
+    const auto [left, right] = span(top->Banners().at(0)->GetComponent<Widgets::Widget>());
+    const auto [first0, first1] = span(dots.front()->GetComponent<Widgets::Widget>());
+    const auto [last0, last1] = span(dots.back()->GetComponent<Widgets::Widget>());
+    EXPECT_GE(first0, left) << "the first dot starts under the banner";
+    EXPECT_LE(last1, right) << "the last dot ends under the banner";
+    EXPECT_NEAR((first0 + last1) / 2, (left + right) / 2, 1.0f) << "the row is centred under the banner";
+    for (size_t i = 1; i < dots.size(); ++i) {
+      const auto [a0, a1] = span(dots[i - 1]->GetComponent<Widgets::Widget>());
+      const auto [b0, b1] = span(dots[i]->GetComponent<Widgets::Widget>());
+      EXPECT_LE(a1, b0) << "dot " << i - 1 << " lies over dot " << i;
+    }
+    Tap(dots.back());
+    EXPECT_EQ(top->CurrentIndex(), count - 1);
+  }
+}
+
 TEST_F(EventCenterTest, ACardABannerAndTheCalendarButtonLeadOnThroughTheirNodes) {
   Serve({{41, -100, 3600, 1, 0}, {42, 100, 3600, 1, 1}});
   auto page = OpenCenter();
