@@ -2,7 +2,8 @@
 // the client opens it, filled with sample content, at three screen sizes, and
 // drawn to <build>/drawings/look_<frame>[_<variant>]_<width>x<height>.png. A
 // frame fails on an exception, an error line, a label whose text is cut
-// without an ellipsis, or a button outside the safe area (a button that
+// without an ellipsis, a piece that its own backdrop or shell draws over, or
+// a button outside the safe area (a button that
 // covers the whole safe area, all that the UI shows, is a backdrop and
 // exempt). Each mode's HUD is drawn
 // whole (its main frame with the root frame beside it): there a drawn piece
@@ -367,6 +368,60 @@ std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>&
   return faults;
 }
 
+// What a frame draws that a backdrop of its own hides: a piece drawn in a
+// panel below another panel of the frame or its shell (a child frame's, a
+// carousel's, a list's) that a filled sprite or picture of that upper panel
+// covers whole and draws after. A frame with no panel of its own lends its
+// pieces to its shell's panel, and the panels it opens inside take depths
+// from 1, under that panel: its backdrop then covers them.
+std::vector<std::string> HiddenUnderOwnBackdrop(const Ref<Engine::SceneObject>& scope,
+                                                const Ref<Engine::Camera>& camera) {
+  std::map<const Widgets::Widget*, size_t> drawn;  // the place in the draw order
+  for (const auto& panel : Widgets::Panel::DrawOrder()) {
+    for (const auto& widget : panel->WidgetsInDrawOrder()) drawn.emplace(widget.Get(), drawn.size());
+  }
+  struct Piece {
+    Ref<Widgets::Widget> widget;
+    Ref<Widgets::Panel> panel;
+    size_t order;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Piece> pieces, fillers;
+  for (const auto& widget : scope->GetComponentsInChildren<Widgets::Widget>()) {
+    if (!widget->isVisible() || widget->finalAlpha() < 0.05f) continue;
+    const auto at = drawn.find(widget.Get());
+    if (at == drawn.end()) continue;
+    auto label = widget.As<Widgets::Label>();
+    const bool fills = widget.As<Widgets::Sprite>() || widget.As<Widgets::TextureWidget>();
+    if (!fills && !(label && !label->processedText().empty()) && widget->drawingName().empty()) continue;
+    Piece piece{widget, widget->panel(), at->second, 0, 0, 0, 0};
+    if (!piece.panel || !ZovTest::ShownBox(widget, camera, piece.x0, piece.y0, piece.x1, piece.y1) ||
+        piece.x1 - piece.x0 < 2 || piece.y1 - piece.y0 < 2) {
+      continue;
+    }
+    pieces.push_back(piece);
+    if (fills && widget->finalAlpha() >= 0.95f) fillers.push_back(piece);
+  }
+  const auto nameOf = [](const Ref<Widgets::Widget>& w) {
+    auto frame = w->sceneObject()->GetComponentInParent<UiFrame>();
+    return (frame ? ZovTest::HudFrameName(frame) + "/" : std::string()) + w->sceneObject()->name();
+  };
+  std::vector<std::string> faults;
+  for (const auto& under : pieces) {
+    for (const auto& over : fillers) {
+      if (over.order <= under.order || over.panel == under.panel) continue;
+      if (!under.panel->transform()->IsChildOf(over.panel->transform())) continue;
+      if (over.x0 <= under.x0 + 1 && over.y0 <= under.y0 + 1 && over.x1 >= under.x1 - 1 && over.y1 >= under.y1 - 1) {
+        faults.push_back(nameOf(under.widget) + " is drawn under " + nameOf(over.widget) + ", which hides it");
+        break;
+      }
+    }
+  }
+  std::sort(faults.begin(), faults.end());
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  return faults;
+}
+
 // Sprite names that the look's samples lead to and no placeholder atlas
 // holds, each with its reason.
 const std::map<std::string, const char*>& SpriteNamesExcepted() {
@@ -564,6 +619,7 @@ class LookTest : public WidgetsFixture {
         for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
       }
       for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
+      for (const auto& fault : HiddenUnderOwnBackdrop(scope, camera)) ADD_FAILURE() << fault;
       if (variant.wholeHud) {
         // The HUD's frames lie side by side on the frame's layer.
         for (const auto& fault : HudLayoutFaults(scope, camera, size)) ADD_FAILURE() << fault;
