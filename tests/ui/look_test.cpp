@@ -79,6 +79,7 @@
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/framework/popup_content.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_indicater.h"
@@ -224,16 +225,6 @@ const std::map<std::string, std::string>& UnreachedButtonExceptions() {
       {"UiPopupCaptainRecruitResult/buttonClose", "the reveal's cover takes every tap until the cards are turned"},
       {"UiSpaceMap/guildLeader", "the sample's guild leader stands on the council's spot, so the marks lie on each other"},
       {"allianceBookmark/flag", "the sample's guild flag stands on the council's spot, so the marks lie on each other"},
-      {"UiBeginnerPay/item", "the rows of a frame opened inside a popup keep their panel depth below the popup page's "
-                             "touch block (the framework's depth pass runs before they open): left to the framework"},
-      {"UiPopupCouncilAppointment/buttonClose", "the popup's panels sit below the popup page's touch block after its "
-                                                "own depth pass: left to the framework"},
-      {"UiPopupCouncilAppointment/buttonMessage", "the popup's panels sit below the popup page's touch block after its "
-                                                  "own depth pass: left to the framework"},
-      {"UiPopupCouncilAppointment/buttonProfile", "the popup's panels sit below the popup page's touch block after its "
-                                                  "own depth pass: left to the framework"},
-      {"UiMailReportItemGather/buttonPosition", "the mail text's link collider, sized by the mail body's layout, runs "
-                                                "over the position button: left to the mail screens"},
   };
   return exceptions;
 }
@@ -712,6 +703,27 @@ class LookAtEveryFrame : public LookTest, public ::testing::WithParamInterface<L
 TEST_P(LookAtEveryFrame, ReadsWell) {
   const LookRun& run = GetParam();
   LookAtList(run.listResource, kSizes[run.size], run.chunk, run.chunks);
+}
+
+// A popup opens on the popup page above the page's touch block, a panel
+// that the page places right under the top popup: a popup whose template
+// has no panel on its root object draws and takes touches in the page's own
+// panel, under that block, so no tap reaches its buttons. Every popup of the
+// two lists carries a panel of its own.
+TEST_F(LookTest, EveryPopupOfTheListsCarriesAPanelOfItsOwn) {
+  size_t popups = 0;
+  for (const char* listResource : {UiFrameTemplateList::kIntroListResource, UiFrameTemplateList::kBundleListResource}) {
+    ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
+    const auto list = Zov::UI_::UiFrameTemplateList();
+    ASSERT_TRUE(list) << listResource;
+    for (const auto& prototype : list->List) {
+      if (!prototype.As<Zov::Scene::Ui::PopupContent>()) continue;
+      ++popups;
+      EXPECT_TRUE(prototype->sceneObject()->GetComponent<Widgets::Panel>())
+          << listResource << ": " << prototype->sceneObject()->name() << " has no panel on its root object";
+    }
+  }
+  EXPECT_GT(popups, 100u) << "the lists' popups were found";
 }
 
 // The whole HUD's check on the home base's HUD as the look draws it, every
