@@ -208,9 +208,8 @@ bool LoopbackHttpServer::WaitForRequests(size_t count, double seconds) const {
   return cv_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return requests_.size() >= count; });
 }
 
-bool LoopbackHttpServer::Hold(double seconds, bool releasable) {
+bool LoopbackHttpServer::Hold(double seconds, bool releasable, uint64_t generation) {
   std::unique_lock<std::mutex> lock(mutex_);
-  const uint64_t generation = releaseGeneration_;
   auto done = [&] { return stopping_ || (releasable && releaseGeneration_ != generation); };
   if (seconds < 0) {
     cv_.wait(lock, done);
@@ -262,14 +261,14 @@ void LoopbackHttpServer::Serve(const void* reqPtr, void* resPtr) {
 
   switch (reply.mode) {
     case ServeMode::Silent:
-      Hold(-1.0, true);
+      Hold(-1.0, true, generationAtArrival);
       ShutDownConnection(req.local_port, req.remote_port);
       break;
     case ServeMode::CloseEarly:
       ShutDownConnection(req.local_port, req.remote_port);
       break;
     case ServeMode::Slow:
-      if (Hold(reply.delaySeconds, false)) {  // stopping: close rather than answer late
+      if (Hold(reply.delaySeconds, false, generationAtArrival)) {  // stopping: close rather than answer late
         ShutDownConnection(req.local_port, req.remote_port);
         break;
       }

@@ -7,6 +7,7 @@
 // while handlers are held silent.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,8 +118,10 @@ class LoopbackHttpServer {
   };
   void Serve(const void* request, void* response);
   // Waits until released or stopping, or until `seconds` passed (< 0: no limit).
-  // True when stopping or released.
-  bool Hold(double seconds, bool releasable);
+  // True when stopping or released. `generation` is the release count seen
+  // when the request arrived: a release that comes after the request was
+  // counted but before the hold began still lets it go.
+  bool Hold(double seconds, bool releasable, uint64_t generation);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

@@ -18,11 +18,31 @@ trap 'rm -f "$log"' EXIT
 # A shard past its time limit (ZOV_SHARD_TIMEOUT seconds, below CTest's 300,
 # which would kill the shard unheard) is stopped here, so the case it hung in
 # is still named.
-GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index \
-  timeout --kill-after=5 "${ZOV_SHARD_TIMEOUT:-280}" "$program" "$@" >"$log" 2>&1
+#
+# The sanitizers' symbolizer reads the debug information of every loaded
+# library the first time it names a frame, and it names frames at every exit,
+# to match the leak suppressions: 1 to 2 CPU-seconds a process. So a shard
+# runs without it, and one that fails with a sanitizer's report runs again
+# with it, so that the report it prints names its functions and lines.
+options=${ASAN_OPTIONS:-}
+run() {
+  GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index ASAN_OPTIONS="$1" \
+    timeout --kill-after=5 "${ZOV_SHARD_TIMEOUT:-280}" "$program" "${@:2}" >"$log" 2>&1
+}
+run "${options:+$options:}symbolize=0" "$@"
 status=$?
 name=$(basename "$program")
 shard="$name shard $((index + 1)) of $total"
+if [ "$status" -ne 0 ] && grep -qE 'ERROR: (Address|Leak)Sanitizer' "$log"; then
+  first=$(mktemp "${TMPDIR:-/tmp}/zov-shard.XXXXXX")
+  cp "$log" "$first"
+  echo "$shard: a sanitizer's report; the shard runs again to name its frames"
+  run "$options" "$@"
+  # The shard failed whatever the second run does; a second run that passed
+  # leaves the first run's report, unnamed, to print.
+  [ $? -eq 0 ] && cp "$first" "$log"
+  rm -f "$first"
+fi
 
 if [ "$status" -eq 0 ]; then
   grep -E '^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\.' "$log" | tail -n 1

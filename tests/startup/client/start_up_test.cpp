@@ -229,6 +229,9 @@ class StartUpTest : public ZovTest::LoopFixture {
     LoopFixture::TearDown();
     server_.Stop();
     std::filesystem::remove_all(data_);
+    // A case that ran without one resource file leaves no copy behind.
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("zov-resources-" + std::to_string(::getpid())));
   }
 
   // One run of the client, as zov-client runs it, on a fresh process state

@@ -1,9 +1,11 @@
 #include "ui/widgets/hud/ui_frame_profile_button.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 
+#include "core/number/number.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
@@ -308,7 +310,10 @@ Engine::Routine UiFrameProfileButton::PlayForceValueCount(int64_t startValue, in
   while (elapsed < duration) {
     co_await Engine::WaitForNextFrame{};
     elapsed += static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
-    const int64_t value = startValue + static_cast<int64_t>(elapsed * tick);
+    // The last frame's time can pass the duration: the step is held to it,
+    // so the shown value never runs past the target.
+    const double step = static_cast<double>(std::min(elapsed, duration)) * static_cast<double>(tick);
+    const int64_t value = Number::Add(startValue, Number::TruncToInt64(step));
     if (value != current) {
       current = value;
       ShowNumber(labelForceValue, value);

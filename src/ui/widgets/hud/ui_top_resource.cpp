@@ -1,5 +1,8 @@
 #include "ui/widgets/hud/ui_top_resource.h"
 
+#include <cstdint>
+
+#include "core/number/number.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/common.h"
@@ -42,14 +45,17 @@ int32_t CommandCenterLevel() {
 void TopResourceGatherInformation::AddGatherValue(EResourceType resourceType, int64_t gatherValue) {
   for (auto& [type, sum] : GatherValues) {
     if (type == resourceType) {
-      sum += gatherValue;
+      // Server amounts: a sum past the 64-bit range stays at its end.
+      sum = Number::Add(sum, gatherValue);
       return;
     }
   }
   GatherValues.emplace_back(resourceType, gatherValue);
 }
 
-void TopResourceGatherInformation::AddShipCoast(int64_t shipCoast) { ShipCoast -= shipCoast; }
+void TopResourceGatherInformation::AddShipCoast(int64_t shipCoast) {
+  ShipCoast = Number::Add(ShipCoast, shipCoast == INT64_MIN ? INT64_MAX : -shipCoast);
+}
 
 void TopResourceGatherInformation::Clear() {
   GatherValues.clear();

@@ -265,3 +265,22 @@ TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) 
 
 }  // namespace
 }  // namespace HudTest
+
+// The collected gains and ship costs come from the server: two gains near the
+// top of the 64-bit range stay at its end instead of wrapping to a loss, and
+// a cost of the lowest value does not wrap to a gain.
+TEST(TopResourceGatherInformationTest, SumsOfServerAmountsStayAtTheEndsOfTheRange) {
+  Zov::Scene::Ui::Content::TopResourceGatherInformation info;
+  info.AddGatherValue(Zov::Data::EResourceType::mineral, INT64_MAX - 5);
+  info.AddGatherValue(Zov::Data::EResourceType::mineral, 10);
+  info.AddGatherValue(Zov::Data::EResourceType::gold, 7);
+  ASSERT_EQ(info.GatherValues.size(), 2u);
+  EXPECT_EQ(info.GatherValues[0].second, INT64_MAX);
+  EXPECT_EQ(info.GatherValues[1].second, 7);
+  info.AddShipCoast(INT64_MAX);
+  info.AddShipCoast(INT64_MAX);
+  EXPECT_EQ(info.ShipCoast, INT64_MIN);
+  info.Clear();
+  info.AddShipCoast(INT64_MIN);
+  EXPECT_EQ(info.ShipCoast, INT64_MAX);
+}
