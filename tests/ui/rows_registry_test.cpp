@@ -72,9 +72,10 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiPopupBroadcastCenter",
        "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
        "the rows read then"},
-      {"UiMailContentGuildDeport", "not yet looked into: handed out again, it lacks the text row a fresh one shows"},
-      {"UiMailContentBeaconScout", "not yet looked into: handed out again, it lacks the banner row a fresh one shows"},
-      {"UiChatting", "not yet looked into: its speech rows keep the chat skin's sprite of their last entry shown"},
+      {"UiChatting",
+       "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
+       "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
+       "not change, while a fresh view, which must load the look, finds no skin kind row to load it by"},
   };
   return kept;
 }
