@@ -9,6 +9,8 @@
 // inputs, buttons' enabled flags and their number of click handlers) must
 // equal what the rows of a fresh instance show, opened on the same emptied
 // tables: no extra row, and no text, picture or action of the first fill.
+// A shown view of a recycling list that is no such row fails on its own: the
+// comparison would pass over it.
 //
 // A frame whose rows still differ is listed in RowsKeepingTheirLastEntry
 // below with the reason. The list only shrinks: a listed frame whose rows
@@ -45,6 +47,8 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
 #include "support/log_capture.h"
+#include "ui/kit/x/x_widget_smart_scroll_view.h"
+#include "ui/kit/x/xui_reuse_list_view.h"
 #include "ui/framework/ui_facade.h"
 #include "widgets/widgets_fixture.h"
 
@@ -72,9 +76,10 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiPopupBroadcastCenter",
        "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
        "the rows read then"},
-      {"UiMailContentGuildDeport", "not yet looked into: handed out again, it lacks the text row a fresh one shows"},
-      {"UiMailContentBeaconScout", "not yet looked into: handed out again, it lacks the banner row a fresh one shows"},
-      {"UiChatting", "not yet looked into: its speech rows keep the chat skin's sprite of their last entry shown"},
+      {"UiChatting",
+       "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
+       "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
+       "not change, while a fresh view, which must load the look, finds no skin kind row to load it by"},
   };
   return kept;
 }
@@ -119,10 +124,21 @@ bool IsListRow(const Ref<Engine::SceneObject>& o) {
   return !frame || !frame->ParentPage();
 }
 
+// A shown view of the X framework's recycling lists (the reuse list view, the
+// smart scroll view): those lists make every view they show, so each must be
+// a row with an opening of its own, or this check would pass over it unseen.
+// (An element scroll view's item class also serves as a fixed part of a frame,
+// filled by the frame itself, as a page's own line of the player's rank.)
+bool IsViewOfARecyclingList(const Ref<Engine::SceneObject>& o) {
+  return o->GetComponent<XUIReuseListViewItemBase>() || o->GetComponent<XWidgetSmartScrollViewItem>();
+}
+
 // What the rows of a frame show: one line per shown object at or under a row
 // that a list handed out, sorted, so that rows compare whatever order they
-// were made in. `rows` counts the rows met.
-std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& rows) {
+// were made in. `rows` counts the rows met; `unseen` gets the shown views of
+// recycling lists that are no row.
+std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& rows,
+                                  std::vector<std::string>* unseen = nullptr) {
   std::vector<std::string> lines;
   std::function<void(const Ref<Engine::Transform>&, const std::string&, bool)> walk =
       [&](const Ref<Engine::Transform>& t, const std::string& path, bool inRow) {
@@ -134,6 +150,7 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
           inRow = true;
           ++rows;
         }
+        if (!inRow && o != root && unseen && IsViewOfARecyclingList(o)) unseen->push_back(path);
         if (inRow) {
           std::ostringstream line;
           line << path;
@@ -209,7 +226,9 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     instance = opened.frame->GetInstanceID();
     variant.fill(opened.frame);
     StepFrames(3);
-    std::vector<std::string> lines = RowLines(opened.frame->sceneObject(), rows);
+    std::vector<std::string> unseen;
+    std::vector<std::string> lines = RowLines(opened.frame->sceneObject(), rows, &unseen);
+    for (const auto& path : unseen) ADD_FAILURE() << path << " is a view of a recycling list without an opening of its own";
     PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
     return lines;
   }

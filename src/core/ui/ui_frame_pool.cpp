@@ -1,6 +1,7 @@
 #include "core/ui/ui_frame_pool.h"
 
 #include "core/ui/ui_opening.h"
+#include "core/ui/ui_page.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -81,6 +82,11 @@ std::shared_ptr<PooledObject<UI::UiFrame>> UiFramePool::GetUiFrameFromPool(std::
   return pools.GetPooledObject(frameClass, [parent](const Engine::Ref<UI::UiFrame>& frame) {
     // A hand-out begins the frame's opening; nothing sent by its last one reaches it.
     Opening::Begin(frame->sceneObject());
+    // Nor does it belong to the page it last belonged to: a page's frame form
+    // names its page next; a screen that takes the frame as a piece of its
+    // content keeps it out of every page, so that a close, or a call sent
+    // for the page beneath, never reaches the last page.
+    frame->ParentPage(Engine::Ref<UiPage>());
     if (!parent) return;
     frame->transform()->SetParent(parent, false);
     frame->transform()->localScale({1, 1, 1});

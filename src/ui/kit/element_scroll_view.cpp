@@ -17,6 +17,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/spring_panel.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 
 namespace DevKit_::ScrollView_ {
@@ -26,6 +27,16 @@ const bool kFields = [] {
   Engine::TemplateTypes::Register<ElementScrollView>().Field("_spacing", &ElementScrollView::_spacing);
   return true;
 }();
+
+// Activates an instance taken from its pool; the first time, what it shows
+// then (woken, not yet filled) is recorded: each later Get sets it back to that.
+void ShowScrollViewInstance(const Engine::Ref<IScrollViewItem>& instance) {
+  if (!instance) return;
+  instance->sceneObject()->SetActive(true);
+  if (!instance->sceneObject()->GetComponent<Widgets::TemplateStateHolder>()) {
+    Widgets::TemplateStateHolder::Capture(instance->sceneObject());
+  }
+}
 
 constexpr float kSpringStrength = 10.0f;
 constexpr double kEdgeEventPause = 0.2;
@@ -53,8 +64,11 @@ Engine::Ref<IScrollViewItem> ScrollViewPool::Get() {
   if (free_.empty()) CreateOne();
   Engine::Ref<IScrollViewItem> item = free_.back();
   free_.pop_back();
-  // A row taken for a place in the list shows that place only.
-  if (item) Vantel::Framework::UI::RowOpening::Begin(item->sceneObject());
+  if (!item) return item;
+  // A row taken for a place in the list shows that place only: set back to
+  // what it showed when first shown, before its controller fills it.
+  Widgets::TemplateStateHolder::Restore(item->sceneObject());
+  Vantel::Framework::UI::RowOpening::Begin(item->sceneObject());
   return item;
 }
 
@@ -320,7 +334,7 @@ ScrollViewData ElementScrollView::CreateData(int index, int top, const Engine::R
   if (sizer != nullptr && tmpl.As<IScrollViewItemSize>()) {
     // Measured on a borrowed instance, returned at once.
     Engine::Ref<IScrollViewItem> instance = pool->Get();
-    instance->sceneObject()->SetActive(true);
+    ShowScrollViewInstance(instance);
     size = sizer->GetItemSize(index, instance.As<IScrollViewItemSize>());
     pool->Restore(instance);
   }
@@ -467,7 +481,7 @@ void ElementScrollView::WrapContent(bool forceUpdateItems) {
       ScrollViewPool* pool = FindOrRegisterPool(d.Template);
       Engine::Ref<IScrollViewItem> instance = pool->Get();
       instance->transform()->localPosition(ItemPosition(d, *pool));
-      instance->sceneObject()->SetActive(true);
+      ShowScrollViewInstance(instance);
       _activateItems.push_back(ItemData{pool, instance, row, true});
     }
     IScrollViewController* controller = Controller();

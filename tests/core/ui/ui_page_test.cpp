@@ -216,6 +216,31 @@ TEST_F(UiPageTest, OpenedChildrenFollowThePagesTopWakeAndSleep) {
   EXPECT_EQ(Take(), (V{"P top", "C top", "P wake", "C wake"}));
 }
 
+// A frame a page closed goes back to the pool; taken from it again by a
+// screen (a piece of its content, not a frame of a page), it belongs to no
+// page: closing it closes nothing of the page it last belonged to, where
+// another frame now has the id it had.
+TEST_F(UiPageTest, AFrameTakenFromThePoolAfterItsPageClosedItBelongsToNoPage) {
+  auto first = host->OpenUiFrame<FrameA>(false);
+  ASSERT_TRUE(first);
+  const int64_t id = first->Id();
+  ASSERT_TRUE(host->CloseUiFrame(first));
+  StepFrames(2);
+  auto parent = Engine::SceneObject::Create("Content");
+  auto handle = UiFramePool::GetUiFrameFromPool<FrameA>(parent->transform());
+  const Ref<FrameA> piece = handle->Target();
+  ASSERT_EQ(piece, first) << "the pooled frame, handed out again";
+  EXPECT_FALSE(piece->ParentPage());
+
+  auto other = host->OpenUiFrame<FrameB>(false);
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other->Id(), id) << "freed ids come back first";
+  piece->sceneObject()->SetActive(true);
+  EXPECT_FALSE(piece->Close());
+  EXPECT_TRUE(other->sceneObject()->activeSelf());
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 1u);
+}
+
 class UiFramePoolTest : public PageFixture {};
 
 TEST_F(UiFramePoolTest, OnePoolObjectAndPerClassPoolsThatASceneUnloadEmpties) {

@@ -91,6 +91,15 @@ class ConstructionTest : public CommonWidgetsTest::CommonFixture {
     Settle();
     return page;
   }
+  // A tap where the widget stands, shown or not.
+  template <class C_>
+  void TapWhere(const Ref<C_>& target) {
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(target->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    Settle();
+  }
   std::vector<std::string> bought;
   std::function<void(bool)> receipt;
 };
@@ -124,6 +133,38 @@ TEST_F(ConstructionTest, MissionsShowReadyFirstAndAReadyOneIsReceived) {
   EXPECT_NE(claim.find(R"("mission_id":"20")"), std::string::npos) << claim;
   EXPECT_NE(claim.find(R"("fund_key":51)"), std::string::npos) << claim;
   EXPECT_EQ(ui->toasts, V{ToLocalize(101919)});
+}
+
+// A slot given a mission whose table row is missing (the table was loaded
+// again since the list came) shows nothing of the mission it showed before:
+// no title, no icon, and no receive button that would claim for it.
+TEST_F(ConstructionTest, ASlotGivenAMissionWithoutItsRowKeepsNothingOfItsLastMission) {
+  auto page = OpenPage(Product(1, {{"20", 2}}));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->Slots().size(), 1u);
+  const auto slot = page->Slots()[0];
+  const std::string templateIcon = page->uiframeSlot->spriteIconCommandcenter->spriteName;
+  ASSERT_TRUE(Shown(slot->buttonReceived));
+  ASSERT_EQ(slot->Items().size(), 1u);
+  // What mission 20's text and command centre would show.
+  slot->labelTitle->text("title of mission 20");
+  slot->spriteIconCommandcenter->spriteName = "icon of mission 20";
+
+  for (int flags : {2, 3}) {
+    SCOPED_TRACE(flags);
+    CF::ConstructionMission missing;
+    missing.mission_id = "77";
+    missing.flags = flags;
+    slot->Set(51, 200008, missing);
+    EXPECT_EQ(slot->labelTitle->text(), "");
+    EXPECT_EQ(slot->spriteIconCommandcenter->spriteName, templateIcon);
+    EXPECT_FALSE(Shown(slot->buttonReceived));
+    EXPECT_FALSE(Shown(slot->buttonCompleete));
+    EXPECT_TRUE(slot->Items().empty());
+    TakeCalls();
+    TapWhere(slot->buttonReceived);
+    EXPECT_TRUE(TakeCalls().empty()) << "no claim for a mission the slot does not show";
+  }
 }
 
 TEST_F(ConstructionTest, TheBannerBuysAnOpenProductAndMarksACompletedOne) {

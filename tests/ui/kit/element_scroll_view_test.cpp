@@ -16,6 +16,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
@@ -61,6 +62,8 @@ class Screen : public IScrollViewControllerSize {
   std::vector<Ref<IScrollViewItem>> rows;
   std::vector<int> filled;
   std::function<int(int)> sizeOf;
+  // What the fill writes besides the row's number (a screen's setter).
+  std::function<void(int, const Ref<IScrollViewItem>&)> alsoFill;
   void OnBuildScrollViewData(std::vector<Ref<IScrollViewItem>>& buildMeta) override {
     buildMeta.insert(buildMeta.end(), rows.begin(), rows.end());
   }
@@ -68,6 +71,7 @@ class Screen : public IScrollViewControllerSize {
     filled.push_back(index);
     if (auto r = item.As<Row>()) r->shows = index;
     if (auto r = item.As<SizedRow>()) r->shows = index;
+    if (alsoFill) alsoFill(index, item);
   }
   int GetItemSize(int index, const Ref<IScrollViewItemSize>& item) override {
     return sizeOf ? sizeOf(index) : item->Size();
@@ -389,6 +393,38 @@ TEST_F(ElementScrollViewTest, AnEmptyBuildReturnsEveryRowAndReportsTheCount) {
   list->SetController(nullptr);
   list->BuildAndRefresh(ElementScrollViewLocation::Front);
   EXPECT_EQ(list->ItemCount(), 0);
+}
+
+// A row handed out again for an entry its fill writes nothing into (a
+// setter that stops at a missing table row) shows what it showed when first
+// shown, not its last entry's mark.
+TEST_F(ElementScrollViewTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
+  MakeList(false, 600);
+  auto tmpl = RowTemplate("Row", 300, 100);
+  auto mark = Widgets::WidgetTools::AddChild(tmpl->sceneObject(), "mark");
+  mark->AddComponent<Widgets::Sprite>()->spriteName = "blank";
+  mark->SetActive(false);
+  Fill(tmpl, 1);
+  screen.alsoFill = [](int, const Ref<IScrollViewItem>& row) {
+    auto m = row->transform()->Find("mark");
+    m->sceneObject()->SetActive(true);
+    m->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName = "first entry";
+  };
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
+  StepFrame();
+  ASSERT_EQ(list->ActivateItems().size(), 1u);
+  const Ref<IScrollViewItem> first = list->ActivateItems()[0].Instance;
+  ASSERT_TRUE(first->transform()->Find("mark")->sceneObject()->activeSelf());
+
+  screen.alsoFill = nullptr;
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
+  StepFrame();
+  ASSERT_EQ(list->ActivateItems().size(), 1u);
+  const Ref<IScrollViewItem> again = list->ActivateItems()[0].Instance;
+  EXPECT_EQ(again, first) << "the one instance is handed out again";
+  auto shown = again->transform()->Find("mark");
+  EXPECT_FALSE(shown->sceneObject()->activeSelf());
+  EXPECT_EQ(shown->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName, "blank");
 }
 
 TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {

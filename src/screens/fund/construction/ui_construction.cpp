@@ -31,6 +31,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -180,10 +181,17 @@ void BuildSlot::SetUp() {
   X::SetClickEvent(buttonReceived, [self] {
     if (self) self->Receive();
   });
+  // What the slot shows as made, woken and not yet given a mission: each
+  // mission starts from it, so one without its table row shows nothing of
+  // the last (no icon, no button that would claim for it).
+  Widgets::TemplateStateHolder::Capture(sceneObject());
 }
 
 void BuildSlot::Set(int32_t productId, int32_t eventId, const ConstructionMission& mission) {
+  const bool again = _setUp;
   SetUp();
+  if (again) Widgets::TemplateStateHolder::Restore(sceneObject());
+  X::SetText(labelTitle, std::string());
   for (auto& item : _items) BuildShow(item, false);
   _next = 0;
   _productId = productId;
@@ -192,7 +200,13 @@ void BuildSlot::Set(int32_t productId, int32_t eventId, const ConstructionMissio
   _missionId = 0;
   BuildParse(mission.mission_id, _missionId);
   const auto* row = Zov::Table::Manager::mission_etc.GetItem(_missionId);
-  if (!row) return;
+  if (!row) {
+    // A mission the slot cannot show takes no claim.
+    BuildShow(buttonCompleete, false);
+    BuildShow(buttonReceived, false);
+    if (gridItems) gridItems->Reposition();
+    return;
+  }
   X::SetText(labelTitle, X::Description(*row, row->CODE / 1000));
   if (auto centre = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter)) {
     X::SetIconModule(spriteIconCommandcenter, centre->GetModuleKey(row->VALUE));

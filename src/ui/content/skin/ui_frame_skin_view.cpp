@@ -106,10 +106,12 @@ Engine::Ref<UiFrameSkinView> UiFrameSkinView::SetOnView(const std::shared_ptr<Gr
   const Engine::Ref<UiFrameSkinView> self(this);
   auto group = given;
   if (group && group->TemplateName == "none") group = SkinStore::GetGroupDefaultByType(group->Type);
-  if (!group) return self;
-  if (_skinObject && _skinObject->sceneObject()->name() == group->TemplateName) return self;
+  if (group && _skinObject && _skinObject->sceneObject()->name() == group->TemplateName) return self;
   if (_skinObject) Engine::Destroy(_skinObject->sceneObject());
   _skinObject = {};
+  // No group to show (its row is missing): the view stays empty rather than
+  // showing the look of whoever it showed before.
+  if (!group) return self;
   const auto* kindRow = Zov::Table::Manager::skin_kind.GetItem(group->Type);
   const std::string bundleName = "ui_skin_" + (kindRow ? kindRow->RESOURCE_NAME : std::string());
   const auto kind = SkinViewBundleOf(bundleName);

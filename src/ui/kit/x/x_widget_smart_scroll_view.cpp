@@ -1,10 +1,12 @@
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
 
+#include "core/ui/ui_opening_rows.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/template_state.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -114,7 +116,14 @@ bool XWidgetSmartScrollViewItem::ActiveInHierarchy() const {
 void XWidgetSmartScrollViewItem::Init(const Engine::Ref<XWidgetSmartScrollViewManager>& owner, int i) {
   index = i;
   manager = owner;
-  if (auto object = sceneObject()) object->SetActive(true);
+  if (auto object = sceneObject()) {
+    object->SetActive(true);
+    // Each entry starts from the item as it was first shown, woken and not
+    // yet filled, in an opening of its own: nothing of the entry it showed
+    // before (a picture, a shown flag, an answer still to come) stays.
+    if (!Widgets::TemplateStateHolder::Restore(object)) Widgets::TemplateStateHolder::Capture(object);
+    Vantel::Framework::UI::RowOpening::Begin(object);
+  }
   if (auto t = transform()) t->localPosition(GetLocalPos(0));
   Refresh();
   Tick_MakeNextAndPrev();
@@ -155,7 +164,10 @@ void XWidgetSmartScrollViewItem::DisableItem() {
   if (next) next->prev = {};
   prev = {};
   next = {};
-  if (auto object = sceneObject()) object->SetActive(false);
+  if (auto object = sceneObject()) {
+    Vantel::Framework::UI::RowOpening::End(object);
+    object->SetActive(false);
+  }
 }
 
 Engine::Vector3 XWidgetSmartScrollViewItem::GetLocalPos(int offsetIndex) const {

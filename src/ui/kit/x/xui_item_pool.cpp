@@ -4,6 +4,7 @@
 #include "core/x/x_util_scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 
 namespace XUIItemPool {
 
@@ -19,10 +20,14 @@ Engine::Ref<Engine::Transform> Holder(Engine::Component& owner, Engine::Ref<Engi
 
 void Place(Engine::Component& row, const Engine::Ref<Engine::Transform>& parent) {
   Engine::Ref<Engine::Transform> t = row.transform();
+  // A row handed out again shows nothing of its last entry: it is set back to
+  // what it showed when first handed out, before anyone sees it.
+  const bool again = Widgets::TemplateStateHolder::Restore(row.sceneObject());
   t->SetParent(parent, false);
   // A row handed out begins an opening; what its last use asked for is not its.
   Vantel::Framework::UI::RowOpening::Begin(row.sceneObject());
   row.sceneObject()->SetActive(true);
+  if (!again) Widgets::TemplateStateHolder::Capture(row.sceneObject());
   t->localPosition({0, 0, 0});
   t->localScale({1, 1, 1});
 }

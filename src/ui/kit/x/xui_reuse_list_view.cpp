@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ui/ui_opening_rows.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/spring_panel.h"
+#include "platform/widgets/template_state.h"
 #include "ui/kit/x/xui_event_fields.h"
 
 namespace {
@@ -184,10 +186,23 @@ Engine::Ref<XUIReuseListViewItemBase> XUIReuseListViewBase::NewItem() {
   auto view = object->GetComponent<XUIReuseListViewItemBase>();
   if (!view) return {};
   object->SetActive(true);
+  // What every later record starts from: the view as made, woken, unbound.
+  Widgets::TemplateStateHolder::Capture(object);
   view->transform()->localPosition(GetCreatePosition(static_cast<int>(item_list.size())));
   view->transform()->localScale({1, 1, 1});
   item_list.push_back(view);
   return view;
+}
+
+void XUIReuseListViewBase::HandOut(XUIReuseListViewItemBase& view) {
+  const Engine::Ref<Engine::SceneObject> object = view.sceneObject();
+  Widgets::TemplateStateHolder::Restore(object);
+  Vantel::Framework::UI::RowOpening::Begin(object);
+}
+
+void XUIReuseListViewBase::TakeBack(XUIReuseListViewItemBase& view) {
+  Vantel::Framework::UI::RowOpening::End(view.sceneObject());
+  view.sceneObject()->SetActive(false);
 }
 
 void XUIReuseListViewBase::Refresh() {
@@ -202,7 +217,7 @@ void XUIReuseListViewBase::Refresh() {
 
 void XUIReuseListViewBase::SetDirtyAllItemList() {
   for (const auto& view : item_list)
-    if (view) view->sceneObject()->SetActive(false);
+    if (view) TakeBack(*view.Get());
 }
 
 void XUIReuseListViewBase::SetScrollList(int index) {
@@ -215,6 +230,7 @@ void XUIReuseListViewBase::SetScrollList(int index) {
     if (!view) continue;
     view->sceneObject()->SetActive(true);
     view->transform()->localPosition(GetCreatePosition(first + static_cast<int>(k)));
+    HandOut(*view.Get());
     Bind(*view.Get(), window[k]);
   }
 }
@@ -314,10 +330,11 @@ void XUIReuseListViewBase::AddNextItem() {
     if (item_list.empty()) break;
     Engine::Ref<XUIReuseListViewItemBase> view = item_list.front();
     item_list.erase(item_list.begin());
-    view->sceneObject()->SetActive(false);
+    TakeBack(*view.Get());
     if (static_cast<size_t>(k) < fetched.size()) {
       view->sceneObject()->SetActive(true);
       view->transform()->localPosition(GetNextPosition(base, k));
+      HandOut(*view.Get());
       Bind(*view.Get(), fetched[static_cast<size_t>(k)]);
     }
     item_list.push_back(view);
@@ -337,6 +354,7 @@ void XUIReuseListViewBase::AddPrevItem() {
     const int line = static_cast<int>(k) / n;
     const Engine::Vector3 from{base.x, base.y + item_size.y * static_cast<float>(line), base.z};
     view->transform()->localPosition(GetPrevPosition(from, static_cast<int>(k) % n));
+    HandOut(*view.Get());
     Bind(*view.Get(), fetched[k]);
     item_list.insert(item_list.begin(), view);
   }

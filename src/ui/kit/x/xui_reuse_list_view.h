@@ -186,6 +186,12 @@ class XUIReuseListViewBase : public XUIComponent {
   void AddNextItem();
   void AddPrevItem();
   void SetDirtyAllItemList();
+  // A view handed out for a record: set back to what it showed when made and
+  // given an opening of its own, so that nothing its last record set (a
+  // picture, a shown flag) or asked for (an answer still to come) stays.
+  static void HandOut(XUIReuseListViewItemBase& view);
+  // A view that shows no record any more: hidden, its opening ended.
+  static void TakeBack(XUIReuseListViewItemBase& view);
 
  private:
   void ReadViewSize();
@@ -238,7 +244,10 @@ class XUIReuseListView : public XUIReuseListViewBase {
     if (!_data) return;
     data_list.Add(_data);
     if (static_cast<int>(item_list.size()) < max_item_count) {
-      if (Item* item = AsItem(NewItem().Get())) item->Init(_data);
+      if (Item* item = AsItem(NewItem().Get())) {
+        HandOut(*item);
+        item->Init(_data);
+      }
     }
   }
   void AddDataList(const std::vector<T_Data>& list) {

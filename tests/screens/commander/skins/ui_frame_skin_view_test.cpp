@@ -6,6 +6,7 @@
 // the sample skin bundles.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -122,6 +123,34 @@ TEST_F(SkinViewTest, AUserIsShownWithTheAppliedLookOrTheTypesDefault) {
   auto free = View(0);
   EXPECT_EQ(Shown(free->Set("rival", "")), "(none)");
   EXPECT_EQ(Shown(free->SetOnView(10102, "")), "skin_station_crimson");
+}
+
+// A view handed to a user or group it finds no group for (a row missing from
+// the tables) shows nothing of the look it showed before, as a fresh view
+// shows nothing then.
+TEST_F(SkinViewTest, AViewThatFindsNoGroupShowsNothingOfItsLastLook) {
+  struct Case {
+    const char* what;
+    int32_t type;
+    std::function<void(S::UiFrameSkinView&)> set;
+  };
+  const Case cases[] = {
+      {"a group key with no row", 1, [](S::UiFrameSkinView& v) { v.SetOnView(99999, ""); }},
+      {"no group given", 1, [](S::UiFrameSkinView& v) { v.SetOnView(std::shared_ptr<S::UiFrameSkinView::Group>(), ""); }},
+      // Type 3 has no group at all, so no default either.
+      {"a user of a type without groups", 3, [](S::UiFrameSkinView& v) { v.Set("rival", ""); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto view = View(c.type);
+    view->SetOnView(10102, "");
+    ASSERT_EQ(Shown(view), "skin_station_crimson");
+    const auto last = view->SkinObject();
+    c.set(*view.Get());
+    StepFrames(1);
+    EXPECT_EQ(Shown(view), "(none)");
+    EXPECT_FALSE(last) << "the last look is destroyed";
+  }
 }
 
 TEST_F(SkinViewTest, TheSameTemplateIsLoadedOnceAndAnotherReplacesIt) {

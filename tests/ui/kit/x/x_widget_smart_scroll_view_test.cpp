@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "core/ui/ui_opening.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/x/x_widget_scroll_view.h"
 
@@ -21,11 +24,20 @@ using Engine::Ref;
 using Engine::Vector3;
 using Movement = XWidgetSmartScrollViewManager::Movement;
 
+// Like a screen's row whose setter stops at a missing table row: an even
+// entry shows its picture on the row's mark, an odd one writes nothing.
 class Row : public XWidgetSmartScrollViewItem {
  public:
   Row() = default;
   Row(const Row& other) = default;
-  void Refresh() override { refreshed.push_back(index); }
+  void Refresh() override {
+    refreshed.push_back(index);
+    if (index % 2 != 0) return;
+    if (auto mark = transform()->Find("Mark")) {
+      mark->sceneObject()->SetActive(true);
+      mark->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName = "entry " + std::to_string(index);
+    }
+  }
   std::vector<int> refreshed;
 };
 
@@ -52,6 +64,10 @@ class SmartScrollTest : public ZovTest::LoopFixture {
     sample->transform()->SetParent(root->transform(), false);
     sample->SetActive(false);
     auto sampleRow = sample->AddComponent<Row>();
+    auto mark = Engine::SceneObject::Create("Mark");
+    mark->transform()->SetParent(sample->transform(), false);
+    mark->AddComponent<Widgets::Sprite>()->spriteName = "blank";
+    mark->SetActive(false);
 
     manager = root->AddComponent<XWidgetSmartScrollViewManager>();
     manager->start = Marker("Start", {0, 0, 0});
@@ -123,6 +139,36 @@ TEST_F(SmartScrollTest, ScrollingRecyclesTheItemsThatLeftTheWindow) {
   EXPECT_EQ(static_cast<Row*>(five.Get())->refreshed, (std::vector<int>{0, 5}));
   EXPECT_FALSE(AliveAt(2)->prev);
   EXPECT_EQ(AliveAt(4)->next.Get(), five.Get());
+}
+
+// An item moved on to another entry shows only what that entry sets, and what
+// was sent for the entry it showed before no longer counts; a reset onto
+// fewer entries shows those alone.
+TEST_F(SmartScrollTest, AnItemMovedOnToAnotherEntryKeepsNothingOfItsLastEntry) {
+  auto Mark = [](const Ref<XWidgetSmartScrollViewItem>& item) {
+    auto mark = item->transform()->Find("Mark");
+    return mark->sceneObject()->activeSelf() ? mark->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName
+                                             : std::string("hidden");
+  };
+  Make(Movement::Vertical);
+  manager->InitManager([this] { return count; });
+  auto zero = AliveAt(0);
+  ASSERT_EQ(Mark(zero), "entry 0");
+  const auto forEntryZero = Vantel::Framework::UI::Opening::Of(*zero.Get());
+  view->MoveRelative({0, 120, 0});  // entry 5 comes in on the object entry 0 had
+  StepFrame();
+  StepFrame();
+  auto five = AliveAt(5);
+  ASSERT_EQ(five.Get(), zero.Get());
+  EXPECT_EQ(Mark(five), "hidden");
+  EXPECT_FALSE(forEntryZero.IsCurrent());
+  EXPECT_TRUE(Vantel::Framework::UI::Opening::Of(*five.Get()).IsCurrent());
+
+  count = 3;
+  manager->ResetPosition();
+  std::vector<std::string> marks;
+  for (int i : Alive()) marks.push_back(Mark(AliveAt(i)));
+  EXPECT_EQ(marks, (std::vector<std::string>{"entry 0", "hidden", "entry 2"}));
 }
 
 TEST_F(SmartScrollTest, ScrollingAThousandEntriesKeepsOneWindowOfObjects) {

@@ -228,6 +228,20 @@ TEST_F(XUIListViewTest, AThousandRowsAreScrolledAndRecycledThroughThePool) {
   EXPECT_EQ(list->GetItemCount(), 0);
 }
 
+// A pooled row handed out again shows what it showed when first handed out:
+// a fill that writes nothing into it (its entry has no table row) leaves
+// nothing of the last entry.
+TEST_F(XUIListViewTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
+  Make<XUIListView>();
+  list->RemoveAll();
+  auto first = Add(1);
+  first->GetComponent<Widgets::Sprite>()->spriteName = "first entry";
+  list->RemoveAll();
+  auto again = Add(2);
+  ASSERT_EQ(again, first) << "the pooled row is handed out again";
+  EXPECT_EQ(again->GetComponent<Widgets::Sprite>()->spriteName, "");
+}
+
 TEST_F(XUIListViewTest, TheEmptyNoticeShowsExactlyWhileTheListIsEmpty) {
   Make<XUIListView>();
   list->RemoveAll();

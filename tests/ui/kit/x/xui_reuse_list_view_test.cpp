@@ -9,7 +9,9 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 
+#include "core/ui/ui_opening.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -30,10 +32,21 @@ struct Rec {
 };
 using RecPtr = std::shared_ptr<Rec>;
 
+// Like a screen's row whose setter stops at a missing table row: a record
+// numbered by 3 shows its picture on the view's mark, any other writes
+// nothing (14 views: each view meets both kinds as it moves on).
 class RecItem : public XUIReuseListViewItem<RecPtr> {
  public:
   RecItem() = default;
   RecItem(const RecItem&) = default;
+  void Init(RecPtr record) override {
+    XUIReuseListViewItem<RecPtr>::Init(record);
+    if (!record || record->n % 3 != 0) return;
+    auto mark = transform()->Find("Mark");
+    if (!mark) return;
+    mark->sceneObject()->SetActive(true);
+    mark->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName = "record " + std::to_string(record->n);
+  }
 };
 class RecList : public XUIReuseListView<RecPtr> {
  public:
@@ -136,7 +149,9 @@ class XUIReuseListViewTest : public ZovTest::LoopFixture {
                             .Add<Widgets::Sprite>({{"width", 400}, {"height", 50}})
                             .Add<RecItem>({{"_owner", RefTo<RecList>("")},
                                            {"overlay_select", RefTo<XUIComponent>("Sample/Overlay")}})
-                            .Child(TemplateBuilder("Overlay").Active(false).Add<XUIComponent>()))
+                            .Child(TemplateBuilder("Overlay").Active(false).Add<XUIComponent>())
+                            .Child(TemplateBuilder("Mark").Active(false).Add<Widgets::Sprite>(
+                                {{"spriteName", std::string("blank")}})))
                  .Make();
     templ = t;
     root = t->Instantiate();
@@ -227,6 +242,47 @@ TEST_F(XUIReuseListViewTest, TheSelectionIsHeldByRecordAcrossRecycling) {
   list->Refresh();  // the selection goes; the overlay shown while re-binding stays
   EXPECT_TRUE(list->GetSelectList().empty());
   EXPECT_TRUE(Overlay(ViewOf(4)));
+}
+
+// A view moved on to another record shows only what that record sets: one
+// whose setter writes nothing shows the mark as the view was made, not the
+// picture of the record the view showed before; and what was sent for the
+// record it showed before no longer counts.
+TEST_F(XUIReuseListViewTest, AViewBoundToAnotherRecordKeepsNothingOfItsLastRecord) {
+  auto Mark = [](const Ref<XUIReuseListViewItemBase>& view) {
+    auto mark = view->transform()->Find("Mark");
+    return mark->sceneObject()->activeSelf() ? mark->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName
+                                             : std::string("hidden");
+  };
+  RecItem* zero = ViewOf(0);
+  ASSERT_TRUE(zero);
+  ASSERT_EQ(Mark(Ref<XUIReuseListViewItemBase>(zero)), "record 0");
+  const auto forRecordZero = Vantel::Framework::UI::Opening::Of(*zero);
+  ASSERT_TRUE(forRecordZero.IsCurrent());
+
+  Drag(30, 200);  // every view has moved on, most of them more than once
+  StepFrame();
+  EXPECT_FALSE(forRecordZero.IsCurrent()) << "the view shows another record now";
+  int unmarked = 0;
+  for (const auto& view : list->item_list) {
+    if (!view->sceneObject()->activeSelf()) continue;
+    const int n = static_cast<RecItem*>(view.Get())->Data()->n;
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Mark(view), n % 3 == 0 ? "record " + std::to_string(n) : std::string("hidden"));
+    if (n % 3 != 0) ++unmarked;
+    EXPECT_TRUE(Vantel::Framework::UI::Opening::Of(*view.Get()).IsCurrent());
+  }
+  EXPECT_GT(unmarked, 0);
+
+  // Filled again with fewer records: only those show, as made for them.
+  list->Init();
+  list->AddDataList(Records(3));
+  list->Refresh();
+  std::vector<std::string> marks;
+  for (const auto& view : list->item_list) {
+    if (view->sceneObject()->activeSelf()) marks.push_back(Mark(view));
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"record 0", "hidden", "hidden"}));
 }
 
 TEST_F(XUIReuseListViewTest, ScrollingToARecordSpringsOnlyToOneThatIsShown) {
