@@ -29,7 +29,9 @@ using Data::Manager;
 
 const Table::game_configTable& ProductionConfig() { return Table::Manager::game_config; }
 
-int32_t Narrow(int64_t value) { return static_cast<int32_t>(value); }
+// A 64-bit result held to the int the screens are given, never wrapped to a
+// negative time or price.
+int32_t Narrow(int64_t value) { return Zov::Number::ClampTo<int32_t>(value); }
 
 // Halves to the even neighbour (the default rounding mode).
 int32_t RoundHalfEven(float value) { return Zov::Number::RoundEvenToInt32(value); }
@@ -180,7 +182,7 @@ ShipProduct::AccItemResult ShipProduct::CalculateAccelerateItems(int32_t product
     const auto* use = Table::Manager::item_use.GetItem(id);
     covered += static_cast<int64_t>(count) * (use ? use->VALUE : 0);
   }
-  result.AccSeconds = static_cast<int32_t>(covered);
+  result.AccSeconds = Narrow(covered);
   return result;
 }
 
@@ -299,7 +301,7 @@ int32_t Common::CalcConstructFreeTime() {
 
 int32_t Common::CalculateTaskToCredit(const std::shared_ptr<Target::DataTaskBase>& task) {
   if (!task || !task->TaskTimer()) return 0;
-  int32_t seconds = static_cast<int32_t>(task->TaskTimer()->RemainSeconds());
+  int32_t seconds = Zov::Number::TruncToInt32(task->TaskTimer()->RemainSeconds());
   if (task->TaskType() == ETaskType::upgrade) {
     const int32_t free = CalcConstructFreeTime();
     seconds = seconds > free ? seconds - free : 0;

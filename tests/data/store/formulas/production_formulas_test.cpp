@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/state/base/task_data.h"
+#include "core/time/timer.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -246,6 +249,42 @@ TEST_F(ProductionFormulasTest, ResearchAndMineWithoutBonuses) {
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_01"), 25);
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_02"), 0);
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_09"), 0);
+}
+
+// A task whose countdown the test sets, as a module's running task would have.
+class TaskWithCountdown : public Zov::Data::Target::DataTaskBase {
+ public:
+  explicit TaskWithCountdown(Vantel::Utility::ITimerPtr timer) : _timer(std::move(timer)) {}
+  Vantel::Utility::ITimerPtr TaskTimer() override { return _timer; }
+
+ private:
+  Vantel::Utility::ITimerPtr _timer;
+};
+
+TEST_F(ProductionFormulasTest, ResultsPastThirtyTwoBitsAreHeldAtTheEndOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // 100 s x 30,000,000 ships is 3e9 s: past the int the screens are given.
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1,"GRADE":8,"KIND":2,"TIME":100}])", false));
+  EXPECT_EQ(F::ShipProduct::CalculateTime(1, 30'000'000), kMax);
+  EXPECT_EQ(F::Laboratory::CalculateResearchResource(EResourceType::metal, 5'000'000'000), kMax);
+  EXPECT_EQ(F::Laboratory::CalculateResearchResource(EResourceType::metal, -5'000'000'000),
+            std::numeric_limits<int32_t>::min());
+
+  // Two items of 2e9 s cover 4e9 s, which the int of covered seconds cannot hold.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":1,"KIND":12,"CODE":1204}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1,"KIND":104,"VALUE":2000000000}])", false));
+  Inventory({{1, 2}});
+  const auto result = F::ShipProduct::CalculateAccelerateItems(kMax);
+  EXPECT_EQ(result.Items, (std::map<int32_t, int32_t>{{1, 2}}));
+  EXPECT_EQ(result.AccSeconds, kMax);
+
+  // A countdown of 3e9 s left prices as the most seconds an int holds, never as a negative time.
+  Config({{"GOLD_COST_PER_MINUTE", "0.000001"}, {"CONSTRUCTION_FREE_TIME", "0"}});
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  const auto task = std::make_shared<TaskWithCountdown>(
+      Vantel::Utility::Timer::Create(now, now + int64_t{3'000'000'000} * 10'000'000, int64_t{0}));
+  EXPECT_EQ(F::Common::CalculateTaskToCredit(task), F::Common::CalculateTimeToCredit(kMax));
+  EXPECT_GT(F::Common::CalculateTaskToCredit(task), 0);
 }
 
 }  // namespace
