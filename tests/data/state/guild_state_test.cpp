@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -360,6 +361,20 @@ TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesBy
     EXPECT_EQ(held->GetAbleDonateTime(), c.time);
     EXPECT_EQ(held->GetAbleDonateValue(), c.value);
   }
+
+  // A used-up end past 32 bits from now is held at the end of the int's range:
+  // the time still running is the most an int holds, never a negative time
+  // that would offer the whole allowance again.
+  Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"480"},{"KEY":"GUILD_DONATE_LIMIT_TIME","VALUE":"60"}])", false);
+  auto far = std::make_shared<P::GuildResearchState>();
+  far->start_time = std::numeric_limits<int32_t>::max();
+  far->accumulated_time = std::numeric_limits<int32_t>::max();
+  Post({far});
+  const auto held = G::GuildResearchState();
+  EXPECT_EQ(held->PassedDonateTime(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->GetAbleDonateTime(), 480 - std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->GetAbleDonateValue(), 1);
 }
 
 TEST_F(GuildStateTest, TheMaintenanceTargetsTakeTheirRecordsUnderTheirOwnNames) {
