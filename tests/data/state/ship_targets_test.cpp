@@ -92,6 +92,17 @@ TEST_F(ShipTargetsTest, ServerCountsPastThe32BitRangeHoldPowerAndCountAtTheEnd) 
   EXPECT_EQ(ships.TotalPresetCount(), std::numeric_limits<int32_t>::max());
   ships.UpdateBy(Ship(101, 1'000'000'000, 0));
   EXPECT_EQ(ships.TotalPresetCount(), 2'000'000'000) << "a sum in range is exact";
+
+  // The anchored, sailing and sheltered totals stop at the same end.
+  T::ShipData fleet;
+  fleet.UpdateBy(std::make_shared<P::Ships>(
+      std::vector<P::Ship>{*Ship(101, 2'000'000'000, 2'000'000'000), *Ship(201, 1'000'000'000, 1'000'000'000)}));
+  EXPECT_EQ(fleet.TotalAnchorCount(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(fleet.GetShipTotalExhibition(), std::numeric_limits<int32_t>::max());
+  T::ShelterShipData shelter;
+  shelter.UpdateBy(std::make_shared<P::ShelterShips>(
+      std::map<std::string, int32_t>{{"101", 2'000'000'000}, {"201", 2'000'000'000}}, kNow, kNow));
+  EXPECT_EQ(shelter.GetCurrentShip(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ShipTargetsTest, PowerAndCostAreTakenPerShipAndOnlySailingShipsGiveSkills) {

@@ -66,20 +66,20 @@ std::vector<ShipData::Ship> ShipData::GetShips(int32_t kind) const {
   return out;
 }
 
+// Counts come from the server and power from the tables: summed in 64 bits
+// and held to the 32-bit result, so no answer makes them wrap.
 int32_t ShipData::TotalAnchorCount() const {
-  int32_t sum = 0;
-  for (const Ship& ship : ship_list) sum += ship.anchor;
-  return sum;
+  int64_t sum = 0;
+  for (const Ship& ship : ship_list) sum = Number::Add(sum, ship.anchor);
+  return Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShipData::GetShipTotalExhibition() const {
-  int32_t sum = 0;
-  for (const Ship& ship : ship_list) sum += ship.sailing;
-  return sum;
+  int64_t sum = 0;
+  for (const Ship& ship : ship_list) sum = Number::Add(sum, ship.sailing);
+  return Number::ClampTo<int32_t>(sum);
 }
 
-// Counts come from the server and power from the tables: summed in 64 bits
-// and held to the 32-bit result, so no answer makes them wrap.
 int32_t ShipData::TotalPresetCount() const {
   int64_t sum = 0;
   for (const Ship& ship : ship_list) sum = Number::Sum({sum, ship.anchor, ship.sailing, ShelterCount(ship.ship_id)});
@@ -175,9 +175,9 @@ bool ShelterShipData::UpdateBy(const std::shared_ptr<P::ShelterShips>& source) {
 }
 
 int32_t ShelterShipData::GetCurrentShip() const {
-  int32_t sum = 0;
-  for (const auto& entry : ships) sum += entry.second;
-  return sum;
+  int64_t sum = 0;
+  for (const auto& entry : ships) sum = Number::Add(sum, entry.second);
+  return Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShelterShipData::GetMaxShip() const {
