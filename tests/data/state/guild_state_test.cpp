@@ -330,6 +330,15 @@ TEST_F(GuildStateTest, ResearchIsEditedInPlaceAndOnlyLevelsAboveZeroGrant) {
   EXPECT_FALSE(research->HasRemainResearch(1)) << "every row of grade 1 at its maximum";
   EXPECT_TRUE(research->HasRemainResearch(2)) << "a row not researched at all";
   EXPECT_FALSE(research->HasRemainResearch(3)) << "a grade without rows";
+
+  // Levels from the server are summed in 64 bits and held to the int's range.
+  auto high = std::make_shared<P::GuildResearch>();
+  high->research_key = 10;
+  high->level = 2'000'000'000;
+  Post({high});
+  edit->level = 2'000'000'000;
+  Post({edit});
+  EXPECT_EQ(research->GetTotalLevel(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesByZero) {

@@ -75,9 +75,9 @@ std::shared_ptr<P::GuildResearch> GuildResearch::GetData(int32_t researchKey) co
 }
 
 int32_t GuildResearch::GetTotalLevel() const {
-  int32_t total = 0;
-  for (const auto& research : guildResearchList) total += research ? research->level : 0;
-  return total;
+  int64_t total = 0;
+  for (const auto& research : guildResearchList) total = Zov::Number::Add(total, research ? research->level : 0);
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 int32_t GuildResearch::GetRecommandCount() const {
