@@ -296,7 +296,8 @@ int32_t Common::CalculateTimeToCreditPerSecond(int32_t seconds, float creditPerS
 }
 
 int32_t Common::CalcConstructFreeTime() {
-  return ProductionConfig().GetInt("CONSTRUCTION_FREE_TIME") + static_cast<int32_t>(Data::Ability::CONST_FREE_TIME());
+  return Narrow(Zov::Number::Add(ProductionConfig().GetInt("CONSTRUCTION_FREE_TIME"),
+                                 Zov::Number::TruncToInt64(Data::Ability::CONST_FREE_TIME())));
 }
 
 int32_t Common::CalculateTaskToCredit(const std::shared_ptr<Target::DataTaskBase>& task) {
