@@ -103,6 +103,9 @@ TEST_F(ShipTargetsTest, ServerCountsPastThe32BitRangeHoldPowerAndCountAtTheEnd) 
   shelter.UpdateBy(std::make_shared<P::ShelterShips>(
       std::map<std::string, int32_t>{{"101", 2'000'000'000}, {"201", 2'000'000'000}}, kNow, kNow));
   EXPECT_EQ(shelter.GetCurrentShip(), std::numeric_limits<int32_t>::max());
+  // One ship type past 32 bits: its factory total and its upkeep.
+  EXPECT_EQ(fleet.GetShipFactoryTotal(101), std::numeric_limits<int32_t>::max());
+  EXPECT_DOUBLE_EQ(fleet.GetShipCost(), static_cast<double>(0.5f * 4e9f + 1.0f * 2e9f));
 }
 
 TEST_F(ShipTargetsTest, PowerAndCostAreTakenPerShipAndOnlySailingShipsGiveSkills) {

@@ -118,7 +118,7 @@ double ShipData::GetShipCost() const {
   float sum = 0.0f;
   for (const Ship& ship : ship_list) {
     const auto* row = RowOf(ship.ship_id);
-    if (row) sum += row->COST * static_cast<float>(ship.anchor + ship.sailing);
+    if (row) sum += row->COST * static_cast<float>(Number::Add(ship.anchor, ship.sailing));
   }
   return static_cast<double>(sum);
 }
@@ -130,7 +130,7 @@ int32_t ShipData::GetShipFactoryWaiting(int32_t shipId) const {
 
 int32_t ShipData::GetShipFactoryTotal(int32_t shipId) const {
   const auto ship = GetShip(shipId);
-  return ship ? ship->anchor + ship->sailing + ShelterCount(shipId) : 0;
+  return ship ? Number::ClampTo<int32_t>(Number::Sum({ship->anchor, ship->sailing, ShelterCount(shipId)})) : 0;
 }
 
 // ---- ShelterShipData ----
