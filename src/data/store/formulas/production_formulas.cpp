@@ -327,9 +327,9 @@ int32_t CommandCenter::CalculateMaxHp() {
 int32_t CommandCenter::CalculateRepairImmediateCredit() {
   const auto center = std::dynamic_pointer_cast<Target::CommandCenterData>(
       Manager::Module::GetUnique(EModuleType::commandcenter));
-  const int32_t missing = center ? center->MaxHp - center->Hp : 0;
+  const int64_t missing = center ? int64_t{center->MaxHp} - center->Hp : 0;
   const float price = ProductionConfig().GetFloat("IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE") * static_cast<float>(missing);
-  return ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + Zov::Number::CeilToInt32(price);
+  return Narrow(Zov::Number::Add(ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE"), Zov::Number::CeilToInt64(price)));
 }
 
 // ---- Laboratory and Mine ----

@@ -232,6 +232,15 @@ TEST_F(ProductionFormulasTest, CommandCentreHitPointsAndImmediateRepair) {
   center->hp = 7993;  // 0.3f x 7 = 2.1000001: the ceiling makes it 3
   Manager::UpdateSourceData({center});
   EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(), 13);
+  // Hit points from the server past what their difference holds in 32 bits.
+  center->max_hp = std::numeric_limits<int32_t>::max();
+  center->hp = -1'000'000'000;
+  Manager::UpdateSourceData({center});
+  EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(),
+            10 + static_cast<int32_t>(std::ceil(0.3f * static_cast<float>(3'147'483'647LL))));
+  Config({{"CENTER_START_HP", "5000"}, {"IMMEDIATE_COMMIT_BASE_PRICE", "10"},
+          {"IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE", "3"}});
+  EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ProductionFormulasTest, TaskCreditTakesTheFreeConstructionTimeOffUpgrades) {
