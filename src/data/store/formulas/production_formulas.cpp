@@ -255,7 +255,7 @@ void Maintenance::CalculateMaximumRepairShips(std::map<int32_t, int32_t>& result
       cost[i] = Ability::CalculateRateDecrease(costs[i], reduction);
       if (cost[i] <= 0) continue;
       const double quotient = std::floor(stock[i] / static_cast<double>(cost[i]));
-      n = std::min<int64_t>(n, quotient > 0 ? static_cast<int64_t>(quotient) : 0);
+      n = std::min<int64_t>(n, quotient > 0 ? Zov::Number::TruncToInt64(quotient) : 0);
     }
     const int64_t take = maxShip < n + used ? maxShip - used : n;
     if (take < 1) continue;

@@ -129,7 +129,8 @@ TEST_F(ProductionFormulasTest, TheLargestRepairTakesTheBestGradesFirstWithinCapa
   ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(
       R"([{"KEY":10,"GRADE":5,"KIND":2,"REPAIR1":10,"REPAIR2":0,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":30},
           {"KEY":20,"GRADE":3,"KIND":1,"REPAIR1":10,"REPAIR2":5,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":20},
-          {"KEY":30,"GRADE":5,"KIND":1,"REPAIR1":0,"REPAIR2":0,"REPAIR3":7,"REPAIR4":0,"REPAIR_TIME":10}])",
+          {"KEY":30,"GRADE":5,"KIND":1,"REPAIR1":0,"REPAIR2":0,"REPAIR3":7,"REPAIR4":0,"REPAIR_TIME":10},
+          {"KEY":40,"GRADE":1,"KIND":1,"REPAIR1":1,"REPAIR2":0,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":10}])",
       false));
   auto ship = [](int32_t id, int32_t destroyed) {
     P::Ship s;
@@ -151,6 +152,8 @@ TEST_F(ProductionFormulasTest, TheLargestRepairTakesTheBestGradesFirstWithinCapa
       // Gas for 2 of ship 30; mineral 95 pays 8 of ship 10, then 1 of ship 20.
       {95, 1000, 14, 30, {ship(20, 8), ship(10, 8), ship(30, 4)}, {{30, 2}, {10, 8}, {20, 1}}},
       {0, 0, 0, 30, {ship(20, 8), ship(10, 8), ship(30, 4)}, {}},
+      // A stock at the end of the 64-bit range pays for every ship.
+      {std::numeric_limits<int64_t>::max(), 0, 0, 30, {ship(40, 5)}, {{40, 5}}},
   };
   for (const Case& c : cases) {
     Manager::Reset();
