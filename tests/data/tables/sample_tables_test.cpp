@@ -128,8 +128,9 @@ TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
     EXPECT_EQ(text(entry.key).find("{@string/"), std::string::npos) << entry.key;
   }
   // The titles and messages of the local notifications the client schedules
-  // for its timers (building, fleet return, scouting, skill cool-down, VIP end).
-  for (int32_t id : {300357, 300371, 300362, 300376, 300483, 300484, 300365, 300390, 300363, 300377}) {
+  // for its timers (building, fleet return, scouting, skill cool-down, VIP end,
+  // free recruitment).
+  for (int32_t id : {300357, 300371, 300362, 300376, 300483, 300484, 300365, 300390, 300363, 300377, 300380}) {
     EXPECT_NE(text(id), "NeedData") << id;
   }
   EXPECT_EQ(text(100020), "Lv.Max up");
