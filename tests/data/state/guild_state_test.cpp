@@ -715,7 +715,9 @@ TEST_F(GuildMissionTest, OnlyARunningFreeMissionBlocksAFreeAcceptAndRefreshesCos
   EXPECT_EQ(board->GetFreeAccept(), 0);
   EXPECT_NE(board->GetFreeProgressQuest(), nullptr);
 
-  const std::pair<int32_t, int32_t> prices[] = {{2, 0}, {3, 50}, {5, 150}};
+  // A refresh count from the server whose price passes 32 bits is held at the end of the range.
+  const std::pair<int32_t, int32_t> prices[] = {
+      {2, 0}, {3, 50}, {5, 150}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}};
   for (const auto& [refreshes, gold] : prices) {
     auto record = Board({}, {});
     record->refresh_count = refreshes;
