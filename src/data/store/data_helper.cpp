@@ -109,7 +109,8 @@ bool AnyTurretBusy() {
 }  // namespace
 
 int32_t Helper::FieldSlotCount() {
-  return Config().GetInt("FIELD_ACTION_SLOT_BASE_VALUE") + static_cast<int32_t>(AbilityKey::SLOT_FIELD());
+  return Zov::Number::ClampTo<int32_t>(Zov::Number::Add(Config().GetInt("FIELD_ACTION_SLOT_BASE_VALUE"),
+                                                        Zov::Number::TruncToInt64(AbilityKey::SLOT_FIELD())));
 }
 
 bool Helper::CheckFieldSlot() {
@@ -129,12 +130,12 @@ bool Helper::CheckFieldSlot() {
     return row && row->ABILITY_KEY == kVipFieldSlotAbility;
   });
   const bool fromVip = vipSlot && Manager::VIP::IsActive();
-  const int32_t slots = static_cast<int32_t>(AbilityKey::SLOT_FIELD());
+  const int32_t slots = Zov::Number::TruncToInt32(AbilityKey::SLOT_FIELD());
   const int32_t reachable = fromVip ? kReachableSlotsWithVip : kReachableSlots;
 
   // The laboratory research that grants the next slot.
   static constexpr std::array<int32_t, 3> kNextSlotGroups = {67, 83, 164};
-  const int32_t index = slots - (fromVip ? 1 : 0) - 1;
+  const int64_t index = int64_t{slots} - (fromVip ? 1 : 0) - 1;
   const int32_t groupKey = index >= 0 && index < 3 ? kNextSlotGroups[static_cast<size_t>(index)] : 61;
   const auto* lab = Table::Manager::skill_lab.GetItem(groupKey);
   const std::string labName = lab ? ToLocalize(lab->NAME_) : std::string();

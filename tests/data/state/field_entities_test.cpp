@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +252,23 @@ TEST_F(BookmarksTest, TheFirstAccessAsksTheServerAndItsAnswerFillsTheList) {
   EXPECT_TRUE(marks->List().empty());
   marks->RefreshBookmark(R"({"type":1})");
   EXPECT_TRUE(marks->List().empty());
+}
+
+TEST_F(BookmarksTest, NumbersPastThirtyTwoBitsAreHeldAtTheEndsOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* posX;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"12.75", 12}, Case{"-3.5", -3}, Case{"1.5e20", kMax}, Case{"-1.5e20", kMin},
+                        Case{"4294967301", kMax}, Case{"-4294967301", kMin}, Case{"2147483647", kMax}}) {
+    auto marks = std::make_shared<T::Bookmarks>();
+    marks->RefreshBookmark(std::string(R"([{"type":1,"name":"far","posX":)") + c.posX + R"(,"posY":2}])");
+    ASSERT_EQ(marks->List().size(), 1u) << c.posX;
+    EXPECT_EQ(marks->List()[0].posX, c.expected) << c.posX;
+    EXPECT_EQ(marks->List()[0].posY, 2) << c.posX;
+  }
 }
 
 TEST_F(BookmarksTest, TheSameCellRenamesAndEveryChangeIsSaved) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -329,6 +330,15 @@ TEST_F(GuildStateTest, ResearchIsEditedInPlaceAndOnlyLevelsAboveZeroGrant) {
   EXPECT_FALSE(research->HasRemainResearch(1)) << "every row of grade 1 at its maximum";
   EXPECT_TRUE(research->HasRemainResearch(2)) << "a row not researched at all";
   EXPECT_FALSE(research->HasRemainResearch(3)) << "a grade without rows";
+
+  // Levels from the server are summed in 64 bits and held to the int's range.
+  auto high = std::make_shared<P::GuildResearch>();
+  high->research_key = 10;
+  high->level = 2'000'000'000;
+  Post({high});
+  edit->level = 2'000'000'000;
+  Post({edit});
+  EXPECT_EQ(research->GetTotalLevel(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesByZero) {
@@ -360,6 +370,20 @@ TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesBy
     EXPECT_EQ(held->GetAbleDonateTime(), c.time);
     EXPECT_EQ(held->GetAbleDonateValue(), c.value);
   }
+
+  // A used-up end past 32 bits from now is held at the end of the int's range:
+  // the time still running is the most an int holds, never a negative time
+  // that would offer the whole allowance again.
+  Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"GUILD_DONATE_LIMIT_TOTAL_TIME","VALUE":"480"},{"KEY":"GUILD_DONATE_LIMIT_TIME","VALUE":"60"}])", false);
+  auto far = std::make_shared<P::GuildResearchState>();
+  far->start_time = std::numeric_limits<int32_t>::max();
+  far->accumulated_time = std::numeric_limits<int32_t>::max();
+  Post({far});
+  const auto held = G::GuildResearchState();
+  EXPECT_EQ(held->PassedDonateTime(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->GetAbleDonateTime(), 480 - std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->GetAbleDonateValue(), 1);
 }
 
 TEST_F(GuildStateTest, TheMaintenanceTargetsTakeTheirRecordsUnderTheirOwnNames) {
@@ -691,7 +715,9 @@ TEST_F(GuildMissionTest, OnlyARunningFreeMissionBlocksAFreeAcceptAndRefreshesCos
   EXPECT_EQ(board->GetFreeAccept(), 0);
   EXPECT_NE(board->GetFreeProgressQuest(), nullptr);
 
-  const std::pair<int32_t, int32_t> prices[] = {{2, 0}, {3, 50}, {5, 150}};
+  // A refresh count from the server whose price passes 32 bits is held at the end of the range.
+  const std::pair<int32_t, int32_t> prices[] = {
+      {2, 0}, {3, 50}, {5, 150}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}};
   for (const auto& [refreshes, gold] : prices) {
     auto record = Board({}, {});
     record->refresh_count = refreshes;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,21 @@ TEST_F(InventoryTargetsTest, GatherNoticesReportTheChangeSinceTheLastRecord) {
   ZovTest::LogCapture log;
   EXPECT_EQ(gather->GetGatherValue(EResourceType::gold), 0);
   EXPECT_TRUE(log.Has("OnResourcesGatherNotify.GetGatherValue - no change data for resource type 10"));
+
+  // A change past the 64-bit range is held at its ends instead of wrapping.
+  auto low = std::make_shared<P::Resource>();
+  low->titanium = -5'000'000'000'000'000'000;
+  low->noble_coin = 5'000'000'000'000'000'000;
+  low->gold = -5'000'000'000'000'000'000;
+  Manager::UpdateSourceData({low});
+  auto high = std::make_shared<P::Resource>();
+  high->titanium = 5'000'000'000'000'000'000;
+  high->noble_coin = -5'000'000'000'000'000'000;
+  high->gold = 5'000'000'000'000'000'000;
+  Manager::UpdateSourceData({high});
+  EXPECT_EQ(gather->GetGatherValue(EResourceType::titanium), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(gather->GetGatherValue(EResourceType::noble_coin), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(credit->GatherCredit, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(InventoryTargetsTest, ReceiptNoticesKeepTheLastNonEmptyReceipt) {

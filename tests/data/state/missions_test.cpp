@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,6 +295,17 @@ TEST_F(MissionsTest, EveryRecordAgainstListOrNoList) {
     EXPECT_EQ(log.Has("invalid mission list"), !c.answer) << what;
     facts.clear();
   }
+}
+
+TEST_F(MissionsTest, SevenDayPointsPastThirtyTwoBitsAreHeldAtTheEndOfTheRange) {
+  ASSERT_TRUE(TableMgr::mission_7days.LoadTable(
+      R"([{"KEY":401,"DAYS":1,"GET_POINT":2000000000,"VALUE":5},{"KEY":402,"DAYS":3,"GET_POINT":2000000000,"VALUE":5}])",
+      false));
+  T::Missions missions;
+  auto full = std::make_shared<P::MissionDatas>();
+  full->seven_days_mission = {Rec("401", 5, 3), Rec("402", 5, 3)};
+  missions.UpdateBy(full);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Beginer7Days), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(MissionsTest, NoticesKeepTheSentValuesAndUpdateTheirSideFields) {

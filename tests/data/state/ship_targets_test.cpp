@@ -92,6 +92,20 @@ TEST_F(ShipTargetsTest, ServerCountsPastThe32BitRangeHoldPowerAndCountAtTheEnd) 
   EXPECT_EQ(ships.TotalPresetCount(), std::numeric_limits<int32_t>::max());
   ships.UpdateBy(Ship(101, 1'000'000'000, 0));
   EXPECT_EQ(ships.TotalPresetCount(), 2'000'000'000) << "a sum in range is exact";
+
+  // The anchored, sailing and sheltered totals stop at the same end.
+  T::ShipData fleet;
+  fleet.UpdateBy(std::make_shared<P::Ships>(
+      std::vector<P::Ship>{*Ship(101, 2'000'000'000, 2'000'000'000), *Ship(201, 1'000'000'000, 1'000'000'000)}));
+  EXPECT_EQ(fleet.TotalAnchorCount(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(fleet.GetShipTotalExhibition(), std::numeric_limits<int32_t>::max());
+  T::ShelterShipData shelter;
+  shelter.UpdateBy(std::make_shared<P::ShelterShips>(
+      std::map<std::string, int32_t>{{"101", 2'000'000'000}, {"201", 2'000'000'000}}, kNow, kNow));
+  EXPECT_EQ(shelter.GetCurrentShip(), std::numeric_limits<int32_t>::max());
+  // One ship type past 32 bits: its factory total and its upkeep.
+  EXPECT_EQ(fleet.GetShipFactoryTotal(101), std::numeric_limits<int32_t>::max());
+  EXPECT_DOUBLE_EQ(fleet.GetShipCost(), static_cast<double>(0.5f * 4e9f + 1.0f * 2e9f));
 }
 
 TEST_F(ShipTargetsTest, PowerAndCostAreTakenPerShipAndOnlySailingShipsGiveSkills) {

@@ -4,6 +4,7 @@
 // from the server.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -328,6 +329,20 @@ TEST_F(DataHelperTest, ShipsSortByGradeThenKind) {
   EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
             (std::vector<std::string>{"14:4", "12:2", "13:3", "11:1"}));
   EXPECT_EQ(Helper::GetSortedShipListByGrade({}).size(), 0u);
+}
+
+TEST_F(DataHelperTest, BonusesPastThirtyTwoBitsHoldTheFreeTimeAndTheSlotsAtTheEndOfTheRange) {
+  struct Case {
+    float bonus;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{3e9f, std::numeric_limits<int32_t>::max()}, Case{-3e9f, std::numeric_limits<int32_t>::min()},
+                        Case{2.9f, 302}}) {
+    Config({{"CONSTRUCTION_FREE_TIME", "300"}, {"FIELD_ACTION_SLOT_BASE_VALUE", "300"}});
+    Bonuses({{"const_free_time", c.bonus}, {"slot_field", c.bonus}});
+    EXPECT_EQ(Helper::CalcConstructFreeTime(), c.expected) << c.bonus;
+    EXPECT_EQ(Helper::FieldSlotCount(), c.expected) << c.bonus;
+  }
 }
 
 TEST_F(DataHelperTest, AFreeSlotShowsNothing) {

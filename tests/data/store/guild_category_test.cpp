@@ -2,6 +2,7 @@
 // with their toasts, the creation condition and the guild badges.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,16 @@ TEST_F(GuildCategoryTest, CreationAndSupportNeedTheModules) {
   EXPECT_TRUE(Manager::Guild::IsGuildSupportAvailable());
   Build<P::embassy_module>("e", "embassy", 0);
   EXPECT_FALSE(Manager::Guild::IsGuildSupportAvailable());
+}
+
+TEST_F(GuildCategoryTest, GiftCountsPastThirtyTwoBitsHoldTheBadgesAtTheEndOfTheRange) {
+  P::GuildKickbackStatusData gift;
+  gift.item_count = 2'000'000'000;
+  gift.expire_time = static_cast<int32_t>(kNow + 60);
+  Post({std::make_shared<P::MyGuild>(3, 1),
+        std::make_shared<P::GuildKickbackStatus>(std::vector<P::GuildKickbackStatusData>{gift, gift})});
+  EXPECT_EQ(Badges::GetGuildKickback(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Badges::GetGuildMainReddotCount(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(GuildCategoryTest, BadgesAreZeroOutsideAGuildEvenWithOldLists) {

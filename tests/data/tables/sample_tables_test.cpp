@@ -127,6 +127,12 @@ TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
     EXPECT_EQ(entry.value->SupportedLanguages().front(), "KOR") << entry.key;
     EXPECT_EQ(text(entry.key).find("{@string/"), std::string::npos) << entry.key;
   }
+  // The titles and messages of the local notifications the client schedules
+  // for its timers (building, fleet return, scouting, skill cool-down, VIP end,
+  // free recruitment).
+  for (int32_t id : {300357, 300371, 300362, 300376, 300483, 300484, 300365, 300390, 300363, 300377, 300380}) {
+    EXPECT_NE(text(id), "NeedData") << id;
+  }
   EXPECT_EQ(text(100020), "Lv.Max up");
   EXPECT_EQ(text(101352), "Retry");
   EXPECT_EQ(TableMgr::game_config.GetInt("PROTOCOL_ERROR_RETRY_COUNT"), 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "data/records/record_context.h"
@@ -253,8 +254,9 @@ void Bookmarks::ReadServerText(const std::string& jsonData) {
   auto integer = [](const Zov::X::JsonValue& object, const char* key) -> int32_t {
     auto value = object.Find(key);
     if (!value) return 0;
-    if (value->Kind() == Zov::X::JsonKind::Int64) return static_cast<int32_t>(value->GetInt64());
-    if (value->Kind() == Zov::X::JsonKind::Double) return static_cast<int32_t>(value->GetDouble());
+    // The stored text is outside input: a number past 32 bits is held at the end of the range.
+    if (value->Kind() == Zov::X::JsonKind::Int64) return Zov::Number::ClampTo<int32_t>(value->GetInt64());
+    if (value->Kind() == Zov::X::JsonKind::Double) return Zov::Number::TruncToInt32(value->GetDouble());
     return 0;
   };
   for (const auto& element : document.Root().Elements()) {

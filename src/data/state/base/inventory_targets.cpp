@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -295,6 +296,18 @@ bool OnNotifyReceiveItems::UpdateBy(const std::shared_ptr<P::NotifyReceiveItems>
   return true;
 }
 
+namespace {
+
+// now - before of two amounts from the server, held at the ends of the 64-bit
+// range instead of wrapping.
+int64_t HeldDifference(int64_t now, int64_t before) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(now, before, &difference)) return difference;
+  return before < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+}  // namespace
+
 bool OnResourcesGatherNotify::UpdateBy(const std::shared_ptr<P::Resource>& source) {
   if (!source) return true;
   const int64_t old[9] = {_currentMineral.Quantity(), _currentMetal.Quantity(), _currentGas.Quantity(),
@@ -315,7 +328,7 @@ bool OnResourcesGatherNotify::UpdateBy(const std::shared_ptr<P::Resource>& sourc
   int64_t* gather[9] = {&_gatherMineral,  &_gatherMetal,     &_gatherGas,          &_gatherSilver,
                         &_gatherTitanium, &_gatherMoonStone, &_gatherVictoryToken, &_gatherNobleCoin,
                         &_gatherContributionPoint};
-  for (int i = 0; i < 9; ++i) *gather[i] = _isSetData ? now[i] - old[i] : 0;
+  for (int i = 0; i < 9; ++i) *gather[i] = _isSetData ? HeldDifference(now[i], old[i]) : 0;
   _isSetData = true;
   return true;
 }
@@ -342,7 +355,7 @@ bool OnCreditGatherNotify::UpdateBy(const std::shared_ptr<P::Cash>& source) {
   if (!source) return true;
   const int64_t old = _currentCredit;
   _currentCredit = source->gold;
-  GatherCredit = _isSetData ? _currentCredit - old : 0;
+  GatherCredit = _isSetData ? HeldDifference(_currentCredit, old) : 0;
   _isSetData = true;
   return true;
 }

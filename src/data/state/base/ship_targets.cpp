@@ -66,20 +66,20 @@ std::vector<ShipData::Ship> ShipData::GetShips(int32_t kind) const {
   return out;
 }
 
+// Counts come from the server and power from the tables: summed in 64 bits
+// and held to the 32-bit result, so no answer makes them wrap.
 int32_t ShipData::TotalAnchorCount() const {
-  int32_t sum = 0;
-  for (const Ship& ship : ship_list) sum += ship.anchor;
-  return sum;
+  int64_t sum = 0;
+  for (const Ship& ship : ship_list) sum = Number::Add(sum, ship.anchor);
+  return Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShipData::GetShipTotalExhibition() const {
-  int32_t sum = 0;
-  for (const Ship& ship : ship_list) sum += ship.sailing;
-  return sum;
+  int64_t sum = 0;
+  for (const Ship& ship : ship_list) sum = Number::Add(sum, ship.sailing);
+  return Number::ClampTo<int32_t>(sum);
 }
 
-// Counts come from the server and power from the tables: summed in 64 bits
-// and held to the 32-bit result, so no answer makes them wrap.
 int32_t ShipData::TotalPresetCount() const {
   int64_t sum = 0;
   for (const Ship& ship : ship_list) sum = Number::Sum({sum, ship.anchor, ship.sailing, ShelterCount(ship.ship_id)});
@@ -118,7 +118,7 @@ double ShipData::GetShipCost() const {
   float sum = 0.0f;
   for (const Ship& ship : ship_list) {
     const auto* row = RowOf(ship.ship_id);
-    if (row) sum += row->COST * static_cast<float>(ship.anchor + ship.sailing);
+    if (row) sum += row->COST * static_cast<float>(Number::Add(ship.anchor, ship.sailing));
   }
   return static_cast<double>(sum);
 }
@@ -130,7 +130,7 @@ int32_t ShipData::GetShipFactoryWaiting(int32_t shipId) const {
 
 int32_t ShipData::GetShipFactoryTotal(int32_t shipId) const {
   const auto ship = GetShip(shipId);
-  return ship ? ship->anchor + ship->sailing + ShelterCount(shipId) : 0;
+  return ship ? Number::ClampTo<int32_t>(Number::Sum({ship->anchor, ship->sailing, ShelterCount(shipId)})) : 0;
 }
 
 // ---- ShelterShipData ----
@@ -175,9 +175,9 @@ bool ShelterShipData::UpdateBy(const std::shared_ptr<P::ShelterShips>& source) {
 }
 
 int32_t ShelterShipData::GetCurrentShip() const {
-  int32_t sum = 0;
-  for (const auto& entry : ships) sum += entry.second;
-  return sum;
+  int64_t sum = 0;
+  for (const auto& entry : ships) sum = Number::Add(sum, entry.second);
+  return Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShelterShipData::GetMaxShip() const {

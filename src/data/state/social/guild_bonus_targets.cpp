@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/number/number.h"
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
 #include "data/tables/enemy_tables.h"
@@ -74,9 +75,9 @@ std::shared_ptr<P::GuildResearch> GuildResearch::GetData(int32_t researchKey) co
 }
 
 int32_t GuildResearch::GetTotalLevel() const {
-  int32_t total = 0;
-  for (const auto& research : guildResearchList) total += research ? research->level : 0;
-  return total;
+  int64_t total = 0;
+  for (const auto& research : guildResearchList) total = Zov::Number::Add(total, research ? research->level : 0);
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 int32_t GuildResearch::GetRecommandCount() const {
@@ -120,13 +121,13 @@ int64_t GuildResearchState::UsedUpEnd() const {
 }
 
 int32_t GuildResearchState::PassedDonateTime() const {
-  return static_cast<int32_t>(UsedUpEnd() - NowSeconds());
+  return Zov::Number::ClampTo<int32_t>(UsedUpEnd() - NowSeconds());
 }
 
 int32_t GuildResearchState::GetAbleDonateTime() const {
   const int32_t total = Table::Manager::game_config.GetInt("GUILD_DONATE_LIMIT_TOTAL_TIME");
   if (P::RecordContext::IsPassed(UsedUpEnd())) return total;
-  return total - PassedDonateTime();
+  return Zov::Number::ClampTo<int32_t>(int64_t{total} - PassedDonateTime());
 }
 
 int32_t GuildResearchState::GetAbleDonateValue() const {
@@ -134,8 +135,8 @@ int32_t GuildResearchState::GetAbleDonateValue() const {
   const int32_t step = Table::Manager::game_config.GetInt("GUILD_DONATE_LIMIT_TIME");
   if (step == 0) return 0;
   if (P::RecordContext::IsPassed(UsedUpEnd())) return total / step;
-  const int32_t count = (total - PassedDonateTime()) / step;
-  return count <= 0 ? 1 : count + 1;
+  const int64_t count = (int64_t{total} - PassedDonateTime()) / step;
+  return count <= 0 ? 1 : Zov::Number::ClampTo<int32_t>(count + 1);
 }
 
 void GuildResearchState::TryReleaseOverTime() const {

@@ -385,7 +385,9 @@ std::shared_ptr<GuildMissionProgress> GuildMissionInfo::GetFreeProgressQuest() c
 int32_t GuildMissionInfo::GetRefreshGold() const {
   const int32_t free = FreeRefreshCount();
   if (!Source || Source->refresh_count < free) return 0;
-  return (Source->refresh_count - free + 1) * RefreshCash();
+  // Counts and prices from outside: taken in 64 bits and held to the int's range.
+  return Zov::Number::ClampTo<int32_t>(
+      Zov::Number::Multiply(int64_t{Source->refresh_count} - free + 1, RefreshCash()));
 }
 
 bool GuildMissionInfo::HasCooperating() const {

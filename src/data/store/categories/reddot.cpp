@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/number/number.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
 #include "data/store/managed_data.h"
@@ -54,11 +55,12 @@ bool Badges::HasCompleteGuildDailyQuest() { return GetCompleteGuildDailyQuest() 
 int32_t Badges::GetGuildKickback() {
   if (!Joined()) return 0;
   const auto kickback = Manager::Guild::GuildKickbackStatus();
-  int32_t sum = 0;
+  // Counts from the server, summed in 64 bits and held to the int's range.
+  int64_t sum = 0;
   if (kickback) {
-    for (const auto& entry : kickback->kickback_status) sum += entry.item_count;
+    for (const auto& entry : kickback->kickback_status) sum = Number::Add(sum, entry.item_count);
   }
-  return sum;
+  return Number::ClampTo<int32_t>(sum);
 }
 
 bool Badges::HasGuildKickback() {
@@ -105,17 +107,15 @@ int32_t Badges::GetGuildSupportReddotCount() {
 int32_t Badges::GetGuildMainReddotCount() {
   if (!Joined()) return 0;
   const auto mission = Manager::Guild::GuildMission();
-  int32_t total = 0;
-  if (mission) total += mission->GetFreeAccept() + mission->GetProgressComplete() + mission->GetCooperationComplete();
-  total += GetGuildSupportReddotCount();
-  total += GetGuildBattleCount();
-  total += ShouldGuildResearch() ? 1 : 0;
-  total += GetCompleteGuildDailyQuest();
-  total += GetGuildKickback();
-  total += GetGuildMemberReddotCount() > 0 ? 1 : 0;
+  int64_t total = 0;
+  if (mission) {
+    total = Number::Sum({mission->GetFreeAccept(), mission->GetProgressComplete(), mission->GetCooperationComplete()});
+  }
   const auto resource = Manager::Guild::GuildOccupationPlanetResource();
-  total += resource && resource->RedDot() ? 1 : 0;
-  return total;
+  total = Number::Sum({total, GetGuildSupportReddotCount(), GetGuildBattleCount(), ShouldGuildResearch() ? 1 : 0,
+                       GetCompleteGuildDailyQuest(), GetGuildKickback(), GetGuildMemberReddotCount() > 0 ? 1 : 0,
+                       resource && resource->RedDot() ? 1 : 0});
+  return Number::ClampTo<int32_t>(total);
 }
 
 }  // namespace Zov::Data

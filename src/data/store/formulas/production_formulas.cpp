@@ -29,7 +29,9 @@ using Data::Manager;
 
 const Table::game_configTable& ProductionConfig() { return Table::Manager::game_config; }
 
-int32_t Narrow(int64_t value) { return static_cast<int32_t>(value); }
+// A 64-bit result held to the int the screens are given, never wrapped to a
+// negative time or price.
+int32_t Narrow(int64_t value) { return Zov::Number::ClampTo<int32_t>(value); }
 
 // Halves to the even neighbour (the default rounding mode).
 int32_t RoundHalfEven(float value) { return Zov::Number::RoundEvenToInt32(value); }
@@ -180,7 +182,7 @@ ShipProduct::AccItemResult ShipProduct::CalculateAccelerateItems(int32_t product
     const auto* use = Table::Manager::item_use.GetItem(id);
     covered += static_cast<int64_t>(count) * (use ? use->VALUE : 0);
   }
-  result.AccSeconds = static_cast<int32_t>(covered);
+  result.AccSeconds = Narrow(covered);
   return result;
 }
 
@@ -253,7 +255,7 @@ void Maintenance::CalculateMaximumRepairShips(std::map<int32_t, int32_t>& result
       cost[i] = Ability::CalculateRateDecrease(costs[i], reduction);
       if (cost[i] <= 0) continue;
       const double quotient = std::floor(stock[i] / static_cast<double>(cost[i]));
-      n = std::min<int64_t>(n, quotient > 0 ? static_cast<int64_t>(quotient) : 0);
+      n = std::min<int64_t>(n, quotient > 0 ? Zov::Number::TruncToInt64(quotient) : 0);
     }
     const int64_t take = maxShip < n + used ? maxShip - used : n;
     if (take < 1) continue;
@@ -294,12 +296,13 @@ int32_t Common::CalculateTimeToCreditPerSecond(int32_t seconds, float creditPerS
 }
 
 int32_t Common::CalcConstructFreeTime() {
-  return ProductionConfig().GetInt("CONSTRUCTION_FREE_TIME") + static_cast<int32_t>(Data::Ability::CONST_FREE_TIME());
+  return Narrow(Zov::Number::Add(ProductionConfig().GetInt("CONSTRUCTION_FREE_TIME"),
+                                 Zov::Number::TruncToInt64(Data::Ability::CONST_FREE_TIME())));
 }
 
 int32_t Common::CalculateTaskToCredit(const std::shared_ptr<Target::DataTaskBase>& task) {
   if (!task || !task->TaskTimer()) return 0;
-  int32_t seconds = static_cast<int32_t>(task->TaskTimer()->RemainSeconds());
+  int32_t seconds = Zov::Number::TruncToInt32(task->TaskTimer()->RemainSeconds());
   if (task->TaskType() == ETaskType::upgrade) {
     const int32_t free = CalcConstructFreeTime();
     seconds = seconds > free ? seconds - free : 0;
@@ -324,9 +327,9 @@ int32_t CommandCenter::CalculateMaxHp() {
 int32_t CommandCenter::CalculateRepairImmediateCredit() {
   const auto center = std::dynamic_pointer_cast<Target::CommandCenterData>(
       Manager::Module::GetUnique(EModuleType::commandcenter));
-  const int32_t missing = center ? center->MaxHp - center->Hp : 0;
+  const int64_t missing = center ? int64_t{center->MaxHp} - center->Hp : 0;
   const float price = ProductionConfig().GetFloat("IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE") * static_cast<float>(missing);
-  return ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + Zov::Number::CeilToInt32(price);
+  return Narrow(Zov::Number::Add(ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE"), Zov::Number::CeilToInt64(price)));
 }
 
 // ---- Laboratory and Mine ----

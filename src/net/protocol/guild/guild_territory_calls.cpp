@@ -1,5 +1,6 @@
 #include "net/protocol/guild/guild_territory_calls.h"
 
+#include "core/number/number.h"
 #include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -16,9 +17,10 @@ ZOV_WEB_CALLS(RegisterGuildTerritoryCalls,
 
 namespace {
 
+// An amount past 32 bits is held at the end of the int's range, not wrapped.
 int32_t Narrow(const Zov::X::Dict<int64_t>& values, const char* key) {
   auto it = values.find(key);
-  return it == values.end() ? 0 : static_cast<int32_t>(it->second);
+  return it == values.end() ? 0 : Zov::Number::ClampTo<int32_t>(it->second);
 }
 
 }  // namespace

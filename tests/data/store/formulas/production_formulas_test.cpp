@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/state/base/task_data.h"
+#include "core/time/timer.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -126,7 +129,8 @@ TEST_F(ProductionFormulasTest, TheLargestRepairTakesTheBestGradesFirstWithinCapa
   ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(
       R"([{"KEY":10,"GRADE":5,"KIND":2,"REPAIR1":10,"REPAIR2":0,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":30},
           {"KEY":20,"GRADE":3,"KIND":1,"REPAIR1":10,"REPAIR2":5,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":20},
-          {"KEY":30,"GRADE":5,"KIND":1,"REPAIR1":0,"REPAIR2":0,"REPAIR3":7,"REPAIR4":0,"REPAIR_TIME":10}])",
+          {"KEY":30,"GRADE":5,"KIND":1,"REPAIR1":0,"REPAIR2":0,"REPAIR3":7,"REPAIR4":0,"REPAIR_TIME":10},
+          {"KEY":40,"GRADE":1,"KIND":1,"REPAIR1":1,"REPAIR2":0,"REPAIR3":0,"REPAIR4":0,"REPAIR_TIME":10}])",
       false));
   auto ship = [](int32_t id, int32_t destroyed) {
     P::Ship s;
@@ -148,6 +152,8 @@ TEST_F(ProductionFormulasTest, TheLargestRepairTakesTheBestGradesFirstWithinCapa
       // Gas for 2 of ship 30; mineral 95 pays 8 of ship 10, then 1 of ship 20.
       {95, 1000, 14, 30, {ship(20, 8), ship(10, 8), ship(30, 4)}, {{30, 2}, {10, 8}, {20, 1}}},
       {0, 0, 0, 30, {ship(20, 8), ship(10, 8), ship(30, 4)}, {}},
+      // A stock at the end of the 64-bit range pays for every ship.
+      {std::numeric_limits<int64_t>::max(), 0, 0, 30, {ship(40, 5)}, {{40, 5}}},
   };
   for (const Case& c : cases) {
     Manager::Reset();
@@ -229,6 +235,15 @@ TEST_F(ProductionFormulasTest, CommandCentreHitPointsAndImmediateRepair) {
   center->hp = 7993;  // 0.3f x 7 = 2.1000001: the ceiling makes it 3
   Manager::UpdateSourceData({center});
   EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(), 13);
+  // Hit points from the server past what their difference holds in 32 bits.
+  center->max_hp = std::numeric_limits<int32_t>::max();
+  center->hp = -1'000'000'000;
+  Manager::UpdateSourceData({center});
+  EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(),
+            10 + static_cast<int32_t>(std::ceil(0.3f * static_cast<float>(3'147'483'647LL))));
+  Config({{"CENTER_START_HP", "5000"}, {"IMMEDIATE_COMMIT_BASE_PRICE", "10"},
+          {"IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE", "3"}});
+  EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ProductionFormulasTest, TaskCreditTakesTheFreeConstructionTimeOffUpgrades) {
@@ -246,6 +261,42 @@ TEST_F(ProductionFormulasTest, ResearchAndMineWithoutBonuses) {
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_01"), 25);
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_02"), 0);
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_09"), 0);
+}
+
+// A task whose countdown the test sets, as a module's running task would have.
+class TaskWithCountdown : public Zov::Data::Target::DataTaskBase {
+ public:
+  explicit TaskWithCountdown(Vantel::Utility::ITimerPtr timer) : _timer(std::move(timer)) {}
+  Vantel::Utility::ITimerPtr TaskTimer() override { return _timer; }
+
+ private:
+  Vantel::Utility::ITimerPtr _timer;
+};
+
+TEST_F(ProductionFormulasTest, ResultsPastThirtyTwoBitsAreHeldAtTheEndOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // 100 s x 30,000,000 ships is 3e9 s: past the int the screens are given.
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1,"GRADE":8,"KIND":2,"TIME":100}])", false));
+  EXPECT_EQ(F::ShipProduct::CalculateTime(1, 30'000'000), kMax);
+  EXPECT_EQ(F::Laboratory::CalculateResearchResource(EResourceType::metal, 5'000'000'000), kMax);
+  EXPECT_EQ(F::Laboratory::CalculateResearchResource(EResourceType::metal, -5'000'000'000),
+            std::numeric_limits<int32_t>::min());
+
+  // Two items of 2e9 s cover 4e9 s, which the int of covered seconds cannot hold.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":1,"KIND":12,"CODE":1204}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1,"KIND":104,"VALUE":2000000000}])", false));
+  Inventory({{1, 2}});
+  const auto result = F::ShipProduct::CalculateAccelerateItems(kMax);
+  EXPECT_EQ(result.Items, (std::map<int32_t, int32_t>{{1, 2}}));
+  EXPECT_EQ(result.AccSeconds, kMax);
+
+  // A countdown of 3e9 s left prices as the most seconds an int holds, never as a negative time.
+  Config({{"GOLD_COST_PER_MINUTE", "0.000001"}, {"CONSTRUCTION_FREE_TIME", "0"}});
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  const auto task = std::make_shared<TaskWithCountdown>(
+      Vantel::Utility::Timer::Create(now, now + int64_t{3'000'000'000} * 10'000'000, int64_t{0}));
+  EXPECT_EQ(F::Common::CalculateTaskToCredit(task), F::Common::CalculateTimeToCredit(kMax));
+  EXPECT_GT(F::Common::CalculateTaskToCredit(task), 0);
 }
 
 }  // namespace

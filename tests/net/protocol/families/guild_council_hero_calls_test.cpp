@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,17 @@ TEST_F(GuildCouncilHeroCallsTest, AGatherTellsTheFourResourcesOnlyWhenSomethingW
   EXPECT_EQ(received->ReceiveMetal, 2);
   EXPECT_EQ(received->ReceiveGas, 3);
   EXPECT_EQ(received->ReceiveSilver, 4);
+
+  // Amounts past 32 bits are held at the ends of the int's range, never wrapped.
+  posts_.clear();
+  PProtocol::GuildOccupationPlanetResourceGather large;
+  Answer(large, R"({"resource_value":{"mineral":4294967297,"metal":-4294967297,"gas":2147483648},"resources":{}})");
+  const auto held = Posted<Packet::NotifyReceiveItems>(0, 2);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->ReceiveMineral, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->ReceiveMetal, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(held->ReceiveGas, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(held->ReceiveSilver, 0) << "a key the answer leaves out counts as 0";
 }
 
 TEST_F(GuildCouncilHeroCallsTest, CouncilAnswersPatchTheHeldCouncilOfTheirSector) {
