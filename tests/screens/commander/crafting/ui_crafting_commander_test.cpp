@@ -5,6 +5,7 @@
 // the equipment a crafting consumes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,6 +311,21 @@ TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
   auto halved = OpenProduction(23010101);
   EXPECT_EQ(halved->ResultTitanium(), 500);
   EXPECT_EQ(halved->ResultTime(), 400);
+}
+
+// A module bonus from the table near -100 percent makes the crafting time pass
+// the 32-bit range: it is held at the end of the range, never wrapped to a
+// negative time or a negative gold price.
+TEST_F(CraftingCommanderTest, ATimeBeyondTheIntegerRangeIsHeldAtItsEnd) {
+  Titanium(1000, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":-99}])", false);
+  T::Manager::item_combine.LoadTable(
+      R"([{"KEY":1,"RESULT":23010101,"R5":1000,"TIME":2000000000,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1}])", false);
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->ResultTime(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(page->labelProductTime->text().find('-'), std::string::npos) << page->labelProductTime->text();
 }
 
 TEST_F(CraftingCommanderTest, AMaterialNotHeldGivesNoChanceOnTheHighestTab) {
