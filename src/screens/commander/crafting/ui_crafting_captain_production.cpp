@@ -368,8 +368,8 @@ void CaptainProduction::RefreshTimer() {
                                  Zov::Text::Format(ToLocalize(kTextItem), row ? row->NAME() : std::string()));
   ShowCaptainProductionPart(progressbar, true);
   if (progressbar) {
-    progressbar->SetMinMax(0, static_cast<int32_t>(timer->DurationSeconds()));
-    progressbar->SetValue(static_cast<int32_t>(timer->PassedSeconds()));
+    progressbar->SetMinMax(0, Zov::Number::TruncToInt32(timer->DurationSeconds()));
+    progressbar->SetValue(Zov::Number::TruncToInt32(timer->PassedSeconds()));
   }
   Engine::Ref<CaptainProduction> self(this);
   _cancelableTask->Add(timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
@@ -377,7 +377,7 @@ void CaptainProduction::RefreshTimer() {
   }));
   auto tick = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    if (self->progressbar) self->progressbar->SetValue(static_cast<int32_t>(t->PassedSeconds()));
+    if (self->progressbar) self->progressbar->SetValue(Zov::Number::TruncToInt32(t->PassedSeconds()));
     const int32_t remain = CaptainRemainSeconds(t);
     CaptainProductionText::SetDHMSFromSeconds(self->labelProgressTime, remain);
     CaptainProductionText::SetDHMSFromSeconds(self->labelAccelerationTime, remain);

@@ -398,8 +398,8 @@ void Production::UpdateTimer() {
   ProductionText::SetText(labelProgressItem,
                           Zov::Text::Format(ToLocalize(kTextItem), row ? row->NAME() : std::string()));
   if (progressbar) {
-    progressbar->SetMinMax(0, static_cast<int32_t>(_taskTimer->DurationSeconds()));
-    progressbar->SetValue(static_cast<int32_t>(_taskTimer->PassedSeconds()));
+    progressbar->SetMinMax(0, Zov::Number::TruncToInt32(_taskTimer->DurationSeconds()));
+    progressbar->SetValue(Zov::Number::TruncToInt32(_taskTimer->PassedSeconds()));
   }
   Engine::Ref<Production> self(this);
   _cancelable->Add(_taskTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
@@ -407,7 +407,7 @@ void Production::UpdateTimer() {
   }));
   auto tick = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    if (self->progressbar) self->progressbar->SetValue(static_cast<int32_t>(t->PassedSeconds()));
+    if (self->progressbar) self->progressbar->SetValue(Zov::Number::TruncToInt32(t->PassedSeconds()));
     const double remain = t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0;
     ProductionText::SetDHMSFromSeconds(self->labelProgressTime, remain);
     ProductionText::SetDHMSFromSeconds(self->labelAccTime, remain);

@@ -37,6 +37,7 @@
 #include "screens/commander/crafting/ui_popup_crafting_complete.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "core/util/text/string_format.h"
@@ -232,6 +233,18 @@ TEST_F(CraftingCommanderTest, TheListStaysClearOfTheProgressBarUntilTheTaskEnds)
   StepFrames(70);
   EXPECT_FALSE(page->ProgressTimerFrame()) << "the bar closes with its countdown";
   EXPECT_EQ(category->widgetRoot->bottomAnchor.absolute, 0);
+}
+
+// A crafting task the server says runs past the 32-bit count of seconds: the
+// bar's range is held at the end of the range, never wrapped below its start.
+TEST_F(CraftingCommanderTest, ABarOfATaskBeyondTheIntegerRangeKeepsARangeAboveItsStart) {
+  StartCraftingTask(kNow + 3'000'000'000);
+  auto page = OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip);
+  ASSERT_TRUE(page);
+  auto bar = page->ProgressTimerFrame();
+  ASSERT_TRUE(bar && bar->progressbar);
+  EXPECT_EQ(bar->progressbar->max(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(bar->progressbar->value(), 60);
 }
 
 // ---- the equipment list ----
