@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdio>
 
-#include "core/number/number.h"
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"

@@ -1,7 +1,7 @@
 #include "screens/commander/crafting/ui_module_crafting_main.h"
 
-#include "core/number/number.h"
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/util/game/game_enums.h"

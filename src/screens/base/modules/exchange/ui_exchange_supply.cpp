@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/number/number.h"
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"

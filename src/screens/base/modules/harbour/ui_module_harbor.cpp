@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "core/number/number.h"
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/text/string_format.h"
