@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/number/number.h"
 #include "core/pool/storage.h"
 #include "core/time/local_notification_seam.h"
 #include "core/time/notification_ids.h"
@@ -125,7 +126,7 @@ void ModuleMineSlot::ScheduleMineFullNotification() {
   }
   if (last <= 0.0) return;
   const auto delay =
-      Engine::TimeSpan::FromTicks(static_cast<int64_t>(last * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
+      Engine::TimeSpan::FromTicks(Zov::Number::TruncToInt64(last * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
   notifications.RegisterNotification(_mineFullNotificationId, delay, Zov::Extension::ToLocalize(kTextMineFullTitle),
                                      Zov::Extension::ToLocalize(kTextMineFullMessage), kMineFullShortcut);
 }

@@ -550,12 +550,13 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                      Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
                      return;
                    }
-                   // The member list is asked for first; the page opens on any
-                   // answer, an empty list after a failure.
+                   // The member list is asked for first; the page opens on its
+                   // answer only: a failure is not shown as a guild of no members.
                    auto guild = Zov::Data::Manager::Guild::MyGuild();
                    Zov::Net::Web::Manager::Send(
                        std::make_shared<Protocol::GuildMember>(guild ? guild->guild_id : 0),
                        std::function<void(Protocol::GuildMember&)>([](Protocol::GuildMember& call) {
+                         if (!call.IsSuccess()) return;
                          // The page shows the guild with the members just told.
                          std::vector<Zov::Data::Source::Packet::AccountSummary> members;
                          if (call.Receive) members = call.Receive->user_list;

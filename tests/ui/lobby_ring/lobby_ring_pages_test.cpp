@@ -256,8 +256,8 @@ TEST_F(LobbyRingPagesTest, TheJoinButtonOpensTheGuildEntryPageOnTheFirstGuilds) 
 }
 
 // The supply button asks for the guild's members first; the member page then
-// opens on the player's guild with the members of the answer, and on a failed
-// answer it still opens, with no members.
+// opens on the player's guild with the members of the answer. A failed answer
+// opens no page: a failure is not shown as a guild of no members.
 TEST_F(LobbyRingPagesTest, TheSupplyButtonOpensTheMemberPageOnTheMembersTheServerTold) {
   JoinGuild();
   shown = {LobbyRingPagesBT::Info, LobbyRingPagesBT::Supply};
@@ -297,6 +297,10 @@ TEST_F(LobbyRingPagesTest, TheSupplyButtonOpensTheMemberPageOnTheMembersTheServe
     EXPECT_NE(body.find(R"("target_guild_id":77)"), std::string::npos) << body;
 
     auto page = Zov::UI_::GetTopContent<UiGuildMember>();
+    if (std::string(c.name) == "failed") {
+      EXPECT_FALSE(IsOpen(page));
+      continue;
+    }
     ASSERT_TRUE(IsOpen(page));
     EXPECT_EQ(TitleOf(page), ToLocalize(101296));
     ASSERT_TRUE(page->ShownGuild());

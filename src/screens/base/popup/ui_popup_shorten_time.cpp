@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/game/game_enums.h"
@@ -322,7 +323,8 @@ bool UiPopupShortenTime::HasFreeTime() const { return _task && _task->TaskType()
 
 int32_t UiPopupShortenTime::RemainSec() const {
   if (!_taskTimer) return 0;
-  int32_t remain = static_cast<int32_t>(_taskTimer->RemainSeconds());
+  // The end time is the server's: a time left past the 32-bit range is held at its end.
+  int32_t remain = Zov::Number::TruncToInt32(_taskTimer->RemainSeconds());
   if (HasFreeTime()) remain -= Zov::Data::Formula::Common::CalcConstructFreeTime();
   return remain;
 }

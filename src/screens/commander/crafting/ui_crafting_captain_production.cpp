@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/util/debug/debug.h"
@@ -263,7 +264,7 @@ int64_t CaptainProduction::consumeTitanium() const {
   const float decrease = Data::Manager::Ability::Get(Data::Ability::Key::make_equip_decrease_r5);
   const float divisor = ((_craftingModuleItem ? _craftingModuleItem->VALUE : 0.0f) + decrease + 100.0f) / 100.0f;
   if (divisor <= 0.0f) return 0;
-  return static_cast<int64_t>(static_cast<float>(_combineItem->R5) / divisor);
+  return Zov::Number::TruncToInt64(static_cast<float>(_combineItem->R5) / divisor);
 }
 
 int32_t CaptainProduction::combineTime() const {
@@ -272,7 +273,7 @@ int32_t CaptainProduction::combineTime() const {
   const float bonus = static_cast<float>(_craftingModuleItem ? _craftingModuleItem->MAKE_TIME : 0);
   const float divisor = (speed + bonus + 100.0f) / 100.0f;
   if (divisor <= 0.0f) return 0;
-  return static_cast<int32_t>(static_cast<float>(_combineItem->TIME) / divisor);
+  return Zov::Number::TruncToInt32(static_cast<float>(_combineItem->TIME) / divisor);
 }
 
 int64_t CaptainProduction::consumeGoldFastCombine() const {
@@ -281,7 +282,7 @@ int64_t CaptainProduction::consumeGoldFastCombine() const {
   const int64_t need = consumeTitanium();
   if (owned >= need) return timeGold;
   const float perTitanium = Table::Manager::game_config.GetFloat(kGoldPerTitanium);
-  return timeGold + static_cast<int64_t>(perTitanium * static_cast<float>(need - owned));
+  return Zov::Number::Add(timeGold, Zov::Number::TruncToInt64(perTitanium * static_cast<float>(need - owned)));
 }
 
 // ---- redraw ----
@@ -367,8 +368,8 @@ void CaptainProduction::RefreshTimer() {
                                  Zov::Text::Format(ToLocalize(kTextItem), row ? row->NAME() : std::string()));
   ShowCaptainProductionPart(progressbar, true);
   if (progressbar) {
-    progressbar->SetMinMax(0, static_cast<int32_t>(timer->DurationSeconds()));
-    progressbar->SetValue(static_cast<int32_t>(timer->PassedSeconds()));
+    progressbar->SetMinMax(0, Zov::Number::TruncToInt32(timer->DurationSeconds()));
+    progressbar->SetValue(Zov::Number::TruncToInt32(timer->PassedSeconds()));
   }
   Engine::Ref<CaptainProduction> self(this);
   _cancelableTask->Add(timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
@@ -376,7 +377,7 @@ void CaptainProduction::RefreshTimer() {
   }));
   auto tick = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    if (self->progressbar) self->progressbar->SetValue(static_cast<int32_t>(t->PassedSeconds()));
+    if (self->progressbar) self->progressbar->SetValue(Zov::Number::TruncToInt32(t->PassedSeconds()));
     const int32_t remain = CaptainRemainSeconds(t);
     CaptainProductionText::SetDHMSFromSeconds(self->labelProgressTime, remain);
     CaptainProductionText::SetDHMSFromSeconds(self->labelAccelerationTime, remain);

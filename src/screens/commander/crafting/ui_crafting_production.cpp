@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -326,7 +327,7 @@ int64_t Production::ResultTitanium() const {
   const float decrease = Data::Manager::Ability::Get(Data::Ability::Key::make_equip_decrease_r5);
   const float divisor = ((module ? module->VALUE : 0.0f) + decrease + 100.0f) / 100.0f;
   if (divisor <= 0.0f) return 0;
-  return static_cast<int64_t>(static_cast<float>(_combineItem->R5) / divisor);
+  return Zov::Number::TruncToInt64(static_cast<float>(_combineItem->R5) / divisor);
 }
 
 int32_t Production::ResultTime() const {
@@ -335,7 +336,7 @@ int32_t Production::ResultTime() const {
   const float speed = Data::Manager::Ability::Get(Data::Ability::Key::make_equip_speed);
   const float divisor = (speed + static_cast<float>(module ? module->MAKE_TIME : 0) + 100.0f) / 100.0f;
   if (divisor <= 0.0f) return 0;
-  return static_cast<int32_t>(static_cast<float>(_combineItem->TIME) / divisor);
+  return Zov::Number::TruncToInt32(static_cast<float>(_combineItem->TIME) / divisor);
 }
 
 int64_t Production::CraftWithGoldPrice() const {
@@ -346,9 +347,9 @@ int64_t Production::CraftWithGoldPrice() const {
     const float perTitanium = Table::Manager::game_config.GetFloat(kGoldPerTitanium);
     // In single precision, as the captain's crafting page: the same
     // shortfall costs the same gold on both (0.7 x 10 is 7 here, 6 in double).
-    price = static_cast<int64_t>(perTitanium * static_cast<float>(needTitanium - titanium));
+    price = Zov::Number::TruncToInt64(perTitanium * static_cast<float>(needTitanium - titanium));
   }
-  return price + Data::Formula::Common::CalculateTimeToCredit(ResultTime());
+  return Zov::Number::Add(price, Data::Formula::Common::CalculateTimeToCredit(ResultTime()));
 }
 
 int32_t Production::FinishNowPrice() const {
@@ -397,8 +398,8 @@ void Production::UpdateTimer() {
   ProductionText::SetText(labelProgressItem,
                           Zov::Text::Format(ToLocalize(kTextItem), row ? row->NAME() : std::string()));
   if (progressbar) {
-    progressbar->SetMinMax(0, static_cast<int32_t>(_taskTimer->DurationSeconds()));
-    progressbar->SetValue(static_cast<int32_t>(_taskTimer->PassedSeconds()));
+    progressbar->SetMinMax(0, Zov::Number::TruncToInt32(_taskTimer->DurationSeconds()));
+    progressbar->SetValue(Zov::Number::TruncToInt32(_taskTimer->PassedSeconds()));
   }
   Engine::Ref<Production> self(this);
   _cancelable->Add(_taskTimer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
@@ -406,7 +407,7 @@ void Production::UpdateTimer() {
   }));
   auto tick = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    if (self->progressbar) self->progressbar->SetValue(static_cast<int32_t>(t->PassedSeconds()));
+    if (self->progressbar) self->progressbar->SetValue(Zov::Number::TruncToInt32(t->PassedSeconds()));
     const double remain = t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0;
     ProductionText::SetDHMSFromSeconds(self->labelProgressTime, remain);
     ProductionText::SetDHMSFromSeconds(self->labelAccTime, remain);

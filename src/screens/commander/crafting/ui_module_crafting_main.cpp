@@ -1,6 +1,7 @@
 #include "screens/commander/crafting/ui_module_crafting_main.h"
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/util/game/game_enums.h"
@@ -105,12 +106,12 @@ void CraftingTimerFrame::OnOpen() {
   _cancelable->Clear();
   auto timer = CraftingTimer();
   if (!timer) return;
-  if (progressbar) progressbar->SetMinMax(0, static_cast<int32_t>(timer->DurationSeconds()));
+  if (progressbar) progressbar->SetMinMax(0, Zov::Number::TruncToInt32(timer->DurationSeconds()));
   Engine::Ref<CraftingTimerFrame> self(this);
   auto tick = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
     CraftingMainText::SetDHMSFromSeconds(self->labelProgressTime, t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0);
-    if (self->progressbar) self->progressbar->SetValue(static_cast<int32_t>(t->PassedSeconds()));
+    if (self->progressbar) self->progressbar->SetValue(Zov::Number::TruncToInt32(t->PassedSeconds()));
   };
   tick(timer);
   _cancelable->Add(timer->ObservableOnEverySecond().Subscribe(tick));

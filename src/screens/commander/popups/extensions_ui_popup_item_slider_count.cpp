@@ -85,9 +85,9 @@ int64_t Gold() {
 }
 
 // Whole items the gold buys; none without a price.
-int64_t Affordable(const Table::store_consumeTableItem* product) {
-  if (!product || product->CASH <= 0) return 0;
-  return Gold() / product->CASH;
+int64_t Affordable(int64_t cash) {
+  if (cash <= 0) return 0;
+  return Gold() / cash;
 }
 
 // The experience stack at the end of the top level.
@@ -155,15 +155,17 @@ SliderSetUp::Popup Configure(const SliderSetUp::Popup& popup, Kind kind, bool is
   if (!item || item->CODE != static_cast<int32_t>(CodeOf(kind))) return popup;
   const auto* product = SliderSetUp::GetConsumeItem(itemId);
   const auto cap = Cap(kind, itemId);
+  // The price is kept as a value: the popup may stay open across a new load
+  // of the tables, which frees the row.
+  const int64_t cash = product ? product->CASH : 0;
   // The available count is read again at each read: the inventory and the
   // gold change while the popup is open.
-  const auto max = [isUse, product, cap, itemId] {
-    const int64_t available = isUse ? Owned(itemId) : Affordable(product);
+  const auto max = [isUse, cash, cap, itemId] {
+    const int64_t available = isUse ? Owned(itemId) : Affordable(cash);
     return cap ? std::min(available, *cap) : available;
   };
   const int64_t start = std::min<int64_t>(defaultValue, max());
   const int32_t nameKey = item->NAME_;
-  const int64_t cash = product ? product->CASH : 0;
 
   auto e = std::make_shared<Slider::Entity>();
   e->_onTitle = [isUse](const Packet&) { return ToLocalize(isUse ? kTextUseTitle : kTextBuy); };

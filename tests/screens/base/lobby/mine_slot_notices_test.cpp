@@ -212,6 +212,17 @@ TEST_F(MineSlotNoticesTest, TheAmountAGatheringTookRisesOverItsMineOnly) {
   EXPECT_TRUE(RisingAmounts().empty());
 }
 
+// A production rate from the server so small that the time to fill passes
+// the range of a time span: the notice is still set, far ahead, never in the past.
+TEST_F(MineSlotNoticesTest, AFillTimeBeyondTheRangeOfATimeSpanIsHeldAtItsEnd) {
+  alarms_[PushAlarmType::produce_resource] = true;
+  Mine("m1", 1, 100, 1e-12);
+  mines_[0]->RefreshModule();
+  const auto* scheduled = MineFull();
+  ASSERT_TRUE(scheduled);
+  EXPECT_GT(scheduled->seconds, 1e11);
+}
+
 TEST_F(MineSlotNoticesTest, OneNotificationFiresWhenTheLastMineFillsWhileTheResourceAlarmIsOn) {
   struct Case {
     const char* what;

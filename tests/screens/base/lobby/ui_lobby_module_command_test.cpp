@@ -525,7 +525,7 @@ TEST_F(UiLobbyModuleCommandTest, TheCaptainButtonsAreNewWhenSomethingWaitsForThe
 
 // The supply button asks for the guild's members before the member page, and
 // the defence-support button hands the page the supporters the server told;
-// a failed answer opens no defence page.
+// a failed answer opens neither page.
 TEST_F(UiLobbyModuleCommandTest, TheGuildButtonsAskTheServerBeforeTheirPages) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(77, 1)});
   ZovTest::LogCapture log;
@@ -539,7 +539,17 @@ TEST_F(UiLobbyModuleCommandTest, TheGuildButtonsAskTheServerBeforeTheirPages) {
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/members"});
   ASSERT_FALSE(bodies.empty());
   EXPECT_NE(bodies.back().find(R"("target_guild_id":77)"), std::string::npos) << bodies.back();
-  // A failed answer still goes on to the member page, which this build names.
+  // A failed answer opens no member page (a guild of no members); an answer
+  // that lists them goes on to it, which this build names.
+  EXPECT_FALSE(log.Contains("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember"));
+  answers["/api/guild/members"] = R"({"status":0,"user_list":[]})";
+  ring->Close();
+  StepFrames(2);
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Supply);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/members"});
   EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember"));
 
   std::vector<std::pair<int32_t, std::vector<std::string>>> opened;

@@ -152,6 +152,27 @@ TEST_F(UiPopupShortenTimeTest, ListsTheItemsThatFitAndPicksTheHighestCodeThatDoe
   EXPECT_EQ(popup->slider->value(), 5);
 }
 
+// A task the server says ends past the 32-bit count of seconds: every item
+// fits the time left, so the pick is the highest code's largest item and as
+// many of it as are held, not the smallest item as if nothing fitted.
+TEST_F(UiPopupShortenTimeTest, ATimeLeftBeyondTheIntegerRangeStillPicksWhatFits) {
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "task-up";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.owner_module_id = "module-storage-1";
+  benches->MU1.related_module_id = "module-storage-1";
+  benches->MU1.workbench_type = 1;
+  benches->MU1.time_start = kNow - 60;
+  benches->MU1.time_end = kNow + 3'000'000'000;
+  benches->MU1.origin_end_time = kNow + 3'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({benches});
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->AccItems().size(), 3u);
+  EXPECT_EQ(popup->AccItems().at(static_cast<size_t>(popup->SelectedIndex())).Id, kBuild3600);
+  EXPECT_EQ(popup->slider->value(), 2);
+}
+
 TEST_F(UiPopupShortenTimeTest, ConfirmSendsTheChosenItemsOnceUntilTheAnswer) {
   auto popup = Open();
   ASSERT_TRUE(popup);

@@ -5,6 +5,7 @@
 // costs, the refusals before any call and the exact crafting request.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,6 +345,23 @@ TEST_F(CraftingCaptainTest, TitaniumShortGreysCraftOnlyAndPricesTheShortfallInGo
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
   EXPECT_NE(bodies.back().find(R"("is_use_gold":true)"), std::string::npos) << bodies.back();
+}
+
+// The same module bonus near -100 percent on the captain's crafting: the time
+// is held at the end of the 32-bit range and the gold price stays positive.
+TEST_F(CraftingCaptainTest, ATimeBeyondTheIntegerRangeIsHeldAtItsEnd) {
+  std::string recipes = kRecipes;
+  const std::string shortTime = R"("R5":1000,"TIME":600)";
+  ASSERT_NE(recipes.find(shortTime), std::string::npos);
+  recipes.replace(recipes.find(shortTime), shortTime.size(), R"("R5":1000,"TIME":2000000000)");
+  ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(recipes, false));
+  ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":10,"MAKE_TIME":-99}])", false));
+  Titanium(400);
+  Hold({{17010003, 2}, {17020001, 1}, {19010001, 1}});
+  auto page = OpenProduction(1, 16010101);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->combineTime(), std::numeric_limits<int32_t>::max());
+  EXPECT_GT(page->consumeGoldFastCombine(), 0);
 }
 
 TEST_F(CraftingCaptainTest, AGradeFiveMaterialAsksFirstAndNoSendsNothing) {

@@ -5,6 +5,7 @@
 // the equipment a crafting consumes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "screens/commander/crafting/ui_popup_crafting_complete.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "core/util/text/string_format.h"
@@ -233,6 +235,18 @@ TEST_F(CraftingCommanderTest, TheListStaysClearOfTheProgressBarUntilTheTaskEnds)
   EXPECT_EQ(category->widgetRoot->bottomAnchor.absolute, 0);
 }
 
+// A crafting task the server says runs past the 32-bit count of seconds: the
+// bar's range is held at the end of the range, never wrapped below its start.
+TEST_F(CraftingCommanderTest, ABarOfATaskBeyondTheIntegerRangeKeepsARangeAboveItsStart) {
+  StartCraftingTask(kNow + 3'000'000'000);
+  auto page = OpenMain(C::UiModuleCraftingMain::CraftingOpenType::CommanderEquip);
+  ASSERT_TRUE(page);
+  auto bar = page->ProgressTimerFrame();
+  ASSERT_TRUE(bar && bar->progressbar);
+  EXPECT_EQ(bar->progressbar->max(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(bar->progressbar->value(), 60);
+}
+
 // ---- the equipment list ----
 
 TEST_F(CraftingCommanderTest, TabsListTheirRowsReversedUpToTheLevelCapWithTheLackMark) {
@@ -310,6 +324,21 @@ TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
   auto halved = OpenProduction(23010101);
   EXPECT_EQ(halved->ResultTitanium(), 500);
   EXPECT_EQ(halved->ResultTime(), 400);
+}
+
+// A module bonus from the table near -100 percent makes the crafting time pass
+// the 32-bit range: it is held at the end of the range, never wrapped to a
+// negative time or a negative gold price.
+TEST_F(CraftingCommanderTest, ATimeBeyondTheIntegerRangeIsHeldAtItsEnd) {
+  Titanium(1000, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":-99}])", false);
+  T::Manager::item_combine.LoadTable(
+      R"([{"KEY":1,"RESULT":23010101,"R5":1000,"TIME":2000000000,"COMBINE1":1701,"NUM1":2,"COMBINE2":1702,"NUM2":1}])", false);
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->ResultTime(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(page->labelProductTime->text().find('-'), std::string::npos) << page->labelProductTime->text();
 }
 
 TEST_F(CraftingCommanderTest, AMaterialNotHeldGivesNoChanceOnTheHighestTab) {

@@ -198,6 +198,27 @@ TEST_F(ItemSliderConfigurationsTest, BuyingIsBoundByTheGoldAndUsesOnlyAfterThePu
   EXPECT_TRUE(ui->toasts.empty());
 }
 
+// The tables are loaded again (a new session) while the buy popup is open:
+// its limit is the gold over the price it opened with, and a buy still goes
+// out, with no read of a row of the old load.
+TEST_F(ItemSliderConfigurationsTest, ABuyPopupOpenAcrossANewLoadOfTheTablesStillBuys) {
+  Gold(950);
+  auto popup = OpenBuy(kActionPoints, 20);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(T::Manager::store_consume.LoadTable(
+      R"([{"KEY":701,"ITEM":13010001,"CASH":100},{"KEY":702,"ITEM":13120001,"CASH":80},{"KEY":703,"ITEM":13040001,"CASH":30}])",
+      false));
+  TakeCalls();
+  Tap(popup->slider->ButtonMinus());
+  Tap(popup->buttonRight);
+  Settle();
+  Settle();
+  const auto sent = TakeSent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].first, "/api/user/account/store/product/buy");
+  Has(sent[0].second, R"("count":8)");
+}
+
 TEST_F(ItemSliderConfigurationsTest, TheExperiencePredictionReadsItsPercentsAsShortNumbers) {
   // Level 3 with 123 of its 500: 24.6 % now; one item of 100 gives 44.6 %.
   Commander(3, 123);

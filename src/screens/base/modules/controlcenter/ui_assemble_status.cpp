@@ -117,10 +117,11 @@ int32_t ParseInt(const std::string& text) {
   return (!text.empty() && ec == std::errc() && ptr == end) ? out : 0;
 }
 
+// The server's counts summed in 64 bits and held to the 32-bit range of the sum.
 int32_t ShipSum(const P::FleetInfo& fleet) {
-  int32_t sum = 0;
-  for (const auto& [id, count] : fleet.departure_ships) sum += count;
-  return sum;
+  int64_t sum = 0;
+  for (const auto& [id, count] : fleet.departure_ships) sum = Zov::Number::Add(sum, count);
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 std::string OwnerLine(const P::FleetInfo& fleet) {
@@ -406,13 +407,14 @@ void Page::SetContent(FleetList& fleetList, std::shared_ptr<P::AssembleInfo> ass
     if (!a) return false;
     return a->start_time < b->start_time;
   });
-  int32_t shipSum = 0;
+  int64_t shipTotal = 0;
   int32_t fleetCount = 0;
   for (const auto& fleet : fleetList) {
     if (!fleet) continue;
-    shipSum += ShipSum(*fleet);
+    shipTotal = Zov::Number::Add(shipTotal, ShipSum(*fleet));
     ++fleetCount;
   }
+  const int32_t shipSum = Zov::Number::ClampTo<int32_t>(shipTotal);
   const bool hasRoom = fleetCount < assemble.max_member_count && shipSum < assemble.max_ship_count;
   const bool amOwner = P::RecordContext::IsMe(assemble.account_id);
   int32_t targetType = 0;
@@ -434,9 +436,9 @@ void Page::SetContent(FleetList& fleetList, std::shared_ptr<P::AssembleInfo> ass
                          [self](const std::string& owner, const std::string& target, const std::string& fleetId) {
                            if (self) self->OnSendBanishAssembleMember(owner, target, fleetId);
                          });
-    power += static_cast<int64_t>(Zov::Data::Formula::Field::CalcOtherFleetBattlePoint(
+    power = Zov::Number::Add(power, Zov::Number::TruncToInt64(Zov::Data::Formula::Field::CalcOtherFleetBattlePoint(
         ships, fleet->captain ? fleet->captain->hero_id : std::string(),
-        fleet->sub_captain ? fleet->sub_captain->hero_id : std::string(), targetType));
+        fleet->sub_captain ? fleet->sub_captain->hero_id : std::string(), targetType)));
     if (P::RecordContext::IsMe(fleet->account_id)) amMember = true;
     if (fleet->account_id == assemble.account_id) ownerName = fleet->name;
   }

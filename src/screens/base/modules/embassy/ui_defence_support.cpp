@@ -132,12 +132,13 @@ void Page::OnSleep() {
   UiPageSocketResponse::OnSleep();
 }
 
+// The server's counts summed in 64 bits and held to the 32-bit range of the total.
 int32_t Page::ShipTotal(const FleetList& list) {
-  int32_t ships = 0;
+  int64_t ships = 0;
   for (const auto& fleet : list) {
-    for (const auto& [id, count] : fleet.departure_ships) ships += count;
+    for (const auto& [id, count] : fleet.departure_ships) ships = Zov::Number::Add(ships, count);
   }
-  return ships;
+  return Zov::Number::ClampTo<int32_t>(ships);
 }
 
 void Page::KeepList(std::shared_ptr<FleetList> fleetList) {

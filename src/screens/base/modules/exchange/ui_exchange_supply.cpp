@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -285,7 +286,7 @@ void Page::CountResource(const Engine::Ref<DevKit_::Slider_::ElementSlider>& sli
     const int32_t fits = GetMaxLoadage(resourceType);
     if (after > fits) slider->SetValue(fits, false);
   }
-  _supplyResource[resourceType] = static_cast<int32_t>(slider->value());
+  _supplyResource[resourceType] = Zov::Number::ClampTo<int32_t>(slider->value());
   X::SetText(labelMaximumLoadageValue, Zov::Text::Format("{0}/{1}", GetCurrentLoadage(), _maximumLoadage));
   const Engine::Ref<Widgets::Label> results[4] = {labelSupplyMineralValue, labelSupplyMetalValue, labelSupplyGasValue,
                                                   labelSupplySilderiumValue};
@@ -301,7 +302,7 @@ void Page::CountResource(const Engine::Ref<DevKit_::Slider_::ElementSlider>& sli
 int32_t Page::GetCurrentLoadage() const {
   float sum = 0.0f;
   for (const auto& [type, amount] : _supplyResource) sum += Load(type) * static_cast<float>(amount);
-  return static_cast<int32_t>(sum);
+  return Zov::Number::TruncToInt32(sum);
 }
 
 int32_t Page::GetMaxLoadage(EResourceType except) const {
@@ -311,13 +312,13 @@ int32_t Page::GetMaxLoadage(EResourceType except) const {
   }
   const float load = Load(except);
   if (load <= 0.0f) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>((static_cast<float>(_maximumLoadage) - others) / load);
+  return Zov::Number::TruncToInt32((static_cast<float>(_maximumLoadage) - others) / load);
 }
 
 int32_t Page::CalcRemainSupport(EResourceType type) const {
   const float load = Load(type);
   if (load <= 0.0f) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(static_cast<float>(_maximumLoadage - GetCurrentLoadage()) / load);
+  return Zov::Number::TruncToInt32(static_cast<float>(_maximumLoadage - GetCurrentLoadage()) / load);
 }
 
 int64_t Page::GetResultResource(EResourceType type) const {

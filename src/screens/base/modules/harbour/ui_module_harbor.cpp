@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/text/string_format.h"
@@ -249,7 +250,7 @@ void Group::Set(int32_t fleetIndex) {
     if (!ia || !ib) return ia.has_value() && !ib.has_value();
     return ByKindThenGrade(*ia, *ib);
   });
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, count] : ships) {
     if (uiframeShipItem) {
       auto copy = Engine::Instantiate(uiframeShipItem, grid ? grid->transform() : transform());
@@ -263,9 +264,10 @@ void Group::Set(int32_t fleetIndex) {
         _items.push_back(copy);
       }
     }
-    total += count;
+    total = Zov::Number::Add(total, count);
   }
-  Set(fleetIndex + 1, total);
+  // The server's counts summed in 64 bits, shown held to the 32-bit range.
+  Set(fleetIndex + 1, Zov::Number::ClampTo<int32_t>(total));
 }
 
 void Group::Set(int32_t number, int32_t total) {

@@ -79,7 +79,10 @@ std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CoopInfo() { return Current
 float CoopRate() { return Zov::Table::Manager::game_config.GetFloat("GUILD_QUEST_CREDITS_PER_SECOND"); }
 
 
-void CoopFinish(const Engine::Ref<Engine::Component>& owner, int32_t id, int64_t gold, const Zov::Table::guild_questTableItem* row) {
+// The mission's row is read here, as the finish is sent: a confirmation box may
+// have stayed open across a new load of the tables.
+void CoopFinish(const Engine::Ref<Engine::Component>& owner, int32_t id, int64_t gold, int32_t questKey) {
+  const auto* row = Zov::Table::Manager::guild_quest.GetItem(questKey);
   const int32_t r1 = row ? row->COOP_R1 : 0, r2 = row ? row->COOP_R2 : 0, r3 = row ? row->COOP_R3 : 0,
                 r4 = row ? row->COOP_R4 : 0;
   Zov::Scene::Ui::SendFor(owner,
@@ -190,7 +193,7 @@ void CoopCell::OnClickCooperation() {
 }
 
 void CoopCell::OnClickComplete() {
-  if (_mission) CoopFinish(Engine::Ref<Engine::Component>(this), _mission->Source.id, 0, _mission->TableItem());
+  if (_mission) CoopFinish(Engine::Ref<Engine::Component>(this), _mission->Source.id, 0, _mission->Source.quest_key);
 }
 
 void CoopCell::OnClickImmediate() {
@@ -203,10 +206,10 @@ void CoopCell::OnClickImmediate() {
   };
   const int32_t price = Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate());
   const int32_t id = _mission->Source.id;
-  const auto* row = _mission->TableItem();
-  UI_::OpenConfirmCreditOrStore(price, [id, row, secondsLeft, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+  const int32_t questKey = _mission->Source.quest_key;
+  UI_::OpenConfirmCreditOrStore(price, [id, questKey, secondsLeft, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    CoopFinish(owner, id, Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate()), row);
+    CoopFinish(owner, id, Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate()), questKey);
   }, std::nullopt, true, true);
 }
 

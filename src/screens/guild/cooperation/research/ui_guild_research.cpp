@@ -256,7 +256,10 @@ void Item::OnClick() {
   const bool hasRecord = _hasRecord;
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildActionResearchInfo>(key),
-      [key, hasRecord](W::GuildActionResearchInfo&) {
+      [key, hasRecord](W::GuildActionResearchInfo& call) {
+        // The popups show the button states this answer stores: a refused
+        // call would show those of an earlier research.
+        if (!call.IsSuccess()) return;
         namespace Popup = GuildResearch::Popup;
         auto list = ResearchList();
         auto record = list && hasRecord ? list->GetData(key) : nullptr;

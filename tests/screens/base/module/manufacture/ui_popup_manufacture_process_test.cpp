@@ -199,6 +199,40 @@ TEST_F(ManufactureProcessTest, TooFewPartsAreRefusedAndEmptyPlacesLeadToProducti
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// A refused compose or break-down is not reported as done: no toast of
+// parts made or received, and the slider still closes.
+TEST_F(ManufactureProcessTest, ARefusedComposeOrBreakDownShowsNoDoneToast) {
+  struct Case {
+    int tab;
+    const char* path;
+    int32_t text;
+  };
+  for (const Case& c : {Case{0, kComposePath, 102011}, Case{1, kDissolvePath, 102010}}) {
+    SCOPED_TRACE(c.path);
+    Hold({{kGrade1 + 1, 8}});
+    answers[c.path] = R"({"status":1})";
+    auto popup = OpenProcess(2);
+    ASSERT_TRUE(popup);
+    TapTab(popup, c.tab);
+    auto compose = popup->uiframeProcessCompose;
+    auto fragment = popup->uiframeProcessFragment;
+    Tap(c.tab == 0 ? compose->buttonConfirm : fragment->buttonConfirm);
+    StepFrames(25);
+    auto slider = TopSlider();
+    ASSERT_TRUE(slider);
+    ui->toasts.clear();
+    TakeCalls();
+    Tap(slider->buttonRight);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    const std::string done = ToLocalize(c.text).substr(0, 4);
+    for (const auto& toast : ui->toasts) EXPECT_EQ(toast.find(done), std::string::npos) << toast;
+    EXPECT_FALSE(TopSlider()) << "the slider closes";
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(ManufactureProcessTest, BreakingDownSendsTheCountAndADataChangeComesBackToThePopupsPart) {
   Hold({{kGrade1 + 1, 5}, {kGrade1 + 3, 3}});
   auto popup = OpenProcess(2);

@@ -171,6 +171,11 @@ TEST_F(AssembleStatusTest, NoRoomOrAlreadyJoinedGreysJoinAndDropsTheJoinRow) {
       {"a member", {Fleet("owner", kNow - 3, 200), Fleet(kMe, kNow - 2, 100)}, 5, 1000},
       {"members full", {Fleet("owner", kNow - 3, 10), Fleet("b", kNow - 2, 10)}, 2, 1000},
       {"ships full", {Fleet("owner", kNow - 3, 600), Fleet("b", kNow - 2, 400)}, 5, 1000},
+      // The server's counts summed past the 32-bit range are held at its end, not wrapped to room.
+      {"ships past the integer range",
+       {Fleet("owner", kNow - 3, 2'000'000'000), Fleet("b", kNow - 2, 2'000'000'000)},
+       5,
+       1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,6 +186,7 @@ TEST_F(AssembleStatusTest, NoRoomOrAlreadyJoinedGreysJoinAndDropsTheJoinRow) {
     for (const auto& row : rows) EXPECT_FALSE(row->IsJoinRow());
     EXPECT_TRUE(Active(page->BtnJoin));
     EXPECT_TRUE(Gray(page->BtnJoin));
+    EXPECT_EQ(page->LabelShipCount->label->text().find('-'), std::string::npos) << page->LabelShipCount->label->text();
     page->Close();
     StepFrames(2);
   }

@@ -210,6 +210,16 @@ TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaiting
   EXPECT_EQ(depart->ship_count_limit, 500);
 }
 
+// The supporters' counts from the server summed past the 32-bit range are
+// held at its end: no wrap into room to join.
+TEST_F(DefenceSupportTest, ShipsPastTheIntegerRangeLeaveNoRoomToJoin) {
+  WaitingShips(40);
+  auto page = Other({Fleet("a", 2'000'000'000), Fleet("b", 2'000'000'000)}, "station", 2000);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->LabelShipCount->label->text(), Zov::Text::FormatValues("{0:N0}/{1:N0}", 2147483647, 2000));
+  EXPECT_TRUE(Gray(page->BtnJoin));
+}
+
 TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravelling) {
   const int32_t moving = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEFENCE_SUPPORT_DEPART);
   auto travelling = Other({Fleet(kMe, 100, moving)}, "station", 2000);

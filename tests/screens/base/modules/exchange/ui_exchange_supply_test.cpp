@@ -5,6 +5,7 @@
 // unfilled.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,25 @@ TEST_F(ExchangeSupplyTest, TheLoadIsHeldToTheTransportsMaximum) {
   mineral->slider->value(601);
   EXPECT_EQ(mineral->slider->value(), 600);
   EXPECT_FALSE(Gray(page->buttonSupply));
+}
+
+// A load per unit from the table so small that what still fits passes the
+// 32-bit range: the amount chosen fits and is kept, not cut to nothing.
+TEST_F(ExchangeSupplyTest, ALoadSoSmallThatTheFitPassesTheIntegerRangeKeepsTheChosenAmount) {
+  ASSERT_TRUE(T::Manager::resource_info.LoadTable(
+      R"([{"KEY":"mineral","LOD":1},{"KEY":"metal","LOD":0.0000001},{"KEY":"gas","LOD":1},{"KEY":"silver","LOD":1}])",
+      false));
+  auto page = OpenPage("mate");
+  ASSERT_TRUE(page);
+  auto mineral = Row(page, 0);
+  auto metal = Row(page, 1);
+  ASSERT_TRUE(mineral && metal);
+  mineral->slider->value(600);
+  metal->slider->value(500);
+  EXPECT_EQ(metal->slider->value(), 500);
+  EXPECT_EQ(page->GetResultResource(EResourceType::metal), 450);
+  EXPECT_EQ(page->CalcRemainSupport(EResourceType::metal), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(page->labelMaximumLoadageValue->text(), "600/1000");
 }
 
 TEST_F(ExchangeSupplyTest, TheFeeIsTakenFromWhatArrivesButOneUnitAlwaysArrives) {

@@ -163,6 +163,20 @@ TEST_F(HarbourTest, ThePageShowsTheStationsTotalsUpkeepAndFleets) {
   EXPECT_TRUE(log_->Has("invalid shipkey : bad"));
 }
 
+// A fleet's counts from the server summed past the 32-bit range show the
+// end of the range, not a wrapped negative total.
+TEST_F(HarbourTest, AFleetsTotalPastTheIntegerRangeIsHeldAtItsEnd) {
+  P::FleetInfo fleet;
+  fleet.fleet_id = "f1";
+  fleet.departure_ships.insert_or_assign("101", 2'000'000'000);
+  fleet.departure_ships.insert_or_assign("102", 2'000'000'000);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{fleet})});
+  auto page = OpenHarbour();
+  ASSERT_TRUE(page && page->IsOpened());
+  ASSERT_EQ(page->groupList.size(), 1u);
+  EXPECT_EQ(page->groupList[0]->labelTotal->text(), "2,147,483,647");
+}
+
 TEST_F(HarbourTest, ThePresetButtonNeedsPresetSlots) {
   Config(0);
   auto page = OpenHarbour();

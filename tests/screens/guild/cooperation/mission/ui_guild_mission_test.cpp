@@ -402,6 +402,28 @@ TEST_F(GuildMissionCooperationTest, TheInstantFinishShowsTheRoundedUpPriceAndSen
   EXPECT_NE(bodies.back().find(R"("gold":)" + std::to_string(left)), std::string::npos) << bodies.back();
 }
 
+// The tables are loaded again (a new session) while the gold box is open: the
+// Yes reads the mission's row as it is then, not the row of the old load.
+TEST_F(GuildMissionCooperationTest, TheInstantFinishReadsTheMissionsRowAtTheYes) {
+  auto tab = OpenCooperation(Shared(2, true));
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  Tap(rows[0]->buttonImmediate);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
+      R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"COOP_R1":7,"COOP_R2":8,"COOP_R3":9,"COOP_R4":10}])", false));
+  answers["/api/guild/action/quest/finish_help"] = R"({"status":0,"quest_help_list":[],"reward_list":{},"gold":900})";
+  ui->receiveToasts.clear();
+  TakeCalls();
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish_help"});
+  EXPECT_EQ(ui->receiveToasts, std::vector<std::string>{";7,8,9,10"});
+}
+
 // Each cell shows its owner's picture, set again when the list is rebuilt
 // with the cells reused for other missions.
 TEST_F(GuildMissionCooperationTest, EachCellShowsItsOwnersPicture) {

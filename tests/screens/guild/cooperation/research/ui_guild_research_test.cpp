@@ -235,6 +235,24 @@ TEST_F(GuildResearchTest, FullPointsWhileAnotherUpgradesGiveAToastAndNoPopup) {
   EXPECT_FALSE(Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>());
 }
 
+// The donation popup shows the button states the information call brings: a
+// refused call opens no popup over the states of an earlier research.
+TEST_F(GuildResearchTest, ARefusedInformationCallOpensNoPopup) {
+  auto page = OpenPage(Status({Research(1, 1, 10, 1000), Research(2, 1, 1000, 1000)}));
+  ASSERT_TRUE(page);
+  answers[kInfo] = R"({"status":1})";
+  for (size_t index : {size_t{0}, size_t{1}}) {
+    SCOPED_TRACE(index);
+    TakeCalls();
+    Tap(Cell(page, 1, index)->Button());
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), V{kInfo});
+    EXPECT_FALSE(Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>());
+    EXPECT_FALSE(Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonationProgress>());
+  }
+}
+
 class GuildResearchDonationTest : public GuildResearchTest {
  protected:
   // The donation popup of research 1, opened from its cell; the information

@@ -221,8 +221,9 @@ void ProcessCompose::Confirm() {
         Zov::Scene::Ui::SendFor(owner,
             std::make_shared<Net::Web::Protocol::ManufactureCompose>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureCompose&)>(
-                [name, value](Net::Web::Protocol::ManufactureCompose&) {
-                  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value));
+                [name, value](Net::Web::Protocol::ManufactureCompose& call) {
+                  // A refused compose made nothing: only the slider goes.
+                  if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value));
                   Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>();
                 }));
       });
@@ -313,8 +314,10 @@ void ProcessFragment::Confirm() {
         Zov::Scene::Ui::SendFor(owner,
             std::make_shared<Net::Web::Protocol::ManufactureDissolve>(std::to_string(key), value),
             std::function<void(Net::Web::Protocol::ManufactureDissolve&)>(
-                [name, value](Net::Web::Protocol::ManufactureDissolve&) {
-                  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value * kPartsPerBreakDown));
+                [name, value](Net::Web::Protocol::ManufactureDissolve& call) {
+                  // A refused break-down gave nothing: only the slider goes.
+                  if (call.IsSuccess())
+                    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value * kPartsPerBreakDown));
                   Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>();
                 }));
       });
