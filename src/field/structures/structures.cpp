@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -1923,17 +1924,21 @@ void GuildBuilding::OnTermUpdate(const Vantel::Utility::ITimerPtr& timer) {
   const float share =
       duration > 0.0f ? std::clamp(static_cast<float>(timer->RemainSeconds()) / duration, 0.0f, 1.0f) : 0.0f;
   const float passed = std::clamp(static_cast<float>(timer->PassedSeconds()), 0.0f, std::max(duration, 0.0f));
+  // The record's values are the server's: differences are taken in 64 bits
+  // and the products reach integers through the number helpers, so an
+  // extreme value holds at the end of its field's range instead of wrapping.
   if (BuildingState() == State::ATTACKED) {
-    _hp = static_cast<int32_t>(static_cast<float>(e->CurrentHp()) * share);
+    _hp = Zov::Number::TruncToInt32(static_cast<float>(e->CurrentHp()) * share);
   } else if (IsAbleMining()) {
     const auto& info = e->guild_building_info;
     const int64_t amount = info ? info->amount : 0;
     const float dps = info ? info->dps : 0.0f;
-    const int64_t left = amount - static_cast<int64_t>(passed * dps);
+    const int64_t left = Zov::Number::Add(amount, -Zov::Number::TruncToInt64(passed * dps));
     _remainResourceAmount = left > 0 ? left : 0;
   } else {
-    const int32_t maxHp = e->MaxHp();
-    _hp = maxHp - static_cast<int32_t>(static_cast<float>(maxHp - e->CurrentHp()) * share);
+    const int64_t maxHp = e->MaxHp();
+    const int64_t lost = maxHp - int64_t{e->CurrentHp()};
+    _hp = Zov::Number::ClampTo<int32_t>(maxHp - Zov::Number::TruncToInt64(static_cast<float>(lost) * share));
   }
 }
 

@@ -66,16 +66,17 @@ std::vector<ShipData::Ship> ShipData::GetShips(int32_t kind) const {
   return out;
 }
 
+// Counts are the server's: summed in 64 bits and held to the result's range.
 int32_t ShipData::TotalAnchorCount() const {
-  int32_t sum = 0;
+  int64_t sum = 0;
   for (const Ship& ship : ship_list) sum += ship.anchor;
-  return sum;
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 int32_t ShipData::GetShipTotalExhibition() const {
-  int32_t sum = 0;
+  int64_t sum = 0;
   for (const Ship& ship : ship_list) sum += ship.sailing;
-  return sum;
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 // Counts come from the server and power from the tables: summed in 64 bits

@@ -426,9 +426,9 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
   // Single precision on purpose: 50 x 0.3f lands just above 15, so 16.
   const float product = static_cast<float>(limit) * 0.3f;
   const int32_t b = Zov::Number::CeilToInt32(product);
-  int32_t n = 0;
+  int64_t n = 0;
   for (const auto& [key, count] : groupO) n += count;
-  const int32_t q = n < limit - b ? limit - n : b;
+  const int32_t q = n < limit - b ? static_cast<int32_t>(limit - n) : b;
   std::map<int32_t, int32_t> taken;
   int32_t r = q;
   for (const auto& [key, count] : groupS) {
@@ -490,7 +490,7 @@ std::map<int32_t, int32_t> UiShipListSetting::HarvestFormationOf(
     }
     const int32_t take = std::min(n, limit - running);
     taken[key] += take;
-    loaded += static_cast<int32_t>(load * static_cast<float>(take));
+    loaded = Zov::Number::Add(loaded, Zov::Number::TruncToInt32(load * static_cast<float>(take)));
     running += take;
   }
   return taken;
@@ -605,13 +605,14 @@ void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
 }
 
 int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
-  int32_t total = 0;
+  // Each term is cut to 32 bits; the sum is taken in 64 and held to 32.
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) {
     const auto* row = ShipListSettingShipRow(key);
     if (!row) continue;
-    total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
+    total += Zov::Number::TruncToInt32(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
   }
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 // ---- the repair dock's ship chooser ----

@@ -83,6 +83,8 @@ TEST_F(ShipListSettingTest, TheOptimisedFormationFillsTheQuotaThenTheGradeBands)
       {"all fit", {{2, 3}, {3, 4}}, 10, {{2, 3}, {3, 4}}},
       // A grade above that of the first of the others is never taken.
       {"grades above the first are left", {{3, 20}, {4, 20}}, 10, {{3, 10}}},
+      // Counts the server gives past what a 32-bit sum holds: as in the first case.
+      {"counts past a 32-bit sum", {{1, INT32_MAX}, {2, INT32_MAX}, {3, INT32_MAX}}, 10, {{1, 3}, {2, 4}, {3, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,6 +139,17 @@ TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDif
   list->MakeHarvestFormation(1000, nullptr, nullptr);
   EXPECT_EQ(list->dic_formation, (Formation{{2, 4}}));
   EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), 1200);
+
+  // A capacity past 32 bits holds at the end of the range, never wraps.
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":5,"GRADE":1,"KIND":1,"BATTLE_TYPE":11,"LOADGE":2000000000},
+          {"KEY":6,"GRADE":1,"KIND":1,"BATTLE_TYPE":11,"LOADGE":2000000000}])",
+      false));
+  Offer({{5, 10}, {6, 10}}, 50);
+  list->SetFormation({{5, 10}, {6, 10}});
+  EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), INT32_MAX);
+  list->SetFormation({{5, 1}});
+  EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), 2000000000);
 
   // With no limit the automatic formations place nothing.
   Offer({{2, 10}}, 0);
