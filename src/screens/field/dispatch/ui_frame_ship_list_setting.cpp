@@ -117,9 +117,9 @@ void Self::UnsubscribeKeypad() {
 }
 
 int32_t Self::TotalCount() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) total += count;
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 void Self::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit) {
@@ -132,7 +132,8 @@ void Self::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships
       case EShipState::sailing: count = ship.sailing; break;
       case EShipState::destroyed: count = ship.destroyed; break;
       case EShipState::preset:
-        count = ship.anchor + ship.sailing + (shelter ? shelter->GetShipCount(ship.ship_id) : 0);
+        count = Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
+            {ship.anchor, ship.sailing, shelter ? shelter->GetShipCount(ship.ship_id) : 0}));
         break;
     }
     if (count >= 1) offered.emplace_back(ship.ship_id, count);

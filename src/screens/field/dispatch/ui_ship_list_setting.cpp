@@ -253,9 +253,9 @@ void UiShipListSetting::Raise() {
 }
 
 int32_t UiShipListSetting::TotalCount() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) total += count;
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 std::vector<Engine::Ref<UiDepartSettingItem>> UiShipListSetting::Rows() const {
@@ -277,7 +277,8 @@ void UiShipListSetting::Initialize(EShipState shipState, const std::vector<ShipR
       case EShipState::sailing: count = ship.sailing; break;
       case EShipState::destroyed: count = ship.destroyed; break;
       case EShipState::preset:
-        count = ship.anchor + ship.sailing + (shelter ? shelter->GetShipCount(ship.ship_id) : 0);
+        count = Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
+            {ship.anchor, ship.sailing, shelter ? shelter->GetShipCount(ship.ship_id) : 0}));
         break;
     }
     if (count >= 1) offered.emplace_back(ship.ship_id, count);

@@ -171,6 +171,23 @@ TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDif
 namespace DispatchTest {
 namespace {
 
+// Counts are the server's: the preset offering adds a ship's anchored, sailing
+// and sheltered counts, and an unlimited formation adds its rows; both hold
+// at the end of the 32-bit range instead of wrapping.
+TEST_F(ShipListSettingTest, CountsPastA32BitSumHoldAtTheEndOfTheRange) {
+  P::Ship ship;
+  ship.ship_id = 2;
+  ship.anchor = INT32_MAX;
+  ship.sailing = 5;
+  list->Initialize(UiShipListSetting::EShipState::preset, {ship}, 10);
+  ASSERT_EQ(list->ship_list.size(), 1u);
+  EXPECT_EQ(list->ship_list.front().second, INT32_MAX);
+
+  Offer({{2, INT32_MAX}, {3, INT32_MAX}}, 0);
+  list->SetFormation({{2, INT32_MAX}, {3, INT32_MAX}});
+  EXPECT_EQ(list->TotalCount(), INT32_MAX);
+}
+
 TEST_F(ShipListSettingTest, TheDarkZoneDefenceFleetIsTakenOnceOneIsSet) {
   Offer({{1, 50}, {2, 50}, {3, 50}, {4, 50}}, 60);
   // No defence fleet set yet: the optimised formation instead.
