@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/option_extension.h"
@@ -50,12 +51,13 @@ void SortForView(Missions::MissionList& list) {
   });
 }
 
+// The table's points, summed in 64 bits and held to the field's range.
 int32_t CompletePoints(const Missions::MissionList& list) {
-  int32_t sum = 0;
+  int64_t sum = 0;
   for (const auto& mission : list) {
     if (mission->IsComplete()) sum += static_cast<const SevenDaysMission&>(*mission).GetPoint;
   }
-  return sum;
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 std::shared_ptr<Mission> FindById(Missions::MissionList& list, int32_t id) {
