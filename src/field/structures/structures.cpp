@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "core/number/number.h"
 #include "core/time/timer.h"
@@ -1453,7 +1454,12 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
   // The occupation needs a set time in all; what was done before counts.
   if (e->occupant && e->IsBattleState()) {
     const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
-    const int64_t start = e->occupy_start_time, end = start + (need - e->occupied_time);
+    // The server's times: the end is held to the 64-bit range, and one past
+    // the clock's range is a time beyond the calendar, refused by the timer.
+    const int64_t done = e->occupied_time;
+    const int64_t start = e->occupy_start_time;
+    const int64_t end = Zov::Number::Sum(
+        {start, need, done == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -done});
     if (occupation_remain_timer) {
       Vantel::Utility::Timer::SetFromSeconds(occupation_remain_timer, start, end);
     } else {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,21 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
   EXPECT_FALSE(planet->SubRenderingObject());
   EXPECT_EQ(std::count(restored.begin(), restored.end(), "top_ring"), 1) << "the topping goes back to its pool";
   take = saved;
+}
+
+// The time already occupied is the server's: one past any the game gives
+// makes the countdown's end a time beyond the calendar, which the record's
+// update refuses as such (the data store logs and skips it), never a sum
+// wrapped to a past end.
+TEST_F(CouncilPlanetTest, AnOccupiedTimeOutOfRangeIsATimeBeyondTheCalendar) {
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-long", 1, 100, 100);
+  e->planet_key = "p_gold";
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("r", "R", 8, "RV");
+  e->occupied_time = std::numeric_limits<int64_t>::min() + 1;
+  e->occupy_start_time = kNow - 50;
+  EXPECT_THROW(Show<OccupationPlanet>(e), std::out_of_range);
 }
 
 TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
