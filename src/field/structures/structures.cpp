@@ -1334,8 +1334,9 @@ std::string OccupationPlanet::OccupantGuildMark() const {
 }
 
 int32_t OccupationPlanet::MaxOccupationCapacity() const {
-  return Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE") +
-         static_cast<int32_t>(Zov::Data::Ability::MAX_PLANET());
+  // The ability is the server's: cut through the number helpers, the sum held to 32 bits.
+  return Zov::Number::ClampTo<int32_t>(int64_t{Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE")} +
+                                       Zov::Number::TruncToInt32(Zov::Data::Ability::MAX_PLANET()));
 }
 
 bool OccupationPlanet::IsPlanetActivate() const {
