@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/number/number.h"
 #include "core/pool/object_pool_multi_source.h"
@@ -413,8 +414,11 @@ UiFieldObjectHud* UiFieldObjectHud::SetResourcePlanetTimer(const ITimerPtr& time
                                    : resourceType == "wrecked_ship" ? "icon_lobby_nonmodule_rescue"
                                                                     : "icon_resource_" + resourceType;
   }
+  // The rate is the server's: the count left is held to the 64-bit range.
   const auto remaining = [amount, harvestPerSecond](double passed) {
-    return amount - Zov::Number::TruncToInt64(passed * harvestPerSecond);
+    const int64_t taken = Zov::Number::TruncToInt64(passed * harvestPerSecond);
+    return taken == std::numeric_limits<int64_t>::min() ? Zov::Number::Add(amount, std::numeric_limits<int64_t>::max())
+                                                        : Zov::Number::Add(amount, -taken);
   };
   if (!timer) {
     Ext::SetText(labelTimer, Ext::ToNumberWithComma(amount));

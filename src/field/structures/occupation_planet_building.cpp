@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
@@ -141,7 +142,7 @@ void OccupationPlanetBuilding::OnConstructionSecond() {
   const double duration = _remain_timer->DurationSeconds();
   const float rate = duration > 0 ? static_cast<float>(_remain_timer->RemainSeconds() / duration) : 0.0f;
   const float max = static_cast<float>(e->MaxHP());
-  HP = static_cast<int32_t>(max - (max - static_cast<float>(e->CurrentHP())) * rate);
+  HP = Zov::Number::TruncToInt32(max - (max - static_cast<float>(e->CurrentHP())) * rate);
 }
 
 void OccupationPlanetBuilding::SetEffect() {

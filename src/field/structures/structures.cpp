@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -1332,8 +1334,9 @@ std::string OccupationPlanet::OccupantGuildMark() const {
 }
 
 int32_t OccupationPlanet::MaxOccupationCapacity() const {
-  return Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE") +
-         static_cast<int32_t>(Zov::Data::Ability::MAX_PLANET());
+  // The ability is the server's: cut through the number helpers, the sum held to 32 bits.
+  return Zov::Number::ClampTo<int32_t>(int64_t{Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE")} +
+                                       Zov::Number::TruncToInt32(Zov::Data::Ability::MAX_PLANET()));
 }
 
 bool OccupationPlanet::IsPlanetActivate() const {
@@ -1452,7 +1455,12 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
   // The occupation needs a set time in all; what was done before counts.
   if (e->occupant && e->IsBattleState()) {
     const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
-    const int64_t start = e->occupy_start_time, end = start + (need - e->occupied_time);
+    // The server's times: the end is held to the 64-bit range, and one past
+    // the clock's range is a time beyond the calendar, refused by the timer.
+    const int64_t done = e->occupied_time;
+    const int64_t start = e->occupy_start_time;
+    const int64_t end = Zov::Number::Sum(
+        {start, need, done == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -done});
     if (occupation_remain_timer) {
       Vantel::Utility::Timer::SetFromSeconds(occupation_remain_timer, start, end);
     } else {
@@ -1923,17 +1931,21 @@ void GuildBuilding::OnTermUpdate(const Vantel::Utility::ITimerPtr& timer) {
   const float share =
       duration > 0.0f ? std::clamp(static_cast<float>(timer->RemainSeconds()) / duration, 0.0f, 1.0f) : 0.0f;
   const float passed = std::clamp(static_cast<float>(timer->PassedSeconds()), 0.0f, std::max(duration, 0.0f));
+  // The record's values are the server's: differences are taken in 64 bits
+  // and the products reach integers through the number helpers, so an
+  // extreme value holds at the end of its field's range instead of wrapping.
   if (BuildingState() == State::ATTACKED) {
-    _hp = static_cast<int32_t>(static_cast<float>(e->CurrentHp()) * share);
+    _hp = Zov::Number::TruncToInt32(static_cast<float>(e->CurrentHp()) * share);
   } else if (IsAbleMining()) {
     const auto& info = e->guild_building_info;
     const int64_t amount = info ? info->amount : 0;
     const float dps = info ? info->dps : 0.0f;
-    const int64_t left = amount - static_cast<int64_t>(passed * dps);
+    const int64_t left = Zov::Number::Add(amount, -Zov::Number::TruncToInt64(passed * dps));
     _remainResourceAmount = left > 0 ? left : 0;
   } else {
-    const int32_t maxHp = e->MaxHp();
-    _hp = maxHp - static_cast<int32_t>(static_cast<float>(maxHp - e->CurrentHp()) * share);
+    const int64_t maxHp = e->MaxHp();
+    const int64_t lost = maxHp - int64_t{e->CurrentHp()};
+    _hp = Zov::Number::ClampTo<int32_t>(maxHp - Zov::Number::TruncToInt64(static_cast<float>(lost) * share));
   }
 }
 

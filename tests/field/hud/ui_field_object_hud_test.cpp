@@ -110,6 +110,10 @@ TEST_F(ObjectHudTest, MiningCounterRunsOnTheTimer) {
   EXPECT_EQ(hud->spriteTimerState->spriteName, "icon_resource_gold");
   EXPECT_EQ(hud->labelTimer->text(), "5,000");
   EXPECT_FALSE(hud->IsRunningCounter());
+  // The rate is the server's: one past any planet's, even below zero, holds
+  // the count at the end of its range instead of wrapping it.
+  hud->SetResourcePlanetTimer(timer, "metal", 1000, -1e300);
+  EXPECT_EQ(hud->labelTimer->text(), "9,223,372,036,854,775,807");
 }
 
 TEST_F(ObjectHudTest, GaugesWithoutTimer) {

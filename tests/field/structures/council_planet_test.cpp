@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,21 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
   take = saved;
 }
 
+// The time already occupied is the server's: one past any the game gives
+// makes the countdown's end a time beyond the calendar, which the record's
+// update refuses as such (the data store logs and skips it), never a sum
+// wrapped to a past end.
+TEST_F(CouncilPlanetTest, AnOccupiedTimeOutOfRangeIsATimeBeyondTheCalendar) {
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-long", 1, 100, 100);
+  e->planet_key = "p_gold";
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("r", "R", 8, "RV");
+  e->occupied_time = std::numeric_limits<int64_t>::min() + 1;
+  e->occupy_start_time = kNow - 50;
+  EXPECT_THROW(Show<OccupationPlanet>(e), std::out_of_range);
+}
+
 TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
   ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
       R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100},{"KEY":"p_top","GRADE":5,"X":200,"Y":200},
@@ -327,14 +344,24 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
   // The right to grade-5 planets is an ability: here a station buff of it,
   // summed by the store like any other.
   ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
-      R"([{"KEY":9112,"ABILITY":"planet_grade5","TYPE":"all","TARGET":"none"}])", false));
-  const auto grade5Right = [](float planets) {
+      R"([{"KEY":9112,"ABILITY":"planet_grade5","TYPE":"all","TARGET":"none"},
+          {"KEY":9113,"ABILITY":"max_planet","TYPE":"all","TARGET":"none"}])",
+      false));
+  const auto grade5Right = [](float planets, float extraCapacity) {
     std::vector<P::StationBuff> buffs;
     if (planets > 0) {
       P::StationBuff buff;
       buff.id = "grade5";
       buff.ability_key = 9112;
       buff.ability_value = planets;
+      buff.end_time = static_cast<int32_t>(kNow + 3600);
+      buffs.push_back(buff);
+    }
+    if (extraCapacity > 0) {
+      P::StationBuff buff;
+      buff.id = "capacity";
+      buff.ability_key = 9113;
+      buff.ability_value = extraCapacity;
       buff.end_time = static_cast<int32_t>(kNow + 3600);
       buffs.push_back(buff);
     }
@@ -350,6 +377,7 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
     std::string toast;   // empty: none
     bool departs;
     float grade5 = 0;  // grade-5 planets the guild may hold
+    float extraCapacity = 0;  // the capacity ability, the server's value
   };
   const std::vector<Case> cases{
       {"no guild", 0, "2", {}, "p_low", ToLocalize(105317), false},
@@ -361,12 +389,14 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
       {"grade 5 with room", 7, "3", {"p_top_held"}, "p_top", "", true, 2},
       {"capacity used up", 7, "2", {"a", "b"}, "p_low", Zov::Text::Format(ToLocalize(103922), 2), false},
       {"room for one more", 7, "2", {"a"}, "p_low", "", true},
+      // A capacity right past any the game gives holds at the end of the range: room.
+      {"an extreme capacity right", 7, "2", {"a", "b"}, "p_low", "", true, 0, 1e30f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Me("me", 1, c.guild, 3);
     Joined();
-    grade5Right(c.grade5);
+    grade5Right(c.grade5, c.extraCapacity);
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"MAX_PLANET_BASE","VALUE":")" + c.capacity + R"("},{"KEY":"PLANET_WAR_JOIN_TIME","VALUE":"3600"}])",
         false));

@@ -4,6 +4,7 @@
 // button, and the explosion it leaves with.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,6 +209,40 @@ TEST_F(GuildBuildingTest, DurabilityAndStockMoveOverTheConquerTerm) {
   StepFrames(3);
   EXPECT_FALSE(still->RemainTimer());
   EXPECT_EQ(still->HP(), 55);
+}
+
+// Durability and stock come from the server: values at the ends of their
+// ranges, or a mining rate no mine has, move within the fields' ranges and
+// never wrap to the other end.
+TEST_F(GuildBuildingTest, ExtremeServerValuesStayWithinTheirRangesOverTheTerm) {
+  const int64_t now = NowEpoch();
+  // A term that has not begun holds the whole durability.
+  auto taken = Building("gb-full", 1001, 7, State::ATTACKED);
+  taken->guild_building_info->current_hp = std::numeric_limits<int32_t>::max();
+  Term(*taken, now + 10, now + 20);
+  auto fortress = Show<GuildBuilding>(taken);
+  StepFrames(2);
+  EXPECT_EQ(fortress->HP(), std::numeric_limits<int32_t>::max());
+
+  // A durability below any the row allows rises toward the row's maximum.
+  auto repairing = Building("gb-low", 1001, 7, State::REPAIRING);
+  repairing->guild_building_info->current_hp = std::numeric_limits<int32_t>::min() + 1;
+  Term(*repairing, now - 10, now + 10);
+  auto repaired = Show<GuildBuilding>(repairing);
+  StepFrames(2);
+  EXPECT_LE(repaired->HP(), 100);
+  StepFrame(11.0);
+  StepFrames(2);
+  EXPECT_EQ(repaired->HP(), 100);
+
+  // A rate past any stock empties the mine at once; it never wraps to a full one.
+  auto mining = Building("gb-rate", 4001, 7, State::NORMAL);
+  mining->guild_building_info->amount = 100;
+  mining->guild_building_info->dps = std::numeric_limits<float>::max();
+  Term(*mining, now - 5, now + 60);
+  auto mine = Show<GuildBuilding>(mining);
+  StepFrames(2);
+  EXPECT_EQ(mine->RemainResourceAmount(), 0);
 }
 
 TEST_F(GuildBuildingTest, StateEffectsLoopOnceAndTheCompletionShowHidesTheModelForItsLifeTime) {

@@ -4,6 +4,7 @@
 // sends the retrieval.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,19 @@ TEST_F(PlanetBuildingTest, TheDurabilityRisesWithTheConstructionTimer) {
   // Half-way: 1000 - (1000 - 200) * 0.5, a little later as the seconds pass.
   EXPECT_GE(building->HP, 600);
   EXPECT_LT(building->HP, 700);
+}
+
+// The row's maximum and the record's durability at the end of their range
+// stay there; a single-precision product must not wrap to the range's start.
+TEST_F(PlanetBuildingTest, ADurabilityAtTheEndOfItsRangeStaysThereWhileItRises) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_building.LoadTable(R"([{"KEY":1,"_NAME":100001,"HP":2147483647}])", false));
+  Me("me", 1, 7, 4);
+  auto e = Platform("pb-full", 1, 7, 1, 1);
+  e->planet_building_info->current_hp = std::numeric_limits<int32_t>::max();
+  e->conquer_term = Term(Now() - 50, Now() + 50);
+  auto building = Show<Building>(e);
+  StepFrames(60);
+  EXPECT_EQ(building->HP, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {

@@ -51,8 +51,8 @@ void SortForView(Missions::MissionList& list) {
   });
 }
 
+// The table's points, summed in 64 bits and held to the field's range.
 int32_t CompletePoints(const Missions::MissionList& list) {
-  // Points from the table, summed in 64 bits and held to the int's range.
   int64_t sum = 0;
   for (const auto& mission : list) {
     if (mission->IsComplete()) sum = Zov::Number::Add(sum, static_cast<const SevenDaysMission&>(*mission).GetPoint);

@@ -773,8 +773,9 @@ void Self::SetAssembleCreateTarget(const Engine::Ref<Scene::Field::Object::Field
   if (const auto center = Data::Manager::Module::GetUnique(Zov::Data::EModuleType::controlcenter)) {
     if (const auto* row = Table::Manager::module_controlcenter.GetItem(center->GetModuleKey())) limit = row->MAX_SHIP;
   }
-  limit += static_cast<int32_t>(Data::Manager::Ability::Get(Data::Ability::Key::mass_team_max_ship));
-  SetTarget(mapObject, Action::assemble_create, limit);
+  // The ability is the server's: cut through the number helpers and the sum held to 32 bits.
+  const int32_t rally = Zov::Number::TruncToInt32(Data::Manager::Ability::Get(Data::Ability::Key::mass_team_max_ship));
+  SetTarget(mapObject, Action::assemble_create, Zov::Number::ClampTo<int32_t>(int64_t{limit} + rally));
 }
 
 void Self::SetAssembleJoinTarget(const Data::Source::Packet::AssembleInfo& info, int32_t shipCountLimit) {

@@ -21,6 +21,7 @@
 #include "screens/field/dispatch/ui_ship_list_setting.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
+#include "core/number/number.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
@@ -116,9 +117,9 @@ void Self::UnsubscribeKeypad() {
 }
 
 int32_t Self::TotalCount() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) total += count;
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 void Self::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit) {
@@ -131,7 +132,8 @@ void Self::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships
       case EShipState::sailing: count = ship.sailing; break;
       case EShipState::destroyed: count = ship.destroyed; break;
       case EShipState::preset:
-        count = ship.anchor + ship.sailing + (shelter ? shelter->GetShipCount(ship.ship_id) : 0);
+        count = Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
+            {ship.anchor, ship.sailing, shelter ? shelter->GetShipCount(ship.ship_id) : 0}));
         break;
     }
     if (count >= 1) offered.emplace_back(ship.ship_id, count);
@@ -280,14 +282,15 @@ void Self::MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, c
 }
 
 int32_t Self::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
-  int32_t total = 0;
+  // Each term is cut to 32 bits; the sum is taken in 64 and held to 32.
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) {
     const auto* row = ShipRow(key);
     if (!row) continue;
-    total += static_cast<int32_t>(UiShipListSetting::ShipLoad(*row, mainCaptain, subCaptain, true) *
-                                  static_cast<float>(count));
+    total += Zov::Number::TruncToInt32(UiShipListSetting::ShipLoad(*row, mainCaptain, subCaptain, true) *
+                                       static_cast<float>(count));
   }
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 void Self::MakePresetFormation(SortType presetType) {

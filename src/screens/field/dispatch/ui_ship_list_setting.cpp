@@ -253,9 +253,9 @@ void UiShipListSetting::Raise() {
 }
 
 int32_t UiShipListSetting::TotalCount() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) total += count;
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 std::vector<Engine::Ref<UiDepartSettingItem>> UiShipListSetting::Rows() const {
@@ -277,7 +277,8 @@ void UiShipListSetting::Initialize(EShipState shipState, const std::vector<ShipR
       case EShipState::sailing: count = ship.sailing; break;
       case EShipState::destroyed: count = ship.destroyed; break;
       case EShipState::preset:
-        count = ship.anchor + ship.sailing + (shelter ? shelter->GetShipCount(ship.ship_id) : 0);
+        count = Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
+            {ship.anchor, ship.sailing, shelter ? shelter->GetShipCount(ship.ship_id) : 0}));
         break;
     }
     if (count >= 1) offered.emplace_back(ship.ship_id, count);
@@ -426,9 +427,9 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
   // Single precision on purpose: 50 x 0.3f lands just above 15, so 16.
   const float product = static_cast<float>(limit) * 0.3f;
   const int32_t b = Zov::Number::CeilToInt32(product);
-  int32_t n = 0;
+  int64_t n = 0;
   for (const auto& [key, count] : groupO) n += count;
-  const int32_t q = n < limit - b ? limit - n : b;
+  const int32_t q = n < limit - b ? static_cast<int32_t>(limit - n) : b;
   std::map<int32_t, int32_t> taken;
   int32_t r = q;
   for (const auto& [key, count] : groupS) {
@@ -490,7 +491,7 @@ std::map<int32_t, int32_t> UiShipListSetting::HarvestFormationOf(
     }
     const int32_t take = std::min(n, limit - running);
     taken[key] += take;
-    loaded += static_cast<int32_t>(load * static_cast<float>(take));
+    loaded = Zov::Number::Add(loaded, Zov::Number::TruncToInt32(load * static_cast<float>(take)));
     running += take;
   }
   return taken;
@@ -605,13 +606,14 @@ void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
 }
 
 int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
-  int32_t total = 0;
+  // Each term is cut to 32 bits; the sum is taken in 64 and held to 32.
+  int64_t total = 0;
   for (const auto& [key, count] : dic_formation) {
     const auto* row = ShipListSettingShipRow(key);
     if (!row) continue;
-    total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
+    total += Zov::Number::TruncToInt32(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
   }
-  return total;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 // ---- the repair dock's ship chooser ----

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/scene/component_extension.h"
 #include "data/records/map_entity_records.h"
@@ -254,7 +255,7 @@ bool Self::CalcCost(int64_t& curRes, int64_t& needRes) {
                   {Data::EResourceType::silver, "icon_resource_silver"}};
   for (int i = 0; i < 4; ++i) {
     if (use[i] <= 0) continue;
-    needRes = static_cast<int64_t>(rate * static_cast<float>(use[i]));
+    needRes = Zov::Number::TruncToInt64(rate * static_cast<float>(use[i]));
     const auto resources = Data::Manager::Common::Resources();
     curRes = resources ? resources->GetTotal(kColumns[i].type) : 0;
     if (IconResource) IconResource->spriteName = kColumns[i].icon;

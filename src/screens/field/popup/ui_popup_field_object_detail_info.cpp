@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/string_format.h"
@@ -214,7 +216,7 @@ void DetailInfoPopup::ClearAll() {
 
 std::string DetailInfoPopup::RatePerMinute(float ratePerSecond) {
   const float perMinute = ratePerSecond * 60.0f;
-  if (perMinute >= 1.0f) return Extension::ToNumberWithComma(static_cast<int64_t>(perMinute)) + "/M";
+  if (perMinute >= 1.0f) return Extension::ToNumberWithComma(Zov::Number::TruncToInt64(perMinute)) + "/M";
   // Seven significant digits, the precision a single-precision value holds:
   // 0.01 a second reads 0.6, not 0.59999996.
   char buffer[32];
@@ -295,8 +297,10 @@ void DetailInfoPopup::SetPlanetView(const Scene::Field::Object::ResourcePlanet& 
     auto show = [self, rate, total, rescue](const Vantel::Utility::ITimerPtr& timer) {
       if (!self || !timer) return;
       // Cut toward zero, never rounded: a part of a unit is not gathered yet.
-      const auto gathered = static_cast<int64_t>(timer->PassedSeconds() * static_cast<double>(rate));
-      const int64_t remain = self->start_amount - gathered;
+      const int64_t gathered = Zov::Number::TruncToInt64(timer->PassedSeconds() * static_cast<double>(rate));
+      const int64_t remain = gathered == std::numeric_limits<int64_t>::min()
+                                 ? Zov::Number::Add(self->start_amount, std::numeric_limits<int64_t>::max())
+                                 : Zov::Number::Add(self->start_amount, -gathered);
       if (rescue) {
         DetailInfoText(self->LabelRemainAmount, DetailInfoRemain(remain, total));
         if (self->LabelRescueAmount) self->LabelRescueAmount->SetCount(gathered, 1);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/field/field_position.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
@@ -716,7 +717,8 @@ void UiSpaceMap::OnAddFieldEntities() {
   const auto show = [self, end] {
     if (!self) return;
     const double left = std::max(0.0, end - Vantel::Utility::Timer::SynchronizedSecond());
-    Extension::SetDHMSFromTicks(self->labelStatusRemains, static_cast<int64_t>(left * 1e7));
+    Extension::SetDHMSFromTicks(self->labelStatusRemains,
+                                Zov::Number::TruncToInt64(left * static_cast<double>(Engine::TimeSpan::TicksPerSecond)));
   };
   show();
   _cancelableTimer = Rx::Interval(1.0).Subscribe([show, self, end](const int64_t&) {

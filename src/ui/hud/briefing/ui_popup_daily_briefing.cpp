@@ -1,6 +1,7 @@
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
@@ -294,7 +295,11 @@ Engine::Ref<UiFrameBriefingCount> UiFrameBriefingCount::Set(const std::string& t
   if (!data) return self;
   if (spriteIcon) SpriteCache::SetSpriteFromCache(*spriteIcon.Get(), iconName);
   SetBriefingText(labelValue, Extension::ToNumberWithComma(current));
-  const int64_t change = previous != 0 ? current - previous : 0;
+  // The server's values: their difference is held to the 64-bit range.
+  int64_t change = 0;
+  if (previous != 0 && __builtin_sub_overflow(current, previous, &change)) {
+    change = current > previous ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
   SetBriefingText(labelValueChange, change != 0 ? "(" + Signed(change) + ")" : std::string());
   ShowBriefingPart(spriteArrowUp, change > 0);
   ShowBriefingPart(spriteArrowDown, change < 0);

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "data/records/guild_war_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "data/tables/enemy_tables.h"
 #include "field/structures/structures.h"
 #include "ui/kit/element_toggle.h"
@@ -418,6 +420,46 @@ TEST_F(DepartSettingTest, AMonsterOrCampTargetIsNamedByTheMapObjectsNameAndLevel
     StepFrames(2);
   }
   T::Manager::enemy_group.dicData.Clear();
+}
+
+// A rally's ship limit adds the rally ability, the server's value, to the
+// control centre's: a sum past the 32-bit range holds at its end, so the
+// fleet's own limit applies.
+TEST_F(DepartSettingTest, ARallysShipLimitPastThe32BitRangeLeavesTheFleetsLimit) {
+  ASSERT_TRUE(T::Manager::module_controlcenter.LoadTable(R"([{"KEY":"controlcenter_01","MAX_SHIP":1500}])", false));
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"},
+          {"KEY":902,"ABILITY":"mass_team_max_ship","TYPE":"all","TARGET":"none"}])",
+      false));
+  auto center = std::make_shared<P::controlcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "controlcenter";
+  center->level = 1;
+  Zov::Data::Manager::Module::Resister(center);
+  std::vector<P::StationBuff> buffs(2);
+  buffs[0].id = "limit";
+  buffs[0].ability_key = 900;
+  buffs[0].ability_value = 100;
+  buffs[1].id = "rally";
+  buffs[1].ability_key = 902;
+  buffs[1].ability_value = 2147483520.0f;
+  for (auto& buff : buffs) buff.end_time = 4'000'000'000;
+  Post({center, std::make_shared<P::StationBuffs>(std::move(buffs))});
+  auto monster = std::make_shared<P::monster_MapEntity>();
+  monster->id = "m-rally";
+  monster->type = "monster";
+  monster->name = "Raider nest";
+  monster->location = {4, 5};
+  monster->server_id = 1;
+  auto field = Engine::SceneObject::Create("monster")->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+  field->SetEntity(monster, true);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetAssembleCreateTarget(field, 300);
+  StepFrames(2);
+  ASSERT_TRUE(page->ui_ship_list);
+  EXPECT_EQ(page->ui_ship_list->LimitTotal, 100);
+  T::Manager::module_controlcenter.dicData.Clear();
 }
 
 TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested) {

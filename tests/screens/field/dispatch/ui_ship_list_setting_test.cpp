@@ -83,6 +83,8 @@ TEST_F(ShipListSettingTest, TheOptimisedFormationFillsTheQuotaThenTheGradeBands)
       {"all fit", {{2, 3}, {3, 4}}, 10, {{2, 3}, {3, 4}}},
       // A grade above that of the first of the others is never taken.
       {"grades above the first are left", {{3, 20}, {4, 20}}, 10, {{3, 10}}},
+      // Counts the server gives past what a 32-bit sum holds: as in the first case.
+      {"counts past a 32-bit sum", {{1, INT32_MAX}, {2, INT32_MAX}, {3, INT32_MAX}}, 10, {{1, 3}, {2, 4}, {3, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +140,17 @@ TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDif
   EXPECT_EQ(list->dic_formation, (Formation{{2, 4}}));
   EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), 1200);
 
+  // A capacity past 32 bits holds at the end of the range, never wraps.
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":5,"GRADE":1,"KIND":1,"BATTLE_TYPE":11,"LOADGE":2000000000},
+          {"KEY":6,"GRADE":1,"KIND":1,"BATTLE_TYPE":11,"LOADGE":2000000000}])",
+      false));
+  Offer({{5, 10}, {6, 10}}, 50);
+  list->SetFormation({{5, 10}, {6, 10}});
+  EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), INT32_MAX);
+  list->SetFormation({{5, 1}});
+  EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), 2000000000);
+
   // With no limit the automatic formations place nothing.
   Offer({{2, 10}}, 0);
   list->MakeDefaultFormation();
@@ -157,6 +170,23 @@ TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDif
 
 namespace DispatchTest {
 namespace {
+
+// Counts are the server's: the preset offering adds a ship's anchored, sailing
+// and sheltered counts, and an unlimited formation adds its rows; both hold
+// at the end of the 32-bit range instead of wrapping.
+TEST_F(ShipListSettingTest, CountsPastA32BitSumHoldAtTheEndOfTheRange) {
+  P::Ship ship;
+  ship.ship_id = 2;
+  ship.anchor = INT32_MAX;
+  ship.sailing = 5;
+  list->Initialize(UiShipListSetting::EShipState::preset, {ship}, 10);
+  ASSERT_EQ(list->ship_list.size(), 1u);
+  EXPECT_EQ(list->ship_list.front().second, INT32_MAX);
+
+  Offer({{2, INT32_MAX}, {3, INT32_MAX}}, 0);
+  list->SetFormation({{2, INT32_MAX}, {3, INT32_MAX}});
+  EXPECT_EQ(list->TotalCount(), INT32_MAX);
+}
 
 TEST_F(ShipListSettingTest, TheDarkZoneDefenceFleetIsTakenOnceOneIsSet) {
   Offer({{1, 50}, {2, 50}, {3, 50}, {4, 50}}, 60);

@@ -113,6 +113,8 @@ TEST_F(DepartScoutTest, TheCostIsTheFirstPositiveColumnUnderTheScoutAbility) {
       {R"("USE1":1000,"USE2":500)", 20, "799", "icon_resource_mineral"},
       {R"("USE3":200)", 0, "200", "icon_resource_metal"},
       {R"("USE1":0)", 0, "0", nullptr},
+      // A buff past any the tables give: the cost holds at the end of its range, never covered.
+      {R"("USE1":1000)", -3e38f, "9,223,372,036,854,775,807", "icon_resource_mineral"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uses);

@@ -174,6 +174,28 @@ TEST_F(DetailPopupsTest, AnOwnPlanetCountsItsGatheringFramesItsFleetAndReturnsOn
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The gathering rate is the server's: one past any planet's holds the counts
+// at the end of their range instead of wrapping them to negative ones.
+TEST_F(DetailPopupsTest, AnExtremeGatheringRateHoldsTheCountsAtTheEndOfTheirRange) {
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-fast", 1, 50, 60);
+  e->occupant = Person("me", "Me");
+  e->resource_type = "metal";
+  e->level = 3;
+  e->amount = 1000;
+  e->harvest_term = std::make_shared<P::Term>();
+  e->harvest_term->start_time = kNow;
+  e->harvest_term->end_time = kNow + 2000;
+  e->mining_per_seconds = 3e38f;
+  MyFleetAt("rp-fast");
+  TapView<Object::ResourcePlanet>(e);
+  auto popup = Detail();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelHarvestSpeed->text(), "9,223,372,036,854,775,807/M");
+  At(kNow + 10.0);
+  EXPECT_EQ(popup->LabelHarvestAmount->text(), "9,223,372,036,854,775,807");
+  EXPECT_EQ(popup->LabelResourceAmount->text().rfind("[92C0FF]-", 0), 0u) << popup->LabelResourceAmount->text();
+}
+
 TEST_F(DetailPopupsTest, AWreckShowsTheRescueAndTheGatheringEndClosesThePopup) {
   auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "wr-1", 1, 7, 8);
   e->occupant = Person("me", "Me");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -454,6 +455,14 @@ TEST_F(SpaceMapTest, TheHeaderShowsTheCouncilsStateAndCountsDownItsTerm) {
   StepFrames(2);
   EXPECT_EQ(page->labelServerStatus->text(), "[FF4646]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBattle) + "[-]");
   EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+
+  // A shield that ends past any date counts down from the longest time the
+  // label holds, not from a wrapped, negative one.
+  arrive(0x800, 0, std::numeric_limits<int64_t>::max(), "");
+  StepFrames(2);
+  const std::string endless = page->labelStatusRemains->text();
+  EXPECT_EQ(endless.find('-'), std::string::npos) << endless;
+  EXPECT_NE(endless, "00:00:00") << "a shield still up is not shown as ended";
 }
 
 TEST_F(SpaceMapTest, TheCouncilButtonOpensTheSectorsHubOnceItsInformationArrived) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/event_records.h"
@@ -155,6 +157,17 @@ TEST_F(DailyBriefingTest, MissingValuesShowTheNoRecordLine) {
     popup->Close();
     StepFrames(2);
   }
+}
+
+// The force values are the server's: a change past the 64-bit range holds at
+// its end, still an increase, never wrapped to a fall.
+TEST_F(DailyBriefingTest, AForceChangePastTheRangeHoldsAtItsEnd) {
+  PostBriefing(-5, std::numeric_limits<int64_t>::max(), 11, 12, true);
+  auto popup = OpenBriefing();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->uiframeForce->labelValueChange->text(), "(9,223,372,036,854,775,807)");
+  EXPECT_TRUE(HudTest::Shown(popup->uiframeForce->spriteArrowUp));
+  EXPECT_FALSE(HudTest::Shown(popup->uiframeForce->spriteArrowDown));
 }
 
 TEST_F(DailyBriefingTest, TheFirstOpeningOfTheDayTellsTheServerAndTheCloseButtonCloses) {
