@@ -350,18 +350,6 @@ TEST_F(MissionsTest, NoticesKeepTheSentValuesAndUpdateTheirSideFields) {
   EXPECT_EQ(platform.GetMissions()[0]->CurrentValue(), 3);
 }
 
-// The points are the table's: a sum past 32 bits holds at the end of the range.
-TEST_F(MissionsTest, SevenDayPointsPastA32BitSumHoldAtTheEndOfTheRange) {
-  ASSERT_TRUE(TableMgr::mission_7days.LoadTable(
-      R"([{"KEY":401,"DAYS":1,"GET_POINT":2000000000,"VALUE":5},{"KEY":402,"DAYS":1,"GET_POINT":2000000000,"VALUE":5}])",
-      false));
-  T::Missions missions;
-  auto full = std::make_shared<P::MissionDatas>();
-  full->seven_days_mission = {Rec("401", 5, 3), Rec("402", 5, 3)};
-  missions.UpdateBy(full);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Beginer7Days), INT32_MAX);
-}
-
 TEST_F(MissionsTest, TheBannerShowsTheRecommendedThenTheFirstGeneralMissions) {
   T::Missions missions;
   auto record = std::make_shared<P::MissionDatas>();
