@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
@@ -290,7 +291,8 @@ int64_t BattleAssemblePower(const std::vector<P::FleetInfo>& fleets) {
       if (std::from_chars(key.data(), end, shipKey).ptr != end) continue;
       const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
       if (!row) continue;
-      power += static_cast<int64_t>(static_cast<double>(row->INF) * count);
+      // An extreme influence or count is held at the end of the range, never wrapped.
+      power = Zov::Number::Add(power, Zov::Number::TruncToInt64(static_cast<double>(row->INF) * count));
     }
   }
   return power;
