@@ -277,7 +277,7 @@ std::string BattleDistanceTo(const std::vector<int32_t>& cell) {
   const double dx = static_cast<double>(cell[0]) - station->location[0];
   const double dy = static_cast<double>(cell[1]) - station->location[1];
   const double perCell = Zov::Table::Manager::game_config.GetFloat("BASE_DISTANCE_PER_CELL");
-  return Zov::Text::Format("{0}", static_cast<int64_t>(std::sqrt(dx * dx + dy * dy) * perCell));
+  return Zov::Text::Format("{0}", Zov::Number::TruncToInt64(std::sqrt(dx * dx + dy * dy) * perCell));
 }
 
 // The rally's power: each ship kind's influence times its count, truncated

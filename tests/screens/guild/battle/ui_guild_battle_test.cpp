@@ -324,6 +324,21 @@ TEST_F(GuildRallyItemTest, ARallysPowerIsHeldAtTheEndOfTheRangeInsteadOfWrapping
   }
 }
 
+// A distance unit from the settings too large for the distance's range
+// shows the end of the range.
+TEST_F(GuildRallyItemTest, ADistanceBeyondTheRangeShowsItsEnd) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"BASE_DISTANCE_PER_CELL","VALUE":"3.0e38"}])", false));
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", kBattleNow - 30) +
+        R"(,"fleet_info":[{"account_id":"a","departure_ships":{}}]}])");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  auto rally = FirstRow<B::UiGuildBattleAssembleItem>(page);
+  ASSERT_TRUE(rally);
+  EXPECT_EQ(rally->labelDistanceValue->text(), "9223372036854775807");
+}
+
 TEST_F(GuildRallyItemTest, AJoinedRallyShowsTheMarkAndAMarchingOneNeitherButton) {
   const std::string mine = R"([{"account_id":"me","departure_ships":{}}])";
   Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", 0) + R"(,"fleet_info":)" + mine + "}]," +
