@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/game/game_enums.h"
 #include "data/records/account_records.h"
 #include "data/records/resource_type.h"
@@ -146,7 +147,8 @@ std::string ResourceStoreIconName(EResourceType type) {
 
 int64_t ResourceStoreProtectedCapacity(int64_t safe, float flatBonus, float percentBonus) {
   const float part = (percentBonus * 0.01f) * static_cast<float>(safe);
-  return safe + static_cast<int64_t>(flatBonus) + static_cast<int64_t>(part);
+  // The bonuses are the abilities' floats: past the range they hold the sum at its end.
+  return Zov::Number::Sum({safe, Zov::Number::TruncToInt64(flatBonus), Zov::Number::TruncToInt64(part)});
 }
 
 // ---- list entry ----
