@@ -485,7 +485,8 @@ void RsPage::UseAllSafetyResources() {
     items[entry->Item.Id] = entry->Count;
     // An item without a use row adds nothing to the total.
     const auto* use = Zov::Table::Manager::item_use.GetItem(entry->Item.Id);
-    if (use) sum += int64_t{use->VALUE} * entry->Count;
+    // Held at the end of the range: a few piles of the largest counts pass it.
+    if (use) sum = Zov::Number::Add(sum, Zov::Number::Multiply(use->VALUE, entry->Count));
   }
   auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>(false, true);
   if (!popup) return;
