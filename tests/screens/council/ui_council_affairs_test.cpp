@@ -52,23 +52,24 @@ bool Shown(const Ref<T>& part) {
 
 int64_t Now() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
 
-class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
- protected:
-  void SetUp() override {
-    CommonFixture::SetUp();
-    Open({"UiModuleCouncilMain", "UiCouncilAssembly", "UiCouncilAffairs", "UiPopupCouncilAffaris",
-          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate", "UiPopupCoordinate"});
-    // 201 and 205 are tiles; 202 and 214 are rows. 214 may be used three
-    // times, by the judge (3) or the inspector (4).
-    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(
+// 201 and 205 are tiles; 202 and 214 are rows. 214 may be used three
+// times, by the judge (3) or the inspector (4).
+constexpr const char* kHalls =
         R"([{"KEY":201,"KIND":2,"_NAME":101410,"PRIMARY":1,"ICON":8,"PRICE":500,"ACTIVE_TIME":600,"COOL_TIME":3600,"JOB1":2,"_DESC":101796},)"
         R"({"KEY":202,"KIND":2,"_NAME":101820,"ICON":9,"PRICE":100,"_DESC":101796},)"
         R"({"KEY":103,"KIND":1,"_NAME":101863,"ICON":9},)"
         R"({"KEY":205,"KIND":2,"_NAME":101786,"PRIMARY":1,"ICON":10,"PRICE":2000000000,"_DESC":101796},)"
         R"({"KEY":208,"KIND":2,"_NAME":101942,"ICON":12,"PRICE":10,"_DESC":101796},)"
         R"({"KEY":212,"KIND":2,"_NAME":100949,"ICON":13,"PRICE":10,"_DESC":101796},)"
-        R"({"KEY":214,"KIND":2,"_NAME":101866,"ICON":11,"PRICE":10,"LIMIT":3,"JOB1":3,"JOB2":4,"_DESC":101796}])",
-        false));
+        R"({"KEY":214,"KIND":2,"_NAME":101866,"ICON":11,"PRICE":10,"LIMIT":3,"JOB1":3,"JOB2":4,"_DESC":101796}])";
+
+class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiModuleCouncilMain", "UiCouncilAssembly", "UiCouncilAffairs", "UiPopupCouncilAffaris",
+          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate", "UiPopupCoordinate"});
+    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHalls, false));
     Zov::Data::Manager::Reset();
     // The council timers read the player's sector through the start-up's hook.
     savedServer = Zov::GetCoreServices().accountServerId;
@@ -322,6 +323,38 @@ TEST_F(CouncilAffairsTest, TargetedAffairsAskForAPlaceOrWaitForAStationOnTheMap)
   Zov::Data::Manager::Council::ForceMoveCommand = false;
   Zov::Data::Manager::Council::CouncilFieldActionTableItem = nullptr;
   local.RunShortcutNode = savedRun;
+}
+
+// The tables are loaded again at each session start and free their rows: a
+// tile or row tapped afterwards, and a use confirmed or answered afterwards,
+// work from the rows as they are now.
+TEST_F(CouncilAffairsTest, TapsAndUsesAfterTheTablesAreLoadedAgainReadTheRowsAsTheyAreNow) {
+  Council("inspector");
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  for (int32_t key : {201, 214}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHalls, false));
+    auto popup = OpenAffair(tab, key);
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->labelItemName->text(),
+              Zov::Extension::ToLocalize(Zov::Table::Manager::council_hall.GetItem(key)->NAME_));
+    TakeCalls();
+    Tap(popup->buttonExcution);
+    ASSERT_FALSE(ui->boxes.empty());
+    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHalls, false));
+    ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHalls, false));
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), V{"/api/council/ability/use"});
+    auto used = Zov::UI_::GetPopUp<C::UiPopupCouncilAbilityUse>();
+    ASSERT_TRUE(used && used->IsOpened());
+    EXPECT_EQ(used->labelName->text(),
+              Zov::Extension::ToLocalize(Zov::Table::Manager::council_hall.GetItem(key)->NAME_));
+    used->Close();
+    StepFrames(25);
+  }
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ bool Shown(const Ref<T>& part) {
 
 int64_t Now() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
 
+// The theft (201) and the three systems.
+constexpr const char* kHackingHalls =
+        R"([{"KEY":101,"KIND":1,"_NAME":101788,"ICON":7,"_DESC":101787},)"
+        R"({"KEY":201,"KIND":2,"_NAME":101410,"ICON":8,"_DESC":101410},)"
+        R"({"KEY":102,"KIND":1,"_NAME":101864,"ICON":9,"ACTIVE_TIME":600,"COOL_TIME":3600,"NEED_COUNT":1000,"_DESC":101796},)"
+        R"({"KEY":103,"KIND":1,"_NAME":101863,"ICON":10,"ACTIVE_TIME":600,"COOL_TIME":3600,"NEED_COUNT":1000,"_DESC":101796}])";
+
 class CouncilHackingTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
@@ -59,12 +66,7 @@ class CouncilHackingTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":"THEFT_COIN","VALUE":"50","TYPE":"int"},{"KEY":"COIN_CONTRIBUTE_ABILITY1","VALUE":"100","TYPE":"int"},)"
         R"({"KEY":"COIN_CONTRIBUTE_ABILITY2","VALUE":"1000","TYPE":"int"}])",
         false));
-    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(
-        R"([{"KEY":101,"KIND":1,"_NAME":101788,"ICON":7,"_DESC":101787},)"
-        R"({"KEY":201,"KIND":2,"_NAME":101410,"ICON":8,"_DESC":101410},)"
-        R"({"KEY":102,"KIND":1,"_NAME":101864,"ICON":9,"ACTIVE_TIME":600,"COOL_TIME":3600,"NEED_COUNT":1000,"_DESC":101796},)"
-        R"({"KEY":103,"KIND":1,"_NAME":101863,"ICON":10,"ACTIVE_TIME":600,"COOL_TIME":3600,"NEED_COUNT":1000,"_DESC":101796}])",
-        false));
+    ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHackingHalls, false));
     Zov::Data::Manager::Reset();
     // The council timers read the player's sector through the start-up's hook.
     savedServer = Zov::GetCoreServices().accountServerId;
@@ -303,6 +305,30 @@ TEST_F(CouncilHackingTest, TheBlockingNoticeCountsDownTheHackingThatRunsAndRefus
   popup->SetContent(C::UiPopupCouncilHackingActivate::HackingType::SystemShutdown, nullptr);
   EXPECT_TRUE(log.Has("invalid hacking type"));
   EXPECT_EQ(popup->labelItemName->text(), "Duration") << "the texts stay";
+}
+
+// The tables are loaded again at each session start and free their rows: a
+// row tapped afterwards opens its popup from the row as it is now.
+TEST_F(CouncilHackingTest, ARowTappedAfterTheTablesAreLoadedAgainOpensItsPopup) {
+  Hacking(0);
+  Coins(50);
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHackingHalls, false));
+  Tap(Rows<C::UiCouncilHackingCoinHackingItem>(tab)[0]);
+  StepFrames(25);
+  auto theft = Zov::UI_::GetPopUp<C::UiPopupCouncilCoinHacking>();
+  ASSERT_TRUE(theft && theft->IsOpened());
+  EXPECT_EQ(theft->labelNeedNovelCoinValue->text(), "50");
+  theft->Close();
+  StepFrames(25);
+  ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHackingHalls, false));
+  Tap(Rows<C::UiCouncilHackingItem>(tab)[0]);
+  StepFrames(25);
+  Settle();
+  auto system = Zov::UI_::GetPopUp<C::UiPopupCouncilHacking>();
+  ASSERT_TRUE(system && system->IsOpened());
+  EXPECT_EQ(system->labelNeedContribution->text(), "1,000");
 }
 
 }  // namespace

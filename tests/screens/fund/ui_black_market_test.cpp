@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +156,9 @@ TEST(BlackMarketPrices, TheShowcaseCutsTheUnitPriceTowardZeroAndCountsIn64Bits) 
       {999, 1, 15.0f, 849, 999},    // 849.15 cut to 849
       {10, 7, 33.0f, 42, 70},       // 6.7 cut to 6, then times 7
       {2'000'000'000, 3, 0.0f, 6'000'000'000, 6'000'000'000},
+      // A settings' discount that raises the unit past what a count of
+      // them holds: the total is held at the end of the range.
+      {2'000'000'000, 10, -4e11f, std::numeric_limits<int64_t>::max(), 20'000'000'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);

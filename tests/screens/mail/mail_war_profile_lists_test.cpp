@@ -2,6 +2,7 @@
 // leaders first, each by kills, and the owner's side always on the left.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,22 @@ TEST(MailWarProfileListsTest, ARallyListsItsTeamThenItsLeaderAndALoneDefenderLea
   EXPECT_FALSE(lists.Right[0].IsTeam);
   EXPECT_EQ(lists.LeftTotal, 10 + 20 + 30 + 3) << "active, destroyed, injured and revived ships";
   EXPECT_EQ(lists.RightTotal, 41);
+}
+
+// Kills and ship counts at the top of their range: the sums are taken in 64
+// bits and held at the end of the 32-bit figures, never wrapped negative.
+TEST(MailWarProfileListsTest, SumsPastTheRangeAreHeldAtItsEnd) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  P::MailWarInfo war;
+  war.friend_ = "attacker";
+  war.attackers = {Fleet("a1", "A", kMost, kMost), Fleet("a2", "A", kMost, kMost)};
+  war.defenders = {Fleet("d1", "D", 1, kMost - 1)};
+  const auto lists = M::BuildMailWarProfileLists(war, "mail-10");
+  ASSERT_FALSE(lists.Left.empty());
+  ASSERT_TRUE(lists.Left[0].IsTeamInformation);
+  EXPECT_EQ(lists.Left[0].KillCount, kMost);
+  EXPECT_EQ(lists.LeftTotal, kMost);
+  EXPECT_EQ(lists.RightTotal, kMost) << "one record's four counts held too";
 }
 
 TEST(MailWarProfileListsTest, TwoDefendersAreATeamAndAnOwnerWhoDefendedSeesThemOnTheLeft) {

@@ -358,6 +358,18 @@ TEST_F(MailBattleReportTest, ATeamsShipsAreMergedByIdAndItsAbilitiesAreTheShipWe
   EXPECT_FALSE(info.Captain) << "no leader record, no captains";
 }
 
+// Members sending the most ships a record holds of one id: the merged count
+// is held at the end of its range instead of wrapping negative.
+TEST_F(MailBattleReportTest, ATeamsMergedShipCountIsHeldAtTheEndOfItsRange) {
+  std::vector<P::MailWarUserInfo> records = {Record("T", "lead", {{1101, 2147483647}}),
+                                             Record("T", "m2", {{1101, 2147483647}})};
+  M::UiFrameBattleReport::FleetInformation info;
+  M::UiFrameBattleReport::BuildFleetInformation(Team("T", "lead"), records, info);
+  ASSERT_EQ(info.DepartureShips.count(1), 1u);
+  ASSERT_EQ(info.DepartureShips.at(1).size(), 1u);
+  EXPECT_EQ(info.DepartureShips.at(1)[0].ShipCount, 2147483647);
+}
+
 TEST_F(MailBattleReportTest, AParticipantsShipsAreItsOwnUnmergedAndKindsWithoutAbilitiesStayMissing) {
   std::vector<P::MailWarUserInfo> records = {Record("T", "p", {{1101, 3}, {1101, 4}, {9999, 1}}),
                                              Record("T", "q", {{3101, 7}})};

@@ -188,6 +188,23 @@ TEST_F(GuideBookTest, TheOverviewListsEveryBookWithAtMostFiveRewardsAndItsCollec
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// A reading time in the settings past the count's range shows the end of
+// the range, not a negative count.
+TEST_F(GuideBookTest, AReadingTimeBeyondTheRangeCountsFromItsEnd) {
+  ASSERT_TRUE(Zov::Table::Manager::event_config.LoadTable(
+      R"([{"KEY":"GUIDE_EVENT_REWARD_NEED_TIME","VALUE":"1e30","TYPE":"float"}])", false));
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  States({{"1", 0}, {"2", 1}});
+  RunFor(1.0);
+  Tap(list->VisibleItems().at(0)->buttonStart);
+  StepFrames(25);
+  auto book = Zov::UI_::GetTopContent<G::UiGuideBook>();
+  ASSERT_TRUE(book && book->IsOpened());
+  EXPECT_EQ(book->uiframeReward->labelRewardReceived->text(),
+            ToLocalize(102286) + "(" + ToLocalize(101636) + " : 2147483647)");
+}
+
 TEST_F(GuideBookTest, ABookCountsItsReadingTimeThenTellsTheServerAndOffersTheClaim) {
   auto list = OpenList();
   ASSERT_TRUE(list);

@@ -248,6 +248,25 @@ TEST_F(PackageOfferPopupsTest, BuyingThePushedPackageClosesItOnlyAfterTheStoreCo
   EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
 }
 
+// A purchase confirmed after its popup closed and opened again for another
+// offer still shows its completion, and leaves the new offer open.
+TEST_F(PackageOfferPopupsTest, APurchaseConfirmedAfterThePopupReopenedClosesNotTheNextOffer) {
+  auto popup = Push(OfferProduct(7001, 0, 0), 1);
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonSale);
+  Settle();
+  ASSERT_EQ(purchases.size(), 1u);
+  auto confirm = std::move(receipt);
+  popup->Close();
+  StepFrames(25);
+  auto next = Push(OfferProduct(7002, 0, 0), 1);
+  ASSERT_TRUE(next && next->IsOpened());
+  confirm(true);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>()) << "the bought package's completion shows";
+  EXPECT_TRUE(next->IsOpened()) << "the next offer was not the one bought";
+}
+
 TEST_F(PackageOfferPopupsTest, AQueuedPackageThatCannotBeReadClosesAndTheQueueMovesOn) {
   Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
   ZovTest::LogCapture log;

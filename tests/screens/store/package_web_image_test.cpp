@@ -174,11 +174,33 @@ TEST_F(PackageWebImageTest, TheNameRulesLeaveTheWidgetAsItWas) {
   EXPECT_EQ(image->LoadedFileName(), "pkg_a.png");
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(image) != own; }));
   EXPECT_EQ(PackageRed(Shown(image)), 200);
+}
 
-  // An empty name leaves the picture.
+// A pooled slot or popup given another package: the last package's picture
+// goes at once, whether the new name has no picture, has none yet, or is
+// empty; the widget shows its own until the new picture is in.
+TEST_F(PackageWebImageTest, AnotherNameShowsNothingOfTheLastPicture) {
+  auto own = std::make_shared<Engine::Texture2D>(1, 1);
+  auto image = MakeImage(own);
+  image->MainName("pkg_a");
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(image) != own; }));
+  ASSERT_EQ(PackageRed(Shown(image)), 200);
+
+  ZovTest::LogCapture log;
+  image->MainName("pkg_missing");
+  EXPECT_EQ(Shown(image), own) << "not the last package's picture while the new one loads";
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] {
+    return log.Has("Invalid CDN File : " + server_.BaseUrl() + "/cdn/package/ENG/3/pkg_missing.png");
+  }));
+  StepFrames(2);
+  EXPECT_EQ(Shown(image), own) << "nor after the new one failed";
+
+  image->MainName("pkg_b");
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return Shown(image) != own; }));
+  EXPECT_EQ(PackageRed(Shown(image)), 150);
   image->MainName("");
   StepFrames(2);
-  EXPECT_EQ(PackageRed(Shown(image)), 200);
+  EXPECT_EQ(Shown(image), own) << "an empty name shows no package's picture";
 }
 
 TEST_F(PackageWebImageTest, ANewerNameWinsOverALoadStillOnTheWay) {

@@ -291,6 +291,23 @@ TEST_F(ResourceStoreTest, UsingAllSafetyItemsSendsEveryOwnedItemWithItsCount) {
   }
 }
 
+// Three piles of the most an inventory record holds, each giving the most
+// an item gives: the total shown is held at the end of the 64-bit range.
+TEST_F(ResourceStoreTest, UsingAllOfExtremePilesShowsTheTotalHeldAtTheEndOfTheRange) {
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":1101001,"KIND":2,"VALUE":2147483647},{"KEY":1101002,"KIND":2,"VALUE":2147483647},)"
+      R"({"KEY":1101003,"KIND":2,"VALUE":2147483647}])",
+      false));
+  SetInventory({{1101001, 2147483647}, {1101002, 2147483647}, {1101003, 2147483647}});
+  auto page = OpenStore(EResourceType::mineral);
+  ASSERT_TRUE(page);
+  Tap(page->buttonUseAllSaftyResource);
+  Run(0.5);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelAmount->text(), "9,223,372,036,854,775,807");
+}
+
 // A guild member with a built exchange module asks the guild once: the
 // request names the tab's resource, the guild chat opens, and the store's
 // button is disabled from the next tab opening on.

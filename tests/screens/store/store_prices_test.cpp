@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "data/records/skin_records.h"
 #include "screens/store/credit/ui_store_credit.h"
@@ -73,6 +74,12 @@ TEST(StorePrices, TheProtectedCapacityCutsTheSinglePrecisionPercentage) {
   };
   const Case cases[] = {
       {20'000, 1'000, 10, 22'999}, {20'000, 1'000, 50, 31'000}, {20'000, 0, 0, 20'000}, {20'000, 2.9f, 0, 20'002},
+      // Bonuses past the range hold the capacity at its end; a bonus that is
+      // not a number adds nothing.
+      {20'000, 1e30f, 0, std::numeric_limits<int64_t>::max()},
+      {20'000, 0, 1e30f, std::numeric_limits<int64_t>::max()},
+      {20'000, 9e18f, 9e18f, std::numeric_limits<int64_t>::max()},
+      {20'000, std::numeric_limits<float>::quiet_NaN(), 0, 20'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.safe << " + " << c.flat << " + " << c.percent << "%");

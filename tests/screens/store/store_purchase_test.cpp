@@ -334,5 +334,27 @@ TEST_F(StorePurchaseTest, TheVip1PopupShowsItsBoxsPriceBuysItAndClosesAfterSucce
   EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
 }
 
+// Confirmed after the popup closed and opened again, the purchase still shows
+// its goods and leaves the new opening alone.
+TEST_F(StorePurchaseTest, TheVip1PopupsLateConfirmationClosesNotItsNextOpening) {
+  ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(
+      R"([{"KEY":7,"NAME":"VIP1","FREEBOX_REWARD":0,"PAIDBOX_REWARD":900,"INAPP_CODE_KEY":11}])", false));
+  answers["/api/commander/vip_privilege/special_package/check"] = R"({"status":0,"result":1})";
+  auto popup = OpenPopup<Zov::Scene::Ui::Content::Popup::UiPopupVIP1SpecialPackage>();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonPackageBuy);
+  Settle();
+  ASSERT_EQ(store.purchases.size(), 1u);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  auto again = OpenPopup<Zov::Scene::Ui::Content::Popup::UiPopupVIP1SpecialPackage>();
+  ASSERT_TRUE(again && again->IsOpened());
+  store.Answer(true);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
+  EXPECT_TRUE(again->IsOpened());
+}
+
 }  // namespace
 }  // namespace StorePurchaseTest

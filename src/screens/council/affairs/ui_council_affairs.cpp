@@ -72,7 +72,10 @@ int64_t AffairsPot(int32_t serverId) {
   return council ? council->noble_coin : 0;
 }
 
-void OpenAffairPopup(const Zov::Table::council_hallTableItem* row) {
+// By key: a touch comes any time later, when the tables may have been loaded
+// again and the row it was bound with freed.
+void OpenAffairPopup(int32_t key) {
+  const auto* row = Zov::Table::Manager::council_hall.GetItem(key);
   if (!row) return;
   if (auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilAffaris>()) popup->SetContent(*row);
 }
@@ -96,7 +99,7 @@ void AffairsTile::Set(const Zov::Table::council_hallTableItem& row) {
   AffairsX::SetLocalized(labelName, row.NAME_);
   AffairsX::SetText(labelPrice, AffairsX::ToNumberWithComma(row.PRICE));
   CouncilAbilityIconExtension::SetCouncilSkillIcon(spriteIcon, row);
-  OnAffairTouch(uiframePrimary, [item = &row] { OpenAffairPopup(item); });
+  OnAffairTouch(uiframePrimary, [key = row.KEY] { OpenAffairPopup(key); });
   Refresh();
 }
 
@@ -133,7 +136,7 @@ void AffairsRow::Set(const Zov::Table::council_hallTableItem& row) {
   AffairsX::SetLocalized(labelItemInfo, row.DESC_);
   CouncilAbilityIconExtension::SetCouncilSkillIcon(spriteIcon, row);
   // A pooled row opens the affair it shows now.
-  OnAffairTouch(scrollviewitem, [item = &row] { OpenAffairPopup(item); });
+  OnAffairTouch(scrollviewitem, [key = row.KEY] { OpenAffairPopup(key); });
 }
 
 void AffairsRow::VisitReferences(Engine::ReferenceVisitor& v) {

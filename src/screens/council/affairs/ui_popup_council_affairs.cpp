@@ -82,14 +82,16 @@ void AffairColor(const Engine::Ref<Widgets::Label>& label, bool enough) {
 
 // A use's answer: the confirmation on success, and the affair popup closed
 // either way.
-void EndAffairUse(bool succeeded, const AffairRow* row) {
+void EndAffairUse(bool succeeded, const Zov::Table::RowRef<AffairRow>& kept) {
+  const AffairRow* row = kept;
   if (succeeded && row) {
     if (auto popup = Zov::UI_::OpenPopUp<UsePopup>()) popup->SetContent(*row);
   }
   Zov::UI_::ClosePopUp<AffairPopup>();
 }
 
-void SendAffairUse(const Vantel::Framework::UI::Opening& owner, const std::shared_ptr<AffairW::CouncilAbilityUse>& call, const AffairRow* row) {
+void SendAffairUse(const Vantel::Framework::UI::Opening& owner, const std::shared_ptr<AffairW::CouncilAbilityUse>& call,
+                   const Zov::Table::RowRef<AffairRow>& row) {
   Zov::Scene::Ui::SendFor(owner,
       call, [row](AffairW::CouncilAbilityUse& done) { EndAffairUse(done.IsSuccess(), row); }, nullptr, nullptr,
       LockType::Delayed);
@@ -309,7 +311,9 @@ void AffairPopup::RefreshButton() {
 
 void AffairPopup::Excution() {
   if (!_item) return;
-  const AffairRow* row = _item;
+  // What answers later (a confirmation, a chosen player or place, the use's
+  // answer) reads the row again: the tables may have been loaded meanwhile.
+  const Zov::Table::RowRef<AffairRow> row = _item;
   const std::string key = std::to_string(row->KEY);
   switch (row->KEY) {
     case 208: {
@@ -326,10 +330,12 @@ void AffairPopup::Excution() {
       auto search = Zov::UI_::OpenContent<UiUserSearch>(Zov::Extension::ToLocalize(kAffairPopTextPlayerSearch));
       if (!search) return;
       search->SetContent([row, key](const Zov::Data::Source::Packet::AccountSummary& player) {
+        const AffairRow* now = row;
+        if (!now) return;
         // The chosen player's name is as typed: shown as text.
         const std::string text = Zov::Text::Format(Zov::Extension::ToLocalize(kAffairPopTextAskPlayer),
                                                    Widgets::EscapeMarkup(player.name),
-                                                   Zov::Extension::ToLocalize(row->NAME_));
+                                                   Zov::Extension::ToLocalize(now->NAME_));
         const std::string target = player.account_id;
         Zov::UI::OpenMessageBoxYesNo("", text, [row, key, target, owner = Vantel::Framework::UI::Opening::None()](Zov::Scene::Ui::Result result) {
           if (result != Zov::Scene::Ui::Result::Yes) return;

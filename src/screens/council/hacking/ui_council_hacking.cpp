@@ -99,8 +99,12 @@ void HackTheftRow::Set(const Zov::Table::council_hallTableItem& data) {
   HackX::SetLocalized(labelItemName, data.NAME_);
   HackX::SetLocalized(labelItemInfo, data.DESC_);
   CouncilAbilityIconExtension::SetCouncilSkillIcon(spriteIcon, data);
-  OnTouchRow(*this, [row = &data] {
-    if (auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilCoinHacking>()) popup->SetContent(*row);
+  // A touch comes any time later: the row is read again then, as the tables
+  // may have been loaded meanwhile.
+  OnTouchRow(*this, [row = Zov::Table::RowRef<Zov::Table::council_hallTableItem>(&data)] {
+    const auto* now = static_cast<const Zov::Table::council_hallTableItem*>(row);
+    if (!now) return;
+    if (auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilCoinHacking>()) popup->SetContent(*now);
   });
 }
 
@@ -130,7 +134,9 @@ void HackRow::Refresh() {
   HackX::SetLocalized(labelItemInfo, item.DESC_);
   if (progressbar) progressbar->SetMinMax(0, item.NEED_COUNT);
   OnTouchRow(*this, [row = _item] {
-    if (auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilHacking>()) popup->SetContent(*row);
+    const auto* now = static_cast<const Zov::Table::council_hallTableItem*>(row);
+    if (!now) return;
+    if (auto popup = Zov::UI_::OpenPopUp<UiPopupCouncilHacking>()) popup->SetContent(*now);
   });
   if (item.KEY != kPanopticonKey && item.KEY != kShutdownKey) return;
   const auto kind = item.KEY == kPanopticonKey ? HackTimer::CouncilTimerKey::PanopticonSystem

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -172,7 +173,8 @@ ShowcasePrice BlackMarketShowcasePrice(int32_t cash, int32_t num, float ratePerc
   int64_t unit = 0;
   // Truncation toward zero; a value outside 64 bits (a broken table) counts as none.
   if (std::isfinite(unitF) && std::fabs(unitF) < 9.2e18f) unit = static_cast<int64_t>(unitF);
-  return {unit * static_cast<int64_t>(num), static_cast<int64_t>(cash) * static_cast<int64_t>(num)};
+  // A unit raised far by the settings' discount times a count passes 64 bits: held at the end.
+  return {Zov::Number::Multiply(unit, num), static_cast<int64_t>(cash) * static_cast<int64_t>(num)};
 }
 
 EResourceType BlackMarketShowcaseCurrency(int32_t sellType) {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
@@ -276,7 +277,7 @@ std::string BattleDistanceTo(const std::vector<int32_t>& cell) {
   const double dx = static_cast<double>(cell[0]) - station->location[0];
   const double dy = static_cast<double>(cell[1]) - station->location[1];
   const double perCell = Zov::Table::Manager::game_config.GetFloat("BASE_DISTANCE_PER_CELL");
-  return Zov::Text::Format("{0}", static_cast<int64_t>(std::sqrt(dx * dx + dy * dy) * perCell));
+  return Zov::Text::Format("{0}", Zov::Number::TruncToInt64(std::sqrt(dx * dx + dy * dy) * perCell));
 }
 
 // The rally's power: each ship kind's influence times its count, truncated
@@ -290,7 +291,8 @@ int64_t BattleAssemblePower(const std::vector<P::FleetInfo>& fleets) {
       if (std::from_chars(key.data(), end, shipKey).ptr != end) continue;
       const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
       if (!row) continue;
-      power += static_cast<int64_t>(static_cast<double>(row->INF) * count);
+      // An extreme influence or count is held at the end of the range, never wrapped.
+      power = Zov::Number::Add(power, Zov::Number::TruncToInt64(static_cast<double>(row->INF) * count));
     }
   }
   return power;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/number/number.h"
 #include "data/records/mail_report_records.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
@@ -12,10 +13,19 @@ namespace {
 namespace WarPackets = Data::Source::Packet;
 using WarEntry = MailWarUserProfileInformation;
 
-int32_t WarShipTotal(const WarPackets::MailWarUserInfo& record) {
+// The server's counts summed in 64 bits; the figures that hold them are
+// 32-bit, so a sum past that range is held at its end.
+int64_t WarShipTotal(const WarPackets::MailWarUserInfo& record) {
   if (!record.total_ship) return 0;
   const auto& s = *record.total_ship;
-  return s.active + s.destroy + s.injure + s.revive;
+  return Zov::Number::Sum({s.active, s.destroy, s.injure, s.revive});
+}
+
+template <class Records, class Of>
+int32_t WarHeldSum(const Records& records, Of of) {
+  int64_t sum = 0;
+  for (const auto& record : records) sum = Zov::Number::Add(sum, of(record));
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 std::string WarAccount(const WarPackets::MailWarUserInfo& record) {
@@ -59,8 +69,8 @@ void WarTeamLooks(WarEntry& team, const WarPackets::MailWarUserInfo* leader) {
 MailWarProfileLists BuildMailWarProfileLists(const WarPackets::MailWarInfo& war, const std::string& mailId) {
   MailWarProfileLists lists;
   if (war.defenders.empty()) return lists;
-  for (const auto& record : war.attackers) lists.LeftTotal += WarShipTotal(record);
-  for (const auto& record : war.defenders) lists.RightTotal += WarShipTotal(record);
+  lists.LeftTotal = WarHeldSum(war.attackers, [](const auto& r) { return WarShipTotal(r); });
+  lists.RightTotal = WarHeldSum(war.defenders, [](const auto& r) { return WarShipTotal(r); });
 
   // Attacking teams: two or more records of one team id, in the order their
   // first members appear.
@@ -89,7 +99,7 @@ MailWarProfileLists BuildMailWarProfileLists(const WarPackets::MailWarInfo& war,
         }
       }
     }
-    for (const auto* record : group) team.KillCount += record->kill;
+    team.KillCount = WarHeldSum(group, [](const auto* r) { return int64_t{r->kill}; });
     WarTeamLooks(team, leader);
     teams.push_back(team);
     teamById.emplace(id, team);
@@ -119,7 +129,7 @@ MailWarProfileLists BuildMailWarProfileLists(const WarPackets::MailWarInfo& war,
   defence.TeamIdOrAccountId = defence.TeamId = first.team_id;
   defence.IsTeamInformation = true;
   defence.LeaderAccountId = WarLeaderOf(war, first.team_id, [](const WarPackets::MailWarTurnInfo& t) { return t.defender_info; });
-  for (const auto& record : war.defenders) defence.KillCount += record.kill;
+  defence.KillCount = WarHeldSum(war.defenders, [](const auto& r) { return int64_t{r.kill}; });
   WarTeamLooks(defence, &first);
   const bool defendingTeam = war.defenders.size() >= 2;
   if (defendingTeam) lists.Right.push_back(defence);

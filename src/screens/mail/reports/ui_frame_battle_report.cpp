@@ -188,7 +188,8 @@ void UiFrameBattleReport::BuildFleetInformation(const MailWarUserProfileInformat
           ships.push_back({d.ship_id, 0, row->KIND, row->GRADE});
           ship = ships.end() - 1;
         }
-        ship->ShipCount += d.departure_amount;
+        // The members' counts summed in 64 bits, held at the end of the 32-bit figure.
+        ship->ShipCount = Zov::Number::ClampTo<int32_t>(Zov::Number::Add(ship->ShipCount, d.departure_amount));
         if (auto* slot = BattleReportKindSlot(*out.ShipAbility, ship->Kind)) {
           if (!*slot) *slot = std::make_shared<P::MailWarAbilityInfo>();
           const auto* memberSlot = own && own->ship ? BattleReportKindSlot(*own->ship, ship->Kind) : nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "core/x/x_util.h"
@@ -106,12 +107,13 @@ std::vector<std::shared_ptr<ResourceStoreT::Item>> ResourceStoreItems(EResourceT
   return items;
 }
 
-// What the items would give together: counts times amounts, in 64 bits.
+// What the items would give together: counts times amounts, in 64 bits and
+// held at the end of the range (a few piles of the largest counts pass it).
 int64_t ResourceStoreYield(const std::vector<std::shared_ptr<ResourceStoreT::Item>>& items) {
   int64_t total = 0;
   for (const auto& item : items) {
     const auto* use = Zov::Table::Manager::item_use.GetItem(item->Id);
-    total += static_cast<int64_t>(item->Count) * static_cast<int64_t>(use ? use->VALUE : 0);
+    total = Zov::Number::Add(total, Zov::Number::Multiply(item->Count, use ? use->VALUE : 0));
   }
   return total;
 }

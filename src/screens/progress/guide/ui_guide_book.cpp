@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "data/store/categories/game_guide.h"
 #include "data/store/manager.h"
@@ -200,7 +201,7 @@ Engine::Routine UiFrameReward::ReadWait() {
     _viewTiem += static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
     ReadX::SetText(labelRewardReceived,
                    Zov::Text::Format("{0}({1} : {2})", ToLocalize(kTextReadFirst), ToLocalize(kTextSeconds),
-                                     static_cast<int>(needTime - _viewTiem)));
+                                     Zov::Number::TruncToInt32(needTime - _viewTiem)));
     co_await Engine::WaitForNextFrame{};
   }
   _reading = false;

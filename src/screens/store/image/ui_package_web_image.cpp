@@ -23,8 +23,24 @@ UiPackageWebImage::~UiPackageWebImage() = default;
 
 void UiPackageWebImage::MainName(const std::string& value) {
   if (value == _mainName) return;
+  // Another package (a pooled slot or popup handed out again): the last
+  // one's picture goes at once, and the widget shows its own until the new
+  // picture is in, also when the new name has none.
+  ShowOwnTexture();
   _mainName = value;
   if (isActiveAndEnabled()) GetImage();
+}
+
+void UiPackageWebImage::ShowOwnTexture() {
+  auto texture = UiTexture();
+  if (!texture) return;
+  if (!_ownTaken) {
+    _ownTaken = true;
+    _ownTexture = texture->mainTexture();
+    return;
+  }
+  Cancel();
+  texture->mainTexture(_ownTexture);
 }
 
 Engine::Ref<Widgets::TextureWidget> UiPackageWebImage::UiTexture() {
@@ -52,6 +68,10 @@ void UiPackageWebImage::GetImage() {
   _loadedFileName = fileName;
   ++_loadCount;
   auto texture = UiTexture();
+  if (texture && !_ownTaken) {
+    _ownTaken = true;
+    _ownTexture = texture->mainTexture();
+  }
   if (auto cached = WebImage::GetTexture(fileName)) {
     if (texture) texture->mainTexture(cached);
     return;

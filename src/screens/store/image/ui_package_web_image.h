@@ -2,13 +2,19 @@
 // A package picture on the texture widget of the same object: the picture
 // whose file is the main name followed by ".png". Setting another name loads
 // it when the component is enabled, else when it next becomes enabled;
-// setting the same name again, or an empty one, loads nothing and leaves the
-// widget's picture. A newer name or disabling ends a pending load, so a late
-// answer never overwrites a newer picture.
+// setting the same name again loads nothing. Another name, an empty one
+// included, puts back the widget's own picture (the one it had before its
+// first load) until the new one is in. A newer name or disabling ends a
+// pending load, so a late answer never overwrites a newer picture.
+#include <memory>
 #include <string>
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Widgets {
 class TextureWidget;
@@ -45,9 +51,13 @@ class UiPackageWebImage : public Engine::Component {
 
  private:
   void Cancel();
+  void ShowOwnTexture();
 
   Engine::Ref<Widgets::TextureWidget> _uiTexture;
   bool _textureLooked = false;
+  // The widget's picture before the first load, shown between packages.
+  std::shared_ptr<Engine::Texture> _ownTexture;
+  bool _ownTaken = false;
   std::string _loadedFileName;
   int _loadCount = 0;
   Rx::Disposable _cancelableGetTexture;

@@ -8,6 +8,7 @@
 #include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
+#include "core/ui/ui_opening.h"
 #include "core/util/debug/debug.h"
 #include "core/x/x_json_parser.h"
 #include "data/records/account_records.h"
@@ -245,8 +246,10 @@ void BuyPopup::SetContent(const P::PackageStoreProduct& product, int32_t popup) 
   RefreshItem(product);
   Engine::Ref<BuyPopup> self(this);
   X::SetClickEvent(buttonSale, [product, self] {
-    StoreBM::BuyPackageFromPopup(product, [self] {
-      if (self && self->IsOpened()) self->Close();
+    // The purchase may be confirmed after this opening ended and the popup
+    // opened again for another offer: that one stays.
+    StoreBM::BuyPackageFromPopup(product, [self, opening = Vantel::Framework::UI::Opening::Of(Engine::Ref<Engine::Component>(self))] {
+      if (self && opening.IsCurrent() && self->IsOpened()) self->Close();
     });
   });
   if (auto mode = UI_::Mode()) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(mode);

@@ -1,6 +1,7 @@
 // The VIP1 special box popup.
 #include "screens/store/offers/ui_popup_vip1_special_package.h"
 
+#include "core/ui/ui_opening.h"
 #include "core/util/debug/debug.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
@@ -74,8 +75,9 @@ void Vip1Popup::InitializePage() {
   });
   const int32_t key = box->KEY;
   X::SetClickEvent(buttonPackageBuy, [self, key] {
-    Zov::Scene::Ui::Content::StoreBM::BuyVipSpecialBox(key, [self] {
-      if (self && self->IsOpened()) self->Close();
+    // Confirmed after this opening ended, the purchase closes no later one.
+    Zov::Scene::Ui::Content::StoreBM::BuyVipSpecialBox(key, [self, opening = Vantel::Framework::UI::Opening::Of(Engine::Ref<Engine::Component>(self))] {
+      if (self && opening.IsCurrent() && self->IsOpened()) self->Close();
     });
   });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/game/game_enums.h"
 #include "data/records/account_records.h"
 #include "data/records/resource_type.h"
@@ -148,7 +149,8 @@ std::string ResourceStoreIconName(EResourceType type) {
 
 int64_t ResourceStoreProtectedCapacity(int64_t safe, float flatBonus, float percentBonus) {
   const float part = (percentBonus * 0.01f) * static_cast<float>(safe);
-  return safe + static_cast<int64_t>(flatBonus) + static_cast<int64_t>(part);
+  // The bonuses are the abilities' floats: past the range they hold the sum at its end.
+  return Zov::Number::Sum({safe, Zov::Number::TruncToInt64(flatBonus), Zov::Number::TruncToInt64(part)});
 }
 
 // ---- list entry ----
@@ -485,7 +487,8 @@ void RsPage::UseAllSafetyResources() {
     items[entry->Item.Id] = entry->Count;
     // An item without a use row adds nothing to the total.
     const auto* use = Zov::Table::Manager::item_use.GetItem(entry->Item.Id);
-    if (use) sum += int64_t{use->VALUE} * entry->Count;
+    // Held at the end of the range: a few piles of the largest counts pass it.
+    if (use) sum = Zov::Number::Add(sum, Zov::Number::Multiply(use->VALUE, entry->Count));
   }
   auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>(false, true);
   if (!popup) return;

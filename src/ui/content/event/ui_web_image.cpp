@@ -23,8 +23,26 @@ UiWebImage::~UiWebImage() = default;
 
 void UiWebImage::MainName(const std::string& value) {
   if (value == _mainName) return;
+  ShowOwnTexture();
   _mainName = value;
   if (isActiveAndEnabled()) Load();
+}
+
+void UiWebImage::KeepOwnTexture() {
+  if (_ownTaken) return;
+  auto texture = Texture();
+  if (!texture) return;
+  _ownTaken = true;
+  _ownTexture = texture->mainTexture();
+}
+
+void UiWebImage::ShowOwnTexture() {
+  if (!_ownTaken) {
+    KeepOwnTexture();
+    return;
+  }
+  EndPending();
+  if (auto texture = Texture()) texture->mainTexture(_ownTexture);
 }
 
 std::string UiWebImage::ImageFileName() const {
@@ -56,6 +74,7 @@ void UiWebImage::EndPending() {
 
 void UiWebImage::Load() {
   if (_mainName.empty()) return;
+  KeepOwnTexture();
   auto texture = Texture();
   const std::string fileName = ImageFileName();
   _loadedFileName = fileName;

@@ -3,7 +3,9 @@
 // shows it: the image file is the main name (an event code), "_", the part
 // (where it is shown, e.g. "hud") and ".png". Setting a new main name loads
 // that picture when the component is enabled, else when it next becomes
-// enabled; setting the same name again loads nothing.
+// enabled; setting the same name again loads nothing. Another name, an empty
+// one included, first puts back the widget's own picture (the one it had
+// before its first load), so a pooled widget shows nothing of its last event.
 //
 // The picture comes from the event pictures of the content network
 // (WebImage): from memory when it was decoded before, else through the
@@ -11,10 +13,15 @@
 // falls back to the "default_<part>" texture of the client's UI textures,
 // and keeps what it shows when the bundle has none. Each load is kept (the file asked for and a count) for its
 // owners to read. Disabling the widget ends a pending load.
+#include <memory>
 #include <string>
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Widgets {
 class TextureWidget;
@@ -58,10 +65,15 @@ class UiWebImage : public Engine::Component {
  private:
   void Load();
   void EndPending();
+  void KeepOwnTexture();
+  void ShowOwnTexture();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _texture;
   bool _textureLooked = false;
+  // The widget's picture before the first load, shown between events.
+  std::shared_ptr<Engine::Texture> _ownTexture;
+  bool _ownTaken = false;
   std::string _loadedFileName;
   int _loadCount = 0;
   Rx::Disposable _pending;

@@ -23,8 +23,28 @@ UiGuideWebImage::~UiGuideWebImage() = default;
 
 void UiGuideWebImage::MainName(const std::string& value) {
   if (value == _mainName) return;
+  // Another book (a pooled page handed out again): the widget shows its own
+  // picture until the new one is in, also when the new name has none.
+  ShowOwnTexture();
   _mainName = value;
   if (isActiveAndEnabled()) GetImage();
+}
+
+void UiGuideWebImage::KeepOwnTexture() {
+  if (_ownTaken) return;
+  auto texture = Texture();
+  if (!texture) return;
+  _ownTaken = true;
+  _ownTexture = texture->mainTexture();
+}
+
+void UiGuideWebImage::ShowOwnTexture() {
+  if (!_ownTaken) {
+    KeepOwnTexture();
+    return;
+  }
+  EndPending();
+  if (auto texture = Texture()) texture->mainTexture(_ownTexture);
 }
 
 std::string UiGuideWebImage::ImageFileName() const { return _mainName.empty() ? std::string() : _mainName + ".png"; }
@@ -51,6 +71,7 @@ void UiGuideWebImage::EndPending() {
 
 void UiGuideWebImage::GetImage() {
   if (_mainName.empty()) return;
+  KeepOwnTexture();
   auto texture = Texture();
   const std::string fileName = ImageFileName();
   EndPending();

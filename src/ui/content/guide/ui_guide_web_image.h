@@ -2,17 +2,24 @@
 // A guide book picture on the texture widget that shows it: the image file
 // is the main name and ".png". Setting a new main name loads that picture
 // when the component is enabled, else when it next becomes enabled; setting
-// the same name again loads nothing. The picture comes from memory when it
+// the same name again loads nothing; another name, an empty one included,
+// first puts back the widget's own picture (the one it had before its first
+// load). The picture comes from memory when it
 // was decoded before, else through the guide pictures' list and the data
 // folder. Without a picture the widget falls back to the UI textures'
 // "img_commandbook_default", and keeps what it shows when the bundle has
 // none. A widget holds one load at a time:
 // a new name or disabling it ends the pending one, so a late answer for an
 // old name never replaces a newer picture.
+#include <memory>
 #include <string>
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Widgets {
 class TextureWidget;
@@ -46,10 +53,15 @@ class UiGuideWebImage : public Engine::Component {
  private:
   void GetImage();
   void EndPending();
+  void KeepOwnTexture();
+  void ShowOwnTexture();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _uiTexture;
   bool _textureLooked = false;
+  // The widget's picture before the first load, shown between books.
+  std::shared_ptr<Engine::Texture> _ownTexture;
+  bool _ownTaken = false;
   Rx::Disposable _cancelableGetTexture;
 };
 

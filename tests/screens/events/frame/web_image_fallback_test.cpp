@@ -126,5 +126,28 @@ TEST_F(WebImageFallbackTest, AGuidePictureTheListLacksShowsTheGuidesStandIn) {
   EXPECT_EQ(widget->mainTexture(), standIn);
 }
 
+// A pooled guide page given another book: the last book's picture goes at
+// once, whether the new one has no picture or the name is empty.
+TEST_F(WebImageFallbackTest, AGuidePictureGivenAnotherNameShowsNothingOfTheLastBook) {
+  Engine::Texture2D png(2, 2);
+  png.SetPixels32(std::vector<Engine::Color32>(4, Engine::Color32{200, 10, 20, 255}));
+  server_.Handle("/banner/guide/" + Zov::Data::SystemData::SystemLanguage() + "/9/book_1.png",
+                 LoopbackReply::Text(png.EncodeToPNG()));
+  auto [widget, image] = Picture<UiGuideWebImage>("");
+  image->MainName("book_1");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (widget->mainTexture() == own_ && std::chrono::steady_clock::now() < until) {
+    StepFrames(1);
+    usleep(1000);
+  }
+  ASSERT_NE(widget->mainTexture(), own_) << "the first book's picture came";
+  image->MainName("book_9");
+  EXPECT_EQ(widget->mainTexture(), own_) << "not the last book's picture while the new one loads";
+  StepUntilAsked(1);
+  EXPECT_EQ(widget->mainTexture(), own_) << "nor after the new one failed without a stand-in";
+  image->MainName("");
+  EXPECT_EQ(widget->mainTexture(), own_);
+}
+
 }  // namespace
 }  // namespace WebImageFallbackTest

@@ -298,6 +298,47 @@ TEST_F(GuildRallyItemTest, AGatheringRallyShowsItsMembersPowerAndDistanceAndItsJ
   EXPECT_EQ(shown, (V{"r1"})) << "joining opens the rally's status page with this rally";
 }
 
+// Ship kinds of an extreme influence: each product and the sum are held at
+// the end of the 64-bit range, never wrapped round to a negative power.
+TEST_F(GuildRallyItemTest, ARallysPowerIsHeldAtTheEndOfTheRangeInsteadOfWrapping) {
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"INF":1.5},{"KEY":103,"INF":1.0e30},{"KEY":104,"INF":4.611686018427387904e18},)"
+      R"({"KEY":105,"INF":4.611686018427387904e18}])", false));
+  struct Case {
+    const char* ships;
+    const char* shown;
+  };
+  for (const Case& c : {Case{R"({"103":3})", "9,223,372,036,854,775,807"},
+                        Case{R"({"104":1,"105":1})", "9,223,372,036,854,775,807"},
+                        Case{R"({"104":1,"101":2})", "4,611,686,018,427,387,907"}}) {
+    Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", kBattleNow - 30) +
+          R"(,"fleet_info":[{"account_id":"a","departure_ships":)" + c.ships + "}]}]");
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    SelectTabByTap(page, 0);
+    auto rally = FirstRow<B::UiGuildBattleAssembleItem>(page);
+    ASSERT_TRUE(rally) << c.ships;
+    EXPECT_EQ(rally->labelPower->text(), Zov::Extension::ToLocalize(101925) + " : " + c.shown) << c.ships;
+    page->Close();
+    StepFrames(25);
+  }
+}
+
+// A distance unit from the settings too large for the distance's range
+// shows the end of the range.
+TEST_F(GuildRallyItemTest, ADistanceBeyondTheRangeShowsItsEnd) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"BASE_DISTANCE_PER_CELL","VALUE":"3.0e38"}])", false));
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", kBattleNow - 30) +
+        R"(,"fleet_info":[{"account_id":"a","departure_ships":{}}]}])");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  auto rally = FirstRow<B::UiGuildBattleAssembleItem>(page);
+  ASSERT_TRUE(rally);
+  EXPECT_EQ(rally->labelDistanceValue->text(), "9223372036854775807");
+}
+
 TEST_F(GuildRallyItemTest, AJoinedRallyShowsTheMarkAndAMarchingOneNeitherButton) {
   const std::string mine = R"([{"account_id":"me","departure_ships":{}}])";
   Board(R"("assemble_wait_list":[{"assemble_event":)" + Rally("r1", 0) + R"(,"fleet_info":)" + mine + "}]," +

@@ -91,6 +91,36 @@ TEST_F(ResourceStoreFixture, TheBatteryPagesStoreListsTheTokenItemsAndUsesThemAl
   EXPECT_EQ(page->PoolCount(), 2u) << "the rows are kept for the next list";
 }
 
+// Three piles of tokens, each the most an item record holds at the most an
+// item gives: the use-all popup shows the sum held at the end of the 64-bit
+// range, never wrapped to a negative yield.
+TEST_F(ResourceStoreFixture, TheUseAllYieldOfExtremePilesIsHeldAtTheEndOfTheRange) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1108003,"KIND":11,"CODE":1108,"GRADE":3,"_NAME":990202}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":1108001,"VALUE":2147483647},{"KEY":1108002,"VALUE":2147483647},{"KEY":1108003,"VALUE":2147483647}])",
+      false));
+  Module("", {});
+  Tokens(1);
+  auto equip = Zov::UI_::OpenContent<N::UiNuclearBatteryEquip>(ToLocalize(103007));
+  Settle();
+  ASSERT_TRUE(equip);
+  answers[kGetInventory] =
+      R"({"status":0,"inventory":{"items":{)"
+      R"("1108001":{"item_id":"1108001","amount":2147483647},"1108002":{"item_id":"1108002","amount":2147483647},)"
+      R"("1108003":{"item_id":"1108003","amount":2147483647}}}})";
+  Tap(equip->buttonResourceStore);
+  Settle();
+  auto page = Zov::UI_::GetTopContent<Store>();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->VisibleItems().size(), 3u);
+  Tap(page->buttonUseAll);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<UseAll>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelMoney->text(), "9,223,372,036,854,775,807");
+}
+
 TEST_F(ResourceStoreFixture, MoonStonesShowAsCoinsFromTheHighestDenomination) {
   struct Case {
     int64_t stones;

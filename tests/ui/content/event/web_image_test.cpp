@@ -189,5 +189,32 @@ TEST_F(WebImageTest, APictureTheListDoesNotNameLeavesTheWidgetAsItWas) {
   EXPECT_EQ(image->LoadedFileName(), "101_page.png");
 }
 
+// A pooled card given another event: the last event's picture goes at once,
+// whether the new name has no picture, has none yet, or is empty.
+TEST_F(WebImageTest, AnotherNameShowsNothingOfTheLastPicture) {
+  ServeList(7);
+  server_.Handle(PicturePath(), LoopbackReply::Text(Png(200)));
+  auto object = Engine::SceneObject::Create("picture");
+  auto widget = object->AddComponent<Widgets::TextureWidget>();
+  auto own = std::make_shared<Engine::Texture2D>(1, 1);
+  widget->mainTexture(own);
+  auto image = object->AddComponent<UiWebImage>();
+  image->Part("list");
+  image->MainName("101");
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return widget->mainTexture() != own; }));
+  ASSERT_EQ(Red(widget->mainTexture()), 200);
+
+  image->MainName("999");
+  EXPECT_EQ(widget->mainTexture(), own) << "not the last event's picture while the new one loads";
+  EXPECT_EQ(Fetch("999_list.png"), nullptr);
+  StepFrames(2);
+  EXPECT_EQ(widget->mainTexture(), own) << "nor after the new one failed";
+
+  image->MainName("101");
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return widget->mainTexture() != own; }));
+  image->MainName("");
+  EXPECT_EQ(widget->mainTexture(), own) << "an empty name shows no event's picture";
+}
+
 }  // namespace
 }  // namespace WebImageTest

@@ -186,14 +186,14 @@ TEST_F(PlanetFollowUpsTest, TheAchievementFrameShowsItsProgressAndAtMostFiveRewa
   EXPECT_FALSE(frame->sceneObject()->activeSelf()) << "the group keeps its achievement hidden";
 
   frame->SetContents("121001", 1200, false);
-  EXPECT_EQ(frame->labelTitle->text(), ToLocalize(O::UiOccupationPlanetAchievementInfo::kTextTitle));
+  EXPECT_EQ(frame->labelTitle->text(), "Sector achievement");
   EXPECT_EQ(frame->labelProgress->text(), "1,200 / 5,000");
   EXPECT_FLOAT_EQ(frame->progressBar->value(), 0.0f) << "whole steps: not reached yet";
   ASSERT_EQ(frame->Items().size(), 5u) << "six rewards, five slots";
   for (const auto& item : frame->Items()) EXPECT_TRUE(item->sceneObject()->activeSelf());
 
   frame->SetContents("121001", 5000, true);
-  EXPECT_EQ(frame->labelTitle->text(), ToLocalize(O::UiOccupationPlanetAchievementInfo::kTextTitleAccomplished));
+  EXPECT_EQ(frame->labelTitle->text(), "Sector achievement reached");
   EXPECT_FLOAT_EQ(frame->progressBar->value(), 1.0f);
 
   const auto firstItems = frame->Items();
