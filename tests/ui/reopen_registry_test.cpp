@@ -119,8 +119,10 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo",
        "a text its fill sets only when it has a value stays from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
-       "on a research whose points are full a fresh one closes at its first research-state change; the reused "
-       "one hears no change as it opens again and stays open on the \"Complete\" line"},
+       "its drawing posts the research state after the popup opened and before its research is set: a fresh "
+       "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
+       "closes it) and closes; the reused one already heard the same state and is not told again. A popup "
+       "is given its research as it opens, so no player meets this"},
       {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiPopupGuildBuildingContributeRecord",
        "rows of its list stay shown from the last opening"},
       {"Zov::Scene::Ui::Content::StoreBM::UiStorePackage",
@@ -131,9 +133,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
        "the same buttons in the same order, but the current language's button is moved first, so which object "
        "(the template row, used as a button, or its clone) holds which language follows the last opening's order"},
-      {"Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList",
-       "found by the second state (no pending requests as it opens): the reused popup's list is built as it "
-       "wakes and, being empty, closes it before its fill; a fresh one's list is first built after the fill"},
       {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
        "the bookmarks are asked for once: the reopened instance is tapped first and asks, so the fresh one's "
        "tap opens the popup on what the store then holds"},
