@@ -100,8 +100,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "icons of the shared icon pool keep the handlers of their own last use"},
       {"Zov::Scene::Ui::Content::Mail::Mail::DefenceSupport::UiMailContentDefenceSupport",
        "icons of the shared icon pool keep the handlers of their own last use"},
-      {"Zov::Scene::Ui::Content::Module::Crafting::UiCraftingMaterialItem",
-       "a click handler its fill adds stays from the last opening"},
       {"Zov::Scene::Ui::Content::Module::BlackMarket::UiBlackMarket",
        "pooled effects played on it are numbered and timed by their own history"},
       {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiGuildDailyQuest",
