@@ -135,8 +135,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
        "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
        "the reopened one's and asks for the page after"},
-      {"Zov::Scene::Ui::Content::Ranking::UiRankingList",
-       "a text its fill sets only when it has a value stays from the last opening (a rank's suffix)"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
        "kept on purpose: the week last chosen"},
   };
