@@ -114,8 +114,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the tab last chosen"},
       {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest",
        "pooled effects played on it are numbered and timed by their own history"},
-      {"Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo",
-       "a text its fill sets only when it has a value stays from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
