@@ -88,8 +88,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "a text its fill sets only when it has a value stays from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend",
        "a text its fill sets only when it has a value stays from the last opening"},
-      {"Zov::Scene::Ui::Content::Event::UiEventPersonal",
-       "a text its fill sets only when it has a value stays from the last opening"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupItemProbability",
        "icons of the shared icon pool keep the handlers of their own last use"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectLegacySpecialMission",
