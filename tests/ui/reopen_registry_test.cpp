@@ -116,7 +116,8 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "closes it) and closes; the reused one already heard the same state and is not told again. A popup "
        "is given its research as it opens, so no player meets this"},
       {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiPopupGuildBuildingContributeRecord",
-       "rows of its list stay shown from the last opening"},
+       "kept on purpose: its list of placeholder rows is built once, at set-up, so it stays where the last "
+       "opening scrolled it (no screen opens this popup yet)"},
       {"Zov::Scene::Ui::Content::StoreBM::UiStorePackage",
        "kept on purpose: the strip returns to the category the player last looked at (the list scrolled to its "
        "end centres the last one, which lists no package in this drawing)"},
