@@ -261,7 +261,7 @@ int ToastCountNow() {
 // What the row holding `button` shows: the nearest frame between the button
 // and `frame` (a row of one of its lists), none when the button is the
 // frame's own.
-std::string RowShown(const Ref<Widgets::Button>& button, const Ref<UiFrame>& frame) {
+std::string ReopenRowShown(const Ref<Widgets::Button>& button, const Ref<UiFrame>& frame) {
   for (auto t = button->transform()->parent(); t; t = t->parent()) {
     const auto o = t->sceneObject();
     if (o == frame->sceneObject()) break;
@@ -275,12 +275,12 @@ std::string RowShown(const Ref<Widgets::Button>& button, const Ref<UiFrame>& fra
 
 // The shown, enabled buttons of `frame` with their click handlers (toggles
 // aside), each keyed by its path and what its row shows, in key order.
-struct ReachableButton {
+struct ReopenTappableButton {
   std::string key, path;
   Ref<Widgets::Button> button;
 };
-std::vector<ReachableButton> ReachableButtons(const Ref<UiFrame>& frame) {
-  std::vector<ReachableButton> buttons;
+std::vector<ReopenTappableButton> ReopenTappableButtons(const Ref<UiFrame>& frame) {
+  std::vector<ReopenTappableButton> buttons;
   std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
       [&](const Ref<Engine::Transform>& t, const std::string& path) {
         auto o = t->sceneObject();
@@ -293,7 +293,7 @@ std::vector<ReachableButton> ReachableButtons(const Ref<UiFrame>& frame) {
         }
         for (const auto& button : o->GetComponents<Widgets::Button>()) {
           if (!toggle && button->isEnabled() && !button->onClick.empty()) {
-            buttons.push_back({path + "\n" + RowShown(button, frame), path, button});
+            buttons.push_back({path + "\n" + ReopenRowShown(button, frame), path, button});
           }
         }
         for (int i = 0; i < t->childCount(); ++i) {
@@ -320,7 +320,7 @@ std::vector<ReachableButton> ReachableButtons(const Ref<UiFrame>& frame) {
 std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
                                  const std::function<void(int)>& stepFrames) {
   std::vector<std::string> keys;
-  for (const auto& b : ReachableButtons(frame)) keys.push_back(b.key);
+  for (const auto& b : ReopenTappableButtons(frame)) keys.push_back(b.key);
   // A look may have turned the manager off (it has no server).
   const bool enabled = Zov::Net::Web::Manager::IsEnable();
   Zov::Net::Web::Manager::IsEnable(true);
@@ -333,7 +333,7 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
     Ref<Widgets::Button> button;
     std::string path;
     size_t seen = 0;
-    for (const auto& b : ReachableButtons(frame)) {
+    for (const auto& b : ReopenTappableButtons(frame)) {
       if (b.key == key && seen++ == nth) {
         button = b.button;
         path = b.path;
