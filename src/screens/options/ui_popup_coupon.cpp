@@ -64,7 +64,7 @@ void UiPopupCoupon::OnClickConfirm() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommonUseCoupon>(code), nullptr,
       [self](W::CommonUseCoupon&) {
-        if (self->IsOpened()) self->Close();
+        self->Close();
         UI_::OpenMessageBoxOk(ToLocalize(101064));
       },
       nullptr, LockType::Delayed);

@@ -129,6 +129,7 @@ TEST_F(RankingListTest, RanksShowAsMedalsThenNumbersAndTheOwnRowSitsAtTheBottom)
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_TRUE(Shown(rows[0]->spriteMedalIcon));
   EXPECT_FALSE(Shown(rows[0]->labelRank));
+  EXPECT_EQ(rows[0]->labelRankSuffix->text(), "th") << "every list row's suffix, set as the row is made";
   EXPECT_FALSE(Shown(rows[20]->spriteMedalIcon));
   EXPECT_EQ(rows[20]->labelRank->text(), "21");
   EXPECT_EQ(rows[20]->labelRankSuffix->text(), "th");

@@ -24,6 +24,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
 #include "screens/store/complete/ui_popup_package_buy_complete.h"
 #include "screens/store/credit/ui_store_credit.h"
 #include "screens/store/offers/ui_popup_vip1_special_package.h"
@@ -354,6 +355,32 @@ TEST_F(StorePurchaseTest, TheVip1PopupsLateConfirmationClosesNotItsNextOpening) 
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<S::UiPopupPackageBuyComplete>());
   EXPECT_TRUE(again->IsOpened());
+}
+
+// The strip remembers the category for as long as the page lives, and the
+// pooled page lives on after a close: opened again, it goes back to that
+// category and lists its packages, not the first category's.
+TEST_F(StorePurchaseTest, AReopenedStoreReturnsToTheCategoryLastLookedAtWithItsPackages) {
+  auto page = OpenPackageStore();
+  ASSERT_TRUE(page);
+  auto fleet = page->uiframePakcageCategory->ItemOf(2);
+  ASSERT_TRUE(fleet);
+  Tap(fleet->toggle->button);
+  Settle();
+  StepFrames(4);
+  ASSERT_EQ(page->uiframePakcageCategory->CurrentSelectCategoryId(), 2);
+  page->Close();
+  StepFrames(4);
+
+  auto again = OpenPackageStore();
+  ASSERT_EQ(again, page) << "the pooled page is handed out again";
+  EXPECT_EQ(again->uiframePakcageCategory->CurrentSelectCategoryId(), 2);
+  auto centred = again->uiframePakcageCategory->ItemOf(2);
+  ASSERT_TRUE(centred);
+  EXPECT_TRUE(centred->toggle->IsToggle());
+  std::vector<int32_t> shown;
+  for (const auto& slot : Slots(again)) shown.push_back(slot->Product().ID);
+  EXPECT_EQ(shown, std::vector<int32_t>{5001}) << "the packages of the category it returned to";
 }
 
 }  // namespace

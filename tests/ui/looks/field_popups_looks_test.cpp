@@ -194,6 +194,10 @@ void AddFieldPopupLooks(Looks& looks) {
        }},
       {"empty hall of fame", [](const Ref<UiFrame>& f) {
          auto popup = f.As<UiPopupCouncilInfo>();
+         // The map opens the popup with its structure's content, always.
+         popup->SetContent(0x800, Engine::DateTime::MinValue(), "", "", "", kLongText,
+                           FieldPopupsP::MapEntity::Type::center_council,
+                           Zov::FieldPosition(1, Engine::Vector2Int(600, 600)));
          popup->HideAllInfo();
          popup->HallOfFame->sceneObject()->SetActive(true);
          popup->HallOfFame->SetContent(99);

@@ -38,7 +38,8 @@ void AddFleetHudLooks(Looks& looks) {
       {"scout", [](const Ref<UiFrame>& f) {
          auto hud = f.As<H::UiFleetHud>();
          hud->Init()->SetIFF(H::IFF::Neutral);
-         hud->CurrentHudContent()->SetName("Scout")->HideButName();
+         // A fleet on the map always gives its count: another's reads unknown.
+         hud->CurrentHudContent()->SetName("Scout")->SetNum(std::string("?????"))->HideButName();
        },
        Where::On3dRoot},
   };

@@ -118,11 +118,12 @@ void AddGuildLooks(Looks& looks) {
       {"apply", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Guild::UiGuildJoinInfo>()->ShowGuild(GuildLooksOther()); }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList)] = {
+      // The list is held before the popup opens, as the entry page opens it.
       {"", [](const Ref<UiFrame>& f) {
-         auto list = GuildLooksSummaries();
-         Zov::Data::Manager::UpdateSourceData({std::make_shared<GuildLooksP::GuildJoinRequest>(list)});
          f.As<Zov::Scene::Ui::Content::Guild::UiPopupGuildJoinRequestList>()->OnUpdateGuildJoinRequestList(nullptr);
-       }},
+       },
+       Where::AsListed,
+       [] { Zov::Data::Manager::UpdateSourceData({std::make_shared<GuildLooksP::GuildJoinRequest>(GuildLooksSummaries())}); }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -89,6 +89,8 @@ void MaterialItem::SetLock() {
   ShowCraftingMaterialPart(Lock, true);
   ShowCraftingMaterialPart(Label, false);
   Clear();
+  // A slot the recipe does not use selects nothing, not the material it showed last.
+  Extension::ClearClickEvent(BtnItem);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Crafting

@@ -274,7 +274,7 @@ void Complete::SendEquip() {
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderEquip>(std::to_string(row->CODE), _equipId),
                           nullptr, [self, name](Net::Web::Protocol::CommanderEquip&) {
                             Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
-                            if (self->IsOpened()) self->Close();
+                            self->Close();
                           });
 }
 

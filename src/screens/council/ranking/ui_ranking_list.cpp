@@ -165,6 +165,13 @@ UiFrameRankingRowBase::UiFrameRankingRowBase(const UiFrameRankingRowBase& other)
     : UiFrame(other), spriteMedalIcon(other.spriteMedalIcon), tableRank(other.tableRank), labelRank(other.labelRank),
       labelRankSuffix(other.labelRankSuffix), labelNickname(other.labelNickname), labelValue(other.labelValue) {}
 
+void UiFrameRankingRowBase::Awake() {
+  UiFrame::Awake();
+  // Every row's suffix from its making, so a medal row reads alike whether
+  // the row is new or last showed a higher rank.
+  X::SetText(labelRankSuffix, "th");
+}
+
 void UiFrameRankingRowBase::ShowRank(int32_t rank) {
   (void)kRankingListTypes;
   if (rank > 3) {

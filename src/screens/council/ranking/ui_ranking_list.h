@@ -54,6 +54,7 @@ class UiFrameRankingRowBase : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void Awake() override;
   // Ranks 1 to 3 as medals, higher ranks as "N" with the suffix "th".
   void ShowRank(int32_t rank);
   void ShowRankText(const std::string& rank, const std::string& suffix);

@@ -258,7 +258,11 @@ void UiEventPersonal::OnRecvRewardNotify() { PerSendGet(); }
 void UiEventPersonal::SubscribeTimer(bool started) {
   const auto timer = started ? Zov::EventTimer::Instance()->Get(kEventCode)
                              : Zov::EventSoonTimer::Instance()->Get(kEventCode);
-  if (!timer) return;
+  if (!timer) {
+    // No running time to show: nothing of an earlier run's either.
+    if (labelTime) labelTime->text("");
+    return;
+  }
   const std::string format = ToLocalize(started ? kPerTextTimeLeft : kPerTextTimeSoon);
   const Engine::Ref<UiEventPersonal> self(this);
   auto draw = [self, format](const Vantel::Utility::ITimerPtr& t) {

@@ -92,6 +92,7 @@ void InvestReloadAndClose(const Engine::Ref<InvestPopup>& self, int32_t eventId)
       std::make_shared<W::FundCenterBankList>(eventId),
       [self](W::FundCenterBankList& call) {
         if (!call.IsSuccess()) return;
+        // Sent for no opening, so the answer may find the popup closed.
         if (self && self->IsOpened()) self->Close();
         Net::Web::Manager::Send(std::make_shared<W::Refresh>(static_cast<int32_t>(W::Refresh::Flag::Resource)),
                                 LockType::None);

@@ -251,7 +251,7 @@ void UiPopupVoyageBuy::Buy() {
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<PopupW::FundcenterVoyageLogLevelBuy>(target), nullptr,
             [self, eventId](PopupW::FundcenterVoyageLogLevelBuy& call) {
-              if (self->IsOpened()) self->Close();
+              self->Close();
               if (!call.Receive || !call.Receive->result) return;
               Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId), PopupLock::Delayed);
               Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterReward>(), PopupLock::None);

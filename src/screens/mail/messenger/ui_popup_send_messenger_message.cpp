@@ -123,7 +123,6 @@ void SendMessengerSelf::OnClickSend() {
   const Engine::Ref<SendMessengerSelf> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::CommonUserFind>(name, false), W::CommonUserFind::OnComplete([self](
                                                                               W::CommonUserFind& call) {
-    if (!self->IsOpened()) return;
     const auto user = call.IsSuccess() && call.Receive ? call.Receive->user_info : nullptr;
     if (!user || user->account_id.empty()) {
       Zov::UI::OpenMessageBoxOk(ToLocalize(kTextBoxTitle), ToLocalize(kTextNotFound), nullptr);

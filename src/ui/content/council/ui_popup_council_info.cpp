@@ -377,8 +377,7 @@ void UiPopupCouncilInfo::OnClickRecord() {
       std::make_shared<Zov::Net::Web::Protocol::GetCouncilBattleLog>(_fieldPosition.SectorId,
                                                                     InfoObjectTypeName(object_type), at.x, at.y),
       [self](Zov::Net::Web::Protocol::GetCouncilBattleLog& call) {
-        // A popup closed while the answer was on its way shows nothing.
-        if (!self->IsOpened() || !self->Record) return;
+        if (!self->Record) return;
         ShowInfoPart(self->Record, true);
         self->Record->SetContent(call.IsSuccess() && call.Receive ? &call.Receive->logs : nullptr);
       },
@@ -393,7 +392,7 @@ void UiPopupCouncilInfo::OnClickHall() {
       std::make_shared<Zov::Net::Web::Protocol::CouncilConsulHistory>(sector),
       [self, sector](Zov::Net::Web::Protocol::CouncilConsulHistory&) {
         // A failed call shows the list last held for the sector.
-        if (!self->IsOpened() || !self->HallOfFame) return;
+        if (!self->HallOfFame) return;
         ShowInfoPart(self->HallOfFame, true);
         self->HallOfFame->SetContent(sector);
       },

@@ -382,8 +382,8 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
       Zov::Scene::Ui::SendFor(*this,
           std::make_shared<W::GetOccupationPlanetAchievement>(),
           [self, key, achievementValue, planetId](W::GetOccupationPlanetAchievement& call) {
-            // Closed, or reopened on another planet, while the answer was on its way.
-            if (!self->IsOpened() || self->_entityId != planetId || !call.IsSuccess()) return;
+            // Set on another planet while the answer was on its way.
+            if (self->_entityId != planetId || !call.IsSuccess()) return;
             const auto* row = Zov::Table::Manager::mission_sector_achievement.GetItem(key);
             if (!row) return;
             Ext::SetText(self->labelNormalNotice, Zov::Scene::Ui::Extension::Description(*row, row->CODE / 1000));

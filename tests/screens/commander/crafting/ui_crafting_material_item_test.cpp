@@ -95,5 +95,18 @@ TEST_F(CraftingMaterialItemTest, ASlotCountsItsMaterialAgainstTheNeedAndATouchTe
   EXPECT_EQ(slot->BaseItem(), nullptr);
 }
 
+TEST_F(CraftingMaterialItemTest, ALockedSlotTellsNothingOfTheMaterialItShowedBefore) {
+  auto slot = Zov::UI_::Controllable()->OpenUiFrame<Material>(false);
+  ASSERT_TRUE(slot);
+  StepFrames(2);
+  std::vector<std::pair<int32_t, int32_t>> touched;
+  slot->SetMaterialItem(17010003, 10, 4, 2, [&touched](int32_t key, int32_t index) {
+    touched.emplace_back(key, index);
+  });
+  slot->SetLock();
+  Tap(slot->BtnItem);
+  EXPECT_TRUE(touched.empty()) << "a slot the recipe does not use selects no material";
+}
+
 }  // namespace
 }  // namespace CraftingMaterialItemTest

@@ -108,6 +108,8 @@ void Reserve::SetBaseItem(const Table::item_baseTableItem* part) {
   });
   ShowW(spriteLock, false);
   ShowW(labelFree, false);
+  // A slot that was locked before keeps no unlock on its face.
+  X::ClearClickEvent(Button);
 }
 
 void Reserve::SetEmpty() {

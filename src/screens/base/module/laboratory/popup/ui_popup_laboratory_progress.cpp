@@ -246,7 +246,7 @@ void Progress::OnClickGuildHelp() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<ProgressGuildHelpCall>(_task->TaskId()), nullptr,
       [self](ProgressGuildHelpCall& call) {
-        if (self->IsOpened()) self->Refresh();
+        self->Refresh();
         if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(ToLocalize(101393));
       },
       nullptr, Net::Web::Manager::LockType::Delayed);

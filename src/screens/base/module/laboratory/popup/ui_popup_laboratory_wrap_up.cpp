@@ -143,7 +143,7 @@ void PopupLaboratoryWrapUpSelf::OnClickConfirm() {
                               _task->TaskId(), std::string(name.value_or("")), true),
                           std::function<void(Net::Web::Protocol::LaboratoryCompleteResearch&)>(
                               [self](Net::Web::Protocol::LaboratoryCompleteResearch& call) {
-                                if (call.IsSuccess() && self->IsOpened()) self->Close();
+                                if (call.IsSuccess()) self->Close();
                               }));
 }
 
