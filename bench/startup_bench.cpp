@@ -32,6 +32,9 @@
 //   for i in 1 2 3 4 5; do build/release/bench/startup_bench --lobby; done
 //   build/release/bench/startup_bench --lobby --frames 600 --field
 //   build/release/bench/startup_bench --lobby --frames 600 --field --settle 60
+// With ZOV_SLOW_FRAMES=N each run of frames also prints its N slowest frames
+// (wall clock, this thread's CPU time, allocations, structure changes) and
+// the frame with the most CPU time.
 // The table step is timed from the first table text asked for to the end of
 // the step (the listeners registered after it are included, they are small);
 // the tables are then loaded once more alone from the unpacked archive, as a
@@ -42,6 +45,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -167,6 +171,14 @@ void StepUntimed(double seconds, Engine::FakeClock& clock) {
   }
 }
 
+// The calling thread's CPU time: a frame whose wall time is long but whose
+// CPU time is not was waiting for the core, not working.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Steps `count` frames of the loop on the fixed clock, each timed alone, and
 // prints the median, the 90th and 95th percentiles, the slowest and the heap
 // allocations a frame. The server in this process answers on the loop's
@@ -181,14 +193,52 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   const uint64_t structureBefore = Engine::SceneObject::structureVersion();
   const uint64_t before = ZovBench::Allocations();
   const uint64_t beforeAll = ZovBench::AllThreadsAllocations();
+  // ZOV_SLOW_FRAMES=N: print the N slowest frames, each with its place in
+  // the run and its own allocations and structure changes, to tell work
+  // done in a frame (an answer handled, a pool grown) from a frame the
+  // machine took away.
+  const char* slow = std::getenv("ZOV_SLOW_FRAMES");
+  struct FrameFacts {
+    double seconds, cpuSeconds;  // the wall clock's, this thread's CPU time
+    int index;
+    uint64_t allocations, structureChanges;
+  };
+  std::vector<FrameFacts> facts;
+  if (slow) facts.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     // The server's threads get the core between frames, not in the middle
     // of a timed one, where they would count as the client's time.
     ::sched_yield();
     clock.Advance(1.0 / 30.0);
+    const uint64_t allocationsAt = ZovBench::Allocations();
+    const uint64_t structureAt = Engine::SceneObject::structureVersion();
+    const double cpuAt = slow ? ThreadCpuSeconds() : 0.0;
     const Clock::time_point start = Clock::now();
     Engine::FrameLoop::Main().Step();
     times.push_back(Seconds(Clock::now() - start));
+    if (slow) {
+      facts.push_back({times.back(), ThreadCpuSeconds() - cpuAt, i, ZovBench::Allocations() - allocationsAt,
+                       Engine::SceneObject::structureVersion() - structureAt});
+    }
+  }
+  if (slow) {
+    // The frame that worked longest, whatever the wall clock says.
+    const auto busiest = std::max_element(facts.begin(), facts.end(), [](const FrameFacts& a, const FrameFacts& b) {
+      return a.cpuSeconds < b.cpuSeconds;
+    });
+    if (busiest != facts.end()) {
+      std::printf("  the most CPU time of a frame: %.3f ms (frame %d, %.3f ms on the wall clock)\n",
+                  busiest->cpuSeconds * 1e3, busiest->index, busiest->seconds * 1e3);
+    }
+    const size_t shown = std::min(facts.size(), static_cast<size_t>(std::max(1, std::atoi(slow))));
+    std::partial_sort(facts.begin(), facts.begin() + static_cast<std::ptrdiff_t>(shown), facts.end(),
+                      [](const FrameFacts& a, const FrameFacts& b) { return a.seconds > b.seconds; });
+    for (size_t k = 0; k < shown; ++k) {
+      std::printf("  slow frame %d: %.3f ms (%.3f ms of CPU time), %llu allocations, %llu structure changes\n",
+                  facts[k].index, facts[k].seconds * 1e3, facts[k].cpuSeconds * 1e3,
+                  static_cast<unsigned long long>(facts[k].allocations),
+                  static_cast<unsigned long long>(facts[k].structureChanges));
+    }
   }
   const uint64_t allocations = ZovBench::Allocations() - before;
   const uint64_t allocationsAll = ZovBench::AllThreadsAllocations() - beforeAll;

@@ -391,7 +391,7 @@ class EveneLobby : public std::vector<BaseEventStructure>, public Zov::Data::ISo
   EveneLobby() = default;
   explicit EveneLobby(const std::vector<BaseEventStructure>& events) : std::vector<BaseEventStructure>(events) {}
 
-  std::vector<std::string> DataKeys() const override { return {FullName}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteOneDataKey(keys, FullName); }
 };
 
 void RegisterEventRecords();

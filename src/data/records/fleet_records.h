@@ -513,7 +513,7 @@ struct StationBuff : Zov::X::XObject, Zov::Data::ISourceData {
     (float, ability_value))
 
   // Own type's full name, a dot and the buff id.
-  std::vector<std::string> DataKeys() const override { return {IdDataKey(*this, id)}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteIdDataKey(keys, *this, id); }
 };
 
 // The player's station: map position, work benches, modules by module id, running tasks

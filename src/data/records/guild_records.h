@@ -63,7 +63,9 @@ struct Guild : GuildInfo, Zov::Data::ISourceData {
     (std::vector<int64_t>, permissions)
     (int32_t, color))  // the colour of the guild's area on the map
 
-  std::vector<std::string> DataKeys() const override { return {"Zov.Data.Source.Packet.Guild"}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override {
+    WriteOneDataKey(keys, "Zov.Data.Source.Packet.Guild");
+  }
 };
 
 // The player's guild and rank in it; 0 and 0 without a guild.

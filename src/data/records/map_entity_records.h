@@ -114,7 +114,7 @@ struct MapEntity : Zov::X::XObject,
   MapEntity() = default;
 
   // Own type's full name, a dot and the entity id.
-  std::vector<std::string> DataKeys() const override { return {IdDataKey(*this, id)}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteIdDataKey(keys, *this, id); }
 
   // Virtual operations, in the order the field objects rely on.
   virtual std::string Name() const { return std::string(); }

@@ -28,7 +28,7 @@ struct ModuleBase : Zov::X::XObject, Zov::Data::ISourceData {
     (bool, is_wreck))
 
   // Own type's full name, a dot and the module id.
-  std::vector<std::string> DataKeys() const override { return {IdDataKey(*this, module_id)}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteIdDataKey(keys, *this, module_id); }
 
   Zov::Data::EModuleType ModuleType() const { return StringToModuleType(module_type); }
   // none for a null, empty or unknown text (names are exact, case included).

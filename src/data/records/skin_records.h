@@ -383,7 +383,7 @@ struct TimeBoxList : Zov::X::XObject, Zov::Data::ISourceData {
   // Copies the elements.
   explicit TimeBoxList(const std::vector<TimeBox>& boxes) : boxes_(boxes) {}
 
-  std::vector<std::string> DataKeys() const override { return {FullName}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteOneDataKey(keys, FullName); }
 
   size_t size() const { return boxes_.size(); }
   bool empty() const { return boxes_.empty(); }

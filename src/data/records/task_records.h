@@ -35,7 +35,7 @@ struct TaskBase : Zov::X::XObject, Zov::Data::ISourceData {
     (int64_t, support_id))
 
   // Own type's full name, a dot and the task id.
-  std::vector<std::string> DataKeys() const override { return {IdDataKey(*this, task_id)}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { WriteIdDataKey(keys, *this, task_id); }
 
   // `task_type` as a member of ETaskType, parsed again only when the text changed.
   Zov::Data::ETaskType TaskType() const;
@@ -60,7 +60,9 @@ struct workslotTasknet : TaskBase {
     (int64_t, paid_workbench_end_time)
     (int32_t, workbench_type))
 
-  std::vector<std::string> DataKeys() const override { return {std::string(GetRecordInfo().FullName())}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override {
+    WriteOneDataKey(keys, GetRecordInfo().FullName());
+  }
 };
 
 struct upgradeTaskNet : workslotTasknet {

@@ -88,23 +88,30 @@ void Manager::UpdateSourceData(const SourceDatas& records) {
   State& s = S();
   // The changed list of each depth (a change callback may post records of
   // its own) is kept between calls, so a record posted every frame makes none.
+  // So are the key strings a record's keys are written into.
   thread_local std::vector<std::vector<UpdateEventPtr>> changedByDepth;
+  thread_local std::vector<std::vector<std::string>> keysByDepth;
   thread_local size_t depth = 0;
   if (changedByDepth.size() <= depth) changedByDepth.resize(depth + 1);
+  if (keysByDepth.size() <= depth) keysByDepth.resize(depth + 1);
   std::vector<UpdateEventPtr> changed;
   changed.swap(changedByDepth[depth]);
+  std::vector<std::string> keys;
+  keys.swap(keysByDepth[depth]);
   ++depth;
   struct Done {
     std::vector<UpdateEventPtr>& changed;
+    std::vector<std::string>& keys;
     ~Done() {
       --depth;
       changed.clear();
       changed.swap(changedByDepth[depth]);
+      keys.swap(keysByDepth[depth]);
     }
-  } done{changed};
+  } done{changed, keys};
   for (const SourceDataPtr& record : records) {
     if (!record) continue;
-    const std::vector<std::string> keys = record->DataKeys();
+    record->WriteDataKeys(keys);
     // One bad record (a time beyond the calendar, a value a target cannot
     // take) is logged and skipped; the rest of the batch still applies and
     // every change it made is told. Changing a walked list is a fault of the

@@ -90,7 +90,17 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
 
 std::string EscapeMarkup(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
+  AppendEscapedMarkup(out, text);
+  return out;
+}
+
+void EscapeMarkupInto(std::string& out, std::string_view text) {
+  out.clear();
+  AppendEscapedMarkup(out, text);
+}
+
+void AppendEscapedMarkup(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size());
   for (const char c : text) {
     if (c == '[') {
       out += "[[]";
@@ -98,7 +108,6 @@ std::string EscapeMarkup(std::string_view text) {
       out += c;
     }
   }
-  return out;
 }
 
 }  // namespace Widgets

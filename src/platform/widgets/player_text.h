@@ -11,5 +11,10 @@
 namespace Widgets {
 
 std::string EscapeMarkup(std::string_view text);
+// The same written over `out`, into the storage it already has: a list row
+// that shows a new player's text as it scrolls into view allocates nothing.
+void EscapeMarkupInto(std::string& out, std::string_view text);
+// The escaped text added at the end of `out`.
+void AppendEscapedMarkup(std::string& out, std::string_view text);
 
 }  // namespace Widgets

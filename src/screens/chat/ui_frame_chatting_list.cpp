@@ -255,17 +255,25 @@ void List::OnUpdateScrollViewInstance(int index, const ItemRef& item) {
   auto changeTranslate = [self](const std::string& id) {
     if (self) self->OnChangeMessageTranslateState(id);
   };
+  // The taps name the message the row shows when tapped: a row's are bound
+  // once, not again each time it scrolls into view.
   if (auto b = item.As<UiFrameSpeechBubble>()) {
     b->Set(m);
-    b->SetClickTranslateEvent([self](const std::string& id) {
-      if (self) self->OnMessageTranslate(id);
-    });
-    b->SetClickChangeTranslateEvent(changeTranslate);
+    if (!b->listTapsBound) {
+      b->SetClickTranslateEvent([self](const std::string& id) {
+        if (self) self->OnMessageTranslate(id);
+      });
+      b->SetClickChangeTranslateEvent(changeTranslate);
+      b->listTapsBound = true;
+    }
   } else if (auto c = item.As<UiFrameCancelMessage>()) {
     c->Set(m);
   } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
     t->Set(m);
-    t->SetClickChangeTranslateEvent(changeTranslate);
+    if (!t->listTapsBound) {
+      t->SetClickChangeTranslateEvent(changeTranslate);
+      t->listTapsBound = true;
+    }
   } else if (auto vote = item.As<UiFrameSpeechBubbleMessengerVote>()) {
     vote->Set(m);
   }

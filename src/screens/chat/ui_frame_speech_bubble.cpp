@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -406,9 +407,15 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
 }
 
 // The name row: the guild tag in brackets before the name, except in guild chat.
-std::string BubbleName(const DC::Message& message) {
-  if (message.isGuildChat() || message.guildShortName.empty()) return Widgets::EscapeMarkup(message.senderName);
-  return Widgets::EscapeMarkup("[" + message.guildShortName + "] " + message.senderName);
+// Written over `out`, the row's own buffer.
+void WriteBubbleName(std::string& out, const DC::Message& message) {
+  out.clear();
+  if (!message.isGuildChat() && !message.guildShortName.empty()) {
+    Widgets::AppendEscapedMarkup(out, "[");
+    Widgets::AppendEscapedMarkup(out, message.guildShortName);
+    out += "] ";
+  }
+  Widgets::AppendEscapedMarkup(out, message.senderName);
 }
 
 std::string BubblePositionText(int32_t position) {
@@ -422,8 +429,9 @@ std::string BubblePositionText(int32_t position) {
 }
 
 template <class B>
-void BubbleNameRow(B& b, const DC::Message& message) {
-  X::SetText(b.labelName, BubbleName(message));
+void BubbleNameRow(B& b, const DC::Message& message, std::string& nameText) {
+  WriteBubbleName(nameText, message);
+  X::SetText(b.labelName, nameText);
   if (message.VIP < 1) {
     BubbleShow(b.labelVip, false);
   } else {
@@ -444,7 +452,7 @@ void BubbleNameRow(B& b, const DC::Message& message) {
 // the name row, the text (its labels one under the other) on its body, and
 // the time under the body.
 template <class B>
-int BubbleLayout(B& b, const std::vector<Engine::Ref<Widgets::Label>>& labels) {
+int BubbleLayout(B& b, std::initializer_list<Engine::Ref<Widgets::Label>> labels) {
   constexpr float kNameRow = 18.0f, kTextTop = 40.0f, kBodyPad = 8.0f;
   int text = 0;
   for (const auto& label : labels) {
@@ -493,14 +501,20 @@ void BubbleSkin(B& b, const std::string& key) {
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(b.transform());
 }
 
+// The picture and its skin (the key written over `skinKey`, the row's own
+// buffer); with `bind`, the picture's taps, which act on the message the row
+// shows when they come, so a row binds them once.
 template <class B>
-void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdForGm) {
+void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdForGm, std::string& skinKey, bool bind) {
+  skinKey.assign(message->accountID);
+  skinKey += message->id;
   if (!b.iconprofile) return;
   b.iconprofile->Set(message->profileImage);
-  b.iconprofile->SetSkin(message->accountID + message->id);
-  std::weak_ptr<DC::Message> weak = message;
-  b.iconprofile->SetClickEvent([weak, owner = Vantel::Framework::UI::Opening::None()] {
-    auto m = weak.lock();
+  b.iconprofile->SetSkin(skinKey);
+  if (!bind) return;
+  Engine::Ref<B> self(&b);
+  b.iconprofile->SetClickEvent([self, owner = Vantel::Framework::UI::Opening::None()] {
+    const auto m = self ? self->ShownMessage() : nullptr;
     if (!m || BubbleIsGm(*m)) return;
     if (m->isMine()) {
       BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
@@ -509,8 +523,8 @@ void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdF
     BubbleSendThen(owner, std::make_shared<W::CommanderOtherInformation>(m->accountID),
                    [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
   });
-  b.iconprofile->SetHoldEvent([weak, holdForGm] {
-    auto m = weak.lock();
+  b.iconprofile->SetHoldEvent([self, holdForGm] {
+    const auto m = self ? self->ShownMessage() : nullptr;
     if (!m || (!holdForGm && BubbleIsGm(*m))) return;
     BubbleHoldMention(*m);
   });
@@ -568,15 +582,21 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message) return *this;
   _message = message;
   message_id = message->id;
-  BubbleProfile(*this, message, false);
+  // The taps read the message the row shows when they come: bound once.
+  const bool bind = !_tapsBound;
+  _tapsBound = true;
+  BubbleProfile(*this, message, false, _skinKey, bind);
   StopWait();
-  BubbleNameRow(*this, *message);
+  BubbleNameRow(*this, *message, _nameText);
   Engine::Ref<Bubble> self(this);
-  BubbleLinks(labelContents, [self](const std::optional<std::string>& link) {
-    if (self) self->OnClickBubble(link);
-  });
+  if (bind) {
+    BubbleLinks(labelContents, [self](const std::optional<std::string>& link) {
+      if (self) self->OnClickBubble(link);
+    });
+  }
   X::SetText(labelContents, ChatDisplayText(*message));
-  X::SetText(labelTime, X::ToLocalTimeText(message->time));
+  X::WriteLocalTimeText(_timeText, message->time);
+  X::SetText(labelTime, _timeText);
   BubbleLayout(*this, {labelContents});
   message->isNew = false;
   message->isRead = true;
@@ -596,8 +616,8 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
     BubbleShow(buttonTranslate, message->language != "ALL" && !message->isTranslated());
     BubbleShow(buttonChangeTranslate, message->isTranslated());
   }
-  BubbleSkin(*this, message->accountID + message->id);
-  if (spriteBackground) {
+  BubbleSkin(*this, _skinKey);
+  if (spriteBackground && bind) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
@@ -703,24 +723,30 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   (void)kBubbleTypes;
   _message = message;
   message_id = message->id;
-  BubbleProfile(*this, message, true);
-  BubbleNameRow(*this, *message);
+  // The taps read the message the row shows when they come: bound once.
+  const bool bind = !_tapsBound;
+  _tapsBound = true;
+  BubbleProfile(*this, message, true, _skinKey, bind);
+  BubbleNameRow(*this, *message, _nameText);
   Engine::Ref<Translated> self(this);
-  auto click = [self](const std::optional<std::string>& link) {
-    if (self) self->OnClickBubble(link);
-  };
-  BubbleLinks(labelTranslate, click);
-  BubbleLinks(labelContents, click);
+  if (bind) {
+    auto click = [self](const std::optional<std::string>& link) {
+      if (self) self->OnClickBubble(link);
+    };
+    BubbleLinks(labelTranslate, click);
+    BubbleLinks(labelContents, click);
+  }
   X::SetText(labelTranslate, BubbleParsedOrRaw(*message, message->translated));
   X::SetText(labelContents, BubbleParsedOrRaw(*message, message->content));
-  X::SetText(labelTime, X::ToLocalTimeText(message->time));
+  X::WriteLocalTimeText(_timeText, message->time);
+  X::SetText(labelTime, _timeText);
   BubbleLayout(*this, {labelTranslate, labelContents});
   message->isNew = false;
   message->isRead = true;
   BubbleShow(iconMegaphone, message->messageType == MessageType::Megaphone);
   if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
-  BubbleSkin(*this, message->accountID + message->id);
-  if (spriteBackground) {
+  BubbleSkin(*this, _skinKey);
+  if (spriteBackground && bind) {
     X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
@@ -811,7 +837,7 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
     });
     iconprofile->SetHoldEvent(nullptr);
   }
-  BubbleNameRow(*this, *message);
+  BubbleNameRow(*this, *message, _nameText);
   _disposable.Dispose();
   const auto* vote = BubbleParam<LS::ChatParamPersonalChattingVote>(*message);
   const int64_t end = vote ? vote->end_time : 0;

@@ -73,6 +73,9 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
 
   UiFrameSpeechBubble& Set(const std::shared_ptr<Zov::Data::Target::DataChat::Message>& message);
   UiFrameSpeechBubble& SetClickTranslateEvent(std::function<void(const std::string&)> onClick);
+  // Whether the list has bound the translate taps (they name the message the
+  // row shows when tapped, so the list binds them once). Not copied.
+  bool listTapsBound = false;
   UiFrameSpeechBubble& SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick);
   void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
   int Size() const override;
@@ -82,6 +85,7 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
   void SetReceiveWaitTimer(int32_t seconds, bool enableSprite,
                            const std::shared_ptr<Zov::Data::Target::DataChat::Message>& message);
   const std::string& MessageId() const { return message_id; }
+  const std::shared_ptr<Zov::Data::Target::DataChat::Message>& ShownMessage() const { return _message; }
   // The body's tap, with the tapped link of the text or none.
   void OnClickBubble(const std::optional<std::string>& data);
 
@@ -96,6 +100,8 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
   void OnResend();
   std::string message_id;
   std::shared_ptr<Zov::Data::Target::DataChat::Message> _message;
+  bool _tapsBound = false;  // not copied: a copy's taps are bound to the copy
+  std::string _timeText, _nameText, _skinKey;  // written over row after row
   Vantel::Utility::ITimerPtr receive_wait_timer;
   Rx::Disposable _disposableEnd;
 };
@@ -123,10 +129,13 @@ class UiFrameSpeechBubbleTranslate : public DevKit_::ScrollView_::IScrollViewIte
 
   UiFrameSpeechBubbleTranslate& Set(const std::shared_ptr<Zov::Data::Target::DataChat::Message>& message);
   UiFrameSpeechBubbleTranslate& SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick);
+  // As the ordinary bubble's.
+  bool listTapsBound = false;
   void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
   int Size() const override;
   void SetSkin(const std::string& accountId);
   const std::string& MessageId() const { return message_id; }
+  const std::shared_ptr<Zov::Data::Target::DataChat::Message>& ShownMessage() const { return _message; }
   void OnClickBubble(const std::optional<std::string>& data);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -134,6 +143,8 @@ class UiFrameSpeechBubbleTranslate : public DevKit_::ScrollView_::IScrollViewIte
  private:
   std::string message_id;
   std::shared_ptr<Zov::Data::Target::DataChat::Message> _message;
+  bool _tapsBound = false;  // not copied: a copy's taps are bound to the copy
+  std::string _timeText, _nameText, _skinKey;  // written over row after row
 };
 
 // A guild vote posted into a personal chat: the vote's state, live until its
@@ -170,6 +181,7 @@ class UiFrameSpeechBubbleMessengerVote : public DevKit_::ScrollView_::IScrollVie
 
  private:
   std::shared_ptr<Zov::Data::Target::DataChat::Message> _message;
+  std::string _nameText;  // written over row after row
   Vantel::Utility::ITimerPtr remain_timer;
   Rx::Disposable _disposable;
 };

@@ -41,7 +41,7 @@ struct RecA2 : RecA {
 class KeyedRec : public Zov::Data::ISourceData {
  public:
   explicit KeyedRec(std::vector<std::string> keys, int v = 0) : keys_(std::move(keys)), value(v) {}
-  std::vector<std::string> DataKeys() const override { return keys_; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override { keys = keys_; }
 
  private:
   std::vector<std::string> keys_;

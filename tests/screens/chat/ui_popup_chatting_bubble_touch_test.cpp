@@ -4,12 +4,17 @@
 // reporting another player after the confirmation only.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "chat_fixture.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/input.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "screens/chat/ui_popup_chatting_bubble_touch.h"
 #include "ui/kit/x/xui_button.h"
@@ -95,6 +100,49 @@ TEST_F(BubbleTouchTest, TheCancelGoesOutWithItsChannelOnlyWhileTheWindowIsOpen) 
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_FALSE(menu->IsOpened());
+}
+
+// Bubbles handed from line to line as the list scrolls: a tap on each one
+// opens the menu of the line it shows now, whichever line it showed first.
+TEST_F(BubbleTouchTest, ATapOnAReusedBubbleActsOnTheLineItShowsNow) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  for (int i = 0; i < 120; ++i) {
+    group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(
+        *Notice("r" + std::to_string(i), 0, "line " + std::to_string(i), "Ann")));
+  }
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto list = page->chattingList->ScrollView();
+  int tapped = 0;
+  for (const int at : {100, 40, 3}) {
+    SCOPED_TRACE(at);
+    list->Focus(at, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+    StepFrames(3);
+    // The bubble nearest the middle of the view, where a finger taps.
+    const auto corners = list->ScrollView()->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<Ch::UiFrameSpeechBubble> bubble;
+    for (const auto& row : Rows(page)) {
+      auto b = row.As<Ch::UiFrameSpeechBubble>();
+      if (!b || !Shown(b->spriteBackground)) continue;
+      const float y = b->spriteBackground->transform()->position().y;
+      if (!bubble || std::abs(y - middle) < std::abs(bubble->spriteBackground->transform()->position().y - middle)) {
+        bubble = b;
+      }
+    }
+    ASSERT_TRUE(bubble);
+    const std::string text = Plain(bubble->labelContents);
+    ASSERT_EQ(text, "line " + bubble->MessageId().substr(1));
+    Tap(bubble->spriteBackground);
+    StepFrames(25);
+    auto menu = Zov::UI_::GetPopUp<Touch>();
+    ASSERT_TRUE(menu);
+    Tap(menu->BtnOther2Copy->button);
+    EXPECT_EQ(Engine::Clipboard::text(), text);
+    StepFrames(25);
+    ++tapped;
+  }
+  EXPECT_EQ(tapped, 3);
 }
 
 TEST_F(BubbleTouchTest, CopyPutsTheTextOnTheClipboardAndAReportAsksFirst) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/text/date_text.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -319,6 +322,54 @@ TEST_F(MailListTest, ALongListIsVirtualisedAndPagedByDrag) {
   const auto sent = TakeCalls();
   ASSERT_EQ(sent, std::vector<std::string>{kList});
   EXPECT_NE(bodies.back().find(R"("page":"1")"), std::string::npos) << bodies.back();
+}
+
+// Rows handed from mail to mail as the list moves keep no text of the mail
+// they showed before: mails of three types in turn, each row checked against
+// its own mail at several places down the list and back.
+TEST_F(MailListTest, RowsFilledAgainShowTheirOwnMailsTexts) {
+  struct Kind {
+    const char* type;
+    const char* description;
+  };
+  const Kind kinds[] = {{"system_notice", "A notice from the station command."},
+                        {"system_reward", "A reward has arrived."},
+                        {"guild_notice", "News from your guild."},
+                        {"war_attack", ""}};
+  constexpr int kCount = 300;
+  std::string mails;
+  for (int i = 0; i < kCount; ++i) {
+    mails += (i ? "," : "") + std::string(R"({"message_id":"m)") + std::to_string(i) + R"(","message_type":")" +
+             kinds[i % 4].type + R"(","send_time":)" + std::to_string(1767000000 - i * 4000) +
+             R"(,"is_read":true,"title":"Mail )" + std::to_string(i) + R"(","is_recv":true})";
+  }
+  answers[kBadges] = R"({"status":0,"badge_list":{"1":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
+  Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")->GetFristPage(nullptr);
+  Settle();
+  auto page = Zov::UI_::OpenContent<ML::UiMailList>();
+  page->SetData("system");
+  StepFrames(3);
+  ASSERT_EQ(page->uiframeList->MailCount(), static_cast<size_t>(kCount));
+  int checked = 0;
+  for (const int at : {0, 1, 150, 151, 299, 2, 77}) {
+    page->scrollviewList->Focus(at, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+    StepFrames(2);
+    for (const auto& active : page->scrollviewList->ActivateItems()) {
+      auto row = active.Instance.As<ML::UiFrameMailListItem>();
+      if (!row || !row->sceneObject()->activeInHierarchy()) continue;
+      const int i = std::stoi(row->MailId().substr(1));
+      const auto mail = Zov::Data::Manager::Mail::GetMailById(row->MailId());
+      ASSERT_TRUE(mail);
+      EXPECT_EQ(row->labelTitle->text(), "Mail " + std::to_string(i)) << "at " << at;
+      EXPECT_EQ(row->labelDescription->text(), kinds[i % 4].description) << "mail " << i << " at " << at;
+      EXPECT_EQ(row->labelDate->text(), Zov::Scene::Ui::Extension::ToLocalTimeText(mail->SendTime)) << i;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
 }
 
 TEST_F(MailListTest, ADragWithEveryMailCachedSendsNothing) {

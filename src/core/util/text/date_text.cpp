@@ -6,16 +6,31 @@ namespace Zov::Utility::String {
 
 namespace {
 
+// Without a text of the number's own, so a kept buffer is written in place.
 void Digits(std::string& out, int value, size_t width) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < width) out.append(width - digits.size(), '0');
-  out += digits;
+  char digits[16];
+  size_t n = 0;
+  const bool negative = value < 0;
+  unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) digits[n++] = '-';
+  if (n < width) out.append(width - n, '0');
+  while (n > 0) out += digits[--n];
 }
 
 }  // namespace
 
 std::string FormatDateTime(const Engine::DateTime& date, std::string_view pattern) {
   std::string out;
+  WriteDateTime(out, date, pattern);
+  return out;
+}
+
+void WriteDateTime(std::string& out, const Engine::DateTime& date, std::string_view pattern) {
+  out.clear();
   out.reserve(pattern.size() + 4);
   for (size_t at = 0; at < pattern.size();) {
     const std::string_view rest = pattern.substr(at);
@@ -48,7 +63,6 @@ std::string FormatDateTime(const Engine::DateTime& date, std::string_view patter
       out += pattern[at++];
     }
   }
-  return out;
 }
 
 Engine::DateTime ToDeviceLocalTime(const Engine::DateTime& utc) {
@@ -64,10 +78,16 @@ Engine::DateTime ToDeviceLocalTime(const Engine::DateTime& utc) {
 
 namespace Zov::Scene::Ui::Extension {
 
-std::string ToTimeText(const Engine::DateTime& date) {
-  return Utility::String::FormatDateTime(date, "yyyy/MM/dd tt hh:mm:ss");
-}
+namespace {
+constexpr std::string_view kDateTextTimePattern = "yyyy/MM/dd tt hh:mm:ss";
+}  // namespace
+
+std::string ToTimeText(const Engine::DateTime& date) { return Utility::String::FormatDateTime(date, kDateTextTimePattern); }
 
 std::string ToLocalTimeText(const Engine::DateTime& utc) { return ToTimeText(Utility::String::ToDeviceLocalTime(utc)); }
+
+void WriteLocalTimeText(std::string& out, const Engine::DateTime& utc) {
+  Utility::String::WriteDateTime(out, Utility::String::ToDeviceLocalTime(utc), kDateTextTimePattern);
+}
 
 }  // namespace Zov::Scene::Ui::Extension

@@ -11,6 +11,9 @@
 namespace Zov::Utility::String {
 
 std::string FormatDateTime(const Engine::DateTime& date, std::string_view pattern);
+// The same written over `out`, into the storage it already has (a list row
+// fills its date again as it scrolls into view without allocating).
+void WriteDateTime(std::string& out, const Engine::DateTime& date, std::string_view pattern);
 
 // The universal date moved to the device's time zone (its offset now).
 Engine::DateTime ToDeviceLocalTime(const Engine::DateTime& utc);
@@ -23,5 +26,7 @@ namespace Zov::Scene::Ui::Extension {
 std::string ToTimeText(const Engine::DateTime& date);
 // `ToTimeText` of the universal date in the device's time zone.
 std::string ToLocalTimeText(const Engine::DateTime& utc);
+// `ToLocalTimeText` written over `out`.
+void WriteLocalTimeText(std::string& out, const Engine::DateTime& utc);
 
 }  // namespace Zov::Scene::Ui::Extension

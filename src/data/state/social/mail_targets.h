@@ -171,6 +171,9 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     const std::string& AlarmType() const { return _alarmType; }
     std::string ListItemTitle() const;
     std::string ListItemDescription() const;
+    // The text ids the two come from (0: the mail's own title / no description).
+    int32_t ListItemTitleKey() const { return _listItemTitleKey; }
+    int32_t ListItemDescriptionKey() const { return _listItemDescriptionKey; }
     // The row's POPUP_TITLE text when not 0, else Title; the row's
     // POPUP_CONTENT text when not 0, else MainText; both with their
     // parameter tags filled from MessageParams.

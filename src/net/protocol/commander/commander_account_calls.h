@@ -17,7 +17,9 @@ namespace Zov::Net::Web::Protocol {
 // full name.
 struct SourceResponseBase : ResponseBase, Zov::Data::ISourceData {
   ZOV_RECORD_DECLARE(SourceResponseBase, ResponseBase, "Zov.Net.Web.Protocol.SourceResponseBase")
-  std::vector<std::string> DataKeys() const override { return {std::string(GetRecordInfo().FullName())}; }
+  void WriteDataKeys(std::vector<std::string>& keys) const override {
+    Zov::Data::WriteOneDataKey(keys, GetRecordInfo().FullName());
+  }
 };
 
 ZOV_WEB_CALL(CommanderActionPointUseItem, Normal, "/api/commander/action_point/use_item",

@@ -105,15 +105,35 @@ UiFrameMailListItem& UiFrameMailListItem::SetData(const std::string& mailId, boo
   MailListShow(spriteRedDot, !mail->IsRead);
   if (spriteIcon) spriteIcon->spriteName = mail->Icon;
   // Titles and descriptions carry what players wrote (names, guild tags).
-  Extension::SetText(labelTitle, Widgets::EscapeMarkup(mail->ListItemTitle()));
+  const auto& params = mail->MessageParams();
+  if (mail->ListItemTitleKey() != 0) {
+    Extension::SetText(labelTitle, TableText(_title, mail->ListItemTitleKey(), params,
+                                             [&mail] { return mail->ListItemTitle(); }));
+  } else {
+    Widgets::EscapeMarkupInto(_text, mail->ListItemTitle());
+    Extension::SetText(labelTitle, _text);
+  }
   SetSelectMode(isSelectMode);
   if (labelDescription) labelDescription->ResetAndUpdateAnchors();
-  Extension::SetText(labelDescription, Widgets::EscapeMarkup(mail->ListItemDescription()));
-  Extension::SetText(labelDate, Zov::Scene::Ui::Extension::ToLocalTimeText(mail->SendTime));
+  Extension::SetText(labelDescription, TableText(_description, mail->ListItemDescriptionKey(), params,
+                                                 [&mail] { return mail->ListItemDescription(); }));
+  Zov::Scene::Ui::Extension::WriteLocalTimeText(_text, mail->SendTime);
+  Extension::SetText(labelDate, _text);
   MailListShow(spriteGift, !mail->IsReceived);
   MailListShow(spriteLock, mail->IsLock);
   if (tableIcon) tableIcon->Reposition();
   return *this;
+}
+
+const std::string& UiFrameMailListItem::TableText(BuiltText& built, int32_t key,
+                                                  const Zov::X::Dict<std::string>& params,
+                                                  const std::function<std::string()>& build) {
+  if (built.built && built.key == key && built.params == params) return built.text;
+  Widgets::EscapeMarkupInto(built.text, build());
+  built.key = key;
+  built.params = params;
+  built.built = true;
+  return built.text;
 }
 
 UiFrameMailListItem& UiFrameMailListItem::SetSelectMode(bool isSelectMode) {

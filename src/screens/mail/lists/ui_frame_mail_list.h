@@ -8,11 +8,13 @@
 // not a frame of its own: a frame and an item are both components, and one
 // object cannot be both.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/x/record.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/ui_frame_handler.h"
 #include "screens/mail/lists/mail_list_rows.h"
@@ -74,8 +76,24 @@ class UiFrameMailListItem : public DevKit_::ScrollView_::IScrollViewItemSize, pu
   void Awake() override;
 
  private:
+  // A table text with the parameters it was built from: the mails of one
+  // type share their list texts, so a row that scrolls into view with a mail
+  // whose text it built last shows it without building it again.
+  struct BuiltText {
+    bool built = false;
+    int32_t key = 0;
+    Zov::X::Dict<std::string> params;
+    std::string text;  // escaped
+  };
+  // The text of `key` with the mail's parameters, escaped, in `built`.
+  static const std::string& TableText(BuiltText& built, int32_t key, const Zov::X::Dict<std::string>& params,
+                                      const std::function<std::string()>& build);
+
   std::string _mailId;
   bool _settingSelect = false;
+  BuiltText _title, _description;
+  // The escaped own title and the date, written over the same storage row after row.
+  std::string _text;
 };
 
 class UiFrameMailList : public Vantel::Framework::UI::UiFrame,
