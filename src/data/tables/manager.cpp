@@ -49,14 +49,25 @@ ITable* Manager::Find(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+uint64_t& LoadCounter() {
+  static uint64_t count = 0;
+  return count;
+}
+}  // namespace
+
+uint64_t Manager::LoadCount() { return LoadCounter(); }
+
 void Manager::Reset() {
   for (const Entry& entry : Tables()) entry.table->ResetTable();
   Hooks() = InitTableHooks();
+  ++LoadCounter();
 }
 
 void Manager::LoadAllTables() {
   const auto& getTable = Hooks().getTable;
   TableLoadScope scope;
+  ++LoadCounter();
   for (const Entry& entry : Tables()) {
     const std::string text = getTable ? getTable(entry.name) : TableSource::GetTable(entry.name);
     entry.table->LoadTable(text, false);

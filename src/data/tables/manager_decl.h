@@ -5,6 +5,7 @@
 // data/tables/manager.h, which makes every table complete, costs a second of
 // parse in every includer and is only for code that walks every table.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -74,6 +75,11 @@ class Manager {
   // Every table back to a fresh, empty object through its own ResetTable, the
   // hooks cleared (tests; also registered with Engine::StaticReset).
   static void Reset();
+
+  // How many times every table was loaded (LoadAllTables, each session start)
+  // or reset: a text built from the tables holds only while this stays the
+  // same (a language change reloads them with the other language's texts).
+  static uint64_t LoadCount();
 };
 
 }  // namespace Zov::Table

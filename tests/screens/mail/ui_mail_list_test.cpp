@@ -370,6 +370,26 @@ TEST_F(MailListTest, RowsFilledAgainShowTheirOwnMailsTexts) {
     }
   }
   EXPECT_GT(checked, 20);
+
+  // The tables loaded again (a language change starts the session again)
+  // with another text for the notices: the rows shown since show the new one.
+  Zov::Table::Manager::Hooks().getTable = [](const std::string& name) {
+    return name == "string" ? std::string(R"([{"KEY":100773,"ENG":"The command's new notice."}])") : std::string();
+  };
+  Zov::Table::Manager::LoadAllTables();
+  page->scrollviewList->Focus(0, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  page->uiframeList->Refresh(DevKit_::ScrollView_::ElementScrollView::Location::None);
+  StepFrames(2);
+  int notices = 0;
+  for (const auto& active : page->scrollviewList->ActivateItems()) {
+    auto row = active.Instance.As<ML::UiFrameMailListItem>();
+    if (!row || !row->sceneObject()->activeInHierarchy()) continue;
+    if (std::stoi(row->MailId().substr(1)) % 4 != 0) continue;
+    EXPECT_EQ(row->labelDescription->text(), "The command's new notice.") << row->MailId();
+    ++notices;
+  }
+  EXPECT_GT(notices, 0);
 }
 
 TEST_F(MailListTest, ADragWithEveryMailCachedSendsNothing) {

@@ -4,6 +4,7 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "data/store/local/local_seams.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -128,8 +129,10 @@ UiFrameMailListItem& UiFrameMailListItem::SetData(const std::string& mailId, boo
 const std::string& UiFrameMailListItem::TableText(BuiltText& built, int32_t key,
                                                   const Zov::X::Dict<std::string>& params,
                                                   const std::function<std::string()>& build) {
-  if (built.built && built.key == key && built.params == params) return built.text;
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (built.built && built.tableLoads == loads && built.key == key && built.params == params) return built.text;
   Widgets::EscapeMarkupInto(built.text, build());
+  built.tableLoads = loads;
   built.key = key;
   built.params = params;
   built.built = true;

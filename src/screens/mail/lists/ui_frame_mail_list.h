@@ -78,9 +78,11 @@ class UiFrameMailListItem : public DevKit_::ScrollView_::IScrollViewItemSize, pu
  private:
   // A table text with the parameters it was built from: the mails of one
   // type share their list texts, so a row that scrolls into view with a mail
-  // whose text it built last shows it without building it again.
+  // whose text it built last shows it without building it again, until the
+  // tables are loaded again (a language change, the next session).
   struct BuiltText {
     bool built = false;
+    uint64_t tableLoads = 0;  // the tables' load count it was built under
     int32_t key = 0;
     Zov::X::Dict<std::string> params;
     std::string text;  // escaped
