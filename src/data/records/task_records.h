@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/util/game/game_enums.h"  // ETaskType
 #include "data/records/source_data.h"
 #include "data/tables/ship_tables.h"
@@ -219,7 +220,8 @@ struct ResourceItem : Zov::X::XObject {
     (int64_t, normal)
     (int64_t, protection))
 
-  int64_t Quantity() const { return normal + protection; }
+  // Held at the ends of the range: both amounts come from the server.
+  int64_t Quantity() const { return Zov::Number::Add(normal, protection); }
 };
 
 // The account's resources after a call.

@@ -1237,10 +1237,13 @@ const Zov::Table::planet_etcTableItem* StructuresPlanetRow(const std::string& ke
 
 // The trade list opens again ten minutes after its reset.
 void StructuresToastTradeWait(int64_t resetTime) {
-  const int64_t remain = resetTime + 600 - static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
-  Zov::UI::ShowToastMessage(Zov::Text::Format(
-      ToLocalize(kPlanetTextTradeWait),
-      Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));
+  // The reset time is the server's: the sum is held at the ends of the range
+  // and the wait to what a time span holds.
+  const int64_t remain = Zov::Number::Add(
+      Zov::Number::Add(resetTime, 600), -static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()));
+  const int64_t shown = std::clamp<int64_t>(remain, 0, INT64_MAX / Engine::TimeSpan::TicksPerSecond);
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kPlanetTextTradeWait),
+                                              Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(shown))));
 }
 
 // The first offer of an open trade, checked against what the player may

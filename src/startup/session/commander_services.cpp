@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "core/number/number.h"
 #include "navigation/shortcut/nodes/crafting_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
@@ -141,7 +142,8 @@ void InstallCommanderServices() {
                           e->_onPaymentItem = [](const Packet&) {
                             return std::optional<std::type_index>(typeid(Scene::Ui::PaymentEventOccupationPlanetWarPoint));
                           };
-                          e->_onPrice = [point](const Packet& p) { return p._itemCount * point; };
+                          // The unit price is the server's: the product is held, not wrapped.
+                          e->_onPrice = [point](const Packet& p) { return Zov::Number::Multiply(p._itemCount, point); };
                           e->_onPriceUnit = [](const Packet&) { return std::string("P"); };
                           e->_onViewButton = [](const Packet&) { return static_cast<int32_t>(Slider::Left | Slider::Right); };
                           e->_onLeftButtonText = [](const Packet&) { return ToLocalize(101654); };

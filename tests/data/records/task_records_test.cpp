@@ -125,6 +125,21 @@ TEST(TaskRecordsTest, ShipCountsNearTheTopOfTheirRangeAreHeldNotWrapped) {
   EXPECT_FALSE(ship.empty());
 }
 
+// A resource's two amounts from the server near the ends of their range are
+// summed held at the end, not wrapped.
+TEST(TaskRecordsTest, ResourceQuantityIsHeldAtTheEndsOfTheRange) {
+  struct Case {
+    int64_t normal, protection, quantity;
+  };
+  for (const Case& c : {Case{INT64_MAX, 1, INT64_MAX}, Case{INT64_MAX, INT64_MAX, INT64_MAX},
+                        Case{INT64_MIN, -1, INT64_MIN}, Case{INT64_MAX, INT64_MIN, -1}}) {
+    ResourceItem item;
+    item.normal = c.normal;
+    item.protection = c.protection;
+    EXPECT_EQ(item.Quantity(), c.quantity) << c.normal << " + " << c.protection;
+  }
+}
+
 TEST(TaskRecordsTest, ShelterShipsKeepOnlyIntegerKeys) {
   ShelterShips shelter({{"101", 3}, {"abc", 5}, {"", 1}, {"12x", 2}}, 100, 200);
   EXPECT_EQ(shelter.ships, (std::map<int32_t, int32_t>{{101, 3}}));

@@ -441,6 +441,13 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
     std::string toast;
     bool departs;
     int32_t traded = 0;  // of two slots
+    int64_t reset = kNow + 100;  // the list resets in 100 s and reopens 600 s after that
+  };
+  // A reset time at either end of the range waits the longest span there is,
+  // or nothing: the sum is held, not wrapped.
+  const auto wait = [](int64_t seconds) {
+    return Zov::Text::Format(ToLocalize(106713),
+                             Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
   };
   const std::vector<Case> cases{
       {"closed", 0, 1, ToLocalize(106635), false},
@@ -453,14 +460,15 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
       {"no slot left", 1, 2, ToLocalize(106704), false, 2},
       {"open", 1, 2, "", true},
       {"unknown state", 9, 1, "", false},
+      {"waiting past the end of time", 3, 1, wait(INT64_MAX / Engine::TimeSpan::TicksPerSecond), false, 0, INT64_MAX},
+      {"waiting since before time", 3, 1, wait(0), false, 0, INT64_MIN},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string list = offer;
     list.replace(list.find("PORTS"), 5, std::to_string(c.ports));
-    // The list resets in 100 s and reopens 600 s after that.
     answers["/api/planet/trade_list"] = R"({"status":0,"trade_avail_state":)" + std::to_string(c.state) +
-                                        R"(,"trade_list_reset_time":)" + std::to_string(kNow + 100) + "," + list +
+                                        R"(,"trade_list_reset_time":)" + std::to_string(c.reset) + "," + list +
                                         R"(,"my_trade_info":{"trade_count":)" + std::to_string(c.traded) + R"(,"trade_history":[]}})";
     auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-") + c.name, 1, 100, 100);
     e->planet_key = "p_trade";

@@ -3,6 +3,7 @@
 // shows the player's guild on the guild screens' information page.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,14 @@
 #include "navigation/shortcut/shortcut.h"
 #include "startup/session/commander_services.h"
 #include "screens/commander/commander_seams.h"
+#include "screens/commander/popups/ui_popup_item_slider_count.h"
+#include "screens/events/planet_war/planet_war_seams.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/info/ui_guild_info.h"
+#include "platform/widgets/label.h"
+#include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/kit/element_slider.h"
 #include "screens/mail/messenger/ui_popup_send_messenger_message.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -30,7 +36,7 @@ class CommanderServicesTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
-    Open({"UiPopupSendMessengerMessage", "UiGuildInfo"});
+    Open({"UiPopupSendMessengerMessage", "UiGuildInfo", "UiPopupItemSliderCount"});
     // The real installation, over whatever another test left.
     auto& seams = C::CommanderSeamsOf();
     kept = seams;
@@ -75,6 +81,27 @@ TEST_F(CommanderServicesTest, TheCraftingEntryRunsTheCraftingNodeOnTheEquipments
     EXPECT_EQ(node->Category(), code);
     StepFrames(3);
   }
+}
+
+// The war shop's count popup prices the count at the server's unit price: a
+// product past the 64-bit range shows the end of the range, not a wrapped or
+// undefined price.
+TEST_F(CommanderServicesTest, TheWarShopPriceIsHeldAtTheEndOfTheRange) {
+  namespace E = Zov::Scene::Ui::Content::Event;
+  E::PlanetWarShopPurchase purchase;
+  purchase.itemId = 7;
+  purchase.name = "Medal";
+  purchase.max = 5;
+  purchase.point = INT64_MAX / 2 + 1;
+  ASSERT_TRUE(E::PlanetWarSeamsOf().OpenShopItemCount);
+  E::PlanetWarSeamsOf().OpenShopItemCount(purchase);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<C::UiPopupItemSliderCount>();
+  ASSERT_TRUE(popup && popup->slider);
+  EXPECT_EQ(popup->labelPrice->text(), "4,611,686,018,427,387,904P");
+  Tap(popup->slider->ButtonPlus());
+  Tap(popup->slider->ButtonPlus());
+  EXPECT_EQ(popup->labelPrice->text(), "9,223,372,036,854,775,807P") << "three at the unit price pass the range";
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ int32_t Narrow(int64_t value) { return Zov::Number::ClampTo<int32_t>(value); }
 // Halves to the even neighbour (the default rounding mode).
 int32_t RoundHalfEven(float value) { return Zov::Number::RoundEvenToInt32(value); }
 
+// What the player lacks of an amount asked for, never below 0: both amounts
+// come from outside and their difference is held at the top of the range.
+int64_t FormulaShortfall(int64_t asked, int64_t have) {
+  int64_t missing = 0;
+  if (__builtin_sub_overflow(asked, have, &missing)) return have < 0 ? INT64_MAX : 0;
+  return std::max<int64_t>(0, missing);
+}
+
 int32_t ModuleLevel(EModuleType type) {
   const auto module = Manager::Module::GetUnique(type);
   return module ? module->Level() : -1;
@@ -277,7 +285,7 @@ int32_t Common::CalculateCredit(int64_t mineral, int64_t metal, int64_t gas, int
   const auto resources = Manager::Common::Resources();
   auto missing = [&resources](int64_t asked, EResourceType type) {
     const int64_t have = resources ? resources->GetTotal(type) : 0;
-    return static_cast<float>(std::max<int64_t>(0, asked - have));
+    return static_cast<float>(FormulaShortfall(asked, have));
   };
   const auto& config = ProductionConfig();
   float x = config.GetFloat("GOLD_COST_PER_MINUTE") * static_cast<float>(seconds) +

@@ -78,6 +78,14 @@ void PirateBaseText(const Engine::Ref<Widgets::Label>& label, const std::string&
   if (label) label->text(text);
 }
 
+// What is left of the base after the mined amount, held at the ends of the
+// range: the speed is the server's and a hugely negative one mines below it.
+int64_t PirateBaseLeft(int64_t current, int64_t mined) {
+  int64_t left = 0;
+  if (__builtin_sub_overflow(current, mined, &left)) return mined < 0 ? INT64_MAX : INT64_MIN;
+  return left;
+}
+
 // The amount left in its colour, then the base's full amount.
 std::string PirateBaseAmount(int64_t left, int64_t total) {
   return "[74CCFF]" + Extension::ToNumberWithComma(left) + "[-]/" + Extension::ToNumberWithComma(total);
@@ -216,7 +224,7 @@ Engine::Ref<PirateBasePopup> PirateBasePopup::SetContent(const Engine::Ref<Scene
     // What is left now, estimated from the gathering's start and speed.
     const double passed = Vantel::Utility::Timer::SynchronizedSecond() - static_cast<double>(base->HarvestStartTime());
     const auto mined = Zov::Number::TruncToInt64(std::trunc(passed) * static_cast<double>(base->MiningPerSecond()));
-    PirateBaseText(LabelAmount, PirateBaseAmount(base->CurrentAmount() - mined, base->TotalAmount()));
+    PirateBaseText(LabelAmount, PirateBaseAmount(PirateBaseLeft(base->CurrentAmount(), mined), base->TotalAmount()));
   }
   if (TableMain) TableMain->Reposition();
   return self;
@@ -264,7 +272,7 @@ void PirateBasePopup::OnTimerUpdate(const Vantel::Utility::ITimerPtr& timer) {
   if (!timer) return;
   const int64_t current = _base ? _base->CurrentAmount() : 0;
   const int64_t left =
-      current - Zov::Number::TruncToInt64(timer->PassedSeconds() * static_cast<double>(_miningSpeed));
+      PirateBaseLeft(current, Zov::Number::TruncToInt64(timer->PassedSeconds() * static_cast<double>(_miningSpeed)));
   if (!_base || left < 1) {
     Close();
     return;

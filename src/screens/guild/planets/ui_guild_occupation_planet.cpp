@@ -5,6 +5,7 @@
 
 #include "core/data/module_type.h"
 #include "core/field/field_config.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -322,7 +323,8 @@ void PlanetPage::Refresh() {
     PlanetShow(group->labelCount, false);
   }
   const auto& config = Zov::Table::Manager::game_config;
-  const int32_t slots = config.GetInt("MAX_PLANET_BASE") + static_cast<int32_t>(Zov::Data::Ability::MAX_PLANET());
+  const int32_t slots = Zov::Number::ClampTo<int32_t>(Zov::Number::Add(
+      config.GetInt("MAX_PLANET_BASE"), Zov::Number::TruncToInt64(Zov::Data::Ability::MAX_PLANET())));
   auto list = Zov::Data::Manager::Guild::GuildOccupationPlanetList();
   const size_t held = list ? list->planet_key_list.size() : 0;
   if (slots < 1) {

@@ -83,6 +83,14 @@ TEST_F(ProductionFormulasTest, CreditPricesRoundHalfToEvenAndNeverBelowOne) {
     EXPECT_EQ(F::Common::CalculateCredit(c.mineral, 0, 0, 0, c.seconds), c.expected)
         << c.perMinute << " x " << c.seconds << " + " << c.mineral;
   }
+  // Amounts at the ends of the range: what is missing is held, not wrapped
+  // into a negative lack (nothing to pay) or past the top.
+  Config({{"GOLD_COST_PER_MINUTE", "0"}, {"GOLD_COST_PER_MINERAL", "1e-18"}});
+  Have(INT64_MIN, 0, 0, 0);
+  EXPECT_EQ(F::Common::CalculateCredit(INT64_MAX, 0, 0, 0, 0), 9) << "all of the range is missing";
+  EXPECT_EQ(F::Common::CalculateCredit(1, 0, 0, 0, 0), 9);
+  Have(INT64_MAX, 0, 0, 0);
+  EXPECT_EQ(F::Common::CalculateCredit(INT64_MIN, 0, 0, 0, 0), 0) << "nothing is missing";
   // The price is taken in single precision.
   Config({{"GOLD_COST_PER_MINUTE", "0.1"}});
   EXPECT_EQ(F::Common::CalculateTimeToCredit(0), 0);

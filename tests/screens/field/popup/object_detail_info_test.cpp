@@ -391,6 +391,26 @@ TEST_F(PirateBaseInfoTest, AnotherGuildsBaseEstimatesWhatIsLeftAndInvitesToScout
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// A hugely negative gathering speed from the server mines below the range:
+// what is left is held at the end of the range, not wrapped.
+TEST_F(PirateBaseInfoTest, AHugelyNegativeSpeedHoldsAnotherGuildsEstimateAtTheEndOfTheRange) {
+  Me("me", 1, 7, 3);
+  // The first gathering began long ago; the second, hugely negative, begins
+  // later, so that both still run.
+  auto other = Base(9);
+  other->gather_info.resize(2);
+  other->gather_info[0].gather_start_time = kNow - 1'000'000'000;
+  other->gather_info[0].gather_max = 9'000'000'000'000'000'000;
+  other->gather_info[1].gather_start_time = kNow + 1000;
+  other->gather_info[1].mining_speed = -1e20f;
+  other->gather_info[1].gather_max = -9'000'000'000'000'000'000;
+  DetailInfoSyncTo(kNow + 100);
+  TapView<Object::PirateResourceBase>(other);
+  auto popup = PirateInfo();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelAmount->text(), "[74CCFF]9,223,372,036,854,775,807[-]/20,000");
+}
+
 TEST_F(PirateBaseInfoTest, ThePlayersMiningFleetIsCalledHomeAfterOk) {
   Me("me", 1, 7, 3);
   MyFleetAt("pb-1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/pool/storage.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
@@ -154,6 +156,35 @@ TEST_F(GuildPlanetPageTest, WithNoSlotTheLineNamesTheGuildSkillThatOpensThem) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->labelInfo->text(), Zov::Text::Format(ToLocalize(104067), 10, ToLocalize(101661)))
       << "even while the guild holds a planet";
+}
+
+// The capacity ability is a float from the server: the slots it adds are held
+// to the int's range, so a huge bonus is the most slots, not none.
+TEST_F(GuildPlanetPageTest, TheSlotsOfAHugeCapacityAbilityAreHeldToTheIntsRange) {
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":9113,"ABILITY":"max_planet","TYPE":"all","TARGET":"none"}])", false));
+  struct Case {
+    float ability;
+    std::string line;
+  };
+  const std::string none = Zov::Text::Format(ToLocalize(104067), 10, ToLocalize(101661));
+  for (const Case& c : {Case{1.9f, Zov::Text::Format("{0} ({1} / {2})", ToLocalize(103684), 1, 4)},
+                        Case{1e20f, Zov::Text::Format("{0} ({1} / {2})", ToLocalize(103684), 1, INT32_MAX)},
+                        Case{-1e20f, none}}) {
+    Slots(3);
+    P::StationBuff buff;
+    buff.id = "capacity " + std::to_string(c.ability);  // a buff of its own: the last one is dropped
+    buff.ability_key = 9113;
+    buff.ability_value = c.ability;
+    buff.end_time = 2'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+    auto page = OpenPage({"g2a"});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->labelInfo->text(), c.line) << c.ability;
+    page->Close();
+    StepFrames(25);
+  }
+  Zov::Table::Manager::ability_base.dicData.Clear();
 }
 
 TEST_F(GuildPlanetPageTest, AGivenUpPlanetIsAskedForAndTheListReadAgainOnlyAfterTheNotice) {

@@ -5,6 +5,7 @@
 #include "screens/base/module/ship_factory/ui_module_ship_factory_progress.h"
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
@@ -87,7 +88,7 @@ std::pair<int32_t, int32_t> ShipOf(const std::shared_ptr<Data::Target::DataTask>
   return {0, 0};
 }
 
-int32_t WholeSeconds(double seconds) { return seconds > 0 ? static_cast<int32_t>(seconds) : 0; }
+int32_t WholeSeconds(double seconds) { return seconds > 0 ? Zov::Number::TruncToInt32(seconds) : 0; }
 
 }  // namespace
 

@@ -307,8 +307,9 @@ ModuleHarborPage::UiModuleHarbor(const UiModuleHarbor& other)
 ModuleHarborPage::~UiModuleHarbor() = default;
 
 int32_t ModuleHarborPage::PresetSlotCount() {
-  return Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE") +
-         static_cast<int32_t>(Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max));
+  return Zov::Number::ClampTo<int32_t>(
+      Zov::Number::Add(Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE"),
+                       Zov::Number::TruncToInt64(Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max))));
 }
 
 int64_t ModuleHarborPage::HourlyUpkeep() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -342,8 +343,9 @@ void Page::SetContent(const std::shared_ptr<T::Guild>& guild) {
   X::SetText(labelBuildingCount, std::to_string(buildings ? buildings->GetBuildingCount() : 0));
   auto planets = GuildManager::GuildOccupationPlanetList();
   const size_t planetCount = planets ? planets->planet_key_list.size() : 0;
-  const int32_t maxPlanets = Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE") +
-                             static_cast<int32_t>(Zov::Data::Ability::MAX_PLANET());
+  const int32_t maxPlanets = Zov::Number::ClampTo<int32_t>(
+      Zov::Number::Add(Zov::Table::Manager::game_config.GetInt("MAX_PLANET_BASE"),
+                       Zov::Number::TruncToInt64(Zov::Data::Ability::MAX_PLANET())));
   X::SetText(labelPlanetCount, Zov::Text::Format("{0}", planetCount) + Zov::Text::Format("/{0}", maxPlanets));
   Net::Web::Manager::Send(std::make_shared<W::CouncilOccupyInfo>(), nullptr, nullptr, nullptr, LockType::Delayed);
 }

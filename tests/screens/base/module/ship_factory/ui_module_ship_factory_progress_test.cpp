@@ -221,8 +221,13 @@ TEST_F(ShipFactoryProgressTest, TheGoldFinishIsSentAfterYesAndClosesOnlyOnSucces
     const char* answer;
     std::vector<std::string> sent;
     bool closed;
+    int64_t left = 600;  // seconds
   };
   const Case cases[] = {
+      // Seconds past the int's range are held at its end: the most gold, not a
+      // wrapped negative price that finishes for nothing.
+      {"a finish a century away costs more than the gold", "build_ship", 1'000'000, R"({"status":0})", {}, false,
+       3'000'000'000},
       {"a build", "build_ship", 1'000'000, R"({"status":0})", {kCompletePath}, true},
       {"a tier upgrade", "upgrade_ship", 1'000'000, R"({"status":0})", {kUpgradeCompletePath}, true},
       {"a refused finish keeps the page", "build_ship", 1'000'000, R"({"status":-1})", {kCompletePath}, false},
@@ -232,14 +237,17 @@ TEST_F(ShipFactoryProgressTest, TheGoldFinishIsSentAfterYesAndClosesOnlyOnSucces
     SCOPED_TRACE(c.name);
     Zov::Data::Manager::Task::UnresisterAll();
     if (std::string(c.type) == "build_ship") {
-      Run(Task<P::build_shipTaskNet>(c.type, 60, 600, 0));
+      Run(Task<P::build_shipTaskNet>(c.type, 60, c.left, 0));
     } else {
-      Run(Task<P::upgrade_shipTaskNet>(c.type, 60, 600, 0));
+      Run(Task<P::upgrade_shipTaskNet>(c.type, 60, c.left, 0));
     }
     Gold(c.gold);
     answers[kCompletePath] = c.answer;
     auto page = OpenProgress();
     ASSERT_TRUE(page && page->IsOpened());
+    if (c.left > INT32_MAX) {
+      EXPECT_EQ(page->labelProductionGoldNeed->text(), "214,748,368") << "a tenth a second of the int's end";
+    }
     TakeCalls();
     Tap(page->buttonProductionGold);
     Settle();

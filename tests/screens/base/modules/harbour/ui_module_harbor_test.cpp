@@ -19,6 +19,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
@@ -177,11 +178,31 @@ TEST_F(HarbourTest, AFleetsTotalPastTheIntegerRangeIsHeldAtItsEnd) {
   EXPECT_EQ(page->groupList[0]->labelTotal->text(), "2,147,483,647");
 }
 
+// The slots are the table's base and the station's ability, a float from the
+// server whose sum is held to the int's range: a huge bonus is many slots.
 TEST_F(HarbourTest, ThePresetButtonNeedsPresetSlots) {
-  Config(0);
-  auto page = OpenHarbour();
-  ASSERT_TRUE(page);
-  EXPECT_FALSE(page->buttonPreset->sceneObject()->activeSelf());
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9120,"ABILITY":"team_preset_max","TYPE":"all","TARGET":"none"}])", false));
+  struct Case {
+    int32_t base;
+    float ability;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, 0.0f, false}, Case{0, 1.5f, true}, Case{3, 1e20f, true}, Case{3, -1e20f, false}}) {
+    Config(c.base);
+    P::StationBuff buff;
+    buff.id = "presets " + std::to_string(c.ability);  // a buff of its own: the last one is dropped
+    buff.ability_key = 9120;
+    buff.ability_value = c.ability;
+    buff.end_time = 2'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+    auto page = OpenHarbour();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->buttonPreset->sceneObject()->activeSelf(), c.shown) << c.base << " + " << c.ability;
+    page->Close();
+    StepFrames(25);
+  }
+  T::Manager::ability_base.dicData.Clear();
 }
 
 TEST_F(HarbourTest, ThePresetListShowsEverySlotOnceTheAnswerArrives) {

@@ -12,6 +12,7 @@
 
 #include "core/x/x_json_parser.h"
 #include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/guild.h"
@@ -22,6 +23,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/skill_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -269,6 +271,32 @@ TEST_F(GuildMainTest, ARecordTimeBeyondTheCalendarIsLoggedAndShownAsNone) {
   EXPECT_EQ(Text(cell(0)->labelContents), "Ann joined the guild.");
   EXPECT_EQ(Text(cell(0)->labelTime), "");
   EXPECT_EQ(Text(cell(1)->labelTime), "03/05/2024 03:04:05");
+}
+
+// The capacity ability is a float from the server: past the int's range the
+// count shows the end of the range, neither wrapped nor undefined.
+TEST_F(GuildMainTest, ThePlanetCapacityIsHeldToTheIntsRange) {
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":9113,"ABILITY":"max_planet","TYPE":"all","TARGET":"none"}])", false));
+  struct Case {
+    float ability;
+    const char* shown;
+  };
+  for (const Case& c : {Case{2.9f, "0/7"}, Case{1e20f, "0/2147483647"}, Case{-1e20f, "0/-2147483648"}}) {
+    Join(0);
+    P::StationBuff buff;
+    buff.id = "capacity " + std::to_string(c.ability);  // a buff of its own: the last one is dropped
+    buff.ability_key = 9113;
+    buff.ability_value = c.ability;
+    buff.end_time = 2'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+    auto page = OpenFromHud();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(Text(page->labelPlanetCount), c.shown) << c.ability;
+    page->Close();
+    StepFrames(2);
+  }
+  Zov::Table::Manager::ability_base.dicData.Clear();
 }
 
 TEST_F(GuildMainTest, APooledRecordCellDropsTheLinkOfTheRecordItShowedBefore) {
