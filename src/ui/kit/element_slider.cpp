@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/number/number.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
@@ -67,13 +68,13 @@ void ElementSlider::Awake() {
   if (_buttonPlus) {
     _buttonPlus->onClick.Clear();
     _buttonPlus->onClick.Add([self] {
-      if (self) self->SetValue(self->_value + 1, true);
+      if (self) self->SetValue(Zov::Number::Add(self->_value, 1), true);
     });
   }
   if (_buttonMinus) {
     _buttonMinus->onClick.Clear();
     _buttonMinus->onClick.Add([self] {
-      if (self) self->SetValue(self->_value - 1, true);
+      if (self) self->SetValue(Zov::Number::Add(self->_value, -1), true);
     });
   }
   if (_input) {
@@ -204,10 +205,8 @@ ElementSlider& ElementSlider::UpdateProgressBar() {
 void ElementSlider::OnDrag(float position) {
   const float lo = static_cast<float>(_min);
   const float hi = static_cast<float>(_max);
-  const float n = std::nearbyint(lo + (hi - lo) * position);  // halves to the even neighbour
-  // A float beyond the 64-bit range would not convert; the ends are the range's.
-  int64_t v = n >= 9.2e18f ? _max : n <= -9.2e18f ? _min : static_cast<int64_t>(n);
-  v = Clamp(v);
+  // Halves go to the even neighbour; beyond the 64-bit range, its ends.
+  int64_t v = Clamp(Zov::Number::RoundEvenToInt64(lo + (hi - lo) * position));
   if (v != _value) {
     _value = v;
     Raise();

@@ -1,5 +1,6 @@
 #include "ui/kit/input_keyboard_height_tracer.h"
 
+#include "core/number/number.h"
 #include "core/util/device/touch_screen_keyboard.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
@@ -35,7 +36,7 @@ int32_t InputKeyboardHeightTracer::keyPadHeight() const {
   if (!root) return 0;
   auto toolkitRoot = root->sceneObject()->GetComponentInParent<Widgets::UiRoot>(true);
   if (!toolkitRoot) return 0;
-  return static_cast<int32_t>(Fraction() * static_cast<float>(toolkitRoot->activeHeight()));
+  return Zov::Number::TruncToInt32(Fraction() * static_cast<float>(toolkitRoot->activeHeight()));
 }
 
 bool InputKeyboardHeightTracer::isSoftKeyboard() const {

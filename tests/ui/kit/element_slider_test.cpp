@@ -157,6 +157,17 @@ TEST_F(ElementSliderWithFieldTest, ButtonsStepByOneAndStopAtTheEnds) {
       << "pressing the steps keeps the field focused";
 }
 
+// At the ends of the 64-bit range a step stays there: plus at the largest
+// value does not wrap round to the smallest.
+TEST_F(ElementSliderWithFieldTest, StepsAtTheEndsOfTheSixtyFourBitRangeStayThere) {
+  slider->SetMinMax(INT64_MIN, INT64_MAX).SetValue(INT64_MAX, false);
+  plus->OnClick();
+  EXPECT_EQ(slider->value(), INT64_MAX);
+  slider->SetValue(INT64_MIN, false);
+  minus->OnClick();
+  EXPECT_EQ(slider->value(), INT64_MIN);
+}
+
 TEST_F(ElementSliderWithFieldTest, TheFieldShowsTheValueAndATypedValueIsClampedAndWrittenBack) {
   slider->SetMinMax(0, 50).SetValue(10, true);
   EXPECT_EQ(told, (std::vector<int64_t>{10, 10})) << "once directly, once from the field's new text";

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "core/x/x_date_time.h"
 #include "data/tables/string_tables.h"
@@ -268,7 +269,7 @@ void XUILabel::SetTime(const Engine::DateTime& time, int _type) {
 }
 
 void XUILabel::SetTime(int64_t time, int type) {
-  SetTime(XDateTime::EpochToDateTime(time + XDateTime::DateTimeToEpoch(XDateTime::Now())), type);
+  SetTime(XDateTime::EpochToDateTime(Zov::Number::Add(time, XDateTime::DateTimeToEpoch(XDateTime::Now()))), type);
 }
 
 void XUILabel::SetTimeLeft(const Engine::DateTime& time) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/util/text/value_format.h"
 #include "core/x/x_date_time.h"
 #include "platform/engine/frame_loop.h"
@@ -44,17 +45,6 @@ const bool kFields = [] {
   return true;
 }();
 
-// A double truncated toward zero into T; outside T (or NaN) it reads as T's
-// lowest value, as the processor's own conversion gives it.
-template <class T>
-T Truncate(double d) {
-  if (!(d > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
-        d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0)) {
-    return std::numeric_limits<T>::min();
-  }
-  return static_cast<T>(d);
-}
-
 }  // namespace
 
 void XUIProgress::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -64,7 +54,7 @@ void XUIProgress::VisitReferences(Engine::ReferenceVisitor& v) {
   v(onSlideEnd.calls.targets);
 }
 
-int64_t XUIProgress::value() const { return Truncate<int64_t>(cur_value); }
+int64_t XUIProgress::value() const { return Zov::Number::TruncToInt64(cur_value); }
 
 void XUIProgress::Init(int64_t _min, int64_t _max, bool /*timepassed*/) {
   anim_target_value = -1;
@@ -132,7 +122,7 @@ void XUIProgress::Refresh() {
   if (label) {
     switch (label_type) {
       case ELabelType::cur_max:
-        label->SetParamsOf(Truncate<int64_t>(cur_value), max_value);
+        label->SetParamsOf(Zov::Number::TruncToInt64(cur_value), max_value);
         break;
       case ELabelType::percent:
         if (progress) label->Set(Zov::Text::FormatValues("{0:#0.##}%", progress->value() * 100.0f));
@@ -140,7 +130,7 @@ void XUIProgress::Refresh() {
       case ELabelType::count0:
       case ELabelType::count1:
       case ELabelType::count2:
-        label->SetCount(Truncate<int32_t>(cur_value), static_cast<int>(label_type) - static_cast<int>(ELabelType::count0));
+        label->SetCount(Zov::Number::TruncToInt32(cur_value), static_cast<int>(label_type) - static_cast<int>(ELabelType::count0));
         break;
       default:
         break;

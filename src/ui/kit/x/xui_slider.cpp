@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/number/number.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -54,13 +55,6 @@ std::optional<int64_t> ParseLong(const std::string& s) {
   if (i != s.size()) return std::nullopt;
   if (negative) return magnitude == (uint64_t{1} << 63) ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
   return static_cast<int64_t>(magnitude);
-}
-
-// A float truncated into 64 bits; past the type it saturates.
-int64_t ToLong(float f) {
-  if (!(f > -9.2233720368547758e18f)) return std::numeric_limits<int64_t>::min();
-  if (!(f < 9.2233720368547758e18f)) return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(f);
 }
 
 void SetCollider(const Engine::Ref<Engine::Component>& on, bool enabled) {
@@ -181,9 +175,9 @@ void XUISlider::Refresh() {
   if (input_value) input_value->value(std::to_string(cur_value));
 }
 
-void XUISlider::OnClickMinus() { SetValue(cur_value - 1); }
+void XUISlider::OnClickMinus() { SetValue(Zov::Number::Add(cur_value, -1)); }
 
-void XUISlider::OnClickPlus() { SetValue(cur_value + 1); }
+void XUISlider::OnClickPlus() { SetValue(Zov::Number::Add(cur_value, 1)); }
 
 void XUISlider::OnChangeEditValue() {
   if (!input_value) return;
@@ -193,13 +187,13 @@ void XUISlider::OnChangeEditValue() {
   const float hi = static_cast<float>(max_value);
   float f = static_cast<float>(*typed);
   f = f < lo ? lo : (f > hi ? hi : f);
-  SetValue(ToLong(f));
+  SetValue(Zov::Number::TruncToInt64(f));
 }
 
 void XUISlider::OnChangeSlideBar() {
   if (!slider) return;
   const float v = slider->value() * static_cast<float>(max_value);
-  SetValue(ToLong(std::nearbyint(v)));
+  SetValue(Zov::Number::RoundEvenToInt64(v));
 }
 
 void XUISlider::OnSummitInput() {

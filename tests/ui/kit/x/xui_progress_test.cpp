@@ -123,6 +123,17 @@ TEST_F(XUIProgressTest, AValueBarClampsToItsRangeAndLabelsByType) {
   }
 }
 
+// A count past the 32-bit range shows the end of that range, not a negative.
+TEST_F(XUIProgressTest, ACountPastTheThirtyTwoBitRangeShowsItsEnd) {
+  x->label->SetTextFormat("");
+  x->label_type = XUIProgress::ELabelType::count0;
+  x->Init(0, 3000000000LL, false);
+  x->Set(3000000000LL);
+  EXPECT_EQ(x->value(), 3000000000LL);
+  EXPECT_EQ(Text().find('-'), std::string::npos) << Text();
+  EXPECT_NE(Text().find("147"), std::string::npos) << Text();
+}
+
 TEST_F(XUIProgressTest, ASlideTakesItsDurationEndsOnTheTargetAndRunsTheEndOnce) {
   x->slide_duration = 2;
   x->Init(0, 100, false);
