@@ -64,9 +64,13 @@ void UiIndicater::Create(int count) {
           made->transform()->SetParent(parent, false);
           made->transform()->localScale({1, 1, 1});
         },
-        [](const Engine::Ref<UiIndicaterItem>& item) {
+        [sample = Sample](const Engine::Ref<UiIndicaterItem>& item) {
           item->sceneObject()->SetActive(true);
           item->transform()->SetAsLastSibling();
+          // A dot handed out again is the sample's: no lock or tap of its
+          // last use stays on it until Set gives it new ones.
+          item->isLock = sample ? sample->isLock : false;
+          if (auto button = item->GetComponent<DevKit_::Button_::ElementButton>()) button->onClick.Clear();
         });
     if (!handle) continue;
     _activatedIndicaterItems.push_back(handle);

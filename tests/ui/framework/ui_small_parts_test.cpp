@@ -83,6 +83,14 @@ TEST_F(SmallPartsTest, TheIndicatorShowsOneDotPerPageWithItsLockState) {
   indicator->GetItem(1)->GetComponent<Widgets::Button>()->onClick.Execute();
   EXPECT_EQ(clicked, std::vector<int>{1});
 
+  // Built again, the dots are the sample's: unlocked, and a tap on the one
+  // that was locked and clickable calls nothing.
+  indicator->Create(3);
+  EXPECT_EQ(Shown(indicator), "NNN");
+  clicked.clear();
+  for (int i = 0; i < 3; ++i) indicator->GetItem(i)->GetComponent<Widgets::Button>()->onClick.Execute();
+  EXPECT_TRUE(clicked.empty());
+
   indicator->Create(5);
   indicator->Create(2);  // the rebuild gives every dot back first
   EXPECT_EQ(indicator->IndicatorList.size(), 2u);
