@@ -47,6 +47,11 @@ void UiPopupSystemNotification::InitializePage() {
   }
 }
 
+void UiPopupSystemNotification::OnClose() {
+  _onClose = nullptr;
+  PopupContent::OnClose();
+}
+
 Engine::Ref<UiPopupSystemNotification> UiPopupSystemNotification::SetContent(bool success, const std::string& text) {
   auto show = [](const Engine::Ref<Widgets::Sprite>& s, bool shown) {
     if (s) s->sceneObject()->SetActive(shown);

@@ -34,6 +34,9 @@ class UiPopupSystemNotification : public PopupContent {
   Engine::Ref<UiPopupSystemNotification> SetOnClose(std::function<void()> on_close);
 
   void InitializePage() override;
+  // Closed any way but by its tap (its opener, a close of every popup), the
+  // notice drops its close action: the next opening starts without one.
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

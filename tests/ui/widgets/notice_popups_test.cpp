@@ -102,6 +102,19 @@ TEST_F(NoticePopupsTest, ATapOnTheNoticeRunsItsCloseActionOnceAndAReuseWithoutOn
   Tap(again->buttonBg);
   EXPECT_EQ(Calls(), V{});
   EXPECT_FALSE(again->IsOpened());
+
+  // Closed by its opener, not by a tap: the action is dropped, not run, and
+  // the next opening's tap runs nothing of it.
+  auto third = OpenPopup<UiPopupSystemNotification>();
+  ASSERT_EQ(third, notice);
+  third->SetContent(false, "Again")->SetOnClose([] { Trace("the first opener's action"); });
+  EXPECT_TRUE(PopupPage()->CloseUiFrame(third));
+  EXPECT_EQ(Calls(), V{});
+  auto fourth = OpenPopup<UiPopupSystemNotification>();
+  ASSERT_EQ(fourth, notice);
+  fourth->SetContent(true, "Done");
+  Tap(fourth->buttonBg);
+  EXPECT_EQ(Calls(), V{});
 }
 
 }  // namespace

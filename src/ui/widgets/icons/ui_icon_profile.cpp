@@ -31,6 +31,9 @@ const bool kTypes = [] {
   return true;
 }();
 
+// The portrait shown for a profile without a picture name.
+constexpr const char* kEmptySpriteName = "icon_commander_empty";
+
 void ShowSprite(const Engine::Ref<Widgets::Sprite>& sprite) {
   if (sprite) sprite->enabled(true);
 }
@@ -84,7 +87,7 @@ void UiIconProfile::SetSkin(const std::string& accountId) {
 }
 
 void UiIconProfile::SetBySpriteName(const std::string& spriteName) {
-  ExtensionUISprite::SetIconCommanderBySpriteName(SpriteIcon, spriteName);
+  ExtensionUISprite::SetIconCommanderBySpriteName(SpriteIcon, spriteName.empty() ? kEmptySpriteName : spriteName);
   ShowSprite(SpriteIcon);
   sceneObject()->SetActive(true);
 }
@@ -122,7 +125,7 @@ void UIIconProfileBig::Set(const std::string& profile) {
 }
 
 void UIIconProfileBig::SetBySpriteName(const std::string& spriteName) {
-  ExtensionUISprite::SetIconCommanderBigBySpriteName(SpriteIcon, spriteName);
+  ExtensionUISprite::SetIconCommanderBigBySpriteName(SpriteIcon, spriteName.empty() ? kEmptySpriteName : spriteName);
   ShowSprite(SpriteIcon);
   sceneObject()->SetActive(true);
 }

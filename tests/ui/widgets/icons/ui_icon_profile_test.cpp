@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/records/commander_records.h"
 #include "data/state/state_seams.h"
@@ -92,6 +93,21 @@ TEST_F(UiIconProfileTest, ANewPortraitShowsThePlayersOwn) {
   EXPECT_EQ(icon->Target()->SpriteIcon->spriteName, "icon_commander_kira_01");
   EXPECT_EQ(icon->Target()->skinview->accountId(), "me-1");
   Zov::Data::Manager::Reset();
+}
+
+// A picture given by its sprite name (the radar's reports carry the
+// server's name): no name shows the empty portrait, at both sizes.
+TEST_F(UiIconProfileTest, APictureByItsSpriteNameAndNoNameShowsTheEmptyPortrait) {
+  auto small = UiIconProfile::Get();
+  auto big = Zov::Scene::Ui::UIIconProfileBig::Get();
+  ASSERT_TRUE(small && small->Target() && big && big->Target());
+  for (const auto& [name, want] : {std::pair<std::string, std::string>{"icon_commander_kira_01", "icon_commander_kira_01"},
+                                   {"", "icon_commander_empty"}}) {
+    small->Target()->SetBySpriteName(name);
+    big->Target()->SetBySpriteName(name);
+    EXPECT_EQ(small->Target()->SpriteIcon->spriteName, want) << "small, '" << name << "'";
+    EXPECT_EQ(big->Target()->SpriteIcon->spriteName, want) << "big, '" << name << "'";
+  }
 }
 
 TEST_F(UiIconProfileTest, TheBigPortraitsSilhouetteAndItsEmptyState) {
