@@ -24,6 +24,9 @@ HELPER = {"src/ui/framework/ui_send.h", "src/ui/framework/ui_send.cpp"}
 # Sends for no opening: services of the UI facade that belong to no frame.
 # Each with the reason its callbacks must run whatever is open.
 NO_OPENING = {
+    "src/ui/framework/ui_main_frame.cpp":
+        "the HUD's start calls, sent once per HUD object: what their answers send next (the planet war's "
+        "status, the captain reward check) belongs to the session, not to the HUD's opening",
     "src/ui/framework/ui_facade_items.cpp":
         "the facade's item-use service: its answer goes to the caller's own callback, and it belongs to no frame",
     "src/ui/framework/ui_lock.cpp":

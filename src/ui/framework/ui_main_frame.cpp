@@ -47,8 +47,11 @@ void UiMainFrame::InitializePage() {
   OnOpenEvent.AddListener([this] { Bind(); });
   OnCloseEvent.AddListener([this] { Unbind(); });
 
-  // The web queue sends these one at a time, in this order.
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<P::EventLobbyGet>(), nullptr, [](P::EventLobbyGet&) {
+  // The web queue sends these one at a time, in this order. They are sent
+  // once per HUD object, and what their answers send next (the planet war's
+  // status, the captain reward check) is the session's, not this opening's:
+  // a HUD closed before the answers still has them sent.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<P::EventLobbyGet>(), nullptr, [](P::EventLobbyGet&) {
     auto war = Zov::Data::Manager::Event::EventStructureForOccupationPlanetWarData();
     if (war && war->IsReceiveEventData) return;
     auto center = Zov::Data::Manager::Event::EventCenter();
@@ -56,7 +59,7 @@ void UiMainFrame::InitializePage() {
       Zov::Net::Web::Manager::Send(std::make_shared<P::EventOccupationPlanetWarStatus>(), LockType::Delayed);
     }
   }, nullptr, LockType::Delayed);
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<P::LobbyCheck>(), nullptr, [](P::LobbyCheck&) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<P::LobbyCheck>(), nullptr, [](P::LobbyCheck&) {
     auto menu = Zov::Data::Manager::Event::RewardCenterMenu();
     bool online = false;
     if (menu) {

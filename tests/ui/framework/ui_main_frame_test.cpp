@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/state/progress/missions.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "framework_fixture.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
@@ -66,6 +70,28 @@ TEST_F(MainFrameTest, AMissionReadyToRewardAsksForTheRewardCheckAlone) {
   StepFrames(5);
   EXPECT_EQ(Paths().back(), "/api/user/reward/lobby/check");
   EXPECT_EQ(Paths().size(), 3u);
+}
+
+// The start calls' answers lead on to the planet war's status (its event
+// running, its data not yet received) and to the captain reward check (the
+// reward centre lists the online reward, its data not yet received), also
+// when the HUD closed before the answers came.
+TEST_F(MainFrameTest, TheStartCallsLeadOnToTheirFollowUpsAlsoAfterTheHudClosed) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":9}])", false));
+  http->SetResponder([](const Engine::Net::HttpRequest& request) {
+    if (request.url.find("/event/lobby/get") != std::string::npos) {
+      return FakeHttpClient::Ok(
+          R"({"status":0,"event_list":[{"event_code":9,"event_id":"w1","start_time":0,"end_time":4102444800}]})");
+    }
+    return FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto hud = main->ControllerbleLayer->OpenUiFrame<Hud>(false);
+  hud->Close();  // before any answer
+  StepFrames(20);
+  const V paths = Paths();
+  ASSERT_GE(paths.size(), 2u);
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/user/period_event/planet_war/status"), paths.end())
+      << ::testing::PrintToString(paths);
 }
 
 }  // namespace
