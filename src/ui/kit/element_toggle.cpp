@@ -6,6 +6,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 
 namespace DevKit_::Toggle_ {
@@ -101,7 +102,11 @@ void ExtensionComponentToggle::SetOnOffSceneObject(ElementToggle& toggle) {
   if (!self) return;
   auto child = [&](const char* name) {
     if (Engine::Ref<Engine::Transform> t = self->transform()->Find(name)) return t->sceneObject();
-    return Widgets::WidgetTools::AddChild(self, name);
+    // A made child is a widget over the whole toggle, so what it shows
+    // covers the toggle as a template's "on" or "off" would.
+    Engine::Ref<Engine::SceneObject> made = Widgets::WidgetTools::AddChild(self, name);
+    made->AddComponent<Widgets::Widget>()->SetAnchor(self, 0, 0, 0, 0);
+    return made;
   };
   toggle.on = child("on");
   toggle.off = child("off");

@@ -12,6 +12,7 @@
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/element_toggle.h"
 
 namespace {
 
@@ -70,6 +71,26 @@ TEST_F(ElementToggleTest, AClickFlipsShowsAndTellsTheChangeThenTheClick) {
   t->enabled(false);
   t->enabled(true);
   EXPECT_TRUE(t->on->activeSelf());
+}
+
+// A toggle made without its "on" and "off" children gets them, each a widget
+// anchored over the whole toggle; children it has are taken as they are.
+TEST_F(ElementToggleTest, MissingOnAndOffChildrenAreMadeAsWidgetsOverTheToggle) {
+  auto holder = SceneObject::Create("Holder");
+  auto object = Widgets::WidgetTools::AddChild(holder, "Bare");
+  object->AddComponent<Widgets::Widget>()->SetDimensions(120, 40);
+  auto kept = Widgets::WidgetTools::AddChild(object, "off");
+  auto toggle = object->AddComponent<ElementToggle>();
+  DevKit_::Toggle_::ExtensionComponentToggle::SetOnOffSceneObject(*toggle.Get());
+  ASSERT_TRUE(toggle->on);
+  EXPECT_EQ(toggle->on->name(), "on");
+  EXPECT_EQ(toggle->on->transform()->parent(), object->transform());
+  auto made = toggle->on->GetComponent<Widgets::Widget>();
+  ASSERT_TRUE(made) << "a made child is a widget";
+  made->UpdateAnchors();
+  EXPECT_EQ(made->width(), 120);
+  EXPECT_EQ(made->height(), 40);
+  EXPECT_EQ(toggle->off, kept) << "a child it has is taken as it is";
 }
 
 TEST_F(ElementToggleTest, AChangeOnlyOnceToggleChangesOnceAndStillReportsEveryClick) {
