@@ -1,5 +1,7 @@
 #include "ui/framework/ui_page_tween.h"
 
+#include <utility>
+
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/tween/tweener.h"
@@ -55,13 +57,16 @@ Rx::Observable<bool> UiPageTween::Play(bool forward, std::function<void()> onFin
   onTweenFinished = std::move(onFinish);
   Engine::Ref<UiPageTween> self(this);
   std::weak_ptr<Rx::SerialDisposable> wait = _waitForStart;
+  if (forward) _delayedPending = true;
   // Waits for the widget's own Start: a widget enabled in the middle of a
   // frame has not measured itself before then.
   _waitForStart->Set(Rx::EveryUpdate().Subscribe([self, wait, forward](const int64_t&) {
     if (!self || !self->RootWidget || !self->RootWidget->hasStarted()) return;
     if (auto w = wait.lock()) w->Set(Rx::Disposable());
+    // A forward play's deferred work runs once its wait ends, also when a
+    // later play (a reverse) took that wait over.
+    if (std::exchange(self->_delayedPending, false)) self->RegisterDelayed();
     if (forward) {
-      self->RegisterDelayed();
       self->PlayForwardTweener();
     } else {
       self->PlayReverseTweener();

@@ -62,6 +62,9 @@ class UiPageTween : public UiPageForZov {
   void RegisterDelayed();
 
   std::shared_ptr<Rx::SerialDisposable> _waitForStart = std::make_shared<Rx::SerialDisposable>();
+  // A forward play still waiting for the widget's start: a play that
+  // replaces its wait runs and registers the deferred work in its place.
+  bool _delayedPending = false;
   std::optional<Engine::EngineEvent<>::Handle> _openDelayedHandle;
   std::optional<Engine::EngineEvent<>::Handle> _wakeUpDelayedHandle;
 };

@@ -107,6 +107,21 @@ TEST_F(PageTweenTest, TheDeferredOpenWorkRunsOnEachForwardPlayAndThenOnEveryOpen
   EXPECT_EQ(bar->openRuns, 3);  // a reverse play runs none of it
 }
 
+// A reverse play before the widget has started takes over the forward
+// play's wait; the forward play's deferred work still runs, once, and stays
+// registered on the open event.
+TEST_F(PageTweenTest, AReversePlayBeforeTheStartKeepsTheForwardPlaysDeferredWork) {
+  auto f = Record(bar->PlayForward(), "show");
+  auto r = Record(bar->PlayReverse(), "hide");
+  EXPECT_EQ(bar->openRuns, 0);  // the widget has not started yet
+  StepFrame();
+  EXPECT_EQ(bar->openRuns, 1);
+  StepFrame();
+  EXPECT_EQ(bar->openRuns, 1) << "once";
+  bar->OnOpen();
+  EXPECT_EQ(bar->openRuns, 2) << "and registered on the open event";
+}
+
 TEST_F(PageTweenTest, APageWithoutATweenerAnswersFalseAtOnce) {
   auto page = main->ControllerbleLayer->OpenUiFrame<NoTween>(false);
   bool called = false;
