@@ -32,15 +32,8 @@ void UiPackageWebImage::MainName(const std::string& value) {
 }
 
 void UiPackageWebImage::ShowOwnTexture() {
-  auto texture = UiTexture();
-  if (!texture) return;
-  if (!_ownTaken) {
-    _ownTaken = true;
-    _ownTexture = texture->mainTexture();
-    return;
-  }
   Cancel();
-  texture->mainTexture(_ownTexture);
+  _own.Show(UiTexture());
 }
 
 Engine::Ref<Widgets::TextureWidget> UiPackageWebImage::UiTexture() {
@@ -68,10 +61,7 @@ void UiPackageWebImage::GetImage() {
   _loadedFileName = fileName;
   ++_loadCount;
   auto texture = UiTexture();
-  if (texture && !_ownTaken) {
-    _ownTaken = true;
-    _ownTexture = texture->mainTexture();
-  }
+  _own.Keep(texture);
   if (auto cached = WebImage::GetTexture(fileName)) {
     if (texture) texture->mainTexture(cached);
     return;

@@ -11,6 +11,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+#include "platform/widgets/own_texture.h"
 
 namespace Engine {
 class Texture;
@@ -56,8 +57,7 @@ class UiPackageWebImage : public Engine::Component {
   Engine::Ref<Widgets::TextureWidget> _uiTexture;
   bool _textureLooked = false;
   // The widget's picture before the first load, shown between packages.
-  std::shared_ptr<Engine::Texture> _ownTexture;
-  bool _ownTaken = false;
+  Widgets::OwnTexture _own;
   std::string _loadedFileName;
   int _loadCount = 0;
   Rx::Disposable _cancelableGetTexture;

@@ -28,21 +28,9 @@ void UiWebImage::MainName(const std::string& value) {
   if (isActiveAndEnabled()) Load();
 }
 
-void UiWebImage::KeepOwnTexture() {
-  if (_ownTaken) return;
-  auto texture = Texture();
-  if (!texture) return;
-  _ownTaken = true;
-  _ownTexture = texture->mainTexture();
-}
-
 void UiWebImage::ShowOwnTexture() {
-  if (!_ownTaken) {
-    KeepOwnTexture();
-    return;
-  }
   EndPending();
-  if (auto texture = Texture()) texture->mainTexture(_ownTexture);
+  _own.Show(Texture());
 }
 
 std::string UiWebImage::ImageFileName() const {
@@ -74,8 +62,8 @@ void UiWebImage::EndPending() {
 
 void UiWebImage::Load() {
   if (_mainName.empty()) return;
-  KeepOwnTexture();
   auto texture = Texture();
+  _own.Keep(texture);
   const std::string fileName = ImageFileName();
   _loadedFileName = fileName;
   ++_loadCount;

@@ -18,6 +18,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+#include "platform/widgets/own_texture.h"
 
 namespace Engine {
 class Texture;
@@ -65,15 +66,13 @@ class UiWebImage : public Engine::Component {
  private:
   void Load();
   void EndPending();
-  void KeepOwnTexture();
   void ShowOwnTexture();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _texture;
   bool _textureLooked = false;
   // The widget's picture before the first load, shown between events.
-  std::shared_ptr<Engine::Texture> _ownTexture;
-  bool _ownTaken = false;
+  Widgets::OwnTexture _own;
   std::string _loadedFileName;
   int _loadCount = 0;
   Rx::Disposable _pending;

@@ -30,21 +30,9 @@ void UiGuideWebImage::MainName(const std::string& value) {
   if (isActiveAndEnabled()) GetImage();
 }
 
-void UiGuideWebImage::KeepOwnTexture() {
-  if (_ownTaken) return;
-  auto texture = Texture();
-  if (!texture) return;
-  _ownTaken = true;
-  _ownTexture = texture->mainTexture();
-}
-
 void UiGuideWebImage::ShowOwnTexture() {
-  if (!_ownTaken) {
-    KeepOwnTexture();
-    return;
-  }
   EndPending();
-  if (auto texture = Texture()) texture->mainTexture(_ownTexture);
+  _own.Show(Texture());
 }
 
 std::string UiGuideWebImage::ImageFileName() const { return _mainName.empty() ? std::string() : _mainName + ".png"; }
@@ -71,8 +59,8 @@ void UiGuideWebImage::EndPending() {
 
 void UiGuideWebImage::GetImage() {
   if (_mainName.empty()) return;
-  KeepOwnTexture();
   auto texture = Texture();
+  _own.Keep(texture);
   const std::string fileName = ImageFileName();
   EndPending();
   if (auto cached = GuideWebImage::GetTexture(fileName)) {

@@ -16,6 +16,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
+#include "platform/widgets/own_texture.h"
 
 namespace Engine {
 class Texture;
@@ -53,15 +54,13 @@ class UiGuideWebImage : public Engine::Component {
  private:
   void GetImage();
   void EndPending();
-  void KeepOwnTexture();
   void ShowOwnTexture();
 
   std::string _mainName;
   Engine::Ref<Widgets::TextureWidget> _uiTexture;
   bool _textureLooked = false;
   // The widget's picture before the first load, shown between books.
-  std::shared_ptr<Engine::Texture> _ownTexture;
-  bool _ownTaken = false;
+  Widgets::OwnTexture _own;
   Rx::Disposable _cancelableGetTexture;
 };
 
