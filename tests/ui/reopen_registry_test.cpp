@@ -58,6 +58,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "shown_lines.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "ui/framework/ui_facade.h"
@@ -136,13 +137,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
   return kept;
 }
 
-// A countdown's digits move on between two openings: the test compares what
-// a frame shows, not when.
-std::string Untimed(const std::string& text) {
-  static const std::regex clock(R"(\d+:\d\d(:\d\d)?)");
-  return std::regex_replace(text, clock, "#:#");
-}
-
 // One line per shown object: its path and what it shows.
 std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
   std::vector<std::string> lines;
@@ -152,23 +146,7 @@ std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
         if (!o->activeSelf()) return;
         // The caret and the selection of a field being typed into.
         if (o->name().rfind("Input ", 0) == 0) return;
-        std::ostringstream line;
-        line << path;
-        for (const auto& label : o->GetComponents<Widgets::Label>()) {
-          if (label->enabled()) line << " text=\"" << Untimed(label->text()) << "\"";
-        }
-        for (const auto& sprite : o->GetComponents<Widgets::Sprite>()) {
-          if (sprite->enabled()) line << " sprite=" << sprite->spriteName;
-        }
-        for (const auto& texture : o->GetComponents<Widgets::TextureWidget>()) {
-          if (texture->enabled()) line << " texture=" << (texture->mainTexture() ? texture->mainTexture()->name : std::string("-"));
-        }
-        for (const auto& button : o->GetComponents<Widgets::Button>()) {
-          line << " button=" << (button->isEnabled() ? "on" : "off") << "/" << button->onClick.size();
-        }
-        for (const auto& toggle : o->GetComponents<Widgets::Toggle>()) line << " toggle=" << toggle->value();
-        for (const auto& input : o->GetComponents<Widgets::InputField>()) line << " input=\"" << input->value() << "\"";
-        lines.push_back(line.str());
+        lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
           walk(child, path + "/" + child->sceneObject()->name());
@@ -379,30 +357,6 @@ void Wear(const Ref<Engine::SceneObject>& root) {
   for (const auto& scroll : root->GetComponentsInChildren<Widgets::ScrollView>()) scroll->SetDragAmount(1, 1, false);
 }
 
-// The lines only one of the two trees has.
-std::string Difference(const std::vector<std::string>& fresh, const std::vector<std::string>& reopened) {
-  std::vector<std::string> onlyFresh, onlyReopened;
-  std::set_difference(fresh.begin(), fresh.end(), reopened.begin(), reopened.end(), std::back_inserter(onlyFresh));
-  std::set_difference(reopened.begin(), reopened.end(), fresh.begin(), fresh.end(), std::back_inserter(onlyReopened));
-  std::ostringstream out;
-  size_t shown = 0;
-  for (const auto& l : onlyFresh) {
-    if (shown++ < 6) out << "\n  fresh only:    " << l;
-  }
-  shown = 0;
-  for (const auto& l : onlyReopened) {
-    if (shown++ < 6) out << "\n  reopened only: " << l;
-  }
-  return out.str();
-}
-
-// The drawings opened on the pool's frames (the roots, the input lock and the
-// pad are made once and kept by the facade, not handed out).
-bool HandedOut(const Variant& v) {
-  return v.where != Where::MainRoot && v.where != Where::SystemRoot && v.where != Where::Root3d &&
-         v.where != Where::InputLock && v.where != Where::NumberKeypad;
-}
-
 class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
  protected:
   void TearDown() override {
@@ -464,7 +418,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
       auto it = looks.find(type);
-      if (it == looks.end() || it->second.empty() || !HandedOut(it->second.front()) || !HandedOut(it->second.back())) {
+      if (it == looks.end() || it->second.empty() || !PoolHandsOut(it->second.front()) || !PoolHandsOut(it->second.back())) {
         continue;
       }
       const std::string name = Engine::TypeName(type);
@@ -491,8 +445,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         }
         const bool same = fresh == reopened && freshReaches == reopenedReaches;
         if (!same && !kept) {
-          ADD_FAILURE() << name << " opened again differs from a fresh one:" << Difference(fresh, reopened)
-                        << Difference(freshReaches, reopenedReaches);
+          ADD_FAILURE() << name << " opened again differs from a fresh one:"
+                        << LinesDifference(fresh, reopened, "fresh only:    ", "reopened only: ")
+                        << LinesDifference(freshReaches, reopenedReaches, "fresh only:    ", "reopened only: ");
         } else if (same && kept) {
           // Not a failure: what a listed frame keeps can depend on the state it
           // meets (a text its fill sets only when there is a value), so it may

@@ -46,6 +46,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "shown_lines.h"
 #include "support/log_capture.h"
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
 #include "ui/kit/x/xui_reuse_list_view.h"
@@ -110,12 +111,6 @@ class RowsTablesEmptied {
   std::vector<std::pair<Zov::Table::ITable*, std::string>> saved_;
 };
 
-// A countdown's digits move on between two openings.
-std::string RowsUntimed(const std::string& text) {
-  static const std::regex clock(R"(\d+:\d\d(:\d\d)?)");
-  return std::regex_replace(text, clock, "#:#");
-}
-
 // A row a list handed out: an object with an opening of its own that no page
 // opened (a frame a page opened, as a slot's piece, is a frame, not a row).
 bool IsListRow(const Ref<Engine::SceneObject>& o) {
@@ -151,27 +146,7 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
           ++rows;
         }
         if (!inRow && o != root && unseen && IsViewOfARecyclingList(o)) unseen->push_back(path);
-        if (inRow) {
-          std::ostringstream line;
-          line << path;
-          for (const auto& label : o->GetComponents<Widgets::Label>()) {
-            if (label->enabled()) line << " text=\"" << RowsUntimed(label->text()) << "\"";
-          }
-          for (const auto& sprite : o->GetComponents<Widgets::Sprite>()) {
-            if (sprite->enabled()) line << " sprite=" << sprite->spriteName;
-          }
-          for (const auto& texture : o->GetComponents<Widgets::TextureWidget>()) {
-            if (texture->enabled()) {
-              line << " texture=" << (texture->mainTexture() ? texture->mainTexture()->name : std::string("-"));
-            }
-          }
-          for (const auto& button : o->GetComponents<Widgets::Button>()) {
-            line << " button=" << (button->isEnabled() ? "on" : "off") << "/" << button->onClick.size();
-          }
-          for (const auto& toggle : o->GetComponents<Widgets::Toggle>()) line << " toggle=" << toggle->value();
-          for (const auto& input : o->GetComponents<Widgets::InputField>()) line << " input=\"" << input->value() << "\"";
-          lines.push_back(line.str());
-        }
+        if (inRow) lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
           walk(child, path + "/" + child->sceneObject()->name(), inRow);
@@ -180,29 +155,6 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
   walk(root->transform(), root->name(), false);
   std::sort(lines.begin(), lines.end());
   return lines;
-}
-
-std::string RowsDifference(const std::vector<std::string>& fresh, const std::vector<std::string>& again) {
-  std::vector<std::string> onlyFresh, onlyAgain;
-  std::set_difference(fresh.begin(), fresh.end(), again.begin(), again.end(), std::back_inserter(onlyFresh));
-  std::set_difference(again.begin(), again.end(), fresh.begin(), fresh.end(), std::back_inserter(onlyAgain));
-  std::ostringstream out;
-  size_t shown = 0;
-  for (const auto& l : onlyFresh) {
-    if (shown++ < 6) out << "\n  fresh only:        " << l;
-  }
-  shown = 0;
-  for (const auto& l : onlyAgain) {
-    if (shown++ < 6) out << "\n  handed out again:  " << l;
-  }
-  return out.str();
-}
-
-// The drawings opened on the pool's frames (the roots, the input lock and the
-// pad are made once and kept by the facade, not handed out).
-bool RowsHandedOut(const Variant& v) {
-  return v.where != Where::MainRoot && v.where != Where::SystemRoot && v.where != Where::Root3d &&
-         v.where != Where::InputLock && v.where != Where::NumberKeypad;
 }
 
 class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
@@ -251,7 +203,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
       auto it = looks.find(type);
-      if (it == looks.end() || it->second.empty() || !RowsHandedOut(it->second.front())) continue;
+      if (it == looks.end() || it->second.empty() || !PoolHandsOut(it->second.front())) continue;
       const std::string name = prototype->sceneObject()->name();
       SCOPED_TRACE(name);
       if (std::getenv("ZOV_ROWS_TRACE")) std::cerr << name << std::endl;
@@ -271,7 +223,8 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
         if (firstRows > 0) ++rowsCompared;
         const bool kept = RowsKeepingTheirLastEntry().count(name) > 0;
         if (fresh != again && !kept) {
-          ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:" << RowsDifference(fresh, again);
+          ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:"
+                        << LinesDifference(fresh, again, "fresh only:        ", "handed out again:  ");
         } else if (fresh == again && kept) {
           std::cout << name << " is listed as keeping rows, but its rows came out fresh this run\n";
         }

@@ -1,0 +1,77 @@
+#pragma once
+// What the registry tests compare of a frame: one line per shown object with
+// what its own components show, and the lines only one of two trees has.
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "looks/looks.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+
+namespace UiWidgetsTest {
+
+// The text with its clock readings ("12:34", "1:02:03") made alike, so a
+// countdown that moved between two drawings compares equal.
+inline std::string Untimed(const std::string& text) {
+  static const std::regex clock(R"(\d+:\d\d(:\d\d)?)");
+  return std::regex_replace(text, clock, "#:#");
+}
+
+// The object's line: its path, then what its own components show: enabled
+// labels' texts (untimed), sprites and textures, each button's enabled flag
+// and click handler count, toggles and inputs.
+inline std::string ShownLine(const Engine::Ref<Engine::SceneObject>& o, const std::string& path) {
+  std::ostringstream line;
+  line << path;
+  for (const auto& label : o->GetComponents<Widgets::Label>()) {
+    if (label->enabled()) line << " text=\"" << Untimed(label->text()) << "\"";
+  }
+  for (const auto& sprite : o->GetComponents<Widgets::Sprite>()) {
+    if (sprite->enabled()) line << " sprite=" << sprite->spriteName;
+  }
+  for (const auto& texture : o->GetComponents<Widgets::TextureWidget>()) {
+    if (texture->enabled()) line << " texture=" << (texture->mainTexture() ? texture->mainTexture()->name : std::string("-"));
+  }
+  for (const auto& button : o->GetComponents<Widgets::Button>()) {
+    line << " button=" << (button->isEnabled() ? "on" : "off") << "/" << button->onClick.size();
+  }
+  for (const auto& toggle : o->GetComponents<Widgets::Toggle>()) line << " toggle=" << toggle->value();
+  for (const auto& input : o->GetComponents<Widgets::InputField>()) line << " input=\"" << input->value() << "\"";
+  return line.str();
+}
+
+// The lines only one of two sorted lists has, at most six of each, each
+// after its side's label.
+inline std::string LinesDifference(const std::vector<std::string>& first, const std::vector<std::string>& second,
+                            const std::string& firstLabel, const std::string& secondLabel) {
+  std::vector<std::string> onlyFirst, onlySecond;
+  std::set_difference(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(onlyFirst));
+  std::set_difference(second.begin(), second.end(), first.begin(), first.end(), std::back_inserter(onlySecond));
+  std::ostringstream out;
+  size_t shown = 0;
+  for (const auto& l : onlyFirst) {
+    if (shown++ < 6) out << "\n  " << firstLabel << l;
+  }
+  shown = 0;
+  for (const auto& l : onlySecond) {
+    if (shown++ < 6) out << "\n  " << secondLabel << l;
+  }
+  return out.str();
+}
+
+// Whether a drawing opens one of the pool's frames: the roots, the input
+// lock and the pad are made once and kept by the facade, not handed out.
+inline bool PoolHandsOut(const Variant& v) {
+  return v.where != Where::MainRoot && v.where != Where::SystemRoot && v.where != Where::Root3d &&
+         v.where != Where::InputLock && v.where != Where::NumberKeypad;
+}
+
+}  // namespace UiWidgetsTest
