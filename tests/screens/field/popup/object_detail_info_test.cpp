@@ -85,6 +85,21 @@ class DetailPopupsTest : public StructuresFixture {
     fleet->departure_ships["101"] = 12;
     Zov::Data::Manager::UpdateSourceData({fleet});
   }
+  // A level 3 metal planet of the player's at [50, 60] with 1,000 left, and
+  // the player's fleet on it gathering `rate` a second for 2,000 seconds.
+  std::shared_ptr<P::resource_planet_MapEntity> OwnGatheringPlanet(const std::string& id, float rate) {
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", id, 1, 50, 60);
+    e->occupant = Person("me", "Me");
+    e->resource_type = "metal";
+    e->level = 3;
+    e->amount = 1000;
+    e->harvest_term = std::make_shared<P::Term>();
+    e->harvest_term->start_time = kNow;
+    e->harvest_term->end_time = kNow + 2000;
+    e->mining_per_seconds = rate;
+    MyFleetAt(id);
+    return e;
+  }
   template <class TStructure>
   Ref<TStructure> TapView(const std::shared_ptr<P::MapEntity>& e, Kind view = Kind::view) {
     auto structure = Show<TStructure>(e);
@@ -120,16 +135,7 @@ TEST_F(DetailPopupsTest, TheRatePerMinuteIsCutAndKeepsSmallFractions) {
 }
 
 TEST_F(DetailPopupsTest, AnOwnPlanetCountsItsGatheringFramesItsFleetAndReturnsOnlyOnOk) {
-  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-1", 1, 50, 60);
-  e->occupant = Person("me", "Me");
-  e->resource_type = "metal";
-  e->level = 3;
-  e->amount = 1000;
-  e->harvest_term = std::make_shared<P::Term>();
-  e->harvest_term->start_time = kNow;
-  e->harvest_term->end_time = kNow + 2000;
-  e->mining_per_seconds = 1.0f;
-  MyFleetAt("rp-1");
+  auto e = OwnGatheringPlanet("rp-1", 1.0f);
   TapView<Object::ResourcePlanet>(e);
   auto popup = Detail();
   ASSERT_TRUE(popup && popup->IsOpened());
@@ -177,16 +183,7 @@ TEST_F(DetailPopupsTest, AnOwnPlanetCountsItsGatheringFramesItsFleetAndReturnsOn
 // The gathering rate is the server's: one past any planet's holds the counts
 // at the end of their range instead of wrapping them to negative ones.
 TEST_F(DetailPopupsTest, AnExtremeGatheringRateHoldsTheCountsAtTheEndOfTheirRange) {
-  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-fast", 1, 50, 60);
-  e->occupant = Person("me", "Me");
-  e->resource_type = "metal";
-  e->level = 3;
-  e->amount = 1000;
-  e->harvest_term = std::make_shared<P::Term>();
-  e->harvest_term->start_time = kNow;
-  e->harvest_term->end_time = kNow + 2000;
-  e->mining_per_seconds = 3e38f;
-  MyFleetAt("rp-fast");
+  auto e = OwnGatheringPlanet("rp-fast", 3e38f);
   TapView<Object::ResourcePlanet>(e);
   auto popup = Detail();
   ASSERT_TRUE(popup && popup->IsOpened());
