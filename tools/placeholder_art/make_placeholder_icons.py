@@ -117,28 +117,44 @@ def ability_enum_names(assets, enum):
     return found
 
 
-def answer_texts(assets, keys):
-    """The texts the development server's answers give under those keys."""
-    texts = []
+def json_strings(paths, accept):
+    """The strings of the JSON files' objects that `accept(key, text)` takes,
+    in file order (a taken string's value is not looked into further)."""
+    found = []
 
     def scan(value):
         if isinstance(value, dict):
             for key, inner in value.items():
-                if key in keys and isinstance(inner, str) and SPRITE_TEXT.match(inner):
-                    texts.append(inner)
+                if isinstance(inner, str) and accept(key, inner):
+                    found.append(inner)
                 else:
                     scan(inner)
         elif isinstance(value, list):
             for inner in value:
                 scan(inner)
 
-    for path in sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)):
+    for path in paths:
         try:
             with open(path, encoding="utf-8") as f:
                 scan(json.load(f))
         except (OSError, ValueError):
             continue
-    return sorted(set(texts))
+    return found
+
+
+def answer_files(assets):
+    """The development server's answers, in name order."""
+    return sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True))
+
+
+def table_files(assets):
+    """The data tables, in name order."""
+    return sorted(glob.glob(os.path.join(assets, "tables", "*.txt")))
+
+
+def answer_texts(assets, keys):
+    """The texts the development server's answers give under those keys."""
+    return sorted(set(json_strings(answer_files(assets), lambda key, text: key in keys and SPRITE_TEXT.match(text))))
 
 
 def table_family_names(assets, family):
@@ -280,29 +296,9 @@ def template_sprite_names(assets):
 
 def data_sprite_names(assets):
     """The picture names of the tables' icon columns and the answers' icon keys."""
-    names = []
-
-    def scan(value):
-        if isinstance(value, dict):
-            for key, inner in value.items():
-                if (isinstance(inner, str) and BASE_COLUMN.search(key) and SPRITE_TEXT.match(inner) and
-                        not inner.isdigit() and inner != "none"):
-                    names.append(inner)
-                else:
-                    scan(inner)
-        elif isinstance(value, list):
-            for inner in value:
-                scan(inner)
-
-    sources = sorted(glob.glob(os.path.join(assets, "tables", "*.txt")))
-    sources += sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True))
-    for path in sources:
-        try:
-            with open(path, encoding="utf-8") as f:
-                scan(json.load(f))
-        except (OSError, ValueError):
-            continue
-    return names
+    return json_strings(table_files(assets) + answer_files(assets),
+                        lambda key, text: (BASE_COLUMN.search(key) and SPRITE_TEXT.match(text) and
+                                           not text.isdigit() and text != "none"))
 
 
 def base_names(assets, families_so_far):
@@ -533,17 +529,6 @@ def hud_template_sprites(assets):
 def hud_icon_names(assets):
     names = {name for _, name in hud_template_sprites(assets)}
 
-    def scan(value):
-        if isinstance(value, dict):
-            for key, inner in value.items():
-                if key in HUD_ICON_KEYS and isinstance(inner, str) and inner.startswith("icon_"):
-                    names.add(inner)
-                else:
-                    scan(inner)
-        elif isinstance(value, list):
-            for inner in value:
-                scan(inner)
-
     # The HUD's state and task icons that the code sets by name (a module's
     # task row, a field object's timer row).
     for path in code_sources(assets):
@@ -553,14 +538,8 @@ def hud_icon_names(assets):
             names.update("icon_" + name for name in CODE_STATE_CONTENT.findall(code))
             names.update(CODE_STATE_BUTTON.findall(code))
 
-    sources = glob.glob(os.path.join(assets, "tables", "*.txt"))
-    sources += glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)
-    for path in sorted(sources):
-        try:
-            with open(path, encoding="utf-8") as f:
-                scan(json.load(f))
-        except (OSError, ValueError):
-            continue
+    names.update(json_strings(table_files(assets) + answer_files(assets),
+                              lambda key, text: key in HUD_ICON_KEYS and text.startswith("icon_")))
     return sorted(names)
 
 
@@ -613,25 +592,8 @@ def commander_icon_names(assets):
             if isinstance(image, str) and image:
                 names.append((image, image.replace("commander_list_", "cmd ")))
     names.append((COMMANDER_EMPTY, "cmd empty"))
-    characters = set()
-
-    def scan(value):
-        if isinstance(value, dict):
-            for key, inner in value.items():
-                if key in COMMANDER_PROFILE_KEYS and isinstance(inner, str) and inner and "/" not in inner:
-                    characters.add(inner)
-                else:
-                    scan(inner)
-        elif isinstance(value, list):
-            for inner in value:
-                scan(inner)
-
-    for path in sorted(glob.glob(os.path.join(assets, "devserver", "web", "**", "*.json"), recursive=True)):
-        try:
-            with open(path, encoding="utf-8") as f:
-                scan(json.load(f))
-        except (OSError, ValueError):
-            continue
+    characters = set(json_strings(answer_files(assets),
+                                  lambda key, text: key in COMMANDER_PROFILE_KEYS and text and "/" not in text))
     for character in sorted(characters - keys):
         names.append(("icon_commander_" + character, "cmd " + character))
     return names
