@@ -4,6 +4,7 @@
 // store, the skill-training watch and the free-recruitment countdown.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -181,6 +182,15 @@ TEST_F(CaptainTest, ExperienceStatsAndNames) {
   EXPECT_EQ(a.MaxExp(), 80);
   EXPECT_EQ(a.MaxExpStack(), 400);
   EXPECT_EQ(a.CurExp(), 350 + 80 - 400);
+  // A lifetime count at either end of its range still gives the share inside
+  // the level, held to the count's range, never a wrapped sum.
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
+  for (const auto& [lifetime, inside] : {std::pair{kTop, kTop - 320}, std::pair{kBottom, kBottom}}) {
+    P::hero veteran = CaptainA();
+    veteran.exp = lifetime;
+    EXPECT_EQ(Hero(std::make_shared<P::hero>(veteran)).CurExp(), inside) << lifetime;
+  }
   EXPECT_EQ(a.INF(), 50);
   EXPECT_FLOAT_EQ(a.ATK(), 20.0f);
   EXPECT_EQ(a.ATKInt(), 21);

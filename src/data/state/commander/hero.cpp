@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/state/commander/common_targets.h"
@@ -118,7 +119,12 @@ int32_t Hero::MaxExpStack() const {
   return row ? row->GetExpStack(Grade()) : 0;
 }
 
-int32_t Hero::CurExp() const { return (_record ? _record->exp : 0) + MaxExp() - MaxExpStack(); }
+// The lifetime count and the table's level figures are summed in 64 bits: a
+// count near the top of its range must not wrap before the stack is taken off.
+int32_t Hero::CurExp() const {
+  const int64_t lifetime = _record ? _record->exp : 0;
+  return Number::ClampTo<int32_t>(lifetime + MaxExp() - MaxExpStack());
+}
 
 bool Hero::IsMaxLevel() const { return Level() >= GetHeroMaxLevel(Star()); }
 
