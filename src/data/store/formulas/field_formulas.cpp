@@ -278,7 +278,7 @@ int64_t Field::CalcMoveTimeWithDebuffArea(Vector3 startPos, Vector3 endPos, floa
   const float slow = CalcMoveSpeedDownDistance(startPos, endPos);
   const float extra = ExtraPercent();
   const double seconds = extra * (slow * moveSecPerCell) * 0.01 + distance * moveSecPerCell;
-  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + Truncated(seconds, "CalcMoveTimeWithDebuffArea");
+  return Zov::Number::Add(Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME"), Truncated(seconds, "CalcMoveTimeWithDebuffArea"));
 }
 
 int64_t Field::TravelFromStation(Engine::Vector2Int targetPos, double speedAdjust) {
@@ -293,12 +293,13 @@ int64_t Field::TravelFromStation(Engine::Vector2Int targetPos, double speedAdjus
   if (const auto station = Data::Manager::Common::Station(); station && station->location.size() >= 2) {
     origin = {station->location[0], station->location[1]};
   }
-  const int32_t dx = origin.x - targetPos.x, dy = origin.y - targetPos.y;
+  // Differences and squares of cells far apart pass 32 bits: taken in doubles.
+  const double dx = static_cast<double>(origin.x) - targetPos.x, dy = static_cast<double>(origin.y) - targetPos.y;
   const float distance = std::sqrt(static_cast<float>(dy * dy + dx * dx));
   const float slow = CalcMoveSpeedDownDistance(Vector3(static_cast<float>(origin.x), static_cast<float>(origin.y), 0),
                                                Vector3(static_cast<float>(targetPos.x), static_cast<float>(targetPos.y), 0));
   const double seconds = ExtraPercent() * (s * slow) * 0.01 + s * distance;
-  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + Truncated(seconds, "travel time");
+  return Zov::Number::Add(Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME"), Truncated(seconds, "travel time"));
 }
 
 int64_t Field::CalcScoutMoveTime(Engine::Vector2Int targetPos) { return TravelFromStation(targetPos, -1); }

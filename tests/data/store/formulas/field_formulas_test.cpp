@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,6 +110,24 @@ TEST_F(FieldFormulasTest, TravelTimesAddTheSlowZonesExtraTime) {
   EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "no_row"), 5 + 9000) << "no battle-limit row: the scout's speed";
   ASSERT_TRUE(Zov::Table::Manager::battle_limit.LoadTable(R"([{"KEY":"slow","SPEED_ADJUST":150}])", false));
   EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "slow"), 5 + 13500);
+}
+
+TEST_F(FieldFormulasTest, TravelTimesFarAwayOrWithAHugeMinimumStayInRange) {
+  // A target 50,000 cells away on both axes: its squared distance is past 32
+  // bits; 70,710.7 cells at 1800 s (the path meets the slow zone only at its
+  // corners, which counts nothing).
+  const double far = 1800.0 * std::sqrt(2.0) * 50000.0;
+  EXPECT_NEAR(static_cast<double>(Field::CalcScoutMoveTime({50000, 50000})), 5.0 + far, 100.0);
+  // A minimum time near the top of the 64-bit range ends there, whatever is added.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"BASE_MOVEMENT_MINIMUM_TIME","VALUE":"9223372036854775797"},{"KEY":"FIELD_MOVE_SPEED_DOWN_VALUE","VALUE":"50"},
+          {"KEY":"BASE_MOVEMENT_SPEED","VALUE":"3600"},{"KEY":"BASE_MOVEMENT_VALUE","VALUE":"100"},
+          {"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"},{"KEY":"SATELLITE_BASE_SPEED","VALUE":"50"}])",
+      false));
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(Field::CalcMoveTimeWithDebuffArea({595, 600}, {605, 600}, 2.0f), kTop);
+  EXPECT_EQ(Field::CalcScoutMoveTime({3, 4}), kTop);
+  EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "no_row"), kTop);
 }
 
 TEST_F(FieldFormulasTest, TheSatelliteSpeedIsAFloatProduct) {
