@@ -3,6 +3,7 @@
 // the records set and stop, and the two bonus sources a shutdown tells apart.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -250,7 +251,10 @@ TEST_F(CouncilStateTest, ALeaderboardHoldsOneSectorsListAtATime) {
 TEST_F(CouncilStateTest, TheLikesLeftNeverGoBelowZero) {
   Table::Manager::event_config.LoadTable(R"([{"KEY":"DARKZONE_EVENT_LIKE_COUNT","VALUE":"5"}])", false);
   Ranking::RankingDarkZoneHallOfHonor hall;
-  for (const auto& [given, left] : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {3, 2}, {5, 0}, {7, 0}}) {
+  // A count the server sends at the bottom of its range gives the most likes, never a wrapped one.
+  constexpr int32_t kBottom = std::numeric_limits<int32_t>::min(), kTop = std::numeric_limits<int32_t>::max();
+  for (const auto& [given, left] :
+       std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {3, 2}, {5, 0}, {7, 0}, {kBottom, kTop}}) {
     hall.UpdateBy(std::make_shared<P::RankingDarkZoneHallOfHonorInfo>(std::vector<P::RankingDarkZoneHallOfHonor>(1), given));
     EXPECT_EQ(hall.RemainLikeCount(), left) << given;
   }

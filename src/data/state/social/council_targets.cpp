@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/number/number.h"
 #include "core/time/council_timer.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -327,7 +328,8 @@ std::vector<const RP::RankingBase*> RankingUnidentifiedSignalMemberPoint::Rankin
 
 int32_t BaseRankingDarkZoneHallOfHonor::RemainLikeCount() const {
   const int32_t allowed = Table::Manager::event_config.GetInt("DARKZONE_EVENT_LIKE_COUNT");
-  return std::max(0, allowed - LikeCount);
+  // The table's allowance and the server's count, taken apart in 64 bits.
+  return Number::ClampTo<int32_t>(std::max<int64_t>(0, int64_t{allowed} - LikeCount));
 }
 
 }  // namespace Ranking
