@@ -142,7 +142,10 @@ TEST_F(CouncilStateTest, AHackingAttemptMovesCoinsOnSuccessAndLosesTheStakeOther
     int64_t used, gained;
     int64_t council, noble;
   };
-  const Case cases[] = {{0, 500, 0, 0, -500}, {1, 500, 300, -300, 300}, {2, 70, 300, 0, -70}};
+  // Counts at the bottom of the 64-bit range have no negation: the change is held at the top.
+  constexpr int64_t kBottom = std::numeric_limits<int64_t>::min(), kTop = std::numeric_limits<int64_t>::max();
+  const Case cases[] = {{0, 500, 0, 0, -500},           {1, 500, 300, -300, 300}, {2, 70, 300, 0, -70},
+                        {1, 0, kBottom, kTop, kBottom}, {0, kBottom, 0, 0, kTop}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);
     T::OnNotifyCouncilHackingGatherResourceInfo info;

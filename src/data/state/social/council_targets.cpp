@@ -299,12 +299,14 @@ const std::vector<P::CouncilConsul>* CouncilConsulList::Get(int64_t serverId) co
 bool OnNotifyCouncilHackingGatherResourceInfo::UpdateBy(
     const std::shared_ptr<P::OnNotifyCouncilHackingGatherResource>& source) {
   result = source->result;
+  // The server's counts are negated through the number helpers: the bottom of
+  // the 64-bit range has no negation and is held at the top.
   if (result == 1) {
-    gather_council_coin = -source->result_noble_coin;
+    gather_council_coin = Number::Multiply(-1, source->result_noble_coin);
     gather_noble_coin = source->result_noble_coin;
   } else {
     gather_council_coin = 0;
-    gather_noble_coin = -source->use_noble_coin;
+    gather_noble_coin = Number::Multiply(-1, source->use_noble_coin);
   }
   return true;
 }
