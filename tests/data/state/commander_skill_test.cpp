@@ -3,6 +3,7 @@
 // bonuses, and active skills whose bonus follows their timers.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -121,6 +122,26 @@ TEST_F(CommanderSkillTest, ASetShowsLearnedGradesPrerequisitesAndCategoryPoints)
   std::vector<int32_t> order;
   for (const auto& line : preset.GetLearnActiveSkills()) order.push_back(line->SkillItem()->KEY);
   EXPECT_EQ(order, (std::vector<int32_t>{601, 501}));
+}
+
+TEST_F(CommanderSkillTest, PointsAtTheEndsOfTheirRangesAreHeldNotWrapped) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max(), kBottom = std::numeric_limits<int32_t>::min();
+  // The server's spent points against the table's total.
+  struct Case {
+    int32_t used, total, remain;
+  };
+  for (const Case& c : {Case{kBottom, 10, kTop}, Case{5, kBottom, kBottom}, Case{3, 10, 7}}) {
+    T::CommanderSkillPreset preset;
+    preset.SetData({}, c.used, c.total);
+    EXPECT_EQ(preset.RemainSkillPoint, c.remain) << c.used << " of " << c.total;
+  }
+  // Two learned lines of one category whose grades together pass 32 bits.
+  ASSERT_TRUE(Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":1,"GROUP":1,"GRADE":2000000000,"CATEGORY":10},{"KEY":2,"GROUP":2,"GRADE":2000000000,"CATEGORY":10}])",
+      false));
+  T::CommanderSkillPreset preset;
+  preset.SetData({1, 2}, 0, 10);
+  EXPECT_EQ(preset.GetUsedSkillPointByCategory(10), kTop);
 }
 
 TEST_F(CommanderSkillTest, APrerequisiteWithoutItsRowIsNeverMet) {

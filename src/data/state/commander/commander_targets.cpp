@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -218,7 +219,9 @@ void CommanderSkillPreset::SetData(const std::vector<int32_t>& newSkillKeys, int
                                    int32_t totalSkillPoint) {
   skills = newSkillKeys;
   used_sp = usedSkillPoint;
-  RemainSkillPoint = totalSkillPoint - usedSkillPoint;
+  // The table's total and the server's spent points, and below the table's
+  // grades, are taken in 64 bits and held to the 32-bit counts.
+  RemainSkillPoint = Number::ClampTo<int32_t>(int64_t{totalSkillPoint} - usedSkillPoint);
   // The highest learned grade of each line.
   std::map<int32_t, const Table::skill_commanderTableItem*> learned;
   for (int32_t key : newSkillKeys) {
@@ -228,10 +231,11 @@ void CommanderSkillPreset::SetData(const std::vector<int32_t>& newSkillKeys, int
     if (!best || row->GRADE > best->GRADE) best = row;
   }
   for (auto& [category, used] : _usedByCategory) {
-    used = 0;
+    int64_t sum = 0;
     for (const auto& [group, row] : learned) {
-      if (row->CATEGORY == category) used += row->GRADE;
+      if (row->CATEGORY == category) sum += row->GRADE;
     }
+    used = Number::ClampTo<int32_t>(sum);
   }
   for (const auto& line : Lines()) {
     const auto found = learned.find(line->Group());
