@@ -71,7 +71,9 @@ std::vector<const Zov::Table::skill_etcTableItem*> AccountSummary::GetGuildPoisi
 int32_t SourceDataExtension::AreaColorPresetIndex(const ZoneAreaInfo& area) {
   auto config = Zov::FieldConfig::Instance();
   if (area.guild_color != 0) {
-    return std::min(config->GuildColorEndIndex, area.guild_color + config->GuildColorStartIndex);
+    // The server's colour and the configuration's start are summed in 64 bits.
+    return Zov::Number::ClampTo<int32_t>(
+        std::min<int64_t>(config->GuildColorEndIndex, int64_t{area.guild_color} + config->GuildColorStartIndex));
   }
   if (area.guild_id != 0) return config->GuildColorStartIndex;
   return config->DefaultColorIndex;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/field/field_config.h"
 #include "data/records/fleet_records.h"
 #include "platform/engine/frame_loop.h"
@@ -85,6 +87,8 @@ TEST(AccountRecordsTest, AreaColourPresets) {
   EXPECT_EQ(SourceDataExtension::AreaColorPresetIndex(area), 12);
   area.guild_color = 1;
   EXPECT_EQ(SourceDataExtension::AreaColorPresetIndex(area), 11);
+  area.guild_color = std::numeric_limits<int32_t>::max();  // the server's colour at the top of its range
+  EXPECT_EQ(SourceDataExtension::AreaColorPresetIndex(area), 12);
   area.guild_color = 0;
   area.guild_id = 8;
   EXPECT_EQ(SourceDataExtension::AreaColorPresetIndex(area), 10);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
@@ -144,6 +146,10 @@ TEST(FleetRecordsTest, GatherEndTimeAndItsZeroSpeed) {
   EXPECT_EQ(gather.gather_end_time(), 1250);
   gather.mining_speed = 3.0f;
   EXPECT_EQ(gather.gather_end_time(), 1166);  // 166.67 truncated
+  // A start at the top of the 64-bit range ends there, never a wrapped time.
+  gather.gather_start_time = std::numeric_limits<int64_t>::max() - 10;
+  EXPECT_EQ(gather.gather_end_time(), std::numeric_limits<int64_t>::max());
+  gather.gather_start_time = 1000;
   ZovTest::LogCapture log;
   gather.mining_speed = 0.0f;
   EXPECT_EQ(gather.gather_end_time(), 1000);
