@@ -116,8 +116,10 @@ void RegisterPush() {
 // drives: see session_services.h.
 void OnPackageStoreProductList(Protocol::PackageStoreProductList&) { Startup::SessionStart().CheckSpecialPackagePopup(); }
 
+// Only a successful answer is a situation list: a refused one would empty
+// the approaches that the socket announced meanwhile.
 void OnRadarGetSituation(Protocol::RadarGetSituation& call) {
-  if (!call.Receive) return;
+  if (!call.Receive || !call.IsSuccess()) return;
   Startup::SessionStart().UpdateApproachInfo(call.Receive->situation_list);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::AddRadarNotify>()});
 }

@@ -11,13 +11,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/time/timer.h"
 #include "core/util/files/base64.h"
 #include "core/util/game/core_services.h"
 #include "core/x/x_profiler.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/radar_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/manager.h"
 #include "data/store/settings/system_data.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
@@ -120,6 +124,13 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
       body["station"] = {{"location", {0, 0}}, {"modules", OrderedJson::object()}, {"tasks", OrderedJson::array()},
                          {"station_buff_list", OrderedJson::array()}};
     }
+    if (path == "/api/user/account/battle/get_situation" && refuseSituation_) {
+      // An attack announced by the socket while the situation call was on its way.
+      auto attack = std::make_shared<Zov::Data::Source::Packet::RadarNotify>(
+          "attack-1", "attack", static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) + 3600, false);
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::AddRadarNotify>(attack)});
+      body["status"] = -1;
+    }
     return FakeHttpClient::Ok(body.dump());
   }
 
@@ -187,6 +198,7 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
   LoopbackSocketServer socket_;
   std::map<PushAlarmType, bool> flags_;
   bool refuseSelect_ = false;
+  bool refuseSituation_ = false;
   bool done_ = false;
   Engine::RoutineHandle routine_;
   std::vector<Progress> progress_;
@@ -413,6 +425,16 @@ TEST_F(SectorAuthRoutineTest, AFailedAccountSelectionEndsTheRoutineWithoutASocke
   EXPECT_TRUE(Zov::Startup::SessionStart().QueuedPopups().empty());
   // The hooks stay: the failure had its error reaction and the lock is down.
   EXPECT_EQ(ui_->lockLevel, Zov::Scene::Ui::LockType::None);
+}
+
+TEST_F(SectorAuthRoutineTest, AFailedSituationCallKeepsTheApproachesAlreadyKnown) {
+  refuseSituation_ = true;
+  Start();
+  RunToEnd();
+  const auto approaches = Zov::Data::Manager::Common::ApproachInfo();
+  ASSERT_NE(approaches, nullptr);
+  EXPECT_EQ(approaches->TotalCount(), 1) << "the refused answer is no empty situation list";
+  EXPECT_EQ(approaches->AttackCount(), 1);
 }
 
 TEST_F(SectorAuthRoutineTest, ACallThatCannotBeBuiltEndsItsWaitWithTheErrorCallback) {
