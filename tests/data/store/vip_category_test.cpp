@@ -229,6 +229,16 @@ TEST_F(VipCategoryTest, LevelUpListShowsEachRiseOnce) {
   Post({Vip(9, 0, 0)});
   EXPECT_EQ(info->GetAndRefreshLevelUpList(), (std::vector<int32_t>{7, 8, 9}));
   EXPECT_TRUE(info->GetAndRefreshLevelUpList().empty());
+  // A damaged grade far above the last one celebrates a bounded run of grades,
+  // with one error line, and only once.
+  Post({Vip(10'000'000, 0, 0)});
+  ZovTest::LogCapture log;
+  const auto grades = info->GetAndRefreshLevelUpList();
+  ASSERT_EQ(grades.size(), 1000u);
+  EXPECT_EQ(grades.front(), 9);
+  EXPECT_EQ(grades.back(), 1008);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(info->GetAndRefreshLevelUpList().empty());
 }
 
 TEST_F(VipCategoryTest, AnExpiredPeriodQueuesItsNoticeOnceUnlessTheServerCheckedIt) {

@@ -229,8 +229,17 @@ std::vector<int32_t> VIPInformation::GetAndRefreshLevelUpList() {
   // Before the first commander record there is no grade to rise from: a
   // change of another VIP target then must not celebrate grades -1 and 0.
   if (_levelUpEffectGrade < 0 || _levelUpEffectGrade >= VipGrade) return {};
+  // A rise spans the grades of one table; a damaged grade far beyond any is
+  // cut, so the server's number cannot fill the memory or the popup queue.
+  constexpr int64_t kMaxGradeSpan = 1000;
+  int64_t last = VipGrade;
+  if (last - _levelUpEffectGrade + 1 > kMaxGradeSpan) {
+    Debug::LogErrorFormat("Zov.Data.Target.VIPInformation: a level-up from grade {0} to {1} spans too many grades",
+                          _levelUpEffectGrade, VipGrade);
+    last = int64_t{_levelUpEffectGrade} + kMaxGradeSpan - 1;
+  }
   std::vector<int32_t> grades;
-  for (int64_t grade = _levelUpEffectGrade; grade <= VipGrade; ++grade) grades.push_back(static_cast<int32_t>(grade));
+  for (int64_t grade = _levelUpEffectGrade; grade <= last; ++grade) grades.push_back(static_cast<int32_t>(grade));
   _levelUpEffectGrade = VipGrade;
   return grades;
 }
