@@ -70,6 +70,11 @@ NO_OPENING = {
         "closes with the purchase, and the toast of what was bought is the player's answer",
     "src/screens/options/ui_option_system.cpp":
         "the changed switches are saved as the page closes; a reopened page waits for that answer",
+    "src/screens/progress/chapter/ui_popup_chapter_mission.cpp":
+        "the missions' automatic claim: the popup object's list of claims on their way is cleared by the answer "
+        "also after the popup closed, so that a refused claim is sent again",
+    "src/screens/options/ui_option_push_alarm.cpp":
+        "the changed notice switches are saved as the page closes; a reopened page waits for that answer",
     "src/screens/base/lobby/ui_lobby_mine_move.cpp":
         "the move is confirmed in the gold box as the move mode ends; the answer moves the mine whatever is open",
     "src/ui/widgets/inventory/ui_inventory.cpp":

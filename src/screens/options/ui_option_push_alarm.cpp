@@ -352,7 +352,9 @@ void PushPage::OnClose() {
     const auto on = [](PushFlag flag) { return OptionExtension::IsOn(flag); };
     Zov::Data::SystemData::SetReceiveAdsAgree(on(PushFlag::app_night));
     RegisterPush(true, on(PushFlag::app_event), on(PushFlag::app_night));
-    Zov::Scene::Ui::SendFor(*this,
+    // Sent for no opening: this one ends with the closing, and the answer
+    // clears the waiting state that every later opening reads.
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<W::Option::Push::Update>(true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail),
                                                   on(PushFlag::guild_gathering), on(PushFlag::guild_attackscout),
                                                   on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),

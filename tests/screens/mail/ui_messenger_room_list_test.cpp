@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,15 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "screens/mail/mail_fixture.h"
+#include "core/ui/template_file.h"
+#include "net/protocol/messenger/messenger_calls.h"
+#include "net/web_manager.h"
 #include "screens/mail/messenger/ui_messenger_room_list.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace MessengerRoomListTest {
 namespace {
@@ -54,6 +60,10 @@ class MessengerRoomListTest : public MailTest::MailFixture {
     return {};
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  static bool PortraitShown(const Ref<MR::UiFrameMessengerRoomItem>& item) {
+    const auto icon = item && item->commanderProfile ? item->commanderProfile->IconProfile() : nullptr;
+    return icon && icon->sceneObject()->activeSelf();
+  }
 };
 
 TEST_F(MessengerRoomListTest, RoomsShowNewestFirstAndAnEntryOpensItsConversation) {
@@ -129,6 +139,38 @@ TEST_F(MessengerRoomListTest, WithoutRoomsTheListSaysSoAndSelectModeStaysOff) {
   Tap(page->buttonCenter);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "nothing unread, nothing sent";
+}
+
+// A room the server lists without its partner (the guild room, or one first
+// heard of by a message) takes an entry that showed a partner before: it
+// shows no portrait of that partner.
+TEST_F(MessengerRoomListTest, ARoomWithoutItsPartnerShowsNoPortraitOfTheEntrysLastRoom) {
+  // The portraits come from the shared icon pool, whose templates this
+  // fixture does not load by itself.
+  std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&kept](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Engine::Ref<Engine::SceneObject>();
+    auto& t = kept[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Engine::Ref<Engine::SceneObject>();
+  };
+  auto page = OpenRooms();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->Items().size(), 2u);
+  for (const auto& item : page->Items()) ASSERT_TRUE(PortraitShown(item)) << item->RoomId();
+  const std::string rooms = Asset("assets/devserver/web/api/user/account/private_message/get_recent.json");
+  answers[kRooms] = R"({"status":0,"recent_message":{"GUILD":{"last_message":{"object_id":"pm-g-1",)"
+                    R"("account_id":"acc-vega","sender_name":"Vega","time_stamp":1767099000,"message":"Muster.",)"
+                    R"("chat_type":0},"unread_message_count":1,"lock":false},)" +
+                    rooms.substr(rooms.find("\"acc-vega\""));
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MessengerGetRooms>());
+  Settle();
+  StepFrames(2);
+  ASSERT_EQ(page->Items().size(), 3u);
+  auto guild = Entry(page, "GUILD");
+  ASSERT_TRUE(guild);
+  EXPECT_FALSE(PortraitShown(guild)) << "no partner, no portrait";
+  EXPECT_TRUE(PortraitShown(Entry(page, "acc-vega")));
 }
 
 }  // namespace

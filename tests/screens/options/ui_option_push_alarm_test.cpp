@@ -48,6 +48,8 @@ class OptionPushAlarmFixture : public CommonWidgetsTest::CommonFixture {
       const size_t at = r.url.find("/gateway/");
       calls.push_back(at == std::string::npos ? r.url : r.url.substr(at));
       bodies.push_back(ZovTest::WebCallData(r.body));
+      // The update's answer waits while `hold` is set, as a slow server's would.
+      if (hold) return std::nullopt;
       return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
     });
     O::OptionSeamsOf().RegisterPush = [this](bool push, bool ad, bool night) {
@@ -79,6 +81,7 @@ class OptionPushAlarmFixture : public CommonWidgetsTest::CommonFixture {
     Settle();
   }
   V registrations;
+  bool hold = false;
 };
 
 TEST_F(OptionPushAlarmFixture, TheMasterSwitchCarriesEveryEntryAndTheCategoriesFollowTheirItems) {
@@ -131,6 +134,34 @@ TEST_F(OptionPushAlarmFixture, NothingChangedSendsNothingAndALocalItemSendsTheWh
   Close(page);
   EXPECT_EQ(TakeCalls(), V{kUpdate}) << "a flag only the device reads still sends the update";
   EXPECT_EQ(registrations.size(), 1u);
+}
+
+// The update is sent as the page closes, so its answer comes after that
+// opening has ended; the waiting state it clears belongs to every later one.
+TEST_F(OptionPushAlarmFixture, TheAnswerToTheClosingsUpdateEndsTheWaitOfTheNextOpening) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(ItemOf(page, E::guild_all, E::guild_mail)->uitoggleOption);
+  Close(page);
+  ASSERT_EQ(TakeCalls(), V{kUpdate});
+  EXPECT_FALSE(O::UiOptionPushAlarm::IsWaitingResponse()) << "an answer after the closing still ends the wait";
+  page = OpenPage();
+  EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 0) << "a page opened after the answer is not locked";
+
+  Tap(ItemOf(page, E::guild_all, E::guild_mail)->uitoggleOption);
+  hold = true;
+  Close(page);
+  ASSERT_EQ(TakeCalls(), V{kUpdate});
+  EXPECT_TRUE(O::UiOptionPushAlarm::IsWaitingResponse());
+  page = OpenPage();
+  EXPECT_EQ(Zov::Scene::Ui::Helper_::CurrentLockType(), Zov::Scene::Ui::LockType::Force);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  EXPECT_FALSE(O::UiOptionPushAlarm::IsWaitingResponse());
+  EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 0) << "lowered once the answer came";
+  hold = false;
+  Close(page);
+  EXPECT_TRUE(TakeCalls().empty()) << "the snapshot was retaken after the answer";
 }
 
 TEST_F(OptionPushAlarmFixture, OnAKoreanDeviceTheNightEntrySaysFromWhenItsNoticesCome) {

@@ -242,6 +242,28 @@ TEST_F(MissionPageFixture, AClaimSendsOnceUntilItsAnswerAndWorksAgainAfterARefus
   EXPECT_EQ(TakeCalls(), V{kGetReward}) << "the button works again";
 }
 
+// The claim goes under no input lock, so the player may close the page before
+// its answer; the page opened again (the same pooled page) claims again.
+TEST_F(MissionPageFixture, APageClosedBeforeItsClaimsAnswerClaimsAgainWhenOpenedAgain) {
+  Post({{10, 5, 2}, {11, 1, 1}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  HoldAnswers();
+  Tap(Lines(page).at(0)->buttonRecieve);
+  ASSERT_EQ(TakeCalls(), V{kGetReward});
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":1105})"));
+  Settle();
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->IsSending()) << "the claim of the closed opening is not this opening's";
+  TakeCalls();
+  Tap(Lines(again).at(0)->buttonRecieve);
+  EXPECT_EQ(TakeCalls(), V{kGetReward}) << "the button works in the new opening";
+}
+
 TEST_F(MissionPageFixture, MoveButtonsNavigateOrPreviewAndMinutesShowAsMinutes) {
   Post({{1, 3, 1}, {30, 150, 1}, {10, 1, 1}});
   auto page = OpenPage();

@@ -236,6 +236,29 @@ TEST_F(ChapterMissionFixture, ReadyMissionsAreClaimedOnceInOneCallAndAnimateOnce
   EXPECT_EQ(Plays(popup), after) << "each completion plays once";
 }
 
+// The claim is what gives the player the missions' rewards: one that failed,
+// also after the popup closed, is sent again the next time they show.
+TEST_F(ChapterMissionFixture, AFailedClaimIsSentAgainAlsoWhenThePopupClosedBeforeItsAnswer) {
+  HoldAnswers();
+  Post(2, {{3, 5, 2}, {4, 1, 1}});
+  auto popup = OpenChapter();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(TakeCalls(), V{kMissionReward});
+  popup->Close();
+  Settle();
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":1012})"));
+  Settle();
+  popup = OpenChapter();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(TakeCalls(), V{kMissionReward}) << "the ready mission is claimed again";
+  EXPECT_NE(bodies.back().find(R"("mission_keys":[3])"), std::string::npos) << bodies.back();
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":1012})"));
+  Settle();
+  Post(2, {{3, 5, 2}, {4, 2, 1}});
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kMissionReward}) << "and after a refusal while open, at the next refresh";
+}
+
 TEST_F(ChapterMissionFixture, TheRewardAreaListsResourcesThenItemsUntilTheChapterIsRewarded) {
   Post(2, {{4, 1, 1}});
   auto popup = OpenChapter();

@@ -126,6 +126,27 @@ TEST_F(SendForTest, AFrameHearsItsAnswerOnlyWhileItsOpeningLasts) {
   }
 }
 
+// A pooled frame's "on its way" mark: held while the call's opening lasts,
+// clear for the next opening of the same frame.
+TEST_F(SendForTest, APendingMarkLastsOnlyAsLongAsTheOpeningThatSetIt) {
+  auto layer = main->ControllerbleLayer;
+  auto frame = layer->OpenNewUiFrame<PlainFrame>(false);
+  ASSERT_TRUE(frame);
+  Zov::Scene::Ui::PendingSend mark;
+  EXPECT_FALSE(mark);
+  mark.Begin(*frame.Get());
+  EXPECT_TRUE(mark) << "set for the open frame";
+  mark.End();
+  EXPECT_FALSE(mark) << "ended by its answer";
+  mark.Begin(*frame.Get());
+  frame->Close();
+  StepFrames(2);
+  EXPECT_FALSE(mark) << "the opening that set it has ended";
+  for (int i = 0; i < 10 && !frame->IsOpened(); ++i) ASSERT_TRUE(layer->OpenNewUiFrame<PlainFrame>(false));
+  ASSERT_TRUE(frame->IsOpened()) << "the pool hands the same frame out again";
+  EXPECT_FALSE(mark) << "nor does it belong to the frame's next opening";
+}
+
 TEST_F(SendForTest, APopupHearsItsOwnAnswersOnlyWhileOpenAndThePageBeneathsAfter) {
   // Sent for the popup itself, or for what stays under it (a purchase
   // confirmed in a popup that closes at once and shows its result after).

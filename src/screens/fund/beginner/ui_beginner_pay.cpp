@@ -188,11 +188,11 @@ void BeginnerPage::OnTop() {
 }
 
 void BeginnerPage::RequestList() {
-  _listPending = true;
+  _listPending.Begin(*this);
   Engine::Ref<BeginnerPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBeginnerPayList>(_eventId),
-      [self](W::FundCenterBeginnerPayList&) { self->_listPending = false; }, nullptr, nullptr,
+      [self](W::FundCenterBeginnerPayList&) { self->_listPending.End(); }, nullptr, nullptr,
       LockType::Delayed);
 }
 

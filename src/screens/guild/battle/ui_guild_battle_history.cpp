@@ -162,12 +162,12 @@ void HistoryPage::OnBottomScroll() {
   const int32_t pageSize = Zov::Table::Manager::game_config.GetInt("ALLIANCE_STATUS_LIST_PAGING_NUM");
   if (pageSize <= 0 || count % static_cast<size_t>(pageSize) != 0) return;
   if (_lock) return;
-  _lock = true;
+  _lock.Begin(*this);
   Engine::Ref<HistoryPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(_page + 1),
       [self](W::GuildBattleHistory& call) {
-        self->_lock = false;
+        self->_lock.End();
         if (call.IsSuccess()) ++self->_page;
       },
       nullptr, nullptr, LockType::Delayed);

@@ -8,6 +8,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/framework/ui_send.h"
 
 namespace Widgets {
 class Label;
@@ -57,7 +58,7 @@ class UiGuildBattleHistory : public Zov::Scene::Ui::UiPageForZov, public DevKit_
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  bool _lock = false;
+  Zov::Scene::Ui::PendingSend _lock;
   int32_t _page = 0;
   bool _built = false;
 };

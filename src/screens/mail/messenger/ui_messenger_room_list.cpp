@@ -132,10 +132,23 @@ UiFrameMessengerRoomItem& UiFrameMessengerRoomItem::SetData(const std::string& r
   RoomListShow(toggleSelect, false);
   _roomId = roomId;
   const auto room = Data::Manager::Messenger::GetRoomById(roomId);
-  if (!room) return *this;
+  // An entry handed out again shows nothing of its last room: a room the
+  // server lists without its partner (the guild room, one first heard of by
+  // a message) has no portrait, and a room gone from the store shows nothing.
+  if (!room) {
+    RoomListShow(spriteRedDot, false);
+    RoomListShow(spriteLock, false);
+    if (commanderProfile) commanderProfile->SetEmpty();
+    for (const auto& label : {labelTitle, labelDescription, labelDate}) Extension::SetText(label, std::string());
+    return *this;
+  }
   RoomListShow(spriteRedDot, !room->IsRead());
-  if (commanderProfile && room->TargetUser) {
-    commanderProfile->Set(room->TargetUser->ProfileImage, room->TargetUser->SkinAccountId);
+  if (commanderProfile) {
+    if (room->TargetUser) {
+      commanderProfile->Set(room->TargetUser->ProfileImage, room->TargetUser->SkinAccountId);
+    } else {
+      commanderProfile->SetEmpty();
+    }
   }
   // A partner's name and the last message are what players typed.
   Extension::SetText(labelTitle, Widgets::EscapeMarkup(room->ListTitle()));

@@ -338,16 +338,18 @@ void ChapterPopup::Refresh() {
   chapter->ClearMissionKeyList();
   if (!toClaim.empty()) {
     _sendMissionKeyList.insert(_sendMissionKeyList.end(), toClaim.begin(), toClaim.end());
-    Zov::Scene::Ui::SendFor(*this,
-        std::make_shared<W::GetChapterMissionReward>(toClaim), nullptr,
-        [self](W::GetChapterMissionReward& call) {
-          if (!call.Receive) return;
+    // Sent for no opening: the list of claims on their way belongs to the
+    // popup object, and a claim whose answer comes after the popup closed
+    // must leave it too, or a refused claim would never be sent again.
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+        std::make_shared<W::GetChapterMissionReward>(toClaim),
+        [self, toClaim](W::GetChapterMissionReward& call) {
+          if (!self) return;
           auto& sent = self->_sendMissionKeyList;
-          for (int32_t key : call.Receive->mission_keys) {
-            sent.erase(std::remove(sent.begin(), sent.end(), key), sent.end());
-          }
+          const auto& done = call.IsSuccess() && call.Receive ? call.Receive->mission_keys : toClaim;
+          for (int32_t key : done) sent.erase(std::remove(sent.begin(), sent.end(), key), sent.end());
         },
-        nullptr, LockType::None);
+        nullptr, nullptr, LockType::None);
   }
   ChapterRewardGreyLook(buttonReward, !chapter->IsChapterComplete());
 }

@@ -9,6 +9,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/framework/ui_send.h"
 
 namespace Widgets {
 class Label;
@@ -110,7 +111,7 @@ class UiMission : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollVie
   void OnClickButtonReward(const MissionPtr& mission);
   void OnClickMission(const MissionPtr& mission, bool recommand);
   const std::vector<MissionPtr>& MissionList() const { return _missionList; }
-  bool IsSending() const { return _onSend; }
+  bool IsSending() const { return _onSend.IsPending(); }
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -123,7 +124,7 @@ class UiMission : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollVie
  private:
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarAnimation> _progressBarCompleteAnimation;
   std::vector<MissionPtr> _missionList;
-  bool _onSend = false;
+  Zov::Scene::Ui::PendingSend _onSend;
   bool _built = false;
 };
 

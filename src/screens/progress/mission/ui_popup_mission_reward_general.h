@@ -9,6 +9,7 @@
 #include "data/state/progress/mission_entry.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
+#include "ui/framework/ui_send.h"
 
 namespace Widgets {
 class Label;
@@ -145,14 +146,14 @@ class UiPopupMissionRewardGeneralRecieve : public UiPopupMissionRewardList {
 
   void SetContent(const Zov::Data::Target::MissionExtra& missionExtra);
   using UiPopupMissionRewardList::SetContent;
-  bool IsSending() const { return _onSend; }
+  bool IsSending() const { return _onSend.IsPending(); }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void OnClickRecieve();
-  bool _onSend = false;
+  Zov::Scene::Ui::PendingSend _onSend;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mission

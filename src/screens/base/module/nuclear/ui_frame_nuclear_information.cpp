@@ -151,6 +151,10 @@ Engine::Ref<NuclearCard> NuclearCard::Set(int32_t convergenceKey, bool isActiveV
   Engine::Ref<NuclearCard> self(this);
   AllPush();
   _convergenceKey = -1;
+  // A pooled card given a convergence the module lacks shows nothing of the
+  // one it showed before.
+  X::SetText(labelNuclearName, std::string());
+  if (spriteIconNuclear) spriteIconNuclear->spriteName.clear();
   auto convergence = NuclearConvergence(nullptr, convergenceKey);
   if (!convergence) return self;
   _convergenceKey = convergenceKey;

@@ -114,9 +114,12 @@ TEST_F(NuclearInformationFixture, TheCardsLinesArePooledAndItsButtonsHandTheKeyT
   EXPECT_EQ(card->VisibleItems().size(), 5u);
   EXPECT_EQ(card->PoolCount(), 0u) << "the three parked lines reused, two made";
 
+  ASSERT_EQ(card->labelNuclearName->text(), "Burst");
   card->Set(77, true);
   EXPECT_EQ(card->ConvergenceKey(), -1);
   EXPECT_TRUE(card->VisibleItems().empty());
+  EXPECT_EQ(card->labelNuclearName->text(), "") << "nothing of the convergence shown before";
+  EXPECT_EQ(card->spriteIconNuclear->spriteName, "");
   Tap(card->buttonFavoritesOff);
   EXPECT_EQ(unfavoured.size(), 1u) << "no convergence, no action";
 }
