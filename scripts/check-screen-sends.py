@@ -77,6 +77,9 @@ NO_OPENING = {
         "the changed notice switches are saved as the page closes; a reopened page waits for that answer",
     "src/screens/base/lobby/ui_lobby_mine_move.cpp":
         "the move is confirmed in the gold box as the move mode ends; the answer moves the mine whatever is open",
+    "src/ui/content/commander/ui_commander_use_experience_or_action_point_item.cpp":
+        "the use-all of experience items: spending the last of them closes the page (its inventory empties) "
+        "before the success runs, and the toast of the gain is the player's answer",
     "src/ui/widgets/inventory/ui_inventory.cpp":
         "opening the inventory on its store tab: the call is sent before any inventory frame exists, and its "
         "answer opens one",

@@ -281,7 +281,11 @@ void CommanderItemPage::SendItemUse(const std::map<std::string, int32_t>& items)
   Zov::X::Dict<int32_t> info;
   for (const auto& [id, count] : items) info[id] = count;
   auto call = std::make_shared<Net::Web::Protocol::CommanderExpUseItem>(info);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [before](Net::Web::Protocol::CommanderExpUseItem&) {
+  // Sent for no opening: the answer's inventory closes this page when the last
+  // experience items are spent, before the success runs, and the toast of the
+  // gain is the player's answer, not the page's.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, nullptr,
+                          [before](Net::Web::Protocol::CommanderExpUseItem&) {
     Zov::UI::ShowToastMessage(Zov::Text::Format(
         ToLocalize(kTextGained), ToLocalize(kTextExperience),
         Extension::ToNumberWithComma(Data::Manager::Commander::ExperienceStack() - before)));

@@ -278,5 +278,27 @@ TEST_F(CommanderItemPageTest, UseAllSpendsEveryOwnedExperienceItemInOneRequest) 
                                                  "580"));
 }
 
+// Use-all spends the last experience items, so the answer's own inventory
+// closes the page before its success runs: the gain is still told.
+TEST_F(CommanderItemPageTest, UseAllOfTheLastItemsClosesThePageAndStillTellsTheGain) {
+  Own({{kX, 3}});
+  auto page = OpenPage(Page::Type::Experience);
+  ASSERT_TRUE(page && page->IsOpened());
+  Tap(page->buttonUseAll);
+  StepFrames(25);
+  auto message = Zov::UI_::GetTopPopup<Message>();
+  ASSERT_TRUE(message);
+  answers["/api/commander/exp/use_item"] =
+      R"({"status":0,"exp":0,"level":3,"item_info":[{"item_id":"13120001","amount":0,"expire_time":0}]})";
+  ui->toasts.clear();
+  Tap(message->buttonRight);
+  Settle();
+  StepFrames(25);
+  EXPECT_FALSE(page->IsOpened()) << "no experience item is left";
+  // The stack went from 320 (level 2 at 120) to 500 (level 3 at 0).
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(Page::kTextGained),
+                                                                    ToLocalize(Page::kTextExperience), "180")});
+}
+
 }  // namespace
 }  // namespace CommanderItemPageTest

@@ -227,7 +227,9 @@ Cells Popup::ParseInformationTurret::SetBuildingAbilitys(const T::module_turretT
   // Single precision in this order, as the buff's own timer computes it.
   const float seconds = (static_cast<float>(d.EFFECT_TIME) + 100.f) * 0.01f *
                         static_cast<float>(T::Manager::game_config.GetInt("TURRET_BUFF_ACTIVE_TIME"));
-  const auto span = Engine::TimeSpan(static_cast<int64_t>(static_cast<double>(seconds) * Engine::TimeSpan::TicksPerSecond));
+  // Held to the range: a huge setting is the longest span, not a wrapped one.
+  const auto span =
+      Engine::TimeSpan(Zov::Number::TruncToInt64(static_cast<double>(seconds) * Engine::TimeSpan::TicksPerSecond));
   return {CreateBuildingAbility(d.KEY, 102589, X::ToDHMS(span)), CreateBuildingAbility(d.KEY, 100599, TurretText(d.TURRET1)),
           CreateBuildingAbility(d.KEY, 100600, TurretText(d.TURRET2)),
           CreateBuildingAbility(d.KEY, 100601, TurretText(d.TURRET3)),
@@ -307,7 +309,7 @@ namespace {
 int32_t MinePerHour(float perSecond) { return Zov::Number::CeilToInt32(perSecond * 3600.f); }
 int64_t MineDestroyTime(int32_t time) {
   const float seconds = T::Manager::game_config.GetFloat("DEMOLISH_TIME_RATE") * static_cast<float>(time) / 100.f;
-  return static_cast<int64_t>(seconds);
+  return Zov::Number::TruncToInt64(seconds);
 }
 }  // namespace
 ZOV_MINE_PARSER(ParseInformationMine_1, module_mine_1TableItem, 100002)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -284,7 +285,10 @@ void Self::OnClose() {
 // ---- content ----
 
 int32_t Self::ReserveSlotCount() {
-  return Config("MAKE_PARTS_SLOT_DEFAULT") + static_cast<int32_t>(Data::Ability::EXTRA_SLOT()) - 1;
+  // The bonus is a float summed from the server's abilities: truncated through
+  // the number helpers, the sum held to the int's range.
+  return Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
+      {Config("MAKE_PARTS_SLOT_DEFAULT"), Zov::Number::TruncToInt64(Data::Ability::EXTRA_SLOT()), -1}));
 }
 
 Engine::Ref<UiReserveManufactureItem> Self::TakeReserve() {
@@ -450,7 +454,7 @@ int64_t Self::TooltipSeconds(EManufactureMode mode) {
       return grade1;
     case EManufactureMode::Level2:
       // The rate's whole hundreds only: 150 gives once the grade-1 time.
-      return grade1 * (T::Manager::game_config.GetLong("MAKE_PARTS_2GRADE_RATE") / 100);
+      return Zov::Number::Multiply(grade1, T::Manager::game_config.GetLong("MAKE_PARTS_2GRADE_RATE") / 100);
   }
   return 0;
 }
@@ -588,7 +592,9 @@ void Self::OnClickManufactureSlotUnlock() {
                                  ToLocalize(kTextNo), false, true);
     return;
   }
-  const int32_t gold = step * (open - _openFreeSlotCount + 1);
+  // The open count is the server's: the price is held to the int's range.
+  const int32_t gold = Zov::Number::ClampTo<int32_t>(
+      Zov::Number::Multiply(step, Zov::Number::Add(int64_t{open} - _openFreeSlotCount, 1)));
   UI_::OpenMessageboxUseGold(ToLocalize(kTextUnlock), gold, send, ToLocalize(kTextUseGold), ToLocalize(kTextNo), false,
                              true, false);
 }
@@ -681,7 +687,7 @@ void Self::ReceiveProduction() {
 void Self::OnClickProgressButton() {
   if (!_task) return;
   const double remain = _taskTimer && _taskTimer->RemainSeconds() > 0 ? _taskTimer->RemainSeconds() : 0.0;
-  const int32_t need = Data::Formula::Common::CalculateTimeToCredit(static_cast<int32_t>(remain));
+  const int32_t need = Data::Formula::Common::CalculateTimeToCredit(Zov::Number::TruncToInt32(remain));
   auto popup = UI_::OpenPopUp<Popup::UiPopupManufactureUseGold>();
   if (!popup) return;
   const std::string taskId = _task->TaskId();
@@ -704,7 +710,7 @@ void Self::OnClickProgressButton() {
 }
 
 void Self::OnClickTierup() {
-  if (static_cast<int32_t>(Data::Ability::EQUIP_ITEM_UPGRADE()) != 0) {
+  if (Zov::Number::TruncToInt32(Data::Ability::EQUIP_ITEM_UPGRADE()) != 0) {
     _manufactureMode = _manufactureMode == EManufactureMode::Level1 ? EManufactureMode::Level2 : EManufactureMode::Level1;
     SetManufactureGrade(_manufactureMode);
     return;

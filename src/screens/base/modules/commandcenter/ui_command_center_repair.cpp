@@ -31,6 +31,7 @@
 #include "ui/framework/desc_elements.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/framework/ui_send.h"
@@ -243,6 +244,18 @@ void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
   cool->Start();
 }
 
+namespace {
+// A repair raises one input lock of its own, lowered when the call completes.
+// The lock is held by the completion callback itself: when the page closes
+// before the answer and its callback is dropped with the opening, the lock
+// goes with it instead of locking every touch for good.
+void CommandCenterRepairSend(const Vantel::Framework::UI::Opening& opening, bool immediate) {
+  auto lock = std::make_shared<Helper_::Lock>(LockType::Delayed);
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<W::CommandCenterRepair>(immediate),
+                          [lock](W::CommandCenterRepair&) { lock->Release(); }, nullptr, nullptr, LockType::Delayed);
+}
+}  // namespace
+
 void CommandCenterRepairPage::OnClickInfo() { Zov::UI_::OpenHelpList(kHelpList); }
 
 void CommandCenterRepairPage::OnClickImmediate() {
@@ -251,19 +264,13 @@ void CommandCenterRepairPage::OnClickImmediate() {
       price,
       [owner = Engine::Ref<Engine::Component>(this)](Result result) {
         if (result != Result::Yes) return;
-        Helper::ActivateLock(LockType::Delayed);
-        Zov::Scene::Ui::SendFor(owner,
-            std::make_shared<W::CommandCenterRepair>(true), [](W::CommandCenterRepair&) { Helper::DeactivateLock(); },
-            nullptr, nullptr, LockType::Delayed);
+        CommandCenterRepairSend(Vantel::Framework::UI::Opening::Of(owner), true);
       },
       std::nullopt, true, true);
 }
 
 void CommandCenterRepairPage::OnClickRepair() {
-  Helper::ActivateLock(LockType::Delayed);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::CommandCenterRepair>(false), [](W::CommandCenterRepair&) { Helper::DeactivateLock(); },
-      nullptr, nullptr, LockType::Delayed);
+  CommandCenterRepairSend(Vantel::Framework::UI::Opening::Of(*this), false);
 }
 
 void CommandCenterRepairPage::OnClickSuppress() {

@@ -258,6 +258,9 @@ void ModuleExchangePage::OnOpen() {
 }
 
 void ModuleExchangePage::OnClose() {
+  // The request's answer, which clears the flag, dies with this opening: the
+  // next opening must not find an exchange in flight for good.
+  isSending = false;
   if (_watches) {
     if (_watches->resources) {
       Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::Resources>(
@@ -375,10 +378,11 @@ void ModuleExchangePage::RefreshLable() {
   SetShown(labelFreeCountValue, true);
   if (_exchangeData->free_count > 0 || _exchangeData->item_free_count > 0) {
     X::SetText(labelFreeCount, ToLocalize(102803));
-    X::SetText(labelFreeCountValue, std::to_string(_exchangeData->free_count + _exchangeData->item_free_count));
+    X::SetText(labelFreeCountValue,
+               std::to_string(int64_t{_exchangeData->free_count} + _exchangeData->item_free_count));
   } else {
     X::SetText(labelFreeCount, ToLocalize(102807));
-    X::SetText(labelFreeCountValue, std::to_string(limit - _exchangeData->exchange_count));
+    X::SetText(labelFreeCountValue, std::to_string(int64_t{limit} - _exchangeData->exchange_count));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <typeindex>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -187,17 +188,22 @@ int32_t ShipDepartSetting::GetShipCount(int32_t shipId) const {
 
 void ShipDepartSetting::onShipValueChanged(int32_t shipId, int32_t requested, const ResultCallback& result) {
   int32_t& entry = _shipDepartData[shipId];
-  const int32_t others = ShipTotalCount() - entry;
+  // The counts of a saved preset are the server's: summed in 64 bits.
+  const int64_t others = TotalCount64() - entry;
   int32_t value = requested;
-  if (others + value > _shipMaxCount) value = std::max(_shipMaxCount - others, 0);
+  if (others + value > _shipMaxCount) value = static_cast<int32_t>(std::max<int64_t>(_shipMaxCount - others, 0));
   entry = value;
   if (result) result(value);
 }
 
-int32_t ShipDepartSetting::ShipTotalCount() const {
-  int32_t total = 0;
+int64_t ShipDepartSetting::TotalCount64() const {
+  int64_t total = 0;
   for (const auto& [id, count] : _shipDepartData) total += count;
   return total;
+}
+
+int32_t ShipDepartSetting::ShipTotalCount() const {
+  return Zov::Number::ClampTo<int32_t>(TotalCount64());
 }
 
 // ---- captain slot ----
@@ -616,7 +622,7 @@ void Page::RefreshShipInfo() {
   }
   X::SetText(labelShipCount, X::ToNumberWithComma(counted) + "/" + X::ToNumberWithComma(maximum));
   X::SetText(labelLoadage, X::ToNumberWithComma(loadage));
-  X::SetText(labelBattlePower, X::ToNumberWithComma(static_cast<int64_t>(power)));
+  X::SetText(labelBattlePower, X::ToNumberWithComma(Zov::Number::TruncToInt64(power)));
 }
 
 void Page::OnChangeShipSlider(int32_t shipId, int32_t value) {

@@ -67,12 +67,15 @@ class ShipDepartSetting {
   void Clear() { _shipDepartData.clear(); }
   // The requested count, cut so that the total stays within the cap.
   void onShipValueChanged(int32_t shipId, int32_t requested, const ResultCallback& result);
+  // The sum of all counts, held to the int's range.
   int32_t ShipTotalCount() const;
 
   // The page changes a count only through this.
   std::function<void(int32_t, int32_t, const ResultCallback&)> OnShipValueChanged;
 
  private:
+  int64_t TotalCount64() const;
+
   std::map<int32_t, int32_t> _shipDepartData;
   std::vector<Zov::Data::Source::Packet::Ship> _shipList;
   int32_t _shipMaxCount = 0;

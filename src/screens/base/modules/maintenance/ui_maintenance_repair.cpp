@@ -420,11 +420,11 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
 
 void Page::OnSliderCallback(int32_t shipId, const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider) {
   if (!slider) return;
-  int32_t others = 0;
+  int64_t others = 0;
   for (const auto& [id, count] : _dicSelectShips) {
     if (id != shipId) others += count;
   }
-  const int64_t allowed = std::max(0, _maxShip - others);
+  const int64_t allowed = std::max<int64_t>(0, _maxShip - others);
   const auto value = static_cast<int32_t>(std::clamp<int64_t>(slider->value(), 0, allowed));
   _dicSelectShips[shipId] = value;
   if (slider->value() != value) slider->SetValue(value, false);

@@ -112,8 +112,9 @@ class UiMaintenanceRepair : public Zov::Scene::Ui::UiPageForZov, public DevKit_:
   std::vector<int32_t> _destroyShipList;
   std::map<int32_t, int32_t> _dicSelectShips;
   int32_t _maxShip = 0;
-  int32_t _totalSelectCount = 0;
-  int32_t _totalBrokenShips = 0;
+  // Sums of the server's per-ship counts, in 64 bits.
+  int64_t _totalSelectCount = 0;
+  int64_t _totalBrokenShips = 0;
   int32_t _totalSeconds = 0;
   int64_t _repairInstantCost = 0;
   bool _isButtonModeSelectAll = true;

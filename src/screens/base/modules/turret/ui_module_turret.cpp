@@ -140,7 +140,8 @@ void TurretGrey(const Engine::Ref<DevKit_::Button_::ElementButton>& button, bool
 // millisecond first: 120 % of an hour in single precision is 4319.9995.
 std::string TurretDHMS(float seconds) {
   const auto ms = Zov::Number::RoundToInt64(static_cast<double>(seconds) * 1000.0);
-  return TurretX::ToDHMS(Engine::TimeSpan(ms * (Engine::TimeSpan::TicksPerSecond / 1000)));
+  // Held at the end of the range: a huge bonus is the longest span, not a wrapped one.
+  return TurretX::ToDHMS(Engine::TimeSpan(Zov::Number::Multiply(ms, Engine::TimeSpan::TicksPerSecond / 1000)));
 }
 
 // The countdown's place on a bar over epoch seconds.

@@ -21,7 +21,8 @@ int64_t GoldForSeconds(double creditsPerSecond, int64_t seconds) {
 }  // namespace
 
 int64_t ResearchStarUnit(int32_t exp, int32_t expFactor, int32_t level) {
-  return int64_t{exp} * int64_t{expFactor} * (int64_t{level} + 1);
+  // Table numbers and the server's level: held at the ends of the range.
+  return Zov::Number::Multiply(Zov::Number::Multiply(exp, expFactor), int64_t{level} + 1);
 }
 
 ResearchStars CountResearchStars(int64_t nowPoint, int64_t maxPoint, int64_t unit, int32_t slots) {

@@ -387,8 +387,9 @@ void Container::UpdateMaxTotalLevel() {
     ActiveLabelValue(false);
     return;
   }
-  int32_t maxLevel = 0;
-  int32_t level = 0;
+  // The table's maxima and the server's levels, summed in 64 bits.
+  int64_t maxLevel = 0;
+  int64_t level = 0;
   auto list = ResearchList();
   for (auto* row : Zov::Table::skill_guildTable::GetGuildSkillTableItem(_researchLevel)) {
     if (!row) continue;

@@ -5,6 +5,7 @@
 // and what each confirmation sends.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/time/timer.h"
@@ -53,7 +54,7 @@ class BuildingInformationTest : public CommonWidgetsTest::CommonFixture {
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(T::Manager::module_base.LoadTable(
         R"([{"KEY":"radar","_NAME":100017,"_DESC_SUB":100003},{"KEY":"mine_2","_NAME":101278},
-            {"KEY":"shipfactory_1"}])",
+            {"KEY":"shipfactory_1"},{"KEY":"turret"}])",
         false));
     // Rows out of level order: the table keeps the table's order.
     ASSERT_TRUE(T::Manager::module_radar.LoadTable(
@@ -76,6 +77,7 @@ class BuildingInformationTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::module_base.dicData.Clear();
     T::Manager::module_mine_2.dicData.Clear();
     T::Manager::module_shipfactory_1.dicData.Clear();
+    T::Manager::module_turret.dicData.Clear();
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     CommonFixture::TearDown();
@@ -221,6 +223,18 @@ TEST_F(BuildingInformationTest, ParsersByModuleType) {
   Mine("m1", 1);
   ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"10"}])", false));
   EXPECT_EQ(I::CreateBuildingInformation("m1")->destroyTime, 0);
+  // A huge rate is the longest time, not a wrapped one.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"1000000000000000000000000000000.0"},
+          {"KEY":"TURRET_BUFF_ACTIVE_TIME","VALUE":"2000000000"}])",
+      false));
+  EXPECT_EQ(I::CreateBuildingInformation("m1")->destroyTime, std::numeric_limits<int64_t>::max());
+  // So is a turret's buff time of a huge setting and effect.
+  ASSERT_TRUE(T::Manager::module_turret.LoadTable(R"([{"KEY":"turret_01","EFFECT_TIME":2000000000}])", false));
+  Module<P::turret_module>("t", "turret", 1);
+  auto turret = I::CreateBuildingInformation("t");
+  ASSERT_TRUE(turret);
+  EXPECT_EQ((*turret)(ToLocalize(102589), 1), std::optional<std::string>("10675199d 02:48:05"));
 
   // A factory shows a ship, and any repeated text, only at its lowest level.
   ASSERT_TRUE(T::Manager::unit_ship.LoadTable(

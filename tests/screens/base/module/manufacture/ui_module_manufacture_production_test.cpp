@@ -6,9 +6,13 @@
 // with gold goes through its popup.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "core/time/timer.h"
+#include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -18,7 +22,9 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/store/formulas/production_formulas.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
@@ -29,6 +35,7 @@
 #include "screens/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "screens/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "screens/base/module/manufacture/ui_module_manufacture_production.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon.h"
@@ -75,6 +82,7 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Task::UnresisterAll();
     T::Manager::item_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
     Zov::Scene::Ui::UiIcon::ClearIconPool();
     CommonFixture::TearDown();
   }
@@ -180,6 +188,88 @@ TEST_F(ManufactureProductionTest, AnOpenSlotBeyondTheFreeOneCostsGoldBySteps) {
   ASSERT_TRUE(box) << "the use-gold box";
   EXPECT_NE(box->labelGoldCount ? box->labelGoldCount->text().find("300") : std::string::npos, std::string::npos)
       << "three open slots: three steps of the price";
+}
+
+// The price step is a table's number and the open count the server's: their
+// product is held to the int's range, never a wrapped or negative price.
+TEST_F(ManufactureProductionTest, TheUnlockPriceIsHeldToTheIntsRange) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"MAKE_PARTS_SLOT_DEFAULT","VALUE":"5"},{"KEY":"MAKE_PARTS_SLOT_OPEN_CREDITS","VALUE":"2147483647"}])",
+      false));
+  Manufacture({}, 3);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(SlotState(page->ReserveSlots()[3]), "locked");
+  Tap(page->ReserveSlots()[3]->Button);
+  auto box = TopBox();
+  ASSERT_TRUE(box && box->labelGoldCount) << "the use-gold box";
+  EXPECT_NE(box->labelGoldCount->text().find("2,147,483,647"), std::string::npos) << box->labelGoldCount->text();
+}
+
+// Reserve slots: the setting, plus the slot bonus truncated toward zero (a
+// float summed from the server's abilities), less one; no slot below one.
+TEST_F(ManufactureProductionTest, TheReserveSlotsAreTheSettingAndTheTruncatedBonusLessOne) {
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9141,"ABILITY":"extra_slot","TYPE":"all","TARGET":"none"}])", false));
+  struct Case {
+    int32_t setting;
+    float bonus;
+    size_t slots;
+  };
+  const Case cases[] = {
+      {4, 1.9f, 4},
+      {4, -1.9f, 2},
+      {1, 0.0f, 0},
+      {5, std::numeric_limits<float>::quiet_NaN(), 4},  // no number: no bonus
+      {5, -1e20f, 0},
+      {std::numeric_limits<int32_t>::min(), 0.0f, 0},  // the sum does not wrap to a huge count
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"MAKE_PARTS_SLOT_DEFAULT","VALUE":")" + std::to_string(c.setting) +
+            R"("},{"KEY":"MAKE_PARTS_SLOT_OPEN_CREDITS","VALUE":"100"}])",
+        false));
+    P::StationBuff buff;
+    buff.id = "slots " + std::to_string(++round);  // a buff of its own: the last one is dropped
+    buff.ability_key = 9141;
+    buff.ability_value = c.bonus;
+    buff.end_time = 2'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->ReserveSlots().size(), c.slots) << c.setting << " + " << c.bonus;
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+// A finish price from the remaining time held to the int's range: a
+// production ending beyond it costs the most, not a wrapped price.
+TEST_F(ManufactureProductionTest, FinishingAProductionBeyondTheIntsRangeOfSecondsAsksTheMostGold) {
+  auto task = std::make_shared<P::manufactureTaskNet>();
+  task->task_id = "make-far";
+  task->task_type = "manufacture";
+  task->owner_module_id = "mf";
+  task->item_key = 170101;
+  task->time_start = kNow - 60;
+  task->time_end = kNow + 3'000'000'000;
+  task->origin_end_time = task->time_end;
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({task});
+  Manufacture({}, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->buttonProgressImmediatly->sceneObject()->activeSelf());
+  Tap(page->buttonProgressImmediatly);
+  auto popup = Zov::UI_::GetTopPopup<M::Popup::UiPopupManufactureUseGold>();
+  ASSERT_TRUE(popup) << "the finish-with-gold popup";
+  const int32_t most = Zov::Data::Formula::Common::CalculateTimeToCredit(std::numeric_limits<int32_t>::max());
+  ASSERT_GT(most, 0);
+  ASSERT_TRUE(popup->labelGoldValue);
+  const std::string shown = popup->labelGoldValue->text(), count = Zov::Scene::Ui::Extension::ToCount(most, 1);
+  EXPECT_NE(shown.find(count), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("-" + count), std::string::npos) << "a wrapped, negative price: " << shown;
 }
 
 TEST_F(ManufactureProductionTest, DroppedPartsSendTheAddOrTheChangeOrAreRefused) {

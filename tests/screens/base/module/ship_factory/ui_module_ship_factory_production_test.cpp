@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/time/timer.h"
 #include "core/util/game/core_services.h"
@@ -289,6 +290,46 @@ TEST_F(ShipFactoryTest, AGoldBuildWaitsForTheBoxThenCompletesAndStays) {
   ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuildPath, kCompletePath}));
   EXPECT_NE(bodies.back().find(R"("task_id":"b1")"), std::string::npos) << bodies.back();
   EXPECT_TRUE(page->IsOpened());
+}
+
+// The in-flight flag of a gold build is cleared by its answers, which die
+// with the opening that sent them: a page closed before them must not come
+// back refusing every gold build.
+TEST_F(ShipFactoryTest, AGoldBuildUnansweredAtCloseLeavesTheNextOpeningFreeToBuild) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  Stock(100000, 1'000'000);
+  bool silent = true;
+  http->SetResponder([this, &silent](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find("/api/"));
+    calls.push_back(path);
+    if (silent && path == kBuildPath) return std::nullopt;  // answered by hand below
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  Settle();
+  ASSERT_TRUE(TopBox());
+  Tap(TopBox()->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kBuildPath});
+  page->Close();
+  StepFrames(25);
+  silent = false;
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    if (http->Requests()[i].open) http->Respond(i, ZovTest::FakeHttpClient::Ok(R"({"status":1})"));
+  }
+  Settle();
+  page = OpenFactory(0);
+  ASSERT_TRUE(page && page->IsOpened());
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  Settle();
+  ASSERT_TRUE(TopBox());
+  Tap(TopBox()->buttonGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kBuildPath});
 }
 
 // A dear ship's cost times the count passes 2^31: fifty ships of a hundred

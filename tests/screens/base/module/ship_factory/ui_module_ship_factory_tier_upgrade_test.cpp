@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/time/timer.h"
 #include "core/util/game/core_services.h"
@@ -211,6 +212,47 @@ TEST_F(ShipTierUpgradeTest, AGoldUpgradeWaitsForTheBoxAndLeavesOnlyWhenNoShipWai
     page->Close();
     StepFrames(25);
   }
+}
+
+// As on the production page: a gold upgrade whose answer comes after the
+// close leaves the next opening free to upgrade with gold.
+TEST_F(ShipTierUpgradeTest, AGoldUpgradeUnansweredAtCloseLeavesTheNextOpeningFreeToUpgrade) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  Stock(100000, 1'000'000);
+  Waiting(12);
+  bool silent = true;
+  http->SetResponder([this, &silent](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find("/api/"));
+    calls.push_back(path);
+    if (silent && path == kUpgradePath) return std::nullopt;  // answered by hand below
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto page = OpenTierUpgrade();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  StepFrames(25);
+  ASSERT_TRUE(TopBox());
+  Tap(TopBox()->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+  page->Close();
+  StepFrames(25);
+  silent = false;
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    if (http->Requests()[i].open) http->Respond(i, ZovTest::FakeHttpClient::Ok(R"({"status":1})"));
+  }
+  Settle();
+  page = OpenTierUpgrade();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->IsCashProduct());
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  StepFrames(25);
+  ASSERT_TRUE(TopBox());
+  Tap(TopBox()->buttonGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
 }
 
 TEST_F(ShipTierUpgradeTest, TheShellsInformationButtonOpensTheShipKinds) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
@@ -19,6 +20,7 @@
 #include "screens/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/framework/desc_elements.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
@@ -87,6 +89,9 @@ class CommandCenterRepairTest : public CommonWidgetsTest::CommonFixture {
     return c && c->sceneObject()->activeInHierarchy();
   }
   static std::string Desc(const Ref<UiCommandCenterRepair::DescButton>& b) { return b->LabelDesc()->text(); }
+  // Raised input locks: through the lower layers' seam (recorded here) and
+  // the UI framework's own count.
+  int32_t Locks() const { return ui->lockCount + Zov::Scene::Ui::Helper_::LoadingRefCount(); }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   }
@@ -142,6 +147,36 @@ TEST_F(CommandCenterRepairTest, TheOrdinaryRepairTurnsOnAtTheSecondItsCoolDownEn
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
   EXPECT_NE(bodies.back().find(R"("is_immediate":false)"), std::string::npos) << bodies.back();
+}
+
+// The repair raises one input lock of its own and lowers it when the call
+// completes, whatever the page does meanwhile: a page closed before the answer
+// must not leave every touch of the game locked.
+TEST_F(CommandCenterRepairTest, ARepairAnsweredAfterThePageClosedLowersItsInputLock) {
+  CommandCenter(4000, 5000, 0, 0);
+  Zov::Scene::Ui::Helper_::EnableLock();
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find("/api/"));
+    calls.push_back(path);
+    if (path == kRepairPath) return std::nullopt;  // answered by hand below
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Active(page->ButtonRepairOn));
+  TakeCalls();
+  Tap(page->ButtonRepairOn->Button);
+  StepFrames(2);
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_GT(Locks(), 0);
+  page->Close();
+  StepFrames(2);
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    if (http->Requests()[i].open) http->Respond(i, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  }
+  Settle();
+  EXPECT_EQ(Locks(), 0);
+  Zov::Scene::Ui::Helper_::DisableLockForce();
 }
 
 TEST_F(CommandCenterRepairTest, TheImmediateRepairFollowsTheMissingHitPointsAndWaitsForYes) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,50 @@ TEST_F(ModuleExchangeTest, AGoldExchangeAsksOnceThenSendsAtOnce) {
   Tap(row);
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath}) << "no second box on this page";
+}
+
+// The in-flight flag is cleared by the answer, which dies with the opening
+// that asked: a page closed before its answer must not come back with its
+// exchanges refused for good.
+TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeToSend) {
+  Exchange(0, 1, 0);
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    calls.push_back(r.url.substr(r.url.find("/api/")));
+    return std::nullopt;  // a silent server
+  });
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(Row(page, 0));
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  page->Close();
+  StepFrames(25);
+  // The answer arrives after the close: the closed opening hears nothing of it.
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  StepFrames(6);
+  page = OpenPage();
+  ASSERT_TRUE(page && page->IsOpened());
+  Tap(Row(page, 0));
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+}
+
+// The counts are the server's: their sum and the remaining count are not
+// wrapped to a negative number.
+TEST_F(ModuleExchangeTest, TheFreeAndRemainingCountsOfHugeServerCountsDoNotWrap) {
+  struct Case {
+    int32_t count, free, itemFree;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, 2'147'483'647, 1, "2147483648"}, Case{-2'147'483'647 - 1, 0, 0, "2147483658"}}) {
+    Exchange(c.count, c.free, c.itemFree);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->labelFreeCountValue->text(), c.shown) << c.count << " " << c.free << " " << c.itemFree;
+    page->Close();
+    StepFrames(25);
+  }
 }
 
 TEST_F(ModuleExchangeTest, TheLimitGreysEveryRowAndTouchesSendNothing) {

@@ -319,6 +319,29 @@ TEST_F(HarbourTest, CountsKeepToTheCapAndASavedKindBackAtItsNumberIsNoChange) {
   EXPECT_EQ(accepted, 0);
 }
 
+// A saved preset's counts are the server's: their total and the battle power
+// are held to their ranges, and a slider moved among them does not overflow.
+TEST_F(HarbourTest, HugeSavedCountsAreSummedWithoutWrapping) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1,"LOADGE":10,"INF":10000000000.0},{"KEY":102,"GRADE":2,"KIND":1,"LOADGE":20,"INF":4}])",
+      false));
+  Ships({{101, 2'000'000'000, 0, 0}, {102, 2'000'000'000, 0, 0}});
+  P::FleetPreset saved;
+  saved.preset_number = 0;
+  saved.departure_ships.insert_or_assign("101", 2'000'000'000);
+  saved.departure_ships.insert_or_assign("102", 2'000'000'000);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(saved);
+  StepFrames(3);
+  EXPECT_EQ(creator->labelBattlePower->text(), "9,223,372,036,854,775,807");
+  EXPECT_EQ(creator->Setting().ShipTotalCount(), 2'147'483'647);
+  auto row102 = RowOf(creator, 102);
+  ASSERT_TRUE(row102);
+  row102->slider->SetValue(1'000, true);
+  EXPECT_EQ(creator->Setting().GetShipCount(102), 0) << "the other kind alone passes the cap";
+}
+
 TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
   auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
   ASSERT_TRUE(creator);

@@ -185,6 +185,19 @@ TEST_F(MaintenanceRepairTest, SelectAllIsCutDownToTheCapacityAsRowsFill) {
   EXPECT_FALSE(Gray(page->buttonRepairGold));
 }
 
+// Destroyed counts are the server's: their totals are summed in 64 bits, and
+// a select-all of huge counts is still cut down to the capacity.
+TEST_F(MaintenanceRepairTest, HugeDestroyedCountsAreSummedWithoutWrapping) {
+  Destroyed({{301, 2'000'000'000}, {101, 2'000'000'000}});
+  Mineral(0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelRepairCount->text(), "[FFDB41]4,000,000,000[-] / 10");
+  Tap(page->buttonSelect);
+  EXPECT_EQ(page->labelSelectShipCount->text(), "10");
+  for (const auto& [id, count] : page->_dicSelectShips) EXPECT_GE(count, 0) << id;
+}
+
 TEST_F(MaintenanceRepairTest, AShipNoLongerDestroyedLeavesTheListAndTheOthersKeepTheirCounts) {
   Destroyed({{301, 2}, {101, 3}});
   auto page = OpenPage();

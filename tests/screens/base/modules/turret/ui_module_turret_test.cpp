@@ -156,7 +156,9 @@ TEST_F(UiModuleTurretPageTest, TheBuffAndCoolTimesFollowTheSettingAndTheAbilityB
   const Case cases[] = {{0, 0, "5", "01:12:00", "02:00:00"},
                         {19, 10, "5", "01:18:00", "02:00:00"},
                         {20, 25, "5", "01:12:00", "01:30:00"},
-                        {1, 2.5f, "7.5", "01:12:00", "02:00:00"}};
+                        {1, 2.5f, "7.5", "01:12:00", "02:00:00"},
+                        // A huge bonus is the longest span, not a wrapped one.
+                        {19, 1e30f, "5", "10675199d 02:48:05", "02:00:00"}};
   Turret(kTurretReady);
   for (const auto& c : cases) {
     if (c.key) Buff(c.key, c.bonus);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "screens/guild/cooperation/research/research_figures.h"
 
@@ -35,6 +36,8 @@ TEST(ResearchFigures, StarsFollowThePointsAndStayInTheSlots) {
   }
   EXPECT_EQ(R::ResearchStarUnit(100, 3, 2), 900);
   EXPECT_EQ(R::ResearchStarUnit(2'000'000, 2'000, 1), int64_t{8'000'000'000}) << "64-bit unit";
+  EXPECT_EQ(R::ResearchStarUnit(2'147'483'647, 2'147'483'647, 2'147'483'647), std::numeric_limits<int64_t>::max())
+      << "held at the end of the range, not wrapped";
 }
 
 R::InstantDonationInput Base() {

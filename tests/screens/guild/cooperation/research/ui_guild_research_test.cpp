@@ -172,6 +172,13 @@ TEST_F(GuildResearchTest, GradesOpenWithTheTotalLevel) {
   EXPECT_TRUE(Unfolded(c[1])) << "grade 1 still has research to do";
 }
 
+// The levels are the server's: a grade's level total is summed in 64 bits.
+TEST_F(GuildResearchTest, AGradesLevelTotalOfHugeLevelsDoesNotWrap) {
+  auto page = OpenPage(Status({Research(1, 2'000'000'000, 0, 0), Research(2, 2'000'000'000, 0, 0)}));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Containers()[1]->labelValue[0]->text(), "4000000000 / 6");
+}
+
 TEST_F(GuildResearchTest, ARecommendedResearchComesFirstAndUnfolded) {
   auto page = OpenPage(Status({Research(2, 1, 250, 1000, 0, 1)}));
   ASSERT_TRUE(page);
