@@ -236,9 +236,6 @@ void Self::OnClose() {
   _shipFactoryData = nullptr;
   _shipTableItemList.clear();
   _triggerActivateTarget.clear();
-  // The gold build's answers, which clear the flag, die with this opening:
-  // the next opening must not find a build in flight for good.
-  _cashProduct = false;
   ReportTriggerUI("UiModuleShipFactoryProduction", false);
   UiPageForZov::OnClose();
 }

@@ -154,9 +154,6 @@ void TierUpgrade::OnOpen() {
 void TierUpgrade::OnClose() {
   if (uiframeShipNow) uiframeShipNow->ReleaseShipIlust();
   if (uiframeShipUpgrade) uiframeShipUpgrade->ReleaseShipIlust();
-  // The gold upgrade's answers, which clear the flag, die with this opening:
-  // the next opening must not find an upgrade in flight for good.
-  _cashProduct = false;
   UiPageForZov::OnClose();
 }
 
